@@ -85,12 +85,12 @@ Run openOnce(const QString &folder)
         const qint64 cpu = threadCpuNs();
         worstCpu = std::max(worstCpu, cpu - lastCpu);
         lastCpu = cpu;
-        if (!model.quranArabic().isEmpty() && !model.quranTranslation().isEmpty())
+        if (!model.quran()->state()->quranArabic().isEmpty() && !model.quran()->state()->quranTranslation().isEmpty())
             loop.quit();
     });
     clock.start();
     probe.start();
-    model.startQuranAyahLoad();
+    model.quran()->startQuranAyahLoad();
     loop.exec();
     return {.stallMs = double(worst) / 1e6, .cpuStallMs = double(worstCpu) / 1e6,
             .shownMs = double(clock.nsecsElapsed()) / 1e6};

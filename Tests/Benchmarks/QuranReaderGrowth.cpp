@@ -4,8 +4,13 @@
 // Frames of the reader at rest at its full size, each painted whole (the window's colour
 // changes by a shade, so the software renderer repaints everything), are the baseline.
 // Reports QBENCHMARK figures per frame; asserts nothing.
+#include "FeatureTestContext.h"
+
+#include "CorvaneFeatures/Quran/QuranFeature.h"
 #include "CorvaneModels/Quran/QuranPageAyah.h"
 #include "CorvaneServices/Quran/QuranFont.h"
+#include "CorvaneServices/Quran/QuranOfflineStore.h"
+#include "CorvaneServices/Quran/QuranService.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QEventLoop>
@@ -55,18 +60,19 @@ private Q_SLOTS:
     void initTestCase()
     {
         QuranFont::registerFont();
+        // The reader's feature, shown as it stands: none of its operations runs.
+        QuranState &state = *m_quran.state();
+        state.setQuranSurahNumber(2);
+        state.setQuranAyahNumber(1);
+        state.setQuranMushafPage(2);
+        state.setQuranFontSize(30);
+        state.setQuranTranslation(u"And when your Lord said to the angels, I will make upon the earth a successor."_s);
+        state.setQuranPage(onePage());
         QQmlComponent component(&m_engine);
-        component.setData("import QtQuick\nimport Corvane.PanelUI\nimport Corvane.Core\n"
-                          "QuranReader { quranView: QuranViewState { quranSurahNumber: 2; quranAyahNumber: 1;"
-                          " quranMushafPage: 2; quranFontSize: 30; quranTranslation: \"And when your Lord said"
-                          " to the angels, I will make upon the earth a successor.\" } }\n",
-                          QUrl());
-        m_made.reset(component.create());
+        component.setData("import QtQuick\nimport Corvane.PanelUI\nQuranReader { }\n", QUrl());
+        m_made.reset(component.createWithInitialProperties({{u"quran"_s, QVariant::fromValue(&m_quran)}}));
         m_reader = qobject_cast<QQuickItem *>(m_made.get());
         QVERIFY2(m_reader, qPrintable(component.errorString()));
-        QObject *state = m_reader->property("quranView").value<QObject *>();
-        QVERIFY(state);
-        state->setProperty("quranPage", QVariant::fromValue(onePage()));
         m_window.setColor(Qt::black);
         m_window.resize(whole.toSize());
         m_reader->setParentItem(m_window.contentItem());
@@ -105,6 +111,14 @@ private Q_SLOTS:
     }
 
 private:
+    FeatureTestContext m_context;
+    QuranService m_text{QUrl(), QUrl()};
+    QuranOfflineStore m_offline{QString()};
+    QuranFeature m_quran{m_context.context(), QuranServices{
+        .text = [this]() -> QuranService & { return m_text; },
+        .offline = [this]() -> QuranOfflineStore & { return m_offline; },
+        .makePlayer = [] { return std::unique_ptr<StreamPlayer>(); },
+    }};
     QQmlEngine m_engine;
     std::unique_ptr<QObject> m_made;
     QQuickItem *m_reader = nullptr;

@@ -84,6 +84,7 @@ private Q_SLOTS:
 
     void effectsRunOnEqualWrites_data();
     void effectsRunOnEqualWrites();
+    void quranReaderWritesLayOut();
     void lockScreenPreferencesAreStoredThenLaidOut();
     void blackTopBarIsAppliedOnEveryStore();
     void mediaPulsesTheSpectrumOncePerNewPlayingTrack_data();
@@ -208,13 +209,13 @@ void tst_AppModel::initialSettings_data()
     using Check = std::function<void(AppModel &)>;
     QTest::newRow("quranTheme parchment is light")
         << Seed([](SettingsStore &s) { s.set(u"quranTheme"_s, u"parchment"_s); })
-        << Check([](AppModel &m) { QCOMPARE(m.quranDarkPage(), false); });
+        << Check([](AppModel &m) { QCOMPARE(m.quran()->state()->quranDarkPage(), false); });
     QTest::newRow("quranTheme empty text is dark")
         << Seed([](SettingsStore &s) { s.set(u"quranTheme"_s, QString(u""_s)); })
-        << Check([](AppModel &m) { QCOMPARE(m.quranDarkPage(), true); });
+        << Check([](AppModel &m) { QCOMPARE(m.quran()->state()->quranDarkPage(), true); });
     QTest::newRow("quranTheme other text is dark")
         << Seed([](SettingsStore &s) { s.set(u"quranTheme"_s, u"sepia"_s); })
-        << Check([](AppModel &m) { QCOMPARE(m.quranDarkPage(), true); });
+        << Check([](AppModel &m) { QCOMPARE(m.quran()->state()->quranDarkPage(), true); });
     QTest::newRow("footballLeague by raw value")
         << Seed([](SettingsStore &s) { s.set(u"footballLeague"_s, u"ger.1"_s); })
         << Check([](AppModel &m) { QCOMPARE(m.footballLeague(), FootballLeague::bundesliga); });
@@ -234,13 +235,13 @@ void tst_AppModel::initialSettings_data()
            });
     QTest::newRow("quranTranslation naming no edition")
         << Seed([](SettingsStore &s) { s.set(u"quranTranslation"_s, u"fr.hamidullah"_s); })
-        << Check([](AppModel &m) { QCOMPARE(m.quranTranslationEdition(), QuranTranslation::english); });
+        << Check([](AppModel &m) { QCOMPARE(m.quran()->state()->quranTranslationEdition(), QuranTranslation::english); });
     QTest::newRow("quranReciter stored")
         << Seed([](SettingsStore &s) { s.set(u"quranReciter"_s, u"ar.husary"_s); })
-        << Check([](AppModel &m) { QCOMPARE(m.quranReciter(), QuranReciter::reciterB); });
+        << Check([](AppModel &m) { QCOMPARE(m.quran()->state()->quranReciter(), QuranReciter::reciterB); });
     QTest::newRow("quranBookmarks")
         << Seed([](SettingsStore &s) { s.set(u"quranBookmarks"_s, QStringList{u"2:255"_s, u"36:1"_s}); })
-        << Check([](AppModel &m) { QCOMPARE(m.quranBookmarks(), (QList<QString>{u"2:255"_s, u"36:1"_s})); });
+        << Check([](AppModel &m) { QCOMPARE(m.quran()->state()->quranBookmarks(), (QList<QString>{u"2:255"_s, u"36:1"_s})); });
     QTest::newRow("hapticsEnabled off")
         << Seed([](SettingsStore &s) { s.set(u"hapticsEnabled"_s, false); })
         << Check([](AppModel &m) { QCOMPARE(m.hapticsEnabled(), false); });
@@ -280,7 +281,7 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::newRow("Boolean") << u"layoutEditing"_s << QVariant(true);
     QTest::newRow("number") << u"compactWidth"_s << QVariant(212.0);
     QTest::newRow("text with an effect-free key") << u"gaPropertyID"_s << QVariant(u"properties/9"_s);
-    QTest::newRow("optional") << u"quranError"_s << QVariant(u"Offline"_s);
+    QTest::newRow("optional") << u"lockWallpaperMessage"_s << QVariant(u"Offline"_s);
     QTest::newRow("enumeration by raw text") << u"footballLeague"_s << QVariant(u"ita.1"_s);
     QTest::newRow("list") << u"pickedColors"_s << QVariant::fromValue(QList<QString>{u"#FF0000"_s});
     QTest::newRow("structure") << u"media"_s << QVariant::fromValue(track(u"Says"_s, false));
@@ -379,7 +380,6 @@ void tst_AppModel::effectsRunOnEqualWrites_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("layoutChanges");
 
-    QTest::newRow("quranExpanded lays out") << u"quranExpanded"_s << QString() << 1;
     QTest::newRow("cameraPreviewExpanded lays out") << u"cameraPreviewExpanded"_s << QString() << 1;
     QTest::newRow("showOnLockScreen stores and lays out") << u"showOnLockScreen"_s << u"showOnLockScreen"_s << 1;
     QTest::newRow("showMediaPlatformIcon stores") << u"showMediaPlatformIcon"_s << u"showMediaPlatformIcon"_s << 0;
@@ -414,6 +414,22 @@ void tst_AppModel::effectsRunOnEqualWrites()
         QVERIFY(meta.write(fixture.model.get(), meta.read(fixture.model.get())));
         QVERIFY2(store.contains(key), "an equal write stores its key again");
     }
+}
+
+void tst_AppModel::quranReaderWritesLayOut()
+{
+    ModelFixture fixture;
+    QuranFeature &quran = *fixture.model->quran();
+    QSignalSpy spy(quran.state(), &QuranState::quranExpandedChanged);
+
+    // Its current value again: nobody is told, yet the panel lays out.
+    quran.setQuranExpanded(false);
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(fixture.layoutChanges, 1);
+    quran.toggleQuranExpanded();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(fixture.layoutChanges, 2);
+    QCOMPARE(fixture.model->quran()->state()->quranExpanded(), true);
 }
 
 void tst_AppModel::lockScreenPreferencesAreStoredThenLaidOut()

@@ -23,7 +23,7 @@ TestCase {
     }
 
     function test_modelPropertyBindingFollowsOnlyItsOwnProperty() {
-        AppModel.quranExpanded = !AppModel.quranExpanded
+        AppModel.cameraPreviewExpanded = !AppModel.cameraPreviewExpanded
         AppModel.compactWidth = 240
         AppModel.country = "Japan"
         compare(runs.layoutEditing, 0, "writes to other properties")

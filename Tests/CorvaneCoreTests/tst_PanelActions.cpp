@@ -172,7 +172,7 @@ void tst_PanelActions::launchModule()
     QVERIFY(fixture.model.enabledModules().contains(module));
     QCOMPARE(fixture.expands, (QList<std::optional<bool>>{true}));
     QCOMPARE(fixture.model.cameraPreviewExpanded(), camera);
-    QCOMPARE(fixture.model.quranExpanded(), quran);
+    QCOMPARE(fixture.model.quran()->state()->quranExpanded(), quran);
     // Only a new module is announced in the status line.
     QCOMPARE(fixture.model.workspaceMessage().has_value(), !installed.contains(toRaw(module)));
 }

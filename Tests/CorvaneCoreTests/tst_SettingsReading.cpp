@@ -46,7 +46,6 @@ private:
     void artworkStored(const QImage &) override {}
     void fullBlackMenuBarStored(bool) override {}
     void lockScreenPreferencesStored(const LockScreenSections::Preferences &) override {}
-    void quranExpandedStored(bool) override {}
 };
 using Check = std::function<void(AppModel &, SettingsStore &)>;
 
@@ -430,8 +429,8 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.todo()->state()->todoLists(),
              (QList<TodoList>{{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s}}));
     QVERIFY(!m.todo()->state()->activeTodoListID());
-    QCOMPARE(m.quranSurahNumber(), 1);
-    QCOMPARE(m.quranFontSize(), 30.0);
+    QCOMPARE(m.quran()->state()->quranSurahNumber(), 1);
+    QCOMPARE(m.quran()->state()->quranFontSize(), 30.0);
     QCOMPARE(m.knockConfiguration(), KnockConfiguration::default_);
     QCOMPARE(m.launchAtLoginEnabled(), false);
     // No calendar configured: the desktop's local calendars, none in a test's data folder.

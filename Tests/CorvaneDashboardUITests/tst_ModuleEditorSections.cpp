@@ -59,7 +59,7 @@ private slots:
         row(u"ocr"_s, u"OCREditorSection"_s, u"toolBandEditor"_s, u""_s, true);
         row(u"speedtest"_s, u"SpeedtestEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
         row(u"translate"_s, u"TranslateEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
-        row(u"quran"_s, u"QuranEditorSection"_s, u"quranEditor"_s, u""_s, true);
+        row(u"quran"_s, u"QuranEditorSection"_s, u"quran"_s, u""_s, true);
         row(u"imageConverter"_s, u"ImageConverterEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
         row(u"pdfEditor"_s, u"PDFEditorEditorSection"_s, u""_s, u""_s, true);
         row(u"qiblah"_s, u"QiblahEditorSection"_s, u"qiblahEditor"_s, u""_s, true);

@@ -40,7 +40,7 @@ void changeForToolEditor(AppModel &model, const QString &module)
     } else if (module == u"calendar"_s) {
         model.calendar()->addCalendarSource(u"/home/me/team.ics"_s);
     } else if (module == u"quran"_s) {
-        model.setQuranBookmarks({u"2:255"_s, u"1:1"_s, u"36:1"_s});
+        model.quran()->state()->setQuranBookmarks({u"2:255"_s, u"1:1"_s, u"36:1"_s});
     } else {
         model.setGaServiceAccountEmail(u"reader@project.iam.example"_s);
     }

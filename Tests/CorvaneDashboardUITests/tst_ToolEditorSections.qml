@@ -5,8 +5,8 @@ import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
 // The tool, utility, Quran, calendar, analytics, AI usage and delivery sections in the module
-// editor sheet, offscreen on free-standing feature states (the calendar sections on a calendar
-// feature on test parts): what each shows of its state, the requests its controls make, and
+// editor sheet, offscreen on free-standing feature states (the calendar and Quran sections on
+// features on test parts): what each shows of its state, the requests its controls make, and
 // pictures of the sheets.
 Rectangle {
     id: root
@@ -25,7 +25,7 @@ Rectangle {
         id: sheetComponent
         ModuleEditorSheet { }
     }
-    // The calendar sections as the sheet makes them, each on a calendar feature of its own: a
+    // The calendar and Quran sections as the sheet makes them, each on a feature of its own: a
     // free-standing FeatureStates has no feature controllers.
     Component {
         id: calendarSectionComponent
@@ -76,6 +76,30 @@ Rectangle {
         }
     }
 
+    Component {
+        id: quranSectionComponent
+        Rectangle {
+            id: quranCell
+            required property QuranFeatureFixture fixture
+            readonly property Item section: quranSection
+
+            width: 500
+            height: quranSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: quranDrafts
+            }
+            QuranEditorSection {
+                id: quranSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                quran: quranCell.fixture.feature
+                drafts: quranDrafts
+            }
+        }
+    }
+
     TestCase {
         name: "ToolEditorSections"
         when: windowShown
@@ -87,7 +111,6 @@ Rectangle {
                              "refreshRSS", "openPrivacySettings"],
             utilityEditor: ["loadClipboardHistoryIfNeeded", "clearClipboardHistory", "startKeepAwake", "stopKeepAwake",
                             "pickColor", "loadPickedColorsIfNeeded", "clearPickedColors", "openPrivacySettings"],
-            quranEditor: ["chooseQuranTranslation", "chooseQuranReciter", "openQuranReader"],
             analyticsEditor: ["typeGAPropertyID", "chooseGAServiceAccountKey", "loadGAServiceAccountIfNeeded",
                               "disconnectGoogleAnalytics", "refreshGoogleAnalyticsNow"],
             aiUsageEditor: ["refreshAIUsageNow"],
@@ -95,14 +118,16 @@ Rectangle {
             moduleEditor: []
         })
 
-        // `values` set the states by name; `calendar` sets the calendar feature's.
+        // `values` set the states by name; `calendar` and `quran` set those features' states.
         function makeSheet(module, values) {
             root.requests = []
             const features = featuresComponent.createObject(root)
             if (module === "calendar" || module === "bigCalendar")
                 return makeCalendarSection(module, values.calendar ?? {}, features)
+            if (module === "quran")
+                return makeQuranSection(values.quran ?? {})
             for (const state in values) {
-                if (state === "calendar")
+                if (state === "calendar" || state === "quran")
                     continue
                 for (const name in values[state])
                     features[state][name] = values[state][name]
@@ -125,6 +150,22 @@ Rectangle {
             const sheet = module === "calendar"
                 ? createTemporaryObject(calendarSectionComponent, root, { fixture: fixture, moduleEditor: features.moduleEditor })
                 : createTemporaryObject(bigCalendarSectionComponent, root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        // The section's own operations, and the choices they make, are the requests.
+        function makeQuranSection(values) {
+            const fixture = QuranFixtures.make(values)
+            fixture.called.connect(text => {
+                if (["openQuranReader", "goToQuranVerseOfDay", "chooseQuranTranslation", "chooseQuranReciter"].includes(text))
+                    root.requests.push(text)
+            })
+            fixture.state.quranTranslationEditionChanged.connect(
+                () => root.requests.push("quranTranslationEdition:" + fixture.state.quranTranslationEdition))
+            fixture.state.quranReciterChanged.connect(() => root.requests.push("quranReciter:" + fixture.state.quranReciter))
+            const sheet = createTemporaryObject(quranSectionComponent, root, { fixture: fixture })
             verify(sheet)
             waitForRendering(sheet)
             return sheet
@@ -192,8 +233,9 @@ Rectangle {
                 { tag: "quran", module: "quran", values: {},
                   presses: ["openMushaf", "verseOfDay", ["translationPicker/pickerMenu", [Qt.Key_Down]],
                             ["reciterPicker/pickerMenu", [Qt.Key_Down]]],
-                  requests: ["openQuranReader:false", "openQuranReader:true", "chooseQuranTranslation:en.sahih",
-                             "chooseQuranReciter:" + UtilityEditorTexts.quranReciters()[1]] },
+                  requests: ["openQuranReader", "openQuranReader", "goToQuranVerseOfDay", "chooseQuranTranslation",
+                             "quranTranslationEdition:en.sahih", "chooseQuranReciter",
+                             "quranReciter:" + UtilityEditorTexts.quranReciters()[1]] },
                 { tag: "analytics", module: "googleAnalytics", values: {},
                   presses: [["propertyField", [Qt.Key_1]], "keyButton", "refreshNow"],
                   requests: ["loadGAServiceAccountIfNeeded", "typeGAPropertyID:1", "chooseGAServiceAccountKey"] },
@@ -269,8 +311,8 @@ Rectangle {
                            ["noSources", "visible", false]] },
                 { tag: "no calendars added", module: "calendar", values: {}, checks: [["noSources", "visible", true]] },
                 { tag: "quran", module: "quran",
-                  values: { quranEditor: { quranSurahNumber: 2, quranAyahNumber: 255, quranBookmarks: ["1:1", "2:3"],
-                                           quranError: "Couldn't load the surah list — check your connection." } },
+                  values: { quran: { quranSurahNumber: 2, quranAyahNumber: 255, quranBookmarks: ["1:1", "2:3"],
+                                     quranError: "Couldn't load the surah list — check your connection." } },
                   checks: [["reading", "value", "Surah 2 2:255"], ["bookmarks", "value", "2"],
                            ["quranError", "visible", true]] },
                 { tag: "analytics without key", module: "googleAnalytics", values: {},
@@ -305,7 +347,7 @@ Rectangle {
                 calendar: { calendarSources: ["/home/me/team.ics", "webcal://cal.example/private/a.ics"],
                             calendarProblems: ["team.ics: The file does not exist."] },
                 analyticsEditor: { gaPropertyID: "123456789", gaServiceAccountEmail: "reader@project.iam.example" },
-                quranEditor: { quranSurahNumber: 2, quranAyahNumber: 255 },
+                quran: { quranSurahNumber: 2, quranAyahNumber: 255 },
                 deliveryEditor: {}
             }
             for (const module of ["speedtest", "calendar", "googleAnalytics", "quran", "aiUsage", "workflows", "jira",

@@ -1,11 +1,12 @@
 // Gives the views' Quick Tests features on test services, as the singletons BooksFixtures,
-// CalendarFixtures, ClickUpFixtures, NotesFixtures, PrayerFixtures, ReminderFixtures, TodoFixtures and WeatherFixtures of
+// CalendarFixtures, ClickUpFixtures, NotesFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, TodoFixtures and WeatherFixtures of
 // Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
 #include "BooksFeatureFixture.h"
 #include "CalendarFeatureFixture.h"
 #include "ClickUpFeatureFixture.h"
 #include "NotesFeatureFixture.h"
 #include "PrayerFeatureFixture.h"
+#include "QuranFeatureFixture.h"
 #include "ReminderFeatureFixture.h"
 #include "TodoFeatureFixture.h"
 #include "WeatherFeatureFixture.h"
@@ -32,6 +33,7 @@ void registerFeatureFixtures()
     registerFixture<BooksFeatureFixtures, BooksFeatureFixture>("BooksFixtures", "BooksFeatureFixture");
     registerFixture<CalendarFeatureFixtures, CalendarFeatureFixture>("CalendarFixtures", "CalendarFeatureFixture");
     registerFixture<PrayerFeatureFixtures, PrayerFeatureFixture>("PrayerFixtures", "PrayerFeatureFixture");
+    registerFixture<QuranFeatureFixtures, QuranFeatureFixture>("QuranFixtures", "QuranFeatureFixture");
     registerFixture<ReminderFeatureFixtures, ReminderFeatureFixture>("ReminderFixtures", "ReminderFeatureFixture");
     registerFixture<TodoFeatureFixtures, TodoFeatureFixture>("TodoFixtures", "TodoFeatureFixture");
     registerFixture<WeatherFeatureFixtures, WeatherFeatureFixture>("WeatherFixtures", "WeatherFeatureFixture");

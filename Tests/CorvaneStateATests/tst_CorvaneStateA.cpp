@@ -71,21 +71,9 @@ QList<Expectation> initialValues()
         {"translateStatus", value(u"Type or paste text to translate."_s)},
         {"translateBusy", value(false)},
         {"translateFieldFocused", value(false)},
-        {"quranSurahNumber", value(qint64(1))},
-        {"quranAyahNumber", value(qint64(1))},
-        {"quranArabic", value(QString())},
-        {"quranTranslation", value(QString())},
-        {"quranSurahName", value(QString())},
-        {"quranSurahArabicName", value(QString())},
-        {"quranBusy", value(false)},
-        {"quranStatus", value(u"Loading the Quran…"_s)},
         {"appUpdate", value(std::optional<AppUpdateInfo>())},
         {"updateCheckMessage", value(noText)},
         {"isCheckingForUpdates", value(false)},
-        {"quranPlaying", value(false)},
-        {"quranFontSize", value(24.0)},
-        {"quranRevelation", value(QString())},
-        {"quranMushafPage", value(std::optional<qint64>())},
         {"imageConverterQuality", value(90.0)},
         {"imageConverterBusy", value(false)},
         {"imageConverterStatus", value(u"Drop an image, or choose a file — nothing converted yet."_s)},
@@ -169,8 +157,8 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object; the credentials are not.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 96);
-    QCOMPARE(initialValues().size(), 96);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 84);
+    QCOMPARE(initialValues().size(), 84);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.deliveryGitLabToken(), QString());
@@ -198,15 +186,15 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     row("equal text", "ocrStatus", value(u"Scanned."_s), value(u"Scanned."_s), 0);
     row("other text", "ocrStatus", value(u"Scanned."_s), value(u"Scanning…"_s), 1);
     row("decomposed text over composed", "ocrStatus", value(composed), value(decomposed), 0);
-    row("composed text over decomposed", "quranArabic", value(decomposed), value(composed), 0);
+    row("composed text over decomposed", "translateResult", value(decomposed), value(composed), 0);
     row("text differing in case", "ocrStatus", value(u"Done"_s), value(u"done"_s), 1);
     row("ligature over its letters (not canonically equivalent)", "ocrText", value(u"fi"_s),
         value(u"\ufb01"_s), 1);
-    row("NaN over NaN", "quranFontSize", value(notANumber), value(notANumber), 1);
+    row("NaN over NaN", "imageConverterQuality", value(notANumber), value(notANumber), 1);
     row("NaN over a number", "imageConverterQuality", value(90.0), value(notANumber), 1);
-    row("-0.0 over 0.0", "quranFontSize", value(0.0), value(-0.0), 0);
+    row("-0.0 over 0.0", "imageConverterQuality", value(0.0), value(-0.0), 0);
     row("equal number", "imageConverterQuality", value(75.0), value(75.0), 0);
-    row("equal integer", "quranSurahNumber", value(qint64(2)), value(qint64(2)), 0);
+    row("equal integer", "deliveryGitLabProjectID", value(qint64(2)), value(qint64(2)), 0);
     row("none over none", "footballError", value(noText), value(noText), 0);
     row("text over none", "footballError", value(noText), value(std::optional<QString>(u"Offline"_s)), 1);
     row("none over text", "footballError", value(std::optional<QString>(u"Offline"_s)), value(noText), 1);

@@ -59,7 +59,9 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
     for (auto changed : {&AppModel::layoutCardRowsHeightChanged, &AppModel::lyricsBandHeightChanged,
                          &AppModel::visibleModulesChanged})
         QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
-    for (auto changed : {&AppModelState::quranExpandedChanged, &AppModelState::showsTrackDetailsChanged,
+    QObject::connect(m_model.quran()->state(), &QuranState::quranExpandedChanged, m_rootModel.get(),
+                     [this] { layoutDidChange(); });
+    for (auto changed : {&AppModelState::showsTrackDetailsChanged,
                          &AppModelState::showsLyricsFocusChanged, &AppModelState::pdfDocumentOpenChanged,
                          &AppModelState::agentComposerHeightChanged})
         QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
@@ -273,7 +275,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.visibleModules = m_model.visibleModules();
     settings.visibleCardModules = m_model.visibleCardModules();
     settings.cameraPreviewExpanded = m_model.cameraPreviewExpanded();
-    settings.quranExpanded = m_model.quranExpanded();
+    settings.quranExpanded = m_model.quran()->state()->quranExpanded();
     settings.pdfDocumentOpen = m_model.pdfDocumentOpen();
     settings.showsTrackDetails = m_model.showsTrackDetails();
     settings.showsLyricsFocus = m_model.showsLyricsFocus();

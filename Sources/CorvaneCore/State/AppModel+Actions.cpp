@@ -106,7 +106,7 @@ void AppModel::launchModule(ModuleID module)
     if (module == ModuleID::camera)
         setCameraPreviewExpanded(true);
     else if (module == ModuleID::quran)
-        setQuranExpanded(true);
+        m_quran->setQuranExpanded(true);
 }
 
 void AppModel::toggleKeyboardLock()

@@ -25,12 +25,6 @@ void AppModel::readInitialSettings()
 {
     const SettingsReader read(defaults());
     initFootballLeague(read.value(SettingKeys::footballLeague));
-    initQuranTranslationEdition(read.value(SettingKeys::quranTranslation));
-    initQuranReciter(read.value(SettingKeys::quranReciter));
-    initQuranBookmarks(read.value(SettingKeys::quranBookmarks));
-    // Dark unless the stored theme is exactly the parchment one.
-    initQuranDarkPage(read.optionalText(SettingKeys::quranTheme) != u"parchment"_s);
-    initQuranError(std::nullopt);
     initHapticsEnabled(Haptics::isEnabled(defaults()));
     initTvRemote(TVRemoteState{.host = read.value(SettingKeys::tvRemoteHost)});
     initGaPropertyID(read.value(SettingKeys::gaPropertyID));
@@ -409,9 +403,7 @@ void AppModel::readMarketsBooksTodosAndQuran()
     setTranslateTarget(read.value(SettingKeys::translateTarget));
     // Not a stored setting: the languages the translation client offers.
     setTranslateLanguages(TranslationService::supportedLanguages());
-    setQuranSurahNumber(read.value(SettingKeys::quranSurahNumber));
-    setQuranAyahNumber(read.value(SettingKeys::quranAyahNumber));
-    setQuranFontSize(read.value(SettingKeys::quranFontSize));
+    m_quran->load(read);
 }
 
 void AppModel::readKnockGestures()

@@ -1,4 +1,4 @@
-// What the editor sections of the tools, utilities, Quran, analytics and AI usage ask of the
+// What the editor sections of the tools, utilities, analytics and AI usage ask of the
 // model beyond the bands' own operations: typed fields that refresh once the typing pauses,
 // and the analytics key kept in the secret store alone.
 #include "AppModel.h"
@@ -54,30 +54,6 @@ void AppModel::refreshAfterEditing(std::unique_ptr<SleepClock::Wake> &wake, std:
     // Replacing the wake cancels the one of the previous keystroke.
     wake = m_clock.wakeAt(SleepClock::deadlineAfter(m_clock.now(), SleepClock::fromSeconds(editRefreshDelay)),
                           std::move(refresh));
-}
-
-void AppModel::chooseQuranTranslation(const QString &edition)
-{
-    trace("chooseQuranTranslation"_L1);
-    if (const std::optional<QuranTranslation> chosen = fromRaw<QuranTranslation>(edition))
-        setQuranTranslationEdition(*chosen);
-}
-
-void AppModel::chooseQuranReciter(const QString &reciter)
-{
-    trace("chooseQuranReciter"_L1);
-    if (const std::optional<QuranReciter> chosen = fromRaw<QuranReciter>(reciter))
-        setQuranReciter(*chosen);
-}
-
-void AppModel::openQuranReader(bool verseOfDay)
-{
-    trace("openQuranReader"_L1);
-    if (verseOfDay)
-        goToQuranVerseOfDay();
-    if (!quranExpanded())
-        toggleQuranExpanded();
-    requestExpand(true);
 }
 
 bool AppModel::setGAPropertyID(const QString &text)

@@ -215,6 +215,15 @@ void AppModel::createFeatures()
         Q_EMIT dashboardRequested();
     });
     createPrayer();
+    // The reader's text service and offline copy are made when it first asks for them.
+    m_quran = new QuranFeature(featureContext(), QuranServices{
+        .text = [this]() -> QuranService & { return m_factory->quranService(); },
+        .offline = [this]() -> QuranOfflineStore & { return m_factory->quranOfflineStore(); },
+        .makePlayer = [this] { return makeStreamPlayer("quranAudioPlayer"); },
+    }, this);
+    // The open reader sizes the panel.
+    connect(m_quran, &QuranFeature::quranExpandedWritten, this, &AppModel::layoutDidChange);
+    connect(m_quran, &QuranFeature::panelExpansionRequested, this, [this] { requestExpand(true); });
 }
 
 void AppModel::createPrayer()

@@ -95,7 +95,6 @@ class UpdateNoticeSource;
 class WeatherService;
 class WidgetReloader;
 struct DecodedImage;
-struct QuranSurahDetail;
 enum class FocusAuthorization;
 enum class LocationAuthorization;
 
@@ -152,6 +151,7 @@ public:
     [[nodiscard]] ReminderFeature *reminder() const { return m_reminder; }
     [[nodiscard]] CalendarFeature *calendar() const { return m_calendar; }
     [[nodiscard]] PrayerFeature *prayer() const { return m_prayer; }
+    [[nodiscard]] QuranFeature *quran() const { return m_quran; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -218,16 +218,10 @@ private:
     QString m_currencyFetchedFor;            ///< currencyRequestKey() of the rates shown; empty before any
     QHash<QString, QDateTime> m_historyAt;   ///< last chart-history fetch per "stock|…" / "crypto|…" key
     bool m_dictionaryReverseReady = false;
-    std::optional<qint64> m_quranPageSurah;  ///< the surah whose Mushaf page quranPage holds
     bool m_secretsLoaded = false;            ///< the credentials load has been applied
     bool m_clipboardHistoryLoaded = false;
     QString m_transcriptBase;                ///< transcript text of earlier recognition sessions
     bool m_gaBusy = false;                   ///< an analytics refresh is in flight
-    QHash<qint64, QHash<qint64, QString>> m_quranArabicCache;
-    QHash<qint64, QHash<qint64, QString>> m_quranTranslationCache;
-    QHash<qint64, QHash<qint64, qint64>> m_quranMushafPageCache;
-    QHash<qint64, QHash<qint64, qint64>> m_quranGlobalAyahCache;
-    std::optional<std::pair<qint64, qint64>> m_quranAudioAyah; ///< (surah, ayah) being recited
     bool m_hasObservedMedia = false;         ///< a media refresh has completed once
     qint64 m_mediaCommandGeneration = 0;
     qint64 m_pendingMediaCommands = 0;       ///< player commands sent and not settled
@@ -523,83 +517,6 @@ private:
     QList<QMetaObject::Connection> m_m3uObservations;   ///< the M3U player's reports, current item only
     StreamPlayer::Item m_m3uItem = 0;                   ///< the item the M3U reports must be about
     quint64 m_m3uLoadGeneration = 0;                    ///< a playlist load overtaken by a newer or a clear is dropped
-    std::unique_ptr<StreamPlayer> m_quranAudioPlayer;   ///< the player of the running recitation
-    QMetaObject::Connection m_quranAudioEndObserver;    ///< the end of the recited item
-
-public:
-
-    /// Stores the theme under "quranTheme" ("dark" or "parchment") when it changes.
-    void setQuranDarkPage(bool dark);
-
-    // Quran reader: text loading and caches (AppModel+QuranText.cpp), recitation
-    // (AppModel+QuranRecitation.cpp), navigation and reading settings
-    // (AppModel+QuranNavigation.cpp), bookmarks and copying (AppModel+QuranBookmarks.cpp).
-    /// Makes sure the surah list is there: the offline copy at once when there is one, then
-    /// the service's. One load at a time.
-    QCoro::Task<void> loadQuranSurahList();
-    /// loadQuranSurahList() for the views, which do not wait for it.
-    Q_INVOKABLE void loadQuranSurahs();
-    /// Loads the selected surah's text and translation from memory, the offline copy or the
-    /// service, and shows the selected ayah; ends once the load has ended, however it went.
-    QCoro::Task<void> loadQuranAyah();
-    /// loadQuranAyah() for the views, which do not wait for it.
-    Q_INVOKABLE void startQuranAyahLoad();
-    /// Takes surah `number`'s text into the caches, and onto the page when it is the one selected.
-    void applyQuranSurah(const QuranSurahDetail &surah, qint64 number);
-    /// Derives the shown texts, captions and page from the position, the caches and the list.
-    void updateQuranText();
-    /// The selected surah's number of ayahs: from the list, else from its loaded page.
-    [[nodiscard]] std::optional<qint64> currentSurahAyahCount() const;
-    [[nodiscard]] std::optional<qint64> quranAyahCount(qint64 surah) const;
-    /// Changes the translation edition: stored, the old edition's texts dropped, the new loaded.
-    void setQuranTranslationEdition(QuranTranslation edition);
-
-    /// Starts, resumes or pauses the recitation of the selected ayah.
-    Q_INVOKABLE void toggleQuranRecitation();
-    /// Recites ayah `number` of the selected surah, selecting it.
-    void playQuranAyah(qint64 number);
-    /// Pauses the recitation; with `discard`, also drops the item, so play starts afresh.
-    Q_INVOKABLE void stopQuranRecitation(bool discard = false);
-    /// Changes the reciter: stored, and the ayah playing restarts in the new voice.
-    void setQuranReciter(QuranReciter reciter);
-    /// Follows the end (next ayah, or the end of the surah) and the failure of `item`, which
-    /// recites `ayah` of `surah`; replaces the previous item's observations.
-    void observeQuranRecitationEnd(StreamPlayer::Item item, qint64 surah, qint64 ayah);
-
-    /// Selects a surah (1 to 114) and an ayah in it (1 for anything below).
-    Q_INVOKABLE void selectQuranSurah(qint64 surah, qint64 ayah = 1);
-    /// Selects an ayah of the selected surah; one beyond a known count is ignored.
-    Q_INVOKABLE void selectQuranAyah(qint64 ayah);
-    /// Turns `delta` Mushaf pages, into the neighbouring surah past either end of this one.
-    Q_INVOKABLE void stepQuranPage(qint64 delta);
-    /// Today's verse as (surah, ayah).
-    [[nodiscard]] std::pair<qint64, qint64> quranVerseOfDay() const;
-    Q_INVOKABLE void goToQuranVerseOfDay();
-    /// How far through the whole Quran the selected ayah lies, in percent; none before its
-    /// surah has loaded.
-    [[nodiscard]] std::optional<double> quranPosition() const;
-    /// Opens or closes the full reader.
-    Q_INVOKABLE void toggleQuranExpanded();
-    /// Stores the reader's text size, kept within 18 to 46 points.
-    Q_INVOKABLE void updateQuranFontSize(double size);
-
-    /// "surah:ayah" of the selected ayah.
-    [[nodiscard]] Q_INVOKABLE QString quranCurrentKey() const;
-    [[nodiscard]] Q_INVOKABLE bool isQuranAyahBookmarked() const;
-    /// Adds the selected ayah's bookmark in front, or removes every copy of it.
-    Q_INVOKABLE void toggleQuranBookmark();
-    /// Selects the bookmark's ayah; a key that does not read as "surah:ayah" does nothing.
-    Q_INVOKABLE void openQuranBookmark(const QString &key);
-    /// "<surah name> <surah>:<ayah>", or the key itself when it does not read as one.
-    [[nodiscard]] Q_INVOKABLE QString quranBookmarkTitle(const QString &key) const;
-    /// Puts the selected ayah on the clipboard as plain text: Arabic, translation, reference.
-    Q_INVOKABLE void copyQuranAyah();
-
-private:
-    // Quran reader: its player and bookkeeping.
-    bool m_quranSurahsLoading = false;                  ///< a surah-list load is running
-    StreamPlayer::Item m_quranAudioItem = 0;            ///< the item the recitation reports must be about
-    QMetaObject::Connection m_quranAudioFailureObserver; ///< the failure of the recited item
 
 public:
 
@@ -1258,7 +1175,7 @@ private:
 
 public:
 
-    // Module editor sections of the tools, utilities, Quran, analytics, AI usage
+    // Module editor sections of the tools, utilities, analytics, AI usage
     // and delivery (AppModel+UtilityEditor.cpp; the Jira site in AppModel+Delivery.cpp, the
     // feed in AppModel+Feeds.cpp).
     /// How long a typed field waits after its last edit before the refresh it asks for, in
@@ -1270,12 +1187,6 @@ public:
     /// Takes the typed feed address as setRSSFeed() does, and fetches it once the typing has
     /// paused.
     Q_INVOKABLE void typeRSSFeed(const QString &text);
-    /// The translation or reciter by its raw value; an unknown one changes nothing.
-    Q_INVOKABLE void chooseQuranTranslation(const QString &edition);
-    Q_INVOKABLE void chooseQuranReciter(const QString &reciter);
-    /// Opens the reader (an open one stays open) and the panel; with `verseOfDay`, today's
-    /// verse is selected first.
-    Q_INVOKABLE void openQuranReader(bool verseOfDay);
     /// Trims the text and drops every "properties/"; 1 to 20 digits are stored under
     /// "gaPropertyID" (a change clears the figures and refreshes), anything else leaves the
     /// stored one and says why in gaStatus. Whether the text was a property ID.
@@ -1682,7 +1593,6 @@ protected:
     void artworkStored(const QImage &previous) override;
     void fullBlackMenuBarStored(bool previous) override;
     void lockScreenPreferencesStored(const LockScreenSections::Preferences &previous) override;
-    void quranExpandedStored(bool previous) override;
 
 Q_SIGNALS:
     void installedModulesChanged();
@@ -1861,6 +1771,7 @@ private:
     std::unique_ptr<LinkPreviewService> m_linkPreviewService;
     std::unique_ptr<PrayerService> m_prayerService;
     PrayerFeature *m_prayer = nullptr;
+    QuranFeature *m_quran = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;

@@ -54,7 +54,7 @@ constexpr EditorRows makeEditorRows()
         {ocr, "OCREditorSection", "toolBandEditor"},
         {speedtest, "SpeedtestEditorSection", "toolBandEditor"},
         {translate, "TranslateEditorSection", "toolBandEditor"},
-        {quran, "QuranEditorSection", "quranEditor"},
+        {quran, "QuranEditorSection", "quran"},
         {imageConverter, "ImageConverterEditorSection", "toolBandEditor"},
         {pdfEditor, "PDFEditorEditorSection"},
         {qiblah, "QiblahEditorSection", "qiblahEditor"},

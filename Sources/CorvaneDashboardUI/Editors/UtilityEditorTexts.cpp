@@ -82,7 +82,7 @@ QString UtilityEditorTexts::quranReciterTitle(const QString &reciter)
     return utilityTitleOf<QuranReciter>(reciter);
 }
 
-QString UtilityEditorTexts::quranReading(QuranEditorState *state)
+QString UtilityEditorTexts::quranReading(QuranState *state)
 {
     if (!state)
         return {};

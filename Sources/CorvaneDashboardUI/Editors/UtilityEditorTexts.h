@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/QuranEditorState.h"
 #include "CorvaneCore/State/Features/UtilityEditorState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
+#include "CorvaneFeatures/Quran/QuranState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
@@ -33,7 +33,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString quranReciterTitle(const QString &reciter);
     /// The selected ayah's title ("Al-Baqara 2:255", "Surah 2:255" before the surah list has
     /// come), then, once the surah's ayahs are loaded, " · 38% through".
-    Q_INVOKABLE [[nodiscard]] static QString quranReading(QuranEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static QString quranReading(QuranState *state);
     /// quranReading() on the values themselves.
     [[nodiscard]] static QString quranReading(const QList<QuranSurah> &surahs, qint64 surah, qint64 ayah,
                                               std::optional<double> position);

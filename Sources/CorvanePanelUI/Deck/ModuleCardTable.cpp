@@ -48,7 +48,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::ocr, face, "", "", A::openDashboard, S::extensions},
     {M::speedtest, face, "", "", A::openDashboard, S::extensions},
     {M::translate, face, "", "", A::openDashboard, S::extensions},
-    {M::quran, bare, "QuranCard", "", A::none, {}, "quranView"},
+    {M::quran, bare, "QuranCard", "", A::none, {}, "quran"},
     {M::imageConverter, face, "", "", A::openDashboard, S::extensions},
     {M::pdfEditor, empty, "", "", A::none, {}},
     {M::qiblah, tap, "QiblaCard", "", A::openDashboard, S::extensions, "qiblaCard"},

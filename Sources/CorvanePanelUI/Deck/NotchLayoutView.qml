@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The deck: the user's rows of cards on the three-column grid, full-width bands and paged
 // carousel rows, with the in-place editor while the model is in edit mode. Every card is a
@@ -41,7 +42,9 @@ DeckInputItem {
     // While the camera card changes form on its spring, the card over its row draws it from its
     // cell's frame to the row's, and the cell in the grid stands empty.
     readonly property bool cameraMorphsOverRow: cameraMorph.running && !Motion.reduce
-    readonly property bool quranExpanded: features.deck.quranExpanded
+    // The Quran reader's feature: the model's; free-standing states have none.
+    property QuranFeature quran: features.quran
+    readonly property bool quranExpanded: quran !== null && quran.state.quranExpanded
     // How far the open reader covers the Quran card, 0 to 1; the view that shows the reader
     // drives it while the reader grows from the card.
     property real quranReaderShown: quranExpanded ? 1 : 0
@@ -76,7 +79,7 @@ DeckInputItem {
     }
     onShowsQuranChanged: {
         if (!showsQuran && quranExpanded)
-            features.deck.quranExpanded = false
+            quran.setQuranExpanded(false)
     }
     // A deck that goes away leaves edit mode.
     onVisibleChanged: if (!visible) editController.done()

@@ -125,13 +125,13 @@ QString QuranReaderLogic::reciterValue(int index)
     return reciterChoices().value(index).value;
 }
 
-QVariantList QuranReaderLogic::bookmarkEntries(const QuranViewState *quranView, const QStringList &keys)
+QVariantList QuranReaderLogic::bookmarkEntries(const QuranFeature *quran, const QStringList &keys)
 {
-    if (!quranView || keys.isEmpty())
+    if (!quran || keys.isEmpty())
         return {QVariantMap{{u"title"_s, tr("No bookmarks yet")}, {u"enabled"_s, false}}};
     QVariantList entries;
     for (const QString &key : keys)
-        entries.append(QVariantMap{{u"title"_s, quranView->quranBookmarkTitle(key)}});
+        entries.append(QVariantMap{{u"title"_s, quran->quranBookmarkTitle(key)}});
     return entries;
 }
 

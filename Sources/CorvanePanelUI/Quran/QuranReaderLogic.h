@@ -2,7 +2,7 @@
 
 #include "QuranChoice.h"
 
-#include "CorvaneCore/State/Features/QuranViewState.h"
+#include "CorvaneFeatures/Quran/QuranFeature.h"
 
 #include "CorvaneModels/Quran/QuranPageAyah.h"
 #include "CorvaneModels/Quran/QuranSurah.h"
@@ -59,10 +59,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static QVariantList reciterEntries(const QString &selected);
     Q_INVOKABLE [[nodiscard]] static QString translationValue(int index);
     Q_INVOKABLE [[nodiscard]] static QString reciterValue(int index);
-    /// One entry per bookmark key, titled as the model titles it, or the one unchoosable
+    /// One entry per bookmark key, titled as the feature titles it, or the one unchoosable
     /// "No bookmarks yet".
-    Q_INVOKABLE [[nodiscard]] static QVariantList bookmarkEntries(const QuranViewState *quranView,
-                                                                 const QStringList &keys);
+    Q_INVOKABLE [[nodiscard]] static QVariantList bookmarkEntries(const QuranFeature *quran, const QStringList &keys);
     /// "<surah>:<ayah>", the translation's badge and the bookmarks' key.
     Q_INVOKABLE [[nodiscard]] static QString reference(qint64 surah, qint64 ayah);
     Q_INVOKABLE [[nodiscard]] static bool isBookmarked(const QStringList &bookmarks, qint64 surah, qint64 ayah);

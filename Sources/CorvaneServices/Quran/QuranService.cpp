@@ -116,6 +116,8 @@ QuranService::QuranService(QUrl textAddress, QUrl audioAddress)
 {
 }
 
+QuranService::~QuranService() = default;
+
 QCoro::Task<QuranResult<QList<QuranSurah>>> QuranService::surahs() const
 {
     const QUrl url = isHttps(m_textAddress) ? WebClient::endpoint(m_textAddress, u"/v1/surah") : QUrl();

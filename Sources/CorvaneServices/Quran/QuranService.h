@@ -20,7 +20,7 @@
 /// thread. It keeps nothing between calls and retries nothing: the caller caches and decides.
 /// Each call copies what it needs before it waits, so the service may be destroyed meanwhile.
 /// Only a 200 answer is read: the service's error answers never read as its replies anyway,
-/// so they fail as unreadable either way.
+/// so they fail as unreadable either way. Tests give fakes of its calls.
 class QuranService
 {
 public:
@@ -34,14 +34,15 @@ public:
     /// Both addresses must be https ones; any other makes every request fail as badAddress and
     /// every recitation address none.
     explicit QuranService(QUrl textAddress = defaultTextAddress(), QUrl audioAddress = defaultAudioAddress());
+    virtual ~QuranService();
 
     /// Every surah of the list, as many and in the order the service sends them.
-    [[nodiscard]] QCoro::Task<QuranResult<QList<QuranSurah>>> surahs() const;
+    [[nodiscard]] virtual QCoro::Task<QuranResult<QList<QuranSurah>>> surahs() const;
     /// Surah `number` in the Uthmani text, with its Mushaf pages.
-    [[nodiscard]] QCoro::Task<QuranResult<QuranSurahDetail>> surah(qint64 number) const;
+    [[nodiscard]] virtual QCoro::Task<QuranResult<QuranSurahDetail>> surah(qint64 number) const;
     /// Surah `number` in translation `edition`, keyed by the ayah's number in the surah (else
     /// its global number); the first of two ayahs with one key wins.
-    [[nodiscard]] QCoro::Task<QuranResult<QuranTranslationText>> translation(
+    [[nodiscard]] virtual QCoro::Task<QuranResult<QuranTranslationText>> translation(
         qint64 number, QString edition = toRaw(QuranTranslation::english)) const;
     /// The MP3 of ayah `globalAyah` (1 to 6236) read by `reciter`; none outside that range.
     [[nodiscard]] std::optional<QUrl> recitationURL(qint64 globalAyah,

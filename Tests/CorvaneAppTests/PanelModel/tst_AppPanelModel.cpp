@@ -157,8 +157,6 @@ void tst_AppPanelModel::theModelsValuesReachTheRootView_data()
                                        << u"showMediaPlatformIcon"_s << QVariant(false);
     QTest::newRow("focus length") << ModelChange([](AppModel &m) { m.setFocusDuration(900); })
                                   << u"focusDuration"_s << QVariant(900.0);
-    QTest::newRow("Quran enlarged") << ModelChange([](AppModel &m) { m.setQuranExpanded(true); })
-                                    << u"quranExpanded"_s << QVariant(true);
 }
 
 void tst_AppPanelModel::theModelsValuesReachTheRootView()

@@ -4,6 +4,7 @@ import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
 import Corvane.CardsTesting
+import Corvane.FeatureFixtures
 
 // The deck over feature states of its own and a fake layout: pages outside and in edit mode, carousels, the
 // enlarged camera growing from its cell, the hidden Quran card and the reader growing from it,
@@ -46,12 +47,14 @@ Item {
         name: "NotchLayoutView"
         when: windowShown
 
-        function makeDeck(rows) {
+        // `quran`, when given, is the Quran feature the deck is handed.
+        function makeDeck(rows, quran) {
             const target = createTemporaryObject(targetComponent, root)
             target.load(rows)
             // Not temporary: it outlives the deck, which reads it until it is gone.
             const features = featuresComponent.createObject(root)
-            const deck = createTemporaryObject(deckComponent, root, { features: features, target: target })
+            const deck = createTemporaryObject(deckComponent, root,
+                                               { features: features, target: target, quran: quran ?? null })
             verify(deck)
             waitForRendering(deck)
             return deck
@@ -271,16 +274,13 @@ Item {
             const target = createTemporaryObject(targetComponent, root)
             target.load([["notes", "quran"]])
             const features = featuresComponent.createObject(root)
-            // Surah 2, 40 ayahs of 12 words on one printed page, ayah 1 selected.
-            const quran = features.quranView
-            quran.quranSurahNumber = 2
-            quran.quranAyahNumber = 1
-            quran.quranMushafPage = 2
-            quran.quranFontSize = 30
-            quran.quranPage = prayerFixtures.quranAyahs(40, 12, 40, 2, 8)
-            const selected = []
-            quran.selectQuranAyahRequested.connect(ayah => selected.push(ayah))
-            const view = createTemporaryObject(expandedComponent, root, { features: features, deckTarget: target })
+            // Surah 2, 40 ayahs of 12 words on one printed page, ayah 1 selected and shown.
+            const fixture = QuranFixtures.make({ quranSurahNumber: 2, quranAyahNumber: 1, quranMushafPage: 2,
+                                                 quranFontSize: 30, quranArabic: "\u0628",
+                                                 quranPage: prayerFixtures.quranAyahs(40, 12, 40, 2, 8) })
+            const quran = fixture.feature
+            const view = createTemporaryObject(expandedComponent, root,
+                                               { features: features, deckTarget: target, quran: quran })
             verify(view)
             waitForRendering(view)
             const cardFace = findChild(view, "card_quran")
@@ -292,7 +292,7 @@ Item {
             const shadow = findChild(reader, "mushafShadow")
             verify(!reader.visible)
             let growingLines = -1
-            features.deck.quranExpanded = true
+            quran.setQuranExpanded(true)
             verify(morph.running)
             verify(reader.visible)
             verify(reader.opacity < 1)
@@ -342,9 +342,9 @@ Item {
             const third = findChild(flow, "ayah-3")
             verify(third)
             mouseClick(third)
-            compare(selected, [3])
+            compare(fixture.state.quranAyahNumber, 3)
 
-            features.deck.quranExpanded = false
+            quran.setQuranExpanded(false)
             verify(morph.running)
             // It shrinks back to where the card is.
             compareFrame(view.quranCardFrame, cardFrame.x, cardFrame.y, cardFrame.width, cardFrame.height)
@@ -363,7 +363,7 @@ Item {
 
             // Hidden, the reader opens without a frame of motion.
             view.visible = false
-            features.deck.quranExpanded = true
+            quran.setQuranExpanded(true)
             verify(!morph.running)
             verify(!reader.growing)
             compare(reader.opacity, 1)
@@ -371,12 +371,13 @@ Item {
         }
 
         function test_anExpandedQuranHidesInPlace() {
-            const deck = makeDeck([["notes", "quran", "battery"]])
+            const fixture = QuranFixtures.make({ quranArabic: "\u0628" })
+            const deck = makeDeck([["notes", "quran", "battery"]], fixture.feature)
             const quran = findChild(deck, "card_quran")
             const battery = cell(deck, "battery")
             const before = battery.mapToItem(deck, 0, 0)
             compare(quran.opacity, 1)
-            deck.features.deck.quranExpanded = true
+            fixture.feature.setQuranExpanded(true)
             compare(quran.opacity, 0)
             const after = battery.mapToItem(deck, 0, 0)
             compare(after.x, before.x)

@@ -79,19 +79,19 @@ private Q_SLOTS:
         QVERIFY(view);
         QVERIFY2(QString::fromLatin1(view->metaObject()->className()).startsWith(u"QuranCard"_s),
                  view->metaObject()->className());
-        model.setQuranSurahName(QString());
-        model.setQuranSurahNumber(36);
+        model.quran()->state()->setQuranSurahName(QString());
+        model.quran()->state()->setQuranSurahNumber(36);
         QCOMPARE(childText(view, "quranTitle"), u"Surah 36"_s);
-        model.setQuranSurahName(u"Ya-Sin"_s);
-        model.setQuranAyahNumber(5);
+        model.quran()->state()->setQuranSurahName(u"Ya-Sin"_s);
+        model.quran()->state()->setQuranAyahNumber(5);
         QCOMPARE(childText(view, "quranTitle"), u"Ya-Sin"_s);
         QVERIFY(childText(view, "quranAyahLine").startsWith(u"Ayah 5"_s));
         // The open chip opens the reader through the model.
-        const bool expanded = model.quranExpanded();
+        const bool expanded = model.quran()->state()->quranExpanded();
         auto *open = view->findChild<QObject *>(u"quranOpen"_s);
         QVERIFY(open);
         QMetaObject::invokeMethod(open, "clicked");
-        QCOMPARE(model.quranExpanded(), !expanded);
+        QCOMPARE(model.quran()->state()->quranExpanded(), !expanded);
     }
 };
 

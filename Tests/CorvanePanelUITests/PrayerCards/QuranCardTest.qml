@@ -2,8 +2,9 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The Quran card over a state of its own: the title and ayah line with and without the surah
+// The Quran card over a Quran feature on test services: the title and ayah line with and without the surah
 // list, the progress bar and its tooltip, the error line, the chips' actions, what it asks for
 // when it appears, and its picture.
 Item {
@@ -22,21 +23,9 @@ Item {
     PrayerShot { id: shot }
 
     Component {
-        id: stateComponent
-        QuranViewState {
-            onToggleQuranRecitationRequested: {
-                root.calls.push("recite")
-                quranPlaying = !quranPlaying
-            }
-            onToggleQuranExpandedRequested: root.calls.push("expand")
-            onGoToQuranVerseOfDayRequested: root.calls.push("today")
-            onLoadQuranSurahsRequested: root.calls.push("surahs")
-            onStartQuranAyahLoadRequested: root.calls.push("ayah")
-        }
-    }
-    Component {
         id: cardComponent
         QuranCard {
+            property QuranFeatureFixture fixture: null
             x: 10
             y: 10
             width: 238
@@ -49,11 +38,15 @@ Item {
         name: "QuranCard"
         when: windowShown
 
+        // The card over a feature whose state starts from `values`; its operations are
+        // collected in root.calls by name.
         function makeCard(values) {
-            const quranState = stateComponent.createObject(root, values)
+            const fixture = QuranFixtures.make(values)
             root.calls = []
-            const card = createTemporaryObject(cardComponent, root, { quranView: quranState })
+            fixture.called.connect(name => root.calls.push(name))
+            const card = createTemporaryObject(cardComponent, root, { quran: fixture.feature })
             verify(card)
+            card.fixture = fixture
             waitForRendering(card)
             return card
         }
@@ -64,9 +57,9 @@ Item {
 
         function test_appearingAsksForTheText() {
             makeCard({})
-            compare(root.calls, ["surahs", "ayah"])
+            compare(root.calls, ["loadQuranSurahs", "loadQuranAyah"])
             makeCard({ quranArabic: "\u0628" })
-            compare(root.calls, ["surahs"])
+            compare(root.calls, ["loadQuranSurahs"])
         }
 
         function test_titles() {
@@ -74,9 +67,9 @@ Item {
             compare(text(card, "quranTitle"), "Surah 36")
             compare(text(card, "quranAyahLine"), "Ayah 5")
             compare(text(card, "quranArabicName"), "\u0633\u064F\u0648\u0631\u064E\u0629\u064C")
-            card.quranView.quranSurahs = prayerFixtures.surahs(36, "Ya-Sin", "\u064A\u0633", 83)
-            card.quranView.quranSurahName = "Ya-Sin"
-            card.quranView.quranSurahArabicName = "\u064A\u0633"
+            card.fixture.assign("quranSurahs", prayerFixtures.surahs(36, "Ya-Sin", "\u064A\u0633", 83))
+            card.fixture.assign("quranSurahName", "Ya-Sin")
+            card.fixture.assign("quranSurahArabicName", "\u064A\u0633")
             compare(text(card, "quranTitle"), "Ya-Sin")
             compare(text(card, "quranAyahLine"), "Ayah 5 of 83")
             compare(text(card, "quranArabicName"), "\u064A\u0633")
@@ -88,7 +81,7 @@ Item {
             const bar = findChild(card, "quranProgress")
             verify(!bar.visible)
             // Ayah 780 of 6236 lies 12.5% through the Quran.
-            card.quranView.quranPage = prayerFixtures.quranAyahs(7, 3, 7, 1, 780)
+            card.fixture.assign("quranPage", prayerFixtures.quranAyahs(7, 3, 7, 1, 780))
             verify(bar.visible)
             compare(bar.tooltip, "13% through the whole Quran")
             fuzzyCompare(findChild(card, "quranProgressFill").width, bar.width * 780 / 6236, 0.01)
@@ -97,8 +90,8 @@ Item {
         function test_errorLine() {
             const card = makeCard({})
             verify(!findChild(card, "quranError").visible)
-            card.quranView.quranError = "The Quran text could not be loaded. Check the connection and try again, "
-                    + "or pick another surah; the reader keeps what it has."
+            card.fixture.assign("quranError", "The Quran text could not be loaded. Check the connection and try again, "
+                    + "or pick another surah; the reader keeps what it has.")
             const error = findChild(card, "quranError")
             verify(error.visible)
             compare(error.maximumLineCount, 2)
@@ -106,7 +99,9 @@ Item {
         }
 
         function test_chips() {
-            const card = makeCard({ quranArabic: "\u0628" })
+            // Ayah 1 of a loaded page, so it can be recited.
+            const card = makeCard({ quranArabic: "\u0628", quranSurahNumber: 1, quranAyahNumber: 1 })
+            card.fixture.assign("quranPage", prayerFixtures.quranAyahs(7, 3, 7, 1, 1))
             const recite = findChild(card, "quranRecite")
             compare(recite.title, "Recite from here")
             compare(recite.symbol, "play.fill")
@@ -116,14 +111,19 @@ Item {
             mouseClick(recite)
             compare(recite.title, "Recite from here")
             mouseClick(findChild(card, "quranOpen"))
+            compare(card.fixture.state.quranExpanded, true)
             mouseClick(findChild(card, "quranToday"))
-            compare(root.calls, ["surahs", "recite", "recite", "expand", "today", "expand"])
+            compare(root.calls.filter(name => ["toggleQuranRecitation", "toggleQuranExpanded",
+                                               "goToQuranVerseOfDay"].includes(name)),
+                    ["toggleQuranRecitation", "toggleQuranRecitation", "toggleQuranExpanded",
+                     "goToQuranVerseOfDay", "toggleQuranExpanded"])
+            compare(card.fixture.state.quranExpanded, false)
         }
 
         function test_picture() {
             const card = makeCard({ quranSurahNumber: 36, quranSurahName: "Ya-Sin", quranAyahNumber: 5,
                                     quranArabic: "\u0628" })
-            card.quranView.quranPage = prayerFixtures.quranAyahs(83, 3, 83, 440, 3706)
+            card.fixture.assign("quranPage", prayerFixtures.quranAyahs(83, 3, 83, 440, 3706))
             waitForRendering(card)
             const image = grabImage(card)
             if (screenshotDirectory !== "")

@@ -3,8 +3,9 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The Quran reader and its Mushaf page over a state of their own: the flow's worked example,
+// The Quran reader and its Mushaf page over a Quran feature on test services: the flow's worked example,
 // the juz badge, the banner and basmala, tapping a word or number selects its ayah, the
 // selected ayah scrolls to the middle, the page colours, the toolbar's actions, and pictures of
 // both page themes.
@@ -23,24 +24,9 @@ Item {
     PrayerShot { id: shot }
 
     Component {
-        id: stateComponent
-        QuranViewState {
-            quranFontSize: 30
-            onSelectQuranAyahRequested: ayah => {
-                root.calls.push("select:" + ayah)
-                quranAyahNumber = ayah
-            }
-            onUpdateQuranFontSizeRequested: size => root.calls.push("size:" + size)
-            onStepQuranPageRequested: delta => root.calls.push("step:" + delta)
-            onToggleQuranRecitationRequested: root.calls.push("recite")
-            onToggleQuranBookmarkRequested: root.calls.push("bookmark")
-            onToggleQuranExpandedRequested: root.calls.push("close")
-            onCopyQuranAyahRequested: root.calls.push("copy")
-        }
-    }
-    Component {
         id: readerComponent
         QuranReader {
+            property QuranFeatureFixture fixture: null
             width: root.width
             height: root.height
         }
@@ -67,23 +53,27 @@ Item {
         name: "QuranReader"
         when: windowShown
 
-        // Surah 2 with 40 ayahs of 12 words on one printed page, ayah 1 selected.
+        // Surah 2 with 40 ayahs of 12 words on one printed page, ayah 1 selected, the reader
+        // open; the feature's operations are collected in root.calls by name.
         function makeReader(values) {
-            const base = { quranSurahNumber: 2, quranAyahNumber: 1, quranMushafPage: 2,
-                           quranSurahName: "Al-Baqara", quranRevelation: "Medinan",
+            const base = { quranSurahNumber: 2, quranAyahNumber: 1, quranMushafPage: 2, quranFontSize: 30,
+                           quranSurahName: "Al-Baqara", quranRevelation: "Medinan", quranExpanded: true,
                            quranPage: prayerFixtures.quranAyahs(40, 12, 40, 2, 8) }
             for (const key in values)
                 base[key] = values[key]
-            // A list of value types is assigned, not handed in as an initial property.
-            const ayahs = base.quranPage
-            delete base.quranPage
-            const quranState = stateComponent.createObject(root, base)
-            quranState.quranPage = ayahs
+            const fixture = QuranFixtures.make(base)
             root.calls = []
-            const reader = createTemporaryObject(readerComponent, root, { quranView: quranState })
+            fixture.called.connect(name => root.calls.push(name))
+            const reader = createTemporaryObject(readerComponent, root, { quran: fixture.feature })
             verify(reader)
+            reader.fixture = fixture
             waitForRendering(reader)
             return reader
+        }
+
+        // The operations called that are among `names`, in order.
+        function callsAmong(names) {
+            return root.calls.filter(name => names.includes(name))
         }
 
         function flowOf(reader) {
@@ -134,7 +124,7 @@ Item {
             verify(findChild(reader, "quranPageBadge").visible)
             compare(findChild(reader, "quranPageText").text, "PAGE " + data.page)
             compare(findChild(reader, "quranJuzText").text, data.juz)
-            reader.quranView.quranMushafPage = undefined
+            reader.fixture.assign("quranMushafPage", undefined)
             verify(!findChild(reader, "quranPageBadge").visible)
         }
 
@@ -166,9 +156,10 @@ Item {
             const reader = makeReader({})
             const first = word(reader, 3)
             verify(first)
-            const theme = MushafPageLogic.theme(reader.quranView.quranDarkPage)
+            const theme = MushafPageLogic.theme(reader.fixture.state.quranDarkPage)
             mouseClick(first)
-            compare(root.calls, ["select:3"])
+            compare(callsAmong(["selectQuranAyah"]), ["selectQuranAyah"])
+            compare(reader.fixture.state.quranAyahNumber, 3)
             tryVerify(() => String(first.children[0].color) === String(theme.selectedInk))
             // The words stay the same items; the marker of the ayah turns at once.
             compare(word(reader, 3), first)
@@ -182,7 +173,8 @@ Item {
             }
             verify(marker)
             mouseClick(marker)
-            compare(root.calls, ["select:3", "select:4"])
+            compare(callsAmong(["selectQuranAyah"]), ["selectQuranAyah", "selectQuranAyah"])
+            compare(reader.fixture.state.quranAyahNumber, 4)
             compare(String(marker.children[0].color), String(theme.markerSelected))
         }
 
@@ -193,24 +185,24 @@ Item {
             // Ayah 1 under the banner and basmala is already in the middle.
             tryVerify(() => offCentre(reader, word(reader, 1)) < 1.5)
             // Selected elsewhere (the recitation moving on): the page follows.
-            reader.quranView.quranAyahNumber = 20
+            reader.fixture.assign("quranAyahNumber", 20)
             tryVerify(() => offCentre(reader, word(reader, 20)) < 1.5, 3000)
             // A tap on a word in view selects its ayah and brings it to the middle.
             const next = word(reader, 22)
             verify(next.mapToItem(scroller, 0, 0).y > 0 && next.mapToItem(scroller, 0, 0).y < scroller.height)
             mouseClick(next)
-            compare(root.calls, ["select:22"])
+            compare(reader.fixture.state.quranAyahNumber, 22)
             tryVerify(() => offCentre(reader, word(reader, 22)) < 1.5, 3000)
             // The last ayah cannot reach the middle: the page stops at its end.
-            reader.quranView.quranAyahNumber = 40
+            reader.fixture.assign("quranAyahNumber", 40)
             tryCompare(scroller, "contentY", scroller.contentHeight - scroller.height, 3000)
         }
 
         function test_anotherPageStartsAtTheSelectedAyah() {
             const reader = makeReader({ quranAyahNumber: 1, quranPage: prayerFixtures.quranAyahs(40, 12, 20, 2, 8) })
             // Ayah 35 is on the next printed page: a new page, put straight at the ayah.
-            reader.quranView.quranAyahNumber = 35
-            reader.quranView.quranMushafPage = 3
+            reader.fixture.assign("quranAyahNumber", 35)
+            reader.fixture.assign("quranMushafPage", 3)
             tryVerify(() => word(reader, 35) !== null && offCentre(reader, word(reader, 35)) < 1.5, 3000)
             verify(word(reader, 1) === null)
         }
@@ -224,7 +216,7 @@ Item {
             const other = word(reader, 2)
             verify(same(other.children[0].color, MushafPageLogic.theme(false).ink))
             verify(same(word(reader, 1).children[0].color, MushafPalette.green))
-            reader.quranView.quranDarkPage = true
+            reader.fixture.assign("quranDarkPage", true)
             verify(same(card.gradient.stops[0].color, Qt.rgba(0.06, 0.06, 0.06, 1)))
             tryVerify(() => same(other.children[0].color, MushafPageLogic.theme(true).ink))
             tryVerify(() => same(word(reader, 1).children[0].color, MushafPalette.gold))
@@ -232,21 +224,25 @@ Item {
 
         function test_toolbarActions_data() {
             return [
-                { tag: "close", name: "quranClose", call: "close" },
-                { tag: "larger", name: "quranLarger", call: "size:32" },
-                { tag: "smaller", name: "quranSmaller", call: "size:28" },
-                { tag: "bookmark", name: "quranBookmark", call: "bookmark" },
-                { tag: "copy", name: "quranCopy", call: "copy" },
-                { tag: "next page behind the left chevron", name: "quranNextPage", call: "step:1" },
-                { tag: "previous page behind the right chevron", name: "quranPreviousPage", call: "step:-1" },
-                { tag: "recite", name: "quranReaderRecite", call: "recite" },
+                { tag: "close", name: "quranClose", call: "toggleQuranExpanded", field: "quranExpanded", value: false },
+                { tag: "larger", name: "quranLarger", call: "setQuranFontSize", field: "quranFontSize", value: 32 },
+                { tag: "smaller", name: "quranSmaller", call: "setQuranFontSize", field: "quranFontSize", value: 28 },
+                { tag: "bookmark", name: "quranBookmark", call: "toggleQuranBookmark", field: "quranBookmarks", value: ["2:1"] },
+                { tag: "copy", name: "quranCopy", call: "copyQuranAyah" },
+                { tag: "next page behind the left chevron", name: "quranNextPage", call: "stepQuranPage",
+                  field: "quranSurahNumber", value: 3 },
+                { tag: "previous page behind the right chevron", name: "quranPreviousPage", call: "stepQuranPage",
+                  field: "quranSurahNumber", value: 1 },
+                { tag: "recite", name: "quranReaderRecite", call: "toggleQuranRecitation", field: "quranPlaying", value: true },
             ]
         }
 
         function test_toolbarActions(data) {
             const reader = makeReader({})
             mouseClick(findChild(reader, data.name))
-            compare(root.calls, [data.call])
+            compare(root.calls[0], data.call)
+            if (data.field !== undefined)
+                compare(reader.fixture.state[data.field], data.value)
         }
 
         function test_bookmarkAndTranslation() {
@@ -254,12 +250,12 @@ Item {
             const bookmark = findChild(reader, "quranBookmark")
             compare(bookmark.title, "Remove bookmark")
             compare(bookmark.symbol, "bookmark.fill")
-            reader.quranView.quranBookmarks = []
+            reader.fixture.assign("quranBookmarks", [])
             compare(bookmark.title, "Bookmark ayah")
             verify(findChild(reader, "quranTranslationPanel").visible)
             compare(findChild(reader, "quranReference").text, "2:1")
             compare(findChild(reader, "quranTranslationScroller").height, 18)
-            reader.quranView.quranTranslation = ""
+            reader.fixture.assign("quranTranslation", "")
             verify(!findChild(reader, "quranTranslationPanel").visible)
             compare(findChild(reader, "quranPositionLine").text, "0.1% through the Quran")
             compare(findChild(reader, "quranReciterName").text, "Mishary Alafasy")
@@ -270,9 +266,9 @@ Item {
             const fade = findChild(reader, "quranAyahFade")
             const leaving = findChild(reader, "quranLeavingTranslation")
             verify(!leaving.visible)
-            // As the model does: the ayah moves on, then its translation arrives.
-            reader.quranView.quranAyahNumber = 2
-            reader.quranView.quranTranslation = "The second ayah."
+            // As the feature does: the ayah moves on, then its translation arrives.
+            reader.fixture.assign("quranAyahNumber", 2)
+            reader.fixture.assign("quranTranslation", "The second ayah.")
             compare(findChild(reader, "quranReference").text, "2:2")
             compare(findChild(reader, "quranTranslationText").text, "The second ayah.")
             if (Motion.reduce) {
@@ -292,7 +288,7 @@ Item {
             verify(!leaving.visible)
             // Hidden, another ayah's panel is there at once.
             reader.visible = false
-            reader.quranView.quranAyahNumber = 3
+            reader.fixture.assign("quranAyahNumber", 3)
             verify(!fade.running)
         }
 

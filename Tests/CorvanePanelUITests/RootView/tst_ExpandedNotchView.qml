@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
 // The expanded panel's stack over feature states of its own: which rows show at which heights, where the
 // Dashboard button goes, and the Quran reader over a deck that keeps its place.
@@ -30,10 +31,12 @@ Item {
         name: "ExpandedNotchView"
         when: windowShown
 
+        // The Quran reader's feature is one on test services.
         function makeView(notchHeight) {
             const model = createTemporaryObject(modelComponent, root)
+            const quran = QuranFixtures.make({ quranArabic: "\u0628" }).feature
             const view = createTemporaryObject(viewComponent, root, { features: model, deckTarget: null, notchHeight: notchHeight,
-                                                                       notchWidth: notchHeight > 0 ? 180 : 0 })
+                                                                       notchWidth: notchHeight > 0 ? 180 : 0, quran: quran })
             verify(view)
             waitForRendering(view) // the stack positions its rows when it is polished
             return view
@@ -85,7 +88,7 @@ Item {
             const card = findChild(view, "quranCard")
             const deckY = deck.mapToItem(view, 0, 0).y
             verify(!card.visible)
-            view.features.deck.quranExpanded = true
+            view.quran.setQuranExpanded(true)
             tryCompare(scroller, "opacity", 0)
             verify(!scroller.enabled)
             verify(scroller.Accessible.ignored)
@@ -93,7 +96,7 @@ Item {
             compare(card.opacity, 1)
             compare(card.topInset, 32)
             compare(deck.mapToItem(view, 0, 0).y, deckY)
-            view.features.deck.quranExpanded = false
+            view.quran.setQuranExpanded(false)
             tryCompare(scroller, "opacity", 1)
             verify(scroller.enabled)
             tryVerify(() => !card.visible)

@@ -1,8 +1,8 @@
-@doc The deck around the cards: whether its layout is being edited, the Quran reader and the
-@doc camera preview laid over it, the lyrics band's focus, and the cards' own actions.
+@doc The deck around the cards: whether its layout is being edited, the camera preview laid
+@doc over it, the lyrics band's focus, and the cards' own actions (the Quran reader laid over
+@doc it is the Quran feature's).
 
 layoutEditing
-quranExpanded
 cameraPreviewExpanded
 showsLyricsFocus
 

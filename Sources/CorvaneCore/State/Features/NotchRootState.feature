@@ -1,6 +1,6 @@
 @doc The settings and state the panel's root view shows as the model holds them: the
 @doc chassis's corners and shoulders, the expand animation, the hover beam, the deck's edit
-@doc mode, the platform icon, the focus period's length and the enlarged Quran card.
+@doc mode, the platform icon and the focus period's length.
 
 cornerRadius
 expandedTopLeadingRadius
@@ -21,4 +21,3 @@ hoverBeamBrightness
 layoutEditing
 showMediaPlatformIcon
 focusDuration
-quranExpanded

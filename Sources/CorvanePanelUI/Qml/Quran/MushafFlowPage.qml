@@ -4,6 +4,7 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // One page of the printed Mushaf as a framed card: the open surah's ayahs on the selected
 // ayah's page, word by word in right-to-left lines, each closed by its number; over a surah's
@@ -13,22 +14,23 @@ import Corvane.Core
 Item {
     id: page
 
-    required property QuranViewState quranView
+    required property QuranFeature quran
+    readonly property QuranState quranState: quran.state
 
-    readonly property real textSize: MushafPageLogic.textSize(quranView.quranFontSize)
-    readonly property mushafTheme theme: MushafPageLogic.theme(quranView.quranDarkPage)
+    readonly property real textSize: MushafPageLogic.textSize(quranState.quranFontSize)
+    readonly property mushafTheme theme: MushafPageLogic.theme(quranState.quranDarkPage)
     // The selected ayah's printed page; the words are made again only when it changes.
-    readonly property int pageNumber: MushafPageLogic.pageOf(quranView.quranPage, quranView.quranAyahNumber)
-    readonly property var items: MushafPageLogic.itemsOnPage(quranView.quranPage, pageNumber,
-                                                             quranView.quranSurahNumber)
-    readonly property bool startsSurah: MushafPageLogic.startsSurah(quranView.quranPage, quranView.quranAyahNumber)
-    readonly property string scrollIdentity: MushafPageLogic.scrollIdentity(quranView.quranSurahNumber,
-                                                                            quranView.quranMushafPage)
+    readonly property int pageNumber: MushafPageLogic.pageOf(quranState.quranPage, quranState.quranAyahNumber)
+    readonly property var items: MushafPageLogic.itemsOnPage(quranState.quranPage, pageNumber,
+                                                             quranState.quranSurahNumber)
+    readonly property bool startsSurah: MushafPageLogic.startsSurah(quranState.quranPage, quranState.quranAyahNumber)
+    readonly property string scrollIdentity: MushafPageLogic.scrollIdentity(quranState.quranSurahNumber,
+                                                                            quranState.quranMushafPage)
     readonly property alias scroller: scroller
 
     // The item the page scrolls to: the selected ayah's first word.
     function anchorItem() {
-        const name = "ayah-" + quranView.quranAyahNumber
+        const name = "ayah-" + quranState.quranAyahNumber
         for (let i = 0; i < flow.children.length; ++i) {
             if (flow.children[i].objectName === name)
                 return flow.children[i]
@@ -82,7 +84,7 @@ Item {
         requestScroll(false)
     }
     Connections {
-        target: page.quranView
+        target: page.quranState
         function onQuranAyahNumberChanged() { page.requestScroll(true) }
     }
     Component.onCompleted: requestScroll(false)
@@ -160,17 +162,17 @@ Item {
                 theme: page.theme
                 textSize: page.textSize
                 fontFamily: MushafPageLogic.fontFamily
-                title: MushafPageLogic.bannerTitle(page.quranView.quranSurahArabicName)
-                subtitle: MushafPageLogic.subtitle(page.quranView.quranSurahName, page.quranView.quranRevelation,
-                                                   QuranCardLogic.ayahCount(page.quranView.quranSurahs,
-                                                                            page.quranView.quranSurahNumber,
-                                                                            page.quranView.quranPage))
+                title: MushafPageLogic.bannerTitle(page.quranState.quranSurahArabicName)
+                subtitle: MushafPageLogic.subtitle(page.quranState.quranSurahName, page.quranState.quranRevelation,
+                                                   QuranCardLogic.ayahCount(page.quranState.quranSurahs,
+                                                                            page.quranState.quranSurahNumber,
+                                                                            page.quranState.quranPage))
             }
             Text {
                 objectName: "mushafBasmala"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: MushafPageLogic.showsBasmala(page.quranView.quranPage, page.quranView.quranAyahNumber,
-                                                      page.quranView.quranSurahNumber)
+                visible: MushafPageLogic.showsBasmala(page.quranState.quranPage, page.quranState.quranAyahNumber,
+                                                      page.quranState.quranSurahNumber)
                 text: MushafPageLogic.basmala
                 textFormat: Text.PlainText
                 font.family: MushafPageLogic.fontFamily
@@ -193,10 +195,10 @@ Item {
                         required property mushafItem modelData
                         item: modelData
                         theme: page.theme
-                        selected: modelData.ayah === page.quranView.quranAyahNumber
+                        selected: modelData.ayah === page.quranState.quranAyahNumber
                         textSize: page.textSize
                         fontFamily: MushafPageLogic.fontFamily
-                        onTapped: ayah => page.quranView.selectQuranAyah(ayah)
+                        onTapped: ayah => page.quran.selectQuranAyah(ayah)
                     }
                 }
             }

@@ -6,14 +6,16 @@ import QtQuick.Layouts
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The open Quran reader over the panel: a toolbar (close, surah, page and juz, bookmarks,
 // copy, text size, reading settings), the Mushaf page, the selected ayah's translation and the
-// recitation bar. Every control reads the model's Quran values or calls its Quran actions.
+// recitation bar. Every control reads the Quran feature's state or calls its operations.
 Item {
     id: reader
 
-    required property QuranViewState quranView
+    required property QuranFeature quran
+    readonly property QuranState quranState: quran.state
     // Space kept free above the content (the notch's height).
     property real topInset: 0
     // True while the reader grows from the Quran card or shrinks back into it. It is laid out
@@ -22,11 +24,11 @@ Item {
 
     clip: growing
 
-    readonly property var position: QuranCardLogic.position(quranView.quranPage, quranView.quranAyahNumber)
-    readonly property var surahChoices: QuranReaderLogic.surahChoices(quranView.quranSurahs)
-    readonly property var pageBadge: QuranReaderLogic.pageBadge(quranView.quranMushafPage)
-    readonly property bool bookmarked: QuranReaderLogic.isBookmarked(quranView.quranBookmarks, quranView.quranSurahNumber,
-                                                                    quranView.quranAyahNumber)
+    readonly property var position: QuranCardLogic.position(quranState.quranPage, quranState.quranAyahNumber)
+    readonly property var surahChoices: QuranReaderLogic.surahChoices(quranState.quranSurahs)
+    readonly property var pageBadge: QuranReaderLogic.pageBadge(quranState.quranMushafPage)
+    readonly property bool bookmarked: QuranReaderLogic.isBookmarked(quranState.quranBookmarks, quranState.quranSurahNumber,
+                                                                    quranState.quranAyahNumber)
 
     Rectangle {
         anchors.fill: parent
@@ -58,7 +60,7 @@ Item {
                     objectName: "quranClose"
                     title: qsTr("Close mushaf")
                     symbol: "arrow.down.right.and.arrow.up.left"
-                    onClicked: reader.quranView.toggleQuranExpanded()
+                    onClicked: reader.quran.toggleQuranExpanded()
                 }
                 ComboBox {
                     id: surahPicker
@@ -68,7 +70,7 @@ Item {
                     implicitHeight: 20
                     font.pixelSize: 9
                     model: QuranReaderLogic.choiceTitles(reader.surahChoices)
-                    currentIndex: QuranReaderLogic.choiceIndex(reader.surahChoices, String(reader.quranView.quranSurahNumber))
+                    currentIndex: QuranReaderLogic.choiceIndex(reader.surahChoices, String(reader.quranState.quranSurahNumber))
                     Accessible.name: qsTr("Surah")
                     background: Rectangle {
                         radius: height / 2
@@ -93,7 +95,7 @@ Item {
                         size: 9
                         color: MushafPalette.gold
                     }
-                    onActivated: index => reader.quranView.selectQuranSurah(QuranReaderLogic.surahNumberAt(reader.surahChoices, index), 1)
+                    onActivated: index => reader.quran.selectQuranSurah(QuranReaderLogic.surahNumberAt(reader.surahChoices, index), 1)
                 }
                 Row {
                     objectName: "quranPageBadge"
@@ -133,7 +135,7 @@ Item {
                     objectName: "quranBookmark"
                     title: reader.bookmarked ? qsTr("Remove bookmark") : qsTr("Bookmark ayah")
                     symbol: reader.bookmarked ? "bookmark.fill" : "bookmark"
-                    onClicked: reader.quranView.toggleQuranBookmark()
+                    onClicked: reader.quran.toggleQuranBookmark()
                 }
                 MushafChip {
                     id: bookmarksButton
@@ -145,8 +147,8 @@ Item {
                     ChoiceMenu {
                         id: bookmarksMenu
                         objectName: "quranBookmarksMenu"
-                        entries: QuranReaderLogic.bookmarkEntries(reader.quranView, reader.quranView.quranBookmarks)
-                        onChosen: index => reader.quranView.openQuranBookmark(reader.quranView.quranBookmarks[index])
+                        entries: QuranReaderLogic.bookmarkEntries(reader.quran, reader.quranState.quranBookmarks)
+                        onChosen: index => reader.quran.openQuranBookmark(reader.quranState.quranBookmarks[index])
                     }
                 }
                 MushafChip {
@@ -156,7 +158,7 @@ Item {
                     title: qsTr("Copy ayah")
                     symbol: copied ? "checkmark" : "doc.on.doc"
                     onClicked: {
-                        reader.quranView.copyQuranAyah()
+                        reader.quran.copyQuranAyah()
                         copied = true
                         copiedReset.restart()
                     }
@@ -175,13 +177,13 @@ Item {
                     objectName: "quranSmaller"
                     title: qsTr("Smaller text")
                     symbol: "textformat.size.smaller"
-                    onClicked: reader.quranView.updateQuranFontSize(reader.quranView.quranFontSize - 2)
+                    onClicked: reader.quran.updateQuranFontSize(reader.quranState.quranFontSize - 2)
                 }
                 MushafChip {
                     objectName: "quranLarger"
                     title: qsTr("Larger text")
                     symbol: "textformat.size.larger"
-                    onClicked: reader.quranView.updateQuranFontSize(reader.quranView.quranFontSize + 2)
+                    onClicked: reader.quran.updateQuranFontSize(reader.quranState.quranFontSize + 2)
                 }
                 MushafChip {
                     id: settingsButton
@@ -195,18 +197,18 @@ Item {
                         objectName: "quranSettingsMenu"
                         ChoiceMenu {
                             title: qsTr("Page")
-                            entries: QuranReaderLogic.pageEntries(reader.quranView.quranDarkPage)
-                            onChosen: index => reader.quranView.quranDarkPage = index === 0
+                            entries: QuranReaderLogic.pageEntries(reader.quranState.quranDarkPage)
+                            onChosen: index => reader.quran.setQuranDarkPage(index === 0)
                         }
                         ChoiceMenu {
                             title: qsTr("Translation")
-                            entries: QuranReaderLogic.translationEntries(reader.quranView.quranTranslationEdition)
-                            onChosen: index => reader.quranView.quranTranslationEdition = QuranReaderLogic.translationValue(index)
+                            entries: QuranReaderLogic.translationEntries(reader.quranState.quranTranslationEdition)
+                            onChosen: index => reader.quran.chooseQuranTranslation(QuranReaderLogic.translationValue(index))
                         }
                         ChoiceMenu {
                             title: qsTr("Reciter")
-                            entries: QuranReaderLogic.reciterEntries(reader.quranView.quranReciter)
-                            onChosen: index => reader.quranView.quranReciter = QuranReaderLogic.reciterValue(index)
+                            entries: QuranReaderLogic.reciterEntries(reader.quranState.quranReciter)
+                            onChosen: index => reader.quran.chooseQuranReciter(QuranReaderLogic.reciterValue(index))
                         }
                     }
                 }
@@ -219,7 +221,7 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: 10
             Layout.rightMargin: 10
-            visible: reader.quranView.quranError !== undefined
+            visible: reader.quranState.quranError !== undefined
             spacing: 4
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
@@ -229,7 +231,7 @@ Item {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: reader.quranView.quranError ?? ""
+                text: reader.quranState.quranError ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 10
                 font.weight: Font.Medium
@@ -242,7 +244,7 @@ Item {
             objectName: "mushafPage"
             Layout.fillWidth: true
             Layout.fillHeight: true
-            quranView: reader.quranView
+            quran: reader.quran
         }
 
         // The selected ayah's translation.
@@ -250,22 +252,22 @@ Item {
             id: translation
             objectName: "quranTranslationPanel"
             Layout.fillWidth: true
-            visible: reader.quranView.quranTranslation !== ""
+            visible: reader.quranState.quranTranslation !== ""
             implicitHeight: translationRow.implicitHeight + 20
             radius: 12
             color: Qt.rgba(1, 1, 1, 0.04)
 
             // Each ayah has a panel of its own: another ayah's fades in while the last one's
             // fades out, easing out over 0.2 s; at once under reduce motion or while hidden.
-            readonly property string key: QuranReaderLogic.reference(reader.quranView.quranSurahNumber,
-                                                                     reader.quranView.quranAyahNumber)
+            readonly property string key: QuranReaderLogic.reference(reader.quranState.quranSurahNumber,
+                                                                     reader.quranState.quranAyahNumber)
             property string shownKey
             property string shownText
             property string leavingKey
             property string leavingText
             Component.onCompleted: {
                 shownKey = key
-                shownText = reader.quranView.quranTranslation
+                shownText = reader.quranState.quranTranslation
             }
             onKeyChanged: {
                 if (shownText !== "") {
@@ -274,11 +276,11 @@ Item {
                     ayahFade.run(0, 1)
                 }
                 shownKey = key
-                shownText = reader.quranView.quranTranslation
+                shownText = reader.quranState.quranTranslation
             }
             Connections {
-                target: reader.quranView
-                function onQuranTranslationChanged() { translation.shownText = reader.quranView.quranTranslation }
+                target: reader.quranState
+                function onQuranTranslationChanged() { translation.shownText = reader.quranState.quranTranslation }
             }
             DeckFollower {
                 id: ayahFade
@@ -371,7 +373,7 @@ Item {
                         id: translationText
                         objectName: "quranTranslationText"
                         width: parent.width
-                        text: reader.quranView.quranTranslation
+                        text: reader.quranState.quranTranslation
                         textFormat: TextEdit.PlainText
                         readOnly: true
                         selectByMouse: true
@@ -395,7 +397,7 @@ Item {
                 Text {
                     objectName: "quranReciterName"
                     width: 150
-                    text: QuranReaderLogic.reciterTitle(reader.quranView.quranReciter)
+                    text: QuranReaderLogic.reciterTitle(reader.quranState.quranReciter)
                     textFormat: Text.PlainText
                     font.pixelSize: 10
                     font.weight: Font.DemiBold
@@ -419,20 +421,20 @@ Item {
                     objectName: "quranNextPage"
                     title: qsTr("Next page")
                     symbol: "chevron.left"
-                    onClicked: reader.quranView.stepQuranPage(1)
+                    onClicked: reader.quran.stepQuranPage(1)
                 }
                 MushafChip {
                     objectName: "quranReaderRecite"
                     prominent: true
-                    title: QuranCardLogic.recitationTitle(reader.quranView.quranPlaying, true)
-                    symbol: reader.quranView.quranPlaying ? "pause.fill" : "play.fill"
-                    onClicked: reader.quranView.toggleQuranRecitation()
+                    title: QuranCardLogic.recitationTitle(reader.quranState.quranPlaying, true)
+                    symbol: reader.quranState.quranPlaying ? "pause.fill" : "play.fill"
+                    onClicked: reader.quran.toggleQuranRecitation()
                 }
                 MushafChip {
                     objectName: "quranPreviousPage"
                     title: qsTr("Previous page")
                     symbol: "chevron.right"
-                    onClicked: reader.quranView.stepQuranPage(-1)
+                    onClicked: reader.quran.stepQuranPage(-1)
                 }
             }
             Item { Layout.fillWidth: true }
@@ -446,7 +448,7 @@ Item {
         width: 24
         height: 24
         running: visible
-        visible: QuranReaderLogic.showsSpinner(reader.quranView.quranBusy, reader.quranView.quranPage)
+        visible: QuranReaderLogic.showsSpinner(reader.quranState.quranBusy, reader.quranState.quranPage)
         palette.dark: MushafPalette.gold
     }
 }

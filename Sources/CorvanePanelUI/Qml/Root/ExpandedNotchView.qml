@@ -2,6 +2,7 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The expanded panel: the top bar beside a camera housing, the media header or the track
 // details, and the deck, in one vertical scroll view; the Quran reader lies over it when open.
@@ -17,7 +18,9 @@ Item {
     signal openDashboard()
     signal pdfDocumentOpened()
 
-    readonly property bool quranOpen: features.deck.quranExpanded
+    // The Quran reader's feature: the model's; free-standing states have none.
+    property QuranFeature quran: features.quran
+    readonly property bool quranOpen: quran !== null && quran.state.quranExpanded
     readonly property bool trackDetails: features.nowPlaying.showsTrackDetails
     // Chassis motion, or a short ease-out when the desktop asks for less.
     readonly property int motionDuration: Motion.reduce ? 200 : 380
@@ -143,6 +146,7 @@ Item {
                 // A column skips an item of no height: an empty deck still keeps its place.
                 height: Math.max(implicitHeight, 0.01)
                 features: view.features
+                quran: view.quran
                 target: view.deckTarget
                 quranReaderShown: quranMorph.value
                 onOpenDashboard: view.openDashboard()
@@ -163,7 +167,7 @@ Item {
         width: from.width + (view.width - from.width) * grown
         height: from.height + (view.height - from.height) * grown
         growing: quranMorph.running && !Motion.reduce
-        quranView: view.features.quranView
+        quran: view.quran
         visible: view.quranOpen || quranMorph.running
         opacity: Math.max(0, Math.min(1, quranMorph.value))
         topInset: view.notchHeight

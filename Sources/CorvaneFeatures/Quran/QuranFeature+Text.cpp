@@ -1,11 +1,9 @@
 // The Quran reader's text: the surah list, the selected surah's Uthmani text and translation
 // from memory, the offline copy or the text service, and the texts and captions derived from
 // them for the selected ayah.
-#include "AppModel.h"
+#include "CorvaneFeatures/Quran/QuranFeature.h"
+
 #include "CorvaneModels/Settings/SettingKeys.h"
-
-#include "AppModelFactory.h"
-
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Quran/QuranOfflineStore.h"
@@ -28,62 +26,62 @@ const QuranSurah *findSurah(const QList<QuranSurah> &surahs, qint64 number)
 
 } // namespace
 
-QCoro::Task<void> AppModel::loadQuranSurahList()
+QCoro::Task<void> QuranFeature::loadQuranSurahList()
 {
     trace("loadQuranSurahs"_L1);
-    if (!quranSurahs().isEmpty() || m_quranSurahsLoading)
+    if (!m_state->quranSurahs().isEmpty() || m_surahsLoading)
         co_return;
-    m_quranSurahsLoading = true;
+    m_surahsLoading = true;
     const LivenessToken alive = m_liveness.token();
 
     // The offline list shows at once; the service's copy follows and wins when it differs.
-    QCoro::Task<std::optional<QList<QuranSurah>>> reading = m_factory->quranOfflineStore().surahs();
+    QCoro::Task<std::optional<QList<QuranSurah>>> reading = m_services.offline().surahs();
     const std::optional<QList<QuranSurah>> cached = co_await std::move(reading);
     if (!alive)
         co_return;
-    if (cached && cached->size() == surahCount && quranSurahs().isEmpty()) {
-        setQuranSurahs(*cached);
+    if (cached && cached->size() == surahCount && m_state->quranSurahs().isEmpty()) {
+        m_state->setQuranSurahs(*cached);
         updateQuranText();
     }
 
-    QCoro::Task<QuranResult<QList<QuranSurah>>> fetching = m_factory->quranService().surahs();
+    QCoro::Task<QuranResult<QList<QuranSurah>>> fetching = m_services.text().surahs();
     const QuranResult<QList<QuranSurah>> fetched = co_await std::move(fetching);
     if (!alive)
         co_return;
-    m_quranSurahsLoading = false;
+    m_surahsLoading = false;
     if (fetched && fetched->size() == surahCount) {
-        m_factory->quranOfflineStore().storeSurahs(*fetched);
-        if (*fetched != quranSurahs())
-            setQuranSurahs(*fetched);
+        m_services.offline().storeSurahs(*fetched);
+        if (*fetched != m_state->quranSurahs())
+            m_state->setQuranSurahs(*fetched);
         updateQuranText();
-    } else if (quranSurahs().isEmpty()) {
-        setQuranError(tr("Couldn't load the surah list — check your connection."));
+    } else if (m_state->quranSurahs().isEmpty()) {
+        m_state->setQuranError(tr("Couldn't load the surah list — check your connection."));
     }
 }
 
-void AppModel::loadQuranSurahs()
+void QuranFeature::loadQuranSurahs()
 {
     Async::detach(loadQuranSurahList());
 }
 
-QCoro::Task<void> AppModel::loadQuranAyah()
+QCoro::Task<void> QuranFeature::loadQuranAyah()
 {
     trace("loadQuranAyah"_L1);
-    const qint64 surah = quranSurahNumber();
-    const QuranTranslation edition = quranTranslationEdition();
-    if (m_quranArabicCache.contains(surah) && m_quranTranslationCache.contains(surah)) {
+    const qint64 surah = m_state->quranSurahNumber();
+    const QuranTranslation edition = m_state->quranTranslationEdition();
+    if (m_arabicCache.contains(surah) && m_translationCache.contains(surah)) {
         updateQuranText();
         co_return;
     }
     const LivenessToken alive = m_liveness.token();
-    QuranOfflineStore &offline = m_factory->quranOfflineStore();
+    QuranOfflineStore &offline = m_services.offline();
 
     // The offline copies are read and decoded on the store's worker, never here.
     std::optional<QCoro::Task<std::optional<QuranSurahDetail>>> readingText;
-    if (!m_quranArabicCache.contains(surah))
+    if (!m_arabicCache.contains(surah))
         readingText.emplace(offline.surah(surah));
     std::optional<QCoro::Task<std::optional<QuranTranslationText>>> readingTranslation;
-    if (!m_quranTranslationCache.contains(surah))
+    if (!m_translationCache.contains(surah))
         readingTranslation.emplace(offline.translation(edition, surah));
     std::optional<QuranSurahDetail> storedText;
     if (readingText)
@@ -96,20 +94,20 @@ QCoro::Task<void> AppModel::loadQuranAyah()
     if (storedText)
         applyQuranSurah(*storedText, surah);
     // An edition changed meanwhile has emptied the translations: this one is no longer shown.
-    if (storedTranslation && quranTranslationEdition() == edition)
-        m_quranTranslationCache.insert(surah, storedTranslation->texts);
-    if (m_quranArabicCache.contains(surah) && m_quranTranslationCache.contains(surah)) {
+    if (storedTranslation && m_state->quranTranslationEdition() == edition)
+        m_translationCache.insert(surah, storedTranslation->texts);
+    if (m_arabicCache.contains(surah) && m_translationCache.contains(surah)) {
         updateQuranText();
         co_return;
     }
 
-    if (m_quranArabicCache.contains(surah))
+    if (m_arabicCache.contains(surah))
         updateQuranText();
-    setQuranBusy(true);
-    QuranService &service = m_factory->quranService();
+    m_state->setQuranBusy(true);
+    QuranService &service = m_services.text();
     // Both fetches run at once; a failure of either counts as nothing arriving.
     std::optional<QCoro::Task<QuranResult<QuranSurahDetail>>> fetchingText;
-    if (!m_quranArabicCache.contains(surah))
+    if (!m_arabicCache.contains(surah))
         fetchingText.emplace(service.surah(surah));
     const QString editionID = toRaw(edition);
     QCoro::Task<QuranResult<QuranTranslationText>> fetchingTranslation = service.translation(surah, editionID);
@@ -129,25 +127,25 @@ QCoro::Task<void> AppModel::loadQuranAyah()
     }
     if (translation) {
         offline.storeTranslation(edition, surah, *translation);
-        if (quranTranslationEdition() == edition)
-            m_quranTranslationCache.insert(surah, translation->texts);
+        if (m_state->quranTranslationEdition() == edition)
+            m_translationCache.insert(surah, translation->texts);
     }
-    setQuranBusy(false);
-    if (m_quranArabicCache.contains(surah)) {
-        setQuranError(std::nullopt);
+    m_state->setQuranBusy(false);
+    if (m_arabicCache.contains(surah)) {
+        m_state->setQuranError(std::nullopt);
     } else {
-        setQuranError(tr("Couldn't load Surah %1 — check your connection. Surahs you've opened before work offline.")
-                          .arg(surah));
+        m_state->setQuranError(
+            tr("Couldn't load Surah %1 — check your connection. Surahs you've opened before work offline.").arg(surah));
     }
     updateQuranText();
 }
 
-void AppModel::startQuranAyahLoad()
+void QuranFeature::startQuranAyahLoad()
 {
     Async::detach(loadQuranAyah());
 }
 
-void AppModel::applyQuranSurah(const QuranSurahDetail &surah, qint64 number)
+void QuranFeature::applyQuranSurah(const QuranSurahDetail &surah, qint64 number)
 {
     // An ayah number given twice keeps its first ayah's text, page and global number, as the
     // page's look-ups (Mushaf page, page steps, recitation) take the first entry too; the page
@@ -168,25 +166,25 @@ void AppModel::applyQuranSurah(const QuranSurahDetail &surah, qint64 number)
         page.append(QuranPageAyah{.number = ayah.numberInSurah, .text = ayah.text, .page = ayah.page,
                                   .globalNumber = ayah.number});
     }
-    m_quranArabicCache.insert(number, std::move(arabic));
-    m_quranMushafPageCache.insert(number, std::move(pages));
-    m_quranGlobalAyahCache.insert(number, std::move(globals));
-    if (number != quranSurahNumber())
+    m_arabicCache.insert(number, std::move(arabic));
+    m_mushafPageCache.insert(number, std::move(pages));
+    m_globalAyahCache.insert(number, std::move(globals));
+    if (number != m_state->quranSurahNumber())
         return;
-    setQuranSurahName(surah.englishName);
-    setQuranPage(page);
-    m_quranPageSurah = number;
+    m_state->setQuranSurahName(surah.englishName);
+    m_state->setQuranPage(page);
+    m_pageSurah = number;
 }
 
-void AppModel::updateQuranText()
+void QuranFeature::updateQuranText()
 {
-    const qint64 surah = quranSurahNumber();
-    if (m_quranPageSurah != surah && m_quranArabicCache.contains(surah)) {
-        const QHash<qint64, QString> &arabic = m_quranArabicCache.value(surah);
+    const qint64 surah = m_state->quranSurahNumber();
+    if (m_pageSurah != surah && m_arabicCache.contains(surah)) {
+        const QHash<qint64, QString> &arabic = m_arabicCache.value(surah);
         QList<qint64> numbers = arabic.keys();
         std::sort(numbers.begin(), numbers.end());
-        const QHash<qint64, qint64> pages = m_quranMushafPageCache.value(surah);
-        const QHash<qint64, qint64> globals = m_quranGlobalAyahCache.value(surah);
+        const QHash<qint64, qint64> pages = m_mushafPageCache.value(surah);
+        const QHash<qint64, qint64> globals = m_globalAyahCache.value(surah);
         QList<QuranPageAyah> page;
         page.reserve(numbers.size());
         for (const qint64 number : std::as_const(numbers)) {
@@ -198,60 +196,60 @@ void AppModel::updateQuranText()
                 .page = pageOf == pages.cend() ? std::nullopt : std::optional<qint64>(*pageOf),
                 .globalNumber = globalOf == globals.cend() ? std::nullopt : std::optional<qint64>(*globalOf)});
         }
-        setQuranPage(page);
-        m_quranPageSurah = surah;
+        m_state->setQuranPage(page);
+        m_pageSurah = surah;
     }
 
-    if (const std::optional<qint64> count = currentSurahAyahCount(); count && *count < quranAyahNumber()) {
-        setQuranAyahNumber(*count);
-        defaults().set(SettingKeys::quranAyahNumber, *count);
+    if (const std::optional<qint64> count = currentSurahAyahCount(); count && *count < m_state->quranAyahNumber()) {
+        m_state->setQuranAyahNumber(*count);
+        m_context.settings.set(SettingKeys::quranAyahNumber, *count);
     }
-    const qint64 ayah = quranAyahNumber();
-    setQuranArabic(m_quranArabicCache.value(surah).value(ayah));
-    AppModelState::setQuranTranslation(m_quranTranslationCache.value(surah).value(ayah));
+    const qint64 ayah = m_state->quranAyahNumber();
+    m_state->setQuranArabic(m_arabicCache.value(surah).value(ayah));
+    m_state->setQuranTranslation(m_translationCache.value(surah).value(ayah));
 
-    const QList<QuranPageAyah> &page = quranPage();
+    const QList<QuranPageAyah> &page = m_state->quranPage();
     const auto onPage = std::find_if(page.cbegin(), page.cend(),
                                      [ayah](const QuranPageAyah &entry) { return entry.number == ayah; });
-    setQuranMushafPage(onPage == page.cend() ? std::nullopt : onPage->page);
+    m_state->setQuranMushafPage(onPage == page.cend() ? std::nullopt : onPage->page);
 
-    if (const QuranSurah *listed = findSurah(quranSurahs(), surah)) {
-        setQuranSurahName(listed->englishName);
-        setQuranSurahArabicName(listed->name);
-        setQuranRevelation(listed->revelationType);
-        setQuranStatus(listed->englishNameTranslation + u" · "_s + listed->revelationType);
-    } else if (!quranSurahName().isEmpty()) {
-        setQuranStatus(quranSurahName());
+    if (const QuranSurah *listed = findSurah(m_state->quranSurahs(), surah)) {
+        m_state->setQuranSurahName(listed->englishName);
+        m_state->setQuranSurahArabicName(listed->name);
+        m_state->setQuranRevelation(listed->revelationType);
+        m_state->setQuranStatus(listed->englishNameTranslation + u" · "_s + listed->revelationType);
+    } else if (!m_state->quranSurahName().isEmpty()) {
+        m_state->setQuranStatus(m_state->quranSurahName());
     }
 }
 
-std::optional<qint64> AppModel::currentSurahAyahCount() const
+std::optional<qint64> QuranFeature::currentSurahAyahCount() const
 {
-    const qint64 surah = quranSurahNumber();
-    if (const QuranSurah *listed = findSurah(quranSurahs(), surah))
+    const qint64 surah = m_state->quranSurahNumber();
+    if (const QuranSurah *listed = findSurah(m_state->quranSurahs(), surah))
         return listed->numberOfAyahs;
-    if (m_quranPageSurah == surah && !quranPage().isEmpty())
-        return quranPage().size();
+    if (m_pageSurah == surah && !m_state->quranPage().isEmpty())
+        return m_state->quranPage().size();
     return std::nullopt;
 }
 
-std::optional<qint64> AppModel::quranAyahCount(qint64 surah) const
+std::optional<qint64> QuranFeature::quranAyahCount(qint64 surah) const
 {
-    if (surah == quranSurahNumber())
+    if (surah == m_state->quranSurahNumber())
         return currentSurahAyahCount();
-    if (const QuranSurah *listed = findSurah(quranSurahs(), surah))
+    if (const QuranSurah *listed = findSurah(m_state->quranSurahs(), surah))
         return listed->numberOfAyahs;
     return std::nullopt;
 }
 
-void AppModel::setQuranTranslationEdition(QuranTranslation edition)
+void QuranFeature::setQuranTranslationEdition(QuranTranslation edition)
 {
     trace("setQuranTranslation"_L1);
-    if (edition == quranTranslationEdition())
+    if (edition == m_state->quranTranslationEdition())
         return;
-    AppModelState::setQuranTranslationEdition(edition);
-    defaults().set(SettingKeys::quranTranslation, edition);
-    m_quranTranslationCache.clear();
-    AppModelState::setQuranTranslation(QString());
+    m_state->setQuranTranslationEdition(edition);
+    m_context.settings.set(SettingKeys::quranTranslation, edition);
+    m_translationCache.clear();
+    m_state->setQuranTranslation(QString());
     startQuranAyahLoad();
 }

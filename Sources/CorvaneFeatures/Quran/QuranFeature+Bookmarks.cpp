@@ -1,7 +1,7 @@
 // Quran bookmarks ("surah:ayah" keys, newest first) and copying the selected ayah.
-#include "AppModel.h"
-#include "CorvaneModels/Settings/SettingKeys.h"
+#include "CorvaneFeatures/Quran/QuranFeature.h"
 
+#include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtGui/QClipboard>
@@ -35,53 +35,54 @@ std::optional<std::pair<qint64, qint64>> bookmarkPosition(QStringView key)
 
 } // namespace
 
-QString AppModel::quranCurrentKey() const
+QString QuranFeature::quranCurrentKey() const
 {
-    return QString::number(quranSurahNumber()) + u':' + QString::number(quranAyahNumber());
+    return QString::number(m_state->quranSurahNumber()) + u':' + QString::number(m_state->quranAyahNumber());
 }
 
-bool AppModel::isQuranAyahBookmarked() const
+bool QuranFeature::isQuranAyahBookmarked() const
 {
-    return quranBookmarks().contains(quranCurrentKey());
+    return m_state->quranBookmarks().contains(quranCurrentKey());
 }
 
-void AppModel::toggleQuranBookmark()
+void QuranFeature::toggleQuranBookmark()
 {
     trace("toggleQuranBookmark"_L1);
     const QString key = quranCurrentKey();
-    QList<QString> bookmarks = quranBookmarks();
+    QList<QString> bookmarks = m_state->quranBookmarks();
     if (bookmarks.contains(key))
         bookmarks.removeAll(key);
     else
         bookmarks.prepend(key);
-    setQuranBookmarks(bookmarks);
-    defaults().set(SettingKeys::quranBookmarks, QStringList(bookmarks));
+    m_state->setQuranBookmarks(bookmarks);
+    m_context.settings.set(SettingKeys::quranBookmarks, QStringList(bookmarks));
 }
 
-void AppModel::openQuranBookmark(const QString &key)
+void QuranFeature::openQuranBookmark(const QString &key)
 {
     trace("openQuranBookmark"_L1);
     if (const std::optional<std::pair<qint64, qint64>> position = bookmarkPosition(key))
         selectQuranSurah(position->first, position->second);
 }
 
-QString AppModel::quranBookmarkTitle(const QString &key) const
+QString QuranFeature::quranBookmarkTitle(const QString &key) const
 {
     const std::optional<std::pair<qint64, qint64>> position = bookmarkPosition(key);
     if (!position)
         return key;
     const auto [surah, ayah] = *position;
-    const auto listed = std::find_if(quranSurahs().cbegin(), quranSurahs().cend(),
+    const QList<QuranSurah> &surahs = m_state->quranSurahs();
+    const auto listed = std::find_if(surahs.cbegin(), surahs.cend(),
                                      [surah](const QuranSurah &entry) { return entry.number == surah; });
-    const QString name = listed != quranSurahs().cend() ? listed->englishName : u"Surah "_s + QString::number(surah);
+    const QString name = listed != surahs.cend() ? listed->englishName : u"Surah "_s + QString::number(surah);
     return name + u' ' + QString::number(surah) + u':' + QString::number(ayah);
 }
 
-void AppModel::copyQuranAyah()
+void QuranFeature::copyQuranAyah()
 {
     trace("copyQuranAyah"_L1);
-    QStringList parts{quranArabic(), quranTranslation(),
-                      u"Quran "_s + quranCurrentKey() + u" · "_s + quranSurahName()};
+    QStringList parts{m_state->quranArabic(), m_state->quranTranslation(),
+                      u"Quran "_s + quranCurrentKey() + u" · "_s + m_state->quranSurahName()};
     parts.removeAll(QString());
     // A program without a GUI (a headless test) has no clipboard to write to.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))

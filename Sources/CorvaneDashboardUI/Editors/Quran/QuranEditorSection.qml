@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -9,7 +10,8 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property QuranEditorState quranEditor
+    required property QuranFeature quran
+    readonly property QuranState quranState: quran.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
@@ -27,10 +29,10 @@ ColumnLayout {
         values: UtilityEditorTexts.quranTranslations()
         titles: UtilityEditorTexts.quranTranslationTitles()
         // qmllint enable type
-        selection: section.quranEditor.quranTranslationEdition
+        selection: section.quranState.quranTranslationEdition
         dark: section.dark
         Layout.fillWidth: true
-        onPicked: value => section.quranEditor.chooseQuranTranslation(value)
+        onPicked: value => section.quran.chooseQuranTranslation(value)
     }
     UtilityEditorPicker {
         objectName: "reciterPicker"
@@ -39,20 +41,20 @@ ColumnLayout {
         values: UtilityEditorTexts.quranReciters()
         titles: UtilityEditorTexts.quranReciterTitles()
         // qmllint enable type
-        selection: section.quranEditor.quranReciter
+        selection: section.quranState.quranReciter
         dark: section.dark
         Layout.fillWidth: true
-        onPicked: value => section.quranEditor.chooseQuranReciter(value)
+        onPicked: value => section.quran.chooseQuranReciter(value)
     }
     EditorValueRow {
         objectName: "reading"
         label: qsTr("Reading")
         value: {
-            section.quranEditor.quranSurahNumber
-            section.quranEditor.quranAyahNumber
-            section.quranEditor.quranSurahs
-            section.quranEditor.quranPage
-            return UtilityEditorTexts.quranReading(section.quranEditor)
+            section.quranState.quranSurahNumber
+            section.quranState.quranAyahNumber
+            section.quranState.quranSurahs
+            section.quranState.quranPage
+            return UtilityEditorTexts.quranReading(section.quranState)
         }
         dark: section.dark
         Layout.fillWidth: true
@@ -60,7 +62,7 @@ ColumnLayout {
     EditorValueRow {
         objectName: "bookmarks"
         label: qsTr("Bookmarks")
-        value: String(section.quranEditor.quranBookmarks.length)
+        value: String(section.quranState.quranBookmarks.length)
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -72,20 +74,20 @@ ColumnLayout {
             text: qsTr("Open mushaf")
             symbol: "book.pages"
             dark: section.dark
-            onClicked: section.quranEditor.openQuranReader(false)
+            onClicked: section.quran.openQuranReader(false)
         }
         EditorButton {
             objectName: "verseOfDay"
             text: qsTr("Verse of the day")
             symbol: "sun.max"
             dark: section.dark
-            onClicked: section.quranEditor.openQuranReader(true)
+            onClicked: section.quran.openQuranReader(true)
         }
     }
     UtilityEditorWarning {
         objectName: "quranError"
-        visible: section.quranEditor.quranError !== undefined
-        text: section.quranEditor.quranError ?? ""
+        visible: section.quranState.quranError !== undefined
+        text: section.quranState.quranError ?? ""
         symbol: "wifi"
         dark: section.dark
     }

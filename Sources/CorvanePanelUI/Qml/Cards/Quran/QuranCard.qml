@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Shapes
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The Quran module's deck card: where the reader stands (surah, ayah, the Arabic surah name),
 // how far through the whole Quran, the last loading error, and chips to recite, open the
@@ -11,21 +12,22 @@ import Corvane.Core
 Item {
     id: card
 
-    required property QuranViewState quranView
+    required property QuranFeature quran
+    readonly property QuranState quranState: quran.state
     property color accent: "teal"
 
-    readonly property var ayahCount: QuranCardLogic.ayahCount(quranView.quranSurahs, quranView.quranSurahNumber,
-                                                              quranView.quranPage)
-    readonly property var position: QuranCardLogic.position(quranView.quranPage, quranView.quranAyahNumber)
-    readonly property string ayahLine: QuranCardLogic.ayahLine(quranView.quranAyahNumber, ayahCount)
+    readonly property var ayahCount: QuranCardLogic.ayahCount(quranState.quranSurahs, quranState.quranSurahNumber,
+                                                              quranState.quranPage)
+    readonly property var position: QuranCardLogic.position(quranState.quranPage, quranState.quranAyahNumber)
+    readonly property string ayahLine: QuranCardLogic.ayahLine(quranState.quranAyahNumber, ayahCount)
 
     implicitWidth: 160
     implicitHeight: 110
 
     Component.onCompleted: {
-        quranView.loadQuranSurahs()
-        if (quranView.quranArabic === "")
-            quranView.startQuranAyahLoad()
+        quran.loadQuranSurahs()
+        if (quranState.quranArabic === "")
+            quran.startQuranAyahLoad()
     }
 
     // The card's own surface: it is placed bare.
@@ -93,7 +95,7 @@ Item {
                 Text {
                     objectName: "quranTitle"
                     width: parent.width
-                    text: QuranCardLogic.title(card.quranView.quranSurahName, card.quranView.quranSurahNumber)
+                    text: QuranCardLogic.title(card.quranState.quranSurahName, card.quranState.quranSurahNumber)
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 10
@@ -118,7 +120,7 @@ Item {
                 objectName: "quranArabicName"
                 anchors.right: parent.right
                 width: Math.min(implicitWidth, parent.width * 0.55)
-                text: QuranCardLogic.arabicName(card.quranView.quranSurahArabicName)
+                text: QuranCardLogic.arabicName(card.quranState.quranSurahArabicName)
                 textFormat: Text.PlainText
                 color: "white"
                 font.family: MushafPageLogic.fontFamily
@@ -166,8 +168,8 @@ Item {
         Text {
             objectName: "quranError"
             width: parent.width
-            visible: card.quranView.quranError !== undefined
-            text: card.quranView.quranError ?? ""
+            visible: card.quranState.quranError !== undefined
+            text: card.quranState.quranError ?? ""
             textFormat: Text.PlainText
             color: "orange"
             font.pixelSize: 8
@@ -187,16 +189,16 @@ Item {
         QuranCardChip {
             objectName: "quranRecite"
             tint: card.accent
-            title: QuranCardLogic.recitationTitle(card.quranView.quranPlaying, false)
-            symbol: card.quranView.quranPlaying ? "pause.fill" : "play.fill"
-            onClicked: card.quranView.toggleQuranRecitation()
+            title: QuranCardLogic.recitationTitle(card.quranState.quranPlaying, false)
+            symbol: card.quranState.quranPlaying ? "pause.fill" : "play.fill"
+            onClicked: card.quran.toggleQuranRecitation()
         }
         QuranCardChip {
             objectName: "quranOpen"
             tint: card.accent
             title: qsTr("Open mushaf")
             symbol: "book.pages"
-            onClicked: card.quranView.toggleQuranExpanded()
+            onClicked: card.quran.toggleQuranExpanded()
         }
         QuranCardChip {
             objectName: "quranToday"
@@ -204,12 +206,12 @@ Item {
             title: qsTr("Today's verse")
             symbol: "sun.max"
             onClicked: {
-                card.quranView.goToQuranVerseOfDay()
-                card.quranView.toggleQuranExpanded()
+                card.quran.goToQuranVerseOfDay()
+                card.quran.toggleQuranExpanded()
             }
         }
     }
 
     Accessible.role: Accessible.Grouping
-    Accessible.name: QuranCardLogic.accessibleName(quranView.quranSurahName, ayahLine)
+    Accessible.name: QuranCardLogic.accessibleName(quranState.quranSurahName, ayahLine)
 }

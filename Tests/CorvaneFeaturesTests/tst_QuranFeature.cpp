@@ -1,14 +1,18 @@
-#include "CorvaneServices/Quran/QuranService.h"
+#include "CorvaneFeatures/Quran/QuranFeature.h"
 
-#include "MediaFakes.h"
-#include "ModelUnderTest.h"
+#include "FakeStreamPlayer.h"
+#include "FeatureTestContext.h"
+#include "LoopbackHttpServer.h"
+#include "ReadOnlyStateCheck.h"
+#include "ScaledWaits.h"
+#include "TestCertificateAuthority.h"
 
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Quran/QuranCache.h"
-
-#include "LoopbackHttpServer.h"
-#include "TestCertificateAuthority.h"
+#include "CorvaneServices/Quran/QuranOfflineStore.h"
+#include "CorvaneServices/Quran/QuranService.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QDir>
@@ -24,7 +28,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace QuranReaderTest {
+namespace QuranFeatureTest {
 
 namespace {
 
@@ -118,46 +122,53 @@ void serveReader(LoopbackHttpServer &server, std::optional<QList<QuranSurah>> li
         server.route("GET", u"/v1/surah"_s, readerReply(Json::encodeBytes(*list)));
 }
 
-/// A model whose Quran client talks to `server`, whose offline copy lives in a folder of
-/// its own and whose players are fakes the test drives.
+/// The Quran feature on a text client that talks to `server`, an offline copy in a folder of
+/// its own and players that are fakes the test drives; `settings` are written before it reads
+/// them.
 struct ReaderFixture {
     QTemporaryDir cache;
+    FeatureTestContext context;
     QList<FakeStreamPlayer *> players;
-    std::unique_ptr<ModelUnderTest> test;
+    QuranService service;
+    QuranOfflineStore offline;
+    std::unique_ptr<QuranFeature> feature;
 
     explicit ReaderFixture(const LoopbackHttpServer &server,
                            const std::function<void(SettingsStore &)> &settings = {})
+        : service(server.url(), server.url())
+        , offline(cache.path())
     {
-        test = std::make_unique<ModelUnderTest>([&](FakeAppModelFactory &factory) {
-            factory.quranFolder = cache.path();
-            factory.quran = std::make_unique<QuranService>(server.url(), server.url());
-            factory.players = [this] {
+        if (settings)
+            settings(defaults());
+        feature = std::make_unique<QuranFeature>(context.context(), QuranServices{
+            .text = [this]() -> QuranService & { return service; },
+            .offline = [this]() -> QuranOfflineStore & { return offline; },
+            .makePlayer = [this] {
                 auto player = std::make_unique<FakeStreamPlayer>();
                 players.append(player.get());
                 return player;
-            };
-            if (settings)
-                settings(factory.defaults());
+            },
         });
-        test->settleAndForget();
+        feature->load(SettingsReader(defaults()));
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
-    [[nodiscard]] SettingsStore &defaults() const { return test->factory->defaults(); }
+    [[nodiscard]] QuranFeature &quran() const { return *feature; }
+    [[nodiscard]] QuranState &state() const { return *feature->state(); }
+    [[nodiscard]] SettingsStore &defaults() const { return *context.settings; }
     [[nodiscard]] QString file(const QString &key) const { return cache.filePath(key + u".json"_s); }
     [[nodiscard]] Position position() const
     {
-        return {model().quranSurahNumber(), model().quranAyahNumber()};
+        return {state().quranSurahNumber(), state().quranAyahNumber()};
     }
 
-    void loadText() const { QCoro::waitFor(model().loadQuranAyah()); }
-    void loadList() const { QCoro::waitFor(model().loadQuranSurahList()); }
+    void loadText() const { QCoro::waitFor(quran().loadQuranAyah()); }
+    void loadList() const { QCoro::waitFor(quran().loadQuranSurahList()); }
     /// Selects a surah and ayah and waits until the reader shows that ayah.
     [[nodiscard]] bool open(qint64 surah, qint64 ayah) const
     {
-        model().selectQuranSurah(surah, ayah);
+        quran().selectQuranSurah(surah, ayah);
         return TestWait::until([&] {
-            return model().quranArabic() == readerArabic(surah, ayah) && !model().quranBusy();
+            return state().quranArabic() == readerArabic(surah, ayah) && !state().quranBusy();
         });
     }
     [[nodiscard]] QVariant setting(const QString &key) const { return defaults().value(key).value_or(QVariant()); }
@@ -166,9 +177,9 @@ struct ReaderFixture {
 
 } // namespace
 
-/// The Quran reader's operations on a model, against a real HTTPS text server on 127.0.0.1,
-/// a real offline folder and a fake player.
-class tst_QuranReader : public QObject
+/// The Quran feature's operations, against a real HTTPS text server on 127.0.0.1, a real
+/// offline folder and a fake player.
+class tst_QuranFeature : public QObject
 {
     Q_OBJECT
 
@@ -221,7 +232,7 @@ private slots:
         }
         if (storedTranslation)
             disk.write(readerTranslations(2), u"en.asad-2");
-        QSignalSpy busy(&f.model(), &AppModel::quranBusyChanged);
+        QSignalSpy busy(&f.state(), &QuranState::quranBusyChanged);
 
         f.loadText();
 
@@ -231,11 +242,11 @@ private slots:
         paths.sort();
         requests.sort();
         QCOMPARE(paths, requests);
-        QCOMPARE(f.model().quranArabic(), readerArabic(2, 1));
-        QCOMPARE(f.model().quranTranslation(), readerTranslation(2, 1));
-        QCOMPARE(f.model().quranMushafPage(), std::optional<qint64>(2));
-        QCOMPARE(f.model().quranBusy(), false);
-        QCOMPARE(f.model().quranError(), std::nullopt);
+        QCOMPARE(f.state().quranArabic(), readerArabic(2, 1));
+        QCOMPARE(f.state().quranTranslation(), readerTranslation(2, 1));
+        QCOMPARE(f.state().quranMushafPage(), std::optional<qint64>(2));
+        QCOMPARE(f.state().quranBusy(), false);
+        QCOMPARE(f.state().quranError(), std::nullopt);
         // Served from disk, the reader never shows a busy state.
         QCOMPARE(busy.isEmpty(), requests.isEmpty());
         // What arrived is kept under the entries' own names, readable again.
@@ -249,9 +260,9 @@ private slots:
         ReaderFixture f(m_server, [](SettingsStore &s) { s.set(u"quranSurahNumber"_s, 3); });
         m_server.route("GET", u"/v1/surah/3/quran-uthmani"_s, LoopbackResponse{.status = 503});
         f.loadText();
-        QCOMPARE(f.model().quranArabic(), QString());
-        QCOMPARE(f.model().quranBusy(), false);
-        QCOMPARE(f.model().quranError(),
+        QCOMPARE(f.state().quranArabic(), QString());
+        QCOMPARE(f.state().quranBusy(), false);
+        QCOMPARE(f.state().quranError(),
                  u"Couldn't load Surah 3 — check your connection. Surahs you've opened before work offline."_s);
         QVERIFY(!QFile::exists(f.file(u"surah-3"_s)));
     }
@@ -266,9 +277,9 @@ private slots:
         m_server.route("GET", u"/v1/surah/4/quran-uthmani"_s, readerReply(Json::encodeBytes(repeated)));
         f.loadText();
         // The first of the two ayahs numbered 1 is the one shown; the page lists both as sent.
-        QCOMPARE(f.model().quranArabic(), readerArabic(4, 1));
-        QCOMPARE(f.model().quranMushafPage(), std::optional<qint64>(104));
-        QCOMPARE(f.model().quranPage().size(), repeated.ayahs.size());
+        QCOMPARE(f.state().quranArabic(), readerArabic(4, 1));
+        QCOMPARE(f.state().quranMushafPage(), std::optional<qint64>(104));
+        QCOMPARE(f.state().quranPage().size(), repeated.ayahs.size());
         QVERIFY(f.open(4, 3));
     }
 
@@ -301,8 +312,8 @@ private slots:
 
         f.loadList();
 
-        QCOMPARE(f.model().quranSurahs().size(), shown);
-        QCOMPARE(f.model().quranError().has_value(), error);
+        QCOMPARE(f.state().quranSurahs().size(), shown);
+        QCOMPARE(f.state().quranError().has_value(), error);
         QCOMPARE(m_server.requests().size(), 1);
         if (served == 114)
             QTRY_COMPARE(disk.read<QList<QuranSurah>>(u"surahs"), std::optional(readerSurahs()));
@@ -319,7 +330,7 @@ private slots:
         f.loadText();
         QCOMPARE(f.position(), Position(1, 7));
         QCOMPARE(f.stored(u"quranAyahNumber"_s), 7LL);
-        QCOMPARE(f.model().quranArabic(), readerArabic(1, 7));
+        QCOMPARE(f.state().quranArabic(), readerArabic(1, 7));
     }
 
     void translationEdition()
@@ -328,15 +339,15 @@ private slots:
         f.loadText();
         m_server.route("GET", u"/v1/surah/1/en.sahih"_s, LoopbackResponse{.status = 404});
         m_server.clearRequests();
-        f.model().setQuranTranslationEdition(QuranTranslation::sahih);
+        f.quran().setQuranTranslationEdition(QuranTranslation::sahih);
         // The old edition's text goes at once; the Arabic stays.
-        QCOMPARE(f.model().quranTranslation(), QString());
-        QCOMPARE(f.model().quranArabic(), readerArabic(1, 1));
+        QCOMPARE(f.state().quranTranslation(), QString());
+        QCOMPARE(f.state().quranArabic(), readerArabic(1, 1));
         QCOMPARE(f.setting(u"quranTranslation"_s).toString(), u"en.sahih"_s);
         QTRY_COMPARE(m_server.requests().size(), 1);
-        QTRY_COMPARE(f.model().quranBusy(), false);
-        QCOMPARE(f.model().quranTranslation(), QString());
-        QCOMPARE(f.model().quranError(), std::nullopt);
+        QTRY_COMPARE(f.state().quranBusy(), false);
+        QCOMPARE(f.state().quranTranslation(), QString());
+        QCOMPARE(f.state().quranError(), std::nullopt);
     }
 
     void navigation_data()
@@ -398,35 +409,35 @@ private slots:
         QCOMPARE(f.position(), std::pair(surah, ayah));
 
         if (action == u"page") {
-            f.model().stepQuranPage(argument);
+            f.quran().stepQuranPage(argument);
         } else if (action == u"surah") {
-            f.model().selectQuranSurah(argument);
+            f.quran().selectQuranSurah(argument);
         } else if (action == u"ayah") {
-            f.model().selectQuranAyah(argument);
+            f.quran().selectQuranAyah(argument);
         } else {
-            f.test->factory->manualClock.advance(double(argument) * 86400);
-            f.model().goToQuranVerseOfDay();
+            f.context.clock.advance(double(argument) * 86400);
+            f.quran().goToQuranVerseOfDay();
         }
 
         // A new surah settles once its text is there (a too large ayah then drops to the last).
-        QTRY_COMPARE(f.model().quranArabic(), readerArabic(expectedSurah, expectedAyah));
+        QTRY_COMPARE(f.state().quranArabic(), readerArabic(expectedSurah, expectedAyah));
         QCOMPARE(f.position(), std::pair(expectedSurah, expectedAyah));
         QCOMPARE(f.stored(u"quranSurahNumber"_s), expectedSurah);
         QCOMPARE(f.stored(u"quranAyahNumber"_s), expectedAyah);
-        QCOMPARE(f.model().quranMushafPage(), std::optional(readerPage(expectedSurah, expectedAyah)));
+        QCOMPARE(f.state().quranMushafPage(), std::optional(readerPage(expectedSurah, expectedAyah)));
     }
 
     void positionAndSettings()
     {
         ReaderFixture f(m_server);
-        QCOMPARE(f.model().quranPosition(), std::nullopt);
+        QCOMPARE(f.quran().quranPosition(), std::nullopt);
         QVERIFY(f.open(2, 8));
-        QCOMPARE(f.model().quranPosition(), std::optional(15.0 / 6236.0 * 100.0));
+        QCOMPARE(f.quran().quranPosition(), std::optional(15.0 / 6236.0 * 100.0));
 
-        f.model().updateQuranFontSize(50);
-        QCOMPARE(f.model().quranFontSize(), 46.0);
+        f.quran().updateQuranFontSize(50);
+        QCOMPARE(f.state().quranFontSize(), 46.0);
         QCOMPARE(f.setting(u"quranFontSize"_s).toDouble(), 46.0);
-        f.model().updateQuranFontSize(10);
+        f.quran().updateQuranFontSize(10);
         QCOMPARE(f.setting(u"quranFontSize"_s).toDouble(), 18.0);
     }
 
@@ -438,25 +449,25 @@ private slots:
         };
 
         // Before the surah's text, there is nothing to recite.
-        f.model().toggleQuranRecitation();
-        QCOMPARE(f.model().quranError(), u"Recitation isn't available until this surah has loaded."_s);
+        f.quran().toggleQuranRecitation();
+        QCOMPARE(f.state().quranError(), u"Recitation isn't available until this surah has loaded."_s);
         QVERIFY(f.players.isEmpty());
-        QCOMPARE(f.model().quranPlaying(), false);
+        QCOMPARE(f.state().quranPlaying(), false);
 
         QVERIFY(f.open(1, 6));
-        f.model().toggleQuranRecitation();
+        f.quran().toggleQuranRecitation();
         QCOMPARE(f.players.size(), 1);
         FakeStreamPlayer &player = *f.players.first();
         QCOMPARE(player.sources, QList<QUrl>{address(6)});
         QVERIFY(player.playing);
-        QCOMPARE(f.model().quranPlaying(), true);
+        QCOMPARE(f.state().quranPlaying(), true);
 
         // The end of an ayah recites the next.
         Q_EMIT player.ended(player.current);
         QTRY_COMPARE(f.position(), Position(1, 7));
         QCOMPARE(player.sources.last(), address(7));
         QCOMPARE(f.stored(u"quranAyahNumber"_s), 7LL);
-        QCOMPARE(f.model().quranArabic(), readerArabic(1, 7));
+        QCOMPARE(f.state().quranArabic(), readerArabic(1, 7));
 
         // A late end of the ayah before changes nothing.
         Q_EMIT player.ended(player.current - 1);
@@ -465,41 +476,41 @@ private slots:
 
         // The end of the surah's last ayah ends the recitation, and the next surah does not start.
         Q_EMIT player.ended(player.current);
-        QTRY_COMPARE(f.model().quranPlaying(), false);
+        QTRY_COMPARE(f.state().quranPlaying(), false);
         QCOMPARE(player.current, StreamPlayer::Item(0));
         QCOMPARE(f.position(), Position(1, 7));
 
         // Closing the reader pauses and keeps the item; play then resumes it.
-        f.model().toggleQuranRecitation();
+        f.quran().toggleQuranRecitation();
         QCOMPARE(player.sources.last(), address(7));
         const qsizetype loaded = player.sources.size();
-        f.model().toggleQuranExpanded();
-        f.model().toggleQuranExpanded();
-        QCOMPARE(f.model().quranExpanded(), false);
-        QCOMPARE(f.model().quranPlaying(), false);
+        f.quran().toggleQuranExpanded();
+        f.quran().toggleQuranExpanded();
+        QCOMPARE(f.state().quranExpanded(), false);
+        QCOMPARE(f.state().quranPlaying(), false);
         QVERIFY(!player.playing);
         QVERIFY(player.current != 0);
-        f.model().toggleQuranRecitation();
+        f.quran().toggleQuranRecitation();
         QVERIFY(player.playing);
         QCOMPARE(player.sources.size(), loaded);
 
         // Another reciter restarts the ayah in its voice.
-        f.model().setQuranReciter(QuranReciter::reciterB);
+        f.quran().setQuranReciter(QuranReciter::reciterB);
         QCOMPARE(player.sources.last(), address(7, "ar.husary"));
         QCOMPARE(f.setting(u"quranReciter"_s).toString(), u"ar.husary"_s);
         QVERIFY(player.playing);
 
         // A recording that cannot play stops the recitation with a sentence.
         player.fail();
-        QTRY_COMPARE(f.model().quranPlaying(), false);
-        QVERIFY(f.model().quranError().has_value());
+        QTRY_COMPARE(f.state().quranPlaying(), false);
+        QVERIFY(f.state().quranError().has_value());
         QCOMPARE(player.current, StreamPlayer::Item(0));
 
         // Another surah drops the item.
-        f.model().toggleQuranRecitation();
+        f.quran().toggleQuranRecitation();
         QVERIFY(player.playing);
-        f.model().selectQuranSurah(2);
-        QCOMPARE(f.model().quranPlaying(), false);
+        f.quran().selectQuranSurah(2);
+        QCOMPARE(f.state().quranPlaying(), false);
         QCOMPARE(player.current, StreamPlayer::Item(0));
     }
 
@@ -510,19 +521,19 @@ private slots:
             s.set(u"quranSurahNumber"_s, 2);
             s.set(u"quranAyahNumber"_s, 255);
         });
-        QCOMPARE(f.model().quranCurrentKey(), u"2:255"_s);
-        QVERIFY(f.model().isQuranAyahBookmarked());
-        f.model().toggleQuranBookmark();
-        QCOMPARE(f.model().quranBookmarks(), QList<QString>{u"1:1"_s});
+        QCOMPARE(f.quran().quranCurrentKey(), u"2:255"_s);
+        QVERIFY(f.quran().isQuranAyahBookmarked());
+        f.quran().toggleQuranBookmark();
+        QCOMPARE(f.state().quranBookmarks(), QList<QString>{u"1:1"_s});
         QCOMPARE(f.setting(u"quranBookmarks"_s).toStringList(), QStringList{u"1:1"_s});
-        f.model().toggleQuranBookmark();
+        f.quran().toggleQuranBookmark();
         QCOMPARE(f.setting(u"quranBookmarks"_s).toStringList(), (QStringList{u"2:255"_s, u"1:1"_s}));
 
-        // A model made from those settings has the same bookmarks.
+        // A feature made from those settings has the same bookmarks.
         ReaderFixture again(m_server, [&](SettingsStore &s) {
             s.set(u"quranBookmarks"_s, f.setting(u"quranBookmarks"_s));
         });
-        QCOMPARE(again.model().quranBookmarks(), (QList<QString>{u"2:255"_s, u"1:1"_s}));
+        QCOMPARE(again.state().quranBookmarks(), (QList<QString>{u"2:255"_s, u"1:1"_s}));
     }
 
     void bookmarkKeys_data()
@@ -548,13 +559,13 @@ private slots:
         QFETCH(qint64, ayah);
 
         ReaderFixture f(m_server, [](SettingsStore &s) { s.set(u"quranSurahNumber"_s, 9); });
-        QCOMPARE(f.model().quranBookmarkTitle(key), title);
-        f.model().openQuranBookmark(key);
+        QCOMPARE(f.quran().quranBookmarkTitle(key), title);
+        f.quran().openQuranBookmark(key);
         if (!surah) {
             QCOMPARE(f.position(), Position(9, 1));
             return;
         }
-        QTRY_COMPARE(f.model().quranArabic(), readerArabic(surah, ayah));
+        QTRY_COMPARE(f.state().quranArabic(), readerArabic(surah, ayah));
         QCOMPARE(f.position(), std::pair(surah, ayah));
     }
 
@@ -562,19 +573,106 @@ private slots:
     {
         ReaderFixture f(m_server);
         f.loadList();
-        QCOMPARE(f.model().quranBookmarkTitle(u"2:255"_s), u"Name 2 2:255"_s);
+        QCOMPARE(f.quran().quranBookmarkTitle(u"2:255"_s), u"Name 2 2:255"_s);
     }
 
     void copying()
     {
         ReaderFixture f(m_server, [](SettingsStore &s) { s.set(u"quranSurahNumber"_s, 2); });
-        f.model().copyQuranAyah();
+        f.quran().copyQuranAyah();
         QCOMPARE(QGuiApplication::clipboard()->text(), u"Quran 2:1 · "_s);
         f.loadList();
         QVERIFY(f.open(2, 3));
-        f.model().copyQuranAyah();
+        f.quran().copyQuranAyah();
         QCOMPARE(QGuiApplication::clipboard()->text(),
                  readerArabic(2, 3) + u'\n' + readerTranslation(2, 3) + u"\nQuran 2:3 · Name 2"_s);
+    }
+
+    void readsItsSettings()
+    {
+        ReaderFixture f(m_server, [](SettingsStore &s) {
+            s.set(u"quranTranslation"_s, u"en.sahih"_s);
+            s.set(u"quranReciter"_s, u"ar.husary"_s);
+            s.set(u"quranTheme"_s, u"parchment"_s);
+            s.set(u"quranSurahNumber"_s, 200);
+            s.set(u"quranAyahNumber"_s, 0);
+            s.set(u"quranFontSize"_s, 60);
+        });
+        QCOMPARE(f.state().quranTranslationEdition(), QuranTranslation::sahih);
+        QCOMPARE(f.state().quranReciter(), QuranReciter::reciterB);
+        QCOMPARE(f.state().quranDarkPage(), false);
+        QCOMPARE(f.position(), Position(114, 1));
+        QCOMPARE(f.state().quranFontSize(), 46.0);
+        // As views read them: the choices as their raw texts.
+        QCOMPARE(f.state().property("quranTranslationEdition"), QVariant(u"en.sahih"_s));
+        QCOMPARE(f.state().property("quranReciter"), QVariant(u"ar.husary"_s));
+
+        // An empty store: the defaults, the page dark.
+        ReaderFixture empty(m_server);
+        QCOMPARE(empty.state().quranTranslationEdition(), QuranTranslation::english);
+        QCOMPARE(empty.state().quranReciter(), QuranReciter::reciterA);
+        QCOMPARE(empty.state().quranDarkPage(), true);
+        QCOMPARE(empty.position(), Position(1, 1));
+        QVERIFY(empty.defaults().keys().isEmpty());
+    }
+
+    void readingChoices()
+    {
+        ReaderFixture f(m_server);
+        f.quran().setQuranDarkPage(false);
+        QCOMPARE(f.setting(u"quranTheme"_s), QVariant(u"parchment"_s));
+        f.defaults().remove(u"quranTheme"_s);
+        // The same page colours again store nothing.
+        f.quran().setQuranDarkPage(false);
+        QVERIFY(!f.defaults().contains(u"quranTheme"_s));
+        f.quran().setQuranDarkPage(true);
+        QCOMPARE(f.setting(u"quranTheme"_s), QVariant(u"dark"_s));
+
+        // The section's choices by raw text; a text naming none changes nothing.
+        f.quran().chooseQuranReciter(u"ar.husary"_s);
+        QCOMPARE(f.state().quranReciter(), QuranReciter::reciterB);
+        f.quran().chooseQuranReciter(u"nobody"_s);
+        QCOMPARE(f.state().quranReciter(), QuranReciter::reciterB);
+        f.quran().chooseQuranTranslation(u"fr.hamidullah"_s);
+        QCOMPARE(f.state().quranTranslationEdition(), QuranTranslation::english);
+        QVERIFY(!f.defaults().contains(u"quranTranslation"_s));
+    }
+
+    void openingAndClosing()
+    {
+        ReaderFixture f(m_server);
+        QSignalSpy written(f.feature.get(), &QuranFeature::quranExpandedWritten);
+        QSignalSpy changed(&f.state(), &QuranState::quranExpandedChanged);
+        QSignalSpy panel(f.feature.get(), &QuranFeature::panelExpansionRequested);
+
+        // Its own value again: nobody is told of a change, yet the panel lays out.
+        f.quran().setQuranExpanded(false);
+        QCOMPARE(written.count(), 1);
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(m_server.requests().isEmpty());
+
+        // Opened from the section at today's verse: the list and the text load, the panel opens.
+        f.quran().openQuranReader(true);
+        QCOMPARE(f.state().quranExpanded(), true);
+        QCOMPARE(panel.count(), 1);
+        QCOMPARE(written.count(), 2);
+        QTRY_COMPARE(f.state().quranSurahs().size(), 114);
+        QTRY_VERIFY(!f.state().quranArabic().isEmpty());
+        QCOMPARE(f.position(), f.quran().quranVerseOfDay());
+        // Opening an open reader keeps it open and asks for the panel again.
+        f.quran().openQuranReader(false);
+        QCOMPARE(f.state().quranExpanded(), true);
+        QCOMPARE(panel.count(), 2);
+        f.quran().toggleQuranExpanded();
+        QCOMPARE(f.state().quranExpanded(), false);
+        QCOMPARE(changed.count(), 2);
+    }
+
+    void viewsCannotAssignTheState()
+    {
+        ReaderFixture f(m_server);
+        ReadOnlyStateCheck::assignFromView(&f.state(), "QuranState", "state.quranAyahNumber = 5");
+        QCOMPARE(f.state().quranAyahNumber(), 1);
     }
 
 private:
@@ -582,7 +680,7 @@ private:
     LoopbackHttpServer m_server;
 };
 
-} // namespace QuranReaderTest
+} // namespace QuranFeatureTest
 
-QTEST_MAIN(QuranReaderTest::tst_QuranReader)
-#include "tst_QuranReader.moc"
+QTEST_MAIN(QuranFeatureTest::tst_QuranFeature)
+#include "tst_QuranFeature.moc"
