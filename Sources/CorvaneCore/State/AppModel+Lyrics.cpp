@@ -1,6 +1,7 @@
 // Lyrics: which synced line is sung now, and the settings of the floating lyrics window and
 // the top-bar lyric.
 #include "AppModel.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvaneModels/Markets/LyricsTimeline.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -47,36 +48,36 @@ void AppModel::updateFloatingLyricsFontSize(double size)
     if (clamped == floatingLyricsFontSize())
         return;
     setFloatingLyricsFontSize(clamped);
-    defaults().set(u"floatingLyricsFontSize"_s, clamped);
+    defaults().set(SettingKeys::floatingLyricsFontSize, clamped);
 }
 
-void AppModel::storeLyricsSwitch(bool current, bool on, const QString &key, void (AppModelState::*write)(bool))
+void AppModel::storeLyricsSwitch(bool current, bool on, const FlagSetting &row, void (AppModelState::*write)(bool))
 {
     if (current == on)
         return;
     (this->*write)(on);
-    defaults().set(key, on);
+    defaults().set(row, on);
     Q_EMIT lyricsPresentationChanged();
 }
 
 void AppModel::setFloatingLyricsEnabled(bool on)
 {
-    storeLyricsSwitch(floatingLyricsEnabled(), on, u"floatingLyricsEnabled"_s, &AppModelState::setFloatingLyricsEnabled);
+    storeLyricsSwitch(floatingLyricsEnabled(), on, SettingKeys::floatingLyricsEnabled, &AppModelState::setFloatingLyricsEnabled);
 }
 
 void AppModel::setMenuBarLyricsEnabled(bool on)
 {
-    storeLyricsSwitch(menuBarLyricsEnabled(), on, u"menuBarLyricsEnabled"_s, &AppModelState::setMenuBarLyricsEnabled);
+    storeLyricsSwitch(menuBarLyricsEnabled(), on, SettingKeys::menuBarLyricsEnabled, &AppModelState::setMenuBarLyricsEnabled);
 }
 
 void AppModel::setFloatingLyricsLocked(bool on)
 {
-    storeLyricsSwitch(floatingLyricsLocked(), on, u"floatingLyricsLocked"_s, &AppModelState::setFloatingLyricsLocked);
+    storeLyricsSwitch(floatingLyricsLocked(), on, SettingKeys::floatingLyricsLocked, &AppModelState::setFloatingLyricsLocked);
 }
 
 void AppModel::setHideFloatingLyricsWhenPaused(bool on)
 {
-    storeLyricsSwitch(hideFloatingLyricsWhenPaused(), on, u"hideFloatingLyricsWhenPaused"_s,
+    storeLyricsSwitch(hideFloatingLyricsWhenPaused(), on, SettingKeys::hideFloatingLyricsWhenPaused,
                       &AppModelState::setHideFloatingLyricsWhenPaused);
 }
 
@@ -89,7 +90,7 @@ void AppModel::updateLyricsOffset(double seconds)
     if (clamped == lyricsOffset())
         return;
     AppModelState::setLyricsOffset(clamped);
-    defaults().set(u"lyricsOffset"_s, clamped);
+    defaults().set(SettingKeys::lyricsOffset, clamped);
     Q_EMIT lyricsPresentationChanged();
 }
 

@@ -1804,7 +1804,7 @@ private:
     /// reads its state back 0.35 seconds after the answer when `refreshAfter`.
     void runTVCommand(bool refreshAfter, std::function<QCoro::Task<std::optional<BraviaError>>(const BraviaService &)> operation);
     /// Sets the stored switch `key` through `write` when `on` differs from `current`.
-    void storeLyricsSwitch(bool current, bool on, const QString &key, void (AppModelState::*write)(bool));
+    void storeLyricsSwitch(bool current, bool on, const FlagSetting &row, void (AppModelState::*write)(bool));
     /// Cancelled when the model goes, so its waits end at once.
     struct MediaStop {
         CancellationToken token;

@@ -1,4 +1,5 @@
 #include "LyricsPresentationController.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "Corvane/App/SymbolIcon.h"
 
@@ -156,7 +157,7 @@ void LyricsPresentationController::placeWindow()
 {
     FloatingLyricsPanel &panel = *m_panel;
     const QList<QScreen *> screens = QGuiApplication::screens();
-    if (const auto stored = m_model.defaults().map(QString(frameKey))) {
+    if (const auto stored = m_model.defaults().map(SettingKeys::floatingLyricsFrame)) {
         const QRect frame(stored->value(u"x"_s).toInt(), stored->value(u"y"_s).toInt(),
                           stored->value(u"width"_s).toInt(), stored->value(u"height"_s).toInt());
         const QSize size = frame.size()
@@ -185,10 +186,10 @@ void LyricsPresentationController::placeWindow()
 void LyricsPresentationController::storeFrame()
 {
     const QRect frame = m_panel->geometry();
-    m_model.defaults().set(QString(frameKey), QVariantMap{{u"x"_s, frame.x()},
-                                                          {u"y"_s, frame.y()},
-                                                          {u"width"_s, frame.width()},
-                                                          {u"height"_s, frame.height()}});
+    m_model.defaults().set(SettingKeys::floatingLyricsFrame, QVariantMap{{u"x"_s, frame.x()},
+                                                                        {u"y"_s, frame.y()},
+                                                                        {u"width"_s, frame.width()},
+                                                                        {u"height"_s, frame.height()}});
 }
 
 LyricsPresentationInputs LyricsPresentationController::currentInputs() const

@@ -33,8 +33,6 @@ class LyricsPresentationController : public QObject
 
 public:
     static constexpr std::chrono::milliseconds pollInterval{200};
-    /// The settings key of the window's remembered frame.
-    static constexpr QLatin1StringView frameKey{"CorvaneFloatingLyrics"};
     /// The window's bottom edge stands this far above the bottom of the usable area at first.
     static constexpr int firstPlacementLift = 72;
 
