@@ -1,6 +1,6 @@
 #include "DeferredDashboardWindow.h"
 
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include <QtQuick/QQuickWindow>
 

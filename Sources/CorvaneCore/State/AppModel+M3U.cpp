@@ -7,6 +7,7 @@
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 #include "CorvaneServices/Media/VideoFrameFanOut.h"
 #include "CorvaneServices/Tools/FilePanel.h"
 #include "CorvaneServices/Tools/ImageConverterService.h"
@@ -123,13 +124,11 @@ StreamPlayer &AppModel::ensureM3UPlayer()
 
 void AppModel::observeM3UItem()
 {
-    for (const QMetaObject::Connection &observation : std::as_const(m_m3uObservations))
-        disconnect(observation);
-    m_m3uObservations.clear();
+    StatePropertyWatch::drop(m_m3uObservations);
     StreamPlayer *player = m_m3uPlayer.get();
     // One player serves every channel: what it says about an item replaced since is dropped.
     const auto current = [this](StreamPlayer::Item item) { return item != 0 && item == m_m3uItem; };
-    m_m3uObservations.append(connect(player, &StreamPlayer::failed, this, [this, current](StreamPlayer::Item item) {
+    StatePropertyWatch::add(m_m3uObservations, player, &StreamPlayer::failed, this, [this, current](StreamPlayer::Item item) {
         if (!current(item))
             return;
         const QString message = tr("This stream couldn't play. It may be offline or need a different player.");
@@ -138,30 +137,30 @@ void AppModel::observeM3UItem()
             state.playing = false;
             state.buffering = false;
         });
-    }));
-    m_m3uObservations.append(connect(player, &StreamPlayer::ready, this, [this, current](StreamPlayer::Item item) {
+    });
+    StatePropertyWatch::add(m_m3uObservations, player, &StreamPlayer::ready, this, [this, current](StreamPlayer::Item item) {
         if (current(item) && m3u().buffering)
             editM3u([](M3UState &state) { state.buffering = false; });
-    }));
-    m_m3uObservations.append(connect(player, &StreamPlayer::hasVideoChanged, this,
-                                   [this, current](StreamPlayer::Item item, bool hasVideo) {
-                                       if (current(item) && m3u().hasVideo != hasVideo)
-                                           editM3u([hasVideo](M3UState &state) { state.hasVideo = hasVideo; });
-                                   }));
-    m_m3uObservations.append(connect(player, &StreamPlayer::waitingChanged, this,
-                                   [this, current](StreamPlayer::Item item, bool waiting) {
-                                       if (current(item) && m3u().buffering != waiting)
-                                           editM3u([waiting](M3UState &state) { state.buffering = waiting; });
-                                   }));
+    });
+    StatePropertyWatch::add(m_m3uObservations, player, &StreamPlayer::hasVideoChanged, this,
+                            [this, current](StreamPlayer::Item item, bool hasVideo) {
+                                if (current(item) && m3u().hasVideo != hasVideo)
+                                    editM3u([hasVideo](M3UState &state) { state.hasVideo = hasVideo; });
+                            });
+    StatePropertyWatch::add(m_m3uObservations, player, &StreamPlayer::waitingChanged, this,
+                            [this, current](StreamPlayer::Item item, bool waiting) {
+                                if (current(item) && m3u().buffering != waiting)
+                                    editM3u([waiting](M3UState &state) { state.buffering = waiting; });
+                            });
     // A finite stream that ends no longer plays, and waits for nothing.
-    m_m3uObservations.append(connect(player, &StreamPlayer::ended, this, [this, current](StreamPlayer::Item item) {
+    StatePropertyWatch::add(m_m3uObservations, player, &StreamPlayer::ended, this, [this, current](StreamPlayer::Item item) {
         if (!current(item) || (!m3u().playing && !m3u().buffering))
             return;
         editM3u([](M3UState &state) {
             state.playing = false;
             state.buffering = false;
         });
-    }));
+    });
 }
 
 void AppModel::stopM3U()

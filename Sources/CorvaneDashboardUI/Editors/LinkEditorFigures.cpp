@@ -2,7 +2,7 @@
 
 #include "CorvaneModels/Links/LinkShortcut.h"
 #include "CorvaneModels/Qml/QmlValue.h"
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include <QtCore/QSet>
 

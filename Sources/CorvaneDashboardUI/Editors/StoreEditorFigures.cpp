@@ -1,6 +1,6 @@
 #include "StoreEditorFigures.h"
 
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include <QtCore/QUuid>
 

@@ -1,6 +1,6 @@
 #include "ExtensionsFigures.h"
 
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include "CorvaneModels/Qml/QmlValue.h"
 

@@ -1,6 +1,6 @@
 #include "UpdateBannerFigures.h"
 
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 void UpdateBannerFigures::setState(ExtensionsUpdateState *state)
 {

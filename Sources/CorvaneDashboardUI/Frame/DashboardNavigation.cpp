@@ -3,7 +3,7 @@
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneDashboardUI/Search/DashboardSearchHits.h"
 #include "CorvaneDashboardUI/Search/DashboardSearchIndex.h"
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 namespace {
 

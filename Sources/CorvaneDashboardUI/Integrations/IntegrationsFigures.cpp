@@ -3,7 +3,7 @@
 #include "CorvaneDashboardUI/Shared/RelativeTimeText.h"
 #include "CorvaneModels/Business/ClickUpSummary.h"
 #include "CorvaneModels/Modules/ModuleID.h"
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 
 using namespace Qt::StringLiterals;

@@ -3,7 +3,7 @@
 #include "CorvaneModels/Markets/ClockText.h"
 #include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvaneServices/Location/LocationService.h"
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include <QtCore/QLocale>
 

@@ -1,7 +1,7 @@
 #include "KnockSettingsFigures.h"
 
 #include "CorvanePlatform/Localization/Localization.h"
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #include "DeckLayoutEditorFigures.h"
 
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include "CorvaneModels/Geometry/DisplayMetrics.h"
 #include "CorvanePlatform/Localization/Localization.h"

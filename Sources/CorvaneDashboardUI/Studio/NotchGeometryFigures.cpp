@@ -1,6 +1,6 @@
 #include "NotchGeometryFigures.h"
 
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include "CorvaneModels/Geometry/DisplayMetrics.h"
 #include "CorvaneModels/Settings/SettingKeys.h"

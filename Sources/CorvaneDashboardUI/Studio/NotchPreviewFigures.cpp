@@ -1,6 +1,6 @@
 #include "NotchPreviewFigures.h"
 
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include "CorvaneModels/Layout/NotchLayout.h"
 #include "CorvaneModels/Modules/ModuleID.h"

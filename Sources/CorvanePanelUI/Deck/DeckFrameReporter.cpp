@@ -2,7 +2,7 @@
 
 #include "DeckFrameRegistry.h"
 
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include <QtQuick/QQuickItem>
 

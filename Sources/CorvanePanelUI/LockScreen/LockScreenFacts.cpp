@@ -6,7 +6,7 @@
 #include "CorvaneCore/State/LockScreenAnswers.h"
 #include "CorvaneModels/Markets/LyricsTimeline.h"
 #include "CorvaneServices/Information/Weather/WeatherService.h"
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>

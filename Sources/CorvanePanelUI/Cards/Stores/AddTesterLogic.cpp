@@ -1,7 +1,7 @@
 #include "AddTesterLogic.h"
 
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUuid>

@@ -1,7 +1,7 @@
 #include "StoreAccessCardLogic.h"
 
 #include "CorvanePanelUI/Cards/CardRefreshHelp.h"
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include <QtCore/QCoreApplication>
 

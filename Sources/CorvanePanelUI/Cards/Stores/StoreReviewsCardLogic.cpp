@@ -2,7 +2,7 @@
 
 #include "CorvanePanelUI/Cards/CardRefreshHelp.h"
 #include "CorvanePlatform/Localization/RelativeDateText.h"
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>

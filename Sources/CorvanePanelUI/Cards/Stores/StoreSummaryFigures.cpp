@@ -7,7 +7,7 @@
 #include "CorvaneModels/Stores/ASCBuildProcessingState.h"
 #include "CorvaneModels/Stores/GPReleaseStatus.h"
 #include "CorvanePlatform/Localization/RelativeDateText.h"
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 
 using namespace Qt::StringLiterals;

@@ -1,7 +1,7 @@
 #include "TeamRosterLogic.h"
 
 #include "CorvaneServices/Stores/AccessRoleLabel.h"
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>

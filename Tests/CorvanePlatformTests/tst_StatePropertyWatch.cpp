@@ -1,4 +1,4 @@
-#include "CorvaneSharedUI/State/StatePropertyWatch.h"
+#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>

@@ -5,8 +5,9 @@
 
 #include <utility>
 
-/// How a view's helper follows a typed state: it keeps the connections it made in a list,
-/// makes them anew when it is handed another state, and lets go of a state that ends.
+/// How a helper (a view's, or the model following one of its players) follows a typed state or
+/// another object: it keeps the connections it made in a list, makes them anew when it is
+/// handed another one, and lets go of one that ends.
 namespace StatePropertyWatch {
 
 /// Disconnects and forgets `connections`.
