@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
@@ -89,13 +90,20 @@ Rectangle {
             ModuleEditorDrafts {
                 id: quranDrafts
             }
-            QuranEditorSection {
-                id: quranSection
+            // The section's controls in the sheet's inks, as the sheet hands them.
+            Control {
                 x: 12
                 y: 12
                 width: parent.width - 24
-                quran: quranCell.fixture.feature
-                drafts: quranDrafts
+                padding: 0
+                palette.text: DashboardSurfaceStyle.textColor(false, 0)
+                palette.windowText: DashboardSurfaceStyle.textColor(false, 0)
+                palette.buttonText: DashboardSurfaceStyle.textColor(false, 0)
+                contentItem: QuranEditorSection {
+                    id: quranSection
+                    quran: quranCell.fixture.feature
+                    drafts: quranDrafts
+                }
             }
         }
     }

@@ -4,6 +4,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
+#include <QtQml/QJSValue>
 
 /// What every feature fixture of the views' Quick Tests shares: the feature's context on test
 /// parts (settings in memory, a manual clock, an in-memory keyring), `called` told the name of
@@ -24,10 +25,13 @@ public:
     Q_INVOKABLE void advance(double seconds) { m_context.clock.advance(seconds); }
 
     /// Writes one value of the state (in the form QML reads it, or the C++ type itself).
-    Q_INVOKABLE void assign(const QString &name, const QVariant &value)
+    Q_INVOKABLE void assign(const QString &name, const QVariant &given)
     {
+        // A value a script hands on arrives wrapped.
+        const QVariant value =
+            given.metaType() == QMetaType::fromType<QJSValue>() ? given.value<QJSValue>().toVariant() : given;
         if (!assignState(QLatin1StringView(name.toLatin1()), value))
-            qFatal("%s: cannot assign %s", metaObject()->className(), qPrintable(name));
+            qFatal("%s: cannot assign %s from %s", metaObject()->className(), qPrintable(name), value.typeName());
     }
 
     /// The stored value of a settings key, as the feature wrote it; undefined when absent.

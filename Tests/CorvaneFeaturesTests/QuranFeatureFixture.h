@@ -82,7 +82,27 @@ public:
 private:
     bool assignState(QLatin1StringView name, const QVariant &value) override
     {
+        // The lists of values a script hands on arrive as plain lists of them.
+        if (name == QLatin1StringView("quranPage"))
+            return m_feature.state()->assign(name, listOf<QuranPageAyah>(value));
+        if (name == QLatin1StringView("quranSurahs"))
+            return m_feature.state()->assign(name, listOf<QuranSurah>(value));
         return m_feature.state()->assign(name, value);
+    }
+
+    /// `value` as a list of T when it is a plain list of T values; otherwise as it is.
+    template <typename T>
+    static QVariant listOf(const QVariant &value)
+    {
+        if (value.metaType() != QMetaType::fromType<QVariantList>())
+            return value;
+        QList<T> list;
+        for (const QVariant &entry : value.toList()) {
+            if (!entry.canConvert<T>())
+                return value;
+            list.append(entry.value<T>());
+        }
+        return QVariant::fromValue(list);
     }
 
     PendingQuranService m_service;

@@ -1,6 +1,7 @@
 #include "PanelOnModel.h"
 
 #include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/Quran/QuranFeature.h"
 #include "CorvanePanelUI/Root/NotchRootModel.h"
 
 #include <QtTest/QTest>
@@ -23,6 +24,7 @@ private slots:
     void collapsingClosesTheEnlargedCameraPreview();
     void theModelsValuesReachTheRootView_data();
     void theModelsValuesReachTheRootView();
+    void theQuranReaderOpensOverTheExpandedPanel();
 };
 
 void tst_AppPanelModel::theModelsSettingsReachThePanel_data()
@@ -175,6 +177,21 @@ void tst_AppPanelModel::theModelsValuesReachTheRootView()
 
     change(panel.model);
     QTRY_COMPARE(root->property(property.toLatin1()), shown);
+}
+
+void tst_AppPanelModel::theQuranReaderOpensOverTheExpandedPanel()
+{
+    PanelOnModel panel;
+    QVERIFY(panel.expandUnderPointer());
+    QQuickItem *reader = nullptr;
+    QTRY_VERIFY((reader = findItemNamed(panel.controller.rootView(), u"quranCard"_s)));
+    QVERIFY(!reader->isVisible());
+    const int changesBefore = panel.layoutChanges;
+
+    panel.model.quran()->setQuranExpanded(true);
+    // The model's feature is the one the root view reads, and the panel lays out for it.
+    QTRY_VERIFY(reader->isVisible());
+    QVERIFY(panel.layoutChanges > changesBefore);
 }
 
 } // namespace AppPanelModelTest
