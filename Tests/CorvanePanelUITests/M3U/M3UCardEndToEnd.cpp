@@ -125,9 +125,28 @@ private Q_SLOTS:
         VideoFrameFanOut *frames = VideoFrameFanOut::of(model.m3uVideoSource());
         QVERIFY(frames);
         QCOMPARE(frames->targetCount(), 1);
+        // Qt's video sink gives up on a stream when this thread does not answer it within its own
+        // short limit, and grabbing a window blocks this thread: grab only when a new frame has
+        // reached the views, and open windows only once the stream's frames flow.
+        auto grabOnNewFrame = [frames, seen = frames->framesCopied()](auto grab) mutable {
+            if (frames->framesCopied() == seen)
+                return false;
+            seen = frames->framesCopied();
+            return grab();
+        };
+        const auto framesFlow = [frames] {
+            const quint64 from = frames->framesCopied();
+            return TestWait::until([&] { return frames->framesCopied() >= from + 2; }, 20'000);
+        };
         QImage shot;
         const bool pictured = TestWait::until(
-            [&] { return shot = view.grabWindow(), colourfulPixels(shot, QRect(0, 25, 300, 130)) > 200; }, 30'000);
+            [&] {
+                return grabOnNewFrame([&] {
+                    shot = view.grabWindow();
+                    return colourfulPixels(shot, QRect(0, 25, 300, 130)) > 200;
+                });
+            },
+            30'000);
         saveShot(shot, u"m3u-card-playing.png"_s);
         QVERIFY2(pictured, "the card shows no picture");
 
@@ -145,6 +164,7 @@ private Q_SLOTS:
         QCOMPARE(model.m3u().currentID, std::optional<QString>(clip));
         QTRY_VERIFY_WITH_TIMEOUT(model.m3u().hasVideo || model.m3u().error, 20'000);
         QVERIFY(!model.m3u().error);
+        QVERIFY2(framesFlow(), "the first channel's frames do not reach the card again");
 
         // Pop out: one 640 × 360 window titled with the channel, showing the same picture.
         QTRY_VERIFY(card->property("showsPicture").toBool());
@@ -162,7 +182,13 @@ private Q_SLOTS:
         QCOMPARE(window->size(), QSize(640, 360));
         QImage popped;
         const bool poppedPicture = TestWait::until(
-            [&] { return popped = window->grabWindow(), colourfulPixels(popped, popped.rect()) > 2000; }, 30'000);
+            [&] {
+                return grabOnNewFrame([&] {
+                    popped = window->grabWindow();
+                    return colourfulPixels(popped, popped.rect()) > 2000;
+                });
+            },
+            30'000);
         saveShot(popped, u"m3u-popout.png"_s);
         QVERIFY2(poppedPicture, "the pop-out window shows no picture");
         QCOMPARE(frames->targetCount(), 2);
