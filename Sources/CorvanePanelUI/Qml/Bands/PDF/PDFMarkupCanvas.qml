@@ -27,7 +27,9 @@ Item {
 
     readonly property int pageCount: markup.pdfPages.length
     /// Each page's place in the column, in the column's own coordinates.
-    readonly property list<rect> pageRects: PDFMarkupLogic.column(markup.pdfPages, width)
+    // Qt 6.4's QML compiler reads a list an invokable returns as one item of it, so the typed
+    // form held no pages: left untyped.
+    readonly property var pageRects: PDFMarkupLogic.column(markup.pdfPages, width)
     readonly property real columnScale: PDFMarkupLogic.columnScale(markup.pdfPages, width)
     // The press in progress: its page, the stroke's page points, or the selection being dragged.
     property int activePage: -1
