@@ -139,6 +139,21 @@ struct ProjectPickerOnModel {
         QVERIFY(button && button->isEnabled());
         QVERIFY(QMetaObject::invokeMethod(button, "clicked"));
     }
+    /// What the picker's model holds, for a failed wait's message.
+    [[nodiscard]] QByteArray describe() const
+    {
+        QStringList paths;
+        for (const LoopbackRequest &request : server.requests())
+            paths.append(request.path);
+        return QStringLiteral("loading %1, token %2, projects %3, error '%4', syncing %5, requests %6")
+            .arg(model().deliveryGitLabProjectsLoading())
+            .arg(model().deliveryGitLabToken().isEmpty() ? u"none"_s : u"set"_s)
+            .arg(model().deliveryGitLabProjects() ? model().deliveryGitLabProjects()->size() : -1)
+            .arg(model().deliveryProjectError().value_or(QString()))
+            .arg(model().deliverySyncing())
+            .arg(paths.join(u' '))
+            .toUtf8();
+    }
     [[nodiscard]] int projectRequests() const
     {
         int count = 0;
@@ -467,9 +482,12 @@ private slots:
         on.model().setDeliveryGitLabProject(42);
         QCOMPARE(on.text("projectCaption"), u"Saved project #42. Load projects to change it."_s);
         QVERIFY(!on.shown("projectMenu"));
+        // Choosing the project refreshes the band; its requests are not what this test waits for,
+        // and on a slow machine they could hold the list's request past its time-out.
+        QTRY_VERIFY(!on.model().deliverySyncing());
 
         on.pressLoad();
-        QTRY_VERIFY(on.shown("projectMenu"));
+        QTRY_VERIFY2(on.shown("projectMenu"), on.describe().constData());
         QCOMPARE(on.menuLabels(), (QStringList{u"Choose a project"_s, u"Saved project #42"_s, u"team / <b>api</b>"_s,
                                                u"team / app"_s}));
         QVERIFY(!on.shown("projectCaption"));
