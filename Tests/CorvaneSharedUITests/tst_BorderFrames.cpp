@@ -47,7 +47,7 @@ Item {
 }
 )";
 
-// The beam of a tall panel, on its own.
+// The beam of a tall panel, on its own; %1 more settings.
 constexpr auto tallBeam = R"(
 import QtQuick
 import Corvane.SharedUI
@@ -55,6 +55,7 @@ AnimatedPerimeterBorder {
     width: 400; height: 900; topLeftRadius: 12; topRightRadius: 12; cornerRadius: 28
     lineWidth: 2; glowRadius: 24; baseLineWidth: 1
     colors: ["#ff2d55", "#64d2ff", "#ff2d55"]
+    %1
 }
 )";
 
@@ -82,6 +83,63 @@ struct Scene {
         welcome = item->findChild<BorderItem *>(u"welcome"_s);
         window.show();
         return beam && welcome && QTest::qWaitForWindowExposed(&window);
+    }
+};
+
+// The tall beam in a black window of its own.
+struct TallBeam {
+    QQmlEngine engine;
+    std::unique_ptr<QObject> root;
+    QQuickWindow window;
+    BorderItem *beam = nullptr;
+
+    bool make(const QString &settings)
+    {
+        QQmlComponent component(&engine);
+        component.setData(QString::fromUtf8(tallBeam).arg(settings).toUtf8(), QUrl(u"file:///tall.qml"_s));
+        root.reset(component.create());
+        beam = qobject_cast<BorderItem *>(root.get());
+        if (!beam) {
+            qWarning() << component.errorString();
+            return false;
+        }
+        window.setColor(Qt::black);
+        window.resize(400, 900);
+        beam->setParentItem(window.contentItem());
+        window.show();
+        return QTest::qWaitForWindowExposed(&window);
+    }
+
+    // The window shows what the border paints whole at the frame's moment.
+    void verifyShowsTheWholeFrame()
+    {
+        const QImage shown = window.grabWindow().convertToFormat(QImage::Format_ARGB32);
+        QImage whole(400, 900, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        {
+            QPainter painter(&whole);
+            beam->paint(&painter);
+        }
+        QImage expected(400, 900, QImage::Format_ARGB32);
+        expected.fill(Qt::black);
+        {
+            QPainter painter(&expected);
+            painter.drawImage(0, 0, whole);
+        }
+        QCOMPARE(shown.size(), expected.size());
+        int lit = 0;
+        int different = 0;
+        for (int y = 0; y < expected.height(); ++y) {
+            for (int x = 0; x < expected.width(); ++x) {
+                const QRgb a = expected.pixel(x, y);
+                const QRgb b = shown.pixel(x, y);
+                lit += qGray(a) > 8;
+                different += std::abs(qRed(a) - qRed(b)) > 12 || std::abs(qGreen(a) - qGreen(b)) > 12
+                    || std::abs(qBlue(a) - qBlue(b)) > 12;
+            }
+        }
+        QVERIFY2(lit > 1000, qPrintable(QString::number(lit)));
+        QVERIFY2(different * 1000 <= lit, qPrintable(u"%1 of %2 lit pixels differ"_s.arg(different).arg(lit)));
     }
 };
 
@@ -293,58 +351,77 @@ private slots:
         }
     }
 
-    // A frame of a tall panel's beam repaints bands along the outline, not all the outline
-    // encloses, and the bands together show the frame the border paints whole.
-    void framesRepaintBandsAlongTheOutline()
+    // A frame of a tall panel's beam repaints tiles along the outline, not all the outline
+    // encloses, and the tiles together show the frame the border paints whole.
+    void framesRepaintTilesAlongTheOutline()
     {
-        ReferenceClock::setSource([] { return 1234.5; });
+        double seconds = 1234.5;
+        ReferenceClock::setSource([&seconds] { return seconds; });
         const auto restore = qScopeGuard([] { ReferenceClock::setSource({}); });
-        QQmlEngine engine;
-        QQmlComponent component(&engine);
-        component.setData(tallBeam, QUrl(u"file:///tall.qml"_s));
-        std::unique_ptr<QObject> root(component.create());
-        auto *beam = qobject_cast<BorderItem *>(root.get());
-        QVERIFY2(beam, qPrintable(component.errorString()));
-        QQuickWindow window;
-        window.setColor(Qt::black);
-        window.resize(400, 900);
-        beam->setParentItem(window.contentItem());
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        TallBeam tall;
+        QVERIFY(tall.make({}));
 
         double painted = 0;
-        for (const QRectF &area : beam->paintedAreas())
+        for (const QRectF &area : tall.beam->paintedAreas())
             painted += area.width() * area.height();
         QVERIFY2(painted < 0.2 * 400 * 900, qPrintable(QString::number(painted)));
 
-        QTRY_VERIFY(beam->paintCount() > 0);
-        const QImage shown = window.grabWindow().convertToFormat(QImage::Format_ARGB32);
-        QImage whole(400, 900, QImage::Format_ARGB32_Premultiplied);
-        whole.fill(Qt::transparent);
-        {
-            QPainter painter(&whole);
-            beam->paint(&painter);
+        QTRY_VERIFY(tall.beam->paintCount() > 0);
+        tall.verifyShowsTheWholeFrame();
+        if (QTest::currentTestFailed())
+            return;
+        // The picture a frame later, the whole of it repainted or not.
+        const int paints = tall.beam->paintCount();
+        seconds += 1.0 / 15;
+        QTRY_VERIFY(tall.beam->paintCount() > paints);
+        tall.verifyShowsTheWholeFrame();
+    }
+
+    // Each frame repaints the tiles where the trail's ends moved (all its glow and head while
+    // they breathe), and the tiles left alone still show the right picture, through a lap's
+    // start and while pulsing.
+    void framesRepaintWhereTheTrailMoved_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<double>("mostRepainted");
+        QTest::newRow("comet") << QString() << 0.3;
+        QTest::newRow("pulsing") << u"pulses: true"_s << 0.7;
+    }
+
+    void framesRepaintWhereTheTrailMoved()
+    {
+        QFETCH(QString, settings);
+        QFETCH(double, mostRepainted);
+        // The head a few frames before the path's start, which lies after the top-left corner.
+        double seconds = 3000 - 0.2;
+        ReferenceClock::setSource([&seconds] { return seconds; });
+        const auto restore = qScopeGuard([] { ReferenceClock::setSource({}); });
+        TallBeam tall;
+        QVERIFY(tall.make(settings));
+        QTRY_VERIFY(tall.beam->paintCount() > 0);
+        double painted = 0;
+        for (const QRectF &area : tall.beam->paintedAreas())
+            painted += area.width() * area.height();
+
+        // Past the start with the head, and past it later with the tails.
+        for (int frame = 1; frame <= 24; ++frame) {
+            const int paints = tall.beam->paintCount();
+            seconds += 1.0 / 15;
+            QTRY_VERIFY(tall.beam->paintCount() > paints);
+            double repainted = 0;
+            for (const QRectF &area : tall.beam->lastRepaintedAreas())
+                repainted += area.width() * area.height();
+            QVERIFY2(repainted > 0 && repainted <= mostRepainted * painted,
+                     qPrintable(u"frame %1: %2 of %3"_s.arg(frame).arg(repainted).arg(painted)));
+            if (frame % 4 == 0)
+                tall.verifyShowsTheWholeFrame();
+            if (QTest::currentTestFailed())
+                return;
         }
-        QImage expected(400, 900, QImage::Format_ARGB32);
-        expected.fill(Qt::black);
-        {
-            QPainter painter(&expected);
-            painter.drawImage(0, 0, whole);
-        }
-        QCOMPARE(shown.size(), expected.size());
-        int lit = 0;
-        int different = 0;
-        for (int y = 0; y < expected.height(); ++y) {
-            for (int x = 0; x < expected.width(); ++x) {
-                const QRgb a = expected.pixel(x, y);
-                const QRgb b = shown.pixel(x, y);
-                lit += qGray(a) > 8;
-                different += std::abs(qRed(a) - qRed(b)) > 12 || std::abs(qGreen(a) - qGreen(b)) > 12
-                    || std::abs(qBlue(a) - qBlue(b)) > 12;
-            }
-        }
-        QVERIFY2(lit > 1000, qPrintable(QString::number(lit)));
-        QVERIFY2(different * 100 < lit, qPrintable(u"%1 of %2 lit pixels differ"_s.arg(different).arg(lit)));
+        // A clock standing still asks for nothing.
+        const int paints = tall.beam->paintCount();
+        QTest::qWait(4 * AnimatedPerimeterBorder::frameIntervalMs);
+        QCOMPARE(tall.beam->paintCount(), paints);
     }
 
     void paintRate()

@@ -7,6 +7,7 @@
 #include <QtGui/QImage>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -17,6 +18,23 @@ namespace {
 bool near(double actual, double expected, double tolerance = 1e-9)
 {
     return std::abs(actual - expected) <= tolerance;
+}
+
+bool within(const QList<PerimeterTrail::Span> &spans, double position)
+{
+    return std::any_of(spans.begin(), spans.end(), [position](const PerimeterTrail::Span &span) {
+        return span.from - 1e-9 <= position && position <= span.to + 1e-9;
+    });
+}
+
+// A point of the outline whose light may differ between the two strokes: one covers it and the
+// other does not, or both look different there.
+bool mayDiffer(const PerimeterTrail::Stroke &before, const PerimeterTrail::Stroke &after, double position)
+{
+    const bool lit = before.opacity > 0 && within(PerimeterTrail::spans(before.end, before.length), position);
+    const bool litAfter = after.opacity > 0 && within(PerimeterTrail::spans(after.end, after.length), position);
+    const bool looksAlike = before.width == after.width && before.opacity == after.opacity;
+    return lit != litAfter || ((lit || litAfter) && !looksAlike);
 }
 
 } // namespace
@@ -96,6 +114,56 @@ private slots:
         QFETCH(double, actual);
         QFETCH(double, expected);
         QVERIFY2(near(actual, expected, 1e-9), qPrintable(QString::number(actual, 'g', 12)));
+    }
+
+    // A frame repaints where the trail changed: every point whose light may differ lies in the
+    // changed stretches, and a trail that only moved changes little more than where its ends went.
+    void changedStretchesHoldEveryChangedPoint_data()
+    {
+        QTest::addColumn<PerimeterTrail::Settings>("before");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<PerimeterTrail::Settings>("after");
+        QTest::addColumn<double>("to");
+        QTest::addColumn<double>("longest");
+        const PerimeterTrail::Settings comet;
+        const PerimeterTrail::Settings pulsing{AnimatedBorderMode::focused, 2, 6, 1, true};
+        const PerimeterTrail::Settings wider{AnimatedBorderMode::focused, 3};
+        constexpr double frame = 1.0 / 45; // a frame at 15 a second of a 3-second lap
+        // Three strokes, two ends each, each end a frame's way.
+        QTest::newRow("a frame on: the ends' sweeps") << comet << 0.5 << comet << 0.5 + frame << 6 * frame;
+        QTest::newRow("the head across the path's start") << comet << 0.99 << comet << 0.99 + frame << 6 * frame;
+        QTest::newRow("the glow's tail across the start") << comet << 0.33 << comet << 0.33 + frame << 6 * frame;
+        QTest::newRow("a step back") << comet << 0.5 << comet << 0.48 << 6 * 0.02;
+        QTest::newRow("half a lap at once") << comet << 0.2 << comet << 0.7 << 3.0;
+        QTest::newRow("pulsing: the glow and head anew") << pulsing << 0.1 << pulsing << 0.1 + frame
+                                                         << 2 * 0.32 + 2 * 0.055 + 2 * frame;
+        QTest::newRow("a wider line: all it covered and covers") << comet << 0.5 << wider << 0.5
+                                                                 << 2 * (0.32 + 0.2496 + 0.055);
+        QTest::newRow("standing still: nothing") << comet << 0.5 << comet << 0.5 << 0.0;
+    }
+
+    void changedStretchesHoldEveryChangedPoint()
+    {
+        QFETCH(PerimeterTrail::Settings, before);
+        QFETCH(double, from);
+        QFETCH(PerimeterTrail::Settings, after);
+        QFETCH(double, to);
+        QFETCH(double, longest);
+        const PerimeterTrail::Trail was = PerimeterTrail::trail(before, PerimeterTrail::progress(from, 1));
+        const PerimeterTrail::Trail is = PerimeterTrail::trail(after, PerimeterTrail::progress(to, 1));
+        const QList<PerimeterTrail::Span> changed = PerimeterTrail::changedSpans(was, is);
+        for (int i = 0; i < 2000; ++i) {
+            const double position = i / 2000.0;
+            const bool differs = mayDiffer(was.glow, is.glow, position) || mayDiffer(was.core, is.core, position)
+                || mayDiffer(was.head, is.head, position);
+            QVERIFY2(!differs || within(changed, position), qPrintable(QString::number(position)));
+        }
+        double length = 0;
+        for (const PerimeterTrail::Span &span : changed) {
+            QVERIFY(span.from <= span.to);
+            length += span.to - span.from;
+        }
+        QVERIFY2(length <= longest + 1e-9, qPrintable(QString::number(length)));
     }
 
     void pulseBreathesOncePerLap()

@@ -66,7 +66,23 @@ double AnimatedPerimeterBorder::reach() const
                      trail.head.width / 2});
 }
 
-void AnimatedPerimeterBorder::paintBorder(QPainter &painter)
+QList<QRectF> AnimatedPerimeterBorder::advance()
+{
+    const PerimeterTrail::Trail before = m_shown;
+    // Every tile of one frame draws the trail where it stood when the frame was asked for.
+    m_shown = PerimeterTrail::trail(m_settings, PerimeterTrail::progress(ReferenceClock::now(), m_duration));
+    // A changed stretch of the outline changes the pixels within a stroke's half width of it
+    // (the round ends included), and a point more for the antialiased edge.
+    const double grow =
+        std::max({m_shown.glow.width, m_shown.core.width, m_shown.head.width, before.glow.width, before.core.width,
+                  before.head.width}) / 2 + 1;
+    QList<QRectF> areas;
+    for (const PerimeterTrail::Span &span : PerimeterTrail::changedSpans(before, m_shown))
+        areas.append(trimmer().segment(span.from, span.to).boundingRect().adjusted(-grow, -grow, grow, grow));
+    return areas;
+}
+
+void AnimatedPerimeterBorder::paintBorder(QPainter &painter, const QRectF &area)
 {
     const QPainterPath path = outline();
     const QPointF centre = boundingRect().center();
@@ -83,16 +99,26 @@ void AnimatedPerimeterBorder::paintBorder(QPainter &painter)
         return;
     }
 
-    const double progress = PerimeterTrail::progress(ReferenceClock::now(), m_duration);
-    const PerimeterTrail::Trail trail = PerimeterTrail::trail(m_settings, progress);
+    const PerimeterTrail::Trail &trail = m_shown;
+    // A tile strokes only the stretches of the trail that can reach it: the corners' curves
+    // are most of the points a whole trail would take the stroker through.
+    const double margin = std::max({trail.glow.width, trail.core.width, trail.head.width}) / 2 + 2;
+    const QList<std::pair<double, double>> near = trimmer().stretchesNear(area, margin);
     const auto draw = [&](const PerimeterTrail::Stroke &stroke, const QBrush &brush) {
         if (!(stroke.width > 0) || !(stroke.opacity > 0))
             return;
         painter.setOpacity(stroke.opacity);
         painter.setPen(QPen(brush, stroke.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
-        for (const PerimeterTrail::Span &span : PerimeterTrail::spans(stroke.end, stroke.length))
-            painter.drawPath(trimmer().segment(span.from, span.to));
+        for (const PerimeterTrail::Span &span : PerimeterTrail::spans(stroke.end, stroke.length)) {
+            for (const auto &[from, to] : near) {
+                const double start = std::max(from, span.from);
+                const double end = std::min(to, span.to);
+                // A stroke of no length still shows its round ends, as drawn whole.
+                if (start < end || (start == end && span.from == span.to))
+                    painter.drawPath(trimmer().segment(start, end));
+            }
+        }
     };
     draw(trail.glow, gradient);
     draw(trail.core, gradient);

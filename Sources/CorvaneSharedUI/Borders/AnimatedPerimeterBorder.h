@@ -6,7 +6,9 @@
 /// A comet of light running around an outline: a faint fixed ring, and over it a trail of a
 /// wide soft glow, a sharper core and a small bright head, coloured by a gradient that stays
 /// fixed to the outline while the trail moves through it. The trail's place is a function of
-/// the reference clock alone. At most 15 frames a second; under reduced motion a still ring.
+/// the reference clock alone. At most 15 frames a second, each repainting only where the
+/// trail's ends moved (all the glow and head while they pulse); under reduced motion a still
+/// ring.
 class AnimatedPerimeterBorder : public BorderItem
 {
     Q_OBJECT
@@ -54,14 +56,17 @@ signals:
     void settingsChanged();
 
 protected:
-    void paintBorder(QPainter &painter) override;
+    void paintBorder(QPainter &painter, const QRectF &area) override;
     [[nodiscard]] double reach() const override;
+    QList<QRectF> advance() override;
 
 private:
     template<typename T>
     void store(T &field, T value);
 
     PerimeterTrail::Settings m_settings;
+    /// The trail of the frame on screen, as it stood when that frame was asked for.
+    PerimeterTrail::Trail m_shown;
     double m_baseLineWidth = 1;
     double m_duration = PerimeterTrail::defaultDuration;
 };

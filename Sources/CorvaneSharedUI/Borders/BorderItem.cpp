@@ -1,6 +1,6 @@
 #include "BorderItem.h"
 
-#include "BorderStrip.h"
+#include "BorderTile.h"
 
 #include "CorvaneSharedUI/Motion/Motion.h"
 
@@ -11,17 +11,16 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 BorderItem::BorderItem(int frameIntervalMs, QQuickItem *parent) : QQuickPaintedItem(parent)
 {
-    // The bands paint; the item itself has nothing of its own to draw.
+    // The tiles paint; the item itself has nothing of its own to draw.
     setFlag(ItemHasContents, false);
-    for (size_t i = 0; i < m_strips.size(); ++i)
-        m_strips[i] = new BorderStrip(*this, i == 0);
     m_frames.setInterval(frameIntervalMs);
     // A precise timer: a coarse one may fire early and paint more often than the limit.
     m_frames.setTimerType(Qt::PreciseTimer);
-    connect(&m_frames, &QTimer::timeout, this, [this] { repaint(); });
+    connect(&m_frames, &QTimer::timeout, this, [this] { repaintAreas(advance()); });
 }
 
 QVariantList BorderItem::colors() const
@@ -130,50 +129,119 @@ double BorderItem::reach() const
     return std::numeric_limits<double>::infinity();
 }
 
-void BorderItem::layoutStrips()
+QList<QRectF> BorderItem::advance()
+{
+    return {boundingRect()};
+}
+
+namespace {
+
+// `length` (whole points) cut in pieces of about the same size, none longer than `longest`.
+QList<std::pair<double, double>> pieces(double from, double length, double longest)
+{
+    QList<std::pair<double, double>> list;
+    if (!(length > 0))
+        return list;
+    const int count = int(std::ceil(length / longest));
+    double start = from;
+    for (int i = 1; i <= count; ++i) {
+        const double end = i == count ? from + length : from + std::round(length * i / count);
+        list.append({start, end - start});
+        start = end;
+    }
+    return list;
+}
+
+} // namespace
+
+QList<QRectF> BorderItem::tileAreas() const
 {
     const QRectF item = boundingRect();
     const QRectF rect = item.adjusted(m_bleed, m_bleed, -m_bleed, -m_bleed);
     // A point of room for the antialiased edge of a stroke.
     const double band = m_bleed + reach() + 1;
-    std::array<QRectF, 4> areas{item, {}, {}, {}};
-    if (m_customOutline.isEmpty() && std::isfinite(band) && rect.width() > 0 && rect.height() > 0) {
-        // The corners' curves lie in the top and bottom bands, whose height takes the rounder
-        // corner; the side bands hold straight edges only.
-        const std::array<double, 4> r = cornerRadii(rect);
-        const double top = std::ceil(band + std::max(r[0], r[1]));
-        const double bottom = std::ceil(band + std::max(r[2], r[3]));
-        const double side = std::ceil(band);
-        if (top + bottom < item.height() && 2 * side < item.width()) {
-            const double middle = item.height() - top - bottom;
-            areas = {QRectF(0, 0, item.width(), top), QRectF(0, item.height() - bottom, item.width(), bottom),
-                     QRectF(0, top, side, middle), QRectF(item.width() - side, top, side, middle)};
-        }
-    }
-    // An unused band is left empty, which the renderer skips.
-    for (size_t i = 0; i < m_strips.size(); ++i) {
-        m_strips[i]->setPosition(areas[i].topLeft());
-        m_strips[i]->setSize(areas[i].size());
+    if (!m_customOutline.isEmpty() || !std::isfinite(band) || rect.width() <= 0 || rect.height() <= 0)
+        return {item};
+    // A square at each corner holds its curve; the edges between hold straight lines only, so
+    // their tiles are as deep as the strokes reach in, and short, so a frame repaints little
+    // more than where the strokes moved.
+    const std::array<double, 4> r = cornerRadii(rect);
+    const double side = std::ceil(band);
+    const double topLeft = std::ceil(band + r[0]);
+    const double topRight = std::ceil(band + r[1]);
+    const double bottomRight = std::ceil(band + r[2]);
+    const double bottomLeft = std::ceil(band + r[3]);
+    const double w = item.width();
+    const double h = item.height();
+    if (topLeft + topRight > w || bottomLeft + bottomRight > w || topLeft + bottomLeft > h
+        || topRight + bottomRight > h || 2 * side > w || 2 * side > h)
+        return {item};
+    QList<QRectF> areas{QRectF(0, 0, topLeft, topLeft), QRectF(w - topRight, 0, topRight, topRight),
+                        QRectF(w - bottomRight, h - bottomRight, bottomRight, bottomRight),
+                        QRectF(0, h - bottomLeft, bottomLeft, bottomLeft)};
+    for (const auto &[x, length] : pieces(topLeft, w - topLeft - topRight, tileLength))
+        areas.append(QRectF(x, 0, length, side));
+    for (const auto &[y, length] : pieces(topRight, h - topRight - bottomRight, tileLength))
+        areas.append(QRectF(w - side, y, side, length));
+    for (const auto &[x, length] : pieces(bottomLeft, w - bottomLeft - bottomRight, tileLength))
+        areas.append(QRectF(x, h - side, length, side));
+    for (const auto &[y, length] : pieces(topLeft, h - topLeft - bottomLeft, tileLength))
+        areas.append(QRectF(0, y, side, length));
+    return areas;
+}
+
+void BorderItem::layoutTiles()
+{
+    const QList<QRectF> areas = tileAreas();
+    while (m_tiles.size() < areas.size())
+        m_tiles.append(new BorderTile(*this));
+    // Tiles left over are kept for a larger size and drawn by nobody while they have no size.
+    for (qsizetype i = 0; i < m_tiles.size(); ++i) {
+        const QRectF area = i < areas.size() ? areas[i] : QRectF();
+        m_tiles[i]->setPosition(area.topLeft());
+        m_tiles[i]->setSize(area.size());
     }
 }
 
 QList<QRectF> BorderItem::paintedAreas() const
 {
     QList<QRectF> areas;
-    for (const BorderStrip *strip : m_strips) {
-        if (!strip->size().isEmpty())
-            areas.append(QRectF(strip->position(), strip->size()));
+    for (const BorderTile *tile : m_tiles) {
+        if (!tile->size().isEmpty())
+            areas.append(QRectF(tile->position(), tile->size()));
     }
     return areas;
 }
 
 void BorderItem::repaint()
 {
-    layoutStrips();
-    for (BorderStrip *strip : m_strips) {
-        if (!strip->size().isEmpty())
-            strip->update();
+    layoutTiles();
+    advance();
+    repaintTiles([](const QRectF &) { return true; });
+}
+
+void BorderItem::repaintAreas(const QList<QRectF> &areas)
+{
+    repaintTiles([&areas](const QRectF &tile) {
+        return std::any_of(areas.begin(), areas.end(), [&tile](const QRectF &changed) { return changed.intersects(tile); });
+    });
+}
+
+void BorderItem::repaintTiles(const std::function<bool(const QRectF &)> &changed)
+{
+    QList<QRectF> repainted;
+    for (BorderTile *tile : std::as_const(m_tiles)) {
+        const QRectF area(tile->position(), tile->size());
+        if (area.isEmpty() || !changed(area))
+            continue;
+        tile->update();
+        repainted.append(area);
     }
+    // A frame where nothing changed leaves the last one's account.
+    if (repainted.isEmpty())
+        return;
+    m_lastRepainted = std::move(repainted);
+    m_framePending = true;
 }
 
 const PathTrimmer &BorderItem::trimmer()
@@ -192,18 +260,25 @@ bool BorderItem::reduceMotion() const
 
 void BorderItem::paint(QPainter *painter)
 {
-    paintFrame(*painter, true);
+    paintFrame(*painter, boundingRect());
 }
 
-void BorderItem::paintFrame(QPainter &painter, bool countsFrame)
+void BorderItem::paintTile(QPainter &painter, const QRectF &area)
 {
-    if (countsFrame)
+    if (m_framePending) {
         ++m_paintCount;
+        m_framePending = false;
+    }
+    paintFrame(painter, area);
+}
+
+void BorderItem::paintFrame(QPainter &painter, const QRectF &area)
+{
     if (outline().isEmpty())
         return;
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    paintBorder(painter);
+    paintBorder(painter, area);
 }
 
 bool BorderItem::shouldAnimate() const

@@ -5,6 +5,7 @@
 #include <QtCore/QRectF>
 
 #include <array>
+#include <functional>
 
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
@@ -13,15 +14,15 @@
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickPaintedItem>
 
-class BorderStrip;
+class BorderTile;
 class Motion;
 
 /// What the animated borders share: the outline they run around, their colours, and a frame
 /// timer that runs only while the border is shown and motion is not reduced. A border reaches
-/// the screen through painted bands along its edges (BorderStrip), as wide as its strokes
-/// reach in from the outline, so its layers come flattened with any renderer and a frame
-/// repaints those bands only. Decoration only: it takes no input, so clicks reach what lies
-/// beneath.
+/// the screen through painted tiles along its outline (BorderTile): a square at each corner
+/// and short pieces along the edges, as deep as its strokes reach in from the outline, so its
+/// layers come flattened with any renderer and a frame repaints only the tiles whose pixels
+/// change. Decoration only: it takes no input, so clicks reach what lies beneath.
 ///
 /// The outline is a rounded rectangle of `cornerRadius` inside the item, `bleed` in from each
 /// edge so that strokes reaching outside the outline still show. A corner radius of its own
@@ -74,10 +75,14 @@ public:
     [[nodiscard]] int frameInterval() const { return m_frames.interval(); }
     /// How many frames the border has painted.
     [[nodiscard]] int paintCount() const { return m_paintCount; }
-    /// The areas, in item coordinates, that a frame repaints.
+    /// The tiles' areas, in item coordinates: all a frame may repaint.
     [[nodiscard]] QList<QRectF> paintedAreas() const;
+    /// The areas of the tiles the latest frame asked to repaint.
+    [[nodiscard]] const QList<QRectF> &lastRepaintedAreas() const { return m_lastRepainted; }
+    /// Longest side of a tile along an edge, in points.
+    static constexpr double tileLength = 48;
 
-    /// Paints the whole frame.
+    /// Paints the whole frame as it stands.
     void paint(QPainter *painter) final;
 
 signals:
@@ -90,11 +95,16 @@ signals:
 protected:
     BorderItem(int frameIntervalMs, QQuickItem *parent);
 
-    /// Draws one frame; the painter is antialiased.
-    virtual void paintBorder(QPainter &painter) = 0;
+    /// Draws one frame, of which `area` (item coordinates) is shown: what falls outside it may
+    /// be left out. The painter is antialiased.
+    virtual void paintBorder(QPainter &painter, const QRectF &area) = 0;
     /// Points inside the outline that a frame may paint; infinite (the default) for anywhere.
     [[nodiscard]] virtual double reach() const;
-    /// Repaints the frame, after its bands follow the present size, corners and reach.
+    /// Moves the frame on to the present moment and gives the areas, in item coordinates,
+    /// whose pixels may differ from the frame before; the default: the whole item.
+    virtual QList<QRectF> advance();
+    /// Repaints the whole frame at the present moment, after its tiles follow the present
+    /// size, corners and reach.
     void repaint();
     /// Stretches of the outline by length fraction (see PathTrimmer).
     [[nodiscard]] const PathTrimmer &trimmer();
@@ -106,12 +116,20 @@ protected:
     void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
-    friend class BorderStrip;
+    friend class BorderTile;
 
-    void paintFrame(QPainter &painter, bool countsFrame);
+    /// Paints a tile's part of the frame; the first tile painted after a frame counts it.
+    void paintTile(QPainter &painter, const QRectF &area);
+    void paintFrame(QPainter &painter, const QRectF &area);
+    /// Repaints the tiles that meet `areas`.
+    void repaintAreas(const QList<QRectF> &areas);
+    /// Repaints the tiles whose area `changed` accepts.
+    void repaintTiles(const std::function<bool(const QRectF &)> &changed);
+    /// Where the tiles lie for the present size, corners and reach.
+    [[nodiscard]] QList<QRectF> tileAreas() const;
     /// The corner radii drawn, top left first, each within half of `rect`'s shorter side.
     [[nodiscard]] std::array<double, 4> cornerRadii(const QRectF &rect) const;
-    void layoutStrips();
+    void layoutTiles();
     void setCorner(int corner, double radius);
     void findMotion();
     [[nodiscard]] bool shouldAnimate() const;
@@ -128,6 +146,9 @@ private:
     QPointer<Motion> m_motion;
     QMetaObject::Connection m_windowVisibility;
     int m_paintCount = 0;
-    /// Top, bottom, left, right; a border whose strokes reach everywhere uses the first alone.
-    std::array<BorderStrip *, 4> m_strips{};
+    /// A frame has been asked for and no tile has painted it yet.
+    bool m_framePending = false;
+    /// The tiles in use come first; the rest have no size and draw nothing.
+    QList<BorderTile *> m_tiles;
+    QList<QRectF> m_lastRepainted;
 };

@@ -47,3 +47,27 @@ QPainterPath PathTrimmer::segment(double from, double to) const
     piece.lineTo(end);
     return piece;
 }
+
+QList<std::pair<double, double>> PathTrimmer::stretchesNear(const QRectF &area, double margin) const
+{
+    QList<std::pair<double, double>> stretches;
+    if (m_points.size() < 2 || !(m_length > 0))
+        return stretches;
+    const QRectF near = area.adjusted(-margin, -margin, margin, margin);
+    for (qsizetype i = 1; i < m_points.size(); ++i) {
+        const QPointF &a = m_points[i - 1];
+        const QPointF &b = m_points[i];
+        // Compared by hand: QRectF::intersects() takes an edge along an axis for empty.
+        const bool meets = std::max(a.x(), b.x()) >= near.left() && std::min(a.x(), b.x()) <= near.right()
+            && std::max(a.y(), b.y()) >= near.top() && std::min(a.y(), b.y()) <= near.bottom();
+        if (!meets)
+            continue;
+        const double from = m_distances[i - 1] / m_length;
+        const double to = m_distances[i] / m_length;
+        if (!stretches.isEmpty() && stretches.last().second == from)
+            stretches.last().second = to;
+        else
+            stretches.append({from, to});
+    }
+    return stretches;
+}

@@ -92,4 +92,48 @@ QList<Span> spans(double end, double length)
     return {{from, 1.0}, {0.0, to}};
 }
 
+namespace {
+
+bool visible(const Stroke &stroke)
+{
+    return stroke.width > 0 && stroke.opacity > 0 && stroke.length > 0;
+}
+
+void addChanged(const Stroke &before, const Stroke &after, QList<Span> &changed)
+{
+    if (before == after)
+        return;
+    if (before.width != after.width || before.opacity != after.opacity || before.length != after.length) {
+        if (visible(before))
+            changed += spans(before.end, before.length);
+        if (visible(after))
+            changed += spans(after.end, after.length);
+        return;
+    }
+    if (!visible(after))
+        return;
+    // Moved on by d, a stroke lights (e, e + d] anew and leaves [s, s + d) dark; everything
+    // between keeps its light.
+    const double forward = wrapped(after.end - before.end);
+    if (forward <= 0.5) {
+        changed += spans(after.end, forward);
+        changed += spans(after.end - after.length, forward);
+    } else {
+        const double back = 1 - forward;
+        changed += spans(before.end, back);
+        changed += spans(before.end - before.length, back);
+    }
+}
+
+} // namespace
+
+QList<Span> changedSpans(const Trail &before, const Trail &after)
+{
+    QList<Span> changed;
+    addChanged(before.glow, after.glow, changed);
+    addChanged(before.core, after.core, changed);
+    addChanged(before.head, after.head, changed);
+    return changed;
+}
+
 } // namespace PerimeterTrail

@@ -74,5 +74,9 @@ struct Span {
 [[nodiscard]] double stillOpacity(AnimatedBorderMode mode);
 /// The stretches a stroke covers: one, or two when it crosses the path's start.
 [[nodiscard]] QList<Span> spans(double end, double length);
+/// The stretches of the outline where a frame of `after` may differ from one of `before`: for a
+/// stroke that only moved, where its two ends swept (the shorter way round); for one whose
+/// width, opacity or length changed, all it covered and covers. They may overlap.
+[[nodiscard]] QList<Span> changedSpans(const Trail &before, const Trail &after);
 
 } // namespace PerimeterTrail

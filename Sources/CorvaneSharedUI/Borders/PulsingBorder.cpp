@@ -104,8 +104,9 @@ void PulsingBorder::paintGlow(QPainter &painter, QImage &layer, const QBrush &br
     painter.setOpacity(1);
 }
 
-void PulsingBorder::paintBorder(QPainter &painter)
+void PulsingBorder::paintBorder(QPainter &painter, const QRectF &)
 {
+    // Its glow reaches everywhere inside the outline: one tile, painted whole.
     if (colorList().isEmpty())
         return;
     const PulsingBorderFrame frame = currentFrame();

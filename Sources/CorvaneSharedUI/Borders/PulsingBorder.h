@@ -43,7 +43,7 @@ signals:
     void settingsChanged();
 
 protected:
-    void paintBorder(QPainter &painter) override;
+    void paintBorder(QPainter &painter, const QRectF &area) override;
 
 private:
     /// The blurred ring of `width` and `blur`, white, at the glows' scale: blurred once per
