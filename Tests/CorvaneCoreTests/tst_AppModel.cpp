@@ -166,12 +166,11 @@ void tst_AppModel::initialValues_data()
         << u"transcript"_s << QVariant::fromValue(TranscriptState{.localeID = QLocale::system().name()});
     QTest::newRow("deliveryGitLabDetails: none") << u"deliveryGitLabDetails"_s << QVariant();
     QTest::newRow("weather: none") << u"weather"_s << QVariant();
-    QTest::newRow("forwarded optional: none") << u"stockError"_s << QVariant();
+    QTest::newRow("forwarded optional: none") << u"footballError"_s << QVariant();
     QTest::newRow("the prayer's optional: none") << u"prayerError"_s << QVariant();
     QTest::newRow("forwarded enumeration")
         << u"notchAnimationStyle"_s << QVariant(toRaw(NotchAnimationStyle::smooth));
-    QTest::newRow("forwarded stockSymbols") << u"stockSymbols"_s
-                                            << QVariant::fromValue(QList<QString>{u"AAPL"_s, u"SPY"_s, u"QQQ"_s});
+    QTest::newRow("forwarded list") << u"shortcuts"_s << QVariant::fromValue(QList<QUrl>{});
     QTest::newRow("forwarded whole number") << u"selectedDisplay"_s << QVariant(-1.0);
 }
 
@@ -286,7 +285,7 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::newRow("list") << u"pickedColors"_s << QVariant::fromValue(QList<QString>{u"#FF0000"_s});
     QTest::newRow("structure") << u"media"_s << QVariant::fromValue(track(u"Says"_s, false));
     QTest::newRow("forwarded text") << u"ocrStatus"_s << QVariant(u"Scanned 1 image."_s);
-    QTest::newRow("forwarded list") << u"stockSymbols"_s << QVariant::fromValue(QList<QString>{u"MSFT"_s});
+    QTest::newRow("forwarded list") << u"shortcuts"_s << QVariant::fromValue(QList<QUrl>{QUrl(u"https://a.example"_s)});
 }
 
 void tst_AppModel::writesNotifyOnlyOnChange()
@@ -324,17 +323,20 @@ void tst_AppModel::inPlaceEditOfModelPropertyAlwaysNotifies()
 void tst_AppModel::inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange()
 {
     ModelFixture fixture;
-    QSignalSpy modelSpy(fixture.model.get(), &AppModel::stockSymbolsChanged);
-    QSignalSpy holderSpy(fixture.model->stateA(), &CorvaneStateA::stockSymbolsChanged);
+    const QUrl a(u"https://a.example"_s);
+    const QUrl b(u"https://b.example"_s);
+    fixture.model->setShortcuts({a, b});
+    QSignalSpy modelSpy(fixture.model.get(), &AppModel::shortcutsChanged);
+    QSignalSpy holderSpy(fixture.model->stateA(), &CorvaneStateA::shortcutsChanged);
 
-    fixture.model->editStockSymbols([](QList<QString> &symbols) { symbols.removeAll(u"TSLA"_s); });
+    fixture.model->editShortcuts([](QList<QUrl> &links) { links.removeAll(QUrl(u"https://c.example"_s)); });
     QCOMPARE(modelSpy.count(), 0);
     QCOMPARE(holderSpy.count(), 0);
 
-    fixture.model->editStockSymbols([](QList<QString> &symbols) { symbols.removeAll(u"SPY"_s); });
+    fixture.model->editShortcuts([&b](QList<QUrl> &links) { links.removeAll(b); });
     QCOMPARE(modelSpy.count(), 1);
     QCOMPARE(holderSpy.count(), 1);
-    QCOMPARE(fixture.model->stateA()->stockSymbols(), (QList<QString>{u"AAPL"_s, u"QQQ"_s}));
+    QCOMPARE(fixture.model->stateA()->shortcuts(), QList<QUrl>{a});
 }
 
 void tst_AppModel::valueWithoutEqualityNotifiesOnEveryWrite()

@@ -1,6 +1,8 @@
 #include "CorvaneCore/State/AppModel.h"
 #include "FakeAppModelFactory.h"
 
+#include "CorvaneFeatures/Markets/MarketsFeature.h"
+
 #include "CorvaneModels/Information/CachedFootball.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -102,7 +104,7 @@ void tst_AppModelBenchmark::equalWrite_data()
     QTest::addColumn<QString>("property");
     QTest::newRow("number") << u"compactWidth"_s;
     QTest::newRow("now-playing snapshot") << u"media"_s;
-    QTest::newRow("forwarded list of symbols") << u"stockSymbols"_s;
+    QTest::newRow("the markets' list of symbols") << u"stockSymbols"_s;
 }
 
 void tst_AppModelBenchmark::equalWrite()
@@ -117,7 +119,7 @@ void tst_AppModelBenchmark::equalWrite()
     const QList<QString> symbols{u"AAPL"_s, u"SPY"_s, u"QQQ"_s};
     QSignalSpy media_(&model, &AppModel::mediaChanged);
     QSignalSpy width(&model, &AppModel::compactWidthChanged);
-    QSignalSpy stocks(&model, &AppModel::stockSymbolsChanged);
+    QSignalSpy stocks(model.markets()->state(), &MarketsState::stockSymbolsChanged);
 
     if (property == u"compactWidth"_s) {
         QBENCHMARK {
@@ -130,7 +132,7 @@ void tst_AppModelBenchmark::equalWrite()
         }
     } else {
         QBENCHMARK {
-            model.setStockSymbols(QList<QString>(symbols.cbegin(), symbols.cend()));
+            model.markets()->state()->setStockSymbols(QList<QString>(symbols.cbegin(), symbols.cend()));
         }
     }
     QCOMPARE(width.count() + stocks.count(), 0);

@@ -1,6 +1,6 @@
 #include "ModelUnderTest.h"
 
-#include "CorvaneCore/State/Features/CurrencyCardState.h"
+#include "CorvaneFeatures/Markets/MarketsFeature.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
@@ -34,15 +34,15 @@ private Q_SLOTS:
             if (stored)
                 factory.defaults().set(u"currencyConverterTarget"_s, *stored);
         });
-        QCOMPARE(test.model->currencyConverterTarget(), target);
-        QCOMPARE(test.model->features()->currencyCard()->currencyConverterTarget(), target);
+        QCOMPARE(test.model->markets()->state()->currencyConverterTarget(), target);
+        QCOMPARE(test.model->markets()->state()->currencyConverterTarget(), target);
     }
 
     void theCardsChoiceIsStored()
     {
         ModelUnderTest test;
-        test.model->features()->currencyCard()->setCurrencyConverterTarget(u"GBP"_s);
-        QCOMPARE(test.model->currencyConverterTarget(), u"GBP"_s);
+        test.model->markets()->setCurrencyConverterTarget(u"GBP"_s);
+        QCOMPARE(test.model->markets()->state()->currencyConverterTarget(), u"GBP"_s);
         QCOMPARE(test.factory->defaults().string(u"currencyConverterTarget"_s), std::optional<QString>(u"GBP"_s));
     }
 };

@@ -150,9 +150,9 @@ void tst_CurrencyFootballUsage::setCurrencyBase()
     CurrencyFixture fixture;
     fixture.stored().remove(u"currencyBase"_s);
 
-    fixture.model().setCurrencyBase(code);
+    fixture.model().markets()->setCurrencyBase(code);
 
-    QCOMPARE(fixture.model().currencyBase(), base);
+    QCOMPARE(fixture.model().markets()->state()->currencyBase(), base);
     QCOMPARE(fixture.stored().string(u"currencyBase"_s), storedBase);
     QCOMPARE(fixture.service->requests.size(), fetches);
     if (fetches)
@@ -187,15 +187,15 @@ void tst_CurrencyFootballUsage::currencyReply()
 
     CurrencyFixture fixture;
     AppModel &model = fixture.model();
-    model.setCurrencyRates(shown);
-    model.setCurrencyError(u"stale sentence"_s);
+    model.markets()->state()->setCurrencyRates(shown);
+    model.markets()->state()->setCurrencyError(u"stale sentence"_s);
     fixture.service->answer = answer;
     fixture.test->factory->manualClock.advance(90);
 
-    model.refreshCurrency();
+    model.markets()->refreshCurrency();
 
-    QVERIFY(model.currencyRates() == expected);
-    QCOMPARE(model.currencyError(), error);
+    QVERIFY(model.markets()->state()->currencyRates() == expected);
+    QCOMPARE(model.markets()->state()->currencyError(), error);
     QCOMPARE(fixture.stored().contains(u"currencyCache"_s), cached);
     QCOMPARE(fixture.stored().contains(u"currencyCacheFetchedAt"_s), cached);
     if (cached) {
@@ -205,7 +205,7 @@ void tst_CurrencyFootballUsage::currencyReply()
         QCOMPARE(fixture.stored().string(u"currencyCacheBase"_s), std::optional<QString>(u"USD"_s));
         const QDateTime fetched = FakeAppModelFactory::origin().addSecs(90);
         QCOMPARE(fixture.stored().doubleValue(u"currencyCacheFetchedAt"_s), double(fetched.toSecsSinceEpoch()));
-        QCOMPARE(model.currencyUpdatedAt(), std::optional<QDateTime>(fetched));
+        QCOMPARE(model.markets()->state()->currencyUpdatedAt(), std::optional<QDateTime>(fetched));
     }
 }
 
@@ -224,8 +224,8 @@ void tst_CurrencyFootballUsage::lateReplyForAnOldBaseIsDropped()
     CurrencyFixture fixture;
     AppModel &model = fixture.model();
     fixture.service->hold = true;
-    model.refreshCurrency();
-    model.setCurrencyBase(u"eur"_s);
+    model.markets()->refreshCurrency();
+    model.markets()->setCurrencyBase(u"eur"_s);
     QCOMPARE(fixture.service->requests.size(), 2);
     QCOMPARE(fixture.service->requests.at(0)->base, u"USD"_s);
     QCOMPARE(fixture.service->requests.at(1)->base, u"EUR"_s);
@@ -237,12 +237,12 @@ void tst_CurrencyFootballUsage::lateReplyForAnOldBaseIsDropped()
         fixture.service->release(0, againstDollar);
     } else {
         fixture.service->release(0, againstDollar);
-        QVERIFY(model.currencyRates().isEmpty());
+        QVERIFY(model.markets()->state()->currencyRates().isEmpty());
         QVERIFY(!fixture.stored().contains(u"currencyCache"_s));
         fixture.service->release(1, againstEuro);
     }
 
-    QVERIFY(model.currencyRates() == againstEuro);
+    QVERIFY(model.markets()->state()->currencyRates() == againstEuro);
     QVERIFY(Json::decodeBytes<Rates>(fixture.stored().data(u"currencyCache"_s).value()).value() == againstEuro);
     QCOMPARE(fixture.stored().string(u"currencyCacheBase"_s), std::optional<QString>(u"EUR"_s));
 }
@@ -252,12 +252,12 @@ void tst_CurrencyFootballUsage::replyForOldSymbolsIsDropped()
     CurrencyFixture fixture;
     AppModel &model = fixture.model();
     fixture.service->hold = true;
-    model.refreshCurrency();
-    model.setCurrencySymbols({u"JPY"_s});
+    model.markets()->refreshCurrency();
+    model.markets()->state()->setCurrencySymbols({u"JPY"_s});
 
     fixture.service->release(0, {{u"EUR"_s, 0.9}});
 
-    QVERIFY(model.currencyRates().isEmpty());
+    QVERIFY(model.markets()->state()->currencyRates().isEmpty());
     QVERIFY(!fixture.stored().contains(u"currencyCache"_s));
 }
 

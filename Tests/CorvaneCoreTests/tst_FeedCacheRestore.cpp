@@ -184,8 +184,8 @@ void tst_FeedCacheRestore::restore_data()
                s.set(u"stockCacheFetchedAt"_s, fetchedSeconds);
            })
         << CacheCheck([](AppModel &m) {
-               QCOMPARE(m.stockQuotes(), QList<StockQuote>{stock(u"AAPL"_s)});
-               QCOMPARE(m.stockUpdatedAt(), std::optional<QDateTime>(fetched));
+               QCOMPARE(m.markets()->state()->stockQuotes(), QList<StockQuote>{stock(u"AAPL"_s)});
+               QCOMPARE(m.markets()->state()->stockUpdatedAt(), std::optional<QDateTime>(fetched));
            });
     QTest::newRow("crypto undecodable, currency still restored")
         << CacheSeed([](SettingsStore &s) {
@@ -196,9 +196,9 @@ void tst_FeedCacheRestore::restore_data()
                s.set(u"currencyCacheFetchedAt"_s, fetchedSeconds);
            })
         << CacheCheck([](AppModel &m) {
-               QVERIFY(m.cryptoQuotes().isEmpty());
-               QCOMPARE(m.currencyRates(), (QList<CurrencyRate>{{.symbol = u"EUR"_s, .rate = 0.9}}));
-               QCOMPARE(m.currencyUpdatedAt(), std::optional<QDateTime>(fetched));
+               QVERIFY(m.markets()->state()->cryptoQuotes().isEmpty());
+               QCOMPARE(m.markets()->state()->currencyRates(), (QList<CurrencyRate>{{.symbol = u"EUR"_s, .rate = 0.9}}));
+               QCOMPARE(m.markets()->state()->currencyUpdatedAt(), std::optional<QDateTime>(fetched));
            });
     QTest::newRow("currency: rates of another base are not shown")
         << CacheSeed([](SettingsStore &s) {
@@ -208,14 +208,14 @@ void tst_FeedCacheRestore::restore_data()
                s.set(u"currencyCacheFetchedAt"_s, fetchedSeconds);
            })
         << CacheCheck([](AppModel &m) {
-               QVERIFY(m.currencyRates().isEmpty());
-               QVERIFY(!m.currencyUpdatedAt());
+               QVERIFY(m.markets()->state()->currencyRates().isEmpty());
+               QVERIFY(!m.markets()->state()->currencyUpdatedAt());
            });
     QTest::newRow("currency: a cache with no recorded base is not shown")
         << CacheSeed([](SettingsStore &s) {
                s.set(u"currencyCache"_s, Json::encodeBytes(QList<CurrencyRate>{{.symbol = u"EUR"_s, .rate = 0.9}}));
            })
-        << CacheCheck([](AppModel &m) { QVERIFY(m.currencyRates().isEmpty()); });
+        << CacheCheck([](AppModel &m) { QVERIFY(m.markets()->state()->currencyRates().isEmpty()); });
 }
 
 void tst_FeedCacheRestore::restore()
@@ -297,7 +297,7 @@ void tst_FeedCacheRestore::laterStoreChangesChangeNothing()
     AppModel model(std::move(factory));
     model.defaults().set(u"stockCache"_s, Json::encodeBytes(QList<StockQuote>{stock(u"SPY"_s)}));
     model.defaults().set(u"weatherCache"_s, Json::encodeBytes(WeatherSnapshot()));
-    QCOMPARE(model.stockQuotes(), QList<StockQuote>{stock(u"AAPL"_s)});
+    QCOMPARE(model.markets()->state()->stockQuotes(), QList<StockQuote>{stock(u"AAPL"_s)});
     QVERIFY(!model.weather()->state()->weather());
 }
 

@@ -276,21 +276,21 @@ void tst_FeedRefresh::staleReplyIsDropped()
         QCOMPARE(model.leagueTable().first().team, u"Real"_s);
     } else if (feed == u"stocks"_s) {
         fixture.stocks->held.hold = true;
-        model.refreshStocks();
-        model.setStockSymbols({u"AAPL"_s, u"MSFT"_s});
-        model.refreshStocks();
+        model.markets()->refreshStocks();
+        model.markets()->state()->setStockSymbols({u"AAPL"_s, u"MSFT"_s});
+        model.markets()->refreshStocks();
         fixture.stocks->held.release(1, {feedStock(u"AAPL"_s, 2), feedStock(u"MSFT"_s, 3)});
         fixture.stocks->held.release(0, {feedStock(u"AAPL"_s, 1)});
-        QCOMPARE(model.stockQuotes().size(), 2);
+        QCOMPARE(model.markets()->state()->stockQuotes().size(), 2);
     } else {
         fixture.coins->held.hold = true;
-        model.refreshCrypto();
-        model.setCryptoIDs({u"ethereum"_s});
-        model.refreshCrypto();
+        model.markets()->refreshCrypto();
+        model.markets()->state()->setCryptoIDs({u"ethereum"_s});
+        model.markets()->refreshCrypto();
         fixture.coins->held.release(1, {feedCoin(u"ethereum"_s, 2)});
         fixture.coins->held.release(0, {feedCoin(u"bitcoin"_s, 1)});
-        QCOMPARE(model.cryptoQuotes().size(), 1);
-        QCOMPARE(model.cryptoQuotes().first().coinID, u"ethereum"_s);
+        QCOMPARE(model.markets()->state()->cryptoQuotes().size(), 1);
+        QCOMPARE(model.markets()->state()->cryptoQuotes().first().coinID, u"ethereum"_s);
     }
 }
 
@@ -313,18 +313,18 @@ void tst_FeedRefresh::emptyAnswer()
         if (feed == u"football"_s)
             model.refreshFootball();
         else if (feed == u"stocks"_s)
-            model.refreshStocks();
+            model.markets()->refreshStocks();
         else
-            model.refreshCrypto();
+            model.markets()->refreshCrypto();
         AsyncTestSupport::settle();
     };
     const auto error = [&] {
         return feed == u"football"_s ? model.footballError()
-                                     : (feed == u"stocks"_s ? model.stockError() : model.cryptoError());
+                                     : (feed == u"stocks"_s ? model.markets()->state()->stockError() : model.markets()->state()->cryptoError());
     };
     const auto updatedAt = [&] {
         return feed == u"football"_s ? model.footballUpdatedAt()
-                                     : (feed == u"stocks"_s ? model.stockUpdatedAt() : model.cryptoUpdatedAt());
+                                     : (feed == u"stocks"_s ? model.markets()->state()->stockUpdatedAt() : model.markets()->state()->cryptoUpdatedAt());
     };
 
     // Nothing shown: the sentence, and no cache.
@@ -349,7 +349,7 @@ void tst_FeedRefresh::emptyAnswer()
     refresh();
     QCOMPARE(error(), std::nullopt);
     QCOMPARE(updatedAt(), accepted);
-    QCOMPARE(model.leagueTable().size() + model.stockQuotes().size() + model.cryptoQuotes().size(), 1);
+    QCOMPARE(model.leagueTable().size() + model.markets()->state()->stockQuotes().size() + model.markets()->state()->cryptoQuotes().size(), 1);
 }
 
 void tst_FeedRefresh::cacheRoundTripAndRelaunch()
@@ -366,8 +366,8 @@ void tst_FeedRefresh::cacheRoundTripAndRelaunch()
     first.coins->held.answer = {feedCoin(u"bitcoin"_s, 60000)};
     first.weather->held.answer = feedForecast(31);
     model.refreshFootball();
-    model.refreshStocks();
-    model.refreshCrypto();
+    model.markets()->refreshStocks();
+    model.markets()->refreshCrypto();
     model.weather()->refreshWeather();
     AsyncTestSupport::settle();
 
@@ -389,9 +389,9 @@ void tst_FeedRefresh::cacheRoundTripAndRelaunch()
     QCOMPARE(relaunched.leagueTable(), model.leagueTable());
     QCOMPARE(relaunched.fixtures(), model.fixtures());
     QCOMPARE(relaunched.footballLeagueLogo(), model.footballLeagueLogo());
-    QCOMPARE(relaunched.stockQuotes(), model.stockQuotes());
-    QCOMPARE(relaunched.cryptoQuotes(), model.cryptoQuotes());
-    QCOMPARE(relaunched.stockUpdatedAt(), model.stockUpdatedAt());
+    QCOMPARE(relaunched.markets()->state()->stockQuotes(), model.markets()->state()->stockQuotes());
+    QCOMPARE(relaunched.markets()->state()->cryptoQuotes(), model.markets()->state()->cryptoQuotes());
+    QCOMPARE(relaunched.markets()->state()->stockUpdatedAt(), model.markets()->state()->stockUpdatedAt());
     QVERIFY(next.stocks->held.requests.isEmpty());
     QVERIFY(next.football->held.requests.isEmpty());
     QVERIFY(next.weather->held.requests.isEmpty());

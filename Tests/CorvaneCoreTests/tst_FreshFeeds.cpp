@@ -122,7 +122,7 @@ void tst_FreshFeeds::freshFeedsSendNothing_data()
     QTest::newRow("the prayer city changed") << 60.0 << Change([](AppModel &model) { model.setCity(u"Ipoh"_s); })
                                              << 1 << 1 << 0;
     QTest::newRow("a currency added") << 60.0 << Change([](AppModel &model) {
-        model.setCurrencySymbols(model.currencySymbols() + QList<QString>{u"SGD"_s});
+        model.markets()->state()->setCurrencySymbols(model.markets()->state()->currencySymbols() + QList<QString>{u"SGD"_s});
     }) << 0 << 0 << 1;
 }
 
@@ -145,8 +145,8 @@ void tst_FreshFeeds::freshFeedsSendNothing()
     model.start();
     AsyncTestSupport::settle();
     // The first pass (and the start's own prayer refresh) fetched everything.
-    QVERIFY(model.weather()->state()->weather() && model.prayer()->state()->prayer() && !model.currencyRates().isEmpty());
-    QVERIFY(model.weather()->weatherIsFresh() && model.prayer()->prayerIsFresh() && model.currencyIsFresh());
+    QVERIFY(model.weather()->state()->weather() && model.prayer()->state()->prayer() && !model.markets()->state()->currencyRates().isEmpty());
+    QVERIFY(model.weather()->weatherIsFresh() && model.prayer()->prayerIsFresh() && model.markets()->currencyIsFresh());
     requests = {};
 
     if (change)
@@ -161,7 +161,7 @@ void tst_FreshFeeds::freshFeedsSendNothing()
     QTEST(requests.currency, "currency");
     // Whatever was fetched is fresh again.
     QVERIFY(model.weather()->weatherIsFresh());
-    QVERIFY(model.currencyIsFresh());
+    QVERIFY(model.markets()->currencyIsFresh());
 }
 
 } // namespace FreshFeedsTest

@@ -203,8 +203,8 @@ void tst_ModelLoops::modulePass_data()
         return Setup([seconds, stamp](AppModel &model) { stamp(model, model.now().addMSecs(qint64(-seconds * 1000))); });
     };
     const Stamp football = [](AppModel &model, const QDateTime &at) { model.setFootballUpdatedAt(at); };
-    const Stamp stocks = [](AppModel &model, const QDateTime &at) { model.setStockUpdatedAt(at); };
-    const Stamp crypto = [](AppModel &model, const QDateTime &at) { model.setCryptoUpdatedAt(at); };
+    const Stamp stocks = [](AppModel &model, const QDateTime &at) { model.markets()->state()->setStockUpdatedAt(at); };
+    const Stamp crypto = [](AppModel &model, const QDateTime &at) { model.markets()->state()->setCryptoUpdatedAt(at); };
     QTest::newRow("no module: the system only") << QList<ModuleID>() << none << QStringList{u"refreshSystem"_s};
     QTest::newRow("calendar first, awaited") << QList<ModuleID>{ModuleID::calendar} << none
                                              << QStringList{u"refreshCalendar"_s, u"refreshSystem"_s};

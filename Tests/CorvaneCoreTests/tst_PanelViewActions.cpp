@@ -352,20 +352,20 @@ void tst_PanelViewActions::swapCurrencyBase()
     ModelUnderTest test;
     test.settleAndForget();
     AppModel &model = *test.model;
-    model.setCurrencyBase(u"USD"_s);
-    model.setCurrencySymbols({u"EUR"_s, u"GBP"_s, u"JPY"_s});
+    model.markets()->setCurrencyBase(u"USD"_s);
+    model.markets()->state()->setCurrencySymbols({u"EUR"_s, u"GBP"_s, u"JPY"_s});
     test.operations.clear();
-    model.swapCurrencyBase(u"eur"_s);
-    QCOMPARE(model.currencyBase(), u"EUR"_s);
-    QCOMPARE(model.currencySymbols(), (QList<QString>{u"USD"_s, u"GBP"_s, u"JPY"_s}));
+    model.markets()->swapCurrencyBase(u"eur"_s);
+    QCOMPARE(model.markets()->state()->currencyBase(), u"EUR"_s);
+    QCOMPARE(model.markets()->state()->currencySymbols(), (QList<QString>{u"USD"_s, u"GBP"_s, u"JPY"_s}));
     QCOMPARE(test.factory->defaults().string(u"currencyBase"_s), std::optional(u"EUR"_s));
     QCOMPARE(test.factory->defaults().stringList(u"currencySymbols"_s),
              std::optional(QStringList{u"USD"_s, u"GBP"_s, u"JPY"_s}));
     QCOMPARE(test.count(u"refreshCurrency"_s), 1);
     // Not listed, or the base itself: nothing.
-    model.swapCurrencyBase(u"chf"_s);
-    model.swapCurrencyBase(u"EUR"_s);
-    QCOMPARE(model.currencyBase(), u"EUR"_s);
+    model.markets()->swapCurrencyBase(u"chf"_s);
+    model.markets()->swapCurrencyBase(u"EUR"_s);
+    QCOMPARE(model.markets()->state()->currencyBase(), u"EUR"_s);
     QCOMPARE(test.count(u"refreshCurrency"_s), 1);
 }
 
@@ -384,33 +384,33 @@ void tst_PanelViewActions::historiesAreCachedFor900Seconds()
     test.settleAndForget();
     AppModel &model = *test.model;
 
-    model.refreshCryptoHistory(u"bitcoin"_s);
+    model.markets()->refreshCryptoHistory(u"bitcoin"_s);
     QCOMPARE(coins->lastDays, 7);
     coins->replies.answer(0, {1, 2, 3});
-    QCOMPARE(model.cryptoHistory(), (QList<double>{1, 2, 3}));
-    QCOMPARE(model.cryptoHistoryID(), std::optional(u"bitcoin"_s));
+    QCOMPARE(model.markets()->state()->cryptoHistory(), (QList<double>{1, 2, 3}));
+    QCOMPARE(model.markets()->state()->cryptoHistoryID(), std::optional(u"bitcoin"_s));
     test.factory->manualClock.advance(899);
-    model.refreshCryptoHistory(u"bitcoin"_s);
+    model.markets()->refreshCryptoHistory(u"bitcoin"_s);
     QCOMPARE(coins->replies.asked.size(), 1);
     test.factory->manualClock.advance(1);
-    model.refreshCryptoHistory(u"bitcoin"_s);
+    model.markets()->refreshCryptoHistory(u"bitcoin"_s);
     QCOMPARE(coins->replies.asked.size(), 2);
     // An empty answer keeps what is shown, and the next call asks again.
     coins->replies.answer(1, {});
-    QCOMPARE(model.cryptoHistory(), (QList<double>{1, 2, 3}));
-    model.refreshCryptoHistory(u"bitcoin"_s);
+    QCOMPARE(model.markets()->state()->cryptoHistory(), (QList<double>{1, 2, 3}));
+    model.markets()->refreshCryptoHistory(u"bitcoin"_s);
     QCOMPARE(coins->replies.asked.size(), 3);
     coins->replies.answer(2, {4});
-    model.refreshCryptoHistory(u"ethereum"_s);
+    model.markets()->refreshCryptoHistory(u"ethereum"_s);
     QCOMPARE(coins->replies.asked.size(), 4);
     coins->replies.answer(3, {9});
 
-    model.refreshStockHistory(u"AAPL"_s);
+    model.markets()->refreshStockHistory(u"AAPL"_s);
     stocks->replies.answer(0, {10, 11});
-    model.refreshStockHistory(u"AAPL"_s);
+    model.markets()->refreshStockHistory(u"AAPL"_s);
     QCOMPARE(stocks->replies.asked, QStringList{u"AAPL"_s});
-    QCOMPARE(model.stockHistorySymbol(), std::optional(u"AAPL"_s));
-    QCOMPARE(model.stockHistory(), (QList<double>{10, 11}));
+    QCOMPARE(model.markets()->state()->stockHistorySymbol(), std::optional(u"AAPL"_s));
+    QCOMPARE(model.markets()->state()->stockHistory(), (QList<double>{10, 11}));
 }
 
 void tst_PanelViewActions::lateHistoryAnswersAreDropped()
@@ -428,23 +428,23 @@ void tst_PanelViewActions::lateHistoryAnswersAreDropped()
     test.settleAndForget();
     AppModel &model = *test.model;
 
-    model.refreshCryptoHistory(u"bitcoin"_s);
-    model.refreshCryptoHistory(u"ethereum"_s);
+    model.markets()->refreshCryptoHistory(u"bitcoin"_s);
+    model.markets()->refreshCryptoHistory(u"ethereum"_s);
     coins->replies.answer(1, {5, 6});
     coins->replies.answer(0, {1, 2});
-    QCOMPARE(model.cryptoHistoryID(), std::optional(u"ethereum"_s));
-    QCOMPARE(model.cryptoHistory(), (QList<double>{5, 6}));
+    QCOMPARE(model.markets()->state()->cryptoHistoryID(), std::optional(u"ethereum"_s));
+    QCOMPARE(model.markets()->state()->cryptoHistory(), (QList<double>{5, 6}));
     // The dropped coin was not loaded: asking for it again asks the service.
-    model.refreshCryptoHistory(u"bitcoin"_s);
+    model.markets()->refreshCryptoHistory(u"bitcoin"_s);
     QCOMPARE(coins->replies.asked.size(), 3);
     coins->replies.answer(2, {1, 2});
 
-    model.refreshStockHistory(u"MSFT"_s);
-    model.refreshStockHistory(u"TSLA"_s);
+    model.markets()->refreshStockHistory(u"MSFT"_s);
+    model.markets()->refreshStockHistory(u"TSLA"_s);
     stocks->replies.answer(1, {7});
     stocks->replies.answer(0, {3});
-    QCOMPARE(model.stockHistorySymbol(), std::optional(u"TSLA"_s));
-    QCOMPARE(model.stockHistory(), QList<double>{7});
+    QCOMPARE(model.markets()->state()->stockHistorySymbol(), std::optional(u"TSLA"_s));
+    QCOMPARE(model.markets()->state()->stockHistory(), QList<double>{7});
 }
 
 void tst_PanelViewActions::memoTimerLastsAtLeastHalfASecond()

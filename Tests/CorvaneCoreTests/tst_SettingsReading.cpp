@@ -424,8 +424,8 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QVERIFY(!m.dictionaryFolder());
     QCOMPARE(m.keyboardLockDuration(), 60.0);
     QCOMPARE(m.shelfLimit(), 8);
-    QCOMPARE(m.stockSymbols(), (QList<QString>{u"AAPL"_s, u"SPY"_s, u"QQQ"_s}));
-    QCOMPARE(m.currencyBase(), u"USD"_s);
+    QCOMPARE(m.markets()->state()->stockSymbols(), (QList<QString>{u"AAPL"_s, u"SPY"_s, u"QQQ"_s}));
+    QCOMPARE(m.markets()->state()->currencyBase(), u"USD"_s);
     QCOMPARE(m.todo()->state()->todoLists(),
              (QList<TodoList>{{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s}}));
     QVERIFY(!m.todo()->state()->activeTodoListID());

@@ -79,13 +79,13 @@ private slots:
         InformationDashboard dashboard(ModuleID::stocks, u"stocks"_s);
         QVERIFY(dashboard.sheet);
         AppModel &model = *dashboard.test.model;
-        model.setStockSymbols({u"NVDA"_s});
+        model.markets()->state()->setStockSymbols({u"NVDA"_s});
         QTRY_VERIFY(dashboard.item(u"symbol"_s));
         QCOMPARE(dashboard.item(u"symbol"_s)->property("text").toString(), u"NVDA"_s);
 
         QMetaObject::invokeMethod(dashboard.item(u"removeEntry"_s), "clicked");
 
-        QTRY_VERIFY(model.stockSymbols().isEmpty());
+        QTRY_VERIFY(model.markets()->state()->stockSymbols().isEmpty());
         QTRY_VERIFY(!dashboard.item(u"symbol"_s));
     }
 

@@ -50,9 +50,9 @@ private slots:
         row(u"weather"_s, u"WeatherEditorSection"_s, u"weatherEditor,weather"_s, u""_s, true);
         row(u"leagueTable"_s, u"LeagueTableEditorSection"_s, u"footballEditor"_s, u""_s, true);
         row(u"fixtures"_s, u"FixturesEditorSection"_s, u"footballEditor"_s, u""_s, true);
-        row(u"stocks"_s, u"StocksEditorSection"_s, u"marketEditor"_s, u""_s, true);
-        row(u"crypto"_s, u"CryptoEditorSection"_s, u"marketEditor"_s, u""_s, true);
-        row(u"currency"_s, u"CurrencyEditorSection"_s, u"marketEditor"_s, u""_s, true);
+        row(u"stocks"_s, u"StocksEditorSection"_s, u"markets"_s, u""_s, true);
+        row(u"crypto"_s, u"CryptoEditorSection"_s, u"markets"_s, u""_s, true);
+        row(u"currency"_s, u"CurrencyEditorSection"_s, u"markets"_s, u""_s, true);
         row(u"books"_s, u"BooksEditorSection"_s, u"books"_s, u""_s, true);
         row(u"todo"_s, u"TodoEditorSection"_s, u"todo"_s, u""_s, true);
         row(u"devtools"_s, u"ExplanationEditorSection"_s, u""_s, u""_s, true);

@@ -338,12 +338,12 @@ Rectangle {
 
         function test_draftsStartEmpty() {
             const features = makeFeatures()
-            const first = makeSheet("stocks", features)
-            first.drafts.stockDraft = "typed"
+            const first = makeSheet("clipboard", features)
+            first.drafts.shortcutDraft = "typed"
             first.destroy()
-            const second = makeSheet("stocks", features)
-            compare(second.drafts.stockDraft, "")
-            compare(findChild(second.section, "addField").text, "")
+            const second = makeSheet("clipboard", features)
+            compare(second.drafts.shortcutDraft, "")
+            compare(findChild(second.section, "linkField").text, "")
         }
 
         function test_extensionsOpensARequestedSheetOnce() {

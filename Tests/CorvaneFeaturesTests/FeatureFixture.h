@@ -62,6 +62,22 @@ protected:
     /// test; called by a fixture's destructor while its feature still lives.
     void releasePendingWaits() { m_context.clock.advance(2 * neverSeconds); }
 
+    /// `value` as a list of T when it is a plain list of T values (as the lists a script hands on
+    /// arrive); otherwise as it is.
+    template <typename T>
+    static QVariant listOf(const QVariant &value)
+    {
+        if (value.metaType() != QMetaType::fromType<QVariantList>())
+            return value;
+        QList<T> list;
+        for (const QVariant &entry : value.toList()) {
+            if (!entry.canConvert<T>())
+                return value;
+            list.append(entry.value<T>());
+        }
+        return QVariant::fromValue(list);
+    }
+
     /// Writes the state's property `name`; false when there is none or the value does not convert.
     virtual bool assignState(QLatin1StringView name, const QVariant &value) = 0;
 

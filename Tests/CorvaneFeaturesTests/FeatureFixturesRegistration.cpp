@@ -1,9 +1,10 @@
 // Gives the views' Quick Tests features on test services, as the singletons BooksFixtures,
-// CalendarFixtures, ClickUpFixtures, NotesFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, TodoFixtures and WeatherFixtures of
+// CalendarFixtures, ClickUpFixtures, MarketsFixtures, NotesFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, TodoFixtures and WeatherFixtures of
 // Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
 #include "BooksFeatureFixture.h"
 #include "CalendarFeatureFixture.h"
 #include "ClickUpFeatureFixture.h"
+#include "MarketsFeatureFixture.h"
 #include "NotesFeatureFixture.h"
 #include "PrayerFeatureFixture.h"
 #include "QuranFeatureFixture.h"
@@ -30,6 +31,7 @@ void registerFeatureFixtures()
 {
     registerFixture<ClickUpFeatureFixtures, ClickUpFeatureFixture>("ClickUpFixtures", "ClickUpFeatureFixture");
     registerFixture<NotesFeatureFixtures, NotesFeatureFixture>("NotesFixtures", "NotesFeatureFixture");
+    registerFixture<MarketsFeatureFixtures, MarketsFeatureFixture>("MarketsFixtures", "MarketsFeatureFixture");
     registerFixture<BooksFeatureFixtures, BooksFeatureFixture>("BooksFixtures", "BooksFeatureFixture");
     registerFixture<CalendarFeatureFixtures, CalendarFeatureFixture>("CalendarFixtures", "CalendarFeatureFixture");
     registerFixture<PrayerFeatureFixtures, PrayerFeatureFixture>("PrayerFixtures", "PrayerFeatureFixture");

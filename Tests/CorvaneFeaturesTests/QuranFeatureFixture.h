@@ -90,21 +90,6 @@ private:
         return m_feature.state()->assign(name, value);
     }
 
-    /// `value` as a list of T when it is a plain list of T values; otherwise as it is.
-    template <typename T>
-    static QVariant listOf(const QVariant &value)
-    {
-        if (value.metaType() != QMetaType::fromType<QVariantList>())
-            return value;
-        QList<T> list;
-        for (const QVariant &entry : value.toList()) {
-            if (!entry.canConvert<T>())
-                return value;
-            list.append(entry.value<T>());
-        }
-        return QVariant::fromValue(list);
-    }
-
     PendingQuranService m_service;
     QTemporaryDir m_folder;
     QuranOfflineStore m_offline;

@@ -35,22 +35,6 @@ QList<Expectation> initialValues()
         {"footballUpdatedAt", value(noDate)},
         {"footballLeagueLogo", value(noURL)},
         {"footballError", value(noText)},
-        {"stockSymbols", value(QList<QString>{u"AAPL"_s, u"SPY"_s, u"QQQ"_s})},
-        {"stockQuotes", value(QList<StockQuote>())},
-        {"stockError", value(noText)},
-        {"stockUpdatedAt", value(noDate)},
-        {"cryptoIDs", value(QList<QString>{u"bitcoin"_s, u"ethereum"_s, u"solana"_s})},
-        {"cryptoQuotes", value(QList<CryptoQuote>())},
-        {"cryptoError", value(noText)},
-        {"cryptoUpdatedAt", value(noDate)},
-        {"currencyBase", value(u"USD"_s)},
-        {"currencySymbols", value(QList<QString>{u"EUR"_s, u"GBP"_s, u"MYR"_s, u"JPY"_s})},
-        {"currencyError", value(noText)},
-        {"currencyUpdatedAt", value(noDate)},
-        {"stockHistory", value(QList<double>())},
-        {"stockHistorySymbol", value(noText)},
-        {"cryptoHistory", value(QList<double>())},
-        {"cryptoHistoryID", value(noText)},
         {"battery", value(std::optional<BatterySnapshot>())},
         {"availableStorage", value(std::optional<qint64>())},
         {"appMemory", value(std::optional<qint64>())},
@@ -157,8 +141,8 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object; the credentials are not.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 84);
-    QCOMPARE(initialValues().size(), 84);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 68);
+    QCOMPARE(initialValues().size(), 68);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.deliveryGitLabToken(), QString());
@@ -181,7 +165,6 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     };
     const std::optional<QString> noText;
     const QDateTime instant = QDateTime::fromSecsSinceEpoch(1'709'618'828, Qt::UTC);
-    const QList<double> sharedNaN{notANumber, 1.0};
 
     row("equal text", "ocrStatus", value(u"Scanned."_s), value(u"Scanned."_s), 0);
     row("other text", "ocrStatus", value(u"Scanned."_s), value(u"Scanning…"_s), 1);
@@ -211,16 +194,13 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     const QUuid team = QUuid::fromString(u"6E1F3A52-3C1B-4E0F-A2D4-9B8C7D6E5F40"_s);
     row("equal identifier", "selectedASCAccountID", value(std::optional<QUuid>(team)),
         value(std::optional<QUuid>(QUuid::fromString(team.toString()))), 0);
-    row("same list, new storage", "stockSymbols", value(QList<QString>{u"AAPL"_s, u"MSFT"_s}),
-        value(QList<QString>{u"AAPL"_s, u"MSFT"_s}), 0);
-    row("same elements in another order", "stockSymbols", value(QList<QString>{u"AAPL"_s, u"MSFT"_s}),
-        value(QList<QString>{u"MSFT"_s, u"AAPL"_s}), 1);
-    row("one element more", "cryptoIDs", value(QList<QString>{u"a"_s}), value(QList<QString>{u"a"_s, u"b"_s}), 1);
-    row("list element in another normalisation", "cryptoIDs", value(QList<QString>{composed}),
-        value(QList<QString>{decomposed}), 0);
+    const QUrl first(u"https://a.example"_s);
+    const QUrl second(u"https://b.example"_s);
+    row("same list, new storage", "shortcuts", value(QList<QUrl>{first, second}), value(QList<QUrl>{first, second}), 0);
+    row("same elements in another order", "shortcuts", value(QList<QUrl>{first, second}),
+        value(QList<QUrl>{second, first}), 1);
+    row("one element more", "shortcuts", value(QList<QUrl>{first}), value(QList<QUrl>{first, second}), 1);
     row("empty list over empty list", "lyrics", value(QList<LyricLine>()), value(QList<LyricLine>()), 0);
-    row("list holding NaN, shared storage", "stockHistory", value(sharedNaN), value(sharedNaN), 0);
-    row("list holding NaN, new storage", "stockHistory", value(sharedNaN), value(QList<double>{notANumber, 1.0}), 1);
     row("module set built in another order", "enabledModules",
         value(QSet<ModuleID>{ModuleID::clock, ModuleID::notes, ModuleID::quran}),
         value(QSet<ModuleID>{ModuleID::quran, ModuleID::clock, ModuleID::notes}), 0);
@@ -233,8 +213,6 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     row("title map with another title", "shortcutTitles",
         value(QMap<QString, QString>{{u"https://a.example"_s, u"A"_s}}),
         value(QMap<QString, QString>{{u"https://a.example"_s, u"B"_s}}), 1);
-    row("quote with another price", "stockQuotes", value(QList<StockQuote>{{u"AAPL"_s, 170.5, 1, 0.5}}),
-        value(QList<StockQuote>{{u"AAPL"_s, 170.75, 1, 0.5}}), 1);
     row("Dashboard page none over overview", "dashboardSection",
         value(std::optional<DashboardSection>(DashboardSection::overview)), value(std::optional<DashboardSection>()), 1);
     row("equal battery reading", "battery", value(std::optional<BatterySnapshot>(BatterySnapshot{50, true, true})),
@@ -262,21 +240,23 @@ void tst_CorvaneStateA::eachWriteNotifiesOnlyItsOwnProperty()
 void tst_CorvaneStateA::inPlaceEditAlwaysNotifies()
 {
     CorvaneStateA state;
-    QSignalSpy symbols(&state, &CorvaneStateA::cryptoIDsChanged);
-    QSignalSpy others(&state, &CorvaneStateA::shortcutsChanged);
+    const QUrl first(u"https://a.example"_s);
+    const QUrl second(u"https://b.example"_s);
+    QSignalSpy links(&state, &CorvaneStateA::shortcutsChanged);
+    QSignalSpy others(&state, &CorvaneStateA::lyricsChanged);
 
-    state.editCryptoIDs([](QList<QString> &) {});
-    QCOMPARE(symbols.count(), 1);
+    state.editShortcuts([](QList<QUrl> &) {});
+    QCOMPARE(links.count(), 1);
 
-    state.editCryptoIDs([](QList<QString> &list) { list = {u"monero"_s}; });
-    QCOMPARE(symbols.count(), 2);
-    QCOMPARE(state.cryptoIDs(), QList<QString>{u"monero"_s});
+    state.editShortcuts([&first](QList<QUrl> &list) { list = {first}; });
+    QCOMPARE(links.count(), 2);
+    QCOMPARE(state.shortcuts(), QList<QUrl>{first});
 
     // The edit works on the stored value itself: a copy taken before is left alone.
-    const QList<QString> before = state.cryptoIDs();
-    state.editCryptoIDs([](QList<QString> &list) { list.first() = u"litecoin"_s; });
-    QCOMPARE(before, QList<QString>{u"monero"_s});
-    QCOMPARE(state.cryptoIDs(), QList<QString>{u"litecoin"_s});
+    const QList<QUrl> before = state.shortcuts();
+    state.editShortcuts([&second](QList<QUrl> &list) { list.first() = second; });
+    QCOMPARE(before, QList<QUrl>{first});
+    QCOMPARE(state.shortcuts(), QList<QUrl>{second});
     QCOMPARE(others.count(), 0);
 }
 

@@ -13,12 +13,12 @@ TestCase {
 
     QtObject {
         id: view
-        property var stockError: { testCase.count("stockError"); return StateA.stockError }
-        property var stockUpdatedAt: { testCase.count("stockUpdatedAt"); return StateA.stockUpdatedAt }
+        property var footballError: { testCase.count("footballError"); return StateA.footballError }
+        property var footballUpdatedAt: { testCase.count("footballUpdatedAt"); return StateA.footballUpdatedAt }
         property string updateVersion: { testCase.count("appUpdate"); return StateA.appUpdate?.latestVersion ?? "" }
         property real toggleKey: { testCase.count("notchToggleShortcut"); return StateB.notchToggleShortcut.keyCode }
-        property int quoteCount: { testCase.count("stockQuotes"); return StateA.stockQuotes.length }
-        property string thirdSymbol: StateA.stockQuotes.length > 2 ? StateA.stockQuotes[2].symbol : ""
+        property int deviceCount: { testCase.count("bluetoothDevices"); return StateA.bluetoothDevices.length }
+        property string thirdDevice: StateA.bluetoothDevices.length > 2 ? StateA.bluetoothDevices[2].name : ""
         property bool testDone: { testCase.count("speedTestPhase"); return StateB.speedTestPhase === "done" }
         property var modules: { testCase.count("enabledModules"); return StateA.enabledModules }
     }
@@ -34,27 +34,27 @@ TestCase {
     }
 
     function test_optionalTextAbsentThenPresent() {
-        compare(view.stockError, undefined, "absent reads as undefined")
-        compare(StateA.stockError, undefined)
-        StateA.stockError = "The quotes could not be loaded."
-        compare(view.stockError, "The quotes could not be loaded.")
-        compare(runs.stockError, 1)
-        StateA.stockError = undefined
-        compare(view.stockError, undefined, "assigning undefined makes it absent")
-        compare(runs.stockError, 2)
-        StateA.stockError = null
-        compare(runs.stockError ?? 0, 2, "null over absent is no change")
+        compare(view.footballError, undefined, "absent reads as undefined")
+        compare(StateA.footballError, undefined)
+        StateA.footballError = "The table could not be loaded."
+        compare(view.footballError, "The table could not be loaded.")
+        compare(runs.footballError, 1)
+        StateA.footballError = undefined
+        compare(view.footballError, undefined, "assigning undefined makes it absent")
+        compare(runs.footballError, 2)
+        StateA.footballError = null
+        compare(runs.footballError ?? 0, 2, "null over absent is no change")
     }
 
     function test_optionalDate() {
-        compare(view.stockUpdatedAt, undefined)
+        compare(view.footballUpdatedAt, undefined)
         const fetched = new Date(Date.UTC(2024, 2, 5, 6, 30, 0))
-        StateA.stockUpdatedAt = fetched
-        verify(view.stockUpdatedAt instanceof Date, "a JavaScript Date")
-        compare(view.stockUpdatedAt.getTime(), fetched.getTime())
-        compare(runs.stockUpdatedAt, 1)
-        StateA.stockUpdatedAt = new Date(fetched.getTime())
-        compare(runs.stockUpdatedAt, 1, "the same instant again is no change")
+        StateA.footballUpdatedAt = fetched
+        verify(view.footballUpdatedAt instanceof Date, "a JavaScript Date")
+        compare(view.footballUpdatedAt.getTime(), fetched.getTime())
+        compare(runs.footballUpdatedAt, 1)
+        StateA.footballUpdatedAt = new Date(fetched.getTime())
+        compare(runs.footballUpdatedAt, 1, "the same instant again is no change")
     }
 
     function test_structFields() {
@@ -70,14 +70,14 @@ TestCase {
     }
 
     function test_listOfStructs() {
-        compare(view.quoteCount, 0)
-        StateFixture.setStockQuotes(StateA, 5)
-        compare(view.quoteCount, 5)
-        compare(view.thirdSymbol, "S2")
-        compare(StateA.stockQuotes[4].price, 4)
-        compare(runs.stockQuotes, 1)
-        StateFixture.setStockQuotes(StateA, 5)
-        compare(runs.stockQuotes, 1, "an equal list is no change")
+        compare(view.deviceCount, 0)
+        StateFixture.setBluetoothDevices(StateA, 5)
+        compare(view.deviceCount, 5)
+        compare(view.thirdDevice, "D2")
+        compare(StateA.bluetoothDevices[4].address, "00:00:00:00:00:04")
+        compare(runs.bluetoothDevices, 1)
+        StateFixture.setBluetoothDevices(StateA, 5)
+        compare(runs.bluetoothDevices, 1, "an equal list is no change")
     }
 
     function test_enumerationComparedByRawText() {

@@ -7,7 +7,6 @@
 #include "CorvaneModels/Information/CachedFootball.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
-#include <QtCore/QSet>
 
 using namespace Qt::StringLiterals;
 
@@ -20,19 +19,6 @@ std::optional<QDateTime> fetchedAt(const SettingsStore &store, const NumberSetti
     if (!(seconds > 0))
         return std::nullopt;
     return QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000), Qt::UTC);
-}
-
-/// The cached entries whose key is still configured, in cached order; exact, case-sensitive.
-template <typename T, typename Key>
-QList<T> stillConfigured(const QList<T> &cached, const QList<QString> &configured, Key key)
-{
-    const QSet<QString> wanted(configured.cbegin(), configured.cend());
-    QList<T> kept;
-    for (const T &entry : cached) {
-        if (wanted.contains(std::invoke(key, entry)))
-            kept.append(entry);
-    }
-    return kept;
 }
 
 } // namespace
@@ -62,21 +48,6 @@ void AppModel::restoreExtensionCaches()
         setFootballUpdatedAt(fetchedAt(store, SettingKeys::footballCacheFetchedAt));
     }
 
-    if (const std::optional<QList<StockQuote>> quotes = read.value(SettingKeys::stockCache)) {
-        setStockQuotes(stillConfigured(*quotes, stockSymbols(), &StockQuote::symbol));
-        setStockUpdatedAt(fetchedAt(store, SettingKeys::stockCacheFetchedAt));
-    }
-
-    if (const std::optional<QList<CryptoQuote>> quotes = read.value(SettingKeys::cryptoCache)) {
-        setCryptoQuotes(stillConfigured(*quotes, cryptoIDs(), &CryptoQuote::coinID));
-        setCryptoUpdatedAt(fetchedAt(store, SettingKeys::cryptoCacheFetchedAt));
-    }
-
-    // Rates hold against the base they were fetched for: a cache of another base (or of no
-    // recorded base) would show wrong figures, so it waits for the next fetch instead.
-    if (const std::optional<QList<CurrencyRate>> rates = read.value(SettingKeys::currencyCache);
-        rates && read.optionalText(SettingKeys::currencyCacheBase) == currencyBase()) {
-        setCurrencyRates(stillConfigured(*rates, currencySymbols(), &CurrencyRate::symbol));
-        setCurrencyUpdatedAt(fetchedAt(store, SettingKeys::currencyCacheFetchedAt));
-    }
+    // Quotes, prices and rates of what is still watched.
+    m_markets->restoreCache();
 }

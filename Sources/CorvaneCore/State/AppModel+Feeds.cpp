@@ -1,4 +1,4 @@
-// Feeds: markets, football and the news feed (analytics: AppModel+Analytics.cpp).
+// Feeds: football and the news feed (analytics: AppModel+Analytics.cpp).
 // Each fetch is checked on its return against the setting it was made for; only a good answer
 // is shown and cached.
 #include "AppModel.h"
@@ -12,8 +12,6 @@
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Information/Feeds/RSSService.h"
 #include "CorvaneServices/Information/Football/FootballService.h"
-#include "CorvaneServices/Information/Markets/CryptoService.h"
-#include "CorvaneServices/Information/Markets/StockService.h"
 
 using namespace Qt::StringLiterals;
 
@@ -34,55 +32,6 @@ void AppModel::writeFeedCache(const QString &feed, const QByteArray &encoded)
         return;
     defaults().set(feed + "Cache"_L1, encoded);
     defaults().set(feed + "CacheFetchedAt"_L1, feedCacheSeconds(now()));
-}
-
-void AppModel::refreshStocks()
-{
-    trace("refreshStocks"_L1);
-    setStockError(std::nullopt);
-    Async::detach(fetchStocks(stockSymbols()));
-}
-
-QCoro::Task<void> AppModel::fetchStocks(QList<QString> symbols)
-{
-    const LivenessToken alive = m_liveness.token();
-    const QList<StockQuote> quotes = co_await stockService().quotes(symbols);
-    // Quotes of a list the user has changed since would stand in for the new one.
-    if (!alive || stockSymbols() != symbols)
-        co_return;
-    if (quotes.isEmpty()) {
-        if (stockQuotes().isEmpty())
-            setStockError(u"Stock data unavailable"_s);
-        co_return;
-    }
-    setStockQuotes(quotes);
-    setStockError(std::nullopt);
-    setStockUpdatedAt(now());
-    writeFeedCache(u"stock"_s, Json::encodeBytes(quotes));
-}
-
-void AppModel::refreshCrypto()
-{
-    trace("refreshCrypto"_L1);
-    setCryptoError(std::nullopt);
-    Async::detach(fetchCrypto(cryptoIDs()));
-}
-
-QCoro::Task<void> AppModel::fetchCrypto(QList<QString> ids)
-{
-    const LivenessToken alive = m_liveness.token();
-    const QList<CryptoQuote> quotes = co_await cryptoService().quotes(ids);
-    if (!alive || cryptoIDs() != ids)
-        co_return;
-    if (quotes.isEmpty()) {
-        if (cryptoQuotes().isEmpty())
-            setCryptoError(u"Crypto data unavailable"_s);
-        co_return;
-    }
-    setCryptoQuotes(quotes);
-    setCryptoError(std::nullopt);
-    setCryptoUpdatedAt(now());
-    writeFeedCache(u"crypto"_s, Json::encodeBytes(quotes));
 }
 
 QCoro::Task<void> AppModel::fetchFootball(FootballLeague league)

@@ -110,11 +110,11 @@ QCoro::Task<void> AppModel::refreshDatedContent()
     if (enabled.contains(ModuleID::leagueTable) || enabled.contains(ModuleID::fixtures))
         refreshFootball();
     if (enabled.contains(ModuleID::stocks))
-        refreshStocks();
+        m_markets->refreshStocks();
     if (enabled.contains(ModuleID::crypto))
-        refreshCrypto();
+        m_markets->refreshCrypto();
     if (enabled.contains(ModuleID::currency))
-        refreshCurrency();
+        m_markets->refreshCurrency();
 }
 
 void AppModel::refreshConnectedDisplays()

@@ -196,12 +196,12 @@ QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)
             m_prayer->refreshIfStale();
         if ((on(ModuleID::leagueTable) || on(ModuleID::fixtures)) && isStale(footballUpdatedAt(), 900, now()))
             refreshFootball();
-        if (on(ModuleID::stocks) && isStale(stockUpdatedAt(), 300, now()))
-            refreshStocks();
-        if (on(ModuleID::crypto) && isStale(cryptoUpdatedAt(), 300, now()))
-            refreshCrypto();
-        if (on(ModuleID::currency) && !currencyIsFresh())
-            refreshCurrency();
+        if (on(ModuleID::stocks))
+            m_markets->refreshStocksIfStale();
+        if (on(ModuleID::crypto))
+            m_markets->refreshCryptoIfStale();
+        if (on(ModuleID::currency))
+            m_markets->refreshCurrencyIfStale();
         if (isDeliveryVisible())
             refreshDelivery();
         co_await Async::sleep(moduleLoopPause, token, m_clock);

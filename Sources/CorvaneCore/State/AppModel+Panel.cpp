@@ -10,8 +10,6 @@
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/Devices/AirDropService.h"
-#include "CorvaneServices/Information/Markets/CryptoService.h"
-#include "CorvaneServices/Information/Markets/StockService.h"
 #include "CorvaneServices/Information/Previews/LinkPreviewService.h"
 #include "CorvaneServices/Information/Translation/TranslationService.h"
 #include "CorvaneServices/Media/AudioRecorderService.h"
@@ -29,8 +27,6 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcPanelActions, "com.corvane.native.PanelActions")
 
-/// How long a loaded price history is fresh, in seconds.
-constexpr double panelHistoryFreshness = 900;
 /// The shortest time a memo counts as playing, in seconds.
 constexpr double panelMemoMinimumPlay = 0.5;
 
@@ -62,30 +58,6 @@ QCoro::Task<void> panelTranslate(AppModel *model, LivenessToken alive, Translati
         model->setTranslateStatus(u"Couldn't translate right now. Check your connection or the daily quota."_s);
     }
     model->setTranslateBusy(false);
-}
-
-// `wanted` and `fetchedAt` are the model's; the token says whether they still exist.
-QCoro::Task<void> panelLoadCryptoHistory(AppModel *model, LivenessToken alive, CryptoService *service, QString id,
-                                         const QString *wanted, QHash<QString, QDateTime> *fetchedAt)
-{
-    const QList<double> prices = co_await service->history(id, CryptoService::defaultDays);
-    // A late answer for a coin the card no longer shows would replace the right one.
-    if (!alive || prices.isEmpty() || *wanted != id)
-        co_return;
-    model->setCryptoHistory(prices);
-    model->setCryptoHistoryID(id);
-    fetchedAt->insert(u"crypto|"_s + id, model->now());
-}
-
-QCoro::Task<void> panelLoadStockHistory(AppModel *model, LivenessToken alive, StockService *service, QString symbol,
-                                        const QString *wanted, QHash<QString, QDateTime> *fetchedAt)
-{
-    const QList<double> closes = co_await service->history(symbol);
-    if (!alive || closes.isEmpty() || *wanted != symbol)
-        co_return;
-    model->setStockHistory(closes);
-    model->setStockHistorySymbol(symbol);
-    fetchedAt->insert(u"stock|"_s + symbol, model->now());
 }
 
 } // namespace
@@ -179,25 +151,6 @@ void AppModel::removeAirDropPending(const QUrl &url)
         setAirDropStatus(u"Drop files here to AirDrop them."_s);
 }
 
-void AppModel::swapCurrencyBase(const QString &code)
-{
-    trace("swapCurrencyBase"_L1);
-    const QString base = code.toUpper();
-    const QString old = currencyBase();
-    if (base == old || !currencySymbols().contains(base))
-        return;
-    QList<QString> symbols{old};
-    for (const QString &symbol : currencySymbols()) {
-        if (symbol != base && symbol != old)
-            symbols.append(symbol);
-    }
-    AppModelState::setCurrencyBase(base);
-    setCurrencySymbols(symbols);
-    defaults().set(SettingKeys::currencyBase, base);
-    defaults().set(SettingKeys::currencySymbols, QStringList(symbols));
-    refreshCurrency();
-}
-
 void AppModel::toggleAudioPlayback(const AudioRecording &recording)
 {
     trace("toggleAudioPlayback"_L1);
@@ -241,34 +194,6 @@ void AppModel::revealAudioRecording(const AudioRecording &recording)
 {
     if (recording.url.isLocalFile())
         desktopFiles().reveal(recording.url);
-}
-
-void AppModel::refreshCryptoHistory(const QString &id)
-{
-    trace("refreshCryptoHistory"_L1);
-    m_wantedCryptoHistoryID = id;
-    const std::optional<QDateTime> loaded = m_historyAt.contains(u"crypto|"_s + id)
-                                                ? std::optional(m_historyAt.value(u"crypto|"_s + id))
-                                                : std::nullopt;
-    if (cryptoHistoryID() == id && !cryptoHistory().isEmpty() && loaded
-        && loaded->msecsTo(now()) < panelHistoryFreshness * 1000)
-        return;
-    static_cast<void>(panelLoadCryptoHistory(this, m_liveness.token(), &cryptoService(), id,
-                                                   &m_wantedCryptoHistoryID, &m_historyAt));
-}
-
-void AppModel::refreshStockHistory(const QString &symbol)
-{
-    trace("refreshStockHistory"_L1);
-    m_wantedStockHistorySymbol = symbol;
-    const std::optional<QDateTime> loaded = m_historyAt.contains(u"stock|"_s + symbol)
-                                                ? std::optional(m_historyAt.value(u"stock|"_s + symbol))
-                                                : std::nullopt;
-    if (stockHistorySymbol() == symbol && !stockHistory().isEmpty() && loaded
-        && loaded->msecsTo(now()) < panelHistoryFreshness * 1000)
-        return;
-    static_cast<void>(panelLoadStockHistory(this, m_liveness.token(), &stockService(), symbol,
-                                                  &m_wantedStockHistorySymbol, &m_historyAt));
 }
 
 void AppModel::toggleLyricsFocus()

@@ -61,13 +61,13 @@ void AppModel::refresh(ModuleID module)
         refreshFootball();
         break;
     case ModuleID::stocks:
-        refreshStocks();
+        m_markets->refreshStocks();
         break;
     case ModuleID::crypto:
-        refreshCrypto();
+        m_markets->refreshCrypto();
         break;
     case ModuleID::currency:
-        refreshCurrency();
+        m_markets->refreshCurrency();
         break;
     case ModuleID::qiblah:
         if (isMissingCurrentCoordinate())
@@ -184,11 +184,11 @@ void AppModel::refreshAll()
     if (on(ModuleID::leagueTable) || on(ModuleID::fixtures))
         refreshFootball();
     if (on(ModuleID::stocks))
-        refreshStocks();
+        m_markets->refreshStocks();
     if (on(ModuleID::crypto))
-        refreshCrypto();
+        m_markets->refreshCrypto();
     if (on(ModuleID::currency))
-        refreshCurrency();
+        m_markets->refreshCurrency();
     if (on(ModuleID::rss))
         refreshRSS();
     m_clickUp->refreshIfConnected();

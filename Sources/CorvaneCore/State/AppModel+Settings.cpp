@@ -392,11 +392,7 @@ void AppModel::readToolsAndGlances()
 void AppModel::readMarketsBooksTodosAndQuran()
 {
     const SettingsReader read(defaults());
-    setStockSymbols(nonEmptyTexts(read, SettingKeys::stockSymbols));
-    setCryptoIDs(nonEmptyTexts(read, SettingKeys::cryptoIDs));
-    AppModelState::setCurrencyBase(read.value(SettingKeys::currencyBase));
-    setCurrencySymbols(nonEmptyTexts(read, SettingKeys::currencySymbols));
-    setCurrencyConverterTarget(read.value(SettingKeys::currencyConverterTarget));
+    m_markets->load(read);
     m_books->load(read);
     m_todo->load(read);
     setTranslateSource(read.value(SettingKeys::translateSource));

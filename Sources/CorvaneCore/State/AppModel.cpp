@@ -224,6 +224,8 @@ void AppModel::createFeatures()
     // The open reader sizes the panel.
     connect(m_quran, &QuranFeature::quranExpandedWritten, this, &AppModel::layoutDidChange);
     connect(m_quran, &QuranFeature::panelExpansionRequested, this, [this] { requestExpand(true); });
+    m_markets = new MarketsFeature(featureContext(),
+                                   MarketsServices{*m_stockService, *m_cryptoService, *m_currencyService}, this);
 }
 
 void AppModel::createPrayer()

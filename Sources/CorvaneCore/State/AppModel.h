@@ -152,6 +152,7 @@ public:
     [[nodiscard]] CalendarFeature *calendar() const { return m_calendar; }
     [[nodiscard]] PrayerFeature *prayer() const { return m_prayer; }
     [[nodiscard]] QuranFeature *quran() const { return m_quran; }
+    [[nodiscard]] MarketsFeature *markets() const { return m_markets; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -161,12 +162,9 @@ public:
     [[nodiscard]] LyricsService &lyricsService() const { return *m_lyricsService; }
     [[nodiscard]] ArtworkService &artworkService() const { return *m_artworkService; }
     [[nodiscard]] FootballService &footballService() const { return *m_footballService; }
-    [[nodiscard]] StockService &stockService() const { return *m_stockService; }
-    [[nodiscard]] CryptoService &cryptoService() const { return *m_cryptoService; }
     [[nodiscard]] DictionaryService &dictionaryService() const { return *m_dictionaryService; }
     [[nodiscard]] LinkPreviewService &linkPreviewService() const { return *m_linkPreviewService; }
     [[nodiscard]] AIUsageService &aiUsageService() const { return *m_aiUsageService; }
-    [[nodiscard]] CurrencyService &currencyService() const { return *m_currencyService; }
     [[nodiscard]] KeyboardLockService &keyboardLockService() const { return *m_keyboardLockService; }
     [[nodiscard]] AudioSpectrumService &audioSpectrumService() const { return *m_audioSpectrumService; }
     [[nodiscard]] ScreenTimeService &screenTimeService() const { return *m_screenTimeService; }
@@ -215,8 +213,6 @@ private:
     TaskHandle m_audioPlaybackTask; ///< playback of a voice memo
 
     // Bookkeeping shared by the operations; views are never told of its changes.
-    QString m_currencyFetchedFor;            ///< currencyRequestKey() of the rates shown; empty before any
-    QHash<QString, QDateTime> m_historyAt;   ///< last chart-history fetch per "stock|…" / "crypto|…" key
     bool m_dictionaryReverseReady = false;
     bool m_secretsLoaded = false;            ///< the credentials load has been applied
     bool m_clipboardHistoryLoaded = false;
@@ -521,8 +517,6 @@ private:
 public:
 
     // Feeds (AppModel+Feeds.cpp).
-    Q_INVOKABLE void refreshStocks();
-    Q_INVOKABLE void refreshCrypto();
     /// Fetches the table and fixtures of `league`; a reply for another league than the one
     /// selected by then is dropped.
     QCoro::Task<void> fetchFootball(FootballLeague league);
@@ -537,18 +531,8 @@ public:
     /// Starts the application, or says in workspaceMessage that it is no longer installed.
     Q_INVOKABLE void launchQuickLaunch(const QString &bundleID);
     void persistQuickLaunch();
-    // The information modules' editor actions: market watch lists (AppModel+MarketEditor.cpp),
-    // pinning applications (AppModel+QuickLaunch.cpp) and the dictionary's own copy
-    // (AppModel+Dictionary.cpp).
-    /// Normalised, appended when new; the list keeps its first 10, is stored and fetched.
-    Q_INVOKABLE void addStock(const QString &text);
-    /// Removes the ticker and its quote at once, without a fetch.
-    Q_INVOKABLE void removeStock(const QString &symbol);
-    Q_INVOKABLE void addCrypto(const QString &text);
-    Q_INVOKABLE void removeCrypto(const QString &id);
-    /// Upper-cased and appended unless empty, listed, the base, or eight are listed already.
-    Q_INVOKABLE void addCurrencySymbol(const QString &text);
-    Q_INVOKABLE void removeCurrencySymbol(const QString &code);
+    // The information modules' editor actions: pinning applications (AppModel+QuickLaunch.cpp)
+    // and the dictionary's own copy (AppModel+Dictionary.cpp).
     /// The application of a desktop entry file in an XDG applications folder: its identifier
     /// and Name=; none for a file that is no such entry or that its identifier does not find.
     [[nodiscard]] static std::optional<QuickLaunchApp> quickLaunchApp(const QString &entryPath);
@@ -573,16 +557,9 @@ public:
     QCoro::Task<void> installDictionary(QString staging, QString destination);
     /// Deletes the active copy (only inside dictionariesFolder()) and forgets the dictionary.
     Q_INVOKABLE void removeDictionary();
-    // Currency, football and AI usage (AppModel+CurrencyFootballUsage.cpp).
+    // Football and AI usage (AppModel+CurrencyFootballUsage.cpp).
     /// Clears the football error and starts a fetch for the selected league; returns at once.
     Q_INVOKABLE void refreshFootball();
-    /// Starts a currency fetch and returns at once.
-    Q_INVOKABLE void refreshCurrency();
-    /// The currency fetch itself; a reply for a base or symbols no longer current is dropped.
-    QCoro::Task<void> reloadCurrency();
-    /// Upper-cases `code`; an empty or unchanged code does nothing, another is stored and
-    /// fetched.
-    Q_INVOKABLE void setCurrencyBase(const QString &code);
     QCoro::Task<void> refreshAIUsage();
     /// The meter with the least remaining, the earlier on a tie; none when no meter has one.
     [[nodiscard]] std::optional<AIUsageSnapshot> lowestAIBalance() const;
@@ -1517,14 +1494,6 @@ public:
     static constexpr double updateCheckPause = 21600;
     /// Whether data fetched at `date` is due again: no date, or at least `interval` seconds old.
     [[nodiscard]] static bool isStale(const std::optional<QDateTime> &date, double interval, const QDateTime &now);
-    /// How long currency rates count as fresh, in seconds: reference rates change once a
-    /// working day.
-    static constexpr double currencyFreshness = 900;
-    /// Whether the module loop may leave a feed alone on a pass: what it shows was fetched for
-    /// the settings in force and is not stale. A feed so fresh sends no request.
-    [[nodiscard]] bool currencyIsFresh() const;
-    /// The base and the symbols a currency refresh would ask for.
-    [[nodiscard]] QString currencyRequestKey() const;
     /// Records new clipboard text in the history and offers a copied link as a shortcut.
     void pollClipboard();
 
@@ -1549,16 +1518,9 @@ public:
     /// AirDrop does not exist here: says so and keeps the queue.
     Q_INVOKABLE void sendAirDropPending();
     Q_INVOKABLE void removeAirDropPending(const QUrl &url);
-    /// Makes a listed currency the base; the old base joins the list in front.
-    Q_INVOKABLE void swapCurrencyBase(const QString &code);
     Q_INVOKABLE void toggleAudioPlayback(const AudioRecording &recording);
     Q_INVOKABLE void deleteAudioRecording(const AudioRecording &recording);
     Q_INVOKABLE void revealAudioRecording(const AudioRecording &recording);
-    /// Loads a coin's week of prices unless the same coin's loaded less than 900 s ago; an
-    /// answer for a coin no longer asked for is dropped.
-    Q_INVOKABLE void refreshCryptoHistory(const QString &id);
-    /// As refreshCryptoHistory(), for a stock's month of daily closes.
-    Q_INVOKABLE void refreshStockHistory(const QString &symbol);
     Q_INVOKABLE void toggleLyricsFocus();
     /// Only while something plays.
     Q_INVOKABLE void toggleTrackDetails();
@@ -1580,12 +1542,6 @@ public:
     Q_INVOKABLE void copyShelfPaths(const QList<QUrl> &urls);
     /// Switches an installed module off or on, or adds one never installed.
     Q_INVOKABLE void toggleModuleFromSearch(ModuleID module);
-private:
-    /// The coin and the stock symbol the latest history requests were for; an answer for
-    /// another is dropped.
-    QString m_wantedCryptoHistoryID;
-    QString m_wantedStockHistorySymbol;
-
 protected:
     void storeSetting(const QString &key, const QVariant &value) override;
     void layoutDidChange() override;
@@ -1637,8 +1593,6 @@ private:
     // Feeds' fetches and cache (AppModel+Feeds.cpp).
     /// Writes F+"Cache" then F+"CacheFetchedAt" (now); nothing for an empty encoding.
     void writeFeedCache(const QString &feed, const QByteArray &encoded);
-    QCoro::Task<void> fetchStocks(QList<QString> symbols);
-    QCoro::Task<void> fetchCrypto(QList<QString> ids);
     QCoro::Task<void> fetchRSS(QUrl url, quint64 generation);
     // The user's actions (AppModel+HotKeys.cpp, AppModel+Actions.cpp).
     /// Stores the combination's JSON under the row; nothing when it cannot be encoded.
@@ -1657,7 +1611,7 @@ private:
     // Start-up (AppModel+Lifecycle.cpp).
     void installEventCallbacks();
     void setupRemoteCommands();
-    /// Calendar, then prayer, football, stocks, crypto and currency without age tests.
+    /// Calendar, then prayer, football and the markets without age tests.
     QCoro::Task<void> refreshDatedContent();
     void applyBlackBand();
     /// The current location is used and a coordinate of it is missing.
@@ -1772,6 +1726,7 @@ private:
     std::unique_ptr<PrayerService> m_prayerService;
     PrayerFeature *m_prayer = nullptr;
     QuranFeature *m_quran = nullptr;
+    MarketsFeature *m_markets = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;

@@ -45,7 +45,7 @@ void tst_PersonalCardsOnModel::theCardsShowTheModelsData()
                                                          .author = u"Frank Herbert"_s, .totalPages = 600,
                                                          .currentPage = 150, .coverURL = std::nullopt,
                                                          .updatedAt = QDateTime::currentDateTimeUtc()}});
-    model.setCurrencyRates({CurrencyRate{.symbol = u"MYR"_s, .rate = 4.5}, CurrencyRate{.symbol = u"EUR"_s, .rate = 0.9}});
+    model.markets()->state()->setCurrencyRates({CurrencyRate{.symbol = u"MYR"_s, .rate = 4.5}, CurrencyRate{.symbol = u"EUR"_s, .rate = 0.9}});
     model.setLeagueTable({LeagueRow{.position = 1, .team = u"Rovers"_s, .abbr = u"ROV"_s, .played = 3, .points = 9}});
 
     QVERIFY(panel.expandUnderPointer());

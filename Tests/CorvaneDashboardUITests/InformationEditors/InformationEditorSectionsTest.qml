@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
@@ -48,6 +49,64 @@ Rectangle {
         }
     }
 
+    // The market sections as the sheet makes them, in its inks, on a markets feature of their own.
+    component MarketsCell: Rectangle {
+        id: cell
+        required property MarketsFeatureFixture fixture
+        readonly property ModuleEditorDrafts drafts: ModuleEditorDrafts { }
+        property Item section: null
+        default property alias sectionSlot: frame.contentItem
+        width: 500
+        height: (section?.implicitHeight ?? 0) + 24
+        color: DashboardSurfaceStyle.windowColor(false)
+        Control {
+            id: frame
+            x: 12
+            y: 12
+            width: parent.width - 24
+            padding: 0
+            palette.text: DashboardSurfaceStyle.textColor(false, 0)
+            palette.windowText: DashboardSurfaceStyle.textColor(false, 0)
+            palette.buttonText: DashboardSurfaceStyle.textColor(false, 0)
+        }
+    }
+    Component {
+        id: stocksSectionComponent
+        MarketsCell {
+            id: stocksCell
+            section: stocksSection
+            StocksEditorSection {
+                id: stocksSection
+                markets: stocksCell.fixture.feature
+                drafts: stocksCell.drafts
+            }
+        }
+    }
+    Component {
+        id: cryptoSectionComponent
+        MarketsCell {
+            id: cryptoCell
+            section: cryptoSection
+            CryptoEditorSection {
+                id: cryptoSection
+                markets: cryptoCell.fixture.feature
+                drafts: cryptoCell.drafts
+            }
+        }
+    }
+    Component {
+        id: currencySectionComponent
+        MarketsCell {
+            id: currencyCell
+            section: currencySection
+            CurrencyEditorSection {
+                id: currencySection
+                markets: currencyCell.fixture.feature
+                drafts: currencyCell.drafts
+            }
+        }
+    }
+
     TestCase {
         name: "InformationEditorSections"
         when: windowShown
@@ -79,6 +138,21 @@ Rectangle {
             for (const c of text)
                 keyClick(c)
             keyClick(Qt.Key_Return)
+        }
+
+        // `operations` of the fixture's feature are the requests.
+        function makeMarketsSheet(module, fixture, operations) {
+            root.requests = []
+            fixture.called.connect(text => {
+                if ((operations ?? []).includes(text))
+                    root.requests.push(text)
+            })
+            const component = module === "stocks" ? stocksSectionComponent
+                            : module === "crypto" ? cryptoSectionComponent : currencySectionComponent
+            const sheet = createTemporaryObject(component, root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
+            return sheet
         }
 
         function makeWeatherSheet(features, fixture) {
@@ -161,28 +235,26 @@ Rectangle {
         function test_markets_data() {
             return [
                 { tag: "stocks", module: "stocks", draft: "stockDraft", typed: " aapl.us", add: "addStock",
-                  remove: "removeStock", refresh: "refreshStocks", removed: "AAPL",
-                  setup: state => state.stockSymbols = ["AAPL"] },
+                  remove: "removeStock", refresh: "refreshStocks", list: "stockSymbols", added: "X", removed: "AAPL",
+                  fields: { stockSymbols: ["AAPL"] } },
                 { tag: "crypto", module: "crypto", draft: "cryptoDraft", typed: "Bitcoin ", add: "addCrypto",
-                  remove: "removeCrypto", refresh: "refreshCrypto", removed: "bitcoin",
-                  setup: state => state.cryptoIDs = ["bitcoin"] },
+                  remove: "removeCrypto", refresh: "refreshCrypto", list: "cryptoIDs", added: "x", removed: "bitcoin",
+                  fields: { cryptoIDs: ["bitcoin"] } },
                 { tag: "currency", module: "currency", draft: "currencyDraft", typed: "eur", add: "addCurrencySymbol",
-                  remove: "removeCurrencySymbol", refresh: "refreshCurrency", removed: "EUR",
-                  setup: state => state.currencyRates = [InformationEditorFixtures.rate("EUR", 0.921)] },
+                  remove: "removeCurrencySymbol", refresh: "refreshCurrency", list: "currencySymbols", added: "X",
+                  removed: "EUR", fields: { currencyRates: [InformationEditorFixtures.rate("EUR", 0.921)] } },
             ]
         }
         function test_markets(data) {
-            const features = featuresComponent.createObject(root)
-            const market = features.marketEditor
-            data.setup(market)
-            const sheet = makeSheet(data.module, features)
-            record(market, [data.add, data.remove, data.refresh])
+            const fixture = MarketsFixtures.make(data.fields)
+            const sheet = makeMarketsSheet(data.module, fixture, [data.add, data.remove, data.refresh])
             const field = child(sheet, "addField")
             const add = child(sheet, "addButton")
             verify(!add.enabled)
             // Blanks keep the button off, yet Return still hands them over and empties the field.
             typeAndReturn(field, "  ")
             compare(sheet.drafts[data.draft], "")
+            // A listed entry, typed otherwise, is not added again.
             typeAndReturn(field, data.typed)
             compare(sheet.drafts[data.draft], "")
             compare(field.text, "")
@@ -190,38 +262,36 @@ Rectangle {
             verify(add.enabled)
             mouseClick(add)
             compare(sheet.drafts[data.draft], "")
+            verify(fixture.state[data.list].includes(data.added))
             mouseClick(child(sheet, "removeEntry"))
+            verify(!fixture.state[data.list].includes(data.removed))
             mouseClick(child(sheet, "refreshMarket"))
-            compare(root.requests, [data.add + ":  ", data.add + ":" + data.typed, data.add + ":x",
-                                    data.remove + ":" + data.removed, data.refresh])
+            compare(root.requests, [data.add, data.add, data.add, data.refresh, data.remove, data.refresh])
         }
 
         function test_marketRows() {
-            const features = featuresComponent.createObject(root)
-            const market = features.marketEditor
-            market.stockSymbols = ["AAPL", "SPY"]
-            market.stockQuotes = [InformationEditorFixtures.stock("AAPL", 190.5)]
-            market.stockError = "Stock data unavailable"
-            const sheet = makeSheet("stocks", features)
+            const market = MarketsFixtures.make({ stockSymbols: ["AAPL", "SPY"],
+                                                  stockQuotes: [InformationEditorFixtures.stock("AAPL", 190.5)],
+                                                  stockError: "Stock data unavailable", cryptoIDs: ["bitcoin"] })
+            const sheet = makeMarketsSheet("stocks", market)
             const rows = findChild(sheet.section, "stockRows")
             compare(rows.count, 2)
             compare(findChild(rows.itemAt(0), "price").text, "$190.50")
             verify(!findChild(rows.itemAt(1), "price").visible, "no price, no placeholder")
             verify(child(sheet, "marketError").visible)
 
-            market.cryptoIDs = ["bitcoin"]
-            const coins = makeSheet("crypto", features)
+            const coins = makeMarketsSheet("crypto", market)
             compare(findChild(coins.section, "ticker").text, "BTC")
             compare(findChild(coins.section, "coinID").text, "bitcoin")
 
-            market.currencyBase = "USD"
-            market.currencyRates = [InformationEditorFixtures.rate("EUR", 0.921)]
-            const currency = makeSheet("currency", features)
+            market.assign("currencyBase", "USD")
+            market.assign("currencyRates", [InformationEditorFixtures.rate("EUR", 0.921)])
+            const currency = makeMarketsSheet("currency", market)
             compare(findChild(currency.section, "rate").text, "1 USD = 0.9210")
-            market.currencyBase = "GBP"
+            market.assign("currencyBase", "GBP")
             compare(findChild(currency.section, "rate").text, "1 GBP = 0.9210")
             findChild(currency.section, "basePicker").activated(InformationEditorTexts.baseCurrencies().indexOf("EUR"))
-            compare(market.currencyBase, "EUR")
+            compare(market.state.currencyBase, "EUR")
         }
 
         function test_dictionary() {
@@ -313,13 +383,17 @@ Rectangle {
             const weather = WeatherFixtures.make({ weather: InformationEditorFixtures.weather(12.4, 15.6, 4.5) })
             features.footballEditor.leagueTable = [InformationEditorFixtures.standing(1, "Arsenal", 17, 21, 40),
                                                    InformationEditorFixtures.standing(2, "Chelsea", 17, 0, 35)]
-            features.marketEditor.stockQuotes = [InformationEditorFixtures.stock("AAPL", 190.5)]
+            // The market sections stand without the sheet's title: a rate gives the currency one a row.
+            const markets = MarketsFixtures.make({ stockQuotes: [InformationEditorFixtures.stock("AAPL", 190.5)],
+                                                   currencyRates: [InformationEditorFixtures.rate("EUR", 0.921)] })
             features.dictionaryEditor.dictionaryInfo = InformationEditorFixtures.dictionary("Kamus", 12345, 678)
             features.cameraEditor.camera = InformationEditorFixtures.camera(true, false)
             features.screenTimeEditor.screenTime = InformationEditorFixtures.screenTime([["Editor", 7200], ["Mail", 1800]], "Mail")
             for (const module of ["weather", "leagueTable", "fixtures", "stocks", "crypto", "currency", "dictionary",
                                   "camera", "screenTime"]) {
-                const sheet = module === "weather" ? makeWeatherSheet(features, weather) : makeSheet(module, features)
+                const sheet = module === "weather" ? makeWeatherSheet(features, weather)
+                            : ["stocks", "crypto", "currency"].includes(module) ? makeMarketsSheet(module, markets)
+                            : makeSheet(module, features)
                 const image = grabImage(sheet)
                 compare(image.width, 500)
                 verify(image.height > 150, module + " is taller than its frame")

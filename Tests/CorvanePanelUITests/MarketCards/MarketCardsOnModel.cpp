@@ -54,8 +54,8 @@ private Q_SLOTS:
         factory->stocks = std::move(stocks);
         AppModel model(std::move(factory));
         AsyncTestSupport::settle();
-        model.setStockSymbols({u"MSFT"_s, u"AAPL"_s});
-        model.setStockQuotes({StockQuote{u"MSFT"_s, 415.5, 3, 0.73}});
+        model.markets()->state()->setStockSymbols({u"MSFT"_s, u"AAPL"_s});
+        model.markets()->state()->setStockQuotes({StockQuote{u"MSFT"_s, 415.5, 3, 0.73}});
 
         QQmlEngine engine;
         std::unique_ptr<QQuickItem> cell = makeCell(engine, model, u"stocks"_s);
@@ -69,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(childText(view, "marketPillText"), u"+0.7%"_s);
         // Its appearance asked the model for MSFT's history, which now reaches the sparkline.
         QTRY_COMPARE(recorder->asked, QStringList{u"MSFT"_s});
-        QTRY_COMPARE(model.stockHistorySymbol(), std::optional<QString>(u"MSFT"_s));
+        QTRY_COMPARE(model.markets()->state()->stockHistorySymbol(), std::optional<QString>(u"MSFT"_s));
         auto *sparkline = view->findChild<QObject *>(u"marketSparkline"_s);
         QVERIFY(sparkline);
         QTRY_COMPARE(sparkline->property("values").toList().size(), 4);

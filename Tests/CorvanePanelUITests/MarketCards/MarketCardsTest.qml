@@ -2,8 +2,9 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The stock and crypto cards over states made here: the shown entry's price, pill and
+// The stock and crypto cards over markets features on test services: the shown entry's price, pill and
 // sparkline, the message without a quote, stepping with wrap-around and the history requests
 // it makes, the reset when the list shrinks, and the sparkline's own drawing.
 Item {
@@ -15,20 +16,21 @@ Item {
     // The history requests, as "stock:SYMBOL" or "crypto:id", in the order the cards made them.
     property var calls: []
 
-    // Lists are assigned after creation: initial properties take no JS arrays for them.
-    function makeState(values) {
-        const state = stateComponent.createObject(root)
-        for (const key in values)
-            state[key] = values[key]
-        return state
-    }
+    // The fixture of the card made last; its state is written through it.
+    property MarketsFeatureFixture fixture: null
 
-    Component {
-        id: stateComponent
-        MarketCardState {
-            onRefreshStockHistoryRequested: symbol => root.calls.push("stock:" + symbol)
-            onRefreshCryptoHistoryRequested: id => root.calls.push("crypto:" + id)
-        }
+    // The feature's history requests reach its services as "stockHistory SYMBOL" and
+    // "cryptoHistory id".
+    function makeState(values) {
+        const fixture = MarketsFixtures.make(values)
+        fixture.called.connect(text => {
+            const words = text.split(" ")
+            if (words[0] === "stockHistory")
+                root.calls.push("stock:" + words[1])
+            else if (words[0] === "cryptoHistory")
+                root.calls.push("crypto:" + words[1])
+        })
+        return fixture
     }
     Component {
         id: stockComponent
@@ -73,10 +75,11 @@ Item {
         when: windowShown
 
         function makeCard(component, values) {
-            // Not temporary: the state outlives the card, as the model's does.
+            // Not temporary: the feature outlives the card, as the application's does.
             const state = root.makeState(values)
+            root.fixture = state
             root.calls = []
-            const card = createTemporaryObject(component, root, { marketCard: state })
+            const card = createTemporaryObject(component, root, { markets: state.feature })
             verify(card)
             waitForRendering(card)
             return card
@@ -155,14 +158,14 @@ Item {
             mouseClick(findChild(card, "marketPrevious"))
             compare(card.index, 4)
             root.calls = []
-            card.marketCard.stockSymbols = ["A", "B", "C"]
+            root.fixture.assign("stockSymbols", ["A", "B", "C"])
             compare(card.index, 0)
             compare(card.entry, "A")
             compare(root.calls, ["stock:A"])
             // Adding keeps the position and asks for whatever it now shows.
             mouseClick(findChild(card, "marketNext"))
             root.calls = []
-            card.marketCard.stockSymbols = ["Z", "A", "B", "C"]
+            root.fixture.assign("stockSymbols", ["Z", "A", "B", "C"])
             compare(card.index, 1)
             compare(root.calls, ["stock:A"])
         }
@@ -171,7 +174,7 @@ Item {
             const card = makeCard(stockComponent, { stockSymbols: ["AAPL"], stockQuotes: root.stocks(),
                                                     stockError: "Stocks unavailable." })
             verify(!findChild(card, "marketMessage").visible)
-            card.marketCard.stockQuotes = marketFixtures.stocks([{ symbol: "SPY", price: 1, change: 0, changePercent: 0 }])
+            root.fixture.assign("stockQuotes", marketFixtures.stocks([{ symbol: "SPY", price: 1, change: 0, changePercent: 0 }]))
             // Quotes of other tickers do not help.
             verify(findChild(card, "marketMessage").visible)
             compare(text(card, "marketMessage"), "Stocks unavailable.")
@@ -246,7 +249,7 @@ Item {
                 cryptoHistory: [64000, 64500, 63900, 64210], cryptoHistoryID: "bitcoin" })
             const frame = createTemporaryObject(chromeComponent, root, { width: data.width, height: data.height })
             const body = findChild(frame, "chromeBody")
-            const card = data.component.createObject(body, { marketCard: state })
+            const card = data.component.createObject(body, { markets: state.feature })
             card.anchors.fill = body
             waitForRendering(frame)
             const sparkline = findChild(card, "marketSparkline")
@@ -293,7 +296,7 @@ Item {
             // The card in its chrome, as the deck shows it.
             const frame = createTemporaryObject(chromeComponent, root, { width: data.width, height: data.height })
             const body = findChild(frame, "chromeBody")
-            const card = data.component.createObject(body, { marketCard: state })
+            const card = data.component.createObject(body, { markets: state.feature })
             card.anchors.fill = body
             waitForRendering(frame)
             const image = grabImage(frame)

@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Cards/Market/MarketCardLogic.h"
+#include "CorvanePanelUI/Cards/Markets/MarketCardLogic.h"
 
 #include <QtTest/QTest>
 

@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Cards/Market/SparklineGeometry.h"
+#include "CorvanePanelUI/Cards/Markets/SparklineGeometry.h"
 
 #include <QtTest/QTest>
 

@@ -47,12 +47,6 @@ Item {
         }
     }
     Component {
-        id: currencyState
-        CurrencyCardState {
-            currencyBase: "EUR"
-        }
-    }
-    Component {
         id: currencyCard
         CurrencyCard {
             width: 240
@@ -379,11 +373,11 @@ Item {
         }
 
         function test_currencySwapTurnsAndCopyLightsUp() {
-            const state = currencyState.createObject(root)
+            const state = MarketsFixtures.make({ currencyBase: "EUR", currencySymbols: ["USD", "GBP", "MYR", "JPY"] })
             cardFixtures.set(state, "currencyRates", [{ symbol: "USD", rate: 1.085 }, { symbol: "GBP", rate: 0.85 },
                                                       { symbol: "MYR", rate: 5.1 }, { symbol: "JPY", rate: 160.5 }])
-            state.currencyConverterTarget = "USD"
-            const card = createTemporaryObject(currencyCard, root, { currencyCard: state })
+            state.assign("currencyConverterTarget", "USD")
+            const card = createTemporaryObject(currencyCard, root, { markets: state.feature })
             waitForRendering(card)
             const turn = findChild(card, "swapTurn")
             const copied = findChild(card, "copiedMix")
@@ -420,11 +414,11 @@ Item {
         }
 
         function test_currencyQuickRatesCountWithTheAmount() {
-            const state = currencyState.createObject(root)
+            const state = MarketsFixtures.make({ currencyBase: "EUR", currencySymbols: ["USD", "GBP", "MYR", "JPY"] })
             cardFixtures.set(state, "currencyRates", [{ symbol: "USD", rate: 1.085 }, { symbol: "GBP", rate: 0.85 },
                                                       { symbol: "MYR", rate: 5.1 }, { symbol: "JPY", rate: 160.5 }])
-            state.currencyConverterTarget = "USD"
-            const card = createTemporaryObject(currencyCard, root, { currencyCard: state })
+            state.assign("currencyConverterTarget", "USD")
+            const card = createTemporaryObject(currencyCard, root, { markets: state.feature })
             waitForRendering(card)
             const row = findChild(card, "quickRate_JPY")
             const count = findChild(row, "quickCount")
@@ -442,11 +436,11 @@ Item {
         }
 
         function test_currencyQuickRatesMoveWhenTheTargetChanges() {
-            const state = currencyState.createObject(root)
+            const state = MarketsFixtures.make({ currencyBase: "EUR", currencySymbols: ["USD", "GBP", "MYR", "JPY"] })
             cardFixtures.set(state, "currencyRates", [{ symbol: "USD", rate: 1.085 }, { symbol: "GBP", rate: 0.85 },
                                                       { symbol: "MYR", rate: 5.1 }, { symbol: "JPY", rate: 160.5 }])
-            state.currencyConverterTarget = "USD"
-            const card = createTemporaryObject(currencyCard, root, { currencyCard: state })
+            state.assign("currencyConverterTarget", "USD")
+            const card = createTemporaryObject(currencyCard, root, { markets: state.feature })
             waitForRendering(card)
             // USD is the target: the rows read GBP, MYR, JPY.
             const gbp = findChild(card, "quickRate_GBP")
@@ -454,7 +448,7 @@ Item {
             const slide = findChild(gbp, "quickSlide")
             const before = gbp.y
             mouseClick(findChild(card, "quickRate_MYR"))
-            compare(state.currencyConverterTarget, "MYR")
+            compare(state.state.currencyConverterTarget, "MYR")
             // Now USD, GBP, JPY: the same GBP row moves one place down, JPY keeps its place.
             tryVerify(() => findChild(card, "quickRate_USD") !== null)
             compare(findChild(card, "quickRate_GBP"), gbp)
@@ -474,7 +468,7 @@ Item {
             }
             // Hidden, a change of target moves the rows at once.
             card.visible = false
-            state.currencyConverterTarget = "USD"
+            state.assign("currencyConverterTarget", "USD")
             tryVerify(() => findChild(card, "quickRate_USD") === null)
             verify(!slide.running)
         }

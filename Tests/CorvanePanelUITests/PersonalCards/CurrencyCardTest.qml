@@ -2,8 +2,9 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The currency converter over a state of its own: the layout by size, the amount filter and
+// The currency converter over a markets feature on test services: the layout by size, the amount filter and
 // result, the copy, the swap, the quick rates, the target's normalisation and the empty states.
 Item {
     id: root
@@ -15,17 +16,25 @@ Item {
         color: "black"
     }
 
+    // What the card made the feature do: "refresh", "swap", and the base and target it holds
+    // after each change, as "base:CODE" and "target:CODE".
     property var calls: []
+    // The fixture of the card made last.
+    property MarketsFeatureFixture fixture: null
 
-    Component {
-        id: stateComponent
-        CurrencyCardState {
-            currencyBase: "EUR"
-            onRefreshCurrencyRequested: root.calls.push("refresh")
-            onCurrencyBaseChanged: root.calls.push("base:" + currencyBase)
-            onSwapCurrencyBaseRequested: code => root.calls.push("swap:" + code)
-            onCurrencyConverterTargetChanged: root.calls.push("target:" + currencyConverterTarget)
-        }
+    // The base is the euro, its rates wanted for the five codes the tests' rates hold.
+    function makeFixture() {
+        const fixture = MarketsFixtures.make({ currencyBase: "EUR", currencySymbols: ["USD", "GBP", "MYR", "JPY", "SGD"] })
+        fixture.called.connect(text => {
+            if (text === "refreshCurrency")
+                root.calls.push("refresh")
+            else if (text === "swapCurrencyBase")
+                root.calls.push("swap")
+        })
+        fixture.state.currencyBaseChanged.connect(() => root.calls.push("base:" + fixture.state.currencyBase))
+        fixture.state.currencyConverterTargetChanged.connect(
+            () => root.calls.push("target:" + fixture.state.currencyConverterTarget))
+        return fixture
     }
     Component {
         id: cardComponent
@@ -57,12 +66,13 @@ Item {
         }
         // `fields` set at creation; with `rates` the five rates come first.
         function makeCard(fields, size, rates) {
-            const currency = stateComponent.createObject(root)
+            const currency = root.makeFixture()
+            root.fixture = currency
             if (rates)
                 withRates(currency)
             for (const key in fields)
-                currency[key] = fields[key]
-            const card = createTemporaryObject(cardComponent, root, { currencyCard: currency })
+                currency.assign(key, fields[key])
+            const card = createTemporaryObject(cardComponent, root, { markets: currency.feature })
             if (size) {
                 card.width = size.width
                 card.height = size.height
@@ -118,7 +128,7 @@ Item {
         function test_swap() {
             const card = makeCard({ currencyConverterTarget: "USD" }, null, true)
             mouseClick(findChild(card, "swapButton"))
-            compare(root.calls, ["swap:USD", "target:EUR"])
+            compare(root.calls, ["swap", "base:USD", "refresh", "target:EUR"])
             compare(card.swaps, 1)
         }
 
@@ -135,17 +145,17 @@ Item {
             const targetMenu = findChild(findChild(card, "targetMenu"), "codeMenu")
             compare(targetMenu.count, 5)
             targetMenu.itemAt(2).triggered()
-            compare(root.calls, ["target:GBP", "base:MYR", "target:MYR"])
+            compare(root.calls, ["target:GBP", "base:MYR", "refresh", "target:MYR"])
         }
 
         function test_normalisation() {
             // No rates: the stored choice stays, whatever the error does.
             const card = makeCard({ currencyConverterTarget: "CHF" })
-            card.currencyCard.currencyError = "Currency data unavailable"
-            compare(card.currencyCard.currencyConverterTarget, "CHF")
+            root.fixture.assign("currencyError", "Currency data unavailable")
+            compare(card.marketsState.currencyConverterTarget, "CHF")
             // Rates without it: the first rate's code is stored.
-            withRates(card.currencyCard)
-            compare(card.currencyCard.currencyConverterTarget, "USD")
+            withRates(root.fixture)
+            compare(card.marketsState.currencyConverterTarget, "USD")
             compare(root.calls, ["target:USD"])
         }
 

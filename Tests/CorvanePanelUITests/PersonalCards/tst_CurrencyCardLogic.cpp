@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Cards/Personal/CurrencyCardLogic.h"
+#include "CorvanePanelUI/Cards/Markets/CurrencyCardLogic.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>

@@ -2,12 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-void StateFixture::setStockQuotes(CorvaneStateA *state, int count)
+void StateFixture::setBluetoothDevices(CorvaneStateA *state, int count)
 {
-    QList<StockQuote> quotes;
+    QList<BluetoothDevice> devices;
     for (int i = 0; i < count; ++i)
-        quotes.append(StockQuote{u"S"_s + QString::number(i), double(i), 0.5, 0.25});
-    state->setStockQuotes(quotes);
+        devices.append(BluetoothDevice{.address = u"00:00:00:00:00:0"_s + QString::number(i), .name = u"D"_s + QString::number(i)});
+    state->setBluetoothDevices(devices);
 }
 
 void StateFixture::setAppUpdate(CorvaneStateA *state)

@@ -16,8 +16,8 @@ class StateFixture : public QObject
 public:
     using QObject::QObject;
 
-    /// `count` quotes "S0", "S1", … priced 0, 1, ….
-    Q_INVOKABLE static void setStockQuotes(CorvaneStateA *state, int count);
+    /// `count` devices "D0", "D1", … at addresses 00:00:00:00:00:00, …:01, ….
+    Q_INVOKABLE static void setBluetoothDevices(CorvaneStateA *state, int count);
     /// An update to version "2.0" with release notes and no download address.
     Q_INVOKABLE static void setAppUpdate(CorvaneStateA *state);
 };

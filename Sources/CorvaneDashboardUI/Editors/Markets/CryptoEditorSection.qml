@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -11,12 +12,13 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property MarketEditorState marketEditor
+    required property MarketsFeature markets
+    readonly property MarketsState marketsState: markets.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
     function add() {
-        marketEditor.addCrypto(drafts.cryptoDraft)
+        markets.addCrypto(drafts.cryptoDraft)
         drafts.cryptoDraft = ""
     }
 
@@ -32,13 +34,13 @@ ColumnLayout {
     }
     Repeater {
         objectName: "cryptoRows"
-        model: section.marketEditor.cryptoIDs
+        model: section.marketsState.cryptoIDs
 
         RowLayout {
             id: entry
 
             required property string modelData
-            readonly property string price: InformationEditorTexts.cryptoPrice(section.marketEditor.cryptoQuotes, modelData)
+            readonly property string price: InformationEditorTexts.cryptoPrice(section.marketsState.cryptoQuotes, modelData)
 
             objectName: "cryptoRow"
             spacing: 8
@@ -71,15 +73,15 @@ ColumnLayout {
             }
             MarketRemoveButton {
                 dark: section.dark
-                onClicked: section.marketEditor.removeCrypto(entry.modelData)
+                onClicked: section.markets.removeCrypto(entry.modelData)
             }
         }
     }
     MarketFooter {
         source: qsTr("Free CoinGecko prices · no key.")
-        error: section.marketEditor.cryptoError ?? ""
+        error: section.marketsState.cryptoError ?? ""
         dark: section.dark
         Layout.fillWidth: true
-        onRefresh: section.marketEditor.refreshCrypto()
+        onRefresh: section.markets.refreshCrypto()
     }
 }

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 import Corvane.SharedUI
 import Corvane.DashboardUI
@@ -13,13 +14,14 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property MarketEditorState marketEditor
+    required property MarketsFeature markets
+    readonly property MarketsState marketsState: markets.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     readonly property var bases: InformationEditorTexts.baseCurrencies()
 
     function add() {
-        marketEditor.addCurrencySymbol(drafts.currencyDraft)
+        markets.addCurrencySymbol(drafts.currencyDraft)
         drafts.currencyDraft = ""
     }
 
@@ -39,9 +41,9 @@ ColumnLayout {
         ComboBox {
             objectName: "basePicker"
             model: section.bases
-            currentIndex: section.bases.indexOf(section.marketEditor.currencyBase)
+            currentIndex: section.bases.indexOf(section.marketsState.currencyBase)
             // The model ignores the base it has, stores another and fetches again.
-            onActivated: index => section.marketEditor.currencyBase = section.bases[index]
+            onActivated: index => section.markets.setCurrencyBase(section.bases[index])
         }
     }
     MarketAddRow {
@@ -54,7 +56,7 @@ ColumnLayout {
     }
     Repeater {
         objectName: "rateRows"
-        model: section.marketEditor.currencyRates
+        model: section.marketsState.currencyRates
 
         RowLayout {
             id: entry
@@ -75,22 +77,22 @@ ColumnLayout {
             }
             Text {
                 objectName: "rate"
-                text: InformationEditorTexts.rateText(section.marketEditor.currencyBase, entry.modelData)
+                text: InformationEditorTexts.rateText(section.marketsState.currencyBase, entry.modelData)
                 textFormat: Text.PlainText
                 font: DashboardFonts.body
                 color: DashboardSurfaceStyle.textColor(section.dark, 1)
             }
             MarketRemoveButton {
                 dark: section.dark
-                onClicked: section.marketEditor.removeCurrencySymbol(entry.modelData.symbol)
+                onClicked: section.markets.removeCurrencySymbol(entry.modelData.symbol)
             }
         }
     }
     MarketFooter {
         source: qsTr("ECB reference rates via Frankfurter · no key · commercial-friendly.")
-        error: section.marketEditor.currencyError ?? ""
+        error: section.marketsState.currencyError ?? ""
         dark: section.dark
         Layout.fillWidth: true
-        onRefresh: section.marketEditor.refreshCurrency()
+        onRefresh: section.markets.refreshCurrency()
     }
 }

@@ -1,16 +1,18 @@
 import QtQuick
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // One ticker of the stock watch list at a time: its price, its change and a month of closes;
-// the chevrons step through the list and each shown ticker asks the model for its history.
+// the chevrons step through the list and each shown ticker asks the feature for its history.
 MarketCardView {
     id: card
 
-    required property MarketCardState marketCard
-    readonly property var quote: MarketCardLogic.stockQuote(marketCard.stockQuotes, entry)
+    required property MarketsFeature markets
+    readonly property MarketsState marketsState: markets.state
+    readonly property var quote: MarketCardLogic.stockQuote(marketsState.stockQuotes, entry)
 
-    entries: marketCard.stockSymbols
+    entries: marketsState.stockSymbols
     symbol: "chart.line.uptrend.xyaxis"
     title: "STOCKS"
     previousLabel: qsTr("Previous symbol")
@@ -22,8 +24,8 @@ MarketCardView {
     price: hasQuote ? MarketCardLogic.stockPrice(quote) : ""
     pill: hasQuote ? MarketCardLogic.stockPill(quote) : ""
     up: hasQuote && MarketCardLogic.stockRises(quote)
-    history: MarketCardLogic.history(marketCard.stockHistory, marketCard.stockHistorySymbol, entry)
-    message: MarketCardLogic.message(marketCard.stockError)
+    history: MarketCardLogic.history(marketsState.stockHistory, marketsState.stockHistorySymbol, entry)
+    message: MarketCardLogic.message(marketsState.stockError)
 
-    onHistoryWanted: entry => marketCard.refreshStockHistory(entry)
+    onHistoryWanted: entry => markets.refreshStockHistory(entry)
 }

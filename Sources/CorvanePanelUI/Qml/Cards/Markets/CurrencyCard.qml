@@ -6,25 +6,27 @@ import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
 import Corvane.Models
+import Corvane.Features
 
 // The currency converter: an amount typed in the base currency converted into the stored
-// target with the model's live rates, the base and target menus, the swap, a click that copies
-// the result, quick rates into popular currencies, and the refresh. The target is the model's
+// target with the feature's live rates, the base and target menus, the swap, a click that copies
+// the result, quick rates into popular currencies, and the refresh. The target is the feature's
 // stored setting; the amount and the copied mark are the card's own.
 Item {
     id: card
 
-    required property CurrencyCardState currencyCard
+    required property MarketsFeature markets
+    readonly property MarketsState marketsState: markets.state
     property color accent: "indigo"
 
     property string amountText: "1"
     property bool copied: false
     property int swaps: 0
 
-    readonly property var rates: currencyCard.currencyRates
+    readonly property var rates: marketsState.currencyRates
     readonly property bool hasRates: rates.length > 0
     readonly property bool compact: CurrencyCardLogic.isCompact(width)
-    readonly property currencyRate selectedRate: CurrencyCardLogic.selectedRate(rates, currencyCard.currencyConverterTarget)
+    readonly property currencyRate selectedRate: CurrencyCardLogic.selectedRate(rates, marketsState.currencyConverterTarget)
     readonly property double amount: CurrencyCardLogic.amount(amountText)
     readonly property string resultText: CurrencyCardLogic.resultText(amount * selectedRate.rate)
     // The width the result may take beside the target menu.
@@ -38,21 +40,21 @@ Item {
     }
     Component.onCompleted: normalizeTarget()
     Connections {
-        target: card.currencyCard
+        target: card.marketsState
         function onCurrencyRatesChanged() { card.normalizeTarget() }
         function onCurrencyErrorChanged() { card.normalizeTarget() }
     }
 
     function normalizeTarget() {
-        const target = CurrencyCardLogic.normalizedTarget(rates, currencyCard.currencyConverterTarget)
-        if (target !== currencyCard.currencyConverterTarget)
-            currencyCard.currencyConverterTarget = target
+        const target = CurrencyCardLogic.normalizedTarget(rates, marketsState.currencyConverterTarget)
+        if (target !== marketsState.currencyConverterTarget)
+            markets.setCurrencyConverterTarget(target)
     }
 
     function swap() {
-        const base = currencyCard.currencyBase
-        currencyCard.swapCurrencyBase(selectedRate.symbol)
-        currencyCard.currencyConverterTarget = base
+        const base = marketsState.currencyBase
+        markets.swapCurrencyBase(selectedRate.symbol)
+        markets.setCurrencyConverterTarget(base)
         swaps += 1
     }
 
@@ -114,7 +116,7 @@ Item {
                 ToolTip.visible: swapArea.containsMouse
                 ToolTip.text: qsTr("Swap currencies")
                 Accessible.role: Accessible.Button
-                Accessible.name: qsTr("Swap %1 and %2").arg(card.currencyCard.currencyBase).arg(card.selectedRate.symbol)
+                Accessible.name: qsTr("Swap %1 and %2").arg(card.marketsState.currencyBase).arg(card.selectedRate.symbol)
                 Accessible.onPressAction: card.swap()
             }
             DeckRefreshButton {
@@ -123,7 +125,7 @@ Item {
                 label: qsTr("Refresh live currency rates")
                 size: 18
                 color: card.accent
-                action: () => card.currencyCard.refreshCurrency()
+                action: () => card.markets.refreshCurrency()
             }
         }
     }
@@ -194,10 +196,10 @@ Item {
             CurrencyMenuButton {
                 id: baseMenu
                 objectName: "baseMenu"
-                current: card.currencyCard.currencyBase
+                current: card.marketsState.currencyBase
                 codes: CurrencyCardLogic.baseCodes()
                 accent: card.accent
-                onChosen: code => card.currencyCard.currencyBase = code
+                onChosen: code => card.markets.setCurrencyBase(code)
             }
         }
         Row {
@@ -267,7 +269,7 @@ Item {
                 current: card.selectedRate.symbol
                 codes: CurrencyCardLogic.codes(card.rates)
                 accent: card.accent
-                onChosen: code => card.currencyCard.currencyConverterTarget = code
+                onChosen: code => card.markets.setCurrencyConverterTarget(code)
             }
         }
 
@@ -342,7 +344,7 @@ Item {
         anchors.bottom: quickRates.visible ? quickRates.top : parent.bottom
         anchors.bottomMargin: quickRates.visible ? 4 : 0
         width: parent.width
-        text: CurrencyCardLogic.rateLine(card.currencyCard.currencyBase, card.selectedRate)
+        text: CurrencyCardLogic.rateLine(card.marketsState.currencyBase, card.selectedRate)
         textFormat: Text.PlainText
         font.family: "monospace"
         font.pixelSize: 7
@@ -366,8 +368,8 @@ Item {
             // qmllint disable type
             model: KeyedRowsModel {
                 keyProperty: "symbol"
-                values: quickRates.visible ? CurrencyCardLogic.quickRates(card.rates, card.currencyCard.currencyConverterTarget,
-                                                                          card.currencyCard.currencyBase, card.compact) : []
+                values: quickRates.visible ? CurrencyCardLogic.quickRates(card.rates, card.marketsState.currencyConverterTarget,
+                                                                          card.marketsState.currencyBase, card.compact) : []
             }
             // qmllint enable type
             delegate: CardPressStyle {
@@ -444,7 +446,7 @@ Item {
                     id: quickArea
                     anchors.fill: parent
                     hoverEnabled: true
-                    onClicked: card.currencyCard.currencyConverterTarget = quickRow.modelData.symbol
+                    onClicked: card.markets.setCurrencyConverterTarget(quickRow.modelData.symbol)
                 }
                 ToolTip.visible: quickArea.containsMouse
                 ToolTip.text: qsTr("Convert to %1").arg(modelData.symbol)
@@ -468,7 +470,7 @@ Item {
             spacing: 3
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: card.currencyCard.currencyError !== undefined
+                visible: card.marketsState.currencyError !== undefined
                 spacing: 3
                 Symbol {
                     anchors.verticalCenter: parent.verticalCenter
@@ -478,7 +480,7 @@ Item {
                 }
                 Text {
                     objectName: "currencyErrorText"
-                    text: card.currencyCard.currencyError ?? ""
+                    text: card.marketsState.currencyError ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 8
                     color: "#ff9f0a"
@@ -487,17 +489,17 @@ Item {
             ChipButton {
                 objectName: "retryCurrency"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: card.currencyCard.currencyError !== undefined
+                visible: card.marketsState.currencyError !== undefined
                 tint: card.accent
                 text: qsTr("Retry")
-                onClicked: card.currencyCard.refreshCurrency()
+                onClicked: card.markets.refreshCurrency()
             }
             Text {
                 objectName: "currencyEmptyText"
                 width: parent.width
-                visible: card.currencyCard.currencyError === undefined
+                visible: card.marketsState.currencyError === undefined
                 horizontalAlignment: Text.AlignHCenter
-                text: CurrencyCardLogic.emptyMessage(card.currencyCard.currencyUpdatedAt, card.currencyCard.currencyBase)
+                text: CurrencyCardLogic.emptyMessage(card.marketsState.currencyUpdatedAt, card.marketsState.currencyBase)
                 textFormat: Text.PlainText
                 font.pixelSize: 8
                 color: Qt.rgba(1, 1, 1, 0.55)

@@ -1,17 +1,19 @@
 import QtQuick
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // One coin of the crypto watch list at a time: its ticker, its dollar price, its change over
 // 24 hours and a week of prices; the chevrons step through the list and each shown coin asks
-// the model for its history.
+// the feature for its history.
 MarketCardView {
     id: card
 
-    required property MarketCardState marketCard
-    readonly property var quote: MarketCardLogic.cryptoQuote(marketCard.cryptoQuotes, entry)
+    required property MarketsFeature markets
+    readonly property MarketsState marketsState: markets.state
+    readonly property var quote: MarketCardLogic.cryptoQuote(marketsState.cryptoQuotes, entry)
 
-    entries: marketCard.cryptoIDs
+    entries: marketsState.cryptoIDs
     symbol: "bitcoinsign.circle"
     title: "CRYPTO"
     previousLabel: qsTr("Previous coin")
@@ -23,8 +25,8 @@ MarketCardView {
     price: hasQuote ? MarketCardLogic.cryptoPrice(quote) : ""
     pill: hasQuote ? MarketCardLogic.cryptoPill(quote) : ""
     up: hasQuote && MarketCardLogic.cryptoRises(quote)
-    history: MarketCardLogic.history(marketCard.cryptoHistory, marketCard.cryptoHistoryID, entry)
-    message: MarketCardLogic.message(marketCard.cryptoError)
+    history: MarketCardLogic.history(marketsState.cryptoHistory, marketsState.cryptoHistoryID, entry)
+    message: MarketCardLogic.message(marketsState.cryptoError)
 
-    onHistoryWanted: entry => marketCard.refreshCryptoHistory(entry)
+    onHistoryWanted: entry => markets.refreshCryptoHistory(entry)
 }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -11,13 +12,14 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property MarketEditorState marketEditor
+    required property MarketsFeature markets
+    readonly property MarketsState marketsState: markets.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
     // The draft empties whether or not the model took the ticker.
     function add() {
-        marketEditor.addStock(drafts.stockDraft)
+        markets.addStock(drafts.stockDraft)
         drafts.stockDraft = ""
     }
 
@@ -33,13 +35,13 @@ ColumnLayout {
     }
     Repeater {
         objectName: "stockRows"
-        model: section.marketEditor.stockSymbols
+        model: section.marketsState.stockSymbols
 
         RowLayout {
             id: entry
 
             required property string modelData
-            readonly property string price: InformationEditorTexts.stockPrice(section.marketEditor.stockQuotes, modelData)
+            readonly property string price: InformationEditorTexts.stockPrice(section.marketsState.stockQuotes, modelData)
 
             objectName: "stockRow"
             spacing: 8
@@ -63,15 +65,15 @@ ColumnLayout {
             }
             MarketRemoveButton {
                 dark: section.dark
-                onClicked: section.marketEditor.removeStock(entry.modelData)
+                onClicked: section.markets.removeStock(entry.modelData)
             }
         }
     }
     MarketFooter {
         source: qsTr("Free CNBC quotes · plain US tickers (AAPL, SPY).")
-        error: section.marketEditor.stockError ?? ""
+        error: section.marketsState.stockError ?? ""
         dark: section.dark
         Layout.fillWidth: true
-        onRefresh: section.marketEditor.refreshStocks()
+        onRefresh: section.markets.refreshStocks()
     }
 }
