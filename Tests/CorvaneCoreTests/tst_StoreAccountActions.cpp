@@ -483,6 +483,8 @@ void tst_StoreAccountActions::trackedIDs()
     QCOMPARE(listed, stored);
     if (refreshes > 0)
         QTRY_COMPARE(fixture.test->count(names.refresh), refreshes);
+    // A refresh still running when the shown app changes below would rightly start again.
+    QTRY_VERIFY(!(store == u"gp"_s ? model.gpBusy() : model.hwBusy()));
     AsyncTestSupport::settle();
     QCOMPARE(fixture.test->count(names.refresh), refreshes);
 

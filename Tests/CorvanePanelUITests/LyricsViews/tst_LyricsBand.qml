@@ -252,7 +252,9 @@ Rectangle {
         function test_focusScreenshot() {
             const band = makeBand({ lyrics: root.threeLines, media: root.playing, position: 15, showsLyricsFocus: true },
                                   { height: 150 })
-            wait(300)
+            // The new line eases in; its pixels are judged once it is fully drawn.
+            const line = findChild(band, "focusCurrentLine")
+            tryVerify(() => line.text === "Second line" && line.opacity === 1, 5000, "the focused line has eased in")
             waitForRendering(band)
             const image = grabImage(band)
             compare(image.height, 150)
