@@ -243,7 +243,7 @@ Rectangle {
                             ["reciterPicker/pickerMenu", [Qt.Key_Down]]],
                   requests: ["openQuranReader", "openQuranReader", "goToQuranVerseOfDay", "chooseQuranTranslation",
                              "quranTranslationEdition:en.sahih", "chooseQuranReciter",
-                             "quranReciter:" + UtilityEditorTexts.quranReciters()[1]] },
+                             "quranReciter:" + UtilityEditorTexts.quranReciters[1]] },
                 { tag: "analytics", module: "googleAnalytics", values: {},
                   presses: [["propertyField", [Qt.Key_1]], "keyButton", "refreshNow"],
                   requests: ["loadGAServiceAccountIfNeeded", "typeGAPropertyID:1", "chooseGAServiceAccountKey"] },

@@ -142,6 +142,11 @@ QString UtilityEditorTexts::calendarSourceDetail(const QString &source)
     return tr("%1 address").arg(url.scheme().toLower());
 }
 
+QString UtilityEditorTexts::calendarSourceProblems(const QString &source, CalendarFeatureState *calendar)
+{
+    return calendarSourceProblems(source, calendar ? calendar->calendarProblems() : QStringList());
+}
+
 QString UtilityEditorTexts::calendarSourceProblems(const QString &source, const QStringList &problems)
 {
     const QString lead = calendarSourceName(source) + u':';

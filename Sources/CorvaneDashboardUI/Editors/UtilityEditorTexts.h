@@ -18,18 +18,24 @@ class UtilityEditorTexts : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The pickers' lists as properties: Qt 6.4's compiler reads a list an invokable returns as
+    // one element.
+    Q_PROPERTY(QList<QString> quranTranslations READ quranTranslations CONSTANT FINAL)
+    Q_PROPERTY(QList<QString> quranTranslationTitles READ quranTranslationTitles CONSTANT FINAL)
+    Q_PROPERTY(QList<QString> quranReciters READ quranReciters CONSTANT FINAL)
+    Q_PROPERTY(QList<QString> quranReciterTitles READ quranReciterTitles CONSTANT FINAL)
 
 public:
     explicit UtilityEditorTexts(QObject *parent = nullptr);
 
     /// The translation editions' raw values, in the picker's order, and one edition's title.
-    Q_INVOKABLE [[nodiscard]] static QStringList quranTranslations();
+    [[nodiscard]] static QStringList quranTranslations();
     /// The translations' titles, in the order of quranTranslations().
-    Q_INVOKABLE [[nodiscard]] static QStringList quranTranslationTitles();
+    [[nodiscard]] static QStringList quranTranslationTitles();
     Q_INVOKABLE [[nodiscard]] static QString quranTranslationTitle(const QString &edition);
-    Q_INVOKABLE [[nodiscard]] static QStringList quranReciters();
+    [[nodiscard]] static QStringList quranReciters();
     /// The reciters' titles, in the order of quranReciters().
-    Q_INVOKABLE [[nodiscard]] static QStringList quranReciterTitles();
+    [[nodiscard]] static QStringList quranReciterTitles();
     Q_INVOKABLE [[nodiscard]] static QString quranReciterTitle(const QString &reciter);
     /// The selected ayah's title ("Al-Baqara 2:255", "Surah 2:255" before the surah list has
     /// come), then, once the surah's ayahs are loaded, " · 38% through".
@@ -52,7 +58,9 @@ public:
     /// calendar addresses carry their secret there.
     Q_INVOKABLE [[nodiscard]] static QString calendarSourceDetail(const QString &source);
     /// The reader's problems with this source (those led by its name), joined by line breaks.
-    Q_INVOKABLE [[nodiscard]] static QString calendarSourceProblems(const QString &source, const QStringList &problems);
+    [[nodiscard]] static QString calendarSourceProblems(const QString &source, const QStringList &problems);
+    /// The same with the problems the calendar state holds.
+    Q_INVOKABLE [[nodiscard]] static QString calendarSourceProblems(const QString &source, CalendarFeatureState *calendar);
     /// A chosen file as the list keeps it: its path.
     Q_INVOKABLE [[nodiscard]] static QString calendarFileEntry(const QUrl &file);
 

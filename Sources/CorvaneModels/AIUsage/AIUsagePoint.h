@@ -8,9 +8,14 @@
 
 #include <optional>
 #include <tuple>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// One sample of a provider's remaining percent; the history is stored under "aiUsageHistory".
 struct AIUsagePoint {
+    Q_GADGET
+    QML_VALUE_TYPE(aiUsagePoint)
+
+public:
     QDateTime date;
     QString provider;
     double remaining = 0; ///< percent

@@ -8,11 +8,16 @@
 #include <QtCore/QUrl>
 
 #include <optional>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// One coding assistant's usage reading; identified by its provider. The texts are what the
 /// balance band, the provider icon and the usage editor show of it; `at` is the moment they
 /// are shown for.
 struct AIUsageSnapshot {
+    Q_GADGET
+    QML_VALUE_TYPE(aiUsageSnapshot)
+
+public:
     QString provider; ///< display name, also the identity
     std::optional<double> remaining; ///< percent of the 5-hour window left
     std::optional<double> weeklyRemaining; ///< percent of the weekly window left

@@ -5,9 +5,14 @@
 #include <QtCore/QString>
 
 #include <optional>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// One ClickUp task the ClickUp band shows.
 struct ClickUpTask {
+    Q_GADGET
+    QML_VALUE_TYPE(clickUpTask)
+
+public:
     QString id;
     QString name;
     QString status;                    ///< the status name exactly as the service gives it

@@ -9,9 +9,14 @@
 #include <QtCore/QString>
 
 #include <optional>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// The state of the Cloudflare card and its editor.
 struct CloudflareState {
+    Q_GADGET
+    QML_VALUE_TYPE(cloudflareState)
+
+public:
     std::optional<CloudflareDeployment> deployment;
     std::optional<CloudflareTraffic> traffic;
     QString status;

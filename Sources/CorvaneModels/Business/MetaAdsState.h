@@ -7,9 +7,14 @@
 #include "MetaAdsSnapshot.h"
 
 #include <optional>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// The state of the Meta ads card; empty, idle and never updated until it is connected.
 struct MetaAdsState {
+    Q_GADGET
+    QML_VALUE_TYPE(metaAdsState)
+
+public:
     std::optional<MetaAdsSnapshot> snapshot;
     QList<MetaAdAccount> accounts;
     QString accountID;

@@ -8,9 +8,14 @@
 #include <QtCore/QString>
 
 #include <optional>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// The state of the uptime card: no sites, no results, idle and never checked at first.
 struct UptimeState {
+    Q_GADGET
+    QML_VALUE_TYPE(uptimeState)
+
+public:
     QList<QString> sites;                ///< the watched addresses, in the user's order
     QMap<QString, UptimeCheck> results;  ///< the latest check of each address
     bool busy = false;                   ///< a round of checks is running

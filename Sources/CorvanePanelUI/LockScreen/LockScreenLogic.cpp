@@ -199,6 +199,21 @@ double LockScreenLogic::unmutedVolume(double remembered)
     return std::max(static_cast<float>(remembered), 0.1F);
 }
 
+QString LockScreenLogic::outputSymbol(LockScreenState *lockScreen)
+{
+    return outputSymbol(lockScreen ? lockScreen->audioOutputs() : QList<AudioOutputDevice>());
+}
+
+QString LockScreenLogic::outputName(LockScreenState *lockScreen)
+{
+    return outputName(lockScreen ? lockScreen->audioOutputs() : QList<AudioOutputDevice>());
+}
+
+QString LockScreenLogic::outputAccessibleName(LockScreenState *lockScreen)
+{
+    return outputAccessibleName(lockScreen ? lockScreen->audioOutputs() : QList<AudioOutputDevice>());
+}
+
 QString LockScreenLogic::outputSymbol(const QList<AudioOutputDevice> &devices)
 {
     const AudioOutputDevice *current = lockDefaultOutput(devices);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneCore/State/Features/LockScreenState.h"
 #include "CorvaneModels/Media/AudioOutputDevice.h"
 #include "PrayerGlyphPart.h"
 
@@ -100,9 +101,13 @@ public:
     Q_INVOKABLE [[nodiscard]] static double unmutedVolume(double remembered);
     /// The output button's symbol, name and spoken name for the default one of `devices`:
     /// "hifispeaker", "Output" and "Audio output, unknown" without one.
-    Q_INVOKABLE [[nodiscard]] static QString outputSymbol(const QList<AudioOutputDevice> &devices);
-    Q_INVOKABLE [[nodiscard]] static QString outputName(const QList<AudioOutputDevice> &devices);
-    Q_INVOKABLE [[nodiscard]] static QString outputAccessibleName(const QList<AudioOutputDevice> &devices);
+    [[nodiscard]] static QString outputSymbol(const QList<AudioOutputDevice> &devices);
+    [[nodiscard]] static QString outputName(const QList<AudioOutputDevice> &devices);
+    [[nodiscard]] static QString outputAccessibleName(const QList<AudioOutputDevice> &devices);
+    /// The same for the state's outputs.
+    Q_INVOKABLE [[nodiscard]] static QString outputSymbol(LockScreenState *lockScreen);
+    Q_INVOKABLE [[nodiscard]] static QString outputName(LockScreenState *lockScreen);
+    Q_INVOKABLE [[nodiscard]] static QString outputAccessibleName(LockScreenState *lockScreen);
 
     /// The media card's wash behind its content: the artwork shrunk to 6 by 6 pixels, its
     /// colours 1.3 times as saturated and 0.12 darker; a null image without artwork.

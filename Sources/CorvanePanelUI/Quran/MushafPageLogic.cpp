@@ -137,7 +137,22 @@ QStringList MushafPageLogic::subtitle(const QString &surahName, const QString &r
     return parts;
 }
 
-QString MushafPageLogic::scrollIdentity(qint64 surah, const QVariant &mushafPage)
+int MushafPageLogic::pageOf(QuranState *quran)
+{
+    return quran ? int(pageOf(quran->quranPage(), quran->quranAyahNumber())) : -1;
+}
+
+bool MushafPageLogic::startsSurah(QuranState *quran)
+{
+    return quran && startsSurah(quran->quranPage(), quran->quranAyahNumber());
+}
+
+bool MushafPageLogic::showsBasmala(QuranState *quran)
+{
+    return quran && showsBasmala(quran->quranPage(), quran->quranAyahNumber(), quran->quranSurahNumber());
+}
+
+QString MushafPageLogic::scrollIdentity(int surah, const QVariant &mushafPage)
 {
     const qint64 page = mushafPage.isValid() && !mushafPage.isNull() ? mushafPage.toLongLong() : 0;
     return u"%1-%2"_s.arg(surah).arg(page);
@@ -149,7 +164,7 @@ double MushafPageLogic::centredOffset(double itemY, double itemHeight, double vi
     return std::clamp(wanted, 0.0, std::max(0.0, contentHeight - viewHeight));
 }
 
-QString MushafPageLogic::markerName(qint64 ayah)
+QString MushafPageLogic::markerName(int ayah)
 {
     return tr("Ayah %1").arg(ayah);
 }

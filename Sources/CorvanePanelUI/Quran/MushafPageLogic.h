@@ -3,6 +3,7 @@
 #include "MushafItem.h"
 #include "MushafTheme.h"
 
+#include "CorvaneFeatures/Quran/QuranState.h"
 #include "CorvaneModels/Quran/QuranPageAyah.h"
 #include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
@@ -48,20 +49,24 @@ public:
     /// (except in surah 1, where it is the ayah), split at plain spaces only, no empty word.
     [[nodiscard]] static QStringList words(const QuranPageAyah &ayah, qint64 surah);
     /// The flow's children for the page of `selectedAyah`: each ayah's words, then its number.
-    Q_INVOKABLE [[nodiscard]] static QList<MushafItem> items(const QList<QuranPageAyah> &ayahs, qint64 selectedAyah,
+    [[nodiscard]] static QList<MushafItem> items(const QList<QuranPageAyah> &ayahs, qint64 selectedAyah,
                                                             qint64 surah);
     /// The printed page of the first ayah numbered `ayah`; -1 when there is none or it has no page.
-    Q_INVOKABLE [[nodiscard]] static qint64 pageOf(const QList<QuranPageAyah> &ayahs, qint64 ayah);
+    [[nodiscard]] static qint64 pageOf(const QList<QuranPageAyah> &ayahs, qint64 ayah);
+    /// The page of the state's selected ayah.
+    Q_INVOKABLE [[nodiscard]] static int pageOf(QuranState *quran);
     /// items() by the page number pageOf() gives, so the words stay while the selection moves
     /// within one page.
     Q_INVOKABLE [[nodiscard]] static QList<MushafItem> itemsOnPage(const QList<QuranPageAyah> &ayahs, qint64 page,
                                                                   qint64 surah);
     /// Whether the page of `selectedAyah` opens the surah (its first ayah is ayah 1).
-    Q_INVOKABLE [[nodiscard]] static bool startsSurah(const QList<QuranPageAyah> &ayahs, qint64 selectedAyah);
+    [[nodiscard]] static bool startsSurah(const QList<QuranPageAyah> &ayahs, qint64 selectedAyah);
+    Q_INVOKABLE [[nodiscard]] static bool startsSurah(QuranState *quran);
     /// Whether the basmala stands as a line of its own: a surah's opening page, but not in
     /// surah 1 (where it is the first ayah) or 9 (which has none).
-    Q_INVOKABLE [[nodiscard]] static bool showsBasmala(const QList<QuranPageAyah> &ayahs, qint64 selectedAyah,
-                                                      qint64 surah);
+    [[nodiscard]] static bool showsBasmala(const QList<QuranPageAyah> &ayahs, qint64 selectedAyah,
+                                          qint64 surah);
+    Q_INVOKABLE [[nodiscard]] static bool showsBasmala(QuranState *quran);
     /// The banner's title as drawn.
     Q_INVOKABLE [[nodiscard]] static QString bannerTitle(const QString &arabicName);
     /// The banner's subtitle row: the name in upper case, then "·" and the revelation when
@@ -71,11 +76,11 @@ public:
     Q_INVOKABLE [[nodiscard]] static MushafTheme theme(bool darkPage) { return MushafTheme::forDarkPage(darkPage); }
     /// The page scroller's identity, "<surah>-<page>" (page 0 when unknown): a new one is
     /// made, and scrolled to the selected ayah at once, when either changes.
-    Q_INVOKABLE [[nodiscard]] static QString scrollIdentity(qint64 surah, const QVariant &mushafPage);
+    Q_INVOKABLE [[nodiscard]] static QString scrollIdentity(int surah, const QVariant &mushafPage);
     /// The scroll offset that puts an item's centre at the view's centre, within the scroll
     /// range.
     Q_INVOKABLE [[nodiscard]] static double centredOffset(double itemY, double itemHeight, double viewHeight,
                                                          double contentHeight);
     /// "Ayah 7", the marker's spoken name.
-    Q_INVOKABLE [[nodiscard]] static QString markerName(qint64 ayah);
+    Q_INVOKABLE [[nodiscard]] static QString markerName(int ayah);
 };

@@ -8,12 +8,12 @@
 
 using namespace Qt::StringLiterals;
 
-QString QuranCardLogic::title(const QString &surahName, qint64 surahNumber)
+QString QuranCardLogic::title(const QString &surahName, int surahNumber)
 {
     return surahName.isEmpty() ? tr("Surah %1").arg(surahNumber) : surahName;
 }
 
-QString QuranCardLogic::ayahLine(qint64 ayah, const QVariant &ayahCount)
+QString QuranCardLogic::ayahLine(int ayah, const QVariant &ayahCount)
 {
     if (ayahCount.isValid() && !ayahCount.isNull())
         return tr("Ayah %1 of %2").arg(ayah).arg(ayahCount.toLongLong());
@@ -46,6 +46,20 @@ QVariant QuranCardLogic::position(const QList<QuranPageAyah> &page, qint64 ayah)
     if (entry == page.cend() || !entry->globalNumber)
         return {};
     return QuranReading::position(*entry->globalNumber);
+}
+
+QVariant QuranCardLogic::ayahCount(QuranState *quran)
+{
+    if (!quran)
+        return {};
+    return ayahCount(quran->quranSurahs(), quran->quranSurahNumber(), quran->quranPage());
+}
+
+QVariant QuranCardLogic::position(QuranState *quran)
+{
+    if (!quran)
+        return {};
+    return position(quran->quranPage(), quran->quranAyahNumber());
 }
 
 QString QuranCardLogic::positionTooltip(double position)

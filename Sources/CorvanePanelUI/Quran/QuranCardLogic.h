@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneFeatures/Quran/QuranState.h"
 #include "CorvaneModels/Quran/QuranPageAyah.h"
 #include "CorvaneModels/Quran/QuranSurah.h"
 #include "CorvaneSharedUI/Motion/DeckAnimation.h"
@@ -33,17 +34,21 @@ public:
     [[nodiscard]] static DeckAnimation openAnimationReduced() { return DeckAnimation::easeOut(openReducedMs); }
 
     /// The surah's name, or "Surah <n>" before it is known.
-    Q_INVOKABLE [[nodiscard]] static QString title(const QString &surahName, qint64 surahNumber);
+    Q_INVOKABLE [[nodiscard]] static QString title(const QString &surahName, int surahNumber);
     /// "Ayah 5", or "Ayah 5 of 7" when the surah's length is known.
-    Q_INVOKABLE [[nodiscard]] static QString ayahLine(qint64 ayah, const QVariant &ayahCount);
+    Q_INVOKABLE [[nodiscard]] static QString ayahLine(int ayah, const QVariant &ayahCount);
     /// The Arabic surah name as drawn, or the Arabic word for surah before it is known.
     Q_INVOKABLE [[nodiscard]] static QString arabicName(const QString &arabicName);
     /// The open surah's length: from the surah list, else the loaded ayahs; none before either.
-    Q_INVOKABLE [[nodiscard]] static QVariant ayahCount(const QList<QuranSurah> &surahs, qint64 surah,
-                                                       const QList<QuranPageAyah> &page);
+    [[nodiscard]] static QVariant ayahCount(const QList<QuranSurah> &surahs, qint64 surah,
+                                           const QList<QuranPageAyah> &page);
+    /// The same for the state's open surah.
+    Q_INVOKABLE [[nodiscard]] static QVariant ayahCount(QuranState *quran);
     /// How far through the whole Quran the selected ayah lies, 0 to 100; none until its
     /// number in the whole text is loaded.
-    Q_INVOKABLE [[nodiscard]] static QVariant position(const QList<QuranPageAyah> &page, qint64 ayah);
+    [[nodiscard]] static QVariant position(const QList<QuranPageAyah> &page, qint64 ayah);
+    /// The same for the state's selected ayah.
+    Q_INVOKABLE [[nodiscard]] static QVariant position(QuranState *quran);
     /// "13% through the whole Quran": the position rounded half away from zero.
     Q_INVOKABLE [[nodiscard]] static QString positionTooltip(double position);
     /// The recitation control's title: the card's long form or the reader's short one.

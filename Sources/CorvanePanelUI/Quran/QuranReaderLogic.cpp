@@ -28,18 +28,18 @@ QVariantList entriesOf(const QList<QuranChoice> &choices, const QString &selecte
 
 } // namespace
 
-int QuranReaderLogic::juz(qint64 page)
+int QuranReaderLogic::juz(int page)
 {
     if (page < 22)
         return 1;
-    return int(std::min<qint64>((page - 22) / 20 + 2, 30));
+    return std::min((page - 22) / 20 + 2, 30);
 }
 
 QStringList QuranReaderLogic::pageBadge(const QVariant &mushafPage)
 {
     if (!mushafPage.isValid() || mushafPage.isNull())
         return {};
-    const qint64 page = mushafPage.toLongLong();
+    const int page = mushafPage.toInt();
     return {tr("PAGE %1").arg(page), tr("JUZ %1").arg(juz(page))};
 }
 
@@ -125,9 +125,10 @@ QString QuranReaderLogic::reciterValue(int index)
     return reciterChoices().value(index).value;
 }
 
-QVariantList QuranReaderLogic::bookmarkEntries(const QuranFeature *quran, const QStringList &keys)
+QVariantList QuranReaderLogic::bookmarkEntries(QuranFeature *quran)
 {
-    if (!quran || keys.isEmpty())
+    const QStringList keys = quran ? quran->state()->quranBookmarks() : QStringList();
+    if (keys.isEmpty())
         return {QVariantMap{{u"title"_s, tr("No bookmarks yet")}, {u"enabled"_s, false}}};
     QVariantList entries;
     for (const QString &key : keys)
@@ -135,14 +136,19 @@ QVariantList QuranReaderLogic::bookmarkEntries(const QuranFeature *quran, const 
     return entries;
 }
 
-QString QuranReaderLogic::reference(qint64 surah, qint64 ayah)
+QString QuranReaderLogic::reference(int surah, int ayah)
 {
     return u"%1:%2"_s.arg(surah).arg(ayah);
 }
 
 bool QuranReaderLogic::isBookmarked(const QStringList &bookmarks, qint64 surah, qint64 ayah)
 {
-    return bookmarks.contains(reference(surah, ayah));
+    return bookmarks.contains(reference(int(surah), int(ayah)));
+}
+
+bool QuranReaderLogic::isBookmarked(QuranState *quran)
+{
+    return quran && isBookmarked(quran->quranBookmarks(), quran->quranSurahNumber(), quran->quranAyahNumber());
 }
 
 double QuranReaderLogic::translationBoxHeight(double measured)

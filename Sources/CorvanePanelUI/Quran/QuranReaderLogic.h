@@ -32,7 +32,7 @@ public:
     [[nodiscard]] static DeckAnimation ayahChange() { return DeckAnimation::easeOut(ayahChangeMs); }
 
     /// The juz a Mushaf page lies in: 1 below page 22, then one per 20 pages, at most 30.
-    Q_INVOKABLE [[nodiscard]] static int juz(qint64 page);
+    Q_INVOKABLE [[nodiscard]] static int juz(int page);
     /// The toolbar badge's two texts, "PAGE <p>" and "JUZ <j>"; empty while the page is unknown.
     Q_INVOKABLE [[nodiscard]] static QStringList pageBadge(const QVariant &mushafPage);
     /// The surah picker's entries, "<n>. <English name>": the model's list, or 114 numbered
@@ -61,16 +61,18 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString reciterValue(int index);
     /// One entry per bookmark key, titled as the feature titles it, or the one unchoosable
     /// "No bookmarks yet".
-    Q_INVOKABLE [[nodiscard]] static QVariantList bookmarkEntries(const QuranFeature *quran, const QStringList &keys);
+    Q_INVOKABLE [[nodiscard]] static QVariantList bookmarkEntries(QuranFeature *quran);
     /// "<surah>:<ayah>", the translation's badge and the bookmarks' key.
-    Q_INVOKABLE [[nodiscard]] static QString reference(qint64 surah, qint64 ayah);
-    Q_INVOKABLE [[nodiscard]] static bool isBookmarked(const QStringList &bookmarks, qint64 surah, qint64 ayah);
+    Q_INVOKABLE [[nodiscard]] static QString reference(int surah, int ayah);
+    [[nodiscard]] static bool isBookmarked(const QStringList &bookmarks, qint64 surah, qint64 ayah);
+    /// Whether the state's selected ayah is bookmarked.
+    Q_INVOKABLE [[nodiscard]] static bool isBookmarked(QuranState *quran);
     /// The translation box's height for the text's measured height: 18 to 84 points.
     Q_INVOKABLE [[nodiscard]] static double translationBoxHeight(double measured);
     /// The spinner shows while the model loads and no ayah of the page is there yet.
-    Q_INVOKABLE [[nodiscard]] static bool showsSpinner(bool busy, const QList<QuranPageAyah> &page)
+    Q_INVOKABLE [[nodiscard]] static bool showsSpinner(QuranState *quran)
     {
-        return busy && page.isEmpty();
+        return quran && quran->quranBusy() && quran->quranPage().isEmpty();
     }
     /// "12.5% through the Quran", one fraction digit in the user's locale; empty while unknown.
     Q_INVOKABLE [[nodiscard]] static QString positionLine(const QVariant &position);

@@ -260,10 +260,10 @@ private Q_SLOTS:
         QVERIFY(!VoiceMemoBandLogic::isPlaying(QVariant(QUrl::fromLocalFile(u"/memos/b.m4a"_s)), memo));
         QVERIFY(!VoiceMemoBandLogic::isPlaying(QVariant(), memo));
         QVERIFY(!VoiceMemoBandLogic::isPlaying(QVariant(), QUrl()));
-        QCOMPARE(VoiceMemoBandLogic::recordChip(false)[u"title"_s].toString(), u"Record"_s);
-        QCOMPARE(VoiceMemoBandLogic::recordChip(false)[u"accessibleName"_s].toString(), u"Start recording"_s);
-        QCOMPARE(VoiceMemoBandLogic::recordChip(true)[u"title"_s].toString(), u"Stop"_s);
-        QCOMPARE(VoiceMemoBandLogic::recordChip(true)[u"symbol"_s].toString(), u"stop.fill"_s);
+        QCOMPARE(VoiceMemoBandLogic::recordChip(false).title, u"Record"_s);
+        QCOMPARE(VoiceMemoBandLogic::recordChip(false).accessibleName, u"Start recording"_s);
+        QCOMPARE(VoiceMemoBandLogic::recordChip(true).title, u"Stop"_s);
+        QCOMPARE(VoiceMemoBandLogic::recordChip(true).symbol, u"stop.fill"_s);
     }
 
     void transcriptMainButton_data()

@@ -41,11 +41,11 @@ private slots:
     void copyAndPaste()
     {
         DevToolsBandLogic::copy(u"hello"_s);
-        QCOMPARE(DevToolsBandLogic::pasteText().toString(), u"hello"_s);
+        QCOMPARE(DevToolsBandLogic::pasteText(), u"hello"_s);
         DevToolsBandLogic::copy(QString());
         QCOMPARE(QGuiApplication::clipboard()->text(), u"hello"_s);
         QGuiApplication::clipboard()->clear();
-        QVERIFY(!DevToolsBandLogic::pasteText().isValid());
+        QVERIFY(DevToolsBandLogic::pasteText().isEmpty());
     }
 
     void modesInPickerOrder()

@@ -19,7 +19,12 @@ ColumnLayout {
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     readonly property color accent: Appearance.deckAccent(dark)
-    readonly property string activeBookID: BooksEditorTexts.activeBookID(booksState.readingBooks, booksState.activeBookID)
+    // The texts read the state themselves; the binding names what it follows.
+    readonly property string activeBookID: {
+        booksState.readingBooks
+        booksState.activeBookID
+        return BooksEditorTexts.activeBookID(booksState)
+    }
     /// The manual entry's page count; 300 each time the section is built.
     property int manualTotal: 300
 
@@ -93,7 +98,10 @@ ColumnLayout {
             required property bookResult modelData
 
             hit: modelData
-            shelved: BooksEditorTexts.isOnShelf(section.booksState.readingBooks, modelData.sourceID)
+            shelved: {
+                section.booksState.readingBooks
+                return BooksEditorTexts.isOnShelf(section.booksState, modelData.sourceID)
+            }
             accent: section.accent
             dark: section.dark
             Layout.fillWidth: true

@@ -10,6 +10,19 @@ bool BooksEditorTexts::canSearch(const QString &query, bool searching)
     return !searching && BookResult::isSearchable(query);
 }
 
+QString BooksEditorTexts::activeBookID(BooksState *books)
+{
+    if (!books)
+        return {};
+    const std::optional<QString> &activeID = books->activeBookID();
+    return activeBookID(books->readingBooks(), activeID ? QVariant(*activeID) : QVariant());
+}
+
+bool BooksEditorTexts::isOnShelf(BooksState *books, const QString &sourceID)
+{
+    return books && isOnShelf(books->readingBooks(), sourceID);
+}
+
 QString BooksEditorTexts::activeBookID(const QList<ReadingBook> &shelf, const QVariant &activeID)
 {
     const std::optional<QString> chosen = activeID.isValid() && !activeID.isNull()

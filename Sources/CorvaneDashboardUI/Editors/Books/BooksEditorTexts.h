@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneFeatures/Books/BooksState.h"
 #include "CorvaneModels/Information/BookResult.h"
 #include "CorvaneModels/Information/ReadingBook.h"
 
@@ -26,9 +27,11 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool canSearch(const QString &query, bool searching);
     /// The id of the active book: the chosen one when it is on the shelf, else the latest
     /// updated; empty for an empty shelf.
-    Q_INVOKABLE [[nodiscard]] static QString activeBookID(const QList<ReadingBook> &shelf, const QVariant &activeID);
+    [[nodiscard]] static QString activeBookID(const QList<ReadingBook> &shelf, const QVariant &activeID);
+    Q_INVOKABLE [[nodiscard]] static QString activeBookID(BooksState *books);
     /// Whether a book with the hit's id is already on the shelf (its "Add" is disabled).
-    Q_INVOKABLE [[nodiscard]] static bool isOnShelf(const QList<ReadingBook> &shelf, const QString &sourceID);
+    [[nodiscard]] static bool isOnShelf(const QList<ReadingBook> &shelf, const QString &sourceID);
+    Q_INVOKABLE [[nodiscard]] static bool isOnShelf(BooksState *books, const QString &sourceID);
     /// The hit's second line: its author, then " · 320 pages" when the count is known.
     Q_INVOKABLE [[nodiscard]] static QString hitDetail(const BookResult &hit);
     /// A shelf book's second line: its author (or "Unknown author"), " · ", its progress.

@@ -49,8 +49,10 @@ ColumnLayout {
                 id: sourceRow
 
                 required property string modelData
-                readonly property string problems: UtilityEditorTexts.calendarSourceProblems(
-                    modelData, section.calendarState.calendarProblems)
+                readonly property string problems: {
+                    section.calendarState.calendarProblems
+                    return UtilityEditorTexts.calendarSourceProblems(modelData, section.calendarState)
+                }
 
                 objectName: "source"
                 spacing: 8

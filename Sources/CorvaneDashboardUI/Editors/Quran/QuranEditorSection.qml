@@ -25,10 +25,8 @@ ColumnLayout {
     UtilityEditorPicker {
         objectName: "translationPicker"
         label: qsTr("Translation")
-        // qmllint disable type
-        values: UtilityEditorTexts.quranTranslations()
-        titles: UtilityEditorTexts.quranTranslationTitles()
-        // qmllint enable type
+        values: UtilityEditorTexts.quranTranslations
+        titles: UtilityEditorTexts.quranTranslationTitles
         selection: section.quranState.quranTranslationEdition
         dark: section.dark
         Layout.fillWidth: true
@@ -37,10 +35,8 @@ ColumnLayout {
     UtilityEditorPicker {
         objectName: "reciterPicker"
         label: qsTr("Reciter")
-        // qmllint disable type
-        values: UtilityEditorTexts.quranReciters()
-        titles: UtilityEditorTexts.quranReciterTitles()
-        // qmllint enable type
+        values: UtilityEditorTexts.quranReciters
+        titles: UtilityEditorTexts.quranReciterTitles
         selection: section.quranState.quranReciter
         dark: section.dark
         Layout.fillWidth: true

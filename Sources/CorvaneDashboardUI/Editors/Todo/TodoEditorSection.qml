@@ -54,9 +54,16 @@ ColumnLayout {
     SettingsChoiceButtons {
         objectName: "activeList"
         title: qsTr("Active list")
-        options: TodoEditorTexts.listOptions(section.todoState.todoLists)
+        options: {
+            section.todoState.todoLists
+            return TodoEditorTexts.listOptions(section.todoState)
+        }
         // The list the card shows: the first list while none has been chosen.
-        selection: TodoEditorTexts.activeListID(section.todoState.todoLists, section.todoState.activeTodoListID)
+        selection: {
+            section.todoState.todoLists
+            section.todoState.activeTodoListID
+            return TodoEditorTexts.activeListID(section.todoState)
+        }
         Layout.fillWidth: true
         onPicked: value => section.todo.setActiveTodoList(value)
     }

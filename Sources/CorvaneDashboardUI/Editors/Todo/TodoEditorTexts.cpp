@@ -115,6 +115,19 @@ QVariantList TodoEditorTexts::priorityOptions()
     return options;
 }
 
+QVariantList TodoEditorTexts::listOptions(TodoState *todo)
+{
+    return listOptions(todo ? todo->todoLists() : QList<TodoList>());
+}
+
+QString TodoEditorTexts::activeListID(TodoState *todo)
+{
+    if (!todo)
+        return {};
+    const std::optional<QString> &selected = todo->activeTodoListID();
+    return activeListID(todo->todoLists(), selected ? QVariant(*selected) : QVariant());
+}
+
 QVariantList TodoEditorTexts::listOptions(const QList<TodoList> &lists)
 {
     QVariantList options;

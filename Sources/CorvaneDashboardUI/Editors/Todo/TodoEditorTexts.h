@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneFeatures/Todo/TodoState.h"
 #include "CorvaneModels/Information/TodoItem.h"
 #include "CorvaneModels/Information/TodoList.h"
 
@@ -61,7 +62,8 @@ public:
     /// The priorities as choices ({value, label}), in order.
     Q_INVOKABLE [[nodiscard]] static QVariantList priorityOptions();
     /// The lists as choices ({value: id, label: name}), in order.
-    Q_INVOKABLE [[nodiscard]] static QVariantList listOptions(const QList<TodoList> &lists);
+    [[nodiscard]] static QVariantList listOptions(const QList<TodoList> &lists);
+    Q_INVOKABLE [[nodiscard]] static QVariantList listOptions(TodoState *todo);
     /// The priority control's tint as a system colour name; "secondary" for low.
     Q_INVOKABLE [[nodiscard]] static QString priorityTint(const QString &priority);
 
@@ -73,7 +75,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static int listIndex(const QList<TodoList> &lists, const QVariant &listID);
     /// The id of the list the to-do card shows and "Active list" names: the selected list while
     /// it exists, else the first list; empty when there is no list.
-    Q_INVOKABLE [[nodiscard]] static QString activeListID(const QList<TodoList> &lists, const QVariant &activeListID);
+    [[nodiscard]] static QString activeListID(const QList<TodoList> &lists, const QVariant &activeListID);
+    /// The same for the state's lists and selection.
+    Q_INVOKABLE [[nodiscard]] static QString activeListID(TodoState *todo);
     /// The due moment a new task starts with: 23:59 of the day `now` falls on, so a task added
     /// today is due today and not overdue the moment it is added.
     Q_INVOKABLE [[nodiscard]] static QDateTime endOfToday(const QDateTime &now);

@@ -45,10 +45,9 @@ QString DevToolsBandLogic::makeUUID()
     return DevTools::makeUUID();
 }
 
-QVariant DevToolsBandLogic::pasteText()
+QString DevToolsBandLogic::pasteText()
 {
-    const QString text = QGuiApplication::clipboard()->text();
-    return text.isEmpty() ? QVariant() : QVariant(text);
+    return QGuiApplication::clipboard()->text();
 }
 
 void DevToolsBandLogic::copy(const QString &text)

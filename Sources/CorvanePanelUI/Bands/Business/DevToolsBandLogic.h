@@ -28,8 +28,8 @@ public:
     /// Whether `output` is an error text, shown orange with a warning symbol.
     Q_INVOKABLE [[nodiscard]] static bool isWarning(const QString &output);
     Q_INVOKABLE [[nodiscard]] static QString makeUUID();
-    /// The clipboard's plain text; undefined when it holds none.
-    Q_INVOKABLE [[nodiscard]] static QVariant pasteText();
+    /// The clipboard's plain text; empty when it holds none.
+    Q_INVOKABLE [[nodiscard]] static QString pasteText();
     /// Clears the clipboard and writes `text`; nothing for an empty text.
     Q_INVOKABLE static void copy(const QString &text);
 };

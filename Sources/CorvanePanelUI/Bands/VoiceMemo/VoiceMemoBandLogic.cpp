@@ -27,11 +27,12 @@ bool VoiceMemoBandLogic::isPlaying(const QVariant &playing, const QUrl &url)
     return !current.isEmpty() && current == url;
 }
 
-QVariantMap VoiceMemoBandLogic::recordChip(bool recording)
+VoiceMemoRecordChip VoiceMemoBandLogic::recordChip(bool recording)
 {
     if (recording)
-        return {{u"title"_s, voiceMemoText("Stop")}, {u"symbol"_s, u"stop.fill"_s}, {u"accessibleName"_s, voiceMemoText("Stop recording")}};
-    return {{u"title"_s, voiceMemoText("Record")}, {u"symbol"_s, u"record.circle"_s}, {u"accessibleName"_s, voiceMemoText("Start recording")}};
+        return {.title = voiceMemoText("Stop"), .symbol = u"stop.fill"_s, .accessibleName = voiceMemoText("Stop recording")};
+    return {.title = voiceMemoText("Record"), .symbol = u"record.circle"_s,
+            .accessibleName = voiceMemoText("Start recording")};
 }
 
 QString VoiceMemoBandLogic::playName(bool playing)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VoiceMemoRecordChip.h"
+
 #include "CorvaneModels/Media/AudioRecording.h"
 
 #include <QtCore/QList>
@@ -27,8 +29,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QList<AudioRecording> shown(const QList<AudioRecording> &recordings);
     /// Whether the memo at `url` is the one playing (`playing`: an address, or undefined for none).
     Q_INVOKABLE [[nodiscard]] static bool isPlaying(const QVariant &playing, const QUrl &url);
-    /// The record chip: { title, symbol, accessibleName } for idle or recording.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap recordChip(bool recording);
+    /// The record chip for idle or recording.
+    Q_INVOKABLE [[nodiscard]] static VoiceMemoRecordChip recordChip(bool recording);
     Q_INVOKABLE [[nodiscard]] static QString playName(bool playing);
     Q_INVOKABLE [[nodiscard]] static QString revealName(const QString &memo);
     Q_INVOKABLE [[nodiscard]] static QString trashName(const QString &memo);

@@ -4,6 +4,14 @@
 
 using namespace Qt::StringLiterals;
 
+ReadingBook BooksCardLogic::activeBook(BooksState *books)
+{
+    if (!books)
+        return {};
+    const std::optional<QString> &activeID = books->activeBookID();
+    return activeBook(books->readingBooks(), activeID ? QVariant(*activeID) : QVariant());
+}
+
 ReadingBook BooksCardLogic::activeBook(const QList<ReadingBook> &shelf, const QVariant &activeID)
 {
     const std::optional<QString> id = activeID.isValid() && !activeID.isNull() ? std::optional<QString>(activeID.toString())

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneFeatures/Books/BooksState.h"
 #include "CorvaneModels/Information/ReadingBook.h"
 
 #include <QtCore/QObject>
@@ -20,7 +21,9 @@ public:
 
     /// The book the card shows (the chosen one, else the latest changed); an empty book for an
     /// empty shelf.
-    Q_INVOKABLE [[nodiscard]] static ReadingBook activeBook(const QList<ReadingBook> &shelf, const QVariant &activeID);
+    [[nodiscard]] static ReadingBook activeBook(const QList<ReadingBook> &shelf, const QVariant &activeID);
+    /// The same for the state's shelf and active book.
+    Q_INVOKABLE [[nodiscard]] static ReadingBook activeBook(BooksState *books);
     /// The rounded percentage read; -1 when the book has no progress.
     Q_INVOKABLE [[nodiscard]] static int percent(const ReadingBook &book);
     /// The progress bar's value from 0 to 1; -1 without progress.

@@ -24,6 +24,11 @@ QColor ColorPickerCardLogic::color(const QString &hex)
     return QColor::fromRgb(int(value >> 16 & 0xff), int(value >> 8 & 0xff), int(value & 0xff));
 }
 
+QString ColorPickerCardLogic::headerText(const QVariant &copied, SystemCardState *systemCard)
+{
+    return headerText(copied, systemCard ? systemCard->pickedColors() : QStringList());
+}
+
 QString ColorPickerCardLogic::headerText(const QVariant &copied, const QStringList &picks)
 {
     if (copied.isValid() && !copied.isNull())

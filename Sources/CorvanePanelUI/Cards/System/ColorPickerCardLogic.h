@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneCore/State/Features/SystemCardState.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
 #include <QtCore/QVariant>
@@ -22,5 +24,7 @@ public:
     /// red, green and blue; anything unreadable is black.
     Q_INVOKABLE [[nodiscard]] static QColor color(const QString &hex);
     /// "COPIED" while a confirmation shows, else the newest pick, else nothing.
-    Q_INVOKABLE [[nodiscard]] static QString headerText(const QVariant &copied, const QStringList &picks);
+    [[nodiscard]] static QString headerText(const QVariant &copied, const QStringList &picks);
+    /// The same for the card's picked colours.
+    Q_INVOKABLE [[nodiscard]] static QString headerText(const QVariant &copied, SystemCardState *systemCard);
 };

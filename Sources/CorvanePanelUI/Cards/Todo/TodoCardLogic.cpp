@@ -28,6 +28,19 @@ TodoCardShown TodoCardLogic::shown(const QList<TodoItem> &items, const QList<Tod
             .tasks = TodoStore::shown(items, lists, todoActiveID(activeID))};
 }
 
+TodoCardShown TodoCardLogic::shown(TodoState *todo)
+{
+    if (!todo)
+        return {};
+    const std::optional<QString> &activeID = todo->activeTodoListID();
+    return shown(todo->todoItems(), todo->todoLists(), activeID ? QVariant(*activeID) : QVariant());
+}
+
+TodoStats TodoCardLogic::counts(const TodoCardShown &shown, const QDateTime &now)
+{
+    return counts(shown.tasks, now);
+}
+
 TodoStats TodoCardLogic::counts(const QList<TodoItem> &tasks, const QDateTime &now)
 {
     return counts(tasks, now, QTimeZone::systemTimeZone());

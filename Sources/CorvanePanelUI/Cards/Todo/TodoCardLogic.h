@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneFeatures/Todo/TodoState.h"
 #include "CorvaneModels/Information/TodoItem.h"
 #include "CorvaneModels/Information/TodoList.h"
 #include "CorvaneModels/Information/TodoStats.h"
@@ -48,9 +49,13 @@ public:
     [[nodiscard]] static DeckAnimation tapReduced() { return DeckAnimation::easeOut(tapReducedMs); }
 
     /// The list whose name the header shows and its tasks in display order.
-    Q_INVOKABLE [[nodiscard]] static TodoCardShown shown(const QList<TodoItem> &items, const QList<TodoList> &lists,
-                                                         const QVariant &activeID);
-    Q_INVOKABLE [[nodiscard]] static TodoStats counts(const QList<TodoItem> &tasks, const QDateTime &now);
+    [[nodiscard]] static TodoCardShown shown(const QList<TodoItem> &items, const QList<TodoList> &lists,
+                                             const QVariant &activeID);
+    /// The same for the state's lists, tasks and active list.
+    Q_INVOKABLE [[nodiscard]] static TodoCardShown shown(TodoState *todo);
+    [[nodiscard]] static TodoStats counts(const QList<TodoItem> &tasks, const QDateTime &now);
+    /// The counts of the shown list's tasks.
+    Q_INVOKABLE [[nodiscard]] static TodoStats counts(const TodoCardShown &shown, const QDateTime &now);
     [[nodiscard]] static TodoStats counts(const QList<TodoItem> &tasks, const QDateTime &now, const QTimeZone &zone);
     Q_INVOKABLE [[nodiscard]] static bool isRoomy(double height) { return height >= roomyHeight; }
 
@@ -76,7 +81,12 @@ public:
     /// Whether the draft holds more than white space.
     Q_INVOKABLE [[nodiscard]] static bool canAdd(const QString &draft) { return !draft.trimmed().isEmpty(); }
     /// The ids of `tasks`, to find the added one afterwards.
-    Q_INVOKABLE [[nodiscard]] static QStringList ids(const QList<TodoItem> &tasks);
+    [[nodiscard]] static QStringList ids(const QList<TodoItem> &tasks);
+    Q_INVOKABLE [[nodiscard]] static QStringList ids(const TodoCardShown &shown) { return ids(shown.tasks); }
     /// The first of `tasks` whose id is not in `before`; empty when there is none.
-    Q_INVOKABLE [[nodiscard]] static QString addedTask(const QStringList &before, const QList<TodoItem> &tasks);
+    [[nodiscard]] static QString addedTask(const QStringList &before, const QList<TodoItem> &tasks);
+    Q_INVOKABLE [[nodiscard]] static QString addedTask(const QStringList &before, const TodoCardShown &shown)
+    {
+        return addedTask(before, shown.tasks);
+    }
 };

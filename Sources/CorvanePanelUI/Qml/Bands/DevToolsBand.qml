@@ -28,19 +28,19 @@ Item {
     function run() {
         output = DevToolsBandLogic.run(mode, draft, new Date())
     }
-    function setDraft(text) {
+    function setDraft(text: string): void {
         // Typing converts in every mode but UUID; an unchanged text converts nothing again.
         if (draft === text)
             return
-        draft = text
+        band.draft = text
         if (mode !== "uuid")
             run()
     }
     function paste() {
         const text = DevToolsBandLogic.pasteText()
-        if (text === undefined)
+        if (text === "")
             return
-        draft = text
+        band.draft = text
         run()
     }
     function generate() {

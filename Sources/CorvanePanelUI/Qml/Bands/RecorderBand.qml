@@ -21,7 +21,7 @@ Item {
 
     readonly property bool recording: voiceMemo.isRecordingAudio
     readonly property list<audioRecording> shown: VoiceMemoBandLogic.shown(voiceMemo.audioRecordings)
-    readonly property var recordChip: VoiceMemoBandLogic.recordChip(recording)
+    readonly property voiceMemoRecordChip recordChip: VoiceMemoBandLogic.recordChip(recording)
 
     implicitWidth: 560
     implicitHeight: 176

@@ -75,7 +75,10 @@ Item {
 
             Text {
                 objectName: "colorPickerLabel"
-                text: ColorPickerCardLogic.headerText(card.copiedHex, card.systemCard.pickedColors)
+                text: {
+                    card.systemCard.pickedColors
+                    return ColorPickerCardLogic.headerText(card.copiedHex, card.systemCard)
+                }
                 visible: text !== ""
                 textFormat: Text.PlainText
                 color: card.copiedHex !== undefined ? Appearance.systemColor("green", true) : card.secondary

@@ -21,8 +21,8 @@ Item {
     // The dial's clock: ticks every second only while the card shows and a period runs.
     property date now: new Date()
 
-    onIsRunningChanged: now = new Date()
-    onVisibleChanged: now = new Date()
+    onIsRunningChanged: card.now = new Date()
+    onVisibleChanged: card.now = new Date()
 
     Timer {
         id: tick

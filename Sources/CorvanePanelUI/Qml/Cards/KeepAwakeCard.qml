@@ -24,8 +24,8 @@ Item {
     // 0 off, 1 on: how far the switch has gone.
     readonly property real onAmount: Math.max(0, Math.min(1, switchMotion.value))
 
-    onIsOnChanged: now = new Date()
-    onVisibleChanged: now = new Date()
+    onIsOnChanged: card.now = new Date()
+    onVisibleChanged: card.now = new Date()
 
     DeckFollower {
         id: switchMotion

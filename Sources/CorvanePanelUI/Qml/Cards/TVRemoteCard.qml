@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Models
 
 // A remote for the television the model talks to: a set-up prompt without an address, loading
 // rows or the failure with Retry while no state is known, "TV is off" with Turn on, else the
@@ -15,7 +16,7 @@ Item {
     required property TVRemoteCardState tvRemoteCard
     property color accent: "cyan"
 
-    readonly property var remote: tvRemoteCard.tvRemote
+    readonly property tvRemoteState remote: tvRemoteCard.tvRemote
     readonly property string content: TVRemoteCardLogic.content(remote)
     readonly property bool compact: TVRemoteCardLogic.isCompact(body.width, body.height)
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)

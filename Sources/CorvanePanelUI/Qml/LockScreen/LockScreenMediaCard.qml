@@ -402,7 +402,10 @@ Item {
                     width: outputLabel.implicitWidth + 22
                     height: 30
                     highlightsHover: false
-                    label: LockScreenLogic.outputAccessibleName(card.lockScreen.audioOutputs)
+                    label: {
+                        card.lockScreen.audioOutputs
+                        return LockScreenLogic.outputAccessibleName(card.lockScreen)
+                    }
                     onTapped: {
                         if (!card.showsOutputs)
                             card.lockScreen.refreshAudioOutputs()
@@ -422,7 +425,10 @@ Item {
                         spacing: 6
                         Symbol {
                             anchors.verticalCenter: parent.verticalCenter
-                            name: LockScreenLogic.outputSymbol(card.lockScreen.audioOutputs)
+                            name: {
+                                card.lockScreen.audioOutputs
+                                return LockScreenLogic.outputSymbol(card.lockScreen)
+                            }
                             size: 12
                             color: "white"
                         }
@@ -430,7 +436,10 @@ Item {
                             objectName: "lockOutputName"
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, 110)
-                            text: LockScreenLogic.outputName(card.lockScreen.audioOutputs)
+                            text: {
+                                card.lockScreen.audioOutputs
+                                return LockScreenLogic.outputName(card.lockScreen)
+                            }
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.pixelSize: 11

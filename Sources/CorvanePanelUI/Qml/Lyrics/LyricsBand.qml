@@ -52,8 +52,8 @@ Item {
         layoutChangeRequested()
     }
 
-    onMediaChanged: now = new Date()
-    onLinesChanged: now = new Date()
+    onMediaChanged: band.now = new Date()
+    onLinesChanged: band.now = new Date()
 
     Timer {
         objectName: "lyricsTicker"

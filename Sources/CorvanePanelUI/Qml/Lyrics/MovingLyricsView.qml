@@ -35,8 +35,8 @@ Item {
     readonly property real progress: activeIndex < 0
         ? 0 : LyricsViewLogic.lineProgress(lines, lyrics.currentPosition(now) + offset, activeIndex)
 
-    onMediaChanged: now = new Date()
-    onLinesChanged: now = new Date()
+    onMediaChanged: area.now = new Date()
+    onLinesChanged: area.now = new Date()
 
     Timer {
         objectName: "lyricAreaTicker"
@@ -146,7 +146,7 @@ Item {
             scroll.y = 22
             scrollAnimation.start()
         }
-        shownIndex = activeIndex
+        area.shownIndex = activeIndex
     }
     NumberAnimation {
         id: scrollAnimation

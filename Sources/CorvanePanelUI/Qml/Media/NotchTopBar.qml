@@ -40,7 +40,7 @@ Item {
             restart()
         }
     }
-    onVisibleChanged: if (visible) now = new Date()
+    onVisibleChanged: if (visible) bar.now = new Date()
 
     Row {
         objectName: "topBarClock"

@@ -13,7 +13,7 @@ Item {
 
     readonly property bool pressed: tap.pressed
     // The glyph's cross-fade, on a spring of 0.16 s and damping 0.85.
-    readonly property var motion: MediaSurfaceLogic.spring(0.16, 0.85)
+    readonly property deckAnimation motion: MediaSurfaceLogic.spring(0.16, 0.85)
 
     function activate() {
         if (button.isEnabled)

@@ -10,7 +10,7 @@ Item {
     property bool pressed: false
     default property alias content: label.data
 
-    readonly property var motion: MediaSurfaceLogic.spring(0.15, 0.85)
+    readonly property deckAnimation motion: MediaSurfaceLogic.spring(0.15, 0.85)
     property real springFrom: 0
     property real springProgress: 1
     readonly property real pressAmount: springFrom + ((pressed ? 1 : 0) - springFrom) * motion.valueAt(springProgress)

@@ -44,7 +44,7 @@ Item {
         repeat: true
         onTriggered: band.now = new Date()
     }
-    onVisibleChanged: if (visible) now = new Date()
+    onVisibleChanged: if (visible) band.now = new Date()
 
     Row {
         id: row

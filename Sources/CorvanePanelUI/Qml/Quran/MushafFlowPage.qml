@@ -20,10 +20,19 @@ Item {
     readonly property real textSize: MushafPageLogic.textSize(quranState.quranFontSize)
     readonly property mushafTheme theme: MushafPageLogic.theme(quranState.quranDarkPage)
     // The selected ayah's printed page; the words are made again only when it changes.
-    readonly property int pageNumber: MushafPageLogic.pageOf(quranState.quranPage, quranState.quranAyahNumber)
+    // The logic reads the state itself; each binding names what it follows.
+    readonly property int pageNumber: {
+        quranState.quranPage
+        quranState.quranAyahNumber
+        return MushafPageLogic.pageOf(quranState)
+    }
     readonly property var items: MushafPageLogic.itemsOnPage(quranState.quranPage, pageNumber,
                                                              quranState.quranSurahNumber)
-    readonly property bool startsSurah: MushafPageLogic.startsSurah(quranState.quranPage, quranState.quranAyahNumber)
+    readonly property bool startsSurah: {
+        quranState.quranPage
+        quranState.quranAyahNumber
+        return MushafPageLogic.startsSurah(quranState)
+    }
     readonly property string scrollIdentity: MushafPageLogic.scrollIdentity(quranState.quranSurahNumber,
                                                                             quranState.quranMushafPage)
     readonly property alias scroller: scroller
@@ -163,16 +172,23 @@ Item {
                 textSize: page.textSize
                 fontFamily: MushafPageLogic.fontFamily
                 title: MushafPageLogic.bannerTitle(page.quranState.quranSurahArabicName)
-                subtitle: MushafPageLogic.subtitle(page.quranState.quranSurahName, page.quranState.quranRevelation,
-                                                   QuranCardLogic.ayahCount(page.quranState.quranSurahs,
-                                                                            page.quranState.quranSurahNumber,
-                                                                            page.quranState.quranPage))
+                subtitle: {
+                    page.quranState.quranSurahs
+                    page.quranState.quranSurahNumber
+                    page.quranState.quranPage
+                    return MushafPageLogic.subtitle(page.quranState.quranSurahName, page.quranState.quranRevelation,
+                                                    QuranCardLogic.ayahCount(page.quranState))
+                }
             }
             Text {
                 objectName: "mushafBasmala"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: MushafPageLogic.showsBasmala(page.quranState.quranPage, page.quranState.quranAyahNumber,
-                                                      page.quranState.quranSurahNumber)
+                visible: {
+                    page.quranState.quranPage
+                    page.quranState.quranAyahNumber
+                    page.quranState.quranSurahNumber
+                    return MushafPageLogic.showsBasmala(page.quranState)
+                }
                 text: MushafPageLogic.basmala
                 textFormat: Text.PlainText
                 font.family: MushafPageLogic.fontFamily

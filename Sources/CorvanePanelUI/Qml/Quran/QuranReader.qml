@@ -24,11 +24,21 @@ Item {
 
     clip: growing
 
-    readonly property var position: QuranCardLogic.position(quranState.quranPage, quranState.quranAyahNumber)
+    // The logic reads the state itself; each binding names what it follows. The position is
+    // undefined until the ayah's place in the whole text is loaded.
+    readonly property var position: {
+        quranState.quranPage
+        quranState.quranAyahNumber
+        return QuranCardLogic.position(quranState)
+    }
     readonly property var surahChoices: QuranReaderLogic.surahChoices(quranState.quranSurahs)
     readonly property var pageBadge: QuranReaderLogic.pageBadge(quranState.quranMushafPage)
-    readonly property bool bookmarked: QuranReaderLogic.isBookmarked(quranState.quranBookmarks, quranState.quranSurahNumber,
-                                                                    quranState.quranAyahNumber)
+    readonly property bool bookmarked: {
+        quranState.quranBookmarks
+        quranState.quranSurahNumber
+        quranState.quranAyahNumber
+        return QuranReaderLogic.isBookmarked(quranState)
+    }
 
     Rectangle {
         anchors.fill: parent
@@ -147,7 +157,10 @@ Item {
                     ChoiceMenu {
                         id: bookmarksMenu
                         objectName: "quranBookmarksMenu"
-                        entries: QuranReaderLogic.bookmarkEntries(reader.quran, reader.quranState.quranBookmarks)
+                        entries: {
+                            reader.quranState.quranBookmarks
+                            return QuranReaderLogic.bookmarkEntries(reader.quran)
+                        }
                         onChosen: index => reader.quran.openQuranBookmark(reader.quranState.quranBookmarks[index])
                     }
                 }
@@ -448,7 +461,11 @@ Item {
         width: 24
         height: 24
         running: visible
-        visible: QuranReaderLogic.showsSpinner(reader.quranState.quranBusy, reader.quranState.quranPage)
+        visible: {
+            reader.quranState.quranBusy
+            reader.quranState.quranPage
+            return QuranReaderLogic.showsSpinner(reader.quranState)
+        }
         palette.dark: MushafPalette.gold
     }
 }

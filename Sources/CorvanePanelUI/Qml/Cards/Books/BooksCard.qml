@@ -20,7 +20,12 @@ Item {
     property bool editingPage: false
     property string pageDraft: ""
 
-    readonly property readingBook book: BooksCardLogic.activeBook(booksState.readingBooks, booksState.activeBookID)
+    // The logic reads the state itself; the binding names what it follows.
+    readonly property readingBook book: {
+        booksState.readingBooks
+        booksState.activeBookID
+        return BooksCardLogic.activeBook(booksState)
+    }
     // Any book on the shelf is shown.
     readonly property bool hasBook: booksState.readingBooks.length > 0
     readonly property string bookID: hasBook ? book.bookID : ""

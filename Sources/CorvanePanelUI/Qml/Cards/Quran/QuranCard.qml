@@ -16,9 +16,20 @@ Item {
     readonly property QuranState quranState: quran.state
     property color accent: "teal"
 
-    readonly property var ayahCount: QuranCardLogic.ayahCount(quranState.quranSurahs, quranState.quranSurahNumber,
-                                                              quranState.quranPage)
-    readonly property var position: QuranCardLogic.position(quranState.quranPage, quranState.quranAyahNumber)
+    // Unknown until the surah list or the page is loaded: undefined, so untyped. The logic
+    // reads the state itself; each binding names what it follows.
+    readonly property var ayahCount: {
+        quranState.quranSurahs
+        quranState.quranSurahNumber
+        quranState.quranPage
+        return QuranCardLogic.ayahCount(quranState)
+    }
+    // Unknown until the ayah's place in the whole text is loaded.
+    readonly property var position: {
+        quranState.quranPage
+        quranState.quranAyahNumber
+        return QuranCardLogic.position(quranState)
+    }
     readonly property string ayahLine: QuranCardLogic.ayahLine(quranState.quranAyahNumber, ayahCount)
 
     implicitWidth: 160

@@ -25,10 +25,15 @@ Item {
 
     readonly property TodoState todoState: todo.state
 
-    readonly property todoCardShown shown: TodoCardLogic.shown(todoState.todoItems, todoState.todoLists,
-                                                               todoState.activeTodoListID)
+    // The logic reads the state itself; the binding names what it follows.
+    readonly property todoCardShown shown: {
+        todoState.todoItems
+        todoState.todoLists
+        todoState.activeTodoListID
+        return TodoCardLogic.shown(todoState)
+    }
     readonly property int taskCount: shown.count
-    readonly property todoStats counts: TodoCardLogic.counts(shown.tasks, now)
+    readonly property todoStats counts: TodoCardLogic.counts(shown, now)
     readonly property bool roomy: TodoCardLogic.isRoomy(height)
     // The strip's chip goes under the summary when beside it the summary would not fit on a line.
     readonly property bool stripChipBelow: stripSummary.implicitWidth
@@ -43,15 +48,14 @@ Item {
         fill: Qt.rgba(chipColor.r, chipColor.g, chipColor.b, 0.14)
     }
 
-    onShownChanged: now = new Date()
-    onVisibleChanged: now = new Date()
+    onShownChanged: card.now = new Date()
+    onVisibleChanged: card.now = new Date()
 
     function addDraft() {
-        const before = TodoCardLogic.ids(shown.tasks)
+        const before = TodoCardLogic.ids(shown)
         todo.addActiveListTodo(draft)
         draft = ""
-        const added = TodoCardLogic.addedTask(before, TodoCardLogic.shown(todoState.todoItems, todoState.todoLists,
-                                                                          todoState.activeTodoListID).tasks)
+        const added = TodoCardLogic.addedTask(before, TodoCardLogic.shown(todoState))
         if (added === "")
             return
         justAdded = added
@@ -61,11 +65,11 @@ Item {
             scroller.scrollTo(index, ListView.Center)
     }
 
-    function setHover(id, inside) {
+    function setHover(id: string, inside: bool): void {
         if (inside)
-            hoveredTask = id
-        else if (hoveredTask === id)
-            hoveredTask = ""
+            card.hoveredTask = id
+        else if (card.hoveredTask === id)
+            card.hoveredTask = ""
     }
 
     // A newer add restarts it, so the latest highlight lasts its whole time.
