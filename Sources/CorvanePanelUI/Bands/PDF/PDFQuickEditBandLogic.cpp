@@ -54,7 +54,7 @@ QList<PDFPageCommand> PDFQuickEditBandLogic::pageCommands()
             {u"delete"_s, tr("Delete page"), u"trash"_s, true}};
 }
 
-bool PDFQuickEditBandLogic::commandEnabled(const QString &name, qint64 pageIndex, qint64 pageCount)
+bool PDFQuickEditBandLogic::commandEnabled(const QString &name, int pageIndex, int pageCount)
 {
     if (name == "previous"_L1 || name == "moveLeft"_L1)
         return pageIndex > 0;

@@ -37,7 +37,7 @@ public:
     /// The six page commands in order.
     Q_INVOKABLE [[nodiscard]] static QList<PDFPageCommand> pageCommands();
     /// Whether the page command `name` can act on page `pageIndex` of `pageCount`.
-    Q_INVOKABLE [[nodiscard]] static bool commandEnabled(const QString &name, qint64 pageIndex, qint64 pageCount);
+    Q_INVOKABLE [[nodiscard]] static bool commandEnabled(const QString &name, int pageIndex, int pageCount);
     /// The first dropped URL whose extension is pdf in any case; an empty URL for none.
     Q_INVOKABLE [[nodiscard]] static QUrl firstPdf(const QList<QUrl> &urls);
     /// Asks the state to open the first dropped PDF; false (the drop refused) when none is one

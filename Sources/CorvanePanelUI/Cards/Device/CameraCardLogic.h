@@ -46,9 +46,10 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString statusText(const QVariant &camera, bool preview);
     /// The camera's sentence: "No camera detected", "Permission needed", "In use" or "Ready".
     Q_INVOKABLE [[nodiscard]] static QString status(const QVariant &camera);
-    Q_INVOKABLE [[nodiscard]] static Picture picture(const QVariant &camera, bool preview);
-    Q_INVOKABLE [[nodiscard]] static Control control(const QVariant &camera, bool preview);
-    Q_INVOKABLE [[nodiscard]] static StripAction stripAction(const QVariant &camera);
+    // The enumerations named with their class, as QML's compiler finds them only so.
+    Q_INVOKABLE [[nodiscard]] static CameraCardLogic::Picture picture(const QVariant &camera, bool preview);
+    Q_INVOKABLE [[nodiscard]] static CameraCardLogic::Control control(const QVariant &camera, bool preview);
+    Q_INVOKABLE [[nodiscard]] static CameraCardLogic::StripAction stripAction(const QVariant &camera);
     /// The strip's accessible name and hint.
     Q_INVOKABLE [[nodiscard]] static QString stripName(const QVariant &camera, bool preview);
     Q_INVOKABLE [[nodiscard]] static QString stripHint(const QVariant &camera, bool preview);

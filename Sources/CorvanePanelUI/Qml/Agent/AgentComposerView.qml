@@ -251,6 +251,7 @@ Item {
                 width: parent.width - action.width - 8
 
                 BusyIndicator {
+                    id: progress
                     objectName: "progress"
                     anchors.verticalCenter: parent.verticalCenter
                     width: 16
@@ -260,7 +261,7 @@ Item {
                 }
                 Column {
                     id: statusColumn
-                    width: statusGroup.width - (statusGroup.children[0].visible ? 22 : 0)
+                    width: statusGroup.width - (progress.visible ? 22 : 0)
                     spacing: 2
 
                     Text {

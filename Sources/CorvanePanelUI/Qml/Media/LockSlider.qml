@@ -27,12 +27,12 @@ Item {
     readonly property real shown: isDragging ? dragging : value
     readonly property var bubbleFraction: isDragging ? dragging : pointer
 
-    function fractionAt(x) {
+    function fractionAt(x: real): real {
         return MediaSurfaceLogic.sliderFraction(x, width)
     }
 
     // An accessibility step: from `value`, not from a drag under way.
-    function adjust(step) {
+    function adjust(step: real): void {
         const fraction = MediaSurfaceLogic.adjustedFraction(value, step)
         slider.change(fraction)
         slider.commit(fraction)

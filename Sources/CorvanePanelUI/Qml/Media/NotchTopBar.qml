@@ -21,10 +21,10 @@ Item {
 
     // The locale's short time (hour and minute, with its AM/PM marker where it uses one) and
     // the abbreviated weekday with the day of the month.
-    function clockLine(date) {
+    function clockLine(date: date): string {
         return MediaSurfaceLogic.topBarTime(date)
     }
-    function dateLine(date) {
+    function dateLine(date: date): string {
         return MediaSurfaceLogic.topBarDate(date)
     }
 

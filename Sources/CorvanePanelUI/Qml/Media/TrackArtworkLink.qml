@@ -24,7 +24,7 @@ Item {
 
     // Flies the artwork from `from` to its resting place `rest`, both rectangles in one
     // coordinate space: it starts at the other artwork's centre and size.
-    function flyFrom(from, rest) {
+    function flyFrom(from: rect, rest: rect): void {
         if (Motion.reduce || from.width <= 0 || rest.width <= 0)
             return
         flight.stop()

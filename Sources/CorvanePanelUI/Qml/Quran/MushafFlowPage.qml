@@ -75,7 +75,7 @@ Item {
 
     // Scrolls once the change that asked for it has settled (the words placed); a request
     // without animation wins over one with it.
-    function requestScroll(animated) {
+    function requestScroll(animated: bool): void {
         scrollTimer.animated = scrollTimer.running ? scrollTimer.animated && animated : animated
         scrollTimer.restart()
     }
