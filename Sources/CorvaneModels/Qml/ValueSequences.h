@@ -5,10 +5,7 @@
 #include <QtCore/QList>
 #include <QtQml/qqml.h>
 
-#include "CorvaneModels/AIUsage/AIUsagePoint.h"
-#include "CorvaneModels/AIUsage/AIUsageSnapshot.h"
 #include "CorvaneModels/App/QuickLaunchApp.h"
-#include "CorvaneModels/Business/ClickUpTask.h"
 #include "CorvaneModels/Calendar/CalendarEvent.h"
 #include "CorvaneModels/Clipboard/ClipboardClip.h"
 #include "CorvaneModels/Information/DictionaryEntry.h"
@@ -143,25 +140,4 @@ struct TranslationLanguageSequence {
     QML_FOREIGN(QList<TranslationLanguage>)
     QML_ANONYMOUS
     QML_SEQUENTIAL_CONTAINER(TranslationLanguage)
-};
-
-struct AIUsageSnapshotSequence {
-    Q_GADGET
-    QML_FOREIGN(QList<AIUsageSnapshot>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(AIUsageSnapshot)
-};
-
-struct AIUsagePointSequence {
-    Q_GADGET
-    QML_FOREIGN(QList<AIUsagePoint>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(AIUsagePoint)
-};
-
-struct ClickUpTaskSequence {
-    Q_GADGET
-    QML_FOREIGN(QList<ClickUpTask>)
-    QML_ANONYMOUS
-    QML_SEQUENTIAL_CONTAINER(ClickUpTask)
 };

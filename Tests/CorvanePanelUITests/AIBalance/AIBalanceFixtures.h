@@ -2,6 +2,7 @@
 
 #include "CorvaneModels/AIUsage/AIUsagePoint.h"
 #include "CorvaneModels/AIUsage/AIUsageSnapshot.h"
+#include "VariantListConverter.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QVariantList>
@@ -23,6 +24,7 @@ public:
     /// every field but the provider may be absent.
     Q_INVOKABLE static QVariant usage(const QVariantList &rows)
     {
+        registerVariantListConverter<AIUsageSnapshot>();
         QList<AIUsageSnapshot> usage;
         for (const QVariant &row : rows) {
             const QVariantMap fields = row.toMap();
@@ -48,6 +50,7 @@ public:
     /// From [[provider, minutesAgo, remaining]…].
     Q_INVOKABLE static QVariant history(const QVariantList &rows)
     {
+        registerVariantListConverter<AIUsagePoint>();
         QList<AIUsagePoint> history;
         for (const QVariant &row : rows) {
             const QVariantList fields = row.toList();

@@ -3,6 +3,7 @@
 #include "CorvaneModels/Business/ClickUpTask.h"
 #include "CorvaneModels/Business/ClickUpWorkspace.h"
 #include "CorvaneModels/Business/UptimeState.h"
+#include "VariantListConverter.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QVariantList>
@@ -45,6 +46,7 @@ public:
     }
     Q_INVOKABLE static QVariant tasks(const QVariantList &rows)
     {
+        registerVariantListConverter<ClickUpTask>();
         QList<ClickUpTask> tasks;
         for (const QVariant &row : rows)
             tasks.append(task(row.toMap()));
