@@ -71,20 +71,6 @@ void AppModel::handOver()
 
 namespace {
 
-/// A stored list of texts without its empty entries; the row's default when the key holds no list.
-QList<QString> nonEmptyTexts(const SettingsReader &read, const TextListSetting &row)
-{
-    const std::optional<QStringList> stored = read.optionalTextList(row);
-    if (!stored)
-        return row.fallbackList();
-    QList<QString> texts;
-    for (const QString &text : *stored) {
-        if (!text.isEmpty())
-            texts.append(text);
-    }
-    return texts;
-}
-
 /// A store family's account list and its selection: a stored UUID wins, whether or not an
 /// account has it; otherwise the first account, or none.
 template <typename Account>
