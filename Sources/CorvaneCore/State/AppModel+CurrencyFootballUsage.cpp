@@ -14,12 +14,6 @@ namespace {
 /// How far back the usage history reaches, in seconds.
 constexpr qint64 usageHistoryWindow = 86400;
 
-/// Seconds since 1970, the form of the caches' fetch times.
-double secondsSince1970(const QDateTime &date)
-{
-    return double(date.toMSecsSinceEpoch()) / 1000.0;
-}
-
 } // namespace
 
 void AppModel::refreshFootball()

@@ -8,9 +8,12 @@
 #include "CorvaneModels/App/FeedbackRequest.h"
 #include "CorvaneModels/App/FeedbackResponse.h"
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Logging/Logging.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 using namespace Qt::StringLiterals;
+
+CORVANE_LOGGING_CATEGORY(lcModelFeedback, "Feedback")
 
 namespace {
 
@@ -56,14 +59,23 @@ QCoro::Task<FeedbackOutcome> AppModel::submitFeedback(QString message, QString e
     request.accepted = WebRequest::AcceptedStatus::any2xx;
     QByteArray verb("POST");
     const NetResult<NetResponse> reply = co_await WebClient::send(std::move(request), std::move(verb), std::move(encoded));
-    if (!reply || !reply->isHttp)
+    // The form shows one sentence for every failure; the log keeps the reason.
+    if (!reply) {
+        qCWarning(lcModelFeedback) << "feedback not sent:" << reply.error().detail;
         co_return FeedbackOutcome{false, notSent};
+    }
+    if (!reply->isHttp) {
+        qCWarning(lcModelFeedback) << "feedback not sent: not an HTTP answer";
+        co_return FeedbackOutcome{false, notSent};
+    }
 
     const bool ok = reply->statusCode >= 200 && reply->statusCode <= 299;
     // The service's own sentence wins whatever the status; its "ok" decides nothing.
     if (const Json::Result<FeedbackResponse> answer = Json::decodeBytes<FeedbackResponse>(reply->body);
         answer && answer->message)
         co_return FeedbackOutcome{ok, *answer->message};
+    if (!ok)
+        qCWarning(lcModelFeedback) << "feedback refused with status" << reply->statusCode << "and no readable answer";
     co_return FeedbackOutcome{ok, ok ? thanks : notSent};
 }
 
