@@ -5,6 +5,7 @@
 #include "CorvaneFeatures/Markets/MarketsFeature.h"
 #include "CorvaneFeatures/Prayer/PrayerFeature.h"
 #include "CorvaneFeatures/Quran/QuranFeature.h"
+#include "CorvaneFeatures/Revenue/RevenueFeature.h"
 
 #include <QtCore/QMetaProperty>
 
@@ -23,7 +24,8 @@ inline std::optional<QVariant> read(const AppModel &model, const QString &name)
           static_cast<const QObject *>(model.notes()->state()), static_cast<const QObject *>(model.books()->state()),
           static_cast<const QObject *>(model.reminder()->state()), static_cast<const QObject *>(model.calendar()->state()),
           static_cast<const QObject *>(model.prayer()->state()), static_cast<const QObject *>(model.quran()->state()),
-          static_cast<const QObject *>(model.markets()->state())}) {
+          static_cast<const QObject *>(model.markets()->state()),
+          static_cast<const QObject *>(model.revenue()->state())}) {
         const int index = holder->metaObject()->indexOfProperty(key.constData());
         if (index >= 0)
             return holder->metaObject()->property(index).read(holder);

@@ -1,5 +1,6 @@
 #include "ModelUnderTest.h"
 
+#include "CorvaneFeatures/Revenue/RevenueFeature.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Clipboard/ClipboardHistoryStore.h"
@@ -65,10 +66,10 @@ void tst_CredentialsLoad::nothingStored()
     for (const QString &token : {model.deliveryGitHubToken(), model.deliveryGitLabToken(), model.deliveryJiraEmail(),
                                  model.deliveryJiraToken(), model.clickUp()->state()->clickUpToken()})
         QVERIFY(token.isEmpty());
-    QVERIFY(!model.polar().connected);
+    QVERIFY(!model.revenue()->state()->polar().connected);
     QVERIFY(!model.cloudflare().connected);
     QVERIFY(!model.tuya().connected);
-    QVERIFY(!model.metaAds().connected);
+    QVERIFY(!model.revenue()->state()->metaAds().connected);
     QCOMPARE(test.count(u"refreshAll"_s), 1);
     QCOMPARE(test.count(u"refreshDelivery"_s), 1);
     QVERIFY(test.operations.indexOf(u"refreshAll"_s) < test.operations.indexOf(u"refreshDelivery"_s));
@@ -97,10 +98,10 @@ void tst_CredentialsLoad::everythingStored()
     QCOMPARE(model.deliveryJiraEmail(), u"me@example.org"_s);
     QCOMPARE(model.deliveryJiraToken(), u"jira_3"_s);
     QCOMPARE(model.clickUp()->state()->clickUpToken(), u"pk_4"_s);
-    QVERIFY(model.polar().connected);
+    QVERIFY(model.revenue()->state()->polar().connected);
     QVERIFY(model.cloudflare().connected);
     QVERIFY(model.tuya().connected);
-    QVERIFY(model.metaAds().connected);
+    QVERIFY(model.revenue()->state()->metaAds().connected);
     // With the ClickUp token in, the full refresh reaches ClickUp too.
     QCOMPARE(test.count(u"refreshClickUp"_s), 1);
     // Each item was asked of the store once (the smart home has two).
@@ -227,10 +228,10 @@ void tst_CredentialsLoad::aHistoryLoadedMeanwhileIsKept()
 void tst_CredentialsLoad::connectedFlagsNotifyEvenWhenUnchanged()
 {
     ModelUnderTest test;
-    QSignalSpy polar(test.model.get(), &AppModel::polarChanged);
+    QSignalSpy polar(test.model->revenue()->state(), &RevenueState::polarChanged);
     QSignalSpy cloudflare(test.model.get(), &AppModel::cloudflareChanged);
     QSignalSpy tuya(test.model.get(), &AppModel::tuyaChanged);
-    QSignalSpy metaAds(test.model.get(), &AppModel::metaAdsChanged);
+    QSignalSpy metaAds(test.model->revenue()->state(), &RevenueState::metaAdsChanged);
 
     AsyncTestSupport::settle();
 

@@ -367,8 +367,8 @@ void tst_SettingsReading::readsStructuredValues_data()
                s.set(u"metaAdAccount"_s, Json::encodeBytes(MetaAdAccount{.id = u"act_9"_s, .name = u"Shop"_s, .currency = u"MYR"_s}));
            })
         << Check([](AppModel &m, SettingsStore &) {
-               QCOMPARE(m.metaAds().accounts.size(), 1);
-               QCOMPARE(m.metaAds().accountID, u"act_9"_s);
+               QCOMPARE(m.revenue()->state()->metaAds().accounts.size(), 1);
+               QCOMPARE(m.revenue()->state()->metaAds().accountID, u"act_9"_s);
            });
 }
 

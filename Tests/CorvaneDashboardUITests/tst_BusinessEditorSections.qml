@@ -1,12 +1,16 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 
 // The token field with its states (empty, typed, submitted, checking, done), and the revenue,
 // deploys, ad-spend, smart-home, uptime, television, transcript and playlist sections in the
 // module editor sheet, offscreen on free-standing feature states: the requests their fields
-// and buttons make, with the text exactly as typed.
+// and buttons make, with the text exactly as typed. The revenue and ad-spend sections, as the
+// sheet makes them, on a revenue feature of their own whose credentials are never read: the
+// operations they call (a token is never told).
 Rectangle {
     id: root
 
@@ -24,6 +28,50 @@ Rectangle {
         id: sheetComponent
         ModuleEditorSheet { }
     }
+    // A revenue section as the sheet makes it, in its inks, on a revenue feature of its own.
+    component RevenueCell: Rectangle {
+        required property RevenueFeatureFixture fixture
+        readonly property ModuleEditorDrafts drafts: ModuleEditorDrafts { }
+        property Item section: null
+        default property alias sectionSlot: frame.contentItem
+        width: 500
+        height: (section?.implicitHeight ?? 0) + 24
+        color: DashboardSurfaceStyle.windowColor(false)
+        Control {
+            id: frame
+            x: 12
+            y: 12
+            width: parent.width - 24
+            padding: 0
+            palette.text: DashboardSurfaceStyle.textColor(false, 0)
+            palette.windowText: DashboardSurfaceStyle.textColor(false, 0)
+            palette.buttonText: DashboardSurfaceStyle.textColor(false, 0)
+        }
+    }
+    Component {
+        id: polarSectionComponent
+        RevenueCell {
+            id: polarCell
+            section: polarSection
+            PolarRevenueEditorSection {
+                id: polarSection
+                revenue: polarCell.fixture.feature
+                drafts: polarCell.drafts
+            }
+        }
+    }
+    Component {
+        id: metaAdsSectionComponent
+        RevenueCell {
+            id: metaAdsCell
+            section: metaAdsSection
+            MetaAdsEditorSection {
+                id: metaAdsSection
+                revenue: metaAdsCell.fixture.feature
+                drafts: metaAdsCell.drafts
+            }
+        }
+    }
     Component {
         id: tokenFieldComponent
         EditorTokenField {
@@ -38,10 +86,8 @@ Rectangle {
         when: windowShown
 
         readonly property var actions: ({
-            polarEditor: ["connectPolar", "disconnectPolar", "refreshPolar"],
             cloudflareEditor: ["connectCloudflare", "disconnectCloudflare", "setCloudflareAccount", "setCloudflareProject",
                                "setCloudflareZone", "refreshCloudflareNow"],
-            metaAdsEditor: ["connectMetaAds", "disconnectMetaAds", "setMetaAdAccount", "loadMetaAdAccounts", "refreshMetaAds"],
             uptimeEditor: ["addUptimeSite", "removeUptimeSite", "refreshUptimeNow"],
             smartHomeEditor: ["connectTuya", "disconnectTuya", "chooseTuyaRegion", "setTuyaPinned", "startTuyaScene",
                               "refreshSmartHomeDevices"],
@@ -61,6 +107,24 @@ Rectangle {
             const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: features })
             verify(sheet)
             verify(sheet.section, module + " has its section")
+            waitForRendering(sheet)
+            root.requests = []
+            return sheet
+        }
+
+        // The revenue operations of the fixture's feature, and the tokens its services were
+        // handed, are the requests.
+        function makeRevenueSheet(module) {
+            const fixture = RevenueFixtures.make({})
+            fixture.called.connect(text => {
+                if (["connectPolar", "disconnectPolar", "refreshPolar", "connectMetaAds", "disconnectMetaAds",
+                     "setMetaAdAccount", "loadMetaAdAccounts", "refreshMetaAds"].includes(text)
+                        || text.startsWith("token "))
+                    root.requests.push(text)
+            })
+            const sheet = createTemporaryObject(module === "polarRevenue" ? polarSectionComponent : metaAdsSectionComponent,
+                                                root, { fixture: fixture })
+            verify(sheet)
             waitForRendering(sheet)
             root.requests = []
             return sheet
@@ -118,14 +182,15 @@ Rectangle {
 
         function test_tokenSectionsHandOverTheToken_data() {
             return [
-                { tag: "revenue", module: "polarRevenue", label: "Organization access token", action: "connectPolar" },
+                { tag: "revenue", module: "polarRevenue", label: "Organization access token", action: "connectPolar",
+                  revenue: true },
                 { tag: "deploys", module: "cloudflare", label: "API token", action: "connectCloudflare" },
-                { tag: "ad spend", module: "metaAds", label: "Access token", action: "connectMetaAds" },
+                { tag: "ad spend", module: "metaAds", label: "Access token", action: "connectMetaAds", revenue: true },
             ]
         }
 
         function test_tokenSectionsHandOverTheToken(data) {
-            const sheet = makeSheet(data.module)
+            const sheet = data.revenue ? makeRevenueSheet(data.module) : makeSheet(data.module)
             const field = child(sheet.section, "tokenField")
             verify(field.visible)
             compare(child(field, "tokenLabel").text, data.label)
@@ -134,7 +199,13 @@ Rectangle {
             verify(!child(sheet.section, "disconnect").visible)
             typeInto(child(field, "secretEntry"), " tok")
             mouseClick(child(field, "connectButton"))
-            compare(root.requests, [data.action + ": tok"])
+            if (data.revenue) {
+                // The feature tells no token, not even to its trace; its service is handed it trimmed.
+                tryVerify(() => root.requests.length === 2)
+                compare(root.requests, [data.action, "token tok"])
+            } else {
+                compare(root.requests, [data.action + ": tok"])
+            }
             compare(field.draft, "")
         }
 

@@ -77,7 +77,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(bool, refresh);
         QFETCH(QString, button);
-        PolarEditorState polar;
+        RevenueState polar;
         polar.setPolar(PolarState{.status = status, .busy = busy, .connected = connected});
         const BusinessEditorConnection content = BusinessEditorTexts::polar(&polar);
         QCOMPARE(content, (BusinessEditorConnection{.connected = connected, .busy = busy, .status = status,
@@ -140,7 +140,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QStringList, titles);
         QFETCH(QStringList, values);
-        MetaAdsEditorState editor;
+        RevenueState editor;
         MetaAdsState state;
         state.connected = true;
         state.accounts = {{u"act_1"_s, u"Main"_s, u"EUR"_s}, {u"act_2"_s, u"Shop"_s, u"USD"_s}};

@@ -313,13 +313,13 @@ private slots:
         // The first check stays open until the second token has been submitted, however slow the build.
         slow.holdAnswers();
         editor.typeAndReturn(u"secretEntry"_s, u"pol_first"_s);
-        QVERIFY(test.model->polar().busy);
+        QVERIFY(test.model->revenue()->state()->polar().busy);
         // Return submits whatever the button says; the model keeps to the first token.
         editor.typeAndReturn(u"secretEntry"_s, u"pol_second"_s);
-        QVERIFY(test.model->polar().busy);
+        QVERIFY(test.model->revenue()->state()->polar().busy);
         slow.releaseAnswers();
-        QTRY_VERIFY(test.model->polar().connected);
-        QTRY_VERIFY(!test.model->polar().busy);
+        QTRY_VERIFY(test.model->revenue()->state()->polar().connected);
+        QTRY_VERIFY(!test.model->revenue()->state()->polar().busy);
         QCOMPARE(test.factory->secrets.item(businessEditorItem(u"polar"_s)), std::optional<QByteArray>("pol_first"));
         for (const LoopbackRequest &request : slow.requests())
             QVERIFY(!request.header("authorization").contains("pol_second"));
@@ -399,7 +399,7 @@ private slots:
         test.settleAndForget();
         AppModel &model = *test.model;
         if (connected) {
-            model.setPolar(PolarState{.status = u"Updated 9:41 AM"_s, .connected = true});
+            model.revenue()->state()->setPolar(PolarState{.status = u"Updated 9:41 AM"_s, .connected = true});
             CloudflareState cloudflare;
             cloudflare.connected = true;
             cloudflare.accounts = {{u"acc1"_s, u"First"_s}, {u"acc2"_s, u"Second"_s}};
@@ -413,7 +413,7 @@ private slots:
             metaAds.connected = true;
             metaAds.accounts = {{u"act_1"_s, u"Main"_s, u"EUR"_s}};
             metaAds.accountID = u"act_1"_s;
-            model.setMetaAds(metaAds);
+            model.revenue()->state()->setMetaAds(metaAds);
             UptimeState uptime;
             uptime.sites = {u"https://example.com"_s, u"https://status.example.org/health"_s};
             UptimeCheck down;

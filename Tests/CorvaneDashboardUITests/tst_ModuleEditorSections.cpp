@@ -84,9 +84,9 @@ private slots:
         row(u"releaseControl"_s, u"StoreOpsEditorSection"_s, u"storeEditor"_s, u"releaseControl"_s, true);
         row(u"storeVitals"_s, u"StoreOpsEditorSection"_s, u"storeEditor"_s, u"storeVitals"_s, true);
         row(u"storeAccess"_s, u"StoreOpsEditorSection"_s, u"storeEditor"_s, u"storeAccess"_s, true);
-        row(u"polarRevenue"_s, u"PolarRevenueEditorSection"_s, u"polarEditor"_s, u""_s, true);
+        row(u"polarRevenue"_s, u"PolarRevenueEditorSection"_s, u"revenue"_s, u""_s, true);
         row(u"cloudflare"_s, u"CloudflareEditorSection"_s, u"cloudflareEditor"_s, u""_s, true);
-        row(u"metaAds"_s, u"MetaAdsEditorSection"_s, u"metaAdsEditor"_s, u""_s, true);
+        row(u"metaAds"_s, u"MetaAdsEditorSection"_s, u"revenue"_s, u""_s, true);
         row(u"liveTranscript"_s, u"LiveTranscriptEditorSection"_s, u"transcriptEditor"_s, u""_s, true);
         row(u"m3uPlayer"_s, u"M3UPlayerEditorSection"_s, u"m3uEditor"_s, u""_s, true);
         row(u"github"_s, u"DeliveryEditorSection"_s, u"deliveryEditor,integrationsDelivery"_s, u"github"_s, true);

@@ -1,5 +1,5 @@
 // Gives the views' Quick Tests features on test services, as the singletons BooksFixtures,
-// CalendarFixtures, ClickUpFixtures, MarketsFixtures, NotesFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, TodoFixtures and WeatherFixtures of
+// CalendarFixtures, ClickUpFixtures, MarketsFixtures, NotesFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, TodoFixtures and WeatherFixtures of
 // Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
 #include "BooksFeatureFixture.h"
 #include "CalendarFeatureFixture.h"
@@ -9,6 +9,7 @@
 #include "PrayerFeatureFixture.h"
 #include "QuranFeatureFixture.h"
 #include "ReminderFeatureFixture.h"
+#include "RevenueFeatureFixture.h"
 #include "TodoFeatureFixture.h"
 #include "WeatherFeatureFixture.h"
 
@@ -37,6 +38,7 @@ void registerFeatureFixtures()
     registerFixture<PrayerFeatureFixtures, PrayerFeatureFixture>("PrayerFixtures", "PrayerFeatureFixture");
     registerFixture<QuranFeatureFixtures, QuranFeatureFixture>("QuranFixtures", "QuranFeatureFixture");
     registerFixture<ReminderFeatureFixtures, ReminderFeatureFixture>("ReminderFixtures", "ReminderFeatureFixture");
+    registerFixture<RevenueFeatureFixtures, RevenueFeatureFixture>("RevenueFixtures", "RevenueFeatureFixture");
     registerFixture<TodoFeatureFixtures, TodoFeatureFixture>("TodoFixtures", "TodoFeatureFixture");
     registerFixture<WeatherFeatureFixtures, WeatherFeatureFixture>("WeatherFixtures", "WeatherFeatureFixture");
 }

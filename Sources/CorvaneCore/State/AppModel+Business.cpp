@@ -1,5 +1,5 @@
 // What the business cards share (delivery: AppModel+Delivery.cpp, ClickUp: its own feature,
-// revenue and ad spend: AppModel+Revenue.cpp, deploys: AppModel+Cloudflare.cpp, uptime:
+// revenue and ad spend: their own feature, deploys: AppModel+Cloudflare.cpp, uptime:
 // AppModel+Uptime.cpp).
 #include "AppModel.h"
 

@@ -142,15 +142,13 @@ void AppModel::applyLoadedSecrets(const std::optional<QList<ClipboardClip>> &cli
     m_clickUp->applyStoredToken(delivery(DeliveryTokenStore::clickUp));
 
     // Edited in place, so each card hears of it even when nothing changed.
-    const bool polarStored = isCached(factory, PolarKeychain::service, PolarKeychain::identifier);
-    editPolar([polarStored](PolarState &state) { state.connected = polarStored; });
     const bool cloudflareStored = isCached(factory, CloudflareKeychain::service, CloudflareKeychain::identifier);
     editCloudflare([cloudflareStored](CloudflareState &state) { state.connected = cloudflareStored; });
     const bool tuyaStored = isCached(factory, TuyaKeychain::service, TuyaKeychain::clientKey)
         && isCached(factory, TuyaKeychain::service, TuyaKeychain::secretKey);
     editTuya([tuyaStored](TuyaState &state) { state.connected = tuyaStored; });
-    const bool metaAdsStored = isCached(factory, MetaAdsKeychain::service, MetaAdsKeychain::identifier);
-    editMetaAds([metaAdsStored](MetaAdsState &state) { state.connected = metaAdsStored; });
+    m_revenue->applyStoredTokens(isCached(factory, PolarKeychain::service, PolarKeychain::identifier),
+                                 isCached(factory, MetaAdsKeychain::service, MetaAdsKeychain::identifier));
 
     // A history the recorder loaded meanwhile is newer than this one.
     if (clips && !m_clipboardHistoryLoaded) {

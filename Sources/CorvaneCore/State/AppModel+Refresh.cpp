@@ -104,13 +104,13 @@ void AppModel::refresh(ModuleID module)
         Async::detach(refreshStoreAccess());
         break;
     case ModuleID::polarRevenue:
-        Async::detach(refreshPolar());
+        m_revenue->refreshPolar();
         break;
     case ModuleID::cloudflare:
         Async::detach(refreshCloudflare());
         break;
     case ModuleID::metaAds:
-        Async::detach(refreshMetaAds());
+        m_revenue->refreshMetaAds();
         break;
     case ModuleID::m3uPlayer:
         Async::detach(loadSavedM3UIfNeeded());

@@ -218,12 +218,7 @@ void AppModel::readIntegrationsAndStores()
     setM3u(m3uState);
     setUptime(uptimeState);
 
-    if (const std::optional<MetaAdAccount> account = read.value(SettingKeys::metaAdAccount)) {
-        MetaAdsState ads = metaAds();
-        ads.accounts = {*account};
-        ads.accountID = account->id;
-        setMetaAds(ads);
-    }
+    m_revenue->load(read);
     setSelectedASCAppID(read.optionalText(SettingKeys::ascSelectedApp));
 
     auto [gp, gpSelected] = accountsAndSelection(read, SettingKeys::gpAccounts, SettingKeys::gpSelectedAccount);

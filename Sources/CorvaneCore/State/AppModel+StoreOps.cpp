@@ -443,26 +443,27 @@ QCoro::Task<void> AppModel::refreshVisibleStoreOps()
     co_await NextTurn();
     if (!alive)
         co_return;
-    using Refresh = QCoro::Task<void> (AppModel::*)();
-    const std::pair<ModuleID, Refresh> steps[] = {
-        {ModuleID::storeReviews, &AppModel::refreshStoreReviews},
-        {ModuleID::releaseControl, &AppModel::refreshReleaseControl},
-        {ModuleID::storeVitals, &AppModel::refreshStoreVitals},
-        {ModuleID::storeAccess, &AppModel::refreshStoreAccess},
-        {ModuleID::polarRevenue, &AppModel::refreshPolar},
-        {ModuleID::cloudflare, &AppModel::refreshCloudflare},
-        {ModuleID::smartHome, nullptr},
-        {ModuleID::metaAds, &AppModel::refreshMetaAds},
-        {ModuleID::uptime, &AppModel::refreshUptime},
+    const ModuleID steps[] = {
+        ModuleID::storeReviews, ModuleID::releaseControl, ModuleID::storeVitals, ModuleID::storeAccess,
+        ModuleID::polarRevenue, ModuleID::cloudflare,     ModuleID::smartHome,   ModuleID::metaAds,
+        ModuleID::uptime,
     };
     // One after another; the enabled set is read again before each card.
-    for (const auto &[module, refresh] : steps) {
+    for (const ModuleID module : steps) {
         if (!enabledModules().contains(module))
             continue;
-        if (refresh)
-            co_await (this->*refresh)();
-        else
-            co_await refreshSmartHome(false);
+        switch (module) {
+        case ModuleID::storeReviews: co_await refreshStoreReviews(); break;
+        case ModuleID::releaseControl: co_await refreshReleaseControl(); break;
+        case ModuleID::storeVitals: co_await refreshStoreVitals(); break;
+        case ModuleID::storeAccess: co_await refreshStoreAccess(); break;
+        case ModuleID::polarRevenue: co_await m_revenue->reloadPolar(); break;
+        case ModuleID::cloudflare: co_await refreshCloudflare(); break;
+        case ModuleID::smartHome: co_await refreshSmartHome(false); break;
+        case ModuleID::metaAds: co_await m_revenue->reloadMetaAds(); break;
+        case ModuleID::uptime: co_await refreshUptime(); break;
+        default: break;
+        }
         if (!alive)
             co_return;
     }

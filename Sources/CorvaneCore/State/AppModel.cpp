@@ -12,6 +12,7 @@
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Events/FollowSystemSleep.h"
 #include "CorvaneServices/Agent/ComputerAgentSession.h"
+#include "CorvaneServices/Business/BusinessEndpoints.h"
 #include "CorvaneServices/Business/ClickUpService.h"
 #include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
@@ -226,6 +227,12 @@ void AppModel::createFeatures()
     connect(m_quran, &QuranFeature::panelExpansionRequested, this, [this] { requestExpand(true); });
     m_markets = new MarketsFeature(featureContext(),
                                    MarketsServices{*m_stockService, *m_cryptoService, *m_currencyService}, this);
+    const BusinessEndpoints business = m_factory->businessEndpoints();
+    m_revenue = new RevenueFeature(featureContext(), RevenueEndpoints{.polar = business.polar, .metaAds = business.metaAds},
+                                   m_secretsReady, this);
+    connect(m_revenue, &RevenueFeature::webPageRequested, this, &AppModel::openWebPage);
+    connect(m_revenue, &RevenueFeature::moduleSettingsRequested, this,
+            qOverload<const QString &>(&AppModel::openModuleSettings));
 }
 
 void AppModel::createPrayer()

@@ -153,6 +153,7 @@ public:
     [[nodiscard]] PrayerFeature *prayer() const { return m_prayer; }
     [[nodiscard]] QuranFeature *quran() const { return m_quran; }
     [[nodiscard]] MarketsFeature *markets() const { return m_markets; }
+    [[nodiscard]] RevenueFeature *revenue() const { return m_revenue; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -226,7 +227,6 @@ private:
     std::optional<QByteArray> m_lastWidgetPayload;
     QString m_lastWidgetArtworkIdentity;
     quint64 m_rssLoadGeneration = 0;         ///< a feed load overtaken by a newer one is dropped
-    quint64 m_metaAdsRefresh = 0;            ///< a refresh for another account, or a forgotten token, is dropped
     std::optional<BatterySnapshot> m_previousBattery;
     qint64 m_lastPasteboardChange = 0;
     bool m_remoteCommandsConfigured = false;
@@ -1206,7 +1206,7 @@ private:
 public:
 
     // Stores and business (AppModel+Stores.cpp, AppModel+Business.cpp,
-    // AppModel+Revenue.cpp, AppModel+Cloudflare.cpp, AppModel+Uptime.cpp).
+    // AppModel+Cloudflare.cpp, AppModel+Uptime.cpp; revenue and ad spend: RevenueFeature).
     // The four app stores' accounts, selections and summaries (AppModel+StoreAccounts.cpp,
     // AppModel+StoreSummaries.cpp). A lookup falls back to the list's first entry without
     // storing it; the switches store, clear the shown app state and refresh in a new task.
@@ -1319,7 +1319,6 @@ public:
     QCoro::Task<void> refreshStoreAccess();
     /// Each enabled store-operation and business card's refresh, one after another.
     QCoro::Task<void> refreshVisibleStoreOps();
-    /// Reloads the revenue figures with the stored token; a call while one runs is dropped.
     /// Sends the reply with the selected account of the review's store; true once the store
     /// took it, and the review then shows as replied.
     QCoro::Task<bool> replyToReview(StoreReview review, QString text);
@@ -1361,23 +1360,6 @@ public:
     /// The review composer's send: replyToReview() in a new task, its outcome then in
     /// storeReplyOutcome under `request`.
     void sendReviewReply(const QString &request, const StoreReview &review, const QString &text);
-    QCoro::Task<void> refreshPolar();
-    /// Checks the pasted token with a live call and keeps it, in the secret store only, when
-    /// Polar accepts it; a blank token changes nothing.
-    QCoro::Task<void> connectPolar(QString token);
-    /// Forgets the Polar token and empties the revenue card.
-    Q_INVOKABLE void disconnectPolar();
-    /// Checks the pasted token by listing its ad accounts and keeps it when it sees one.
-    QCoro::Task<void> connectMetaAds(QString token);
-    /// Forgets the Meta token and the chosen ad account and empties the card.
-    Q_INVOKABLE void disconnectMetaAds();
-    /// Chooses the listed ad account `id` ("act_…"), remembers it under "metaAdAccount" and
-    /// refreshes; an id that is not listed changes nothing.
-    Q_INVOKABLE void setMetaAdAccount(const QString &id);
-    /// Reloads the chosen ad account's figures; a call while one runs is dropped.
-    QCoro::Task<void> refreshMetaAds();
-    /// Reloads the ad accounts of the stored token for the picker; the choice stays.
-    QCoro::Task<void> loadMetaAdAccounts();
     /// Checks the pasted token by listing its accounts, keeps it when it sees one, chooses an
     /// account and loads the pickers.
     QCoro::Task<void> connectCloudflare(QString token);
@@ -1727,6 +1709,7 @@ private:
     PrayerFeature *m_prayer = nullptr;
     QuranFeature *m_quran = nullptr;
     MarketsFeature *m_markets = nullptr;
+    RevenueFeature *m_revenue = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;

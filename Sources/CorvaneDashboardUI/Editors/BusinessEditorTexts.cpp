@@ -52,7 +52,7 @@ QString BusinessEditorTexts::connectTitle(bool busy)
     return busy ? tr("Connecting\u2026") : tr("Connect");
 }
 
-BusinessEditorConnection BusinessEditorTexts::polar(PolarEditorState *state)
+BusinessEditorConnection BusinessEditorTexts::polar(RevenueState *state)
 {
     if (!state)
         return connection(false, false, {});
@@ -92,7 +92,7 @@ CloudflareEditorContent BusinessEditorTexts::cloudflare(CloudflareEditorState *s
     return content;
 }
 
-MetaAdsEditorContent BusinessEditorTexts::metaAds(MetaAdsEditorState *state)
+MetaAdsEditorContent BusinessEditorTexts::metaAds(RevenueState *state)
 {
     MetaAdsEditorContent content;
     if (!state) {

@@ -2,12 +2,11 @@
 
 #include "CorvaneCore/State/Features/CloudflareEditorState.h"
 #include "CorvaneCore/State/Features/M3UEditorState.h"
-#include "CorvaneCore/State/Features/MetaAdsEditorState.h"
-#include "CorvaneCore/State/Features/PolarEditorState.h"
 #include "CorvaneCore/State/Features/SmartHomeEditorState.h"
 #include "CorvaneCore/State/Features/TVRemoteEditorState.h"
 #include "CorvaneCore/State/Features/TranscriptEditorState.h"
 #include "CorvaneCore/State/Features/UptimeEditorState.h"
+#include "CorvaneFeatures/Revenue/RevenueState.h"
 #include "CloudflareEditorContent.h"
 #include "M3UEditorContent.h"
 #include "MetaAdsEditorContent.h"
@@ -44,9 +43,9 @@ public:
     /// The token field's button: "Connecting…" while its integration is busy, else "Connect".
     Q_INVOKABLE [[nodiscard]] static QString connectTitle(bool busy);
 
-    Q_INVOKABLE [[nodiscard]] static BusinessEditorConnection polar(PolarEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static BusinessEditorConnection polar(RevenueState *state);
     Q_INVOKABLE [[nodiscard]] static CloudflareEditorContent cloudflare(CloudflareEditorState *state);
-    Q_INVOKABLE [[nodiscard]] static MetaAdsEditorContent metaAds(MetaAdsEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static MetaAdsEditorContent metaAds(RevenueState *state);
 
     Q_INVOKABLE [[nodiscard]] static UptimeEditorContent uptime(UptimeEditorState *state);
     /// Whether the model takes `typed` as a site address (its own rule).

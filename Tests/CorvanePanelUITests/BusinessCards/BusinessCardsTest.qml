@@ -3,8 +3,10 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The revenue, Cloudflare and Meta ads cards over states made here: the set-up prompt, the
+// The revenue, Cloudflare and Meta ads cards over states made here (the revenue and Meta ads
+// cards over a revenue feature whose credentials are never read): the set-up prompt, the
 // loading rows and the figures of each, their actions, and a screenshot of each card's figures.
 Item {
     id: root
@@ -14,13 +16,17 @@ Item {
 
     property var calls: []
 
-    Component {
-        id: revenueState
-        RevenueCardState {
-            onRefreshPolarRequested: root.calls.push("refresh")
-            onOpenWebPageRequested: text => root.calls.push("open " + text)
-            onOpenModuleSettingsRequested: module => root.calls.push("settings " + module)
-        }
+    // A revenue feature with `values` as its state; its refreshes and the cards' requests
+    // reach `calls` as the other states' do.
+    function revenueState(values) {
+        const fixture = RevenueFixtures.make(values)
+        fixture.called.connect(text => {
+            if (text === "refreshPolar" || text === "refreshMetaAds")
+                root.calls.push("refresh")
+            else if (text.startsWith("open ") || text.startsWith("settings "))
+                root.calls.push(text)
+        })
+        return fixture
     }
     Component {
         id: cloudflareState
@@ -31,21 +37,13 @@ Item {
         }
     }
     Component {
-        id: adSpendState
-        AdSpendCardState {
-            onRefreshMetaAdsRequested: root.calls.push("refresh")
-            onOpenWebPageRequested: text => root.calls.push("open " + text)
-            onOpenModuleSettingsRequested: module => root.calls.push("settings " + module)
-        }
-    }
-    Component {
         id: revenueFrame
         Rectangle {
             id: frame
-            required property RevenueCardState state
+            required property RevenueFeatureFixture state
             property alias card: card
             color: "black"
-            PolarRevenueCard { id: card; x: 10; y: 8; width: parent.width - 20; height: parent.height - 16; revenueCard: frame.state; accent: "#30D158" }
+            PolarRevenueCard { id: card; x: 10; y: 8; width: parent.width - 20; height: parent.height - 16; revenue: frame.state.feature; accent: "#30D158" }
         }
     }
     Component {
@@ -62,10 +60,10 @@ Item {
         id: adSpendFrame
         Rectangle {
             id: frame
-            required property AdSpendCardState state
+            required property RevenueFeatureFixture state
             property alias card: card
             color: "black"
-            MetaAdsCard { id: card; x: 10; y: 8; width: parent.width - 20; height: parent.height - 16; adSpendCard: frame.state; accent: "#0A84FF" }
+            MetaAdsCard { id: card; x: 10; y: 8; width: parent.width - 20; height: parent.height - 16; revenue: frame.state.feature; accent: "#0A84FF" }
         }
     }
 
@@ -91,8 +89,9 @@ Item {
                 found = found.concat(findAll(item.children[i], name))
             return found
         }
-        function make(stateComponent, frameComponent, values, width, height) {
-            const state = stateComponent.createObject(root, values)
+        // `stateMaker`: a state's component, or a function making a feature's fixture.
+        function make(stateMaker, frameComponent, values, width, height) {
+            const state = typeof stateMaker === "function" ? stateMaker(values) : stateMaker.createObject(root, values)
             const frame = createTemporaryObject(frameComponent, root, { state: state, width: width || 238, height: height || 130 })
             waitForRendering(frame)
             root.calls = []
@@ -124,7 +123,7 @@ Item {
             ]
         }
         function test_frameViews(data) {
-            const frame = make(revenueState, revenueFrame, { polar: businessFixtures.polar(data.fields) })
+            const frame = make(root.revenueState, revenueFrame, { polar: businessFixtures.polar(data.fields) })
             for (const name of ["businessSetup", "businessLoading", "businessData"])
                 compare(find(frame, name).visible, name === data.view, name)
             compare(find(frame, "businessRefresh").visible, data.refresh)
@@ -140,7 +139,7 @@ Item {
         }
 
         function test_revenueFigures() {
-            const frame = make(revenueState, revenueFrame, { polar: businessFixtures.polar({
+            const frame = make(root.revenueState, revenueFrame, { polar: businessFixtures.polar({
                 connected: true,
                 snapshot: { today: 12000, yesterday: 10050, orders: 0, last7: 54000, mrr: 120000, subs: 2,
                             daily: [800, 0, 2500, 4000, 1000, 10050, 12000] }
@@ -195,7 +194,7 @@ Item {
         }
 
         function test_adSpendFigures() {
-            const frame = make(adSpendState, adSpendFrame, { metaAds: businessFixtures.metaAds({
+            const frame = make(root.revenueState, adSpendFrame, { metaAds: businessFixtures.metaAds({
                 connected: true, accountID: "act_42", accounts: [["act_42", "EUR"]],
                 snapshot: { today: 12.5, yesterday: 10, impressions: 1234567, clicks: 3400, ctr: 1.5, active: 4,
                             daily: [3, 5, 0, 8.25, 10, 11, 12.5] }
@@ -211,7 +210,7 @@ Item {
         }
 
         function test_adSpendWithoutTheChosenAccount() {
-            const frame = make(adSpendState, adSpendFrame, { metaAds: businessFixtures.metaAds({
+            const frame = make(root.revenueState, adSpendFrame, { metaAds: businessFixtures.metaAds({
                 connected: true, accountID: "act_9", accounts: [["act_42", "EUR"]], snapshot: { today: 1 }
             }) })
             verify(!find(frame, "businessData").visible)

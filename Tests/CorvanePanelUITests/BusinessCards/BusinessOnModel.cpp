@@ -75,7 +75,7 @@ private Q_SLOTS:
         PolarState polar;
         polar.connected = true;
         polar.snapshot = PolarSnapshot{.todayRevenue = 12000, .yesterdayRevenue = 10050, .daily = {100, 12000}};
-        test.model->setPolar(polar);
+        test.model->revenue()->state()->setPolar(polar);
         QTRY_COMPARE(childText(card, "revenueToday"), u"$120"_s);
         QCOMPARE(childText(card, "deltaValue"), u"+$19.50"_s);
         QVERIFY(card->findChild<QQuickItem *>(u"businessData"_s)->isVisible());
@@ -123,7 +123,7 @@ private Q_SLOTS:
         meta.accountID = u"act_77"_s;
         meta.accounts = {{u"act_77"_s, u"Shop"_s, u"USD"_s}};
         meta.snapshot = MetaAdsSnapshot{.todaySpend = 12.5, .yesterdaySpend = 10};
-        test.model->setMetaAds(meta);
+        test.model->revenue()->state()->setMetaAds(meta);
         QTRY_COMPARE(childText(card, "adSpendToday"), u"$12.50"_s);
         businessRun(card, u"openRequested()"_s);
         QCOMPARE(test.factory->openedLinks,

@@ -20,14 +20,14 @@ const QDateTime businessNow(QDate(2026, 3, 4), QTime(12, 0));
 
 RevenueCardContent revenueOf(const QVariantMap &fields)
 {
-    RevenueCardState state;
+    RevenueState state;
     state.setPolar(BusinessFixtures::polar(fields).value<PolarState>());
     return BusinessCardsLogic::revenue(&state, businessNow);
 }
 
 AdSpendCardContent adSpendOf(const QVariantMap &fields)
 {
-    AdSpendCardState state;
+    RevenueState state;
     state.setMetaAds(BusinessFixtures::metaAds(fields).value<MetaAdsState>());
     return BusinessCardsLogic::adSpend(&state, businessNow);
 }

@@ -70,9 +70,10 @@ void putIntegrations(AppModel &model, DeckViewState viewState)
         value.status = sentence;
         return value;
     };
-    model.setPolar(connected(model.polar()));
+    RevenueState &revenue = *model.revenue()->state();
+    revenue.setPolar(connected(revenue.polar()));
     model.setCloudflare(connected(model.cloudflare()));
-    model.setMetaAds(connected(model.metaAds()));
+    revenue.setMetaAds(connected(revenue.metaAds()));
     model.setTuya(connected(model.tuya()));
     UptimeState uptime = model.uptime();
     uptime.busy = loading;

@@ -147,7 +147,7 @@ QString BusinessCardsLogic::dayName(int daysAgo, const QDateTime &now)
     return QLocale().toString(day.isValid() ? day : now.toLocalTime().date(), u"ddd d"_s);
 }
 
-RevenueCardContent BusinessCardsLogic::revenue(RevenueCardState *state, const QDateTime &now)
+RevenueCardContent BusinessCardsLogic::revenue(RevenueState *state, const QDateTime &now)
 {
     if (!state)
         return {};
@@ -202,7 +202,7 @@ CloudflareCardContent BusinessCardsLogic::cloudflare(CloudflareCardState *state,
     return content;
 }
 
-AdSpendCardContent BusinessCardsLogic::adSpend(AdSpendCardState *state, const QDateTime &now)
+AdSpendCardContent BusinessCardsLogic::adSpend(RevenueState *state, const QDateTime &now)
 {
     if (!state)
         return {};

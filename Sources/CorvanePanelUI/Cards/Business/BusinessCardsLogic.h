@@ -4,9 +4,8 @@
 #include "CloudflareCardContent.h"
 #include "RevenueCardContent.h"
 
-#include "CorvaneCore/State/Features/AdSpendCardState.h"
 #include "CorvaneCore/State/Features/CloudflareCardState.h"
-#include "CorvaneCore/State/Features/RevenueCardState.h"
+#include "CorvaneFeatures/Revenue/RevenueState.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
@@ -37,7 +36,7 @@ public:
     /// The tooltip day of a bar `daysAgo` days before `now`: "Today", else "Mon 3".
     Q_INVOKABLE [[nodiscard]] static QString dayName(int daysAgo, const QDateTime &now);
 
-    Q_INVOKABLE [[nodiscard]] static RevenueCardContent revenue(RevenueCardState *state, const QDateTime &now);
+    Q_INVOKABLE [[nodiscard]] static RevenueCardContent revenue(RevenueState *state, const QDateTime &now);
     Q_INVOKABLE [[nodiscard]] static CloudflareCardContent cloudflare(CloudflareCardState *state, const QDateTime &now);
-    Q_INVOKABLE [[nodiscard]] static AdSpendCardContent adSpend(AdSpendCardState *state, const QDateTime &now);
+    Q_INVOKABLE [[nodiscard]] static AdSpendCardContent adSpend(RevenueState *state, const QDateTime &now);
 };

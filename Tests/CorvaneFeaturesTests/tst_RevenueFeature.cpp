@@ -1,18 +1,24 @@
-#include "ModelUnderTest.h"
+#include "AsyncTestSupport.h"
+#include "FeatureTestContext.h"
+#include "LoopbackHttpServer.h"
+#include "ReadOnlyStateCheck.h"
 
-#include "CorvaneServices/Business/BusinessEndpoints.h"
+#include "CorvaneFeatures/Revenue/RevenueFeature.h"
+#include "CorvanePlatform/Concurrency/OneShotEvent.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Secrets/IntegrationSecretKeychain.h"
 #include "CorvaneServices/Secrets/MetaAdsKeychain.h"
 #include "CorvaneServices/Secrets/PolarKeychain.h"
 
-#include "LoopbackHttpServer.h"
-
+#include <QCoro/QCoroTask>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
 
-namespace RevenueWorkflowsTest {
+namespace RevenueFeatureTest {
 
 namespace {
 
@@ -45,12 +51,14 @@ QByteArray revenueMetaError(int code)
     return R"({"error":{"code":)" + QByteArray::number(code) + "}}";
 }
 
-/// A model whose Polar and Meta clients talk to one loopback server. Polar answers fourteen
-/// days ending with 900 today; Meta lists the accounts "act_1" and "act_2" and answers a
-/// fortnight with 12.5 spent today. Each answer can be replaced.
-struct RevenueFlowModel {
+/// The feature with its Polar and Meta clients aimed at one loopback server. Polar answers
+/// fourteen days ending with 900 today; Meta lists the accounts "act_1" and "act_2" and answers
+/// a fortnight with 12.5 spent today. Each answer can be replaced.
+struct RevenueFlow {
     LoopbackHttpServer server;
-    std::unique_ptr<ModelUnderTest> test;
+    FeatureTestContext context;
+    OneShotEvent secretsRead;
+    std::unique_ptr<RevenueFeature> feature;
     LoopbackResponse polarAnswer = LoopbackResponse::json(R"({"periods":[{"revenue":400},{"revenue":900,"orders":3}]})");
     LoopbackResponse accountsAnswer = LoopbackResponse::json(
         R"({"data":[{"id":"act_1","name":"Main","currency":"EUR"},{"id":"act_2","name":"Shop","currency":"USD"}]})");
@@ -60,9 +68,9 @@ struct RevenueFlowModel {
     QString slowAccount;
     std::chrono::milliseconds slowness{300};
 
-    /// `tokens`: which of "polar" and "meta" have a token stored at launch.
-    explicit RevenueFlowModel(const QStringList &tokens = {},
-                              const std::function<void(FakeAppModelFactory &)> &configure = {})
+    /// `tokens`: which of "polar" and "meta" have a token stored at launch; the credentials
+    /// are read, as the application reads them at start.
+    explicit RevenueFlow(const QStringList &tokens = {})
     {
         if (!server.listen())
             qFatal("loopback server did not start");
@@ -81,42 +89,44 @@ struct RevenueFlowModel {
                 insights.delay = slowness;
             return insights;
         });
-        const QUrl base = server.url();
-        test = std::make_unique<ModelUnderTest>([&](FakeAppModelFactory &factory) {
-            enableModules(factory.defaults(), {});
-            factory.business.polar = base;
-            factory.business.metaAds = base;
-            if (tokens.contains(u"polar"_s))
-                factory.secrets.setItem(polarItem, "pol_stored");
-            if (tokens.contains(u"meta"_s))
-                factory.secrets.setItem(metaItem, "EAA_stored");
-            if (configure)
-                configure(factory);
-        });
-        test->settleAndForget();
+        const bool polar = tokens.contains(u"polar"_s);
+        const bool meta = tokens.contains(u"meta"_s);
+        if (polar)
+            context.secrets.setItem(polarItem, "pol_stored");
+        if (meta)
+            context.secrets.setItem(metaItem, "EAA_stored");
+        feature = std::make_unique<RevenueFeature>(context.context(),
+                                                   RevenueEndpoints{.polar = server.url(), .metaAds = server.url()},
+                                                   secretsRead);
+        feature->load(SettingsReader(*context.settings));
+        feature->applyStoredTokens(polar, meta);
+        secretsRead.set();
+        AsyncTestSupport::settle();
         server.clearRequests();
+        context.traced.clear();
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
-    [[nodiscard]] InMemorySecretBackend &secrets() const { return test->factory->secrets; }
+    [[nodiscard]] RevenueFeature &revenue() const { return *feature; }
+    [[nodiscard]] RevenueState &state() const { return *feature->state(); }
+    [[nodiscard]] InMemorySecretBackend &secrets() { return context.secrets; }
 
-    /// Gives the model the accounts and chosen account a launch restores.
+    /// Gives the feature the accounts and chosen account a launch restores.
     void chooseStoredAccount(const QString &id) const
     {
-        MetaAdsState state = model().metaAds();
-        state.accounts = {MetaAdAccount{.id = u"act_1"_s, .name = u"Main"_s, .currency = u"EUR"_s},
-                          MetaAdAccount{.id = u"act_2"_s, .name = u"Shop"_s, .currency = u"USD"_s}};
-        state.accountID = id;
-        model().setMetaAds(state);
+        MetaAdsState ads = state().metaAds();
+        ads.accounts = {MetaAdAccount{.id = u"act_1"_s, .name = u"Main"_s, .currency = u"EUR"_s},
+                        MetaAdAccount{.id = u"act_2"_s, .name = u"Shop"_s, .currency = u"USD"_s}};
+        ads.accountID = id;
+        state().setMetaAds(ads);
     }
 };
 
 } // namespace
 
-/// The revenue (Polar) and ad-spend (Meta) workflows of the model through the real clients:
+/// The revenue (Polar) and ad-spend (Meta) workflows on the feature through the real clients:
 /// connecting stores a token only after the service took it, refreshes word every outcome,
 /// and the chosen ad account is kept.
-class tst_RevenueWorkflows : public QObject
+class tst_RevenueFeature : public QObject
 {
     Q_OBJECT
 
@@ -136,30 +146,32 @@ private Q_SLOTS:
     void accountChosenDuringARefreshShowsItsOwnFigures();
     void disconnectDropsARunningRefresh();
     void disconnectForgets();
+    void viewsCannotAssignTheState();
 };
 
-void tst_RevenueWorkflows::blankTokenChangesNothing_data()
+void tst_RevenueFeature::blankTokenChangesNothing_data()
 {
     QTest::addColumn<bool>("meta");
     QTest::newRow("polar") << false;
     QTest::newRow("meta") << true;
 }
 
-void tst_RevenueWorkflows::blankTokenChangesNothing()
+void tst_RevenueFeature::blankTokenChangesNothing()
 {
     QFETCH(bool, meta);
-    RevenueFlowModel flow;
-    AppModel &model = flow.model();
-    const PolarState polarBefore = model.polar();
-    const MetaAdsState metaBefore = model.metaAds();
-    QCoro::waitFor(meta ? model.connectMetaAds(u" \n\t "_s) : model.connectPolar(u" \n\t "_s));
-    QCOMPARE(model.polar(), polarBefore);
-    QCOMPARE(model.metaAds(), metaBefore);
+    RevenueFlow flow;
+    RevenueFeature &revenue = flow.revenue();
+    RevenueState &state = flow.state();
+    const PolarState polarBefore = state.polar();
+    const MetaAdsState metaBefore = state.metaAds();
+    QCoro::waitFor(meta ? revenue.connectMetaAdsToken(u" \n\t "_s) : revenue.connectPolarToken(u" \n\t "_s));
+    QCOMPARE(state.polar(), polarBefore);
+    QCOMPARE(state.metaAds(), metaBefore);
     QVERIFY(flow.server.requests().isEmpty());
     QCOMPARE(flow.secrets().writeCount(), 0);
 }
 
-void tst_RevenueWorkflows::connectStoresOnlyWhatTheServiceTook_data()
+void tst_RevenueFeature::connectStoresOnlyWhatTheServiceTook_data()
 {
     QTest::addColumn<bool>("meta");
     QTest::addColumn<LoopbackResponse>("answer");
@@ -185,52 +197,54 @@ void tst_RevenueWorkflows::connectStoresOnlyWhatTheServiceTook_data()
                                            << u"This token is missing the ads_read permission."_s << false;
 }
 
-void tst_RevenueWorkflows::connectStoresOnlyWhatTheServiceTook()
+void tst_RevenueFeature::connectStoresOnlyWhatTheServiceTook()
 {
     QFETCH(bool, meta);
     QFETCH(LoopbackResponse, answer);
     QFETCH(QString, sentence);
     QFETCH(bool, stored);
 
-    RevenueFlowModel flow;
+    RevenueFlow flow;
     (meta ? flow.accountsAnswer : flow.polarAnswer) = answer;
-    AppModel &model = flow.model();
+    RevenueFeature &revenue = flow.revenue();
+    RevenueState &state = flow.state();
     const RevenueLogCapture log;
-    QCoro::waitFor(meta ? model.connectMetaAds(u"  secret-token-123\n"_s) : model.connectPolar(u"  secret-token-123\n"_s));
+    QCoro::waitFor(meta ? revenue.connectMetaAdsToken(u"  secret-token-123\n"_s) : revenue.connectPolarToken(u"  secret-token-123\n"_s));
     if (meta)
-        QTRY_VERIFY(!model.metaAds().busy && !model.metaAds().status.isEmpty());
+        QTRY_VERIFY(!state.metaAds().busy && !state.metaAds().status.isEmpty());
 
-    const QString status = meta ? model.metaAds().status : model.polar().status;
+    const QString status = meta ? state.metaAds().status : state.polar().status;
     if (sentence.isEmpty())
         QVERIFY2(status.startsWith(u"Updated "_s), qPrintable(status));
     else
         QCOMPARE(status, sentence);
     const std::optional<QByteArray> kept = flow.secrets().item(meta ? metaItem : polarItem);
     QCOMPARE(kept, stored ? std::optional<QByteArray>("secret-token-123") : std::nullopt);
-    QCOMPARE(meta ? model.metaAds().connected : model.polar().connected, stored);
-    QVERIFY(!(meta ? model.metaAds().busy : model.polar().busy));
+    QCOMPARE(meta ? state.metaAds().connected : state.polar().connected, stored);
+    QVERIFY(!(meta ? state.metaAds().busy : state.polar().busy));
     if (stored) {
-        QVERIFY(meta ? model.metaAds().snapshot.has_value() : model.polar().snapshot.has_value());
+        QVERIFY(meta ? state.metaAds().snapshot.has_value() : state.polar().snapshot.has_value());
         QCOMPARE(flow.server.requests().constFirst().header("Authorization"), "Bearer secret-token-123");
     }
     QVERIFY(!log.lines.join(u'\n').contains(u"secret-token-123"_s));
-    QVERIFY(!flow.test->operations.join(u' ').contains(u"secret-token-123"_s));
+    QVERIFY(!flow.context.traced.join(u' ').contains(u"secret-token-123"_s));
 }
 
-void tst_RevenueWorkflows::keyringRefusalIsReported()
+void tst_RevenueFeature::keyringRefusalIsReported()
 {
-    RevenueFlowModel flow;
+    RevenueFlow flow;
     flow.secrets().setWriteFailure(SecretStatus::locked);
-    AppModel &model = flow.model();
-    QCoro::waitFor(model.connectPolar(u"pol_new"_s));
-    QCOMPARE(model.polar().status,
+    RevenueFeature &revenue = flow.revenue();
+    RevenueState &state = flow.state();
+    QCoro::waitFor(revenue.connectPolarToken(u"pol_new"_s));
+    QCOMPARE(state.polar().status,
              u"The token couldn't be saved in your keyring, so it isn't kept. Unlock the keyring and try again."_s);
-    QVERIFY(!model.polar().connected);
-    QVERIFY(!model.polar().busy);
+    QVERIFY(!state.polar().connected);
+    QVERIFY(!state.polar().busy);
     QCOMPARE(flow.secrets().itemCount(), 0);
 }
 
-void tst_RevenueWorkflows::metaConnectKeepsAnAccountStillSeen_data()
+void tst_RevenueFeature::metaConnectKeepsAnAccountStillSeen_data()
 {
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
@@ -238,29 +252,30 @@ void tst_RevenueWorkflows::metaConnectKeepsAnAccountStillSeen_data()
     QTest::newRow("no longer seen") << u"act_9"_s << u"act_1"_s;
 }
 
-void tst_RevenueWorkflows::metaConnectKeepsAnAccountStillSeen()
+void tst_RevenueFeature::metaConnectKeepsAnAccountStillSeen()
 {
     QFETCH(QString, before);
     QFETCH(QString, after);
 
-    RevenueFlowModel flow;
-    AppModel &model = flow.model();
-    MetaAdsState state = model.metaAds();
-    state.accountID = before;
-    model.setMetaAds(state);
-    QCoro::waitFor(model.connectMetaAds(u"EAA_new"_s));
-    QTRY_VERIFY(model.metaAds().status.startsWith(u"Updated "_s));
+    RevenueFlow flow;
+    RevenueFeature &revenue = flow.revenue();
+    RevenueState &state = flow.state();
+    MetaAdsState ads = state.metaAds();
+    ads.accountID = before;
+    state.setMetaAds(ads);
+    QCoro::waitFor(revenue.connectMetaAdsToken(u"EAA_new"_s));
+    QTRY_VERIFY(state.metaAds().status.startsWith(u"Updated "_s));
 
-    QCOMPARE(model.metaAds().accountID, after);
-    QCOMPARE(model.metaAds().accounts.size(), 2);
-    QVERIFY(model.metaAds().connected);
-    QCOMPARE(model.metaAds().snapshot->activeCampaigns, std::optional<qint64>(after == u"act_2"_s ? 2 : 1));
-    const QJsonObject remembered = QJsonDocument::fromJson(*flow.test->factory->defaults().data(u"metaAdAccount"_s)).object();
+    QCOMPARE(state.metaAds().accountID, after);
+    QCOMPARE(state.metaAds().accounts.size(), 2);
+    QVERIFY(state.metaAds().connected);
+    QCOMPARE(state.metaAds().snapshot->activeCampaigns, std::optional<qint64>(after == u"act_2"_s ? 2 : 1));
+    const QJsonObject remembered = QJsonDocument::fromJson(*flow.context.settings->data(u"metaAdAccount"_s)).object();
     QCOMPARE(remembered.value(u"id"_s).toString(), after);
     QVERIFY(remembered.contains(u"name"_s) && remembered.contains(u"currency"_s));
 }
 
-void tst_RevenueWorkflows::refreshSentences_data()
+void tst_RevenueFeature::refreshSentences_data()
 {
     QTest::addColumn<bool>("meta");
     QTest::addColumn<bool>("tokenStored");
@@ -284,7 +299,7 @@ void tst_RevenueWorkflows::refreshSentences_data()
                                       << u"Couldn't reach Meta. Showing the last update."_s << true;
 }
 
-void tst_RevenueWorkflows::refreshSentences()
+void tst_RevenueFeature::refreshSentences()
 {
     QFETCH(bool, meta);
     QFETCH(bool, tokenStored);
@@ -292,67 +307,69 @@ void tst_RevenueWorkflows::refreshSentences()
     QFETCH(QString, sentence);
     QFETCH(bool, asks);
 
-    RevenueFlowModel flow(tokenStored ? QStringList{u"polar"_s, u"meta"_s} : QStringList{});
-    AppModel &model = flow.model();
+    RevenueFlow flow(tokenStored ? QStringList{u"polar"_s, u"meta"_s} : QStringList{});
+    RevenueFeature &revenue = flow.revenue();
+    RevenueState &state = flow.state();
     flow.chooseStoredAccount(u"act_1"_s);
     // A good refresh first, so the failure has figures to keep.
     if (tokenStored) {
-        QCoro::waitFor(meta ? model.refreshMetaAds() : model.refreshPolar());
-        QVERIFY(meta ? model.metaAds().snapshot.has_value() : model.polar().snapshot.has_value());
+        QCoro::waitFor(meta ? revenue.reloadMetaAds() : revenue.reloadPolar());
+        QVERIFY(meta ? state.metaAds().snapshot.has_value() : state.polar().snapshot.has_value());
         flow.server.clearRequests();
     }
-    const PolarState polarBefore = model.polar();
-    const MetaAdsState metaBefore = model.metaAds();
+    const PolarState polarBefore = state.polar();
+    const MetaAdsState metaBefore = state.metaAds();
     (meta ? flow.insightsAnswer : flow.polarAnswer) = answer;
-    QCoro::waitFor(meta ? model.refreshMetaAds() : model.refreshPolar());
+    QCoro::waitFor(meta ? revenue.reloadMetaAds() : revenue.reloadPolar());
 
-    QCOMPARE(meta ? model.metaAds().status : model.polar().status, sentence);
+    QCOMPARE(meta ? state.metaAds().status : state.polar().status, sentence);
     QCOMPARE(!flow.server.requests().isEmpty(), asks);
     if (meta) {
-        QCOMPARE(model.metaAds().snapshot, metaBefore.snapshot);
-        QCOMPARE(model.metaAds().updatedAt, metaBefore.updatedAt);
-        QCOMPARE(model.metaAds().connected, metaBefore.connected);
-        QCOMPARE(model.metaAds().stale, asks);
-        QVERIFY(!model.metaAds().busy);
+        QCOMPARE(state.metaAds().snapshot, metaBefore.snapshot);
+        QCOMPARE(state.metaAds().updatedAt, metaBefore.updatedAt);
+        QCOMPARE(state.metaAds().connected, metaBefore.connected);
+        QCOMPARE(state.metaAds().stale, asks);
+        QVERIFY(!state.metaAds().busy);
     } else {
-        QCOMPARE(model.polar().snapshot, polarBefore.snapshot);
-        QCOMPARE(model.polar().updatedAt, polarBefore.updatedAt);
-        QCOMPARE(model.polar().connected, polarBefore.connected);
-        QCOMPARE(model.polar().stale, asks);
-        QVERIFY(!model.polar().busy);
+        QCOMPARE(state.polar().snapshot, polarBefore.snapshot);
+        QCOMPARE(state.polar().updatedAt, polarBefore.updatedAt);
+        QCOMPARE(state.polar().connected, polarBefore.connected);
+        QCOMPARE(state.polar().stale, asks);
+        QVERIFY(!state.polar().busy);
     }
 }
 
-void tst_RevenueWorkflows::busyRefreshIsDropped()
+void tst_RevenueFeature::busyRefreshIsDropped()
 {
-    RevenueFlowModel flow({u"polar"_s, u"meta"_s});
-    AppModel &model = flow.model();
+    RevenueFlow flow({u"polar"_s, u"meta"_s});
+    RevenueFeature &revenue = flow.revenue();
+    RevenueState &state = flow.state();
     flow.chooseStoredAccount(u"act_1"_s);
-    model.editPolar([](PolarState &state) {
+    state.editPolar([](PolarState &state) {
         state.busy = true;
         state.status = u"before"_s;
     });
-    model.editMetaAds([](MetaAdsState &state) {
+    state.editMetaAds([](MetaAdsState &state) {
         state.busy = true;
         state.status = u"before"_s;
     });
-    QCoro::waitFor(model.refreshPolar());
-    QCoro::waitFor(model.refreshMetaAds());
-    QCOMPARE(model.polar().status, u"before"_s);
-    QCOMPARE(model.metaAds().status, u"before"_s);
+    QCoro::waitFor(revenue.reloadPolar());
+    QCoro::waitFor(revenue.reloadMetaAds());
+    QCOMPARE(state.polar().status, u"before"_s);
+    QCOMPARE(state.metaAds().status, u"before"_s);
     QVERIFY(flow.server.requests().isEmpty());
 
     // Without a chosen account nothing is asked either.
-    model.editMetaAds([](MetaAdsState &state) {
+    state.editMetaAds([](MetaAdsState &state) {
         state.busy = false;
         state.accountID = u"act_9"_s;
     });
-    QCoro::waitFor(model.refreshMetaAds());
-    QCOMPARE(model.metaAds().status, u"Choose an ad account in Settings."_s);
+    QCoro::waitFor(revenue.reloadMetaAds());
+    QCOMPARE(state.metaAds().status, u"Choose an ad account in Settings."_s);
     QVERIFY(flow.server.requests().isEmpty());
 }
 
-void tst_RevenueWorkflows::choosingAnAdAccount_data()
+void tst_RevenueFeature::choosingAnAdAccount_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("accountAfter");
@@ -364,29 +381,30 @@ void tst_RevenueWorkflows::choosingAnAdAccount_data()
     QTest::newRow("other id") << u"act_2"_s << u"act_2"_s << false << true;
 }
 
-void tst_RevenueWorkflows::choosingAnAdAccount()
+void tst_RevenueFeature::choosingAnAdAccount()
 {
     QFETCH(QString, chosen);
     QFETCH(QString, accountAfter);
     QFETCH(bool, keepsFigures);
     QFETCH(bool, refreshes);
 
-    RevenueFlowModel flow({u"meta"_s});
-    AppModel &model = flow.model();
+    RevenueFlow flow({u"meta"_s});
+    RevenueFeature &revenue = flow.revenue();
+    RevenueState &state = flow.state();
     flow.chooseStoredAccount(u"act_1"_s);
     const MetaAdsSnapshot shown{.todaySpend = 3};
-    model.editMetaAds([&](MetaAdsState &state) { state.snapshot = shown; });
+    state.editMetaAds([&](MetaAdsState &state) { state.snapshot = shown; });
     // The answer is held back, so what the choice itself did can be read first.
     flow.insightsAnswer.delay = std::chrono::milliseconds(200);
 
-    model.setMetaAdAccount(chosen);
-    QCOMPARE(model.metaAds().accountID, accountAfter);
-    QCOMPARE(model.metaAds().snapshot, keepsFigures ? std::optional(shown) : std::nullopt);
-    const std::optional<QByteArray> remembered = flow.test->factory->defaults().data(u"metaAdAccount"_s);
+    revenue.setMetaAdAccount(chosen);
+    QCOMPARE(state.metaAds().accountID, accountAfter);
+    QCOMPARE(state.metaAds().snapshot, keepsFigures ? std::optional(shown) : std::nullopt);
+    const std::optional<QByteArray> remembered = flow.context.settings->data(u"metaAdAccount"_s);
     QCOMPARE(remembered.has_value(), refreshes);
     if (refreshes) {
         QCOMPARE(QJsonDocument::fromJson(*remembered).object().value(u"id"_s).toString(), accountAfter);
-        QTRY_VERIFY(model.metaAds().status.startsWith(u"Updated "_s));
+        QTRY_VERIFY(state.metaAds().status.startsWith(u"Updated "_s));
         QVERIFY(flow.server.requests().constFirst().path.startsWith(u"/"_s + accountAfter));
     } else {
         QCoreApplication::processEvents();
@@ -394,64 +412,74 @@ void tst_RevenueWorkflows::choosingAnAdAccount()
     }
 }
 
-void tst_RevenueWorkflows::accountChosenDuringARefreshShowsItsOwnFigures()
+void tst_RevenueFeature::accountChosenDuringARefreshShowsItsOwnFigures()
 {
-    RevenueFlowModel flow({u"meta"_s});
-    AppModel &model = flow.model();
+    RevenueFlow flow({u"meta"_s});
+    RevenueFeature &revenue = flow.revenue();
+    RevenueState &state = flow.state();
     flow.chooseStoredAccount(u"act_1"_s);
     // The first account's figures come long after the second's.
     flow.slowAccount = u"act_1"_s;
     flow.slowness = std::chrono::milliseconds(8000);
-    auto running = model.refreshMetaAds();
+    auto running = revenue.reloadMetaAds();
     QTRY_VERIFY(!flow.server.requests().isEmpty());
     // The new account's own refresh starts at once, not when the first one has answered.
-    model.setMetaAdAccount(u"act_2"_s);
-    QTRY_VERIFY(model.metaAds().snapshot.has_value() && !model.metaAds().busy);
+    revenue.setMetaAdAccount(u"act_2"_s);
+    QTRY_VERIFY(state.metaAds().snapshot.has_value() && !state.metaAds().busy);
     QVERIFY(!running.isReady());
-    QCOMPARE(model.metaAds().accountID, u"act_2"_s);
-    QCOMPARE(model.metaAds().snapshot->activeCampaigns, std::optional<qint64>(2));
-    QVERIFY(model.metaAds().status.startsWith(u"Updated "_s));
+    QCOMPARE(state.metaAds().accountID, u"act_2"_s);
+    QCOMPARE(state.metaAds().snapshot->activeCampaigns, std::optional<qint64>(2));
+    QVERIFY(state.metaAds().status.startsWith(u"Updated "_s));
     // The first account's late answer changes nothing.
-    const MetaAdsState shown = model.metaAds();
+    const MetaAdsState shown = state.metaAds();
     QCoro::waitFor(std::move(running));
-    QCOMPARE(model.metaAds(), shown);
+    QCOMPARE(state.metaAds(), shown);
     const qsizetype asked = flow.server.requests().size();
     QCoreApplication::processEvents();
     QCOMPARE(flow.server.requests().size(), asked);
 }
 
-void tst_RevenueWorkflows::disconnectDropsARunningRefresh()
+void tst_RevenueFeature::disconnectDropsARunningRefresh()
 {
-    RevenueFlowModel flow({u"meta"_s});
-    AppModel &model = flow.model();
+    RevenueFlow flow({u"meta"_s});
+    RevenueFeature &revenue = flow.revenue();
+    RevenueState &state = flow.state();
     flow.chooseStoredAccount(u"act_1"_s);
     flow.slowAccount = u"act_1"_s;
-    auto running = model.refreshMetaAds();
+    auto running = revenue.reloadMetaAds();
     QTRY_VERIFY(!flow.server.requests().isEmpty());
-    model.disconnectMetaAds();
+    revenue.disconnectMetaAds();
     QCoro::waitFor(std::move(running));
-    QCOMPARE(model.metaAds(), MetaAdsState());
+    QCOMPARE(state.metaAds(), MetaAdsState());
 }
 
-void tst_RevenueWorkflows::disconnectForgets()
+void tst_RevenueFeature::disconnectForgets()
 {
-    RevenueFlowModel flow({u"polar"_s, u"meta"_s});
-    AppModel &model = flow.model();
-    QVERIFY(model.polar().connected && model.metaAds().connected);
+    RevenueFlow flow({u"polar"_s, u"meta"_s});
+    RevenueFeature &revenue = flow.revenue();
+    RevenueState &state = flow.state();
+    QVERIFY(state.polar().connected && state.metaAds().connected);
     flow.chooseStoredAccount(u"act_1"_s);
-    model.setMetaAdAccount(u"act_2"_s);
-    QTRY_VERIFY(model.metaAds().status.startsWith(u"Updated "_s));
-    QVERIFY(flow.test->factory->defaults().contains(u"metaAdAccount"_s));
+    revenue.setMetaAdAccount(u"act_2"_s);
+    QTRY_VERIFY(state.metaAds().status.startsWith(u"Updated "_s));
+    QVERIFY(flow.context.settings->contains(u"metaAdAccount"_s));
 
-    model.disconnectPolar();
-    model.disconnectMetaAds();
-    QCOMPARE(model.polar(), PolarState());
-    QCOMPARE(model.metaAds(), MetaAdsState());
-    QVERIFY(!flow.test->factory->defaults().contains(u"metaAdAccount"_s));
+    revenue.disconnectPolar();
+    revenue.disconnectMetaAds();
+    QCOMPARE(state.polar(), PolarState());
+    QCOMPARE(state.metaAds(), MetaAdsState());
+    QVERIFY(!flow.context.settings->contains(u"metaAdAccount"_s));
     QTRY_COMPARE(flow.secrets().itemCount(), 0);
 }
 
-} // namespace RevenueWorkflowsTest
+void tst_RevenueFeature::viewsCannotAssignTheState()
+{
+    RevenueFlow flow({u"polar"_s});
+    ReadOnlyStateCheck::assignFromView(flow.revenue().state(), "RevenueState", "state.polar = state.metaAds");
+    QVERIFY(flow.state().polar().connected);
+}
 
-QTEST_GUILESS_MAIN(RevenueWorkflowsTest::tst_RevenueWorkflows)
-#include "tst_RevenueWorkflows.moc"
+} // namespace RevenueFeatureTest
+
+QTEST_GUILESS_MAIN(RevenueFeatureTest::tst_RevenueFeature)
+#include "tst_RevenueFeature.moc"

@@ -1,23 +1,24 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // The ad-spend section: what the card shows and which Meta token to make, then, once
 // connected, the ad account (its list reloaded each time it comes on screen) with
-// "Disconnect", or the token field; the model's status and a refresh.
+// "Disconnect", or the token field; the feature's status and a refresh.
 ColumnLayout {
     id: section
 
-    required property MetaAdsEditorState metaAdsEditor
+    required property RevenueFeature revenue
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     readonly property metaAdsEditorContent content: {
         // qmllint disable type
-        section.metaAdsEditor.metaAds
+        section.revenue.state.metaAds
         // qmllint enable type
-        return BusinessEditorTexts.metaAds(section.metaAdsEditor)
+        return BusinessEditorTexts.metaAds(section.revenue.state)
     }
 
     spacing: 10
@@ -48,13 +49,13 @@ ColumnLayout {
         // The list is loaded afresh whenever the picker comes on screen.
         onVisibleChanged: {
             if (visible)
-                section.metaAdsEditor.loadMetaAdAccounts()
+                section.revenue.loadMetaAdAccounts()
         }
         Component.onCompleted: {
             if (visible)
-                section.metaAdsEditor.loadMetaAdAccounts()
+                section.revenue.loadMetaAdAccounts()
         }
-        onPicked: value => section.metaAdsEditor.setMetaAdAccount(value)
+        onPicked: value => section.revenue.setMetaAdAccount(value)
     }
     EditorButton {
         objectName: "disconnect"
@@ -63,7 +64,7 @@ ColumnLayout {
         symbol: "xmark.circle"
         destructive: true
         dark: section.dark
-        onClicked: section.metaAdsEditor.disconnectMetaAds()
+        onClicked: section.revenue.disconnectMetaAds()
     }
     EditorTokenField {
         objectName: "tokenField"
@@ -71,12 +72,12 @@ ColumnLayout {
         label: qsTr("Access token")
         busy: section.content.connection.busy
         dark: section.dark
-        onConnectRequested: token => section.metaAdsEditor.connectMetaAds(token)
+        onConnectRequested: token => section.revenue.connectMetaAds(token)
     }
     BusinessEditorStatus {
         status: section.content.connection.status
         refreshEnabled: section.content.connection.refreshEnabled
         dark: section.dark
-        onRefreshRequested: section.metaAdsEditor.refreshMetaAds()
+        onRefreshRequested: section.revenue.refreshMetaAds()
     }
 }

@@ -1,20 +1,19 @@
-// The revenue card (Polar) and the ad-spend card (Meta ads): connecting with a token checked
-// by a live call, forgetting it, the Meta ad account, and the refreshes with their sentences.
-// Tokens live in the secret store alone; the model reads them afresh for every call.
-#include "AppModel.h"
+// Revenue and ad spend: a token is kept only after its service took it, every refresh words
+// its outcome, and a failure keeps the figures, their time and the connection as they were.
+#include "CorvaneFeatures/Revenue/RevenueFeature.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 
-#include "AppModelFactory.h"
-
 #include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Business/BusinessEndpoints.h"
 #include "CorvaneServices/Business/MetaAdsService.h"
 #include "CorvaneServices/Business/PolarService.h"
 #include "CorvaneServices/Secrets/MetaAdsKeychain.h"
 #include "CorvaneServices/Secrets/PolarKeychain.h"
 
+#include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
 
 #include <algorithm>
@@ -22,6 +21,10 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+/// Said when the keyring refuses to keep a checked token; nothing is stored elsewhere.
+constexpr QLatin1StringView keyringRefusedSentence{
+    "The token couldn't be saved in your keyring, so it isn't kept. Unlock the keyring and try again."};
 
 QString polarRefreshFailure(PolarError error)
 {
@@ -73,33 +76,80 @@ QString metaAdsConnectFailure(MetaAdsError error)
 
 } // namespace
 
-QCoro::Task<void> AppModel::refreshPolar()
+RevenueFeature::RevenueFeature(FeatureContext context, RevenueEndpoints endpoints, OneShotEvent &secretsRead,
+                               QObject *parent)
+    : QObject(parent)
+    , m_context(std::move(context))
+    , m_endpoints(std::move(endpoints))
+    , m_secretsRead(secretsRead)
+    , m_state(new RevenueState(this))
+{
+}
+
+RevenueFeature::~RevenueFeature()
+{
+    m_liveness.end();
+}
+
+void RevenueFeature::trace(QLatin1StringView operation) const
+{
+    if (m_context.trace)
+        m_context.trace(operation);
+}
+
+QString RevenueFeature::updateSentence() const
+{
+    return u"Updated "_s + QLocale::system().toString(m_context.now().toLocalTime().time(), QLocale::ShortFormat);
+}
+
+void RevenueFeature::load(const SettingsReader &read)
+{
+    if (const std::optional<MetaAdAccount> account = read.value(SettingKeys::metaAdAccount)) {
+        m_state->editMetaAds([&](MetaAdsState &ads) {
+            ads.accounts = {*account};
+            ads.accountID = account->id;
+        });
+    }
+}
+
+void RevenueFeature::applyStoredTokens(bool polarStored, bool metaAdsStored)
+{
+    // Edited in place, so each card hears of it even when nothing changed.
+    m_state->editPolar([polarStored](PolarState &state) { state.connected = polarStored; });
+    m_state->editMetaAds([metaAdsStored](MetaAdsState &state) { state.connected = metaAdsStored; });
+}
+
+void RevenueFeature::refreshPolar()
+{
+    Async::detach(reloadPolar());
+}
+
+QCoro::Task<void> RevenueFeature::reloadPolar()
 {
     trace("refreshPolar"_L1);
     const LivenessToken alive = m_liveness.token();
-    co_await awaitSecrets();
-    if (!alive || polar().busy)
+    co_await m_secretsRead.wait();
+    if (!alive || m_state->polar().busy)
         co_return;
-    editPolar([](PolarState &state) { state.busy = true; });
-    const std::optional<QString> token = co_await PolarKeychain::read(m_factory->secretBackend(), m_factory->secretCache());
+    m_state->editPolar([](PolarState &state) { state.busy = true; });
+    const std::optional<QString> token = co_await PolarKeychain::read(m_context.secrets, m_context.secretCache);
     if (!alive)
         co_return;
     if (!token || token->isEmpty()) {
-        editPolar([](PolarState &state) {
+        m_state->editPolar([](PolarState &state) {
             state.status = u"Add a Polar access token in Settings."_s;
             state.busy = false;
         });
         co_return;
     }
-    const QUrl base = m_factory->businessEndpoints().polar;
     const Expected<PolarSnapshot, PolarError> result =
-        co_await PolarService::snapshot(*token, now(), QTimeZone::systemTimeZone(), base);
+        co_await PolarService::snapshot(*token, m_context.now(), QTimeZone::systemTimeZone(), m_endpoints.polar);
     if (!alive)
         co_return;
-    const QString sentence = result ? businessUpdateSentence() : polarRefreshFailure(result.error());
-    const QDateTime finished = now();
+    const QString sentence = result ? updateSentence() : polarRefreshFailure(result.error());
+    const QDateTime finished = m_context.now();
     // A failure keeps the figures, their time and the connection as they were.
-    editPolar([&](PolarState &state) {
+    m_state->editPolar([&](PolarState &state) {
         state.stale = !result;
         if (result) {
             state.snapshot = *result;
@@ -110,41 +160,45 @@ QCoro::Task<void> AppModel::refreshPolar()
     });
 }
 
-QCoro::Task<void> AppModel::connectPolar(QString token)
+void RevenueFeature::connectPolar(const QString &token)
+{
+    Async::detach(connectPolarToken(token));
+}
+
+QCoro::Task<void> RevenueFeature::connectPolarToken(QString token)
 {
     trace("connectPolar"_L1);
     const QString trimmed = token.trimmed();
     // A second connect while one runs would race it to the keyring.
-    if (trimmed.isEmpty() || polar().busy)
+    if (trimmed.isEmpty() || m_state->polar().busy)
         co_return;
     const LivenessToken alive = m_liveness.token();
-    editPolar([](PolarState &state) { state.busy = true; });
-    const QUrl base = m_factory->businessEndpoints().polar;
+    m_state->editPolar([](PolarState &state) { state.busy = true; });
     const Expected<PolarSnapshot, PolarError> result =
-        co_await PolarService::snapshot(trimmed, now(), QTimeZone::systemTimeZone(), base);
+        co_await PolarService::snapshot(trimmed, m_context.now(), QTimeZone::systemTimeZone(), m_endpoints.polar);
     if (!alive)
         co_return;
     if (!result) {
         const QString sentence = polarConnectFailure(result.error());
-        editPolar([&](PolarState &state) {
+        m_state->editPolar([&](PolarState &state) {
             state.status = sentence;
             state.busy = false;
         });
         co_return;
     }
-    const bool stored = co_await PolarKeychain::write(trimmed, m_factory->secretBackend(), m_factory->secretCache());
+    const bool stored = co_await PolarKeychain::write(trimmed, m_context.secrets, m_context.secretCache);
     if (!alive)
         co_return;
     if (!stored) {
-        editPolar([](PolarState &state) {
+        m_state->editPolar([](PolarState &state) {
             state.status = QString(keyringRefusedSentence);
             state.busy = false;
         });
         co_return;
     }
-    const QString sentence = businessUpdateSentence();
-    const QDateTime finished = now();
-    editPolar([&](PolarState &state) {
+    const QString sentence = updateSentence();
+    const QDateTime finished = m_context.now();
+    m_state->editPolar([&](PolarState &state) {
         state.connected = true;
         state.snapshot = *result;
         state.updatedAt = finished;
@@ -153,36 +207,39 @@ QCoro::Task<void> AppModel::connectPolar(QString token)
     });
 }
 
-void AppModel::disconnectPolar()
+void RevenueFeature::disconnectPolar()
 {
     trace("disconnectPolar"_L1);
-    setPolar(PolarState());
-    Async::detach([](AppModel *model) -> QCoro::Task<void> {
-        const LivenessToken alive = model->m_liveness.token();
-        const bool removed = co_await PolarKeychain::remove(model->m_factory->secretBackend(),
-                                                            model->m_factory->secretCache());
+    m_state->setPolar(PolarState());
+    Async::detach([](RevenueFeature *feature) -> QCoro::Task<void> {
+        const LivenessToken alive = feature->m_liveness.token();
+        const bool removed = co_await PolarKeychain::remove(feature->m_context.secrets, feature->m_context.secretCache);
         if (alive && !removed)
-            model->editPolar(
+            feature->m_state->editPolar(
                 [](PolarState &state) { state.status = u"The token couldn't be removed from your keyring."_s; });
     }(this));
 }
 
-QCoro::Task<void> AppModel::refreshMetaAds()
+void RevenueFeature::refreshMetaAds()
+{
+    Async::detach(reloadMetaAds());
+}
+
+QCoro::Task<void> RevenueFeature::reloadMetaAds()
 {
     trace("refreshMetaAds"_L1);
     const LivenessToken alive = m_liveness.token();
-    co_await awaitSecrets();
-    if (!alive || metaAds().busy)
+    co_await m_secretsRead.wait();
+    if (!alive || m_state->metaAds().busy)
         co_return;
     // Tagged, so that a change of account or a disconnect drops what this run brings back.
     const quint64 run = ++m_metaAdsRefresh;
-    editMetaAds([](MetaAdsState &state) { state.busy = true; });
-    const std::optional<QString> token =
-        co_await MetaAdsKeychain::read(m_factory->secretBackend(), m_factory->secretCache());
+    m_state->editMetaAds([](MetaAdsState &state) { state.busy = true; });
+    const std::optional<QString> token = co_await MetaAdsKeychain::read(m_context.secrets, m_context.secretCache);
     if (!alive || run != m_metaAdsRefresh)
         co_return;
     const auto stop = [this](const QString &sentence) {
-        editMetaAds([&](MetaAdsState &state) {
+        m_state->editMetaAds([&](MetaAdsState &state) {
             state.status = sentence;
             state.busy = false;
         });
@@ -191,7 +248,7 @@ QCoro::Task<void> AppModel::refreshMetaAds()
         stop(u"Add a Meta access token in Settings."_s);
         co_return;
     }
-    const MetaAdsState current = metaAds();
+    const MetaAdsState current = m_state->metaAds();
     const auto chosen = std::find_if(current.accounts.cbegin(), current.accounts.cend(),
                                      [&](const MetaAdAccount &account) { return account.id == current.accountID; });
     if (chosen == current.accounts.cend()) {
@@ -199,16 +256,15 @@ QCoro::Task<void> AppModel::refreshMetaAds()
         co_return;
     }
     const MetaAdAccount account = *chosen;
-    const QUrl base = m_factory->businessEndpoints().metaAds;
-    const Expected<MetaAdsSnapshot, MetaAdsError> result =
-        co_await MetaAdsService::snapshot(account, *token, now(), QTimeZone::systemTimeZone(), base);
+    const Expected<MetaAdsSnapshot, MetaAdsError> result = co_await MetaAdsService::snapshot(
+        account, *token, m_context.now(), QTimeZone::systemTimeZone(), m_endpoints.metaAds);
     // Figures of the account chosen before would show under the new one's name; that
     // account's own refresh already runs.
-    if (!alive || run != m_metaAdsRefresh || metaAds().accountID != account.id)
+    if (!alive || run != m_metaAdsRefresh || m_state->metaAds().accountID != account.id)
         co_return;
-    const QString sentence = result ? businessUpdateSentence() : metaAdsRefreshFailure(result.error());
-    const QDateTime finished = now();
-    editMetaAds([&](MetaAdsState &state) {
+    const QString sentence = result ? updateSentence() : metaAdsRefreshFailure(result.error());
+    const QDateTime finished = m_context.now();
+    m_state->editMetaAds([&](MetaAdsState &state) {
         state.stale = !result;
         if (result) {
             state.snapshot = *result;
@@ -219,80 +275,85 @@ QCoro::Task<void> AppModel::refreshMetaAds()
     });
 }
 
-QCoro::Task<void> AppModel::connectMetaAds(QString token)
+void RevenueFeature::connectMetaAds(const QString &token)
+{
+    Async::detach(connectMetaAdsToken(token));
+}
+
+QCoro::Task<void> RevenueFeature::connectMetaAdsToken(QString token)
 {
     trace("connectMetaAds"_L1);
     const QString trimmed = token.trimmed();
     // A second connect while one runs would race it to the keyring.
-    if (trimmed.isEmpty() || metaAds().busy)
+    if (trimmed.isEmpty() || m_state->metaAds().busy)
         co_return;
     const LivenessToken alive = m_liveness.token();
-    editMetaAds([](MetaAdsState &state) { state.busy = true; });
-    const QUrl base = m_factory->businessEndpoints().metaAds;
-    const Expected<QList<MetaAdAccount>, MetaAdsError> result = co_await MetaAdsService::accounts(trimmed, base);
+    m_state->editMetaAds([](MetaAdsState &state) { state.busy = true; });
+    const Expected<QList<MetaAdAccount>, MetaAdsError> result =
+        co_await MetaAdsService::accounts(trimmed, m_endpoints.metaAds);
     if (!alive)
         co_return;
-    editMetaAds([](MetaAdsState &state) { state.busy = false; });
+    m_state->editMetaAds([](MetaAdsState &state) { state.busy = false; });
     if (!result) {
         const QString sentence = metaAdsConnectFailure(result.error());
-        editMetaAds([&](MetaAdsState &state) { state.status = sentence; });
+        m_state->editMetaAds([&](MetaAdsState &state) { state.status = sentence; });
         co_return;
     }
     const QList<MetaAdAccount> &accounts = *result;
     if (accounts.isEmpty()) {
-        editMetaAds([](MetaAdsState &state) {
+        m_state->editMetaAds([](MetaAdsState &state) {
             state.status = u"This token can't see any ad accounts. Give it ads_read on the account you want."_s;
         });
         co_return;
     }
-    const bool stored = co_await MetaAdsKeychain::write(trimmed, m_factory->secretBackend(), m_factory->secretCache());
+    const bool stored = co_await MetaAdsKeychain::write(trimmed, m_context.secrets, m_context.secretCache);
     if (!alive)
         co_return;
     if (!stored) {
-        editMetaAds([](MetaAdsState &state) { state.status = QString(keyringRefusedSentence); });
+        m_state->editMetaAds([](MetaAdsState &state) { state.status = QString(keyringRefusedSentence); });
         co_return;
     }
-    editMetaAds([&](MetaAdsState &state) {
+    m_state->editMetaAds([&](MetaAdsState &state) {
         state.connected = true;
         state.accounts = accounts;
     });
     // A new token that still sees the chosen account keeps it.
-    const QString current = metaAds().accountID;
+    const QString current = m_state->metaAds().accountID;
     const bool stillSeen = std::any_of(accounts.cbegin(), accounts.cend(),
                                        [&](const MetaAdAccount &account) { return account.id == current; });
     setMetaAdAccount(stillSeen ? current : accounts.constFirst().id);
 }
 
-void AppModel::disconnectMetaAds()
+void RevenueFeature::disconnectMetaAds()
 {
     trace("disconnectMetaAds"_L1);
-    defaults().remove(SettingKeys::metaAdAccount);
+    m_context.settings.remove(SettingKeys::metaAdAccount);
     ++m_metaAdsRefresh;
-    setMetaAds(MetaAdsState());
-    Async::detach([](AppModel *model) -> QCoro::Task<void> {
-        const LivenessToken alive = model->m_liveness.token();
-        const bool removed = co_await MetaAdsKeychain::remove(model->m_factory->secretBackend(),
-                                                              model->m_factory->secretCache());
+    m_state->setMetaAds(MetaAdsState());
+    Async::detach([](RevenueFeature *feature) -> QCoro::Task<void> {
+        const LivenessToken alive = feature->m_liveness.token();
+        const bool removed =
+            co_await MetaAdsKeychain::remove(feature->m_context.secrets, feature->m_context.secretCache);
         if (alive && !removed)
-            model->editMetaAds(
+            feature->m_state->editMetaAds(
                 [](MetaAdsState &state) { state.status = u"The token couldn't be removed from your keyring."_s; });
     }(this));
 }
 
-void AppModel::setMetaAdAccount(const QString &id)
+void RevenueFeature::setMetaAdAccount(const QString &id)
 {
     trace("setMetaAdAccount"_L1);
-    const QList<MetaAdAccount> accounts = metaAds().accounts;
+    const QList<MetaAdAccount> accounts = m_state->metaAds().accounts;
     const auto found = std::find_if(accounts.cbegin(), accounts.cend(),
                                     [&](const MetaAdAccount &account) { return account.id == id; });
     if (found == accounts.cend())
         return;
-    const bool unchanged = id == metaAds().accountID;
+    const bool unchanged = id == m_state->metaAds().accountID;
     // A refresh still running for the account chosen before is dropped, and this account's
     // own starts at once instead of waiting for it.
     if (!unchanged)
         ++m_metaAdsRefresh;
-    editMetaAds([&](MetaAdsState &state) {
+    m_state->editMetaAds([&](MetaAdsState &state) {
         state.accountID = id;
         // Another account's figures must not show under this one.
         if (!unchanged) {
@@ -302,25 +363,29 @@ void AppModel::setMetaAdAccount(const QString &id)
     });
     const QByteArray stored = Json::encodeBytes(*found);
     if (!stored.isEmpty())
-        defaults().set(SettingKeys::metaAdAccount, stored);
-    Async::detach(refreshMetaAds());
+        m_context.settings.set(SettingKeys::metaAdAccount, stored);
+    Async::detach(reloadMetaAds());
 }
 
-QCoro::Task<void> AppModel::loadMetaAdAccounts()
+void RevenueFeature::loadMetaAdAccounts()
+{
+    Async::detach(reloadMetaAdAccounts());
+}
+
+QCoro::Task<void> RevenueFeature::reloadMetaAdAccounts()
 {
     trace("loadMetaAdAccounts"_L1);
     const LivenessToken alive = m_liveness.token();
-    co_await awaitSecrets();
+    co_await m_secretsRead.wait();
     if (!alive)
         co_return;
-    const std::optional<QString> token =
-        co_await MetaAdsKeychain::read(m_factory->secretBackend(), m_factory->secretCache());
+    const std::optional<QString> token = co_await MetaAdsKeychain::read(m_context.secrets, m_context.secretCache);
     if (!alive || !token || token->isEmpty())
         co_return;
-    const QUrl base = m_factory->businessEndpoints().metaAds;
-    const Expected<QList<MetaAdAccount>, MetaAdsError> result = co_await MetaAdsService::accounts(*token, base);
+    const Expected<QList<MetaAdAccount>, MetaAdsError> result =
+        co_await MetaAdsService::accounts(*token, m_endpoints.metaAds);
     if (!alive || !result)
         co_return;
     const QList<MetaAdAccount> accounts = *result;
-    editMetaAds([&](MetaAdsState &state) { state.accounts = accounts; });
+    m_state->editMetaAds([&](MetaAdsState &state) { state.accounts = accounts; });
 }

@@ -1,24 +1,25 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // The revenue section: what the card shows and how to make a Polar token, then the connection
-// ("Polar" with "Disconnect") or the token field, the model's status and a refresh. Everything
-// it shows is the model's; the token reaches the keyring only through the model.
+// ("Polar" with "Disconnect") or the token field, the feature's status and a refresh. Everything
+// it shows is the feature's; the token reaches the keyring only through the feature.
 ColumnLayout {
     id: section
 
-    required property PolarEditorState polarEditor
+    required property RevenueFeature revenue
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     readonly property businessEditorConnection content: {
         // The state is a value QML has no type for; reading it makes the content follow it.
         // qmllint disable type
-        section.polarEditor.polar
+        section.revenue.state.polar
         // qmllint enable type
-        return BusinessEditorTexts.polar(section.polarEditor)
+        return BusinessEditorTexts.polar(section.revenue.state)
     }
 
     spacing: 10
@@ -52,7 +53,7 @@ ColumnLayout {
         symbol: "xmark.circle"
         destructive: true
         dark: section.dark
-        onClicked: section.polarEditor.disconnectPolar()
+        onClicked: section.revenue.disconnectPolar()
     }
     EditorTokenField {
         objectName: "tokenField"
@@ -60,12 +61,12 @@ ColumnLayout {
         label: qsTr("Organization access token")
         busy: section.content.busy
         dark: section.dark
-        onConnectRequested: token => section.polarEditor.connectPolar(token)
+        onConnectRequested: token => section.revenue.connectPolar(token)
     }
     BusinessEditorStatus {
         status: section.content.status
         refreshEnabled: section.content.refreshEnabled
         dark: section.dark
-        onRefreshRequested: section.polarEditor.refreshPolar()
+        onRefreshRequested: section.revenue.refreshPolar()
     }
 }

@@ -2,6 +2,7 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The Polar revenue card: today's revenue against yesterday's, the recent days' bars, the
 // recurring revenue, subscriptions and today's orders. A tap opens the Polar dashboard.
@@ -9,22 +10,23 @@ BusinessCardFrame {
     id: card
     objectName: "PolarRevenueCard"
 
-    required property RevenueCardState revenueCard
+    required property RevenueFeature revenue
+    readonly property RevenueState revenueState: revenue.state
 
     readonly property revenueCardContent content: {
         // The state is a value QML has no type for; reading it makes the content follow it.
         // qmllint disable type
-        card.revenueCard.polar
+        card.revenueState.polar
         // qmllint enable type
-        return BusinessCardsLogic.revenue(card.revenueCard, new Date())
+        return BusinessCardsLogic.revenue(card.revenueState, new Date())
     }
     frameContent: content.frame
     symbol: "dollarsign.circle.fill"
     title: qsTr("REVENUE")
     hint: qsTr("Opens the Polar dashboard")
-    refresh: () => card.revenueCard.refreshPolar()
-    onOpenRequested: card.revenueCard.openWebPage(card.content.link)
-    onSetupRequested: card.revenueCard.openModuleSettings("polarRevenue")
+    refresh: () => card.revenue.refreshPolar()
+    onOpenRequested: card.revenue.openWebPage(card.content.link)
+    onSetupRequested: card.revenue.openModuleSettings("polarRevenue")
 
     Row {
         spacing: 6

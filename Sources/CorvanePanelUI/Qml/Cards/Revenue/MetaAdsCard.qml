@@ -2,6 +2,7 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The Meta ads card: the chosen account's spend today against yesterday in its own currency,
 // the recent days' bars, and today's impressions, clicks, click-through rate and active
@@ -10,21 +11,22 @@ BusinessCardFrame {
     id: card
     objectName: "MetaAdsCard"
 
-    required property AdSpendCardState adSpendCard
+    required property RevenueFeature revenue
+    readonly property RevenueState revenueState: revenue.state
 
     readonly property adSpendCardContent content: {
         // qmllint disable type
-        card.adSpendCard.metaAds
+        card.revenueState.metaAds
         // qmllint enable type
-        return BusinessCardsLogic.adSpend(card.adSpendCard, new Date())
+        return BusinessCardsLogic.adSpend(card.revenueState, new Date())
     }
     frameContent: content.frame
     symbol: "megaphone.fill"
     title: qsTr("META ADS")
     hint: qsTr("Opens Ads Manager")
-    refresh: () => card.adSpendCard.refreshMetaAds()
-    onOpenRequested: card.adSpendCard.openWebPage(card.content.link)
-    onSetupRequested: card.adSpendCard.openModuleSettings("metaAds")
+    refresh: () => card.revenue.refreshMetaAds()
+    onOpenRequested: card.revenue.openWebPage(card.content.link)
+    onSetupRequested: card.revenue.openModuleSettings("metaAds")
 
     Row {
         spacing: 6
