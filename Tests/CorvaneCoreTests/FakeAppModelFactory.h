@@ -138,6 +138,7 @@ public:
         return bluetooth;
     }
     CameraSnapshot camera() override { return cameraReading; }
+    bool followsBattery() const override { return tellsBatteryChanges; }
 
     QList<std::optional<BatterySnapshot>> batteries;
     std::optional<qint64> storage;
@@ -146,6 +147,8 @@ public:
     CameraSnapshot cameraReading{.available = true, .authorized = true, .inUse = false};
     int reads = 0;
     qsizetype deviceLimit = 0;
+    /// Whether the battery's changes are told (a power daemon), or must be read again.
+    bool tellsBatteryChanges = true;
 };
 
 /// Counts the beeps instead of playing them.

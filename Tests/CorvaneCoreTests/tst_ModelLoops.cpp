@@ -8,6 +8,8 @@
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/ScreenTime/FrontmostAppTracker.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
+#include "CorvaneServices/Calendar/CalendarStore.h"
+#include "CorvaneServices/Information/Markets/StockService.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -103,6 +105,47 @@ public:
     QStringList requests;
 };
 
+/// Quotes that never come: every fetch fails.
+class NoQuotes final : public StockService
+{
+public:
+    QCoro::Task<QList<StockQuote>> quotes(QList<QString>) override { co_return QList<StockQuote>(); }
+};
+
+/// One half-hour meeting at a fixed time, with full access.
+class OneMeeting final : public CalendarStore
+{
+public:
+    explicit OneMeeting(QDateTime start) : m_start(std::move(start)) { }
+    QCoro::Task<CalendarAuthorization> authorization() override { co_return CalendarAuthorization::fullAccess; }
+    QCoro::Task<CalendarAccess> requestFullAccess() override { co_return CalendarAccess::granted; }
+    QCoro::Task<QList<CalendarStoreEvent>> events(QDateTime start, QDateTime end) override
+    {
+        const CalendarStoreEvent meeting{.title = u"Review"_s, .startDate = m_start, .endDate = m_start.addSecs(1800),
+                                         .calendarTitle = u"Work"_s};
+        QList<CalendarStoreEvent> found;
+        if (meeting.startDate < end && meeting.endDate > start)
+            found.append(meeting);
+        co_return found;
+    }
+
+private:
+    QDateTime m_start;
+};
+
+/// The seconds since the first pass at which `step` ran, the clock moved second by second.
+QList<double> runTimes(ModelUnderTest &test, const QString &step, double span)
+{
+    QList<double> times;
+    qsizetype seen = test.count(step);
+    for (double second = 1; second <= span; ++second) {
+        advance(test, 1);
+        for (; seen < test.count(step); ++seen)
+            times.append(second);
+    }
+    return times;
+}
+
 } // namespace
 
 class tst_ModelLoops : public QObject
@@ -123,6 +166,9 @@ private Q_SLOTS:
     void aLongSleepStartsEachLoopAtOnce();
     void cancelDuringAPauseEndsTheLoop();
     void anHourAtRest();
+    void moduleStepsWakeWhenDue_data();
+    void moduleStepsWakeWhenDue();
+    void aModuleTurnedOnJoinsAtOnce();
     void screenTimeFollowsTheWindows();
 
     void clipboard_data();
@@ -314,7 +360,8 @@ void tst_ModelLoops::pauses_data()
     QTest::newRow("system loop sampling, music stopped: 8 s") << monitor << false << u"sampleSystem"_s << 8.0;
     QTest::newRow("system loop, screen time: 8 s")
         << QList<ModuleID>{ModuleID::screenTime} << false << u"sampleScreenTime"_s << 8.0;
-    QTest::newRow("module loop: 60 s") << QList<ModuleID>() << true << u"refreshSystem"_s << 60.0;
+    QTest::newRow("module loop, the storage card open: 60 s")
+        << QList<ModuleID>{ModuleID::storage} << true << u"refreshSystem"_s << 60.0;
     QTest::newRow("store loop: 300 s") << QList<ModuleID>() << false << u"refreshVisibleStoreOps"_s << 300.0;
     QTest::newRow("update check: 21,600 s") << QList<ModuleID>() << false << u"checkForUpdates"_s << 21600.0;
 }
@@ -346,7 +393,8 @@ void tst_ModelLoops::pauses()
 
 void tst_ModelLoops::aLongSleepStartsEachLoopAtOnce()
 {
-    const auto test = startedModel({ModuleID::systemMonitor}, [](AppModel &model) { model.setExpanded(true); });
+    const auto test = startedModel({ModuleID::systemMonitor, ModuleID::storage},
+                                   [](AppModel &model) { model.setExpanded(true); });
     // A lid closed for an hour: each overdue pass runs once, right after resume.
     advance(*test, 3600);
     QCOMPARE(test->count(u"sampleSystem"_s), 1);
@@ -379,11 +427,80 @@ void tst_ModelLoops::anHourAtRest()
     for (int second = 0; second < 3600; ++second)
         advance(*test, 1);
     QCOMPARE(test->count(u"checkAdhan"_s), 0);
-    QCOMPARE(test->count(u"refreshSystem"_s), 60);
+    // With no module on, the module loop has nothing falling due: it sleeps the hour through.
+    QCOMPARE(test->count(u"refreshSystem"_s), 0);
     QCOMPARE(test->count(u"refreshVisibleStoreOps"_s), 12);
     qInfo("an hour at rest, music stopped: %lld system, %lld module and %lld store passes",
           qint64(test->count(u"checkAdhan"_s)), qint64(test->count(u"refreshSystem"_s)),
           qint64(test->count(u"refreshVisibleStoreOps"_s)));
+}
+
+void tst_ModelLoops::moduleStepsWakeWhenDue_data()
+{
+    QTest::addColumn<QList<ModuleID>>("modules");
+    QTest::addColumn<Setup>("setup");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<double>("span");
+    QTest::addColumn<QList<double>>("times");
+
+    const Setup none;
+    const Setup open([](AppModel &model) { model.setExpanded(true); });
+    QTest::newRow("stocks fetched 100 s ago: stale at 200 s")
+        << QList<ModuleID>{ModuleID::stocks}
+        << Setup([](AppModel &model) { model.markets()->state()->setStockUpdatedAt(model.now().addSecs(-100)); })
+        << u"refreshStocks"_s << 250.0 << QList<double>{200};
+    QTest::newRow("football fetched now: stale at 900 s")
+        << QList<ModuleID>{ModuleID::fixtures} << Setup([](AppModel &model) { model.setFootballUpdatedAt(model.now()); })
+        << u"refreshFootball"_s << 950.0 << QList<double>{900};
+    // The fake quotes never come: each retry waits twice as long as the one before, at most 900 s.
+    QTest::newRow("failing quotes: retried after 60, 120, 240, 480 s, then every 900 s")
+        << QList<ModuleID>{ModuleID::stocks} << none << u"refreshStocks"_s << 3000.0
+        << QList<double>{60, 180, 420, 900, 1800, 2700};
+    QTest::newRow("the storage card open: read every 60 s")
+        << QList<ModuleID>{ModuleID::storage} << open << u"refreshSystem"_s << 180.0 << QList<double>{60, 120, 180};
+    QTest::newRow("the storage card closed: never read")
+        << QList<ModuleID>{ModuleID::storage} << none << u"refreshSystem"_s << 3600.0 << QList<double>();
+    QTest::newRow("the memory card open: read every 60 s")
+        << QList<ModuleID>{ModuleID::memory} << open << u"refreshSystem"_s << 120.0 << QList<double>{60, 120};
+    QTest::newRow("delivery every 60 s") << QList<ModuleID>{ModuleID::github} << none << u"refreshDelivery"_s
+                                         << 120.0 << QList<double>{60, 120};
+    // The meeting starts 1000 s after the first pass: its banner's lead, its start and its end.
+    QTest::newRow("calendar at the meeting's moments")
+        << QList<ModuleID>{ModuleID::calendar} << none << u"refreshCalendar"_s << 3600.0
+        << QList<double>{700, 1000, 2800};
+}
+
+void tst_ModelLoops::moduleStepsWakeWhenDue()
+{
+    QFETCH(QList<ModuleID>, modules);
+    QFETCH(Setup, setup);
+    QFETCH(QString, step);
+    QFETCH(double, span);
+    QFETCH(QList<double>, times);
+
+    const auto test = startedModel(modules, setup, false, [](FakeAppModelFactory &factory) {
+        factory.stocks = std::make_unique<NoQuotes>();
+        factory.calendarStore = std::make_shared<OneMeeting>(FakeAppModelFactory::origin().addSecs(1000));
+    });
+    QCOMPARE(runTimes(*test, step, span), times);
+}
+
+void tst_ModelLoops::aModuleTurnedOnJoinsAtOnce()
+{
+    const auto test = startedModel({}, {}, false,
+                                   [](FakeAppModelFactory &factory) { factory.stocks = std::make_unique<NoQuotes>(); });
+    advance(*test, 30);
+    QCOMPARE(test->count(u"refreshStocks"_s), 0);
+    // The loop sleeps with nothing due; turning the module on wakes it without the clock moving.
+    test->model->setEnabledModules({ModuleID::stocks});
+    AsyncTestSupport::settle();
+    QCOMPARE(test->count(u"refreshStocks"_s), 1);
+    QCOMPARE(test->count(u"refreshSystem"_s), 0);
+    // Its retry counts from that try.
+    advance(*test, 59);
+    QCOMPARE(test->count(u"refreshStocks"_s), 1);
+    advance(*test, 1);
+    QCOMPARE(test->count(u"refreshStocks"_s), 2);
 }
 
 void tst_ModelLoops::screenTimeFollowsTheWindows()

@@ -135,8 +135,9 @@ void tst_SystemLoopWakes::idleModelNeverWakes()
 {
     IdleModel idle;
     TimerEventCounter timers;
-    // The module loop's pass of the minute (its own duty) lies at 60 s: the minute before it.
-    idle.rest(59.5);
+    // With no module on, the module loop has nothing due; the store loop's pass (its own duty)
+    // lies at 300 s: the five minutes before it.
+    idle.rest(299.5);
     QCOMPARE(idle.clock->fired, 0);
     QCOMPARE(timers.events, 0);
     QCOMPARE(idle.test.operations, QStringList());

@@ -7,8 +7,8 @@
 // resume. A cancelled pause ends at once and the loop ends before its next step; the loops
 // end too once the model is gone, whose destructor cancels them.
 //
-// The system loop has no pace of its own: it sleeps until one of its duties falls due, and
-// with nothing sampled, nothing playing and nothing changing it does not wake at all.
+// The system and module loops have no pace of their own: each sleeps until one of its duties
+// falls due, and with nothing shown, nothing playing and nothing changing neither wakes.
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
@@ -18,6 +18,11 @@
 #include "CorvaneModels/Clipboard/KeepAwake.h"
 #include "CorvaneModels/Links/LinkShortcut.h"
 #include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvaneFeatures/Calendar/CalendarFeature.h"
+#include "CorvaneFeatures/Markets/MarketsFeature.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
+#include "CorvaneFeatures/Weather/WeatherFeature.h"
+#include "CorvaneServices/Calendar/IcsCalendarStore.h"
 #include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
 #include "CorvaneServices/Events/FocusAuthorization.h"
 #include "CorvaneServices/Events/SystemEventService.h"
@@ -25,6 +30,7 @@
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 
 #include <QtCore/QLocale>
+#include <QtCore/QUrl>
 
 #include <algorithm>
 #include <limits>
@@ -43,6 +49,37 @@ double secondsFrom(const QDateTime &from, const QDateTime &to)
 bool showsSystemSamples(const AppModel &model)
 {
     return model.isExpanded() && model.enabledModules().contains(ModuleID::systemMonitor);
+}
+
+/// How long before a meeting its banner shows.
+constexpr double meetingLead = 300;
+
+/// The next moment after `now` at which what the calendar shows changes by itself: a
+/// meeting's banner before it, its start and its end.
+std::optional<QDateTime> nextCalendarMoment(const CalendarFeatureState &state, const QDateTime &now)
+{
+    std::optional<QDateTime> next;
+    const auto consider = [&](const CalendarEvent &event) {
+        for (const QDateTime &moment : {event.startDate.addSecs(qint64(-meetingLead)), event.startDate, event.endDate}) {
+            if (moment.isValid() && moment > now && (!next || moment < *next))
+                next = moment;
+        }
+    };
+    for (const CalendarEvent &event : state.calendarTimeline())
+        consider(event);
+    if (const std::optional<CalendarEvent> event = state.calendar().event())
+        consider(*event);
+    return next;
+}
+
+/// Whether a calendar is read from a web address, whose copy ages without telling anyone.
+bool readsCalendarAddresses(const CalendarFeatureState &state)
+{
+    const QList<QString> sources = state.calendarSources();
+    return std::any_of(sources.cbegin(), sources.cend(), [](const QString &source) {
+        const QString scheme = QUrl(source).scheme().toLower();
+        return scheme == u"http" || scheme == u"https" || scheme == u"webcal";
+    });
 }
 
 } // namespace
@@ -178,34 +215,149 @@ QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)
 {
     trace("moduleLoop"_L1);
     const LivenessToken alive = m_liveness.token();
+    // What the steps' due times depend on: a change of any of it works the wait out again.
+    for (auto input : {&AppModelState::enabledModulesChanged, &AppModelState::isExpandedChanged,
+                       &AppModelState::cityChanged, &AppModelState::countryChanged,
+                       &AppModelState::useCurrentLocationChanged, &AppModelState::currentLatitudeChanged,
+                       &AppModelState::currentLongitudeChanged, &AppModelState::footballUpdatedAtChanged})
+        connect(this, input, this, &AppModel::rescheduleModuleLoop);
+    for (auto input : {&WeatherState::weatherUpdatedAtChanged, &WeatherState::weatherCityChanged,
+                       &WeatherState::weatherCountryChanged})
+        connect(m_weather->state(), input, this, &AppModel::rescheduleModuleLoop);
+    connect(m_prayer->state(), &PrayerState::prayerChanged, this, &AppModel::rescheduleModuleLoop);
+    for (auto input : {&MarketsState::stockUpdatedAtChanged, &MarketsState::cryptoUpdatedAtChanged,
+                       &MarketsState::currencyUpdatedAtChanged, &MarketsState::currencyBaseChanged,
+                       &MarketsState::currencySymbolsChanged})
+        connect(m_markets->state(), input, this, &AppModel::rescheduleModuleLoop);
+    for (auto input : {&CalendarFeatureState::calendarChanged, &CalendarFeatureState::calendarTimelineChanged,
+                       &CalendarFeatureState::calendarSourcesChanged})
+        connect(m_calendar->state(), input, this, &AppModel::rescheduleModuleLoop);
+    // A clock set anew or a new time zone moves every moment measured on the wall clock.
+    connect(&systemEventService(), &SystemEventService::calendarChange, this, &AppModel::rescheduleModuleLoop);
+    connect(&systemEventService(), &SystemEventService::systemDidWake, this, &AppModel::rescheduleModuleLoop);
+
     co_await NextTurn();
     while (alive && !token.isCancelled()) {
-        const auto on = [this](ModuleID module) { return enabledModules().contains(module); };
+        const auto due = [this](ModuleStep step) { return moduleStepDue(step) <= 0; };
+        const auto ran = [this](ModuleStep step) { m_moduleStepRuns[size_t(step)].ran(m_clock.now()); };
         // The one step the loop waits for.
-        if (on(ModuleID::calendar)) {
+        if (due(ModuleStep::calendar)) {
+            ran(ModuleStep::calendar);
             co_await m_calendar->refreshCalendar(false);
             if (!alive)
                 co_return;
         }
-        refreshSystem();
-        // A feed fetched for the settings in force and not yet stale is left alone: the setters
-        // of those settings refresh it themselves, and the pass after a change catches up.
-        if (on(ModuleID::weather))
-            m_weather->refreshIfStale();
-        if (on(ModuleID::prayer))
-            m_prayer->refreshIfStale();
-        if ((on(ModuleID::leagueTable) || on(ModuleID::fixtures)) && isStale(footballUpdatedAt(), 900, now()))
-            refreshFootball();
-        if (on(ModuleID::stocks))
-            m_markets->refreshStocksIfStale();
-        if (on(ModuleID::crypto))
-            m_markets->refreshCryptoIfStale();
-        if (on(ModuleID::currency))
-            m_markets->refreshCurrencyIfStale();
-        if (isDeliveryVisible())
-            refreshDelivery();
-        co_await Async::sleep(moduleLoopPause, token, m_clock);
+        // Each step is judged when it comes, so one turned on meanwhile joins this pass.
+        const std::pair<ModuleStep, std::function<void()>> steps[] = {
+            {ModuleStep::system, [this] { refreshSystem(); }},
+            {ModuleStep::weather, [this] { m_weather->refreshWeather(); }},
+            {ModuleStep::prayer, [this] { m_prayer->refreshPrayer(); }},
+            {ModuleStep::football, [this] { refreshFootball(); }},
+            {ModuleStep::stocks, [this] { m_markets->refreshStocks(); }},
+            {ModuleStep::crypto, [this] { m_markets->refreshCrypto(); }},
+            {ModuleStep::currency, [this] { m_markets->refreshCurrency(); }},
+            {ModuleStep::delivery, [this] { refreshDelivery(); }},
+        };
+        for (const auto &[step, refresh] : steps) {
+            if (!due(step))
+                continue;
+            ran(step);
+            refresh();
+        }
+
+        while (alive && !token.isCancelled()) {
+            double pause = std::numeric_limits<double>::infinity();
+            for (int step = 0; step <= int(ModuleStep::delivery); ++step)
+                pause = std::min(pause, moduleStepDue(ModuleStep(step)));
+            m_moduleLoopWait = token.child();
+            const CancellationToken wait = m_moduleLoopWait;
+            if (co_await Async::sleep(pause, wait, m_clock))
+                break;
+        }
     }
+}
+
+double AppModel::moduleStepDue(ModuleStep step)
+{
+    constexpr double never = std::numeric_limits<double>::infinity();
+    const auto on = [this](ModuleID module) { return enabledModules().contains(module); };
+    LoopStepRuns &runs = m_moduleStepRuns[size_t(step)];
+    const std::chrono::nanoseconds clockNow = m_clock.now();
+    const QDateTime current = now();
+    // A feed fresh until `until` is due then; a stale one is due at its next retry.
+    const auto feed = [&](bool fresh, const std::optional<QDateTime> &until) {
+        if (!fresh)
+            return runs.retryDue(clockNow, moduleLoopPause, moduleRetryLongest);
+        runs.settled();
+        return until ? std::max(0.0, secondsFrom(current, *until)) : never;
+    };
+    // Data fetched at `at` that turns stale `interval` seconds later.
+    const auto aged = [&](const std::optional<QDateTime> &at, double interval) {
+        return feed(!isStale(at, interval, current),
+                    at ? std::optional(at->addMSecs(qint64(interval * 1000))) : std::nullopt);
+    };
+
+    switch (step) {
+    case ModuleStep::calendar: {
+        if (!on(ModuleID::calendar))
+            return never;
+        double due = runs.periodDue(clockNow, never);
+        if (const std::optional<QDateTime> next = nextCalendarMoment(*m_calendar->state(), current))
+            due = std::min(due, std::max(0.0, secondsFrom(current, *next)));
+        // Calendar files and the day's turn announce themselves; calendar addresses do not.
+        if (readsCalendarAddresses(*m_calendar->state()))
+            due = std::min(due, runs.periodDue(clockNow, double(IcsCalendarStore::defaultRefreshInterval.count())));
+        return due;
+    }
+    case ModuleStep::system: {
+        // The battery, the devices and the camera tell their changes; free storage and the
+        // program's memory change by themselves and are read while their card can be seen, as
+        // is a battery no daemon follows (the low-battery banner watches it whatever is shown).
+        const bool shown = isExpanded() && (on(ModuleID::storage) || on(ModuleID::memory));
+        const bool unfollowed = m_systemSampler && !m_systemSampler->followsBattery();
+        return runs.periodDue(clockNow, shown || unfollowed ? moduleLoopPause : never);
+    }
+    case ModuleStep::weather:
+        if (!on(ModuleID::weather))
+            return never;
+        // With no place at all there is nothing to ask for until one is set.
+        if (!m_weather->weatherPlaceKey() && !useCurrentLocation())
+            return never;
+        return feed(m_weather->weatherIsFresh(),
+                    m_weather->state()->weatherUpdatedAt()
+                        ? std::optional(m_weather->state()->weatherUpdatedAt()->addSecs(qint64(WeatherFeature::freshnessSeconds)))
+                        : std::nullopt);
+    case ModuleStep::prayer: {
+        // Prayer times follow the city here, also while the current location is used.
+        if (!on(ModuleID::prayer) || city().isEmpty())
+            return never;
+        const std::optional<PrayerSchedule> &schedule = m_prayer->state()->prayer();
+        return feed(m_prayer->prayerIsFresh(), schedule ? schedule->validUntil : std::nullopt);
+    }
+    case ModuleStep::football:
+        if (!on(ModuleID::leagueTable) && !on(ModuleID::fixtures))
+            return never;
+        return aged(footballUpdatedAt(), footballFreshness);
+    case ModuleStep::stocks:
+        return on(ModuleID::stocks) ? aged(m_markets->state()->stockUpdatedAt(), MarketsFeature::quoteFreshness) : never;
+    case ModuleStep::crypto:
+        return on(ModuleID::crypto) ? aged(m_markets->state()->cryptoUpdatedAt(), MarketsFeature::quoteFreshness) : never;
+    case ModuleStep::currency: {
+        if (!on(ModuleID::currency))
+            return never;
+        const std::optional<QDateTime> at = m_markets->state()->currencyUpdatedAt();
+        return feed(m_markets->currencyIsFresh(),
+                    at ? std::optional(at->addSecs(qint64(MarketsFeature::currencyFreshness))) : std::nullopt);
+    }
+    case ModuleStep::delivery:
+        return runs.periodDue(clockNow, isDeliveryVisible() ? moduleLoopPause : never);
+    }
+    return never;
+}
+
+void AppModel::rescheduleModuleLoop()
+{
+    m_moduleLoopWait.cancel();
 }
 
 QCoro::Task<void> AppModel::storeLoop(CancellationToken token)

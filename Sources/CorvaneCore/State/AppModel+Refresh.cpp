@@ -208,8 +208,10 @@ SystemSampler &AppModel::systemSampler()
 {
     if (!m_systemSampler) {
         m_systemSampler = m_factory->systemSampler();
-        // Readings that arrive later are applied as a refresh of their own.
+        // Readings that arrive later are applied as a refresh of their own; whether the battery
+        // is followed may change with them, and with it the module loop's pace.
         connect(m_systemSampler.get(), &SystemSampler::changed, this, &AppModel::refreshSystem);
+        connect(m_systemSampler.get(), &SystemSampler::changed, this, &AppModel::rescheduleModuleLoop);
     }
     return *m_systemSampler;
 }

@@ -4,6 +4,7 @@
 #include "CorvaneCore/State/Features/FeatureStates.h"
 #include "AudioMeterState.h"
 #include "ExpandedCorner.h"
+#include "LoopStepRuns.h"
 #include "FeedbackOutcome.h"
 #include "LyricPair.h"
 #include "MediaKey.h"
@@ -40,6 +41,7 @@
 #include <QtCore/QUuid>
 #include <QtQml/qqmlregistration.h>
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -1471,7 +1473,13 @@ public:
     /// Pauses of the loops, in seconds.
     static constexpr double playingPollPause = 3;
     static constexpr double idlePollPause = 8;
+    /// The module loop's period for what has no age of its own (delivery, the storage and
+    /// memory cards on screen) and its first retry of a feed that failed.
     static constexpr double moduleLoopPause = 60;
+    /// Football data is fetched again once it is this old, in seconds.
+    static constexpr double footballFreshness = 900;
+    /// The longest pause between retries of a feed that keeps failing.
+    static constexpr double moduleRetryLongest = 900;
     static constexpr double storeLoopPause = 300;
     static constexpr double updateCheckPause = 21600;
     /// Whether data fetched at `date` is due again: no date, or at least `interval` seconds old.
@@ -1618,7 +1626,17 @@ private:
     void followUserAway(bool away);
     /// Reads the players again whenever they announce a change (AppModel+Media.cpp).
     void followMediaPlayers();
+    /// Wakes only when one of its steps falls due: a feed at the end of its freshness (or its
+    /// next retry), the calendar's next moment, the readings of a card on screen; a change of
+    /// what the steps depend on works the wait out again.
     QCoro::Task<void> moduleLoop(CancellationToken token);
+    /// The module loop's steps, in the order of a pass.
+    enum class ModuleStep { calendar, system, weather, prayer, football, stocks, crypto, currency, delivery };
+    /// Seconds from now until `step` falls due: 0 when due, infinity when only a change can
+    /// make it due. Notes a feed found fresh.
+    [[nodiscard]] double moduleStepDue(ModuleStep step);
+    /// Ends the module loop's wait, so it works out its next wake from what holds now.
+    void rescheduleModuleLoop();
     QCoro::Task<void> storeLoop(CancellationToken token);
     /// The repeating update check (AppModel+Loops.cpp).
     QCoro::Task<void> updateCheckLoop(CancellationToken token);
@@ -1756,6 +1774,9 @@ private:
     bool m_mediaChangedDuringCommand = false;
     /// The system loop's current wait; cancelling it makes the loop reschedule.
     CancellationToken m_systemLoopWait;
+    /// The module loop's current wait and the runs of each of its steps.
+    CancellationToken m_moduleLoopWait;
+    std::array<LoopStepRuns, 9> m_moduleStepRuns;
     /// Whether screen time was followed since its last sample: its module was on.
     bool m_screenTimeFollowed = false;
 

@@ -12,8 +12,9 @@
 /// The machine's readings behind the system refresh: battery, free storage, the application's
 /// memory, the paired Bluetooth devices and the camera. Every call answers at once on the GUI
 /// thread; a reading that takes time (the session's power and Bluetooth daemons) answers with
-/// what it last found and looks again in the background, telling changed() when that finds
-/// something new.
+/// what it last found. The battery, the devices and the camera are followed: changed() tells
+/// when one of them is other than last answered. Free storage and memory change by themselves
+/// and are read afresh on each call.
 class SystemSampler : public QObject
 {
     Q_OBJECT
@@ -30,9 +31,12 @@ public:
     /// At most `limit` paired devices, connected first.
     [[nodiscard]] virtual QList<BluetoothDevice> devices(qsizetype limit) = 0;
     [[nodiscard]] virtual CameraSnapshot camera() = 0;
+    /// Whether changed() tells every change of the battery; when not (no power daemon to
+    /// follow), the caller reads it again at a pace of its own.
+    [[nodiscard]] virtual bool followsBattery() const = 0;
 
 Q_SIGNALS:
-    /// A background look found the battery or the devices other than last answered.
+    /// The battery, the devices or the camera are other than last answered.
     void changed();
 
 protected:

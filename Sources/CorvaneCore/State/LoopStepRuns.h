@@ -1,0 +1,28 @@
+#pragma once
+
+#include <chrono>
+#include <optional>
+
+/// When one step of the module loop last ran, on the loop's clock, and how many of its runs in
+/// a row left its feed stale. A feed that keeps failing (no network, a service down) is tried
+/// again `first` seconds after its first try and then each time twice as late, never more than
+/// `longest` apart, so a machine that cannot fetch is not woken every minute for nothing.
+class LoopStepRuns
+{
+public:
+    using Duration = std::chrono::nanoseconds;
+
+    /// The step ran at `at`.
+    void ran(Duration at);
+    /// Its feed is fresh: the next failure starts the retries over.
+    void settled() { m_misses = 0; }
+
+    /// Seconds from `now` until `period` has passed since the last run; 0 before any run.
+    [[nodiscard]] double periodDue(Duration now, double period) const;
+    /// Seconds from `now` until a stale feed is tried again; 0 when no try has failed yet.
+    [[nodiscard]] double retryDue(Duration now, double first, double longest) const;
+
+private:
+    std::optional<Duration> m_lastRun;
+    int m_misses = 0;
+};
