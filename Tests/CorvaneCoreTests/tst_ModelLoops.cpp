@@ -256,8 +256,12 @@ void tst_ModelLoops::modulePass_data()
                                              << QStringList{u"refreshCalendar"_s, u"refreshSystem"_s};
     QTest::newRow("big calendar alone reads no calendar") << QList<ModuleID>{ModuleID::bigCalendar} << none
                                                           << QStringList{u"refreshSystem"_s};
-    QTest::newRow("weather") << QList<ModuleID>{ModuleID::weather} << none
+    QTest::newRow("weather") << QList<ModuleID>{ModuleID::weather}
+                             << Setup([](AppModel &model) { model.setCity(u"Ipoh"_s); })
                              << QStringList{u"refreshSystem"_s, u"refreshWeather"_s};
+    QTest::newRow("weather without a place: nothing to ask for")
+        << QList<ModuleID>{ModuleID::weather} << Setup([](AppModel &model) { model.setCity(QString()); })
+        << QStringList{u"refreshSystem"_s};
     QTest::newRow("prayer with a city")
         << QList<ModuleID>{ModuleID::prayer} << Setup([](AppModel &model) { model.setCity(u"Ipoh"_s); })
         << QStringList{u"refreshSystem"_s, u"refreshPrayer"_s};

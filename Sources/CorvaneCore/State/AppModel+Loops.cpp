@@ -26,6 +26,7 @@
 #include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
 #include "CorvaneServices/Events/FocusAuthorization.h"
 #include "CorvaneServices/Events/SystemEventService.h"
+#include "CorvaneServices/Monitor/SystemSampler.h"
 #include "CorvaneServices/ScreenTime/FrontmostAppTracker.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 
@@ -54,14 +55,14 @@ bool showsSystemSamples(const AppModel &model)
 /// How long before a meeting its banner shows.
 constexpr double meetingLead = 300;
 
-/// The next moment after `now` at which what the calendar shows changes by itself: a
+/// The first moment after `after` at which what the calendar shows changes by itself: a
 /// meeting's banner before it, its start and its end.
-std::optional<QDateTime> nextCalendarMoment(const CalendarFeatureState &state, const QDateTime &now)
+std::optional<QDateTime> nextCalendarMoment(const CalendarFeatureState &state, const QDateTime &after)
 {
     std::optional<QDateTime> next;
     const auto consider = [&](const CalendarEvent &event) {
         for (const QDateTime &moment : {event.startDate.addSecs(qint64(-meetingLead)), event.startDate, event.endDate}) {
-            if (moment.isValid() && moment > now && (!next || moment < *next))
+            if (moment.isValid() && moment > after && (!next || moment < *next))
                 next = moment;
         }
     };
@@ -301,9 +302,14 @@ double AppModel::moduleStepDue(ModuleStep step)
     case ModuleStep::calendar: {
         if (!on(ModuleID::calendar))
             return never;
-        double due = runs.periodDue(clockNow, never);
-        if (const std::optional<QDateTime> next = nextCalendarMoment(*m_calendar->state(), current))
-            due = std::min(due, std::max(0.0, secondsFrom(current, *next)));
+        const std::optional<double> since = runs.sinceLastRun(clockNow);
+        if (!since)
+            return 0;
+        // A moment passed since the last read is due now, even when the wake came late.
+        double due = never;
+        const QDateTime lastRead = current.addMSecs(qint64(-*since * 1000));
+        if (const std::optional<QDateTime> next = nextCalendarMoment(*m_calendar->state(), lastRead))
+            due = std::max(0.0, secondsFrom(current, *next));
         // Calendar files and the day's turn announce themselves; calendar addresses do not.
         if (readsCalendarAddresses(*m_calendar->state()))
             due = std::min(due, runs.periodDue(clockNow, double(IcsCalendarStore::defaultRefreshInterval.count())));
@@ -350,7 +356,7 @@ double AppModel::moduleStepDue(ModuleStep step)
                     at ? std::optional(at->addSecs(qint64(MarketsFeature::currencyFreshness))) : std::nullopt);
     }
     case ModuleStep::delivery:
-        return runs.periodDue(clockNow, isDeliveryVisible() ? moduleLoopPause : never);
+        return isDeliveryVisible() ? runs.periodDue(clockNow, moduleLoopPause) : never;
     }
     return never;
 }

@@ -9,12 +9,17 @@ void LoopStepRuns::ran(Duration at)
     ++m_misses;
 }
 
-double LoopStepRuns::periodDue(Duration now, double period) const
+std::optional<double> LoopStepRuns::sinceLastRun(Duration now) const
 {
     if (!m_lastRun)
-        return 0;
-    const double since = std::chrono::duration<double>(now - *m_lastRun).count();
-    return std::max(0.0, period - since);
+        return std::nullopt;
+    return std::chrono::duration<double>(now - *m_lastRun).count();
+}
+
+double LoopStepRuns::periodDue(Duration now, double period) const
+{
+    const std::optional<double> since = sinceLastRun(now);
+    return since ? std::max(0.0, period - *since) : 0;
 }
 
 double LoopStepRuns::retryDue(Duration now, double first, double longest) const

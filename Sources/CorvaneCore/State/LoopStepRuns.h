@@ -17,6 +17,8 @@ public:
     /// Its feed is fresh: the next failure starts the retries over.
     void settled() { m_misses = 0; }
 
+    /// Seconds from the last run to `now`; none before any run.
+    [[nodiscard]] std::optional<double> sinceLastRun(Duration now) const;
     /// Seconds from `now` until `period` has passed since the last run; 0 before any run.
     [[nodiscard]] double periodDue(Duration now, double period) const;
     /// Seconds from `now` until a stale feed is tried again; 0 when no try has failed yet.
