@@ -8,28 +8,29 @@ TestCase {
     id: testCase
     name: "StateBindings"
 
-    // How often each binding ran. A plain object, so the count is no dependency of the bindings.
-    property var runs: ({ ocrStatus: 0, speedTestStatus: 0 })
+    // How often each binding ran.
+    RunCounter {
+        id: runs
+    }
 
     QtObject {
         id: view
-        property string ocrStatus: { testCase.runs.ocrStatus += 1; return StateA.ocrStatus }
-        property string speedTestStatus: { testCase.runs.speedTestStatus += 1; return StateB.speedTestStatus }
+        property string ocrStatus: { runs.count("ocrStatus"); return StateA.ocrStatus }
+        property string speedTestStatus: { runs.count("speedTestStatus"); return StateB.speedTestStatus }
     }
 
-    function init() {
-        runs.ocrStatus = 0
-        runs.speedTestStatus = 0
+    function init(): void {
+        runs.clear()
     }
 
     function test_bindingFollowsOnlyItsOwnProperty() {
         StateA.ocrText = "Invoice 42"
         StateA.ocrBusy = !StateA.ocrBusy
         StateA.translateStatus = "Translating…"
-        compare(runs.ocrStatus, 0, "writes to other properties of the holder")
+        compare(runs.of("ocrStatus"), 0, "writes to other properties of the holder")
 
         StateA.ocrStatus = "Scanned 1 image."
-        compare(runs.ocrStatus, 1)
+        compare(runs.of("ocrStatus"), 1)
         compare(view.ocrStatus, "Scanned 1 image.")
     }
 
@@ -38,7 +39,7 @@ TestCase {
         init()
         StateA.ocrStatus = "Caf\u00e9"
         StateA.ocrStatus = "Cafe\u0301"
-        compare(runs.ocrStatus, 0)
+        compare(runs.of("ocrStatus"), 0)
         compare(StateA.ocrStatus, "Cafe\u0301", "the equal write is still stored")
     }
 
@@ -46,11 +47,11 @@ TestCase {
         StateB.speedTestServer = "Frankfurt"
         StateB.speedTestDownloadMbps = 912.5
         StateB.isExpanded = true
-        compare(runs.speedTestStatus, 0, "writes to other properties of the holder")
+        compare(runs.of("speedTestStatus"), 0, "writes to other properties of the holder")
 
         StateB.speedTestStatus = "Measuring download…"
-        compare(runs.speedTestStatus, 1)
+        compare(runs.of("speedTestStatus"), 1)
         compare(view.speedTestStatus, "Measuring download…")
-        compare(runs.ocrStatus, 0, "nor does another holder's change")
+        compare(runs.of("ocrStatus"), 0, "nor does another holder's change")
     }
 }

@@ -8,29 +8,25 @@ TestCase {
     id: testCase
     name: "StateKinds"
 
-    // How often each binding ran. A plain object, so the count is no dependency of the bindings.
-    property var runs: ({})
+    // How often each binding ran.
+    RunCounter {
+        id: runs
+    }
 
     QtObject {
         id: view
-        property var footballError: { testCase.count("footballError"); return StateA.footballError }
-        property var footballUpdatedAt: { testCase.count("footballUpdatedAt"); return StateA.footballUpdatedAt }
-        property string updateVersion: { testCase.count("appUpdate"); return StateA.appUpdate?.latestVersion ?? "" }
-        property real toggleKey: { testCase.count("notchToggleShortcut"); return StateB.notchToggleShortcut.keyCode }
-        property int deviceCount: { testCase.count("bluetoothDevices"); return StateA.bluetoothDevices.length }
+        property var footballError: { runs.count("footballError"); return StateA.footballError }
+        property var footballUpdatedAt: { runs.count("footballUpdatedAt"); return StateA.footballUpdatedAt }
+        property string updateVersion: { runs.count("appUpdate"); return StateA.appUpdate?.latestVersion ?? "" }
+        property real toggleKey: { runs.count("notchToggleShortcut"); return StateB.notchToggleShortcut.keyCode }
+        property int deviceCount: { runs.count("bluetoothDevices"); return StateA.bluetoothDevices.length }
         property string thirdDevice: StateA.bluetoothDevices.length > 2 ? StateA.bluetoothDevices[2].name : ""
-        property bool testDone: { testCase.count("speedTestPhase"); return StateB.speedTestPhase === "done" }
-        property var modules: { testCase.count("enabledModules"); return StateA.enabledModules }
+        property bool testDone: { runs.count("speedTestPhase"); return StateB.speedTestPhase === "done" }
+        property var modules: { runs.count("enabledModules"); return StateA.enabledModules }
     }
 
-    function count(name) {
-        runs[name] = (runs[name] ?? 0) + 1
-    }
-
-    function init() {
-        // Emptied in place: assigning a new object would run every binding that counts.
-        for (const name of Object.keys(runs))
-            delete runs[name]
+    function init(): void {
+        runs.clear()
     }
 
     function test_optionalTextAbsentThenPresent() {
@@ -38,12 +34,12 @@ TestCase {
         compare(StateA.footballError, undefined)
         StateA.footballError = "The table could not be loaded."
         compare(view.footballError, "The table could not be loaded.")
-        compare(runs.footballError, 1)
+        compare(runs.of("footballError"), 1)
         StateA.footballError = undefined
         compare(view.footballError, undefined, "assigning undefined makes it absent")
-        compare(runs.footballError, 2)
+        compare(runs.of("footballError"), 2)
         StateA.footballError = null
-        compare(runs.footballError ?? 0, 2, "null over absent is no change")
+        compare(runs.of("footballError"), 2, "null over absent is no change")
     }
 
     function test_optionalDate() {
@@ -52,9 +48,9 @@ TestCase {
         StateA.footballUpdatedAt = fetched
         verify(view.footballUpdatedAt instanceof Date, "a JavaScript Date")
         compare(view.footballUpdatedAt.getTime(), fetched.getTime())
-        compare(runs.footballUpdatedAt, 1)
+        compare(runs.of("footballUpdatedAt"), 1)
         StateA.footballUpdatedAt = new Date(fetched.getTime())
-        compare(runs.footballUpdatedAt, 1, "the same instant again is no change")
+        compare(runs.of("footballUpdatedAt"), 1, "the same instant again is no change")
     }
 
     function test_structFields() {
@@ -65,8 +61,8 @@ TestCase {
         compare(view.updateVersion, "2.0")
         compare(StateA.appUpdate.releaseNotes, "Fixes.")
         compare(StateA.appUpdate.downloadURL, undefined, "an absent field of a struct is undefined too")
-        compare(runs.appUpdate, 1)
-        compare(runs.notchToggleShortcut ?? 0, 0)
+        compare(runs.of("appUpdate"), 1)
+        compare(runs.of("notchToggleShortcut"), 0)
     }
 
     function test_listOfStructs() {
@@ -75,9 +71,9 @@ TestCase {
         compare(view.deviceCount, 5)
         compare(view.thirdDevice, "D2")
         compare(StateA.bluetoothDevices[4].address, "00:00:00:00:00:04")
-        compare(runs.bluetoothDevices, 1)
+        compare(runs.of("bluetoothDevices"), 1)
         StateFixture.setBluetoothDevices(StateA, 5)
-        compare(runs.bluetoothDevices, 1, "an equal list is no change")
+        compare(runs.of("bluetoothDevices"), 1, "an equal list is no change")
     }
 
     function test_enumerationComparedByRawText() {
@@ -86,11 +82,11 @@ TestCase {
         compare(StateB.notchAnimationStyle, "smooth")
         StateB.speedTestPhase = "done"
         verify(view.testDone)
-        compare(runs.speedTestPhase, 1)
+        compare(runs.of("speedTestPhase"), 1)
         ignoreWarning(/speedTestPhase cannot hold/)
         StateB.speedTestPhase = "finished"
         compare(StateB.speedTestPhase, "done", "an unknown raw text is refused")
-        compare(runs.speedTestPhase, 1)
+        compare(runs.of("speedTestPhase"), 1)
     }
 
     function test_setReadsAsArray() {
@@ -98,9 +94,9 @@ TestCase {
         StateA.enabledModules = ["clock", "notes", "clock"]
         compare(Array.from(view.modules), ["notes", "clock"], "members once each, in declaration order")
         verify(view.modules.includes("clock"))
-        compare(runs.enabledModules, 1)
+        compare(runs.of("enabledModules"), 1)
         StateA.enabledModules = ["clock", "notes"]
-        compare(runs.enabledModules, 1, "the same members in another order are no change")
+        compare(runs.of("enabledModules"), 1, "the same members in another order are no change")
     }
 
     function test_bindingsFollowOnlyTheirOwnProperty() {
@@ -108,6 +104,6 @@ TestCase {
         StateA.dictionaryBuilding = !StateA.dictionaryBuilding
         StateB.isExpanded = !StateB.isExpanded
         StateB.hoverBeamGradient = "royal"
-        compare(Object.keys(runs).length, 0, "writes to properties no binding reads")
+        compare(runs.total(), 0, "writes to properties no binding reads")
     }
 }
