@@ -1,5 +1,6 @@
 import QtQuick
 import QtTest
+import Corvane.Models
 import Corvane.StateTesting
 
 // One property of each kind, read through a binding as a view reads it. Each binding counts its
@@ -20,9 +21,18 @@ TestCase {
         property string updateVersion: { runs.count("appUpdate"); return StateA.appUpdate?.latestVersion ?? "" }
         property real toggleKey: { runs.count("notchToggleShortcut"); return StateB.notchToggleShortcut.keyCode }
         property int deviceCount: { runs.count("bluetoothDevices"); return StateA.bluetoothDevices.length }
-        property string thirdDevice: StateA.bluetoothDevices.length > 2 ? StateA.bluetoothDevices[2].name : ""
+        property string thirdDevice: StateA.bluetoothDevices.length > 2 ? testCase.nameOf(StateA.bluetoothDevices[2]) : ""
         property bool testDone: { runs.count("speedTestPhase"); return StateB.speedTestPhase === "done" }
+        // The set as the holder gives it: QML has no list type its list of texts converts to.
         property var modules: { runs.count("enabledModules"); return StateA.enabledModules }
+    }
+
+    // A device of the list, read through a typed parameter as a view's delegate reads it.
+    function nameOf(device: bluetoothDevice): string {
+        return device.name
+    }
+    function addressOf(device: bluetoothDevice): string {
+        return device.address
     }
 
     function init(): void {
@@ -70,7 +80,7 @@ TestCase {
         StateFixture.setBluetoothDevices(StateA, 5)
         compare(view.deviceCount, 5)
         compare(view.thirdDevice, "D2")
-        compare(StateA.bluetoothDevices[4].address, "00:00:00:00:00:04")
+        compare(addressOf(StateA.bluetoothDevices[4]), "00:00:00:00:00:04")
         compare(runs.of("bluetoothDevices"), 1)
         StateFixture.setBluetoothDevices(StateA, 5)
         compare(runs.of("bluetoothDevices"), 1, "an equal list is no change")
@@ -90,7 +100,7 @@ TestCase {
     }
 
     function test_setReadsAsArray() {
-        compare(view.modules.length, 0)
+        compare(Array.from(view.modules), [])
         StateA.enabledModules = ["clock", "notes", "clock"]
         compare(Array.from(view.modules), ["notes", "clock"], "members once each, in declaration order")
         verify(view.modules.includes("clock"))
