@@ -69,6 +69,7 @@ TestCase {
         compare(view.updateVersion, "", "no update yet")
         StateFixture.setAppUpdate(StateA)
         compare(view.updateVersion, "2.0")
+        // An optional struct reaches QML as a map of its fields: the compiler cannot type these reads.
         compare(StateA.appUpdate.releaseNotes, "Fixes.")
         compare(StateA.appUpdate.downloadURL, undefined, "an absent field of a struct is undefined too")
         compare(runs.of("appUpdate"), 1)
