@@ -194,11 +194,15 @@ void tst_NDT7Measurements::serverClosingMidUploadStopsTheSends()
     FakeNDT7Server server;
     server.closeUploadAfter = 3;
     QVERIFY(server.listen());
-    NDT7Service service(NDT7ServiceOptions{.timing = shortTiming()}, SleepClock::system());
+    // The server must take its three messages within the window: the real window's ticks, as a
+    // busy machine (or the sanitizers) can take longer than a short window to send them.
+    SpeedTestTiming timing = shortTiming();
+    timing.tick = 500ms;
+    NDT7Service service(NDT7ServiceOptions{.timing = timing}, SleepClock::system());
     QSignalSpy progress(&service, &NDT7Service::progress);
     const auto result = QCoro::waitFor(service.measureUpload(serverAt({}, server.url(u"/ndt/v7/upload"_s))));
     QCOMPARE(server.disconnects, 1);
-    QVERIFY(result);
+    QVERIFY2(result, result ? "" : qPrintable(result.error().description()));
     QCOMPARE(progress.count(), 16);
     // Refused sends are neither counted nor refilled: a handful of windows, not a busy loop.
     QVERIFY2(result->messagesSent < 24 * 8, qPrintable(QString::number(result->messagesSent)));
