@@ -161,7 +161,6 @@ void tst_AppModel::initialValues_data()
         << u"clickUpVisibleElements"_s
         << QVariant(QStringList{u"overdueTile"_s, u"dueTodayTile"_s, u"openTile"_s, u"nextUpTask"_s,
                                 u"workspaceLabel"_s});
-    QTest::newRow("tvRemote without a host") << u"tvRemote"_s << QVariant::fromValue(TVRemoteState());
     QTest::newRow("transcript in the user's language")
         << u"transcript"_s << QVariant::fromValue(TranscriptState{.localeID = QLocale::system().name()});
     QTest::newRow("deliveryGitLabDetails: none") << u"deliveryGitLabDetails"_s << QVariant();
@@ -246,7 +245,7 @@ void tst_AppModel::initialSettings_data()
         << Check([](AppModel &m) { QCOMPARE(m.hapticsEnabled(), false); });
     QTest::newRow("tvRemoteHost")
         << Seed([](SettingsStore &s) { s.set(u"tvRemoteHost"_s, u"192.168.1.40"_s); })
-        << Check([](AppModel &m) { QCOMPARE(m.tvRemote().host, u"192.168.1.40"_s); });
+        << Check([](AppModel &m) { QCOMPARE(m.tvRemote()->state()->tvRemote().host, u"192.168.1.40"_s); });
     QTest::newRow("gaPropertyID")
         << Seed([](SettingsStore &s) { s.set(u"gaPropertyID"_s, u"properties/123"_s); })
         << Check([](AppModel &m) { QCOMPARE(m.gaPropertyID(), u"properties/123"_s); });

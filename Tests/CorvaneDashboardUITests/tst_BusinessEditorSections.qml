@@ -6,11 +6,12 @@ import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
 // The token field with its states (empty, typed, submitted, checking, done), and the revenue,
-// deploys, ad-spend, smart-home, uptime, television, transcript and playlist sections in the
-// module editor sheet, offscreen on free-standing feature states: the requests their fields
-// and buttons make, with the text exactly as typed. The revenue and ad-spend sections, as the
-// sheet makes them, on a revenue feature of their own whose credentials are never read: the
-// operations they call (a token is never told).
+// deploys, ad-spend, uptime, transcript and playlist sections in the module editor sheet,
+// offscreen on free-standing feature states: the requests their fields and buttons make, with
+// the text exactly as typed. The revenue and ad-spend sections, as the sheet makes them, on a
+// revenue feature of their own whose credentials are never read: the operations they call (a
+// token is never told); and the television section on a TV remote feature whose television
+// never answers.
 Rectangle {
     id: root
 
@@ -72,6 +73,26 @@ Rectangle {
             }
         }
     }
+    // The television section as the sheet makes it, on a TV remote feature of its own.
+    Component {
+        id: televisionSectionComponent
+        Rectangle {
+            id: televisionCell
+            required property TVRemoteFeatureFixture fixture
+            property alias section: televisionSection
+            width: 500
+            height: televisionSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            TVRemoteEditorSection {
+                id: televisionSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                tvRemote: televisionCell.fixture.feature
+                drafts: ModuleEditorDrafts { }
+            }
+        }
+    }
     Component {
         id: tokenFieldComponent
         EditorTokenField {
@@ -91,8 +112,6 @@ Rectangle {
             uptimeEditor: ["addUptimeSite", "removeUptimeSite", "refreshUptimeNow"],
             smartHomeEditor: ["connectTuya", "disconnectTuya", "chooseTuyaRegion", "setTuyaPinned", "startTuyaScene",
                               "refreshSmartHomeDevices"],
-            tvRemoteEditor: ["setTVRemoteHost", "saveTVRemoteKey", "removeTVRemoteKey", "readTVRemoteKeySaved",
-                             "startTVRemoteRefresh"],
             transcriptEditor: ["setTranscriptLocale", "setTranscriptOnDeviceOnly", "openPrivacySettings"],
             m3uEditor: ["startM3ULoad", "clearM3U", "chooseM3UFile"]
         })
@@ -234,7 +253,17 @@ Rectangle {
         }
 
         function test_televisionAddressAndKey() {
-            const sheet = makeSheet("tvRemote")
+            // The feature's operations, as their names; the never-answering television's
+            // refreshes are left out.
+            const operations = []
+            const fixture = TVRemoteFixtures.make({})
+            fixture.called.connect(text => {
+                if (text !== "refreshTVRemote")
+                    operations.push(text)
+            })
+            const sheet = createTemporaryObject(televisionSectionComponent, root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
             const section = sheet.section
             const host = child(section, "hostField")
             verify(!child(section, "hostConnect").enabled, "nothing typed, nothing stored")
@@ -243,12 +272,14 @@ Rectangle {
             keyClick(Qt.Key_Return)
             verify(child(section, "hostHint").visible)
             compare(host.text, "tv at home", "kept for correction")
+            compare(fixture.stored("tvRemoteHost"), undefined)
             keyClick(Qt.Key_Backspace)
             verify(child(section, "hostHint").visible, "editing keeps the hint")
             host.text = "HTTP://Bravia.Local/"
             mouseClick(child(section, "hostConnect"))
             verify(!child(section, "hostHint").visible)
             compare(host.text, "bravia.local")
+            compare(fixture.stored("tvRemoteHost"), "bravia.local")
 
             const key = child(section, "keyField")
             compare(key.placeholderText, "Optional")
@@ -257,25 +288,23 @@ Rectangle {
             // A stray Return in the empty field removes nothing.
             key.forceActiveFocus()
             keyClick(Qt.Key_Return)
+            // A locked keyring refuses the key: it stays in the field for another try.
+            fixture.refuseKeyringWrites(true)
             typeInto(key, "0000")
             keyClick(Qt.Key_Return)
-            compare(root.requests, ["setTVRemoteHost:tv at home", "setTVRemoteHost:HTTP://Bravia.Local/",
-                                    "saveTVRemoteKey:0000"])
-            const editor = sheet.features.tvRemoteEditor
-            editor.tvRemoteKeyOutcome = "saving"
-            editor.tvRemoteKeyOutcome = "failed"
-            verify(child(section, "keyFailure").visible)
+            tryVerify(() => child(section, "keyFailure").visible)
             compare(key.text, "0000", "kept for another try")
+            fixture.refuseKeyringWrites(false)
             keyClick(Qt.Key_Return)
-            editor.tvRemoteKeyOutcome = "saving"
-            editor.tvRemoteKeySaved = true
-            editor.tvRemoteKeyOutcome = "saved"
+            tryVerify(() => key.text === "")
             verify(!child(section, "keyFailure").visible)
-            compare(key.text, "")
             compare(key.placeholderText, "Saved in keyring")
             verify(child(section, "keyRemove").visible)
             mouseClick(child(section, "keyRemove"))
-            compare(root.requests[root.requests.length - 1], "removeTVRemoteKey")
+            tryVerify(() => !child(section, "keyRemove").visible)
+            compare(key.placeholderText, "Optional")
+            compare(operations, ["setTVRemoteHost", "setTVRemoteHost", "saveTVRemoteKey", "setTVRemoteKey",
+                                 "saveTVRemoteKey", "setTVRemoteKey", "removeTVRemoteKey", "setTVRemoteKey"])
         }
 
         function test_smartHomeCredentialsAndRegion() {

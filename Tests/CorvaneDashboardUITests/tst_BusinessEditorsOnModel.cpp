@@ -423,7 +423,7 @@ private slots:
             TVRemoteState tv{.host = u"192.168.1.20"_s};
             tv.status = TVStatus{.isOn = true};
             tv.modelName = u"KD-55X80J"_s;
-            model.setTvRemote(tv);
+            model.tvRemote()->state()->setTvRemote(tv);
             TuyaState tuya;
             tuya.connected = true;
             tuya.status = u"Updated 9:41 AM"_s;

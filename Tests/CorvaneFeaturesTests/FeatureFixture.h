@@ -2,6 +2,8 @@
 
 #include "FeatureTestContext.h"
 
+#include "CorvanePlatform/Concurrency/Async.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
 #include <QtQml/QJSValue>
@@ -83,3 +85,11 @@ protected:
 
     FeatureTestContext m_context;
 };
+
+/// Waits until the fixture's clock passes the end of any test: what a view asks for stays
+/// asked, and the state keeps what the test gave it.
+inline QCoro::Task<void> neverAnswered(SleepClock &clock)
+{
+    const double elapsed = std::chrono::duration<double>(clock.now()).count();
+    co_await Async::sleep(FeatureFixture::neverSeconds - elapsed, CancellationToken(), clock);
+}

@@ -3,7 +3,6 @@
 #include "FeatureFixture.h"
 
 #include "CorvaneFeatures/Markets/MarketsFeature.h"
-#include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Information/Markets/CryptoService.h"
 #include "CorvaneServices/Information/Markets/CurrencyService.h"
 #include "CorvaneServices/Information/Markets/StockService.h"
@@ -11,14 +10,6 @@
 #include <QtCore/QVariantMap>
 
 #include <functional>
-
-/// Waits until the fixture's clock passes the end of any test: what a view asks for stays
-/// asked, and the state keeps what the test gave it.
-inline QCoro::Task<void> neverAnswered(SleepClock &clock)
-{
-    const double elapsed = std::chrono::duration<double>(clock.now()).count();
-    co_await Async::sleep(FeatureFixture::neverSeconds - elapsed, CancellationToken(), clock);
-}
 
 /// Market services that never answer; a chart history asked for is told to `asked` as
 /// "stockHistory SYMBOL" or "cryptoHistory id".

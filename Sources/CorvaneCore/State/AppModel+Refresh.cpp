@@ -122,7 +122,7 @@ void AppModel::refresh(ModuleID module)
         Async::detach(refreshSmartHome(false));
         break;
     case ModuleID::tvRemote:
-        Async::detach(refreshTVRemote());
+        m_tvRemote->startTVRemoteRefresh();
         break;
     // Nothing to fetch: these cards read the model or the system as they draw.
     case ModuleID::focus:

@@ -26,7 +26,7 @@ void AppModel::readInitialSettings()
     const SettingsReader read(defaults());
     initFootballLeague(read.value(SettingKeys::footballLeague));
     initHapticsEnabled(Haptics::isEnabled(defaults()));
-    initTvRemote(TVRemoteState{.host = read.value(SettingKeys::tvRemoteHost)});
+    m_tvRemote->load(read);
     initGaPropertyID(read.value(SettingKeys::gaPropertyID));
 }
 

@@ -14,6 +14,7 @@
 #include "CorvaneServices/Agent/ComputerAgentSession.h"
 #include "CorvaneServices/Business/BusinessEndpoints.h"
 #include "CorvaneServices/Business/ClickUpService.h"
+#include "CorvaneServices/Home/BraviaTVRemoteService.h"
 #include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
 #include "CorvaneServices/Desktop/AlertSound.h"
@@ -233,6 +234,10 @@ void AppModel::createFeatures()
     connect(m_revenue, &RevenueFeature::webPageRequested, this, &AppModel::openWebPage);
     connect(m_revenue, &RevenueFeature::moduleSettingsRequested, this,
             qOverload<const QString &>(&AppModel::openModuleSettings));
+    m_tvRemoteService = std::make_unique<BraviaTVRemoteService>();
+    m_tvRemote = new TVRemoteFeature(featureContext(), *m_tvRemoteService, this);
+    connect(m_tvRemote, &TVRemoteFeature::moduleSettingsRequested, this,
+            [this] { openModuleSettings(ModuleID::tvRemote); });
 }
 
 void AppModel::createPrayer()

@@ -17,7 +17,6 @@
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneModels/Knock/KnockAction.h"
 #include "CorvaneModels/Layout/CardSize.h"
-#include "CorvaneModels/Home/TVRemoteKey.h"
 #include "CorvaneModels/Links/LinkShortcut.h" // panel actions
 #include "CorvaneModels/LockScreen/LockScreenPrayerCard.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
@@ -28,7 +27,6 @@
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvanePlatform/Concurrency/SleepClock.h"
-#include "CorvaneServices/Home/BraviaService.h"
 #include "CorvaneServices/Media/M3ULoader.h"
 #include "CorvaneServices/Media/StreamPlayer.h"
 #include "CorvaneServices/PDF/PDFEditedPage.h"
@@ -79,6 +77,7 @@ class MediaService;
 class MenuBarWallpaperService;
 class LockWallpaperService;
 class PrayerService;
+class TVRemoteService;
 class QColor;
 class QJSEngine;
 class QNetworkAccessManager;
@@ -156,6 +155,7 @@ public:
     [[nodiscard]] QuranFeature *quran() const { return m_quran; }
     [[nodiscard]] MarketsFeature *markets() const { return m_markets; }
     [[nodiscard]] RevenueFeature *revenue() const { return m_revenue; }
+    [[nodiscard]] TVRemoteFeature *tvRemote() const { return m_tvRemote; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -468,39 +468,6 @@ public:
     /// model even when the card is gone by then.
     Q_INVOKABLE void startSavedM3ULoad();
 
-    // TV remote (AppModel+TVRemote.cpp): the television's address and key, its state read back
-    // and the card's commands.
-    /// Whether the keyring has answered with a non-empty pre-shared key.
-    [[nodiscard]] Q_INVOKABLE bool tvRemoteHasKey() const;
-    /// Stores the address as normalised, empties the state and refreshes; false, changing
-    /// nothing, when it is not a host of the local network. An empty text clears it.
-    Q_INVOKABLE bool setTVRemoteHost(const QString &typed);
-    /// Stores the trimmed key in the keyring (an empty one removes it) and refreshes; false,
-    /// starting nothing, when the keyring refused it.
-    QCoro::Task<bool> setTVRemoteKey(QString typed);
-    /// Reads the television's state, and once per address its keys, model name and apps; a
-    /// refresh while one runs does nothing.
-    QCoro::Task<void> refreshTVRemote();
-    /// refreshTVRemote() for the card, which does not wait for it.
-    Q_INVOKABLE void startTVRemoteRefresh();
-    /// The settings' key field: stores the typed key (tvRemoteKeyOutcome tells how it went);
-    /// a blank one changes nothing, so a stray Return never deletes the stored key.
-    Q_INVOKABLE void saveTVRemoteKey(const QString &typed);
-    /// The settings' remove button: deletes the stored key.
-    Q_INVOKABLE void removeTVRemoteKey();
-    /// Reads whether a key is stored into tvRemoteKeySaved.
-    Q_INVOKABLE void readTVRemoteKeySaved();
-    /// The sentence shown for `error`.
-    [[nodiscard]] static QString tvRemoteMessage(const BraviaError &error);
-    /// A client for the stored address and key; none without an address.
-    QCoro::Task<std::optional<BraviaService>> bravia() const;
-    Q_INVOKABLE void tvTogglePower();
-    Q_INVOKABLE void tvStepVolume(bool up);
-    Q_INVOKABLE void tvToggleMute();
-    void tvSend(TVRemoteKey key);
-    /// tvSend() by the key's raw value ("Up", "Return"…); an unknown one sends nothing.
-    Q_INVOKABLE void tvSend(const QString &key);
-    Q_INVOKABLE void tvLaunch(const TVApp &app);
     /// Opens the Dashboard at the module's editor: the editor is pending, the Extensions
     /// section is shown and the window comes up.
     void openModuleSettings(ModuleID module);
@@ -1728,6 +1695,8 @@ private:
     QuranFeature *m_quran = nullptr;
     MarketsFeature *m_markets = nullptr;
     RevenueFeature *m_revenue = nullptr;
+    std::unique_ptr<TVRemoteService> m_tvRemoteService;
+    TVRemoteFeature *m_tvRemote = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;
@@ -1756,9 +1725,6 @@ private:
     /// The M3U player, made on the first play; its reports reach the model for the current item.
     StreamPlayer &ensureM3UPlayer();
     void observeM3UItem();
-    /// Sends one command to the television of the current address in a task of its own, and
-    /// reads its state back 0.35 seconds after the answer when `refreshAfter`.
-    void runTVCommand(bool refreshAfter, std::function<QCoro::Task<std::optional<BraviaError>>(const BraviaService &)> operation);
     /// Sets the stored switch `key` through `write` when `on` differs from `current`.
     void storeLyricsSwitch(bool current, bool on, const FlagSetting &row, void (AppModelState::*write)(bool));
     /// Cancelled when the model goes, so its waits end at once.

@@ -1,7 +1,6 @@
 #include "BusinessEditorTexts.h"
 
 #include "CorvaneServices/Business/UptimeService.h"
-#include "CorvaneServices/Home/BraviaService.h"
 #include "CorvaneServices/Home/TuyaControls.h"
 #include "CorvaneServices/Home/TuyaRegions.h"
 
@@ -10,19 +9,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/// `text` without spaces and tabs at its ends; line breaks stay.
-QStringView withoutBlanks(QStringView text)
-{
-    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && blank(text[start]))
-        ++start;
-    while (end > start && blank(text[end - 1]))
-        --end;
-    return text.mid(start, end - start);
-}
 
 /// The frame the token-connected sections share.
 BusinessEditorConnection connection(bool connected, bool busy, const QString &status)
@@ -40,6 +26,18 @@ QString chooseTitle()
 BusinessEditorTexts::BusinessEditorTexts(QObject *parent)
     : QObject(parent)
 {
+}
+
+QStringView BusinessEditorTexts::withoutBlanks(QStringView text)
+{
+    const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && blank(text[start]))
+        ++start;
+    while (end > start && blank(text[end - 1]))
+        --end;
+    return text.mid(start, end - start);
 }
 
 bool BusinessEditorTexts::hasText(const QString &text)
@@ -181,46 +179,6 @@ QString BusinessEditorTexts::tuyaCaption(const TuyaDevice &device, const std::op
 bool BusinessEditorTexts::tuyaReady(const QString &clientID, const QString &secret)
 {
     return hasText(clientID) && hasText(secret);
-}
-
-TVRemoteEditorContent BusinessEditorTexts::tvRemote(TVRemoteEditorState *state)
-{
-    const TVRemoteState tv = state ? state->tvRemote() : TVRemoteState();
-    QString text;
-    QString tone;
-    if (tv.busy) {
-        // The spinner says it.
-    } else if (tv.error) {
-        text = *tv.error;
-        tone = u"orange"_s;
-    } else if (tv.status) {
-        text = tv.status->isOn ? tr("Connected \u00B7 %1").arg(tv.modelName.value_or(tr("TV")))
-                               : tr("Connected \u00B7 TV is off");
-        tone = u"green"_s;
-    }
-    const bool keySaved = state && state->tvRemoteKeySaved();
-    const std::optional<QString> outcome = state ? state->tvRemoteKeyOutcome() : std::nullopt;
-    return {.host = tv.host,
-            .busy = tv.busy,
-            .statusText = text,
-            .statusTone = tone,
-            .keySaved = keySaved,
-            .keyPlaceholder = keySaved ? tr("Saved in keyring") : tr("Optional"),
-            .keyFailed = outcome == u"failed"_s,
-            .keyOutcome = outcome.value_or(QString())};
-}
-
-QVariant BusinessEditorTexts::tvNormalizedHost(const QString &typed)
-{
-    if (typed.trimmed().isEmpty())
-        return QString();
-    const std::optional<QString> host = BraviaService::normalizedHost(typed);
-    return host ? QVariant(*host) : QVariant();
-}
-
-bool BusinessEditorTexts::tvHostChanged(const QString &draft, const QString &host)
-{
-    return withoutBlanks(draft) != host;
 }
 
 TranscriptEditorContent BusinessEditorTexts::transcript(TranscriptEditorState *state)

@@ -3,7 +3,6 @@
 #include "CorvaneCore/State/Features/CloudflareEditorState.h"
 #include "CorvaneCore/State/Features/M3UEditorState.h"
 #include "CorvaneCore/State/Features/SmartHomeEditorState.h"
-#include "CorvaneCore/State/Features/TVRemoteEditorState.h"
 #include "CorvaneCore/State/Features/TranscriptEditorState.h"
 #include "CorvaneCore/State/Features/UptimeEditorState.h"
 #include "CorvaneFeatures/Revenue/RevenueState.h"
@@ -11,7 +10,6 @@
 #include "M3UEditorContent.h"
 #include "MetaAdsEditorContent.h"
 #include "SmartHomeEditorContent.h"
-#include "TVRemoteEditorContent.h"
 #include "TranscriptEditorContent.h"
 #include "UptimeEditorContent.h"
 
@@ -25,7 +23,7 @@ struct TuyaDevice;
 struct TuyaSpec;
 
 /// The texts, choices and enabled states of the module editor's sections for the revenue,
-/// deploys, ad-spend, uptime, smart-home, television, live transcript and playlist modules,
+/// deploys, ad-spend, uptime, smart-home, live transcript and playlist modules,
 /// worked out from their feature states (values QML has no type for) as the singleton
 /// `BusinessEditorTexts`. Each section's content is recomputed whenever its state changes.
 class BusinessEditorTexts : public QObject
@@ -42,6 +40,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool hasText(const QString &text);
     /// The token field's button: "Connecting…" while its integration is busy, else "Connect".
     Q_INVOKABLE [[nodiscard]] static QString connectTitle(bool busy);
+    /// `text` without spaces and tabs at its ends; line breaks stay.
+    [[nodiscard]] static QStringView withoutBlanks(QStringView text);
 
     Q_INVOKABLE [[nodiscard]] static BusinessEditorConnection polar(RevenueState *state);
     Q_INVOKABLE [[nodiscard]] static CloudflareEditorContent cloudflare(CloudflareEditorState *state);
@@ -56,14 +56,6 @@ public:
     [[nodiscard]] static QString tuyaCaption(const TuyaDevice &device, const std::optional<TuyaSpec> &spec);
     /// Whether both credentials hold more than spaces and tabs.
     Q_INVOKABLE [[nodiscard]] static bool tuyaReady(const QString &clientID, const QString &secret);
-
-    Q_INVOKABLE [[nodiscard]] static TVRemoteEditorContent tvRemote(TVRemoteEditorState *state);
-    /// The address the model stores for `typed`: "" for a blank text (no television), none
-    /// for one it refuses.
-    Q_INVOKABLE [[nodiscard]] static QVariant tvNormalizedHost(const QString &typed);
-    /// "Connect" is offered while the field, without spaces and tabs at its ends, differs from
-    /// the stored address.
-    Q_INVOKABLE [[nodiscard]] static bool tvHostChanged(const QString &draft, const QString &host);
 
     Q_INVOKABLE [[nodiscard]] static TranscriptEditorContent transcript(TranscriptEditorState *state);
     /// The language's name in the user's language ("English (United States)"); the identifier

@@ -89,7 +89,7 @@ constexpr EditorRows makeEditorRows()
         {jira, "DeliveryEditorSection", "deliveryEditor,integrationsDelivery", "jira"},
         {uptime, "UptimeEditorSection", "uptimeEditor"},
         {smartHome, "SmartHomeEditorSection", "smartHomeEditor"},
-        {tvRemote, "TVRemoteEditorSection", "tvRemoteEditor"},
+        {tvRemote, "TVRemoteEditorSection", "tvRemote"},
     }};
 }
 

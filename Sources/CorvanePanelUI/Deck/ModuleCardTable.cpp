@@ -83,7 +83,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::jira, chrome, "DeliveryProviderCard", "jira", A::none, {}, "deliveryCard,deliveryActivity"},
     {M::uptime, chrome, "UptimeCard", "", A::none, {}, "uptimeCard"},
     {M::smartHome, empty, "", "", A::none, {}},
-    {M::tvRemote, chrome, "TVRemoteCard", "", A::none, {}, "tvRemoteCard"},
+    {M::tvRemote, chrome, "TVRemoteCard", "", A::none, {}, "tvRemote"},
     }};
 }
 

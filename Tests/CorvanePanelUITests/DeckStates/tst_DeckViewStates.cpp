@@ -78,11 +78,11 @@ void putIntegrations(AppModel &model, DeckViewState viewState)
     UptimeState uptime = model.uptime();
     uptime.busy = loading;
     model.setUptime(uptime);
-    TVRemoteState tv = model.tvRemote();
-    tv.busy = loading;
-    if (!loading)
-        tv.error = failureSentence;
-    model.setTvRemote(tv);
+    model.tvRemote()->state()->editTvRemote([loading](TVRemoteState &tv) {
+        tv.busy = loading;
+        if (!loading)
+            tv.error = failureSentence;
+    });
     M3UState m3u = model.m3u();
     m3u.loading = loading;
     if (!loading)

@@ -2,10 +2,12 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The TV remote card over a state of its own: each content state, the header's power button,
-// the key buttons with and without the television's key table, the volume button and the
-// calls the card makes, and pictures of the card that must not be blank.
+// The TV remote card over a TV remote feature whose television never answers: each content
+// state, the header's power button, the key buttons with and without the television's key
+// table, the volume button, the operations the card calls and the commands they send, and
+// pictures of the card that must not be blank.
 Item {
     id: root
     width: 480
@@ -17,21 +19,10 @@ Item {
         color: "#1c1c1e"
     }
 
-    Component {
-        id: stateComponent
-        // The card's state, recording the actions the card asks for.
-        TVRemoteCardState {
-            property var calls: []
-            function record(call) { calls = calls.concat([call]) }
-            onStartTVRemoteRefreshRequested: record("refresh")
-            onOpenModuleSettingsRequested: module => record("settings " + module)
-            onTvTogglePowerRequested: record("power")
-            onTvStepVolumeRequested: up => record(up ? "volume up" : "volume down")
-            onTvToggleMuteRequested: record("mute")
-            onTvSendRequested: key => record("send " + key)
-            onTvLaunchRequested: app => record("launch " + app.uri)
-        }
-    }
+    // What the card's feature was asked, in order: its operations by name, the commands its
+    // television was sent ("power on", "send AAAG"…) and "settings".
+    property var calls: []
+
     Component {
         id: cardComponent
         TVRemoteCard {
@@ -49,8 +40,10 @@ Item {
         when: windowShown
 
         function makeCard(fields, size) {
-            const state = createTemporaryObject(stateComponent, root, { tvRemote: tvFixtures.state(fields) })
-            const card = createTemporaryObject(cardComponent, root, { tvRemoteCard: state })
+            root.calls = []
+            const fixture = TVRemoteFixtures.make({ tvRemote: tvFixtures.state(fields) })
+            fixture.called.connect(text => root.calls.push(text))
+            const card = createTemporaryObject(cardComponent, root, { tvRemote: fixture.feature })
             verify(card)
             if (size) {
                 card.width = size[0]
@@ -58,6 +51,16 @@ Item {
             }
             waitForRendering(card)
             return card
+        }
+        // The operations the card called, in order ("settings" among them).
+        function operations() {
+            return root.calls.filter(call => !call.includes(" "))
+        }
+        // Waits until the television has been sent exactly `expected`, in order.
+        function compareCommands(expected) {
+            const commands = () => root.calls.filter(call => call.includes(" "))
+            tryVerify(() => JSON.stringify(commands()) === JSON.stringify(expected), 5000,
+                      "sent " + JSON.stringify(commands()))
         }
         function shown(card, name) {
             const item = findChild(card, name)
@@ -110,14 +113,14 @@ Item {
             const setUp = makeCard({})
             compare(findChild(setUp, "promptMessage").text, "Control a Sony BRAVIA TV on your network.")
             mouseClick(findChild(setUp, "promptButton"))
-            compare(setUp.tvRemoteCard.calls, ["settings tvRemote"])
+            compare(operations(), ["settings"])
 
             const failed = makeCard({ host: "10.0.0.2", error: "The TV refused the key. Check the pre-shared key in settings." })
             compare(findChild(failed, "tvMessageText").text, "The TV refused the key. Check the pre-shared key in settings.")
             compare(findChild(failed, "tvMessageText").textFormat, Text.PlainText)
             mouseClick(findChild(failed, "tvRetry"))
             mouseClick(findChild(failed, "tvSettings"))
-            compare(failed.tvRemoteCard.calls, ["refresh", "refresh", "settings tvRemote"])
+            compare(operations(), ["refreshTVRemote", "refreshTVRemote", "settings"])
         }
 
         function test_headerAndOffState() {
@@ -128,7 +131,9 @@ Item {
             verify(shown(card, "tvOffError"))
             mouseClick(findChild(card, "tvTurnOn"))
             mouseClick(findChild(card, "tvPower"))
-            compare(card.tvRemoteCard.calls, ["refresh", "power", "power"])
+            compare(operations(), ["refreshTVRemote", "tvTogglePower", "tvTogglePower"])
+            // Each press shows the other state at once, so the second turns it off again.
+            compareCommands(["power on", "power off"])
             const unnamed = makeCard({})
             verify(!findChild(unnamed, "tvPower").visible)
         }
@@ -144,8 +149,10 @@ Item {
             mouseClick(findChild(card, "tvKeyOK"))
             mouseClick(findChild(card, "tvKeyBack"))
             mouseClick(findChild(card, "tvKeyUp"))
-            const sent = card.tvRemoteCard.calls.filter(call => call.startsWith("send"))
-            compare(sent, data.enabled ? ["send Confirm", "send Return", "send Up"] : ["send Confirm"])
+            compare(operations().filter(call => call === "tvSend").length, data.enabled ? 3 : 1)
+            // Without the television's table even OK has no code to send, and the card says so.
+            compareCommands(data.enabled ? ["send AAAG", "send AAAF", "send AAAA"] : [])
+            compare(card.errorText, data.enabled ? "" : "This TV doesn't offer that button.")
         }
 
         function test_volumeButton() {
@@ -158,7 +165,8 @@ Item {
             mouseClick(findChild(card, "tvVolumeUp"))
             mouseClick(findChild(card, "tvVolumeDown"))
             mouseClick(findChild(card, "tvVolume"))
-            compare(card.tvRemoteCard.calls, ["refresh", "volume up", "volume down", "mute"])
+            compare(operations(), ["refreshTVRemote", "tvStepVolume", "tvStepVolume", "tvToggleMute"])
+            compareCommands(["volume up", "volume down", "mute on"])
 
             const unknown = makeCard({ host: "10.0.0.2", status: { isOn: true } })
             compare(findChild(unknown, "tvVolumeText").text, "\u2013")

@@ -5,7 +5,7 @@
 #include <QtCore/QObject>
 #include <QtCore/QVariantMap>
 
-/// Builds the model's TV remote state for the Quick Tests, which cannot make gadgets.
+/// Builds the TV remote's state value for the Quick Tests, which cannot make gadgets.
 class TVRemoteFixtures : public QObject
 {
     Q_OBJECT

@@ -49,10 +49,10 @@ private slots:
         QVERIFY(!cell->findChild<QQuickItem *>(u"placeholderTitle"_s));
         QVERIFY(cell->findChild<QQuickItem *>(u"tvSetUp"_s)->isVisible());
 
-        QVERIFY(model.setTVRemoteHost(u"127.0.0.1:%1"_s.arg(television.port())));
+        QVERIFY(model.tvRemote()->setTVRemoteHost(u"127.0.0.1:%1"_s.arg(television.port())));
         QTRY_COMPARE(childText(cell.get(), "tvVolumeText"), u"17"_s);
         QTRY_VERIFY(cell->findChild<QQuickItem *>(u"tvRemote"_s)->isVisible());
-        QTRY_COMPARE(model.tvRemote().modelName, std::optional(u"kd-55x85j"_s));
+        QTRY_COMPARE(model.tvRemote()->state()->tvRemote().modelName, std::optional(u"kd-55x85j"_s));
     }
 };
 

@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Cards/Home/TVRemoteCardLogic.h"
+#include "CorvanePanelUI/Cards/TVRemote/TVRemoteCardLogic.h"
 
 #include "CorvaneModels/Home/TVRemoteState.h"
 

@@ -1,46 +1,49 @@
-#include "ModelUnderTest.h"
-
-#include "CorvaneServices/Secrets/TVRemoteKeychain.h"
-
+#include "AsyncTestSupport.h"
+#include "FeatureTestContext.h"
 #include "LoopbackHttpServer.h"
+#include "ReadOnlyStateCheck.h"
+
+#include "CorvaneFeatures/TVRemote/TVRemoteFeature.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
+#include "CorvaneServices/Home/BraviaTVRemoteService.h"
+#include "CorvaneServices/Secrets/TVRemoteKeychain.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
-namespace TVRemoteControlTest {
+namespace TVRemoteFeatureTest {
 
 namespace {
 
-/// A model whose TV remote talks to a loopback television: on, volume 10 of 50, the keys Up
-/// and Return, two apps. Its answers can be changed, or made to fail.
+/// A TV remote feature on test settings whose television is a loopback one: on, volume 10 of
+/// 50, the keys Up and Return, two apps. Its answers can be changed, or made to fail.
 struct TVRemoteTelevision {
     LoopbackHttpServer server;
-    std::unique_ptr<ModelUnderTest> test;
+    FeatureTestContext context;
+    BraviaTVRemoteService television;
+    std::unique_ptr<TVRemoteFeature> feature;
     bool on = true;
     QMap<QString, LoopbackResponse> failures; ///< method name to the answer that replaces it
 
-    explicit TVRemoteTelevision(const QByteArray &key = "0000")
+    explicit TVRemoteTelevision(const QString &key = u"0000"_s)
     {
         if (!server.listen())
             qFatal("loopback server did not start");
         server.setHandler([this](const LoopbackRequest &request) { return answer(request); });
-        test = std::make_unique<ModelUnderTest>([&](FakeAppModelFactory &factory) {
-            enableModules(factory.defaults(), {u"tvRemote"_s});
-            InMemorySecretBackend unused;
-            SecretCache cache;
-            factory.secrets.setItem(IntegrationSecretKeychain(TVRemoteKeychain::service.toString(), unused, cache)
-                                        .item(TVRemoteKeychain::identifier),
-                                    key);
-        });
-        test->settleAndForget();
+        if (!QCoro::waitFor(TVRemoteKeychain::saveKey(key, context.secrets, context.secretCache)))
+            qFatal("the test keyring did not keep the key");
+        feature = std::make_unique<TVRemoteFeature>(context.context(), television);
+        feature->load(SettingsReader(*context.settings));
     }
 
     [[nodiscard]] QString host() const { return u"127.0.0.1:%1"_s.arg(server.port()); }
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] TVRemoteFeature &remote() const { return *feature; }
+    [[nodiscard]] TVRemoteState shown() const { return feature->state()->tvRemote(); }
 
     static QString methodOf(const LoopbackRequest &request)
     {
@@ -80,18 +83,18 @@ struct TVRemoteTelevision {
     /// Sets the address and waits for the refresh it starts.
     void connect()
     {
-        QVERIFY(model().setTVRemoteHost(host()));
-        QTRY_VERIFY(model().tvRemote().updatedAt.has_value() || model().tvRemote().error.has_value());
-        QTRY_VERIFY(!model().tvRemote().busy);
+        QVERIFY(remote().setTVRemoteHost(host()));
+        QTRY_VERIFY(shown().updatedAt.has_value() || shown().error.has_value());
+        QTRY_VERIFY(!shown().busy);
         server.clearRequests();
     }
 };
 
 } // namespace
 
-/// The TV remote through the model against a loopback television: the address rules, the
+/// The TV remote feature against a loopback television: the address rules, the
 /// refresh and what it reads once, and the card's commands with their read-back.
-class tst_TVRemoteControl : public QObject
+class tst_TVRemoteFeature : public QObject
 {
     Q_OBJECT
 
@@ -99,17 +102,17 @@ private slots:
     void addressIsNormalisedStoredAndRefreshed()
     {
         TVRemoteTelevision tv;
-        QVERIFY(!tv.model().setTVRemoteHost(u"8.8.8.8"_s));
-        QVERIFY(!tv.model().setTVRemoteHost(u"my_tv"_s));
-        QCOMPARE(tv.model().tvRemote().host, QString());
+        QVERIFY(!tv.remote().setTVRemoteHost(u"8.8.8.8"_s));
+        QVERIFY(!tv.remote().setTVRemoteHost(u"my_tv"_s));
+        QCOMPARE(tv.shown().host, QString());
         QVERIFY(tv.server.requests().isEmpty());
 
-        QVERIFY(tv.model().setTVRemoteHost(u"  HTTP://"_s + tv.host() + u"/"_s));
-        QCOMPARE(tv.model().tvRemote().host, tv.host());
-        QCOMPARE(tv.model().defaults().value(u"tvRemoteHost"_s), std::optional<QVariant>(tv.host()));
-        QTRY_VERIFY(tv.model().tvRemote().updatedAt.has_value());
-        QTRY_VERIFY(!tv.model().tvRemote().busy);
-        const TVRemoteState state = tv.model().tvRemote();
+        QVERIFY(tv.remote().setTVRemoteHost(u"  HTTP://"_s + tv.host() + u"/"_s));
+        QCOMPARE(tv.shown().host, tv.host());
+        QCOMPARE(tv.context.settings->value(u"tvRemoteHost"_s), std::optional<QVariant>(tv.host()));
+        QTRY_VERIFY(tv.shown().updatedAt.has_value());
+        QTRY_VERIFY(!tv.shown().busy);
+        const TVRemoteState state = tv.shown();
         QCOMPARE(state.status, std::optional(TVStatus{true, 10, 50, false}));
         QCOMPARE(state.modelName, std::optional(u"KD-55X85J"_s));
         QCOMPARE(state.keys.keys(), (QList<QString>{u"Return"_s, u"Up"_s}));
@@ -120,19 +123,19 @@ private slots:
 
         // The same address again changes nothing and asks nothing.
         tv.server.clearRequests();
-        QVERIFY(tv.model().setTVRemoteHost(tv.host()));
-        QCOMPARE(tv.model().tvRemote(), state);
+        QVERIFY(tv.remote().setTVRemoteHost(tv.host()));
+        QCOMPARE(tv.shown(), state);
         QCoreApplication::processEvents();
         QVERIFY(tv.server.requests().isEmpty());
 
         // A second refresh reads only the state: keys, name and apps are known.
-        QCoro::waitFor(tv.model().refreshTVRemote());
+        QCoro::waitFor(tv.remote().refreshTVRemote());
         QCOMPARE(tv.methods(), (QStringList{u"getPowerStatus"_s, u"getVolumeInformation"_s}));
 
         // Clearing empties the state and stores an empty address.
-        QVERIFY(tv.model().setTVRemoteHost(QString()));
-        QCOMPARE(tv.model().tvRemote(), TVRemoteState());
-        QCOMPARE(tv.model().defaults().value(u"tvRemoteHost"_s), std::optional<QVariant>(QString()));
+        QVERIFY(tv.remote().setTVRemoteHost(QString()));
+        QCOMPARE(tv.shown(), TVRemoteState());
+        QCOMPARE(tv.context.settings->value(u"tvRemoteHost"_s), std::optional<QVariant>(QString()));
     }
 
     void offTelevisionLoadsAppsOnceOn()
@@ -140,12 +143,12 @@ private slots:
         TVRemoteTelevision tv;
         tv.on = false;
         tv.connect();
-        QCOMPARE(tv.model().tvRemote().status, std::optional(TVStatus{}));
-        QVERIFY(tv.model().tvRemote().apps.isEmpty());
+        QCOMPARE(tv.shown().status, std::optional(TVStatus{}));
+        QVERIFY(tv.shown().apps.isEmpty());
         tv.on = true;
-        QCoro::waitFor(tv.model().refreshTVRemote());
+        QCoro::waitFor(tv.remote().refreshTVRemote());
         QVERIFY(tv.methods().contains(u"getApplicationList"_s));
-        QCOMPARE(tv.model().tvRemote().apps.size(), 2);
+        QCOMPARE(tv.shown().apps.size(), 2);
     }
 
     void refreshFailureKeepsTheStatus_data()
@@ -170,12 +173,12 @@ private slots:
         TVRemoteTelevision tv;
         tv.connect();
         tv.failures[u"getPowerStatus"_s] = answer;
-        QCoro::waitFor(tv.model().refreshTVRemote());
-        QCOMPARE(tv.model().tvRemote().error, std::optional(sentence));
-        QCOMPARE(tv.model().tvRemote().status, std::optional(TVStatus{true, 10, 50, false}));
+        QCoro::waitFor(tv.remote().refreshTVRemote());
+        QCOMPARE(tv.shown().error, std::optional(sentence));
+        QCOMPARE(tv.shown().status, std::optional(TVStatus{true, 10, 50, false}));
         tv.failures.clear();
-        QCoro::waitFor(tv.model().refreshTVRemote());
-        QCOMPARE(tv.model().tvRemote().error, std::nullopt);
+        QCoro::waitFor(tv.remote().refreshTVRemote());
+        QCOMPARE(tv.shown().error, std::nullopt);
     }
 
     void addressChangedDuringRefreshDropsTheAnswer()
@@ -189,15 +192,15 @@ private slots:
         LoopbackResponse late = LoopbackResponse::json(R"({"result":[{"status":"standby"}]})");
         late.delay = 200ms;
         tv.failures[u"getPowerStatus"_s] = late;
-        QCoro::Task<void> refresh = tv.model().refreshTVRemote();
+        QCoro::Task<void> refresh = tv.remote().refreshTVRemote();
         QTRY_COMPARE(tv.server.requests().size(), 1);
         const QString other = u"127.0.0.1:%1"_s.arg(silent.port());
-        QVERIFY(tv.model().setTVRemoteHost(other));
+        QVERIFY(tv.remote().setTVRemoteHost(other));
         QTRY_COMPARE(silent.requests().size(), 1);
-        QVERIFY(tv.model().tvRemote().busy);
+        QVERIFY(tv.shown().busy);
 
         QCoro::waitFor(std::move(refresh));
-        const TVRemoteState shown = tv.model().tvRemote();
+        const TVRemoteState shown = tv.shown();
         QCOMPARE(shown.host, other);
         QCOMPARE(shown.status, std::nullopt);
         QVERIFY(shown.busy);
@@ -234,27 +237,27 @@ private slots:
         QFETCH(bool, readsBack);
         TVRemoteTelevision tv;
         tv.connect();
-        AppModel &model = tv.model();
-        ManualClock &clock = tv.test->factory->manualClock;
+        TVRemoteFeature &remote = tv.remote();
+        ManualClock &clock = tv.context.clock;
         const int wakesBefore = clock.pendingWakes();
         if (command == "power"_L1)
-            model.tvTogglePower();
+            remote.tvTogglePower();
         else if (command == "up"_L1)
-            model.tvStepVolume(true);
+            remote.tvStepVolume(true);
         else if (command == "down"_L1)
-            model.tvStepVolume(false);
+            remote.tvStepVolume(false);
         else if (command == "mute"_L1)
-            model.tvToggleMute();
+            remote.tvToggleMute();
         else if (command == "launch"_L1)
-            model.tvLaunch(model.tvRemote().apps.at(1));
+            remote.tvLaunch(tv.shown().apps.at(1));
         else
-            model.tvSend(command);
-        QCOMPARE(model.tvRemote().status, shownAtOnce);
+            remote.tvSend(command);
+        QCOMPARE(tv.shown().status, shownAtOnce);
         QTRY_COMPARE(tv.server.requests().size(), 1);
         QCOMPARE(tv.methods(), QStringList{method});
         QVERIFY2(tv.server.requests().first().body.contains(sentBody), tv.server.requests().first().body);
         AsyncTestSupport::settle();
-        // The read-back waits 0.35 seconds on the model's clock.
+        // The read-back waits 0.35 seconds on the feature's clock.
         QCOMPARE(tv.server.requests().size(), 1);
         // The read-back's wait starts once the answer is in, which on a busy machine can be
         // after the request was seen: the clock turns only when the wait is there.
@@ -272,24 +275,24 @@ private slots:
         TVRemoteTelevision tv;
         tv.connect();
         tv.failures[u"setPowerStatus"_s] = LoopbackResponse::json(R"({"error":[7,"Illegal State"]})");
-        tv.model().tvTogglePower();
-        QCOMPARE(tv.model().tvRemote().status->isOn, false);
-        QTRY_COMPARE(tv.model().tvRemote().error, std::optional(u"The TV is off or still starting up."_s));
-        tv.test->factory->manualClock.advance(0.35);
-        QTRY_COMPARE(tv.model().tvRemote().status, std::optional(TVStatus{true, 10, 50, false}));
+        tv.remote().tvTogglePower();
+        QCOMPARE(tv.shown().status->isOn, false);
+        QTRY_COMPARE(tv.shown().error, std::optional(u"The TV is off or still starting up."_s));
+        tv.context.clock.advance(0.35);
+        QTRY_COMPARE(tv.shown().status, std::optional(TVStatus{true, 10, 50, false}));
     }
 
     void volumeStaysWithinItsRange()
     {
         TVRemoteTelevision tv;
         tv.connect();
-        tv.model().editTvRemote([](TVRemoteState &state) { state.status = TVStatus{true, 50, 50, true}; });
-        tv.model().tvStepVolume(true);
-        QCOMPARE(tv.model().tvRemote().status, std::optional(TVStatus{true, 50, 50, false}));
-        tv.model().editTvRemote([](TVRemoteState &state) { state.status = TVStatus{true, 0, 50, false}; });
-        tv.model().tvStepVolume(false);
-        tv.model().tvStepVolume(false);
-        QCOMPARE(tv.model().tvRemote().status->volume, std::optional(0));
+        tv.remote().state()->editTvRemote([](TVRemoteState &state) { state.status = TVStatus{true, 50, 50, true}; });
+        tv.remote().tvStepVolume(true);
+        QCOMPARE(tv.shown().status, std::optional(TVStatus{true, 50, 50, false}));
+        tv.remote().state()->editTvRemote([](TVRemoteState &state) { state.status = TVStatus{true, 0, 50, false}; });
+        tv.remote().tvStepVolume(false);
+        tv.remote().tvStepVolume(false);
+        QCOMPARE(tv.shown().status->volume, std::optional(0));
         QTRY_COMPARE(tv.server.requests().size(), 3);
     }
 
@@ -297,14 +300,84 @@ private slots:
     {
         TVRemoteTelevision tv;
         tv.connect();
-        tv.model().tvSend(TVRemoteKey::left);
-        QCOMPARE(tv.model().tvRemote().error, std::optional(u"This TV doesn't offer that button."_s));
+        tv.remote().tvSend(TVRemoteKey::left);
+        QCOMPARE(tv.shown().error, std::optional(u"This TV doesn't offer that button."_s));
         AsyncTestSupport::settle();
         QVERIFY(tv.server.requests().isEmpty());
     }
+
+    void storedAddressIsReadAtLaunch()
+    {
+        TVRemoteTelevision tv;
+        // Without a stored address there is no television, as QML reads it too.
+        QCOMPARE(tv.remote().state()->property("tvRemote"), QVariant::fromValue(TVRemoteState()));
+        tv.context.settings->set(u"tvRemoteHost"_s, u"192.168.1.40"_s);
+        tv.remote().load(SettingsReader(*tv.context.settings));
+        QCOMPARE(tv.shown(), TVRemoteState{.host = u"192.168.1.40"_s});
+    }
+
+    void keyFromTheSettings_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("removing");
+        QTest::addColumn<bool>("keyringRefuses");
+        QTest::addColumn<QString>("outcome");
+        QTest::addColumn<bool>("keySaved");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("typed key saved, trimmed") << u" 1234 "_s << false << false << u"saved"_s << true << u"1234"_s;
+        QTest::newRow("blank field changes nothing") << u"  "_s << false << false << QString() << false << u"0000"_s;
+        QTest::newRow("refused by the keyring") << u"1234"_s << false << true << u"failed"_s << false << u"0000"_s;
+        QTest::newRow("removed") << QString() << true << false << u"saved"_s << false << QString();
+    }
+    void keyFromTheSettings()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, removing);
+        QFETCH(bool, keyringRefuses);
+        QFETCH(QString, outcome);
+        QFETCH(bool, keySaved);
+        QFETCH(QString, kept);
+        TVRemoteTelevision tv;
+        if (keyringRefuses)
+            tv.context.secrets.setWriteFailure(SecretStatus::failed);
+        TVRemoteFeatureState &state = *tv.remote().state();
+        if (removing) {
+            state.setTvRemoteKeySaved(true);
+            tv.remote().removeTVRemoteKey();
+        } else {
+            tv.remote().saveTVRemoteKey(typed);
+        }
+        if (outcome.isEmpty()) {
+            AsyncTestSupport::settle();
+            QCOMPARE(state.tvRemoteKeyOutcome(), std::nullopt);
+        } else {
+            QTRY_COMPARE(state.tvRemoteKeyOutcome(), std::optional(outcome));
+        }
+        QCOMPARE(state.tvRemoteKeySaved(), keySaved);
+        // What the keyring itself holds, read past the feature's cache.
+        SecretCache fresh;
+        QCOMPARE(QCoro::waitFor(TVRemoteKeychain::savedKey(tv.context.secrets, fresh)), kept);
+        tv.remote().readTVRemoteKeySaved();
+        QTRY_COMPARE(state.tvRemoteKeySaved(), !kept.isEmpty());
+    }
+
+    void settingsAreAskedForThroughASignal()
+    {
+        TVRemoteTelevision tv;
+        QSignalSpy asked(&tv.remote(), &TVRemoteFeature::moduleSettingsRequested);
+        QMetaObject::invokeMethod(&tv.remote(), "openModuleSettings");
+        QCOMPARE(asked.count(), 1);
+    }
+
+    void viewsCannotAssignTheState()
+    {
+        TVRemoteTelevision tv;
+        ReadOnlyStateCheck::assignFromView(tv.remote().state(), "TVRemoteFeatureState", "state.tvRemoteKeySaved = true");
+        QVERIFY(!tv.remote().state()->tvRemoteKeySaved());
+    }
 };
 
-} // namespace TVRemoteControlTest
+} // namespace TVRemoteFeatureTest
 
-QTEST_GUILESS_MAIN(TVRemoteControlTest::tst_TVRemoteControl)
-#include "tst_TVRemoteControl.moc"
+QTEST_MAIN(TVRemoteFeatureTest::tst_TVRemoteFeature)
+#include "tst_TVRemoteFeature.moc"

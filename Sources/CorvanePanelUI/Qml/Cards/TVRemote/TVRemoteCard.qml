@@ -5,18 +5,19 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 
-// A remote for the television the model talks to: a set-up prompt without an address, loading
+// A remote for the television the feature talks to: a set-up prompt without an address, loading
 // rows or the failure with Retry while no state is known, "TV is off" with Turn on, else the
 // arrow pad, Back, Home, the apps menu and the volume row (only the volume row when small).
 Item {
     id: card
 
-    required property TVRemoteCardState tvRemoteCard
+    required property TVRemoteFeature tvRemote
     property color accent: "cyan"
 
-    readonly property tvRemoteState remote: tvRemoteCard.tvRemote
+    readonly property tvRemoteState remote: tvRemote.state.tvRemote
     readonly property string content: TVRemoteCardLogic.content(remote)
     readonly property bool compact: TVRemoteCardLogic.isCompact(body.width, body.height)
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
@@ -27,7 +28,7 @@ Item {
 
     // Read the television when the card shows and whenever its address changes.
     readonly property string host: remote.host
-    onHostChanged: if (visible) tvRemoteCard.startTVRemoteRefresh()
+    onHostChanged: if (visible) tvRemote.startTVRemoteRefresh()
 
     DeckCardHeader {
         id: header
@@ -44,7 +45,7 @@ Item {
             height: 24
             Accessible.role: Accessible.Button
             Accessible.name: TVRemoteCardLogic.powerLabel(card.remote)
-            Accessible.onPressAction: card.tvRemoteCard.tvTogglePower()
+            Accessible.onPressAction: card.tvRemote.tvTogglePower()
             Symbol {
                 anchors.centerIn: parent
                 name: "power"
@@ -53,7 +54,7 @@ Item {
             }
             MouseArea {
                 anchors.fill: parent
-                onClicked: card.tvRemoteCard.tvTogglePower()
+                onClicked: card.tvRemote.tvTogglePower()
             }
         }
     }
@@ -74,7 +75,7 @@ Item {
             message: qsTr("Control a Sony BRAVIA TV on your network.")
             button: qsTr("Set up")
             tint: card.accent
-            onAction: card.tvRemoteCard.openModuleSettings("tvRemote")
+            onAction: card.tvRemote.openModuleSettings()
         }
         CardLoadingRows {
             objectName: "tvConnecting"
@@ -107,14 +108,14 @@ Item {
                     title: qsTr("Retry")
                     symbol: "arrow.clockwise"
                     tint: card.accent
-                    onClicked: card.tvRemoteCard.startTVRemoteRefresh()
+                    onClicked: card.tvRemote.startTVRemoteRefresh()
                 }
                 CardPill {
                     objectName: "tvSettings"
                     title: qsTr("Settings")
                     symbol: "gearshape"
                     tint: card.accent
-                    onClicked: card.tvRemoteCard.openModuleSettings("tvRemote")
+                    onClicked: card.tvRemote.openModuleSettings()
                 }
             }
         }
@@ -137,7 +138,7 @@ Item {
                 title: qsTr("Turn on")
                 symbol: "power"
                 tint: card.accent
-                onClicked: card.tvRemoteCard.tvTogglePower()
+                onClicked: card.tvRemote.tvTogglePower()
             }
             Text {
                 objectName: "tvOffError"
@@ -171,19 +172,19 @@ Item {
                     spacing: 2
                     horizontalItemAlignment: Grid.AlignHCenter
                     Item { width: 28; height: 28 }
-                    TVKeyButton { objectName: "tvKeyUp"; symbol: "chevron.up"; label: qsTr("Up"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Up"); onActivated: card.tvRemoteCard.tvSend("Up") }
+                    TVKeyButton { objectName: "tvKeyUp"; symbol: "chevron.up"; label: qsTr("Up"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Up"); onActivated: card.tvRemote.tvSend("Up") }
                     Item { width: 28; height: 28 }
-                    TVKeyButton { objectName: "tvKeyLeft"; symbol: "chevron.left"; label: qsTr("Left"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Left"); onActivated: card.tvRemoteCard.tvSend("Left") }
+                    TVKeyButton { objectName: "tvKeyLeft"; symbol: "chevron.left"; label: qsTr("Left"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Left"); onActivated: card.tvRemote.tvSend("Left") }
                     TVKeyButton {
                         objectName: "tvKeyOK"
                         isActive: true
                         text: "OK"
                         label: qsTr("Select")
-                        onActivated: card.tvRemoteCard.tvSend("Confirm")
+                        onActivated: card.tvRemote.tvSend("Confirm")
                     }
-                    TVKeyButton { objectName: "tvKeyRight"; symbol: "chevron.right"; label: qsTr("Right"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Right"); onActivated: card.tvRemoteCard.tvSend("Right") }
+                    TVKeyButton { objectName: "tvKeyRight"; symbol: "chevron.right"; label: qsTr("Right"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Right"); onActivated: card.tvRemote.tvSend("Right") }
                     Item { width: 28; height: 28 }
-                    TVKeyButton { objectName: "tvKeyDown"; symbol: "chevron.down"; label: qsTr("Down"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Down"); onActivated: card.tvRemoteCard.tvSend("Down") }
+                    TVKeyButton { objectName: "tvKeyDown"; symbol: "chevron.down"; label: qsTr("Down"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Down"); onActivated: card.tvRemote.tvSend("Down") }
                     Item { width: 28; height: 28 }
                 }
 
@@ -197,8 +198,8 @@ Item {
                     Row {
                         spacing: 6
                         anchors.horizontalCenter: parent.horizontalCenter
-                        TVKeyButton { objectName: "tvKeyBack"; symbol: "arrow.uturn.backward"; label: qsTr("Back"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Return"); onActivated: card.tvRemoteCard.tvSend("Return") }
-                        TVKeyButton { objectName: "tvKeyHome"; symbol: "house.fill"; label: qsTr("Home"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Home"); onActivated: card.tvRemoteCard.tvSend("Home") }
+                        TVKeyButton { objectName: "tvKeyBack"; symbol: "arrow.uturn.backward"; label: qsTr("Back"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Return"); onActivated: card.tvRemote.tvSend("Return") }
+                        TVKeyButton { objectName: "tvKeyHome"; symbol: "house.fill"; label: qsTr("Home"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Home"); onActivated: card.tvRemote.tvSend("Home") }
                         TVKeyButton {
                             id: appsButton
                             objectName: "tvApps"
@@ -226,7 +227,7 @@ Item {
                                             color: appItem.palette.buttonText
                                             font.pixelSize: 11
                                         }
-                                        onTriggered: card.tvRemoteCard.tvLaunch(appItem.modelData)
+                                        onTriggered: card.tvRemote.tvLaunch(appItem.modelData)
                                     }
                                 }
                                 // qmllint enable
@@ -267,7 +268,7 @@ Item {
                 objectName: "tvVolumeDown"
                 symbol: "minus"
                 label: qsTr("Volume down")
-                onActivated: card.tvRemoteCard.tvStepVolume(false)
+                onActivated: card.tvRemote.tvStepVolume(false)
             }
             TVKeyButton {
                 objectName: "tvVolume"
@@ -275,7 +276,7 @@ Item {
                 symbol: TVRemoteCardLogic.isMuted(card.remote) ? "speaker.slash.fill" : ""
                 label: TVRemoteCardLogic.muteLabel(card.remote)
                 Accessible.description: TVRemoteCardLogic.volumeValue(card.remote)
-                onActivated: card.tvRemoteCard.tvToggleMute()
+                onActivated: card.tvRemote.tvToggleMute()
                 Text {
                     id: volumeLabel
                     objectName: "tvVolumeText"
@@ -293,7 +294,7 @@ Item {
                 objectName: "tvVolumeUp"
                 symbol: "plus"
                 label: qsTr("Volume up")
-                onActivated: card.tvRemoteCard.tvStepVolume(true)
+                onActivated: card.tvRemote.tvStepVolume(true)
             }
         }
     }

@@ -2,35 +2,37 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // The television section: the address (filled from the stored one each time it is shown,
 // shown normalised once saved, with a hint while the last save was refused), the pre-shared
 // key (typed and replaced, never shown), how to set up the television, and the connection's
-// state with a check button while an address is stored. The model validates and stores both.
+// state with a check button while an address is stored. The feature validates and stores both.
 ColumnLayout {
     id: section
 
-    required property TVRemoteEditorState tvRemoteEditor
+    required property TVRemoteFeature tvRemote
+    readonly property TVRemoteFeatureState tvRemoteState: tvRemote.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     readonly property tvRemoteEditorContent content: {
         // qmllint disable type
-        section.tvRemoteEditor.tvRemote
-        section.tvRemoteEditor.tvRemoteKeySaved
-        section.tvRemoteEditor.tvRemoteKeyOutcome
+        section.tvRemoteState.tvRemote
+        section.tvRemoteState.tvRemoteKeySaved
+        section.tvRemoteState.tvRemoteKeyOutcome
         // qmllint enable type
-        return BusinessEditorTexts.tvRemote(section.tvRemoteEditor)
+        return TVRemoteEditorTexts.tvRemote(section.tvRemoteState)
     }
     /// The last address save was refused; only a successful save hides the hint.
     property bool invalid: false
-    // A key handed to the model whose save has not ended yet.
+    // A key handed to the feature whose save has not ended yet.
     property bool keyPending: false
 
     function saveHost() {
-        const normalized = BusinessEditorTexts.tvNormalizedHost(hostField.text)
-        section.tvRemoteEditor.setTVRemoteHost(hostField.text)
+        const normalized = TVRemoteEditorTexts.tvNormalizedHost(hostField.text)
+        section.tvRemote.setTVRemoteHost(hostField.text)
         section.invalid = normalized === undefined
         if (!section.invalid)
             hostField.text = normalized
@@ -39,19 +41,19 @@ ColumnLayout {
         if (!BusinessEditorTexts.hasText(keyField.text))
             return
         section.keyPending = true
-        section.tvRemoteEditor.saveTVRemoteKey(keyField.text)
+        section.tvRemote.saveTVRemoteKey(keyField.text)
     }
 
     spacing: 10
 
     Component.onCompleted: {
         hostField.text = section.content.host
-        section.tvRemoteEditor.readTVRemoteKeySaved()
+        section.tvRemote.readTVRemoteKeySaved()
     }
 
-    // The key field empties once the model has kept the key; a refusal leaves it for another try.
+    // The key field empties once the feature has kept the key; a refusal leaves it for another try.
     Connections {
-        target: section.tvRemoteEditor
+        target: section.tvRemoteState
 
         function onTvRemoteKeyOutcomeChanged() {
             const outcome = section.content.keyOutcome
@@ -91,7 +93,7 @@ ColumnLayout {
         EditorButton {
             objectName: "hostConnect"
             text: qsTr("Connect")
-            enabled: BusinessEditorTexts.tvHostChanged(hostField.text, section.content.host)
+            enabled: TVRemoteEditorTexts.tvHostChanged(hostField.text, section.content.host)
             dark: section.dark
             onClicked: section.saveHost()
         }
@@ -140,7 +142,7 @@ ColumnLayout {
             destructive: true
             tip: qsTr("Remove the saved key")
             dark: section.dark
-            onClicked: section.tvRemoteEditor.removeTVRemoteKey()
+            onClicked: section.tvRemote.removeTVRemoteKey()
         }
     }
     UtilityEditorWarning {
@@ -176,7 +178,7 @@ ColumnLayout {
             implicitWidth: 16
             implicitHeight: 16
         }
-        // The model's sentence or the connection, as the model last read it.
+        // The feature's sentence or the connection, as it last read it.
         Text {
             objectName: "statusText"
             visible: !section.content.busy && text !== ""
@@ -195,7 +197,7 @@ ColumnLayout {
             symbol: "arrow.clockwise"
             enabled: !section.content.busy
             dark: section.dark
-            onClicked: section.tvRemoteEditor.startTVRemoteRefresh()
+            onClicked: section.tvRemote.startTVRemoteRefresh()
         }
     }
 }
