@@ -68,7 +68,7 @@ void tst_CredentialsLoad::nothingStored()
         QVERIFY(token.isEmpty());
     QVERIFY(!model.revenue()->state()->polar().connected);
     QVERIFY(!model.cloudflare().connected);
-    QVERIFY(!model.tuya().connected);
+    QVERIFY(!model.smartHome()->state()->tuya().connected);
     QVERIFY(!model.revenue()->state()->metaAds().connected);
     QCOMPARE(test.count(u"refreshAll"_s), 1);
     QCOMPARE(test.count(u"refreshDelivery"_s), 1);
@@ -100,7 +100,7 @@ void tst_CredentialsLoad::everythingStored()
     QCOMPARE(model.clickUp()->state()->clickUpToken(), u"pk_4"_s);
     QVERIFY(model.revenue()->state()->polar().connected);
     QVERIFY(model.cloudflare().connected);
-    QVERIFY(model.tuya().connected);
+    QVERIFY(model.smartHome()->state()->tuya().connected);
     QVERIFY(model.revenue()->state()->metaAds().connected);
     // With the ClickUp token in, the full refresh reaches ClickUp too.
     QCOMPARE(test.count(u"refreshClickUp"_s), 1);
@@ -114,7 +114,7 @@ void tst_CredentialsLoad::smartHomeNeedsBoth()
         store(factory, u"com.corvane.native.tuya"_s, u"secret-5A1C7E20-3B4D-4F6A-8C9E-0D1F2A3B4C5D"_s, "id");
     });
     AsyncTestSupport::settle();
-    QVERIFY(!test.model->tuya().connected);
+    QVERIFY(!test.model->smartHome()->state()->tuya().connected);
 }
 
 void tst_CredentialsLoad::appStoreAccountsInListOrder()
@@ -230,7 +230,7 @@ void tst_CredentialsLoad::connectedFlagsNotifyEvenWhenUnchanged()
     ModelUnderTest test;
     QSignalSpy polar(test.model->revenue()->state(), &RevenueState::polarChanged);
     QSignalSpy cloudflare(test.model.get(), &AppModel::cloudflareChanged);
-    QSignalSpy tuya(test.model.get(), &AppModel::tuyaChanged);
+    QSignalSpy tuya(test.model->smartHome()->state(), &SmartHomeState::tuyaChanged);
     QSignalSpy metaAds(test.model->revenue()->state(), &RevenueState::metaAdsChanged);
 
     AsyncTestSupport::settle();

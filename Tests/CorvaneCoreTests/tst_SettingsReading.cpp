@@ -349,7 +349,7 @@ void tst_SettingsReading::readsStructuredValues_data()
            });
     QTest::newRow("Tuya region compared exactly")
         << Seed([](SettingsStore &s) { s.set(u"tuyaRegion"_s, u"EU"_s); })
-        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.tuya().region, TuyaRegion::singapore); });
+        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.smartHome()->state()->tuya().region, TuyaRegion::singapore); });
     QTest::newRow("transcript: on-device off, language stored")
         << Seed([](SettingsStore &s) {
                s.set(u"transcriptOnDeviceOnly"_s, false);
@@ -409,7 +409,7 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QVERIFY(m.quickLaunchApps().isEmpty());
     QCOMPARE(m.deliveryGitLabHost(), u"https://gitlab.com"_s);
     QCOMPARE(m.clickUp()->state()->clickUpVisibleElements().size(), 5);
-    QCOMPARE(m.tuya().region, TuyaRegion::singapore);
+    QCOMPARE(m.smartHome()->state()->tuya().region, TuyaRegion::singapore);
     QCOMPARE(m.transcript().onDeviceOnly, true);
     QCOMPARE(m.transcript().localeID, QLocale::system().name());
     QVERIFY(!m.selectedASCAccountID());

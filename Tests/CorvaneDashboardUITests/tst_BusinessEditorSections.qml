@@ -10,8 +10,8 @@ import Corvane.FeatureFixtures
 // offscreen on free-standing feature states: the requests their fields and buttons make, with
 // the text exactly as typed. The revenue and ad-spend sections, as the sheet makes them, on a
 // revenue feature of their own whose credentials are never read: the operations they call (a
-// token is never told); and the television section on a TV remote feature whose television
-// never answers.
+// token is never told); and the smart-home and television sections on features of their own
+// whose services never answer.
 Rectangle {
     id: root
 
@@ -73,6 +73,26 @@ Rectangle {
             }
         }
     }
+    // The smart-home section as the sheet makes it, on a smart-home feature of its own.
+    Component {
+        id: smartHomeSectionComponent
+        Rectangle {
+            id: smartHomeCell
+            required property SmartHomeFeatureFixture fixture
+            property alias section: smartHomeSection
+            width: 500
+            height: smartHomeSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            SmartHomeEditorSection {
+                id: smartHomeSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                smartHome: smartHomeCell.fixture.feature
+                drafts: ModuleEditorDrafts { }
+            }
+        }
+    }
     // The television section as the sheet makes it, on a TV remote feature of its own.
     Component {
         id: televisionSectionComponent
@@ -110,8 +130,6 @@ Rectangle {
             cloudflareEditor: ["connectCloudflare", "disconnectCloudflare", "setCloudflareAccount", "setCloudflareProject",
                                "setCloudflareZone", "refreshCloudflareNow"],
             uptimeEditor: ["addUptimeSite", "removeUptimeSite", "refreshUptimeNow"],
-            smartHomeEditor: ["connectTuya", "disconnectTuya", "chooseTuyaRegion", "setTuyaPinned", "startTuyaScene",
-                              "refreshSmartHomeDevices"],
             transcriptEditor: ["setTranscriptLocale", "setTranscriptOnDeviceOnly", "openPrivacySettings"],
             m3uEditor: ["startM3ULoad", "clearM3U", "chooseM3UFile"]
         })
@@ -308,10 +326,19 @@ Rectangle {
         }
 
         function test_smartHomeCredentialsAndRegion() {
-            const sheet = makeSheet("smartHome")
+            const operations = []
+            const fixture = SmartHomeFixtures.make({})
+            fixture.called.connect(text => {
+                if (text !== "refreshSmartHome")
+                    operations.push(text)
+            })
+            const sheet = createTemporaryObject(smartHomeSectionComponent, root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
             const section = sheet.section
             compare(child(section, "regionPicker").selection, "sg")
             child(section, "regionPicker").picked("eu")
+            compare(fixture.stored("tuyaRegion"), "eu")
             verify(child(section, "credentials").visible)
             const connect = child(section, "connectButton")
             const secret = child(section, "secretField")
@@ -323,7 +350,7 @@ Rectangle {
             secret.text = "s3cret "
             verify(connect.enabled)
             keyClick(Qt.Key_Return)
-            compare(root.requests, ["chooseTuyaRegion:eu", "connectTuya: id :s3cret "])
+            compare(operations, ["setTuyaRegion", "connectTuya"])
             compare(secret.text, "", "the secret goes")
             compare(child(section, "accessIDField").text, " id ", "the Access ID stays")
             verify(!child(section, "refreshNow").enabled)

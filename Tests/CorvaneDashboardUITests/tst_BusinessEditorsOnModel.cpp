@@ -237,7 +237,7 @@ private slots:
         if (secret == u"tuya"_s) {
             const TuyaKeychain::Credentials expected{QString::fromUtf8(stored.split(' ').value(0)),
                                                      QString::fromUtf8(stored.split(' ').value(1))};
-            QTRY_VERIFY(test.model->tuya().connected);
+            QTRY_VERIFY(test.model->smartHome()->state()->tuya().connected);
             QCOMPARE(QCoro::waitFor(TuyaKeychain::read(test.factory->secretBackend(), test.factory->secretCache())),
                      expected);
         } else if (!secret.isEmpty()) {
@@ -436,7 +436,7 @@ private slots:
             tuya.pinned = {u"lamp"_s};
             tuya.scenes = QList<TuyaScene>{{u"s1"_s, u"Evening"_s, u"7"_s}, {u"s2"_s, u"Away"_s, u"7"_s}};
             tuya.runningScene = u"s2"_s;
-            model.setTuya(tuya);
+            model.smartHome()->state()->setTuya(tuya);
             M3UState m3u;
             m3u.source = u"https://tv.example/list.m3u"_s;
             for (int index = 0; index < 12; ++index) {

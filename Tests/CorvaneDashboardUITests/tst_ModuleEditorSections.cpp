@@ -93,7 +93,7 @@ private slots:
         row(u"gitlab"_s, u"DeliveryEditorSection"_s, u"deliveryEditor,integrationsDelivery,gitLabProjectPicker"_s, u"gitlab"_s, true);
         row(u"jira"_s, u"DeliveryEditorSection"_s, u"deliveryEditor,integrationsDelivery"_s, u"jira"_s, true);
         row(u"uptime"_s, u"UptimeEditorSection"_s, u"uptimeEditor"_s, u""_s, true);
-        row(u"smartHome"_s, u"SmartHomeEditorSection"_s, u"smartHomeEditor"_s, u""_s, true);
+        row(u"smartHome"_s, u"SmartHomeEditorSection"_s, u"smartHome"_s, u""_s, true);
         row(u"tvRemote"_s, u"TVRemoteEditorSection"_s, u"tvRemote"_s, u""_s, true);
     }
 

@@ -1,5 +1,5 @@
 // Gives the views' Quick Tests features on test services, as the singletons BooksFixtures,
-// CalendarFixtures, ClickUpFixtures, MarketsFixtures, NotesFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, TodoFixtures, TVRemoteFixtures and WeatherFixtures of
+// CalendarFixtures, ClickUpFixtures, MarketsFixtures, NotesFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures and WeatherFixtures of
 // Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
 #include "BooksFeatureFixture.h"
 #include "CalendarFeatureFixture.h"
@@ -10,6 +10,7 @@
 #include "QuranFeatureFixture.h"
 #include "ReminderFeatureFixture.h"
 #include "RevenueFeatureFixture.h"
+#include "SmartHomeFeatureFixture.h"
 #include "TVRemoteFeatureFixture.h"
 #include "TodoFeatureFixture.h"
 #include "WeatherFeatureFixture.h"
@@ -40,6 +41,7 @@ void registerFeatureFixtures()
     registerFixture<QuranFeatureFixtures, QuranFeatureFixture>("QuranFixtures", "QuranFeatureFixture");
     registerFixture<ReminderFeatureFixtures, ReminderFeatureFixture>("ReminderFixtures", "ReminderFeatureFixture");
     registerFixture<RevenueFeatureFixtures, RevenueFeatureFixture>("RevenueFixtures", "RevenueFeatureFixture");
+    registerFixture<SmartHomeFeatureFixtures, SmartHomeFeatureFixture>("SmartHomeFixtures", "SmartHomeFeatureFixture");
     registerFixture<TodoFeatureFixtures, TodoFeatureFixture>("TodoFixtures", "TodoFeatureFixture");
     registerFixture<TVRemoteFeatureFixtures, TVRemoteFeatureFixture>("TVRemoteFixtures", "TVRemoteFeatureFixture");
     registerFixture<WeatherFeatureFixtures, WeatherFeatureFixture>("WeatherFixtures", "WeatherFeatureFixture");

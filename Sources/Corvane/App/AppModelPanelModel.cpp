@@ -75,9 +75,9 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
         m_unconfiguredBands = std::move(bands);
         layoutDidChange();
     };
-    for (auto changed : {&AppModelState::tuyaChanged, &AppModelState::audioRecordingsChanged,
-                         &AppModelState::isRecordingAudioChanged})
+    for (auto changed : {&AppModelState::audioRecordingsChanged, &AppModelState::isRecordingAudioChanged})
         QObject::connect(&m_model, changed, m_rootModel.get(), bandsMayChange);
+    QObject::connect(m_model.smartHome()->state(), &SmartHomeState::tuyaChanged, m_rootModel.get(), bandsMayChange);
     QObject::connect(m_model.calendar()->state(), &CalendarFeatureState::calendarChanged, m_rootModel.get(),
                      bandsMayChange);
     QObject::connect(&m_model, &AppModel::visibleModulesChanged, m_rootModel.get(), bandsMayChange);
@@ -288,7 +288,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
 QList<ModuleID> AppModelPanelModel::unconfiguredBands() const
 {
     // The deck's own rule: a band with nothing set up yet is as tall as its empty state.
-    const TuyaState tuya = m_model.tuya();
+    const TuyaState tuya = m_model.smartHome()->state()->tuya();
     const CalendarState calendar = m_model.calendar()->state()->calendar();
     const bool hasRecordings = !m_model.audioRecordings().isEmpty();
     const bool recording = m_model.isRecordingAudio();

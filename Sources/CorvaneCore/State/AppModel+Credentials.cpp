@@ -146,7 +146,7 @@ void AppModel::applyLoadedSecrets(const std::optional<QList<ClipboardClip>> &cli
     editCloudflare([cloudflareStored](CloudflareState &state) { state.connected = cloudflareStored; });
     const bool tuyaStored = isCached(factory, TuyaKeychain::service, TuyaKeychain::clientKey)
         && isCached(factory, TuyaKeychain::service, TuyaKeychain::secretKey);
-    editTuya([tuyaStored](TuyaState &state) { state.connected = tuyaStored; });
+    m_smartHome->applyStoredCredentials(tuyaStored);
     m_revenue->applyStoredTokens(isCached(factory, PolarKeychain::service, PolarKeychain::identifier),
                                  isCached(factory, MetaAdsKeychain::service, MetaAdsKeychain::identifier));
 

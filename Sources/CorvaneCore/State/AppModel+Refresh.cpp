@@ -119,7 +119,7 @@ void AppModel::refresh(ModuleID module)
         Async::detach(refreshUptime());
         break;
     case ModuleID::smartHome:
-        Async::detach(refreshSmartHome(false));
+        Async::detach(m_smartHome->refreshSmartHome(false));
         break;
     case ModuleID::tvRemote:
         m_tvRemote->startTVRemoteRefresh();

@@ -200,10 +200,7 @@ void AppModel::readIntegrationsAndStores()
     cloudflareState.zoneID = read.value(SettingKeys::cloudflareZoneID);
     setCloudflare(cloudflareState);
 
-    TuyaState tuyaState = tuya();
-    tuyaState.region = read.value(SettingKeys::tuyaRegion);
-    tuyaState.pinned = read.value(SettingKeys::tuyaPinned);
-    setTuya(tuyaState);
+    m_smartHome->load(read);
 
     TranscriptState transcriptState = transcript();
     transcriptState.localeID = read.optionalText(SettingKeys::transcriptLocale).value_or(QLocale::system().name());

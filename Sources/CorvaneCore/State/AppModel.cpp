@@ -238,6 +238,11 @@ void AppModel::createFeatures()
     m_tvRemote = new TVRemoteFeature(featureContext(), *m_tvRemoteService, this);
     connect(m_tvRemote, &TVRemoteFeature::moduleSettingsRequested, this,
             [this] { openModuleSettings(ModuleID::tvRemote); });
+    m_smartHome = new SmartHomeFeature(featureContext(), SmartHomeServices{
+        .cloudAddress = [this](TuyaRegion region) { return m_factory->tuyaBaseAddress(region); },
+    }, this);
+    connect(m_smartHome, &SmartHomeFeature::moduleSettingsRequested, this,
+            [this] { openModuleSettings(ModuleID::smartHome); });
 }
 
 void AppModel::createPrayer()

@@ -30,8 +30,6 @@
 #include "CorvaneServices/Media/M3ULoader.h"
 #include "CorvaneServices/Media/StreamPlayer.h"
 #include "CorvaneServices/PDF/PDFEditedPage.h"
-#include "CorvaneServices/Home/TuyaAuth.h" // smart home
-#include "CorvaneServices/Secrets/TuyaKeychain.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -156,6 +154,7 @@ public:
     [[nodiscard]] MarketsFeature *markets() const { return m_markets; }
     [[nodiscard]] RevenueFeature *revenue() const { return m_revenue; }
     [[nodiscard]] TVRemoteFeature *tvRemote() const { return m_tvRemote; }
+    [[nodiscard]] SmartHomeFeature *smartHome() const { return m_smartHome; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -595,7 +594,6 @@ public:
     void sampleSystem();
     Q_INVOKABLE void runSpeedTest();
     QCoro::Task<void> loadSavedM3UIfNeeded();
-    QCoro::Task<void> refreshSmartHome(bool includingScenes = false);
     [[nodiscard]] LockScreenSections::Preferences loadLockScreenPreferences() const;
     void persistLockScreenPreferences();
 
@@ -970,57 +968,6 @@ public:
     Q_INVOKABLE void updateAmbientPulseSpeed(double pulseSpeed);
     /// Asks for an animated image and imports it as the wave's image.
     Q_INVOKABLE void chooseCompactWaveGIF();
-
-    // Smart home (AppModel+SmartHome.cpp): the cloud account, its access token, the refresh of
-    // devices, data points and scenes, and the band's commands, scenes and pins.
-    /// Tests the trimmed pair with a token request; on success stores it, marks the account
-    /// connected and refreshes with scenes. A pair the keyring will not keep is not connected.
-    QCoro::Task<void> connectTuya(QString clientID, QString secret);
-    Q_INVOKABLE void disconnectTuya();
-    /// Switches the data centre (stored under "tuyaRegion"), empties what came from the old
-    /// one and refreshes with scenes; the current one again does nothing.
-    void setTuyaRegion(TuyaRegion region);
-    /// Loads the data points of those devices that have none yet.
-    QCoro::Task<void> loadTuyaSpecs(QList<QString> deviceIDs);
-    /// Sends the inverse of the device's power switch; nothing without one.
-    QCoro::Task<void> toggleTuyaDevice(QString deviceID);
-    /// Shows the value at once, sends it and takes it back when the cloud does not confirm.
-    QCoro::Task<void> setTuyaValue(QString deviceID, QString code, TuyaValue value);
-    /// Runs the scene and refreshes the devices 2 seconds later; nothing while one runs.
-    QCoro::Task<void> runTuyaScene(TuyaScene scene);
-    /// Appends the id to the pins or removes it, and stores the pins under "tuyaPinned".
-    Q_INVOKABLE void setTuyaPinned(const QString &deviceID, bool pinned);
-    /// setTuyaRegion() by the region's raw value ("eu"), as the settings choose it; an unknown
-    /// one changes nothing.
-    Q_INVOKABLE void chooseTuyaRegion(const QString &region);
-    /// The settings' refresh: the devices, not the scenes.
-    Q_INVOKABLE void refreshSmartHomeDevices();
-    // The band's calls by value from QML; each starts its task and returns.
-    Q_INVOKABLE void startSmartHomeRefresh();
-    Q_INVOKABLE void startTuyaSpecLoad(const QString &deviceID);
-    Q_INVOKABLE void startTuyaToggle(const QString &deviceID);
-    Q_INVOKABLE void startTuyaScene(const QString &sceneID);
-    Q_INVOKABLE void startTuyaLevel(const QString &deviceID, const QString &code, double value);
-    Q_INVOKABLE void startTuyaChoice(const QString &deviceID, const QString &code, const QString &option);
-    Q_INVOKABLE void startTuyaSwitch(const QString &deviceID, const QString &code, bool on);
-    Q_INVOKABLE void startTuyaColor(const QString &deviceID, const QString &code, double hue);
-    /// The client and a valid access token: the kept token while valid, else a new one.
-    QCoro::Task<TuyaResult<TuyaAuth>> tuyaAuth();
-    [[nodiscard]] const std::optional<TuyaToken> &tuyaToken() const { return m_tuyaToken; }
-
-private:
-    [[nodiscard]] TuyaService tuyaClient(const TuyaKeychain::Credentials &credentials) const;
-    QCoro::Task<void> loadTuyaSpecs(QList<QString> deviceIDs, TuyaAuth auth);
-    QCoro::Task<void> loadTuyaScenes(TuyaAuth auth);
-    /// The shown value a send of one device's data point falls back to, and which send is the
-    /// newest, so only the newest in flight restores or settles the shown value.
-    struct TuyaSendState {
-        quint64 newest = 0;
-        std::optional<TuyaValue> settled;
-    };
-    std::optional<TuyaToken> m_tuyaToken;
-    QHash<QString, TuyaSendState> m_tuyaSends;
-    quint64 m_tuyaSendCount = 0;
 
 public:
     // Delivery (AppModel+Delivery.cpp).
@@ -1697,6 +1644,7 @@ private:
     RevenueFeature *m_revenue = nullptr;
     std::unique_ptr<TVRemoteService> m_tvRemoteService;
     TVRemoteFeature *m_tvRemote = nullptr;
+    SmartHomeFeature *m_smartHome = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;

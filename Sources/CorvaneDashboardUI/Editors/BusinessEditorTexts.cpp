@@ -1,20 +1,12 @@
 #include "BusinessEditorTexts.h"
 
 #include "CorvaneServices/Business/UptimeService.h"
-#include "CorvaneServices/Home/TuyaControls.h"
-#include "CorvaneServices/Home/TuyaRegions.h"
 
 #include <QtCore/QLocale>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/// The frame the token-connected sections share.
-BusinessEditorConnection connection(bool connected, bool busy, const QString &status)
-{
-    return {.connected = connected, .busy = busy, .status = status, .refreshEnabled = connected && !busy};
-}
 
 QString chooseTitle()
 {
@@ -38,6 +30,11 @@ QStringView BusinessEditorTexts::withoutBlanks(QStringView text)
     while (end > start && blank(text[end - 1]))
         --end;
     return text.mid(start, end - start);
+}
+
+BusinessEditorConnection BusinessEditorTexts::connection(bool connected, bool busy, const QString &status)
+{
+    return {.connected = connected, .busy = busy, .status = status, .refreshEnabled = connected && !busy};
 }
 
 bool BusinessEditorTexts::hasText(const QString &text)
@@ -132,53 +129,6 @@ UptimeEditorContent BusinessEditorTexts::uptime(UptimeEditorState *state)
 bool BusinessEditorTexts::uptimeAccepts(const QString &typed)
 {
     return UptimeService::normalized(typed).has_value();
-}
-
-SmartHomeEditorContent BusinessEditorTexts::smartHome(SmartHomeEditorState *state)
-{
-    const TuyaState tuya = state ? state->tuya() : TuyaState();
-    SmartHomeEditorContent content;
-    content.connection = connection(tuya.connected, tuya.busy, tuya.status);
-    for (const TuyaRegion region : TuyaRegions::all()) {
-        content.regionValues.append(toRaw(region));
-        content.regionTitles.append(TuyaRegions::title(region));
-    }
-    content.region = toRaw(tuya.region);
-    // Pins of devices no longer listed still count: they come back when the device does.
-    content.devicesHeadline = tuya.pinned.isEmpty() ? tr("Devices (the notch shows all of them)")
-                                                    : tr("Devices (the notch shows %1)").arg(tuya.pinned.size());
-    for (const TuyaDevice &device : tuya.devices) {
-        const auto spec = tuya.specs.constFind(device.id);
-        content.devices.append({
-            .id = device.id,
-            .name = device.name,
-            .symbol = device.symbol(),
-            .caption = tuyaCaption(device, spec == tuya.specs.cend() ? std::nullopt : std::optional(*spec)),
-            .pinned = tuya.pinned.contains(device.id),
-        });
-    }
-    for (const TuyaScene &scene : tuya.scenes.value_or(QList<TuyaScene>())) {
-        const bool running = tuya.runningScene == scene.id;
-        content.scenes.append({.id = scene.id, .name = scene.name, .title = running ? tr("Running\u2026") : tr("Run")});
-    }
-    content.sceneRunning = tuya.runningScene.has_value();
-    return content;
-}
-
-QString BusinessEditorTexts::tuyaCaption(const TuyaDevice &device, const std::optional<TuyaSpec> &spec)
-{
-    if (!device.online)
-        return tr("Offline");
-    if (const std::optional<QString> readout = TuyaControls::readout(device, spec))
-        return *readout;
-    if (const std::optional<bool> on = device.isOn())
-        return *on ? tr("On") : tr("Off");
-    return tr("Online");
-}
-
-bool BusinessEditorTexts::tuyaReady(const QString &clientID, const QString &secret)
-{
-    return hasText(clientID) && hasText(secret);
 }
 
 TranscriptEditorContent BusinessEditorTexts::transcript(TranscriptEditorState *state)

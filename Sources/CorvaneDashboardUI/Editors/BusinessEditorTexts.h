@@ -2,14 +2,12 @@
 
 #include "CorvaneCore/State/Features/CloudflareEditorState.h"
 #include "CorvaneCore/State/Features/M3UEditorState.h"
-#include "CorvaneCore/State/Features/SmartHomeEditorState.h"
 #include "CorvaneCore/State/Features/TranscriptEditorState.h"
 #include "CorvaneCore/State/Features/UptimeEditorState.h"
 #include "CorvaneFeatures/Revenue/RevenueState.h"
 #include "CloudflareEditorContent.h"
 #include "M3UEditorContent.h"
 #include "MetaAdsEditorContent.h"
-#include "SmartHomeEditorContent.h"
 #include "TranscriptEditorContent.h"
 #include "UptimeEditorContent.h"
 
@@ -19,13 +17,9 @@
 
 #include <optional>
 
-struct TuyaDevice;
-struct TuyaSpec;
-
 /// The texts, choices and enabled states of the module editor's sections for the revenue,
-/// deploys, ad-spend, uptime, smart-home, live transcript and playlist modules,
-/// worked out from their feature states (values QML has no type for) as the singleton
-/// `BusinessEditorTexts`. Each section's content is recomputed whenever its state changes.
+/// deploys, ad-spend, uptime, live transcript and playlist modules, worked out from their
+/// feature states (values QML has no type for) as the singleton `BusinessEditorTexts`. Each section's content is recomputed whenever its state changes.
 class BusinessEditorTexts : public QObject
 {
     Q_OBJECT
@@ -42,6 +36,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString connectTitle(bool busy);
     /// `text` without spaces and tabs at its ends; line breaks stay.
     [[nodiscard]] static QStringView withoutBlanks(QStringView text);
+    /// The frame the token-connected sections share: refreshing needs a connection and no
+    /// refresh running.
+    [[nodiscard]] static BusinessEditorConnection connection(bool connected, bool busy, const QString &status);
 
     Q_INVOKABLE [[nodiscard]] static BusinessEditorConnection polar(RevenueState *state);
     Q_INVOKABLE [[nodiscard]] static CloudflareEditorContent cloudflare(CloudflareEditorState *state);
@@ -50,12 +47,6 @@ public:
     Q_INVOKABLE [[nodiscard]] static UptimeEditorContent uptime(UptimeEditorState *state);
     /// Whether the model takes `typed` as a site address (its own rule).
     Q_INVOKABLE [[nodiscard]] static bool uptimeAccepts(const QString &typed);
-
-    Q_INVOKABLE [[nodiscard]] static SmartHomeEditorContent smartHome(SmartHomeEditorState *state);
-    /// A device's caption: "Offline", else its readings, else "On" or "Off", else "Online".
-    [[nodiscard]] static QString tuyaCaption(const TuyaDevice &device, const std::optional<TuyaSpec> &spec);
-    /// Whether both credentials hold more than spaces and tabs.
-    Q_INVOKABLE [[nodiscard]] static bool tuyaReady(const QString &clientID, const QString &secret);
 
     Q_INVOKABLE [[nodiscard]] static TranscriptEditorContent transcript(TranscriptEditorState *state);
     /// The language's name in the user's language ("English (United States)"); the identifier

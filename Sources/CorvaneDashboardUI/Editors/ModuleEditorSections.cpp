@@ -88,7 +88,7 @@ constexpr EditorRows makeEditorRows()
         {gitlab, "DeliveryEditorSection", "deliveryEditor,integrationsDelivery,gitLabProjectPicker", "gitlab"},
         {jira, "DeliveryEditorSection", "deliveryEditor,integrationsDelivery", "jira"},
         {uptime, "UptimeEditorSection", "uptimeEditor"},
-        {smartHome, "SmartHomeEditorSection", "smartHomeEditor"},
+        {smartHome, "SmartHomeEditorSection", "smartHome"},
         {tvRemote, "TVRemoteEditorSection", "tvRemote"},
     }};
 }

@@ -112,7 +112,7 @@ void tst_DeckHeightOnModel::theWindowIsAsTallAsTheDeck_data()
     const ModelChange nothing = [](AppModel &) {};
     QTest::newRow("nothing set up, then a lamp")
         << nothing << QStringList{u"smartHome"_s, u"bigCalendar"_s, u"audioRecorder"_s}
-        << ModelChange([](AppModel &model) { model.setTuya(oneLamp()); })
+        << ModelChange([](AppModel &model) { model.smartHome()->state()->setTuya(oneLamp()); })
         << QStringList{u"bigCalendar"_s, u"audioRecorder"_s};
     QTest::newRow("calendar access, then refused")
         << ModelChange([](AppModel &model) { model.calendar()->state()->setCalendar({CalendarState::Clear{}}); })

@@ -94,14 +94,14 @@ private Q_SLOTS:
         }
 
         // Set up, the bands take their own height again.
-        TuyaState tuya = panel.model.tuya();
+        TuyaState tuya = panel.model.smartHome()->state()->tuya();
         tuya.connected = true;
         TuyaDevice lamp;
         lamp.id = u"lamp"_s;
         lamp.name = u"Lamp"_s;
         lamp.online = true;
         tuya.devices = {lamp};
-        panel.model.setTuya(tuya);
+        panel.model.smartHome()->state()->setTuya(tuya);
         QTRY_COMPARE(smartHome->height(), 150.0);
         AudioRecording recording;
         recording.url = QUrl::fromLocalFile(folder.filePath(u"Memo.m4a"_s));

@@ -74,7 +74,7 @@ void putIntegrations(AppModel &model, DeckViewState viewState)
     revenue.setPolar(connected(revenue.polar()));
     model.setCloudflare(connected(model.cloudflare()));
     revenue.setMetaAds(connected(revenue.metaAds()));
-    model.setTuya(connected(model.tuya()));
+    model.smartHome()->state()->setTuya(connected(model.smartHome()->state()->tuya()));
     UptimeState uptime = model.uptime();
     uptime.busy = loading;
     model.setUptime(uptime);

@@ -3,40 +3,31 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The smart-home band over states made here: the set-up prompt, the loading rows, the tiles
-// with their power buttons and spinners, the scenes, the hint, and the selected device's
-// controls, with the calls each press makes and a screenshot of each main state.
+// The smart-home band over a smart-home feature whose cloud answers nothing but a token: the
+// set-up prompt, the loading rows, the tiles with their power buttons and spinners, the scenes,
+// the hint, and the selected device's controls, with the operations each press calls and what
+// reaches the cloud, and a screenshot of each main state.
 Item {
     id: root
 
     width: 640
     height: 200
 
+    // What the band's feature was asked, in order: its operations by name, what its cloud
+    // received ("spec lamp", "send lamp switch_led false", "scene s2") and "settings".
     property var calls: []
 
-    Component {
-        id: stateComponent
-        SmartHomeBandState {
-            onStartSmartHomeRefreshRequested: root.calls.push("refresh")
-            onOpenModuleSettingsRequested: module => root.calls.push("settings " + module)
-            onStartTuyaSpecLoadRequested: id => root.calls.push("spec " + id)
-            onStartTuyaToggleRequested: id => root.calls.push("toggle " + id)
-            onStartTuyaSceneRequested: id => root.calls.push("scene " + id)
-            onStartTuyaLevelRequested: (id, code, value) => root.calls.push("level " + id + " " + code + " " + value)
-            onStartTuyaChoiceRequested: (id, code, option) => root.calls.push("choice " + id + " " + code + " " + option)
-            onStartTuyaSwitchRequested: (id, code, on) => root.calls.push("switch " + id + " " + code + " " + on)
-            onStartTuyaColorRequested: (id, code, hue) => root.calls.push("colour " + id + " " + code + " " + hue)
-        }
-    }
     Component {
         id: frameComponent
         Rectangle {
             id: frame
-            required property SmartHomeBandState state
+            required property SmartHomeFeature feature
             property alias band: band
             color: "black"
-            SmartHomeBand { id: band; anchors.fill: parent; smartHome: frame.state }
+            SmartHomeBand { id: band; anchors.fill: parent; smartHome: frame.feature }
         }
     }
 
@@ -69,11 +60,23 @@ Item {
             return null
         }
         function makeBand(fields) {
-            const state = stateComponent.createObject(root, { tuya: homeFixtures.state(fields) })
-            const frame = createTemporaryObject(frameComponent, root, { state: state, width: 620, height: 150 })
+            const fixture = SmartHomeFixtures.make({ tuya: homeFixtures.state(fields) })
+            fixture.called.connect(text => root.calls.push(text))
+            const frame = createTemporaryObject(frameComponent, root, { feature: fixture.feature, width: 620, height: 150 })
             waitForRendering(frame)
             root.calls = []
             return frame
+        }
+        // The operations the band called, in order ("settings" among them).
+        function operations() {
+            return root.calls.filter(call => !call.includes(" "))
+        }
+        // Waits until the cloud has received exactly `expected`, in any order: each request
+        // travels on a connection of its own.
+        function compareRequests(expected) {
+            const requests = () => root.calls.filter(call => call.includes(" ")).sort()
+            tryVerify(() => JSON.stringify(requests()) === JSON.stringify(expected.slice().sort()), 5000,
+                      "received " + JSON.stringify(requests()))
         }
         function checkScreenshot(frame, file) {
             waitForRendering(frame)
@@ -113,7 +116,7 @@ Item {
                 compare(find(band, "promptMessage").text, data.message)
                 compare(find(band, "promptButton").title, data.button)
                 find(band, "promptButton").clicked()
-                compare(root.calls, ["settings smartHome"])
+                compare(operations(), ["settings"])
             }
             checkScreenshot(frame, "smartHome-" + data.tag.replace(/[ ,]+/g, "-"))
         }
@@ -146,13 +149,16 @@ Item {
             const power = find(tile, "power")
             verify(power.visible)
             mouseClick(power)
-            compare(root.calls, ["toggle lamp"])
+            compare(operations(), ["toggleTuyaDevice", "setTuyaValue"])
+            compareRequests(["send lamp switch_led false"])
+            // Shown off at once, with the spinner until the cloud answers.
+            verify(find(power, "powerSpinner").visible)
 
             frame = makeBand({ connected: true, devices: [root.lamp], pending: ["lamp"] })
             const pendingPower = find(find(frame.band, "tile_lamp"), "power")
             verify(find(pendingPower, "powerSpinner").visible)
             mouseClick(pendingPower)
-            verify(!root.calls.includes("toggle lamp"))
+            compare(operations(), [])
             checkScreenshot(frame, "smartHome-pending")
         }
 
@@ -161,10 +167,11 @@ Item {
                                      scenes: [{ id: "s1", name: "Evening" }, { id: "s2", name: "Away" }] })
             verify(find(find(frame.band, "scene_s1"), "sceneSpinner").visible)
             mouseClick(find(frame.band, "scene_s2"))
-            compare(root.calls, [])
-            const idle = makeBand({ connected: true, devices: [root.lamp], scenes: [{ id: "s2", name: "Away" }] })
+            compare(operations(), [])
+            const idle = makeBand({ connected: true, devices: [root.lamp], scenes: [{ id: "s2", name: "Away", home: "7" }] })
             mouseClick(find(idle.band, "scene_s2"))
-            compare(root.calls, ["scene s2"])
+            compare(operations(), ["runTuyaScene"])
+            compareRequests(["scene s2"])
         }
 
         function test_tileTapSelectsAndShowsTheControls() {
@@ -172,7 +179,7 @@ Item {
                                      scenes: [{ id: "s1", name: "Evening" }] })
             const band = frame.band
             mouseClick(find(band, "tile_lamp"), 40, 40)
-            compare(root.calls, ["spec lamp"])
+            // Its data points are known: none is asked for.
             compare(band.selectedID, "lamp")
             const controls = find(band, "smartHomeControls")
             verify(controls.visible)
@@ -186,7 +193,13 @@ Item {
             mouseClick(find(controls, "option_colour"))
             mouseClick(find(controls, "swatch_220"))
             mouseClick(find(controls, "chip"))
-            compare(root.calls, ["choice lamp work_mode colour", "colour lamp colour_data_v2 220", "switch lamp child_lock true"])
+            compare(operations(), ["setTuyaValue", "setTuyaValue", "setTuyaValue"])
+            const requests = () => root.calls.filter(call => call.includes(" "))
+            tryVerify(() => requests().length === 3, 5000, JSON.stringify(requests()))
+            verify(requests().includes("send lamp work_mode \"colour\""), JSON.stringify(requests()))
+            verify(requests().includes("send lamp child_lock true"), JSON.stringify(requests()))
+            verify(requests().some(call => call.startsWith("send lamp colour_data_v2 {\"h\":220,\"s\":1000,")),
+                   JSON.stringify(requests()))
 
             // A second tap deselects.
             mouseClick(find(band, "tile_lamp"), 40, 40)
@@ -218,10 +231,12 @@ Item {
             mouseMove(slider, slider.width / 2, slider.height / 2)
             mouseMove(slider, slider.width - 2, slider.height / 2)
             verify(find(controls, "levelText").text !== "50%")
-            compare(root.calls, [])
+            compare(operations(), [])
             mouseRelease(slider, slider.width - 2, slider.height / 2)
-            compare(root.calls.length, 1)
-            verify(root.calls[0].startsWith("level lamp bright_value "))
+            compare(operations(), ["setTuyaValue"])
+            const requests = () => root.calls.filter(call => call.includes(" "))
+            tryVerify(() => requests().length === 1, 5000, JSON.stringify(requests()))
+            verify(requests()[0].startsWith("send lamp bright_value "), requests()[0])
 
             // A press that changes nothing sends nothing.
             root.calls = []

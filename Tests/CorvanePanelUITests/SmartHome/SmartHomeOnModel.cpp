@@ -60,8 +60,8 @@ private slots:
         factory->tuya = server.url();
         AppModel model(std::move(factory));
         AsyncTestSupport::settle();
-        QCoro::waitFor(model.connectTuya(u"id"_s, u"secret"_s));
-        QCOMPARE(model.tuya().devices.size(), 1);
+        QCoro::waitFor(model.smartHome()->connectingTuya(u"id"_s, u"secret"_s));
+        QCOMPARE(model.smartHome()->state()->tuya().devices.size(), 1);
 
         QQmlEngine engine;
         std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, model, u"smartHome"_s, 620);
@@ -76,10 +76,10 @@ private slots:
         QQuickItem *tile = smartHomeItem(band, u"tile_lamp"_s);
         QVERIFY(tile);
         QVERIFY(QMetaObject::invokeMethod(tile, "powerPressed"));
-        QTRY_COMPARE(model.tuya().devices.first().isOn(), false);
+        QTRY_COMPARE(model.smartHome()->state()->tuya().devices.first().isOn(), false);
         QTRY_COMPARE(smartHomeText(band, u"tileStatus"_s), u"Off"_s);
-        QTRY_VERIFY(model.tuya().pending.isEmpty());
-        QCOMPARE(model.tuya().devices.first().isOn(), false);
+        QTRY_VERIFY(model.smartHome()->state()->tuya().pending.isEmpty());
+        QCOMPARE(model.smartHome()->state()->tuya().devices.first().isOn(), false);
         QCOMPARE(server.requests().last().path, u"/v1.0/iot-03/devices/lamp/commands"_s);
     }
 };

@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Bands/Home/SmartHomeBandLogic.h"
+#include "CorvanePanelUI/Bands/SmartHome/SmartHomeBandLogic.h"
 
 #include "SmartHomeFixtures.h"
 
@@ -32,7 +32,7 @@ private slots:
     {
         QFETCH(QVariantMap, device);
         QFETCH(QString, line);
-        SmartHomeBandState state;
+        SmartHomeState state;
         state.setTuya(SmartHomeFixtures::make({{u"devices"_s, QVariantList{device}}}));
         const QList<SmartHomeDeviceTile> tiles = SmartHomeBandLogic::content(&state, {}).tiles;
         QCOMPARE(tiles.size(), 1);
@@ -50,7 +50,7 @@ private slots:
     {
         QFETCH(QString, colour);
         QFETCH(int, selected);
-        SmartHomeBandState state;
+        SmartHomeState state;
         state.setTuya(SmartHomeFixtures::make(
             {{u"devices"_s, QVariantList{QVariantMap{{u"id"_s, u"a"_s}, {u"status"_s, QVariantMap{{u"colour_data_v2"_s, colour}}}}}},
              {u"specs"_s, QVariantMap{{u"a"_s, QVariantList{QVariantMap{{u"code"_s, u"colour_data_v2"_s}, {u"type"_s, u"Json"_s}}}}}}}));
@@ -67,7 +67,7 @@ private slots:
 
     void fiveOptionsMakeAMenu()
     {
-        SmartHomeBandState state;
+        SmartHomeState state;
         const QVariantList four{u"a"_s, u"b"_s, u"c"_s, u"d"_s};
         QVariantList five = four;
         five.append(u"e"_s);

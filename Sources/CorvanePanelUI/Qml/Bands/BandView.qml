@@ -27,7 +27,7 @@ Item {
     // A band with nothing set up yet shows its empty state and is as tall as that, by the
     // same rule the panel sizes its window with.
     readonly property bool unconfigured: BandViewLogic.unconfiguredOf(
-        module, features.smartHomeBand.tuya, calendar.state.calendar,
+        module, features.smartHome.state.tuya, calendar.state.calendar,
         features.voiceMemoBand.audioRecordings.length > 0, features.voiceMemoBand.isRecordingAudio)
     readonly property real bandHeight: BandViewLogic.heightOf(module, chosenHeight, lyricsFocus, pdfDocumentOpen,
                                                               unconfigured)
@@ -57,7 +57,7 @@ Item {
     Component { id: rSSBand; RSSBand { feed: band.features.toolBandFeed } }
     Component { id: bigCalendarBand; BigCalendarBand { calendar: band.calendar } }
     Component { id: googleAnalyticsBand; GoogleAnalyticsBand { analytics: band.features.analyticsBand } }
-    Component { id: smartHomeBand; SmartHomeBand { smartHome: band.features.smartHomeBand } }
+    Component { id: smartHomeBand; SmartHomeBand { smartHome: band.features.smartHome } }
     Component {
         id: lyricsBand
         LyricsBand {

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The controls of the selected smart-home device in one row: a close button, then sliders,
 // option segments or a menu, colour swatches and on/off chips, or a line saying why there are
@@ -12,7 +13,7 @@ import Corvane.Core
 Item {
     id: panel
 
-    required property SmartHomeBandState smartHome
+    required property SmartHomeFeature smartHome
     property string deviceID
     property color accent: "#FFD60A"
     signal closed()
@@ -23,9 +24,9 @@ Item {
 
     readonly property smartHomeDeviceControls content: {
         // qmllint disable type
-        panel.smartHome.tuya
+        panel.smartHome.state.tuya
         // qmllint enable type
-        return SmartHomeBandLogic.controls(panel.smartHome, panel.deviceID)
+        return SmartHomeBandLogic.controls(panel.smartHome.state, panel.deviceID)
     }
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
 
@@ -139,7 +140,7 @@ Item {
                                     }
                                     Text {
                                         objectName: "levelText"
-                                        text: level.drafted ? SmartHomeBandLogic.levelText(panel.smartHome, panel.deviceID, level.control.code, level.shown)
+                                        text: level.drafted ? SmartHomeBandLogic.levelText(panel.smartHome.state, panel.deviceID, level.control.code, level.shown)
                                                             : level.control.display
                                         textFormat: Text.PlainText
                                         font.pixelSize: 8

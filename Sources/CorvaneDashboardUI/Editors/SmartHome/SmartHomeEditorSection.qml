@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -14,14 +15,14 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property SmartHomeEditorState smartHomeEditor
+    required property SmartHomeFeature smartHome
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     readonly property smartHomeEditorContent content: {
         // qmllint disable type
-        section.smartHomeEditor.tuya
+        section.smartHome.state.tuya
         // qmllint enable type
-        return BusinessEditorTexts.smartHome(section.smartHomeEditor)
+        return SmartHomeEditorTexts.smartHome(section.smartHome.state)
     }
 
     spacing: 10
@@ -48,7 +49,7 @@ ColumnLayout {
         selection: section.content.region
         dark: section.dark
         Layout.fillWidth: true
-        onPicked: value => section.smartHomeEditor.chooseTuyaRegion(value)
+        onPicked: value => section.smartHome.chooseTuyaRegion(value)
     }
     EditorValueRow {
         objectName: "connectedRow"
@@ -123,7 +124,7 @@ ColumnLayout {
                     ToolTip.visible: hovered
                     ToolTip.text: qsTr("Show in the notch")
                     ToolTip.delay: 600
-                    onToggled: section.smartHomeEditor.setTuyaPinned(deviceRow.modelData.id, checked)
+                    onToggled: section.smartHome.setTuyaPinned(deviceRow.modelData.id, checked)
                 }
             }
         }
@@ -167,7 +168,7 @@ ColumnLayout {
                     symbol: "play.fill"
                     enabled: !section.content.sceneRunning
                     dark: section.dark
-                    onClicked: section.smartHomeEditor.startTuyaScene(sceneRow.modelData.id)
+                    onClicked: section.smartHome.startTuyaScene(sceneRow.modelData.id)
                 }
             }
         }
@@ -179,7 +180,7 @@ ColumnLayout {
         symbol: "xmark.circle"
         destructive: true
         dark: section.dark
-        onClicked: section.smartHomeEditor.disconnectTuya()
+        onClicked: section.smartHome.disconnectTuya()
     }
     ColumnLayout {
         id: credentials
@@ -189,13 +190,13 @@ ColumnLayout {
         spacing: 6
         Layout.fillWidth: true
 
-        readonly property bool ready: BusinessEditorTexts.tuyaReady(accessID.text, secret.text)
+        readonly property bool ready: SmartHomeEditorTexts.tuyaReady(accessID.text, secret.text)
 
         // Return in the secret field is guarded here, as the button is by its disabled state.
         function submit() {
             if (!credentials.ready)
                 return
-            section.smartHomeEditor.connectTuya(accessID.text, secret.text)
+            section.smartHome.connectTuya(accessID.text, secret.text)
             secret.text = ""
         }
 
@@ -241,6 +242,6 @@ ColumnLayout {
         status: section.content.connection.status
         refreshEnabled: section.content.connection.refreshEnabled
         dark: section.dark
-        onRefreshRequested: section.smartHomeEditor.refreshSmartHomeDevices()
+        onRefreshRequested: section.smartHome.refreshSmartHomeDevices()
     }
 }

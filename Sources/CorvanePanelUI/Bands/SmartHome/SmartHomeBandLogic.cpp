@@ -82,7 +82,7 @@ SmartHomeControl controlOf(const TuyaControl &control)
 
 } // namespace
 
-SmartHomeBandContent SmartHomeBandLogic::content(SmartHomeBandState *state, const QString &selectedID)
+SmartHomeBandContent SmartHomeBandLogic::content(SmartHomeState *state, const QString &selectedID)
 {
     if (!state)
         return {};
@@ -126,7 +126,7 @@ SmartHomeBandContent SmartHomeBandLogic::content(SmartHomeBandState *state, cons
     return shown;
 }
 
-SmartHomeDeviceControls SmartHomeBandLogic::controls(SmartHomeBandState *state, const QString &deviceID)
+SmartHomeDeviceControls SmartHomeBandLogic::controls(SmartHomeState *state, const QString &deviceID)
 {
     if (!state)
         return {};
@@ -157,7 +157,7 @@ SmartHomeDeviceControls SmartHomeBandLogic::controls(SmartHomeBandState *state, 
     return shown;
 }
 
-QString SmartHomeBandLogic::levelText(SmartHomeBandState *state, const QString &deviceID, const QString &code,
+QString SmartHomeBandLogic::levelText(SmartHomeState *state, const QString &deviceID, const QString &code,
                                       double value)
 {
     if (!state)

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The user's smart-home devices: a strip of tiles with power buttons, and below it the selected
 // device's controls, the scenes or a hint; while there is no device, loading rows or a set-up
@@ -13,7 +14,7 @@ Item {
     id: band
     objectName: "SmartHomeBand"
 
-    required property SmartHomeBandState smartHome
+    required property SmartHomeFeature smartHome
     property color accent: "#FFD60A"
     // The device whose controls are open; empty for none.
     property string selectedID: ""
@@ -21,9 +22,9 @@ Item {
     readonly property smartHomeBandContent content: {
         // The state is a value QML has no type for; reading it makes the content follow it.
         // qmllint disable type
-        band.smartHome.tuya
+        band.smartHome.state.tuya
         // qmllint enable type
-        return SmartHomeBandLogic.content(band.smartHome, band.selectedID)
+        return SmartHomeBandLogic.content(band.smartHome.state, band.selectedID)
     }
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     implicitWidth: 560
@@ -77,7 +78,7 @@ Item {
             message: band.content.setupMessage
             button: band.content.setupButton
             tint: band.accent
-            onAction: band.smartHome.openModuleSettings("smartHome")
+            onAction: band.smartHome.openModuleSettings()
         }
 
         Flickable {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BusinessEditorConnection.h"
+#include "CorvaneDashboardUI/Editors/BusinessEditorConnection.h"
 #include "SmartHomeEditorDevice.h"
 #include "SmartHomeEditorScene.h"
 

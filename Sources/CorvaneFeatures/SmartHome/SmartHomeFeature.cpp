@@ -1,11 +1,10 @@
 // Smart home: the cloud account and its access token, the refresh of devices, their data points
 // and scenes, and the band's commands, scene runs and pins.
-#include "AppModel.h"
+#include "CorvaneFeatures/SmartHome/SmartHomeFeature.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 
-#include "AppModelFactory.h"
-
 #include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Home/TuyaColor.h"
 #include "CorvaneServices/Home/TuyaControls.h"
@@ -27,12 +26,12 @@ constexpr double sceneSettleSeconds = 2.0;
 
 QString missingCredentials()
 {
-    return AppModel::tr("Add your Tuya Cloud project's Access ID and Secret in Settings.");
+    return SmartHomeFeature::tr("Add your Tuya Cloud project's Access ID and Secret in Settings.");
 }
 
 QString unreachableDevice()
 {
-    return AppModel::tr("Couldn't reach that device. It may be offline.");
+    return SmartHomeFeature::tr("Couldn't reach that device. It may be offline.");
 }
 
 qsizetype indexOf(const QList<TuyaDevice> &devices, const QString &id)
@@ -44,118 +43,157 @@ qsizetype indexOf(const QList<TuyaDevice> &devices, const QString &id)
 
 } // namespace
 
-TuyaService AppModel::tuyaClient(const TuyaKeychain::Credentials &credentials) const
+SmartHomeFeature::SmartHomeFeature(FeatureContext context, SmartHomeServices services, QObject *parent)
+    : QObject(parent)
+    , m_context(std::move(context))
+    , m_services(std::move(services))
+    , m_state(new SmartHomeState(this))
 {
-    return TuyaService(m_factory->tuyaBaseAddress(tuya().region), credentials.clientID, credentials.secret);
 }
 
-QCoro::Task<TuyaResult<TuyaAuth>> AppModel::tuyaAuth()
+SmartHomeFeature::~SmartHomeFeature()
+{
+    m_liveness.end();
+}
+
+void SmartHomeFeature::trace(QLatin1StringView operation) const
+{
+    if (m_context.trace)
+        m_context.trace(operation);
+}
+
+void SmartHomeFeature::load(const SettingsReader &read)
+{
+    m_state->editTuya([&read](TuyaState &state) {
+        state.region = read.value(SettingKeys::tuyaRegion);
+        state.pinned = read.value(SettingKeys::tuyaPinned);
+    });
+}
+
+void SmartHomeFeature::applyStoredCredentials(bool stored)
+{
+    // Edited in place, so each view hears of it even when nothing changed.
+    m_state->editTuya([stored](TuyaState &state) { state.connected = stored; });
+    m_credentialsRead.set();
+}
+
+TuyaService SmartHomeFeature::tuyaClient(const TuyaKeychain::Credentials &credentials) const
+{
+    return TuyaService(m_services.cloudAddress(m_state->tuya().region), credentials.clientID, credentials.secret);
+}
+
+QCoro::Task<TuyaResult<TuyaAuth>> SmartHomeFeature::tuyaAuth()
 {
     const LivenessToken alive = m_liveness.token();
     const std::optional<TuyaKeychain::Credentials> credentials
-        = co_await TuyaKeychain::read(m_factory->secretBackend(), m_factory->secretCache());
+        = co_await TuyaKeychain::read(m_context.secrets, m_context.secretCache);
     if (!alive)
         co_return TuyaError::unreachable();
     if (!credentials)
         co_return TuyaError::api(missingCredentials());
     const TuyaService client = tuyaClient(*credentials);
-    if (m_tuyaToken && m_tuyaToken->isValid(now()))
+    if (m_tuyaToken && m_tuyaToken->isValid(m_context.now()))
         co_return TuyaAuth{client, m_tuyaToken->accessToken};
-    const TuyaRegion region = tuya().region;
-    const TuyaResult<TuyaToken> token = co_await client.token([this] { return now(); });
+    const TuyaRegion region = m_state->tuya().region;
+    const TuyaResult<TuyaToken> token = co_await client.token([this] { return m_context.now(); });
     if (!alive)
         co_return TuyaError::unreachable();
     if (!token)
         co_return token.error();
     // A token of a data centre left meanwhile is not kept for the new one.
-    if (tuya().region == region)
+    if (m_state->tuya().region == region)
         m_tuyaToken = *token;
     co_return TuyaAuth{client, token->accessToken};
 }
 
-QCoro::Task<void> AppModel::connectTuya(QString clientID, QString secret)
+void SmartHomeFeature::connectTuya(const QString &clientID, const QString &secret)
+{
+    Async::detach(connectingTuya(clientID, secret));
+}
+
+QCoro::Task<void> SmartHomeFeature::connectingTuya(QString clientID, QString secret)
 {
     trace("connectTuya"_L1);
     const TuyaKeychain::Credentials credentials{clientID.trimmed(), secret.trimmed()};
     // A second connect while one runs would race it to the keyring.
-    if (credentials.clientID.isEmpty() || credentials.secret.isEmpty() || tuya().busy)
+    if (credentials.clientID.isEmpty() || credentials.secret.isEmpty() || m_state->tuya().busy)
         co_return;
     const LivenessToken alive = m_liveness.token();
-    editTuya([](TuyaState &state) { state.busy = true; });
+    m_state->editTuya([](TuyaState &state) { state.busy = true; });
     const TuyaService client = tuyaClient(credentials);
-    const TuyaResult<TuyaToken> token = co_await client.token([this] { return now(); });
+    const TuyaResult<TuyaToken> token = co_await client.token([this] { return m_context.now(); });
     if (!alive)
         co_return;
-    editTuya([](TuyaState &state) { state.busy = false; });
+    m_state->editTuya([](TuyaState &state) { state.busy = false; });
     if (!token) {
         const QString message = tr("Tuya didn't accept these credentials (%1). Check the Access ID, Secret and data center.")
                                     .arg(token.error().message());
-        editTuya([&message](TuyaState &state) { state.status = message; });
+        m_state->editTuya([&message](TuyaState &state) { state.status = message; });
         co_return;
     }
-    const bool stored = co_await TuyaKeychain::write(credentials, m_factory->secretBackend(), m_factory->secretCache());
+    const bool stored = co_await TuyaKeychain::write(credentials, m_context.secrets, m_context.secretCache);
     if (!alive)
         co_return;
     if (!stored) {
         // Credentials the keyring did not keep would be gone at the next start.
         const QString message = tr("Couldn't save the Tuya credentials in the keyring. Check that it is unlocked.");
-        editTuya([&message](TuyaState &state) { state.status = message; });
+        m_state->editTuya([&message](TuyaState &state) { state.status = message; });
         co_return;
     }
     m_tuyaToken = *token;
-    editTuya([](TuyaState &state) { state.connected = true; });
+    m_state->editTuya([](TuyaState &state) { state.connected = true; });
     co_await refreshSmartHome(true);
 }
 
-void AppModel::disconnectTuya()
+void SmartHomeFeature::disconnectTuya()
 {
     trace("disconnectTuya"_L1);
     Async::detach([](SecretBackend &backend, SecretCache &cache) -> QCoro::Task<void> {
         co_await TuyaKeychain::remove(backend, cache);
-    }(m_factory->secretBackend(), m_factory->secretCache()));
-    defaults().remove(SettingKeys::tuyaRegion);
-    defaults().remove(SettingKeys::tuyaPinned);
+    }(m_context.secrets, m_context.secretCache));
+    m_context.settings.remove(SettingKeys::tuyaRegion);
+    m_context.settings.remove(SettingKeys::tuyaPinned);
     m_tuyaToken.reset();
     m_tuyaSends.clear();
-    setTuya(TuyaState());
+    m_state->setTuya(TuyaState());
 }
 
-void AppModel::setTuyaRegion(TuyaRegion region)
+void SmartHomeFeature::setTuyaRegion(TuyaRegion region)
 {
-    if (region == tuya().region)
+    if (region == m_state->tuya().region)
         return;
     trace("setTuyaRegion"_L1);
-    editTuya([region](TuyaState &state) {
+    m_state->editTuya([region](TuyaState &state) {
         state.region = region;
         state.devices.clear();
         state.specs.clear();
         state.scenes.reset();
     });
-    defaults().set(SettingKeys::tuyaRegion, region);
+    m_context.settings.set(SettingKeys::tuyaRegion, region);
     m_tuyaToken.reset();
     Async::detach(refreshSmartHome(true));
 }
 
-QCoro::Task<void> AppModel::refreshSmartHome(bool includingScenes)
+QCoro::Task<void> SmartHomeFeature::refreshSmartHome(bool includingScenes)
 {
     trace("refreshSmartHome"_L1);
     const LivenessToken alive = m_liveness.token();
-    co_await m_secretsReady.wait();
-    if (!alive || tuya().busy)
+    co_await m_credentialsRead.wait();
+    if (!alive || m_state->tuya().busy)
         co_return;
     const std::optional<TuyaKeychain::Credentials> credentials
-        = co_await TuyaKeychain::read(m_factory->secretBackend(), m_factory->secretCache());
+        = co_await TuyaKeychain::read(m_context.secrets, m_context.secretCache);
     if (!alive)
         co_return;
     if (!credentials) {
-        editTuya([](TuyaState &state) { state.status = missingCredentials(); });
+        m_state->editTuya([](TuyaState &state) { state.status = missingCredentials(); });
         co_return;
     }
-    if (tuya().busy)
+    if (m_state->tuya().busy)
         co_return;
-    editTuya([](TuyaState &state) { state.busy = true; });
+    m_state->editTuya([](TuyaState &state) { state.busy = true; });
     const auto fail = [this](const TuyaError &error) {
-        editTuya([&error](TuyaState &state) {
+        m_state->editTuya([&error](TuyaState &state) {
             state.stale = !state.devices.isEmpty();
             state.status = error.message();
             state.busy = false;
@@ -169,13 +207,13 @@ QCoro::Task<void> AppModel::refreshSmartHome(bool includingScenes)
         fail(auth.error());
         co_return;
     }
-    const TuyaRegion region = tuya().region;
+    const TuyaRegion region = m_state->tuya().region;
     const TuyaResult<QList<TuyaDevice>> listed = co_await auth->client.devices(auth->accessToken);
     if (!alive)
         co_return;
-    if (tuya().region != region) {
+    if (m_state->tuya().region != region) {
         // The data centre changed meanwhile: its own refresh fills the state.
-        editTuya([](TuyaState &state) { state.busy = false; });
+        m_state->editTuya([](TuyaState &state) { state.busy = false; });
         co_return;
     }
     if (!listed) {
@@ -186,7 +224,7 @@ QCoro::Task<void> AppModel::refreshSmartHome(bool includingScenes)
     }
 
     QList<TuyaDevice> devices = *listed;
-    const TuyaState &current = tuya();
+    const TuyaState current = m_state->tuya();
     for (TuyaDevice &device : devices) {
         if (!current.isPending(device.id))
             continue;
@@ -198,11 +236,11 @@ QCoro::Task<void> AppModel::refreshSmartHome(bool includingScenes)
         for (auto it = values.cbegin(); it != values.cend(); ++it)
             device.status.insert(it.key(), it.value());
     }
-    const QDateTime updated = now();
+    const QDateTime updated = m_context.now();
     const QString status = devices.isEmpty()
         ? tr("No devices yet. Link your Smart Life or Tuya app account to the cloud project.")
         : tr("Updated %1").arg(QLocale::system().toString(updated.toLocalTime().time(), QLocale::ShortFormat));
-    editTuya([&](TuyaState &state) {
+    m_state->editTuya([&](TuyaState &state) {
         if (state.devices != devices)
             state.devices = devices;
         state.updatedAt = updated;
@@ -211,20 +249,20 @@ QCoro::Task<void> AppModel::refreshSmartHome(bool includingScenes)
     });
 
     QList<QString> shownIDs;
-    for (const TuyaDevice &device : tuya().notchDevices().mid(0, refreshedSpecs))
+    for (const TuyaDevice &device : m_state->tuya().notchDevices().mid(0, refreshedSpecs))
         shownIDs.append(device.id);
     co_await loadTuyaSpecs(shownIDs, *auth);
     if (!alive)
         co_return;
-    if (includingScenes || !tuya().scenes) {
+    if (includingScenes || !m_state->tuya().scenes) {
         co_await loadTuyaScenes(*auth);
         if (!alive)
             co_return;
     }
-    editTuya([](TuyaState &state) { state.busy = false; });
+    m_state->editTuya([](TuyaState &state) { state.busy = false; });
 }
 
-QCoro::Task<void> AppModel::loadTuyaSpecs(QList<QString> deviceIDs)
+QCoro::Task<void> SmartHomeFeature::loadTuyaSpecs(QList<QString> deviceIDs)
 {
     const LivenessToken alive = m_liveness.token();
     const TuyaResult<TuyaAuth> auth = co_await tuyaAuth();
@@ -233,17 +271,17 @@ QCoro::Task<void> AppModel::loadTuyaSpecs(QList<QString> deviceIDs)
     co_await loadTuyaSpecs(std::move(deviceIDs), *auth);
 }
 
-QCoro::Task<void> AppModel::loadTuyaSpecs(QList<QString> deviceIDs, TuyaAuth auth)
+QCoro::Task<void> SmartHomeFeature::loadTuyaSpecs(QList<QString> deviceIDs, TuyaAuth auth)
 {
     QList<QString> missing;
     for (const QString &id : deviceIDs) {
-        if (!tuya().specs.contains(id) && !missing.contains(id))
+        if (!m_state->tuya().specs.contains(id) && !missing.contains(id))
             missing.append(id);
     }
     if (missing.isEmpty())
         co_return;
     const LivenessToken alive = m_liveness.token();
-    const TuyaRegion region = tuya().region;
+    const TuyaRegion region = m_state->tuya().region;
     // Every request goes out at once; the answers are merged once the last has come.
     std::vector<QCoro::Task<std::optional<TuyaSpec>>> requests;
     for (const QString &id : missing)
@@ -254,37 +292,37 @@ QCoro::Task<void> AppModel::loadTuyaSpecs(QList<QString> deviceIDs, TuyaAuth aut
         if (spec)
             loaded.insert(missing.at(index), *spec);
     }
-    if (!alive || loaded.isEmpty() || tuya().region != region)
+    if (!alive || loaded.isEmpty() || m_state->tuya().region != region)
         co_return;
-    editTuya([&loaded](TuyaState &state) { state.specs.insert(loaded); });
+    m_state->editTuya([&loaded](TuyaState &state) { state.specs.insert(loaded); });
 }
 
-QCoro::Task<void> AppModel::loadTuyaScenes(TuyaAuth auth)
+QCoro::Task<void> SmartHomeFeature::loadTuyaScenes(TuyaAuth auth)
 {
-    const QList<TuyaDevice> &devices = tuya().devices;
+    const QList<TuyaDevice> &devices = m_state->tuya().devices;
     const auto owner = std::find_if(devices.cbegin(), devices.cend(),
                                     [](const TuyaDevice &device) { return device.uid.has_value(); });
     if (owner == devices.cend()) {
-        if (!tuya().scenes)
-            editTuya([](TuyaState &state) { state.scenes = QList<TuyaScene>(); });
+        if (!m_state->tuya().scenes)
+            m_state->editTuya([](TuyaState &state) { state.scenes = QList<TuyaScene>(); });
         co_return;
     }
     const QString uid = *owner->uid;
     const LivenessToken alive = m_liveness.token();
-    const TuyaRegion region = tuya().region;
+    const TuyaRegion region = m_state->tuya().region;
     const std::optional<QList<TuyaScene>> scenes = co_await auth.client.scenes(uid, auth.accessToken);
-    if (!alive || !scenes || tuya().region != region || tuya().scenes == scenes)
+    if (!alive || !scenes || m_state->tuya().region != region || m_state->tuya().scenes == scenes)
         co_return;
-    editTuya([&scenes](TuyaState &state) { state.scenes = scenes; });
+    m_state->editTuya([&scenes](TuyaState &state) { state.scenes = scenes; });
 }
 
-QCoro::Task<void> AppModel::toggleTuyaDevice(QString deviceID)
+QCoro::Task<void> SmartHomeFeature::toggleTuyaDevice(QString deviceID)
 {
     trace("toggleTuyaDevice"_L1);
-    const qsizetype index = indexOf(tuya().devices, deviceID);
+    const qsizetype index = indexOf(m_state->tuya().devices, deviceID);
     if (index < 0)
         co_return;
-    const TuyaDevice &device = tuya().devices.at(index);
+    const TuyaDevice &device = m_state->tuya().devices.at(index);
     const std::optional<QString> code = device.switchCode();
     const std::optional<bool> on = device.isOn();
     if (!code || !on)
@@ -292,13 +330,13 @@ QCoro::Task<void> AppModel::toggleTuyaDevice(QString deviceID)
     co_await setTuyaValue(deviceID, *code, TuyaValue::fromBool(!*on));
 }
 
-QCoro::Task<void> AppModel::setTuyaValue(QString deviceID, QString code, TuyaValue value)
+QCoro::Task<void> SmartHomeFeature::setTuyaValue(QString deviceID, QString code, TuyaValue value)
 {
     trace("setTuyaValue"_L1);
-    const qsizetype index = indexOf(tuya().devices, deviceID);
-    if (index < 0 || !tuya().devices.at(index).online)
+    const qsizetype index = indexOf(m_state->tuya().devices, deviceID);
+    if (index < 0 || !m_state->tuya().devices.at(index).online)
         co_return;
-    const QMap<QString, TuyaValue> &shown = tuya().devices.at(index).status;
+    const QMap<QString, TuyaValue> &shown = m_state->tuya().devices.at(index).status;
     const std::optional<TuyaValue> remembered
         = shown.contains(code) ? std::optional<TuyaValue>(shown.value(code)) : std::nullopt;
     // Sends of one data point settle in order of starting: only the newest in flight puts a
@@ -311,7 +349,7 @@ QCoro::Task<void> AppModel::setTuyaValue(QString deviceID, QString code, TuyaVal
     else
         known->newest = sendNumber;
     const TuyaValue statusForm = value.statusForm();
-    editTuya([&](TuyaState &state) {
+    m_state->editTuya([&](TuyaState &state) {
         state.devices[index].status.insert(code, statusForm);
         state.pending[deviceID] += 1;
     });
@@ -338,7 +376,7 @@ QCoro::Task<void> AppModel::setTuyaValue(QString deviceID, QString code, TuyaVal
         if (newest)
             m_tuyaSends.erase(sends);
     }
-    editTuya([&](TuyaState &state) {
+    m_state->editTuya([&](TuyaState &state) {
         if (--state.pending[deviceID] <= 0)
             state.pending.remove(deviceID);
         if (confirmed)
@@ -354,12 +392,12 @@ QCoro::Task<void> AppModel::setTuyaValue(QString deviceID, QString code, TuyaVal
     });
 }
 
-QCoro::Task<void> AppModel::runTuyaScene(TuyaScene scene)
+QCoro::Task<void> SmartHomeFeature::runTuyaScene(TuyaScene scene)
 {
     trace("runTuyaScene"_L1);
-    if (tuya().runningScene)
+    if (m_state->tuya().runningScene)
         co_return;
-    editTuya([&scene](TuyaState &state) { state.runningScene = scene.id; });
+    m_state->editTuya([&scene](TuyaState &state) { state.runningScene = scene.id; });
     const LivenessToken alive = m_liveness.token();
     const TuyaResult<TuyaAuth> auth = co_await tuyaAuth();
     if (!alive)
@@ -373,64 +411,64 @@ QCoro::Task<void> AppModel::runTuyaScene(TuyaScene scene)
     if (!ran) {
         const QString message
             = tr("Couldn't run %1. Scenes need the Smart Home Scene Linkage service on the cloud project.").arg(scene.name);
-        editTuya([&message](TuyaState &state) {
+        m_state->editTuya([&message](TuyaState &state) {
             state.status = message;
             state.runningScene.reset();
         });
         co_return;
     }
-    static_cast<void>(co_await Async::sleep(sceneSettleSeconds, {}, m_clock));
+    static_cast<void>(co_await Async::sleep(sceneSettleSeconds, {}, m_context.clock));
     if (!alive)
         co_return;
     co_await refreshSmartHome(false);
     if (!alive)
         co_return;
-    editTuya([](TuyaState &state) { state.runningScene.reset(); });
+    m_state->editTuya([](TuyaState &state) { state.runningScene.reset(); });
 }
 
-void AppModel::setTuyaPinned(const QString &deviceID, bool pinned)
+void SmartHomeFeature::setTuyaPinned(const QString &deviceID, bool pinned)
 {
-    QList<QString> pins = tuya().pinned;
+    QList<QString> pins = m_state->tuya().pinned;
     if (pinned && !pins.contains(deviceID))
         pins.append(deviceID);
     else if (!pinned)
         pins.removeAll(deviceID);
-    if (pins == tuya().pinned)
+    if (pins == m_state->tuya().pinned)
         return;
     trace("setTuyaPinned"_L1);
-    editTuya([&pins](TuyaState &state) { state.pinned = pins; });
-    defaults().set(SettingKeys::tuyaPinned, QStringList(pins));
+    m_state->editTuya([&pins](TuyaState &state) { state.pinned = pins; });
+    m_context.settings.set(SettingKeys::tuyaPinned, QStringList(pins));
 }
 
-void AppModel::chooseTuyaRegion(const QString &region)
+void SmartHomeFeature::chooseTuyaRegion(const QString &region)
 {
     if (const std::optional<TuyaRegion> chosen = fromRaw<TuyaRegion>(region))
         setTuyaRegion(*chosen);
 }
 
-void AppModel::refreshSmartHomeDevices()
+void SmartHomeFeature::refreshSmartHomeDevices()
 {
     Async::detach(refreshSmartHome(false));
 }
 
-void AppModel::startSmartHomeRefresh()
+void SmartHomeFeature::startSmartHomeRefresh()
 {
     Async::detach(refreshSmartHome(true));
 }
 
-void AppModel::startTuyaSpecLoad(const QString &deviceID)
+void SmartHomeFeature::startTuyaSpecLoad(const QString &deviceID)
 {
     Async::detach(loadTuyaSpecs(QList<QString>{deviceID}));
 }
 
-void AppModel::startTuyaToggle(const QString &deviceID)
+void SmartHomeFeature::startTuyaToggle(const QString &deviceID)
 {
     Async::detach(toggleTuyaDevice(deviceID));
 }
 
-void AppModel::startTuyaScene(const QString &sceneID)
+void SmartHomeFeature::startTuyaScene(const QString &sceneID)
 {
-    const std::optional<QList<TuyaScene>> &scenes = tuya().scenes;
+    const std::optional<QList<TuyaScene>> &scenes = m_state->tuya().scenes;
     if (!scenes)
         return;
     for (const TuyaScene &scene : *scenes) {
@@ -441,29 +479,29 @@ void AppModel::startTuyaScene(const QString &sceneID)
     }
 }
 
-void AppModel::startTuyaLevel(const QString &deviceID, const QString &code, double value)
+void SmartHomeFeature::startTuyaLevel(const QString &deviceID, const QString &code, double value)
 {
     Async::detach(setTuyaValue(deviceID, code, TuyaValue::fromInt(qint64(value))));
 }
 
-void AppModel::startTuyaChoice(const QString &deviceID, const QString &code, const QString &option)
+void SmartHomeFeature::startTuyaChoice(const QString &deviceID, const QString &code, const QString &option)
 {
     Async::detach(setTuyaValue(deviceID, code, TuyaValue::fromString(option)));
 }
 
-void AppModel::startTuyaSwitch(const QString &deviceID, const QString &code, bool on)
+void SmartHomeFeature::startTuyaSwitch(const QString &deviceID, const QString &code, bool on)
 {
     Async::detach(setTuyaValue(deviceID, code, TuyaValue::fromBool(on)));
 }
 
-void AppModel::startTuyaColor(const QString &deviceID, const QString &code, double hue)
+void SmartHomeFeature::startTuyaColor(const QString &deviceID, const QString &code, double hue)
 {
-    const qsizetype index = indexOf(tuya().devices, deviceID);
-    const auto spec = tuya().specs.constFind(deviceID);
-    if (index < 0 || spec == tuya().specs.cend())
+    const qsizetype index = indexOf(m_state->tuya().devices, deviceID);
+    const auto spec = m_state->tuya().specs.constFind(deviceID);
+    if (index < 0 || spec == m_state->tuya().specs.cend())
         return;
     // The chosen hue at full saturation, keeping the brightness the device shows.
-    for (const TuyaControl &control : TuyaControls::build(tuya().devices.at(index), *spec)) {
+    for (const TuyaControl &control : TuyaControls::build(m_state->tuya().devices.at(index), *spec)) {
         if (const auto *color = std::get_if<TuyaColor>(&control.payload); color && color->code == code) {
             Async::detach(setTuyaValue(deviceID, code, color->value(hue, 1, color->brightness)));
             return;
