@@ -10,8 +10,8 @@ import Corvane.DashboardUI
 
 // The smart-home section: how to make a Tuya cloud project, its data centre, then, once
 // connected, the devices with a switch each that pins it to the notch, the Tap-to-Run scenes
-// and "Disconnect", or the Access ID and Secret; the model's status and a refresh of the
-// devices. The credentials reach the keyring only through the model.
+// and "Disconnect", or the Access ID and Secret; the feature's status and a refresh of the
+// devices. The credentials reach the keyring only through the feature.
 ColumnLayout {
     id: section
 

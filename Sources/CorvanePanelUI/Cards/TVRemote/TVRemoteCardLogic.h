@@ -5,7 +5,7 @@
 #include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
-/// What the TV remote card shows for the model's TVRemoteState (handed over as it is), as the
+/// What the TV remote card shows for the feature's TVRemoteState (handed over as it is), as the
 /// singleton `TVRemoteCardLogic`: the one content state, the header, the layout and the texts
 /// of the volume button.
 class TVRemoteCardLogic : public QObject

@@ -9,7 +9,7 @@ import Corvane.Features
 
 // The user's smart-home devices: a strip of tiles with power buttons, and below it the selected
 // device's controls, the scenes or a hint; while there is no device, loading rows or a set-up
-// prompt. Every action is one call of the model; the band re-renders from its state.
+// prompt. Every action is one call of the feature; the band re-renders from its state.
 Item {
     id: band
     objectName: "SmartHomeBand"

@@ -9,7 +9,7 @@ import Corvane.Features
 
 // The controls of the selected smart-home device in one row: a close button, then sliders,
 // option segments or a menu, colour swatches and on/off chips, or a line saying why there are
-// none. Every change goes to the model, which shows it at once and takes it back on failure.
+// none. Every change goes to the feature, which shows it at once and takes it back on failure.
 Item {
     id: panel
 
