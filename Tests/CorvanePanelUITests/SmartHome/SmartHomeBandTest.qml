@@ -151,8 +151,8 @@ Item {
             mouseClick(power)
             compare(operations(), ["toggleTuyaDevice", "setTuyaValue"])
             compareRequests(["send lamp switch_led false"])
-            // Shown off at once, with the spinner until the cloud answers.
-            verify(find(power, "powerSpinner").visible)
+            // Shown at once, with the spinner until the cloud answers; the tile is drawn anew.
+            tryVerify(() => find(find(find(frame.band, "tile_lamp"), "power"), "powerSpinner").visible)
 
             frame = makeBand({ connected: true, devices: [root.lamp], pending: ["lamp"] })
             const pendingPower = find(find(frame.band, "tile_lamp"), "power")
