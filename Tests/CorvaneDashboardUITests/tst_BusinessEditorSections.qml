@@ -327,7 +327,9 @@ Rectangle {
 
         function test_smartHomeCredentialsAndRegion() {
             const operations = []
+            // Never connected: the keyring holds no credentials yet.
             const fixture = SmartHomeFixtures.make({})
+            fixture.forgetCredentials()
             fixture.called.connect(text => {
                 if (text !== "refreshSmartHome")
                     operations.push(text)

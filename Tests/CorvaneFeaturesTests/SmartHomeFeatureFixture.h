@@ -15,7 +15,8 @@
 /// The smart-home feature the views are handed in their tests, its state set from `fields` (the
 /// state's property names, in the form QML reads them) and its cloud a loopback one that hands
 /// out a token at once and leaves every other request unanswered, so the state stays as the
-/// test set it but for what an operation changes. Credentials are stored and read. `called`
+/// test set it but for what an operation changes. Credentials are stored and read, unless the
+/// test forgets them. `called`
 /// tells each operation by name and each request the cloud received that the band causes:
 /// "spec <device>", "send <device> <code> <value as JSON>" and "scene <id>"; and "settings"
 /// when the feature asks for its settings.
@@ -46,6 +47,12 @@ public:
 
     [[nodiscard]] SmartHomeFeature *feature() { return &m_feature; }
     [[nodiscard]] SmartHomeState *state() { return m_feature.state(); }
+
+    /// Empties the keyring, as before the user's first connect.
+    Q_INVOKABLE void forgetCredentials()
+    {
+        QCoro::waitFor(TuyaKeychain::remove(m_context.secrets, m_context.secretCache));
+    }
 
 private:
     LoopbackResponse answer(const LoopbackRequest &request)
