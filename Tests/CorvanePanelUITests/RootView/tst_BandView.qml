@@ -4,8 +4,9 @@ import Corvane.PanelUI
 import Corvane.Core
 import Corvane.FeatureFixtures
 
-// The band view over feature states of its own and a calendar feature on test parts: every
-// band module gets its own view at its height, cut at its edges; the rest leave an empty row.
+// The band view over feature states of its own and calendar and smart-home features on test
+// parts: every band module gets its own view at its height, cut at its edges; the rest leave an
+// empty row.
 Item {
     id: root
 
@@ -30,9 +31,12 @@ Item {
         function makeBand(module, extra) {
             // Not temporary: it outlives the band, which reads it until it is gone.
             const model = modelComponent.createObject(root)
-            // Free-standing feature states have no controllers: the calendar comes from a fixture.
+            // Free-standing feature states have no controllers: the calendar and the smart home
+            // come from fixtures.
             const calendar = CalendarFixtures.make({}).feature
-            const properties = Object.assign({ module: module, features: model, calendar: calendar }, extra || {})
+            const smartHome = SmartHomeFixtures.make({}).feature
+            const properties = Object.assign({ module: module, features: model, calendar: calendar, smartHome: smartHome },
+                                             extra || {})
             const band = createTemporaryObject(bandComponent, root, properties)
             verify(band)
             return band

@@ -16,6 +16,8 @@ Item {
     required property FeatureStates features
     /// The calendar feature the big calendar band and the empty-state rule read.
     property CalendarFeature calendar: features.calendar
+    /// The smart-home feature its band and the empty-state rule read.
+    property SmartHomeFeature smartHome: features.smartHome
     /// The lyrics band's chosen height step, points; undefined for none.
     property var chosenHeight
     signal pdfDocumentOpened()
@@ -27,7 +29,7 @@ Item {
     // A band with nothing set up yet shows its empty state and is as tall as that, by the
     // same rule the panel sizes its window with.
     readonly property bool unconfigured: BandViewLogic.unconfiguredOf(
-        module, features.smartHome.state.tuya, calendar.state.calendar,
+        module, smartHome.state.tuya, calendar.state.calendar,
         features.voiceMemoBand.audioRecordings.length > 0, features.voiceMemoBand.isRecordingAudio)
     readonly property real bandHeight: BandViewLogic.heightOf(module, chosenHeight, lyricsFocus, pdfDocumentOpen,
                                                               unconfigured)
@@ -57,7 +59,7 @@ Item {
     Component { id: rSSBand; RSSBand { feed: band.features.toolBandFeed } }
     Component { id: bigCalendarBand; BigCalendarBand { calendar: band.calendar } }
     Component { id: googleAnalyticsBand; GoogleAnalyticsBand { analytics: band.features.analyticsBand } }
-    Component { id: smartHomeBand; SmartHomeBand { smartHome: band.features.smartHome } }
+    Component { id: smartHomeBand; SmartHomeBand { smartHome: band.smartHome } }
     Component {
         id: lyricsBand
         LyricsBand {
