@@ -2,6 +2,7 @@
 #include "CorvanePlatform/Concurrency/ApplicationPool.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QSemaphore>
 #include <QtCore/QThreadPool>
 #include <QtTest/QTest>
@@ -75,10 +76,17 @@ private slots:
     {
         QThreadPool *pool = ApplicationPool::current();
         QCOMPARE(pool->parent(), QCoreApplication::instance());
+        // Threads that finished the earlier tests' work may not have gone back to the pool yet.
+        pool->waitForDone();
         QSemaphore entered;
         QSemaphore release;
         BackgroundJobs jobs;
-        const int before = pool->activeThreadCount();
+        // A failed check returns early: the blocked jobs must still be let go, or the program hangs.
+        const auto letGo = qScopeGuard([&] {
+            release.release(2);
+            jobs.waitForDone();
+            pool->waitForDone();
+        });
         jobs.start([&] {
             entered.release();
             release.acquire();
@@ -88,11 +96,8 @@ private slots:
             release.acquire();
         });
         entered.acquire(2);
-        QCOMPARE(pool->activeThreadCount(), before + 2);
+        QCOMPARE(pool->activeThreadCount(), 2);
         QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
-        release.release(2);
-        jobs.waitForDone();
-        pool->waitForDone();
     }
 
     // The owner's end waits for every job it gave, the queued ones included, so a job may use
