@@ -273,9 +273,11 @@ void AppModel::openGitLabResource(const QString &text)
         openWebPage(text);
 }
 
-void AppModel::checkGitLabApprovals(qint64 projectID, qint64 iid)
+void AppModel::checkGitLabApprovals(double projectNumber, double reviewNumber)
 {
     trace("checkGitLabApprovals"_L1);
+    const auto projectID = qint64(projectNumber);
+    const auto iid = qint64(reviewNumber);
     const QString key = GitLabWork::approvalKey(projectID, iid);
     QSet<QString> checking = deliveryGitLabApprovalsChecking();
     // The button waits for its check: one review has one check at a time.

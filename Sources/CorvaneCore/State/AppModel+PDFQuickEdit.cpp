@@ -350,7 +350,7 @@ void AppModel::renderPdfPageAt(const PDFPagePtr &page)
     Async::detach(renderPdfLayers(this, m_liveness.token(), page, session.renderGeneration));
 }
 
-void AppModel::showPdfPages(qint64 first, qint64 last, double pixelsPerPoint)
+void AppModel::showPdfPages(int first, int last, double pixelsPerPoint)
 {
     PDFQuickEditSession &session = pdfSession();
     if (!session.document || !(pixelsPerPoint > 0))
@@ -470,7 +470,7 @@ void AppModel::recordPdfMark(const QString &name, const PDFPagePtr &page, const 
     });
 }
 
-void AppModel::addPdfStroke(qint64 pageIndex, const QVariantList &points, bool highlight, const QString &ink)
+void AppModel::addPdfStroke(int pageIndex, const QVariantList &points, bool highlight, const QString &ink)
 {
     PDFQuickEditSession &session = pdfSession();
     const PDFPagePtr page = pdfPageAt(pageIndex);

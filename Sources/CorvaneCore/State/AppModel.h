@@ -723,9 +723,9 @@ public:
     Q_INVOKABLE void undoPdfEdit();
     /// The markup canvas shows pages `first` to `last` at `pixelsPerPoint`: only those (and the
     /// current page, for the preview) are rendered, on workers, each kept for its size.
-    Q_INVOKABLE void showPdfPages(qint64 first, qint64 last, double pixelsPerPoint);
+    Q_INVOKABLE void showPdfPages(int first, int last, double pixelsPerPoint);
     /// Marks of the markup canvas, in the space of page `page` (points, y up).
-    Q_INVOKABLE void addPdfStroke(qint64 page, const QVariantList &points, bool highlight, const QString &ink);
+    Q_INVOKABLE void addPdfStroke(int page, const QVariantList &points, bool highlight, const QString &ink);
     Q_INVOKABLE void placePdfText(qint64 page, double x, double y, const QString &text, const QString &fontName,
                                   double fontSize, bool bold, bool italic, const QString &ink);
     /// Selects the topmost mark at the point, or clears the selection; a hit is the drag subject
@@ -997,8 +997,8 @@ public:
     /// still needs, into deliveryGitLabApprovals under GitLabWork::approvalKey(); does nothing
     /// while that review's check runs. The answer is dropped, leaving no result, when the host
     /// or token has changed meanwhile; a failure or a check longer than 30 seconds leaves the
-    /// empty text. Returns at once.
-    Q_INVOKABLE void checkGitLabApprovals(qint64 projectID, qint64 iid);
+    /// empty text. Returns at once. The numbers as QML holds them, exact far beyond GitLab's identifiers.
+    Q_INVOKABLE void checkGitLabApprovals(double projectID, double iid);
     /// Forgets every approval result and drops the checks still running: the review rows are
     /// gone (the details closed, or a refresh began).
     Q_INVOKABLE void forgetGitLabApprovals();

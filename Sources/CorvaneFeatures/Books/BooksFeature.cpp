@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -81,7 +82,7 @@ void BooksFeature::setActiveBook(const QString &id)
     storeActiveBook(id);
 }
 
-void BooksFeature::setBookPage(const QString &id, qint64 page)
+void BooksFeature::setBookPage(const QString &id, int page)
 {
     trace("setBookPage"_L1);
     QList<ReadingBook> shelf = m_state->readingBooks();
@@ -98,14 +99,14 @@ void BooksFeature::setBookPage(const QString &id, qint64 page)
     persistBooks();
 }
 
-void BooksFeature::bumpBookPages(const QString &bookID, qint64 pages)
+void BooksFeature::bumpBookPages(const QString &bookID, int pages)
 {
     trace("bumpBookPages"_L1);
     const QList<ReadingBook> &books = m_state->readingBooks();
     const auto book = std::find_if(books.cbegin(), books.cend(),
                                    [&bookID](const ReadingBook &candidate) { return candidate.bookID == bookID; });
     if (book != books.cend())
-        setBookPage(bookID, book->currentPage + pages);
+        setBookPage(bookID, int(std::clamp<qint64>(book->currentPage + pages, 0, std::numeric_limits<int>::max())));
 }
 
 void BooksFeature::cycleActiveBook()
@@ -148,7 +149,7 @@ void BooksFeature::addFoundBook(const QString &sourceID)
         addBook(*hit);
 }
 
-void BooksFeature::addManualBook(const QString &title, const QString &author, qint64 totalPages)
+void BooksFeature::addManualBook(const QString &title, const QString &author, int totalPages)
 {
     trace("addManualBook"_L1);
     const QString typedTitle = title.trimmed();
@@ -218,7 +219,7 @@ void BooksFeature::quickSetActiveBook(const QString &label)
     else if (label == u"1/2"_s)
         fraction = 0.5;
     // std::round takes halves away from zero: 3/4 of 10 pages is page 8.
-    setBookPage(book->bookID, qint64(std::round(fraction * double(book->totalPages))));
+    setBookPage(book->bookID, int(std::min(std::round(fraction * double(book->totalPages)), double(std::numeric_limits<int>::max()))));
 }
 
 QCoro::Task<QList<BookResult>> BooksFeature::searchBooks(QString query)

@@ -49,16 +49,16 @@ public:
     /// Chooses a book of the shelf; an unknown id changes nothing.
     Q_INVOKABLE void setActiveBook(const QString &id);
     /// Sets a book's page, kept within 0 and its page count, and stamps it changed.
-    Q_INVOKABLE void setBookPage(const QString &id, qint64 page);
+    Q_INVOKABLE void setBookPage(const QString &id, int page);
     /// Moves the book's page by `pages` (the card's back and forward chips), kept as setBookPage keeps it.
-    Q_INVOKABLE void bumpBookPages(const QString &bookID, qint64 pages);
+    Q_INVOKABLE void bumpBookPages(const QString &bookID, int pages);
     /// Makes the next book on the shelf the active one, wrapping round.
     Q_INVOKABLE void cycleActiveBook();
     /// addBook() for the shown hit with that source id; an id no hit has changes nothing.
     Q_INVOKABLE void addFoundBook(const QString &sourceID);
     /// A typed-in book, identified by its trimmed lower-cased title and author: added, or its
     /// page count replaced when already there; selected. A blank title adds nothing.
-    Q_INVOKABLE void addManualBook(const QString &title, const QString &author, qint64 totalPages);
+    Q_INVOKABLE void addManualBook(const QString &title, const QString &author, int totalPages);
     /// Takes the book off; the selection moves to the latest updated book when it was selected.
     Q_INVOKABLE void removeBook(const QString &id);
     /// Sets the book's page count (at least 0); a positive one also caps its current page.

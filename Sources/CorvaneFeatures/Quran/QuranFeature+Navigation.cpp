@@ -65,7 +65,7 @@ void QuranFeature::selectQuranAyah(qint64 ayah)
         stopQuranRecitation(true);
 }
 
-void QuranFeature::stepQuranPage(qint64 delta)
+void QuranFeature::stepQuranPage(int delta)
 {
     trace("stepQuranPage"_L1);
     if (const std::optional<qint64> ayah = QuranReading::pageStep(m_state->quranPage(), m_state->quranAyahNumber(), delta)) {

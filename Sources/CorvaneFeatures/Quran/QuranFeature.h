@@ -97,7 +97,7 @@ public:
     /// Selects an ayah of the selected surah; one beyond a known count is ignored.
     Q_INVOKABLE void selectQuranAyah(qint64 ayah);
     /// Turns `delta` Mushaf pages, into the neighbouring surah past either end of this one.
-    Q_INVOKABLE void stepQuranPage(qint64 delta);
+    Q_INVOKABLE void stepQuranPage(int delta);
     /// Today's verse as (surah, ayah).
     [[nodiscard]] std::pair<qint64, qint64> quranVerseOfDay() const;
     Q_INVOKABLE void goToQuranVerseOfDay();

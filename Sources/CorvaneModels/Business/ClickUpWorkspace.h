@@ -2,9 +2,16 @@
 
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// One ClickUp workspace of the user (the service calls it a team).
 struct ClickUpWorkspace {
+    Q_GADGET
+    QML_VALUE_TYPE(clickUpWorkspace)
+    Q_PROPERTY(QString id MEMBER id CONSTANT FINAL)
+    Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
+
+public:
     QString id;   ///< decimal number in text form, as the service gives it
     QString name;
 

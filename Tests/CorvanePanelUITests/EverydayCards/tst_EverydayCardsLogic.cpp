@@ -93,13 +93,12 @@ private Q_SLOTS:
         QVERIFY(LinkBandLogic::groupHolds(groups, workID, QUrl(c)));
         QVERIFY(!LinkBandLogic::groupHolds(groups, workID, QUrl(b)));
 
-        const QVariantList chips = LinkBandLogic::chips(links, groups, workID);
+        const QList<LinkBandChip> chips = LinkBandLogic::chips(links, groups, workID);
         QCOMPARE(chips.size(), 3);
-        QCOMPARE(chips[0].toMap()[u"title"_s].toString(), u"All"_s);
-        QCOMPARE(chips[0].toMap()[u"prominent"_s].toBool(), false);
-        QCOMPARE(chips[1].toMap()[u"title"_s].toString(), u"Work · 2"_s);
-        QCOMPARE(chips[1].toMap()[u"prominent"_s].toBool(), true);
-        QCOMPARE(chips[2].toMap()[u"title"_s].toString(), u"Empty · 0"_s);
+        QCOMPARE(chips[0], (LinkBandChip{QString(), u"All"_s, false}));
+        QCOMPARE(chips[1], (LinkBandChip{workID, u"Work · 2"_s, true}));
+        QCOMPARE(chips[2].title, u"Empty · 0"_s);
+        QVERIFY(!chips[2].prominent);
         QVERIFY(LinkBandLogic::chips(links, {}, QString()).isEmpty());
     }
 

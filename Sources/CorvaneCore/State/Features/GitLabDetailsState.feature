@@ -11,5 +11,5 @@ deliveryGitLabApprovalsChecking
 @action refreshDelivery()
 @action openGitLabResource(const QString &text)
 @action openDashboardPage(const QString &section)
-@action checkGitLabApprovals(qint64 projectID, qint64 iid)
+@action checkGitLabApprovals(double projectID, double iid)
 @action forgetGitLabApprovals()

@@ -13,8 +13,8 @@ pdfSelectionPage
 
 @include <QtCore/QRectF>
 @include <QtCore/QVariantList>
-@action showPdfPages(qint64 first, qint64 last, double pixelsPerPoint)
-@action addPdfStroke(qint64 page, const QVariantList &points, bool highlight, const QString &ink)
+@action showPdfPages(int first, int last, double pixelsPerPoint)
+@action addPdfStroke(int page, const QVariantList &points, bool highlight, const QString &ink)
 @action placePdfText(qint64 page, double x, double y, const QString &text, const QString &fontName, double fontSize, bool bold, bool italic, const QString &ink)
 @action selectPdfMark(qint64 page, double x, double y)
 @action dragPdfMark(const QRectF &frame, bool resizing)

@@ -62,19 +62,19 @@ QString LinkBandLogic::groupName(const QList<ShortcutGroup> &groups, const QStri
     return group ? group->name : QString();
 }
 
-QVariantList LinkBandLogic::chips(const QList<QUrl> &links, const QList<ShortcutGroup> &groups,
-                                  const QString &groupID)
+QList<LinkBandChip> LinkBandLogic::chips(const QList<QUrl> &links, const QList<ShortcutGroup> &groups,
+                                         const QString &groupID)
 {
     if (groups.isEmpty())
         return {};
     const QString effective = effectiveGroup(groups, groupID);
-    QVariantList chips;
-    chips.append(QVariantMap{{u"id"_s, QString()}, {u"title"_s, linkBandText("All")}, {u"prominent"_s, effective.isEmpty()}});
+    QList<LinkBandChip> chips;
+    chips.append({QString(), linkBandText("All"), effective.isEmpty()});
     for (const ShortcutGroup &group : groups) {
         // The group's own name, as the user typed it: no translation.
         const QString title = group.name + u" · "_s + QString::number(linkBandMembers(links, group).size());
-        chips.append(QVariantMap{{u"id"_s, QmlValue::toQml(group.id)}, {u"title"_s, title},
-                                 {u"prominent"_s, QmlValue::toQml(group.id) == effective}});
+        const QString id = QmlValue::toQml(group.id);
+        chips.append({id, title, id == effective});
     }
     return chips;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneModels/Links/ShortcutGroup.h"
+#include "CorvanePanelUI/Bands/Links/LinkBandChip.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -32,10 +33,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool groupHolds(const QList<ShortcutGroup> &groups, const QString &groupID,
                                                      const QUrl &url);
     Q_INVOKABLE [[nodiscard]] static QString groupName(const QList<ShortcutGroup> &groups, const QString &groupID);
-    /// The chip row: "All" first, then one chip per group, "name · links", as
-    /// { id, title, prominent }; empty without groups.
-    Q_INVOKABLE [[nodiscard]] static QVariantList chips(const QList<QUrl> &links, const QList<ShortcutGroup> &groups,
-                                                        const QString &groupID);
+    /// The chip row: "All" first, then one chip per group, "name · links"; empty without groups.
+    Q_INVOKABLE [[nodiscard]] static QList<LinkBandChip> chips(const QList<QUrl> &links,
+                                                               const QList<ShortcutGroup> &groups, const QString &groupID);
     /// The header's hint: the failed add first, else the empty band's prompt, else nothing.
     Q_INVOKABLE [[nodiscard]] static QString hint(bool showsAddHint, bool hasLinks);
     /// "empty" (no links), "groupEmpty" (the group has none) or "strip".

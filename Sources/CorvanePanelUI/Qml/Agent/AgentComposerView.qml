@@ -19,12 +19,9 @@ Item {
     readonly property bool active: agentComposer.agentActive
     readonly property string middle: AgentComposerLogic.middleSection(agentComposer.agentApproval,
                                                                       agentComposer.agentNeedsContinuation)
-    // The transcript is a list of values QML has no type for; the logic reads it. The rows are
-    // JavaScript objects because that is what ListModel.append takes.
-    // qmllint disable type
+    // JavaScript objects, because that is what ListModel.append takes.
     readonly property var rows: AgentComposerLogic.transcriptRows(agentComposer.agentTranscript)
-    // qmllint enable type
-    readonly property int entryCount: rows.length
+    readonly property int entryCount: agentComposer.agentTranscript.length
     readonly property agentComposerApproval approval: AgentComposerLogic.approvalFields(agentComposer.agentApproval)
 
     // The list follows the transcript line by line, so that a new line moves in on its own:

@@ -211,7 +211,7 @@ Item {
                             id: chipRepeater
                             model: LinkBandLogic.chips(band.links.shortcuts, band.links.shortcutGroups, band.selectedGroupID)
                             delegate: ChipButton {
-                                required property var modelData
+                                required property linkBandChip modelData
                                 objectName: "linkGroupChip"
                                 tint: band.accent
                                 isProminent: modelData.prominent

@@ -26,10 +26,7 @@ Item {
     property real expansion: expanded ? 1 : 0
     readonly property real expandedShare: Math.max(0, Math.min(1, expansion))
 
-    // The camera reading is a C++ value the linter has no type for; the helper reads it.
-    // qmllint disable type
-    readonly property var camera: deviceCard.camera
-    // qmllint enable type
+    readonly property cameraSnapshot camera: deviceCard.camera
     readonly property bool ready: CameraCardLogic.isReady(camera)
     readonly property bool live: CameraCardLogic.isLive(camera, preview)
     readonly property int picture: CameraCardLogic.picture(camera, preview)

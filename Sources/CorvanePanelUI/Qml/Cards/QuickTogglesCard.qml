@@ -58,10 +58,7 @@ Item {
                 delegate: CardPressStyle {
                     id: tile
                     required property int index
-                    // The switches are a C++ value the linter has no type for; the helper reads them.
-                    // qmllint disable type
                     readonly property bool on: QuickTogglesCardLogic.isOn(card.systemCard.quickToggles, index)
-                    // qmllint enable type
                     readonly property string tintName: QuickTogglesCardLogic.tint(index)
                     readonly property color tint: tintName === "accent" ? card.accent : Appearance.systemColor(tintName, true)
                     readonly property string caption: QuickTogglesCardLogic.caption(index, on)

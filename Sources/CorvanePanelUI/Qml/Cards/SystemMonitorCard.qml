@@ -16,13 +16,9 @@ Item {
     required property SystemCardState systemCard
     property color accent: "green"
 
-    // The samples are a C++ value the linter has no type for; the helpers read them.
-    // qmllint disable type
-    readonly property var samples: systemCard.systemSamples
-    // qmllint enable type
-    readonly property bool hasSamples: SystemMonitorCardLogic.count(samples) > 0
-    readonly property real cpu: SystemMonitorCardLogic.cpu(samples)
-    readonly property real memory: SystemMonitorCardLogic.memory(samples)
+    readonly property bool hasSamples: SystemMonitorCardLogic.count(systemCard.systemSamples) > 0
+    readonly property real cpu: SystemMonitorCardLogic.cpu(systemCard.systemSamples)
+    readonly property real memory: SystemMonitorCardLogic.memory(systemCard.systemSamples)
     readonly property color primary: "white"
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color hot: Appearance.systemColor("orange", true)
@@ -100,7 +96,7 @@ Item {
             Text {
                 objectName: "systemMemoryText"
                 visible: card.hasSamples
-                text: SystemMonitorCardLogic.memoryText(card.samples)
+                text: SystemMonitorCardLogic.memoryText(card.systemCard.systemSamples)
                 textFormat: Text.PlainText
                 color: card.accent
                 font.family: "monospace"
@@ -144,7 +140,7 @@ Item {
                 height: parent.height
                 // The linter reads the helper's list of numbers as one number.
                 // qmllint disable type
-                values: SystemMonitorCardLogic.cpuHistory(card.samples)
+                values: SystemMonitorCardLogic.cpuHistory(card.systemCard.systemSamples)
                 // qmllint enable type
                 ceiling: 100
                 tint: card.heated(card.accent, cpuValue.heat)
@@ -208,7 +204,7 @@ Item {
                     Text {
                         id: downText
                         objectName: "systemDown"
-                        text: SystemMonitorCardLogic.downText(card.samples)
+                        text: SystemMonitorCardLogic.downText(card.systemCard.systemSamples)
                         textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 8
@@ -221,7 +217,7 @@ Item {
                     Text {
                         id: upText
                         objectName: "systemUp"
-                        text: SystemMonitorCardLogic.upText(card.samples)
+                        text: SystemMonitorCardLogic.upText(card.systemCard.systemSamples)
                         textFormat: Text.PlainText
                         color: card.secondary
                         font.pixelSize: 8
@@ -235,9 +231,9 @@ Item {
                 height: parent.height
                 // The linter reads the helper's list of numbers as one number.
                 // qmllint disable type
-                values: SystemMonitorCardLogic.downHistory(card.samples)
+                values: SystemMonitorCardLogic.downHistory(card.systemCard.systemSamples)
                 // qmllint enable type
-                ceiling: SystemMonitorCardLogic.downCeiling(card.samples)
+                ceiling: SystemMonitorCardLogic.downCeiling(card.systemCard.systemSamples)
                 tint: card.accent
             }
         }

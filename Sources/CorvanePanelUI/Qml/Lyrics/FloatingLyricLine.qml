@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Models
 
 // One line of the floating lyrics: large and bold while active, smaller and dimmer otherwise;
 // the active line may take the highlight colour, plainly or filling from its leading edge as
@@ -8,7 +9,7 @@ import Corvane.PanelUI
 Item {
     id: lyricLine
 
-    property var line
+    property lyricLine line
     property bool isCurrent: false
     property real fontSize: 32
     property real availableWidth: 720
@@ -20,7 +21,7 @@ Item {
     signal seekRequested()
 
     readonly property bool lit: isCurrent && highlightsCurrentLine
-    readonly property bool instrumental: !!line && line.text === "\u266A"
+    readonly property bool instrumental: line.text === "\u266A"
     readonly property real pointSize: LyricsViewLogic.lineFontSize(fontSize, availableWidth, isCurrent)
     readonly property real horizontalPadding: isCurrent ? 16 : 8
     readonly property real verticalPadding: isCurrent ? 5 : 0
@@ -33,7 +34,7 @@ Item {
                              (instrumental ? mark.implicitHeight : spoken.implicitHeight) + 2 * verticalPadding)
     scale: isCurrent ? 1 : 0.98
     Accessible.role: Accessible.StaticText
-    Accessible.name: instrumental ? qsTr("Instrumental") : (line ? line.text : "")
+    Accessible.name: instrumental ? qsTr("Instrumental") : line.text
     Accessible.description: qsTr("Double-click to seek to this lyric")
 
     Symbol {
@@ -62,7 +63,7 @@ Item {
         x: lyricLine.horizontalPadding
         width: lyricLine.availableWidth - 2 * lyricLine.horizontalPadding
         anchors.verticalCenter: parent.verticalCenter
-        text: lyricLine.line ? lyricLine.line.text : ""
+        text: lyricLine.line.text
         textFormat: Text.PlainText
         wrapMode: Text.WordWrap
         horizontalAlignment: Text.AlignHCenter

@@ -22,7 +22,7 @@ Item {
 
     readonly property mediaShown media: LyricsViewLogic.mediaOf(lyrics.media)
     readonly property var lines: lyrics.lyrics
-    readonly property bool hasLyrics: lines.length > 0
+    readonly property bool hasLyrics: lyrics.lyrics.length > 0
     readonly property bool showsFocus: lyrics.showsLyricsFocus
     readonly property bool focusLayout: LyricsViewLogic.isFocusLayout(showsFocus, height)
     readonly property bool largeText: LyricsViewLogic.isLargeFocusText(height)

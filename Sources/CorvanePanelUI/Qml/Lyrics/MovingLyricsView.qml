@@ -47,7 +47,7 @@ Item {
         }
         interval: Math.max(1, due)
         repeat: true
-        running: area.visible && area.media.playing && area.lines.length > 0 && due > 0
+        running: area.visible && area.media.playing && area.lyrics.lyrics.length > 0 && due > 0
         onTriggered: area.now = new Date()
     }
 
@@ -106,7 +106,7 @@ Item {
                 id: slot
                 required property int modelData
                 readonly property bool showsLine: LyricsViewLogic.slotShowsLine(modelData, area.activeIndex,
-                                                                                area.lines.length, area.showsUpcoming)
+                                                                                area.lyrics.lyrics.length, area.showsUpcoming)
                 objectName: "slot" + (modelData - area.activeIndex + 1)
                 width: slots.width
                 sourceComponent: showsLine ? lineComponent : spacerComponent

@@ -262,7 +262,7 @@ Rectangle {
             Text {
                 objectName: "activeCount"
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("%1 active").arg(view.enabledModules.length)
+                text: qsTr("%1 active").arg(view.model.enabledModules.length)
                 color: view.secondary
                 font.pixelSize: 10
                 font.weight: Font.DemiBold

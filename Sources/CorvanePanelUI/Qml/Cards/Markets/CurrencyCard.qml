@@ -24,7 +24,7 @@ Item {
     property int swaps: 0
 
     readonly property var rates: marketsState.currencyRates
-    readonly property bool hasRates: rates.length > 0
+    readonly property bool hasRates: marketsState.currencyRates.length > 0
     readonly property bool compact: CurrencyCardLogic.isCompact(width)
     readonly property currencyRate selectedRate: CurrencyCardLogic.selectedRate(rates, marketsState.currencyConverterTarget)
     readonly property double amount: CurrencyCardLogic.amount(amountText)
