@@ -255,7 +255,7 @@ Item {
 
                 Text {
                     objectName: "clipboardNoMatch"
-                    visible: card.clips.length === 0
+                    visible: list.count === 0
                     anchors.fill: parent
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
@@ -270,7 +270,7 @@ Item {
                     id: list
                     objectName: "clipboardList"
                     anchors.fill: parent
-                    visible: card.clips.length > 0
+                    visible: list.count > 0
                     clip: true
                     spacing: 3
                     boundsBehavior: Flickable.StopAtBounds
