@@ -26,12 +26,10 @@ Item {
     readonly property Item detailsView: detailsLoader.item as Item
 
     readonly property clickUpBandFacts content: {
-        // The lists are values QML has no type for; reading them makes the content follow them.
-        // qmllint disable type
+        // Reading the lists makes the content follow them.
         band.clickUp.clickUpTasks
         band.clickUp.clickUpWorkspaces
         band.clickUp.clickUpVisibleElements
-        // qmllint enable type
         band.clickUp.clickUpWorkspaceFilter
         band.clickUp.clickUpTokenSaved
         band.clickUp.clickUpSyncing

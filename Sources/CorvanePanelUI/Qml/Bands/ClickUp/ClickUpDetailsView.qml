@@ -30,10 +30,8 @@ Rectangle {
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color purple: Appearance.systemColor("purple", true)
     readonly property clickUpBrowserFacts view: {
-        // qmllint disable type
         browser.clickUp.clickUpTasks
         browser.clickUp.clickUpWorkspaces
-        // qmllint enable type
         browser.clickUp.clickUpWorkspaceFilter
         browser.clickUp.clickUpTokenSaved
         browser.clickUp.clickUpSyncing
