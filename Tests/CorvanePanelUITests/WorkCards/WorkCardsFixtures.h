@@ -54,6 +54,7 @@ public:
     }
     Q_INVOKABLE static QVariant workspaces(const QStringList &names)
     {
+        registerVariantListConverter<ClickUpWorkspace>();
         QList<ClickUpWorkspace> workspaces;
         for (const QString &name : names)
             workspaces.append({name, name});
