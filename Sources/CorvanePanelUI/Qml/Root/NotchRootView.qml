@@ -430,8 +430,8 @@ Item {
         }
     }
 
-    readonly property CompactNotchView compactView: contentLoader.kind === "compact" ? contentLoader.item as CompactNotchView : null
-    readonly property bool compactDragging: compactView !== null && compactView.pull.stretch !== 0
+    readonly property var compactView: contentLoader.kind === "compact" ? contentLoader.item : null
+    readonly property bool compactDragging: !!compactView && !!compactView.pull && compactView.pull.stretch !== 0
 
     // The expanded panel's file; the controller loads its types in the background once the
     // notch has drawn, so the first expansion does not wait for them.
