@@ -10,7 +10,8 @@ import Corvane.DashboardUI
 ApplicationWindow {
     id: window
 
-    /// The menus of the menu bar: [{title, items: [{kind, id, title, shortcut, enabled}]}].
+    /// The menus of the menu bar.
+    // A list of dashboardMenu: Qt 6.4's compiler empties a typed list of a value type.
     property var commandMenus: []
     /// The page shown, the Studio sub-page and the settings search.
     required property DashboardNavigation navigation
@@ -42,25 +43,29 @@ ApplicationWindow {
                 old.takeItem(0).destroy()
             old.destroy()
         }
-        for (const description of window.commandMenus) {
-            const menu = menuComponent.createObject(bar, { title: description.title })
-            for (const entry of description.items) {
-                if (entry.kind === "separator")
-                    menu.addItem(separatorComponent.createObject(window.contentItem))
-                else
-                    menu.addItem(commandItem(entry))
-            }
-            bar.addMenu(menu)
-        }
+        for (let index = 0; index < window.commandMenus.length; ++index)
+            bar.addMenu(commandMenu(window.commandMenus[index]))
     }
 
-    function commandItem(entry) {
+    function commandMenu(description: dashboardMenu): Menu {
+        const menu = menuComponent.createObject(bar, { title: description.title }) as Menu
+        for (let index = 0; index < description.items.length; ++index) {
+            const entry = description.items[index]
+            if (entry.kind === "separator")
+                menu.addItem(separatorComponent.createObject(window.contentItem) as MenuSeparator)
+            else
+                menu.addItem(commandItem(entry))
+        }
+        return menu
+    }
+
+    function commandItem(entry: dashboardMenuEntry): MenuItem {
         const item = itemComponent.createObject(window.contentItem, { text: entry.title,
                                                                       shortcutText: entry.shortcut,
                                                                       enabled: entry.enabled })
         const id = entry.id
         item.chosen.connect(() => window.commandTriggered(id))
-        return item
+        return item as MenuItem
     }
 
     // Qt's menu bar stays in its "a menu is open" state when a menu closes by the keyboard
@@ -77,7 +82,7 @@ ApplicationWindow {
         function onPressedChanged() { window.settlingTitle = null }
     }
 
-    function titleOf(menu) {
+    function titleOf(menu: Menu): MenuBarItem {
         for (let index = 0; index < bar.count; ++index) {
             if (bar.menuAt(index) === menu)
                 return bar.itemAt(index) as MenuBarItem
@@ -85,7 +90,7 @@ ApplicationWindow {
         return null
     }
 
-    function beginSettling(menu) {
+    function beginSettling(menu: Menu): void {
         const title = titleOf(menu)
         if (!title || !title.hovered)
             return
@@ -93,7 +98,7 @@ ApplicationWindow {
         Qt.callLater(settleTitle, menu)
     }
 
-    function settleTitle(menu) {
+    function settleTitle(menu: Menu): void {
         const title = settlingTitle
         settlingTitle = null
         if (title && title.highlighted && title.hovered && !title.pressed && !menu.opened)

@@ -232,11 +232,11 @@ private slots:
         shell.model.currentMedia = media;
         shell.model.changeObservedState();
         QCOMPARE(changed.size(), 2);
-        const QVariantList menus = shell.menus.mainMenusForQml();
-        const QVariantMap first = menus.first().toMap().value(u"items"_s).toList().first().toMap();
-        QCOMPARE(first.value(u"title"_s).toString(), u"Compact Notch"_s);
-        QCOMPARE(first.value(u"shortcut"_s).toString(), u"Ctrl+,"_s);
-        QCOMPARE(first.value(u"kind"_s).toString(), u"action"_s);
+        const QList<DashboardMenu> menus = shell.menus.mainMenusForQml();
+        const DashboardMenuEntry first = menus.first().items.first();
+        QCOMPARE(first.title, u"Compact Notch"_s);
+        QCOMPARE(first.shortcut, u"Ctrl+,"_s);
+        QCOMPARE(first.kind, u"action"_s);
     }
 };
 

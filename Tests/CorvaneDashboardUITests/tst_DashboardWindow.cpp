@@ -1,3 +1,4 @@
+#include "CorvaneDashboardUI/Frame/DashboardMenu.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "CorvaneDashboardUI/Shared/DashboardSurfaceStyle.h"
 #include "CorvaneSharedUI/Colors/Appearance.h"
@@ -24,23 +25,21 @@ namespace {
 const QUrl dashboardWindowUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/DashboardWindow.qml"_s);
 const QUrl settingsWindowUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/SettingsWindow.qml"_s);
 
-QVariantMap action(const QString &id, const QString &title, const QString &shortcut = {})
+DashboardMenuEntry action(const QString &id, const QString &title, const QString &shortcut = {})
 {
-    return {{u"kind"_s, u"action"_s}, {u"id"_s, id}, {u"title"_s, title}, {u"symbol"_s, QString()},
-            {u"shortcut"_s, shortcut}, {u"enabled"_s, true}};
+    return {.kind = u"action"_s, .id = id, .title = title, .symbol = {}, .shortcut = shortcut, .enabled = true};
 }
 
 /// Two menus as the application's menu model gives them.
-QVariantList sampleMenus()
+QList<DashboardMenu> sampleMenus()
 {
-    const QVariantMap separator{{u"kind"_s, u"separator"_s}, {u"id"_s, QString()}, {u"title"_s, QString()},
-                                {u"shortcut"_s, QString()}, {u"enabled"_s, true}};
+    const DashboardMenuEntry separator{.kind = u"separator"_s, .id = {}, .title = {}, .symbol = {}, .shortcut = {},
+                                       .enabled = true};
     return {
-        QVariantMap{{u"title"_s, u"Corvane"_s},
-                    {u"items"_s, QVariantList{action(u"app.expand"_s, u"Expand Notch"_s, u"Ctrl+,"_s), separator,
-                                              action(u"app.quit"_s, u"Quit Corvane"_s, u"Ctrl+Q"_s)}}},
-        QVariantMap{{u"title"_s, u"Notch"_s},
-                    {u"items"_s, QVariantList{action(u"notch.overview"_s, u"Overview"_s, u"Ctrl+1"_s)}}},
+        {.title = u"Corvane"_s,
+         .items = {action(u"app.expand"_s, u"Expand Notch"_s, u"Ctrl+,"_s), separator,
+                   action(u"app.quit"_s, u"Quit Corvane"_s, u"Ctrl+Q"_s)}},
+        {.title = u"Notch"_s, .items = {action(u"notch.overview"_s, u"Overview"_s, u"Ctrl+1"_s)}},
     };
 }
 
@@ -113,7 +112,7 @@ private slots:
     {
         QQmlEngine engine;
         DashboardNavigation navigation;
-        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, sampleMenus()}}, &navigation);
+        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, QVariant::fromValue(sampleMenus())}}, &navigation);
         QVERIFY(window);
         QCOMPARE(window->title(), u"Corvane"_s);
         QCOMPARE(window->size(), QSize(1080, 720));
@@ -156,7 +155,7 @@ private slots:
     {
         QQmlEngine engine;
         DashboardNavigation navigation;
-        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, sampleMenus()}}, &navigation);
+        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, QVariant::fromValue(sampleMenus())}}, &navigation);
         QVERIFY(window);
         const auto *menuBar = window->property("menuBar").value<QQuickItem *>();
         QCOMPARE(menuBar->property("count").toInt(), 2);
@@ -184,7 +183,7 @@ private slots:
         QCOMPARE(navigation.query(), QString());
 
         // New menus replace the old ones whole.
-        window->setProperty("commandMenus", QVariantList{sampleMenus().first()});
+        window->setProperty("commandMenus", QVariant::fromValue(QList<DashboardMenu>{sampleMenus().first()}));
         QCOMPARE(menuBar->property("count").toInt(), 1);
         // The old items go as QML's destroy() does, on the event loop's next turn.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -211,7 +210,7 @@ private slots:
 
         QQmlEngine engine;
         DashboardNavigation navigation;
-        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, sampleMenus()}}, &navigation);
+        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, QVariant::fromValue(sampleMenus())}}, &navigation);
         QVERIFY(window);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));

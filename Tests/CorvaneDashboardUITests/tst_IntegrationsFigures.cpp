@@ -297,11 +297,10 @@ private Q_SLOTS:
                                          integrationsTask(u"Beta"_s, std::nullopt)});
         fixture.clickUp.setClickUpWorkspaces({{u"1"_s, u"Alpha"_s}, {u"2"_s, u"Beta"_s}});
         QCOMPARE(fixture.figures.workspaceMode(), u"picker"_s);
-        const QVariantList options = fixture.figures.workspaceOptions();
+        const QList<SettingsChoice> options = fixture.figures.workspaceOptions();
         QCOMPARE(options.size(), 3);
-        QCOMPARE(options.first().toMap().value(u"label"_s).toString(), u"All workspaces"_s);
-        QCOMPARE(options.first().toMap().value(u"value"_s).toString(), QString());
-        QCOMPARE(options.last().toMap().value(u"value"_s).toString(), u"Beta"_s);
+        QCOMPARE(options.first(), (SettingsChoice{QString(), u"All workspaces"_s}));
+        QCOMPARE(options.last(), (SettingsChoice{u"Beta"_s, u"Beta"_s}));
         fixture.figures.setNow(integrationsNoon);
         QCOMPARE(fixture.figures.openTasksText(), u"3"_s);
         fixture.clickUp.setClickUpWorkspaceFilter(u"Beta"_s);

@@ -65,11 +65,12 @@ private slots:
         LinkEditorFigures figures;
         figures.setState(&fixture.state);
         QCOMPARE(figures.savedLinks(), u"3 of 20"_s);
-        const QVariantList groups = figures.groups();
+        const QList<LinkEditorGroup> groups = figures.groups();
         QCOMPARE(groups.size(), 2);
         // A group's links follow the saved list's order, not the order they were put in.
-        QCOMPARE(groups.at(0).toMap().value(u"links"_s).toStringList(),
-                 (QStringList{u"https://a.example/"_s, u"https://c.example/"_s}));
+        QCOMPARE(groups.at(0).links, (QStringList{u"https://a.example/"_s, u"https://c.example/"_s}));
+        QCOMPARE(figures.group(1), groups.at(1));
+        QCOMPARE(figures.group(2), LinkEditorGroup());
         QCOMPARE(figures.ungrouped(), QStringList{u"https://b.example/"_s});
         QCOMPARE(figures.ungroupedHeader(), u"Ungrouped"_s);
         // A link in two groups shows the first.
@@ -78,7 +79,8 @@ private slots:
         QCOMPARE(figures.groupTip(u"https://b.example/"_s), u"Group: Ungrouped"_s);
         QCOMPARE(figures.title(u"https://b.example/"_s), u"Bee"_s);
         QCOMPARE(figures.groupOptions().size(), 3);
-        QCOMPARE(figures.groupOptions().at(0).toMap().value(u"label"_s).toString(), u"Ungrouped"_s);
+        QCOMPARE(figures.groupOptions().at(0), (SettingsChoice{QString(), u"Ungrouped"_s}));
+        QCOMPARE(figures.groupOptions().at(1), (SettingsChoice{groups.at(0).id, groups.at(0).name}));
 
         fixture.state.setShortcutGroups({});
         QCOMPARE(figures.ungroupedHeader(), QString());

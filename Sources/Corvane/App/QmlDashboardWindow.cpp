@@ -46,7 +46,7 @@ void QmlDashboardWindow::create()
     if (m_window)
         return;
     QQmlComponent component(&m_engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/DashboardWindow.qml"_s));
-    QObject *object = component.createWithInitialProperties({{u"commandMenus"_s, m_menus.mainMenusForQml()},
+    QObject *object = component.createWithInitialProperties({{u"commandMenus"_s, QVariant::fromValue(m_menus.mainMenusForQml())},
                                                             {u"navigation"_s, QVariant::fromValue(m_navigation)},
                                                             {u"visible"_s, false}});
     m_window = qobject_cast<QQuickWindow *>(object);
@@ -58,7 +58,7 @@ void QmlDashboardWindow::create()
     QQmlEngine::setObjectOwnership(m_window, QQmlEngine::CppOwnership);
 
     connect(&m_menus, &ShellMenuModel::changed, m_window, [this] {
-        m_window->setProperty("commandMenus", m_menus.mainMenusForQml());
+        m_window->setProperty("commandMenus", QVariant::fromValue(m_menus.mainMenusForQml()));
     });
     connect(m_window, SIGNAL(commandTriggered(QString)), this, SLOT(runCommand(QString)));
 

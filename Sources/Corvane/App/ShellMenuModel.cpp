@@ -5,7 +5,6 @@
 
 #include <QtCore/QPointer>
 
-#include <QtCore/QVariantMap>
 
 using namespace Qt::StringLiterals;
 
@@ -251,22 +250,20 @@ QList<ShellMenu> ShellMenuModel::mainMenus() const
     return {corvane, notch, playback, lyrics, extensions};
 }
 
-QVariantList ShellMenuModel::mainMenusForQml() const
+QList<DashboardMenu> ShellMenuModel::mainMenusForQml() const
 {
-    QVariantList menus;
+    QList<DashboardMenu> menus;
     for (const ShellMenu &menu : mainMenus()) {
-        QVariantList items;
+        DashboardMenu shown{.title = menu.title, .items = {}};
         for (const ShellMenuItem &entry : menu.items) {
-            items.append(QVariantMap{
-                {u"kind"_s, kindName(entry.kind)},
-                {u"id"_s, entry.id},
-                {u"title"_s, entry.title},
-                {u"symbol"_s, entry.symbol},
-                {u"shortcut"_s, entry.shortcut.toString(QKeySequence::PortableText)},
-                {u"enabled"_s, entry.enabled},
-            });
+            shown.items.append({.kind = kindName(entry.kind),
+                                .id = entry.id,
+                                .title = entry.title,
+                                .symbol = entry.symbol,
+                                .shortcut = entry.shortcut.toString(QKeySequence::PortableText),
+                                .enabled = entry.enabled});
         }
-        menus.append(QVariantMap{{u"title"_s, menu.title}, {u"items"_s, items}});
+        menus.append(shown);
     }
     return menus;
 }

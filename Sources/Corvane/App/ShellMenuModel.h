@@ -2,8 +2,9 @@
 
 #include "ShellMenuItem.h"
 
+#include "CorvaneDashboardUI/Frame/DashboardMenu.h"
+
 #include <QtCore/QObject>
-#include <QtCore/QVariantList>
 
 class ShellAgent;
 class ShellModel;
@@ -14,16 +15,15 @@ class ShellModel;
 class ShellMenuModel : public QObject
 {
     Q_OBJECT
-    /// The menu bar for QML: a list of {title, items: [{kind, id, title, symbol, shortcut,
-    /// enabled}]} with kind "action", "separator" or "header".
-    Q_PROPERTY(QVariantList mainMenus READ mainMenusForQml NOTIFY changed)
+    /// The menu bar for QML; an entry's kind is "action", "separator" or "header".
+    Q_PROPERTY(QList<DashboardMenu> mainMenus READ mainMenusForQml NOTIFY changed)
 
 public:
     ShellMenuModel(ShellModel &model, ShellAgent &agent, QObject *parent = nullptr);
 
     [[nodiscard]] QList<ShellMenuItem> trayMenu() const;
     [[nodiscard]] QList<ShellMenu> mainMenus() const;
-    [[nodiscard]] QVariantList mainMenusForQml() const;
+    [[nodiscard]] QList<DashboardMenu> mainMenusForQml() const;
     /// The now-playing line heading the tray's playback section.
     [[nodiscard]] QString nowPlayingLine() const;
 

@@ -25,11 +25,6 @@ ColumnLayout {
         aiUsageEditor.aiUsage
         return AIUsageEditorTexts.codexBalance(aiUsageEditor)
     }
-    readonly property var codexDetails: {
-        aiUsageEditor.aiUsage
-        aiUsageEditor.aiUsageHistory
-        return AIUsageEditorTexts.codexDetails(aiUsageEditor, new Date())
-    }
     readonly property string claudeUsed5h: {
         aiUsageEditor.aiUsage
         return AIUsageEditorTexts.claudeUsed5h(aiUsageEditor)
@@ -37,10 +32,6 @@ ColumnLayout {
     readonly property string claudeUsed7d: {
         aiUsageEditor.aiUsage
         return AIUsageEditorTexts.claudeUsed7d(aiUsageEditor)
-    }
-    readonly property var detected: {
-        aiUsageEditor.aiUsage
-        return AIUsageEditorTexts.detectedRows(aiUsageEditor)
     }
     // qmllint enable type
 
@@ -67,10 +58,16 @@ ColumnLayout {
         }
         Repeater {
             objectName: "codexRows"
-            model: section.codexDetails
+            model: {
+                // qmllint disable type
+                section.aiUsageEditor.aiUsage
+                section.aiUsageEditor.aiUsageHistory
+                // qmllint enable type
+                return AIUsageEditorTexts.codexDetails(section.aiUsageEditor, new Date())
+            }
 
             delegate: EditorValueRow {
-                required property var modelData
+                required property aiUsageEditorRow modelData
 
                 label: modelData.label
                 value: modelData.value
@@ -138,12 +135,18 @@ ColumnLayout {
             dark: section.dark
         }
         Repeater {
+            id: detectedRows
             objectName: "detectedRows"
-            model: section.detected
+            model: {
+                // qmllint disable type
+                section.aiUsageEditor.aiUsage
+                // qmllint enable type
+                return AIUsageEditorTexts.detectedRows(section.aiUsageEditor)
+            }
 
             delegate: RowLayout {
                 id: providerRow
-                required property var modelData
+                required property aiUsageProviderRow modelData
 
                 objectName: "detectedProvider"
                 spacing: 6
@@ -173,7 +176,7 @@ ColumnLayout {
         }
         UtilityEditorNote {
             objectName: "noneDetected"
-            visible: section.detected.length === 0
+            visible: detectedRows.count === 0
             text: qsTr("No supported provider installation detected.")
             dark: section.dark
         }

@@ -90,15 +90,10 @@ QString AIUsageEditorTexts::codexBalance(AIUsageEditorState *state)
     return codex ? codex->remainingText() : QString();
 }
 
-QVariantList AIUsageEditorTexts::codexDetails(AIUsageEditorState *state, const QDateTime &now)
+QList<AIUsageEditorRow> AIUsageEditorTexts::codexDetails(AIUsageEditorState *state, const QDateTime &now)
 {
-    QVariantList rows;
     const std::optional<AIUsageSnapshot> codex = state ? first(state->aiUsage(), codexProvider) : std::nullopt;
-    if (!codex)
-        return rows;
-    for (const Row &row : codexRows(*codex, state->aiUsageHistory(), now))
-        rows.append(QVariantMap{{u"label"_s, row.label}, {u"value"_s, row.value}});
-    return rows;
+    return codex ? codexRows(*codex, state->aiUsageHistory(), now) : QList<AIUsageEditorRow>();
 }
 
 QString AIUsageEditorTexts::claudeUsed5h(AIUsageEditorState *state)
@@ -113,13 +108,12 @@ QString AIUsageEditorTexts::claudeUsed7d(AIUsageEditorState *state)
     return claude && claude->usedTokens5h ? tokenText(claude->usedTokens7d) : QString();
 }
 
-QVariantList AIUsageEditorTexts::detectedRows(AIUsageEditorState *state)
+QList<AIUsageProviderRow> AIUsageEditorTexts::detectedRows(AIUsageEditorState *state)
 {
-    QVariantList rows;
+    QList<AIUsageProviderRow> rows;
     if (!state)
         return rows;
     for (const AIUsageSnapshot &meter : detected(state->aiUsage()))
-        rows.append(QVariantMap{{u"name"_s, meter.provider}, {u"symbol"_s, meter.symbol()},
-                                {u"value"_s, meter.remainingText()}});
+        rows.append({meter.provider, meter.symbol(), meter.remainingText()});
     return rows;
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "AIUsageEditorRow.h"
+#include "AIUsageProviderRow.h"
+
 #include "CorvaneCore/State/Features/AIUsageEditorState.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -20,12 +22,7 @@ class AIUsageEditorTexts : public QObject
     QML_SINGLETON
 
 public:
-    /// One labelled row of the Codex block.
-    struct Row {
-        QString label;
-        QString value;
-        friend bool operator==(const Row &, const Row &) = default;
-    };
+    using Row = AIUsageEditorRow;
 
     explicit AIUsageEditorTexts(QObject *parent = nullptr);
 
@@ -47,12 +44,12 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool hasCodex(AIUsageEditorState *state);
     /// The Codex meter's remainingText; empty without one.
     Q_INVOKABLE [[nodiscard]] static QString codexBalance(AIUsageEditorState *state);
-    /// codexRows() as a list of {label, value} for the section's repeater.
-    Q_INVOKABLE [[nodiscard]] static QVariantList codexDetails(AIUsageEditorState *state, const QDateTime &now);
+    /// codexRows() of the state's Codex meter; none without one.
+    Q_INVOKABLE [[nodiscard]] static QList<AIUsageEditorRow> codexDetails(AIUsageEditorState *state, const QDateTime &now);
     /// "12K tokens" of Claude's 5-hour and 7-day use; empty when unknown (the 5-hour one empty
     /// leaves the whole Claude block out).
     Q_INVOKABLE [[nodiscard]] static QString claudeUsed5h(AIUsageEditorState *state);
     Q_INVOKABLE [[nodiscard]] static QString claudeUsed7d(AIUsageEditorState *state);
-    /// detected() as a list of {name, symbol, value} for the section's repeater.
-    Q_INVOKABLE [[nodiscard]] static QVariantList detectedRows(AIUsageEditorState *state);
+    /// detected() as the section's rows.
+    Q_INVOKABLE [[nodiscard]] static QList<AIUsageProviderRow> detectedRows(AIUsageEditorState *state);
 };

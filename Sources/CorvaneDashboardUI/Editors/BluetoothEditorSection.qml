@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Models
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -17,29 +18,27 @@ ColumnLayout {
 
     spacing: 10
 
-    // By place: each row reads its device from the list at its place.
     Repeater {
-        model: section.deviceEditor.bluetoothDevices.length
+        model: section.deviceEditor.bluetoothDevices
 
         RowLayout {
             id: deviceRow
 
-            required property int index
-            readonly property var device: section.deviceEditor.bluetoothDevices[index]
+            required property bluetoothDevice modelData
 
             objectName: "deviceRow"
             spacing: 8
             Layout.fillWidth: true
 
             Symbol {
-                name: deviceRow.device ? deviceRow.device.symbol : ""
+                name: deviceRow.modelData.symbol
                 size: 13
                 color: DashboardSurfaceStyle.textColor(section.dark, 0)
                 Layout.alignment: Qt.AlignVCenter
             }
             Text {
                 objectName: "deviceName"
-                text: deviceRow.device ? deviceRow.device.name : ""
+                text: deviceRow.modelData.name
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font: DashboardFonts.body
@@ -48,11 +47,11 @@ ColumnLayout {
             }
             Text {
                 objectName: "deviceValue"
-                text: deviceRow.device ? deviceRow.device.batteryText : ""
+                text: deviceRow.modelData.batteryText
                 textFormat: Text.PlainText
                 font: DashboardFonts.body
                 // A device that is not connected is drawn quieter.
-                color: DashboardSurfaceStyle.textColor(section.dark, deviceRow.device && deviceRow.device.isConnected ? 0 : 1)
+                color: DashboardSurfaceStyle.textColor(section.dark, deviceRow.modelData.isConnected ? 0 : 1)
             }
         }
     }

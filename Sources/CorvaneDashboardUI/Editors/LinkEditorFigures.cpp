@@ -43,9 +43,9 @@ bool LinkEditorFigures::hasLinks() const
     return m_state && !m_state->shortcuts().isEmpty();
 }
 
-QVariantList LinkEditorFigures::groups() const
+QList<LinkEditorGroup> LinkEditorFigures::groups() const
 {
-    QVariantList entries;
+    QList<LinkEditorGroup> entries;
     if (!m_state)
         return entries;
     for (const ShortcutGroup &group : m_state->shortcutGroups()) {
@@ -55,9 +55,15 @@ QVariantList LinkEditorFigures::groups() const
             if (members.contains(linkFigureKey(url)))
                 links.append(linkFigureKey(url));
         }
-        entries.append(QVariantMap{{u"id"_s, QmlValue::toQml(group.id)}, {u"name"_s, group.name}, {u"links"_s, links}});
+        entries.append({QmlValue::toQml(group.id), group.name, links});
     }
     return entries;
+}
+
+LinkEditorGroup LinkEditorFigures::group(int index) const
+{
+    const QList<LinkEditorGroup> all = groups();
+    return index >= 0 && index < all.size() ? all.at(index) : LinkEditorGroup();
 }
 
 QStringList LinkEditorFigures::ungrouped() const
@@ -80,13 +86,13 @@ QString LinkEditorFigures::ungroupedHeader() const
     return m_state && !m_state->shortcutGroups().isEmpty() ? tr("Ungrouped") : QString();
 }
 
-QVariantList LinkEditorFigures::groupOptions() const
+QList<SettingsChoice> LinkEditorFigures::groupOptions() const
 {
-    QVariantList options{QVariantMap{{u"value"_s, QString()}, {u"label"_s, tr("Ungrouped")}}};
+    QList<SettingsChoice> options{{QString(), tr("Ungrouped")}};
     if (!m_state)
         return options;
     for (const ShortcutGroup &group : m_state->shortcutGroups())
-        options.append(QVariantMap{{u"value"_s, QmlValue::toQml(group.id)}, {u"label"_s, group.name}});
+        options.append({QmlValue::toQml(group.id), group.name});
     return options;
 }
 

@@ -1,15 +1,17 @@
 #pragma once
 
+#include "LinkEditorGroup.h"
+
 #include "CorvaneCore/State/Features/LinkEditorState.h"
+#include "CorvaneSharedUI/Pickers/SettingsChoice.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// What the link shortcuts section lays out, worked out from its LinkEditorState: the count,
 /// one entry per group with its links, the ungrouped links, and each link's group choice.
-/// Lists are arrays of plain objects; links are their absolute texts.
+/// Links are their absolute texts.
 class LinkEditorFigures : public QObject
 {
     Q_OBJECT
@@ -18,14 +20,14 @@ class LinkEditorFigures : public QObject
     /// "3 of 20".
     Q_PROPERTY(QString savedLinks READ savedLinks NOTIFY changed FINAL)
     Q_PROPERTY(bool hasLinks READ hasLinks NOTIFY changed FINAL)
-    /// {id, name, links}, in the groups' order; a group's links in the order of the saved links.
-    Q_PROPERTY(QVariantList groups READ groups NOTIFY changed FINAL)
+    /// In the groups' order.
+    Q_PROPERTY(QList<LinkEditorGroup> groups READ groups NOTIFY changed FINAL)
     /// The saved links in no group, in their order.
     Q_PROPERTY(QStringList ungrouped READ ungrouped NOTIFY changed FINAL)
     /// "Ungrouped" while a group exists; empty otherwise.
     Q_PROPERTY(QString ungroupedHeader READ ungroupedHeader NOTIFY changed FINAL)
-    /// The group chooser's options {value, label}: "Ungrouped" (value "") and every group.
-    Q_PROPERTY(QVariantList groupOptions READ groupOptions NOTIFY changed FINAL)
+    /// The group chooser's options: "Ungrouped" (value "") and every group by its id.
+    Q_PROPERTY(QList<SettingsChoice> groupOptions READ groupOptions NOTIFY changed FINAL)
 
 public:
     /// A saved list holds at most this many links.
@@ -38,10 +40,12 @@ public:
 
     [[nodiscard]] QString savedLinks() const;
     [[nodiscard]] bool hasLinks() const;
-    [[nodiscard]] QVariantList groups() const;
+    [[nodiscard]] QList<LinkEditorGroup> groups() const;
+    /// The group at `index` of groups(); an empty one outside the list.
+    Q_INVOKABLE [[nodiscard]] LinkEditorGroup group(int index) const;
     [[nodiscard]] QStringList ungrouped() const;
     [[nodiscard]] QString ungroupedHeader() const;
-    [[nodiscard]] QVariantList groupOptions() const;
+    [[nodiscard]] QList<SettingsChoice> groupOptions() const;
 
     /// The link's own title; empty when it has none.
     Q_INVOKABLE [[nodiscard]] QString title(const QString &link) const;

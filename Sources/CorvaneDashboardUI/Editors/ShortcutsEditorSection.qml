@@ -103,7 +103,10 @@ ColumnLayout {
             id: box
 
             required property int index
-            readonly property var group: section.figures.groups[index] ?? { id: "", name: "", links: [] }
+            readonly property linkEditorGroup group: {
+                section.figures.groups
+                return section.figures.group(index)
+            }
 
             objectName: "groupBox"
             dark: section.dark

@@ -24,11 +24,6 @@ Item {
 
     signal edit()
 
-    function choose(perform) {
-        popup.close()
-        perform()
-    }
-
     implicitWidth: 30
     implicitHeight: 30
 
@@ -78,7 +73,10 @@ Item {
                 symbol: "slider.horizontal.3"
                 dark: actions.dark
                 Layout.fillWidth: true
-                onClicked: actions.choose(() => actions.edit())
+                onClicked: {
+                    popup.close()
+                    actions.edit()
+                }
             }
             ModuleActionRow {
                 objectName: "moveUpAction"
@@ -87,7 +85,10 @@ Item {
                 enabled: !actions.upDisabled
                 dark: actions.dark
                 Layout.fillWidth: true
-                onClicked: actions.choose(() => actions.extensions.moveModule(actions.module, -1))
+                onClicked: {
+                    popup.close()
+                    actions.extensions.moveModule(actions.module, -1)
+                }
             }
             ModuleActionRow {
                 objectName: "moveDownAction"
@@ -96,7 +97,10 @@ Item {
                 enabled: !actions.downDisabled
                 dark: actions.dark
                 Layout.fillWidth: true
-                onClicked: actions.choose(() => actions.extensions.moveModule(actions.module, 1))
+                onClicked: {
+                    popup.close()
+                    actions.extensions.moveModule(actions.module, 1)
+                }
             }
             Rectangle {
                 implicitHeight: 1
@@ -113,7 +117,10 @@ Item {
                 enabled: !actions.removeDisabled
                 dark: actions.dark
                 Layout.fillWidth: true
-                onClicked: actions.choose(() => actions.extensions.uninstallModule(actions.module))
+                onClicked: {
+                    popup.close()
+                    actions.extensions.uninstallModule(actions.module)
+                }
             }
         }
     }

@@ -56,7 +56,7 @@ Item {
 
         readonly property bool dark: results.dark
 
-        function open(row) {
+        function open(row: int): void {
             results.open(row)
         }
     }

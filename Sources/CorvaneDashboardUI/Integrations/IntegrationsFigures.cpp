@@ -205,14 +205,14 @@ QString IntegrationsFigures::workspaceNames() const
     return names.join(u", "_s);
 }
 
-QVariantList IntegrationsFigures::workspaceOptions() const
+QList<SettingsChoice> IntegrationsFigures::workspaceOptions() const
 {
-    QVariantList options{QVariantMap{{u"value"_s, QString()}, {u"label"_s, tr("All workspaces")}}};
+    QList<SettingsChoice> options{{QString(), tr("All workspaces")}};
     if (!m_clickUp)
         return options;
     // By name, not by ID: the tasks carry their workspace by name.
     for (const ClickUpWorkspace &workspace : m_clickUp->clickUpWorkspaces())
-        options.append(QVariantMap{{u"value"_s, workspace.name}, {u"label"_s, workspace.name}});
+        options.append({workspace.name, workspace.name});
     return options;
 }
 

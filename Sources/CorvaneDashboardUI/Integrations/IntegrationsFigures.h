@@ -3,6 +3,7 @@
 #include "CorvaneCore/State/Features/IntegrationsPageState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/ClickUp/ClickUpState.h"
+#include "CorvaneSharedUI/Pickers/SettingsChoice.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
@@ -43,7 +44,7 @@ class IntegrationsFigures : public QObject
     Q_PROPERTY(QString workspaceMode READ workspaceMode NOTIFY changed FINAL)
     Q_PROPERTY(QString workspaceNames READ workspaceNames NOTIFY changed FINAL)
     /// {value, label}: "All workspaces" first, then each workspace by its name.
-    Q_PROPERTY(QVariantList workspaceOptions READ workspaceOptions NOTIFY changed FINAL)
+    Q_PROPERTY(QList<SettingsChoice> workspaceOptions READ workspaceOptions NOTIFY changed FINAL)
     Q_PROPERTY(QString openTasksText READ openTasksText NOTIFY changed FINAL)
     /// "overdue", "dueToday" or "plain": the colour of the open-task summary.
     Q_PROPERTY(QString openTasksTone READ openTasksTone NOTIFY changed FINAL)
@@ -81,7 +82,7 @@ public:
     [[nodiscard]] QString scopeLabel() const;
     [[nodiscard]] QString workspaceMode() const;
     [[nodiscard]] QString workspaceNames() const;
-    [[nodiscard]] QVariantList workspaceOptions() const;
+    [[nodiscard]] QList<SettingsChoice> workspaceOptions() const;
     [[nodiscard]] QString openTasksText() const;
     [[nodiscard]] QString openTasksTone() const;
     [[nodiscard]] QString updatedText() const;

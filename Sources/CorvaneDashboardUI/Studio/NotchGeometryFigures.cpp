@@ -207,15 +207,15 @@ QString NotchGeometryFigures::heightMeaning(double value)
     return localized(CORVANE_TR_NOOP("%1 pt shorter than standard")).arg(shorter);
 }
 
-QVariantList NotchGeometryFigures::displayOptions() const
+QList<SettingsChoice> NotchGeometryFigures::displayOptions() const
 {
-    QVariantList options{
-        QVariantMap{{u"value"_s, qint64(-1)}, {u"label"_s, localized(CORVANE_TR_NOOP("Auto · hardware notch"))}},
-        QVariantMap{{u"value"_s, qint64(-2)}, {u"label"_s, localized(CORVANE_TR_NOOP("All connected displays"))}},
+    QList<SettingsChoice> options{
+        {qint64(-1), localized(CORVANE_TR_NOOP("Auto · hardware notch"))},
+        {qint64(-2), localized(CORVANE_TR_NOOP("All connected displays"))},
     };
     if (m_state) {
         for (const ConnectedDisplay &display : m_state->connectedDisplays())
-            options.append(QVariantMap{{u"value"_s, display.index}, {u"label"_s, display.name}});
+            options.append({display.index, display.name});
     }
     return options;
 }

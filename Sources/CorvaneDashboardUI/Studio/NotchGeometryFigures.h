@@ -5,9 +5,10 @@
 #include "NotchGeometrySection.h"
 #include "NotchGeometryTile.h"
 
+#include "CorvaneSharedUI/Pickers/SettingsChoice.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
@@ -27,7 +28,7 @@ class NotchGeometryFigures : public QObject
     /// The four summary tiles in order.
     Q_PROPERTY(QList<NotchGeometryTile> summary READ summary NOTIFY changed FINAL)
     /// {value, label}: automatic, every display, then each connected display in the list's order.
-    Q_PROPERTY(QVariantList displayOptions READ displayOptions NOTIFY changed FINAL)
+    Q_PROPERTY(QList<SettingsChoice> displayOptions READ displayOptions NOTIFY changed FINAL)
     /// The preset buttons before the reset.
     Q_PROPERTY(QList<HardwareFitPresetButton> presets READ presets CONSTANT FINAL)
 
@@ -40,7 +41,7 @@ public:
     [[nodiscard]] static QList<NotchGeometrySection> sections();
     [[nodiscard]] QVariantMap values() const;
     [[nodiscard]] QList<NotchGeometryTile> summary() const;
-    [[nodiscard]] QVariantList displayOptions() const;
+    [[nodiscard]] QList<SettingsChoice> displayOptions() const;
     [[nodiscard]] static QList<HardwareFitPresetButton> presets();
 
     /// "+12 pt", "-6 pt", "280 pt": the nearest whole number of points, with a plus sign for a

@@ -19,11 +19,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 template <TitledEnum E>
-QVariantList titledOptions()
+QList<SettingsChoice> titledOptions()
 {
-    QVariantList options;
+    QList<SettingsChoice> options;
     for (const auto &entry : EnumTable<E>::entries)
-        options.append(QVariantMap{{u"value"_s, QString::fromLatin1(entry.raw)}, {u"label"_s, title(entry.value)}});
+        options.append({QString::fromLatin1(entry.raw), title(entry.value)});
     return options;
 }
 
@@ -34,7 +34,7 @@ QString fixed(double value, int digits)
 
 } // namespace
 
-QVariantList StudioFigures::options(const QString &kind)
+QList<SettingsChoice> StudioFigures::options(const QString &kind)
 {
     if (kind == "animationStyle"_L1)
         return titledOptions<NotchAnimationStyle>();

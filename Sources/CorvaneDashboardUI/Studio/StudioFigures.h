@@ -1,10 +1,11 @@
 #pragma once
 
+#include "CorvaneSharedUI/Pickers/SettingsChoice.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QSizeF>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
-#include <QtCore/QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// The texts and choices of the Studio's appearance and behaviour sub-pages and of their two
@@ -21,7 +22,7 @@ public:
 
     /// {value, label} per case in declared order, for "animationStyle", "palette",
     /// "gradient", "beamAnimation", "waveStyle" or "tint"; empty for any other kind.
-    Q_INVOKABLE [[nodiscard]] static QVariantList options(const QString &kind);
+    Q_INVOKABLE [[nodiscard]] static QList<SettingsChoice> options(const QString &kind);
     /// The motion style's title and its one-line description; empty for an unknown style.
     Q_INVOKABLE [[nodiscard]] static QString styleTitle(const QString &style);
     Q_INVOKABLE [[nodiscard]] static QString styleDetail(const QString &style);

@@ -16,20 +16,18 @@ QString WhatsNewTexts::version()
     return release ? release->version : QString();
 }
 
-QVariantList WhatsNewTexts::notes()
+QList<WhatsNewNote> WhatsNewTexts::notes()
 {
     const std::optional<WhatsNewRelease> release = WhatsNewContent::current(AppVersion::marketing);
-    return release ? notes(*release) : QVariantList();
+    return release ? notes(*release) : QList<WhatsNewNote>();
 }
 
-QVariantList WhatsNewTexts::notes(const WhatsNewRelease &release)
+QList<WhatsNewNote> WhatsNewTexts::notes(const WhatsNewRelease &release)
 {
-    QVariantList notes;
-    for (const WhatsNewRelease::Item &item : release.items) {
-        notes.append(QVariantMap{{QStringLiteral("symbol"), item.symbol},
-                                 {QStringLiteral("title"), item.title},
-                                 {QStringLiteral("detail"), item.detail}});
-    }
+    QList<WhatsNewNote> notes;
+    notes.reserve(release.items.size());
+    for (const WhatsNewRelease::Item &item : release.items)
+        notes.append({item.symbol, item.title, item.detail});
     return notes;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "WhatsNewNote.h"
+
+#include <QtCore/QList>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 struct WhatsNewRelease;
@@ -17,17 +19,17 @@ class WhatsNewTexts : public QObject
     Q_PROPERTY(bool hasRelease READ hasRelease CONSTANT FINAL)
     /// The notes' version ("1.1.0"); empty without notes.
     Q_PROPERTY(QString version READ version CONSTANT FINAL)
-    /// The notes as maps of symbol, title and detail, in display order.
-    Q_PROPERTY(QVariantList notes READ notes CONSTANT FINAL)
+    /// The notes in display order.
+    Q_PROPERTY(QList<WhatsNewNote> notes READ notes CONSTANT FINAL)
 
 public:
     using QObject::QObject;
 
     [[nodiscard]] static bool hasRelease();
     [[nodiscard]] static QString version();
-    [[nodiscard]] static QVariantList notes();
+    [[nodiscard]] static QList<WhatsNewNote> notes();
     /// The notes of `release` as the sheet reads them.
-    [[nodiscard]] static QVariantList notes(const WhatsNewRelease &release);
+    [[nodiscard]] static QList<WhatsNewNote> notes(const WhatsNewRelease &release);
     /// "What's new in Corvane 1.1.0".
     Q_INVOKABLE [[nodiscard]] static QString title(const QString &version);
 };

@@ -11,8 +11,9 @@ Rectangle {
     id: view
 
     required property WelcomeWhatsNewState whatsNew
-    // The release shown: its version and its notes (WhatsNewTexts.notes: symbol, title, detail).
+    // The release shown: its version and its notes (WhatsNewTexts.notes).
     required property string version
+    // A list of whatsNewNote: Qt 6.4's compiler empties a typed list of a value type.
     required property var notes
     property bool dark: Appearance.dashboardDark
 
@@ -70,7 +71,7 @@ Rectangle {
                 delegate: Rectangle {
                     id: note
 
-                    required property var modelData
+                    required property whatsNewNote modelData
 
                     implicitHeight: noteLine.implicitHeight + 2 * 12
                     radius: 14

@@ -11,42 +11,39 @@ import Corvane.SharedUI
 //
 // The value lives with the caller: `selection` is read to mark the chosen entry, and a pick of
 // another value is handed back through `picked`; picking the chosen value again sends nothing.
-// Options are {value, label}; labels are shown as given.
+// Options have a value and a label; labels are shown as given.
 Control {
     id: control
 
     property string title
+    // The chosen value: text, a number or null, as the caller's setting holds it.
     property var selection
+    // A list of settingsChoice, a script array of { value, label } or a list of a feature's
+    // own option type with those two properties: QML has no one type for all of them, so the
+    // model below reads them.
     property var options: []
     property bool grid: false
-    // Whether a value may be picked.
+    // Whether a value may be picked: a function, which QML gives no type.
     property var isEnabled: function (value) { return true }
 
     signal picked(var value)
 
-    readonly property bool scrolls: options.length >= 13
+    readonly property bool scrolls: choices.count >= 13
     readonly property color accentColor: palette.highlight
     readonly property color secondaryColor: palette.placeholderText
 
-    function same(a, b) {
-        return a === b || ((a === undefined || a === null) && (b === undefined || b === null))
-    }
-
-    function indexOf(value) {
-        for (let i = 0; i < options.length; ++i) {
-            if (same(options[i].value, value))
-                return i
-        }
-        return -1
-    }
-
-    function tint(colour, alpha) {
+    function tint(colour: color, alpha: real): color {
         return Qt.rgba(colour.r, colour.g, colour.b, alpha)
     }
 
-    function choose(value) {
-        if (!same(value, selection))
+    function choose(value: var): void {
+        if (!choices.same(value, selection))
             picked(value)
+    }
+
+    SettingsChoiceModel {
+        id: choices
+        options: control.options
     }
 
     font.pixelSize: 12
@@ -67,25 +64,27 @@ Control {
         ComboBox {
             id: menu
             objectName: "choiceMenu"
-            model: control.options
+            model: choices
             textRole: "label"
             valueRole: "value"
             // As wide as its longest option, so no label runs under the arrow.
             implicitContentWidthPolicy: ComboBox.WidestText
-            currentIndex: control.indexOf(control.selection)
-            displayText: currentIndex < 0 ? "" : control.options[currentIndex].label
+            currentIndex: choices.indexOf(control.selection)
+            displayText: choices.label(currentIndex)
             delegate: ItemDelegate {
-                required property var modelData
+                // The option's value, of whatever kind the setting holds.
+                required property var value
+                required property string label
                 required property int index
                 width: menu.width
-                text: modelData.label
-                enabled: control.isEnabled(modelData.value)
+                text: label
+                enabled: control.isEnabled(value)
                 highlighted: menu.highlightedIndex === index
             }
             onActivated: index => {
-                control.choose(control.options[index].value)
+                control.choose(choices.value(index))
                 // The caller's value decides what shows, whether or not it took the pick.
-                currentIndex = Qt.binding(() => control.indexOf(control.selection))
+                currentIndex = Qt.binding(() => choices.indexOf(control.selection))
             }
         }
     }
@@ -129,39 +128,41 @@ Control {
                 verticalItemAlignment: Grid.AlignTop
 
                 Repeater {
-                    model: control.options
+                    model: choices
 
                     delegate: AbstractButton {
                         id: tile
-                        required property var modelData
+                        // The option's value, of whatever kind the setting holds.
+                        required property var value
+                        required property string label
                         required property int index
-                        readonly property bool selected: control.same(modelData.value, control.selection)
+                        readonly property bool selected: choices.same(tile.value, control.selection)
 
                         objectName: "choiceTile_" + index
                         width: tiles.columnWidth
                         padding: 8
                         hoverEnabled: true
-                        enabled: control.isEnabled(modelData.value)
+                        enabled: control.isEnabled(tile.value)
                         opacity: !enabled ? 0.45 : (pressed ? 0.65 : 1.0)
                         font.pixelSize: 12
 
-                        implicitHeight: Math.max(24, label.implicitHeight) + topPadding + bottomPadding
+                        implicitHeight: Math.max(24, labelText.implicitHeight) + topPadding + bottomPadding
 
                         Symbol {
                             id: mark
                             x: tile.leftPadding
-                            anchors.baseline: label.baseline
+                            anchors.baseline: labelText.baseline
                             name: tile.selected ? "checkmark.circle.fill" : "circle"
                             size: 13
-                            color: label.color
+                            color: labelText.color
                         }
 
                         Label {
-                            id: label
+                            id: labelText
                             x: mark.x + mark.width + 6
                             y: tile.topPadding + Math.max(0, (24 - implicitHeight) / 2)
                             width: tile.width - x - tile.rightPadding
-                            text: tile.modelData.label
+                            text: tile.label
                             textFormat: Text.PlainText
                             wrapMode: Text.Wrap
                             font: tile.font
@@ -174,13 +175,13 @@ Control {
                             border.color: tile.selected ? control.accentColor : control.tint(control.secondaryColor, 0.2)
                         }
 
-                        onClicked: control.choose(modelData.value)
+                        onClicked: control.choose(tile.value)
 
                         Accessible.role: Accessible.Button
-                        Accessible.name: modelData.label
+                        Accessible.name: tile.label
                         Accessible.selectable: true
                         Accessible.selected: selected
-                        ToolTip.text: modelData.label
+                        ToolTip.text: tile.label
                         ToolTip.visible: hovered
                         ToolTip.delay: 600
                     }

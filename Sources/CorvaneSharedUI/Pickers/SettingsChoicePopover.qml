@@ -11,6 +11,7 @@ Button {
     id: popover
 
     property string title
+    // The chosen value and the options, as SettingsChoiceButtons takes them.
     property var selection
     property var options: []
     property string symbol: "slider.horizontal.3"
@@ -19,13 +20,11 @@ Button {
     signal picked(var value)
 
     // The label of the first option equal to the selection; empty when none is.
-    readonly property string selectedLabel: {
-        for (let i = 0; i < options.length; ++i) {
-            const value = options[i].value
-            if (value === selection || ((value === undefined || value === null) && (selection === undefined || selection === null)))
-                return options[i].label
-        }
-        return ""
+    readonly property string selectedLabel: shownOptions.label(shownOptions.indexOf(selection))
+
+    SettingsChoiceModel {
+        id: shownOptions
+        options: popover.options
     }
 
     contentItem: Column {

@@ -1,5 +1,8 @@
 // Runs the welcome, What's New and feedback views' Quick Test in US English, with the folder
-// for their pictures as `screenshotDirectory` (CORVANE_SCREENSHOT_DIR; none when unset).
+// for their pictures as `screenshotDirectory` (CORVANE_SCREENSHOT_DIR; none when unset) and the
+// notes' fixtures as `welcomeFixtures`.
+#include "WelcomeFixtures.h"
+
 #include <QtCore/QLocale>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
@@ -15,6 +18,7 @@ public slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotDirectory"),
                                                   qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"));
+        engine->rootContext()->setContextProperty(QStringLiteral("welcomeFixtures"), new WelcomeFixtures(engine));
     }
 };
 

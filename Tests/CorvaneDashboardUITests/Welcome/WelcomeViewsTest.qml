@@ -228,12 +228,12 @@ Rectangle {
             checkPicture(ready, "onboarding-ready", 520)
         }
 
-        readonly property var releaseNotes: [
+        readonly property var releaseNotes: welcomeFixtures.notes([
             { symbol: "sparkles", title: "A new look", detail: "Cards are rounder." },
             { symbol: "music.note", title: "Lyrics", detail: "Lyrics follow the song line by line, and the floating "
                   + "window keeps its place between launches, so you can put it where it suits you best on every "
                   + "screen you use, even the small one." }
-        ]
+        ])
 
         function test_whatsNewShowsTheRelease() {
             const view = makeWhatsNew("1.1.0", releaseNotes)
@@ -258,7 +258,7 @@ Rectangle {
         }
 
         function test_emptyReleaseShowsHeadingAndButtonOnly() {
-            const view = makeWhatsNew("1.1.0", [])
+            const view = makeWhatsNew("1.1.0", welcomeFixtures.notes([]))
             verify(!findChild(view, "notes").visible)
             verify(findChild(view, "gotIt").visible)
         }

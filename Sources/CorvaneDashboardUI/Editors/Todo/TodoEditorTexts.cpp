@@ -107,15 +107,15 @@ QString TodoEditorTexts::prioritySymbol(const QString &priority)
     return value ? symbol(*value) : QString();
 }
 
-QVariantList TodoEditorTexts::priorityOptions()
+QList<SettingsChoice> TodoEditorTexts::priorityOptions()
 {
-    QVariantList options;
+    QList<SettingsChoice> options;
     for (const QString &priority : priorities())
-        options.append(QVariantMap{{u"value"_s, priority}, {u"label"_s, priorityTitle(priority)}});
+        options.append({priority, priorityTitle(priority)});
     return options;
 }
 
-QVariantList TodoEditorTexts::listOptions(TodoState *todo)
+QList<SettingsChoice> TodoEditorTexts::listOptions(TodoState *todo)
 {
     return listOptions(todo ? todo->todoLists() : QList<TodoList>());
 }
@@ -128,12 +128,12 @@ QString TodoEditorTexts::activeListID(TodoState *todo)
     return activeListID(todo->todoLists(), selected ? QVariant(*selected) : QVariant());
 }
 
-QVariantList TodoEditorTexts::listOptions(const QList<TodoList> &lists)
+QList<SettingsChoice> TodoEditorTexts::listOptions(const QList<TodoList> &lists)
 {
-    QVariantList options;
+    QList<SettingsChoice> options;
     options.reserve(lists.size());
     for (const TodoList &list : lists)
-        options.append(QVariantMap{{u"value"_s, list.id}, {u"label"_s, list.name}});
+        options.append({list.id, list.name});
     return options;
 }
 

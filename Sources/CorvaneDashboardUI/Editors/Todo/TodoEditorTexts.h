@@ -3,6 +3,7 @@
 #include "CorvaneFeatures/Todo/TodoState.h"
 #include "CorvaneModels/Information/TodoItem.h"
 #include "CorvaneModels/Information/TodoList.h"
+#include "CorvaneSharedUI/Pickers/SettingsChoice.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
@@ -60,10 +61,10 @@ public:
     }
     Q_INVOKABLE [[nodiscard]] static QString prioritySymbol(const QString &priority);
     /// The priorities as choices ({value, label}), in order.
-    Q_INVOKABLE [[nodiscard]] static QVariantList priorityOptions();
+    Q_INVOKABLE [[nodiscard]] static QList<SettingsChoice> priorityOptions();
     /// The lists as choices ({value: id, label: name}), in order.
-    [[nodiscard]] static QVariantList listOptions(const QList<TodoList> &lists);
-    Q_INVOKABLE [[nodiscard]] static QVariantList listOptions(TodoState *todo);
+    [[nodiscard]] static QList<SettingsChoice> listOptions(const QList<TodoList> &lists);
+    Q_INVOKABLE [[nodiscard]] static QList<SettingsChoice> listOptions(TodoState *todo);
     /// The priority control's tint as a system colour name; "secondary" for low.
     Q_INVOKABLE [[nodiscard]] static QString priorityTint(const QString &priority);
 

@@ -1,0 +1,121 @@
+#include "SettingsChoiceModel.h"
+
+#include <QtCore/QMetaProperty>
+#include <QtCore/QSequentialIterable>
+#include <QtQml/QJSValue>
+
+#include <optional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QVariant plain(const QVariant &value)
+{
+    return value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+}
+
+/// The entry's `value` and `label`, from a map or a value type's properties; none without a label.
+std::optional<SettingsChoice> choiceOf(const QVariant &entry)
+{
+    const QVariant value = plain(entry);
+    if (value.metaType() == QMetaType::fromType<SettingsChoice>())
+        return value.value<SettingsChoice>();
+    if (value.metaType().id() == QMetaType::QVariantMap) {
+        const QVariantMap fields = value.toMap();
+        if (!fields.contains(u"label"_s))
+            return std::nullopt;
+        return SettingsChoice{plain(fields.value(u"value"_s)), fields.value(u"label"_s).toString()};
+    }
+    const QMetaObject *gadget = value.metaType().metaObject();
+    if (!gadget || !value.metaType().flags().testFlag(QMetaType::IsGadget))
+        return std::nullopt;
+    const int labelProperty = gadget->indexOfProperty("label");
+    if (labelProperty < 0)
+        return std::nullopt;
+    const int valueProperty = gadget->indexOfProperty("value");
+    return SettingsChoice{valueProperty < 0 ? QVariant() : gadget->property(valueProperty).readOnGadget(value.constData()),
+                          gadget->property(labelProperty).readOnGadget(value.constData()).toString()};
+}
+
+} // namespace
+
+QList<SettingsChoice> SettingsChoiceModel::read(const QVariant &options)
+{
+    const QVariant list = plain(options);
+    if (list.metaType() == QMetaType::fromType<QList<SettingsChoice>>())
+        return list.value<QList<SettingsChoice>>();
+    QList<SettingsChoice> choices;
+    if (!list.canConvert<QSequentialIterable>())
+        return choices;
+    for (const QVariant &entry : list.value<QSequentialIterable>()) {
+        if (std::optional<SettingsChoice> choice = choiceOf(entry))
+            choices.append(*std::move(choice));
+    }
+    return choices;
+}
+
+void SettingsChoiceModel::setOptions(const QVariant &options)
+{
+    QList<SettingsChoice> choices = read(options);
+    m_options = options;
+    if (choices != m_choices) {
+        beginResetModel();
+        m_choices = std::move(choices);
+        endResetModel();
+    }
+    emit optionsChanged();
+}
+
+bool SettingsChoiceModel::same(const QVariant &a, const QVariant &b)
+{
+    const auto none = [](const QVariant &value) {
+        return !value.isValid() || value.metaType() == QMetaType::fromType<std::nullptr_t>();
+    };
+    if (none(a) || none(b))
+        return none(a) && none(b);
+    return plain(a) == plain(b);
+}
+
+int SettingsChoiceModel::indexOf(const QVariant &value) const
+{
+    for (qsizetype row = 0; row < m_choices.size(); ++row) {
+        if (same(m_choices.at(row).value, value))
+            return int(row);
+    }
+    return -1;
+}
+
+QVariant SettingsChoiceModel::value(int row) const
+{
+    return row >= 0 && row < m_choices.size() ? m_choices.at(row).value : QVariant();
+}
+
+QString SettingsChoiceModel::label(int row) const
+{
+    return row >= 0 && row < m_choices.size() ? m_choices.at(row).label : QString();
+}
+
+int SettingsChoiceModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : count();
+}
+
+QVariant SettingsChoiceModel::data(const QModelIndex &index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    switch (role) {
+    case ValueRole:
+        return m_choices.at(index.row()).value;
+    case LabelRole:
+        return m_choices.at(index.row()).label;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> SettingsChoiceModel::roleNames() const
+{
+    return {{ValueRole, "value"}, {LabelRole, "label"}};
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "CorvaneDashboardUI/Welcome/WhatsNewNote.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QVariantList>
+#include <QtCore/QVariantMap>
+
+/// Builds for the welcome views' Quick Test the What's New notes QML cannot make itself.
+class WelcomeFixtures : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    /// From [{ symbol, title, detail }…].
+    Q_INVOKABLE static QVariant notes(const QVariantList &rows)
+    {
+        QList<WhatsNewNote> notes;
+        for (const QVariant &row : rows) {
+            const QVariantMap fields = row.toMap();
+            notes.append({fields.value(QStringLiteral("symbol")).toString(),
+                          fields.value(QStringLiteral("title")).toString(),
+                          fields.value(QStringLiteral("detail")).toString()});
+        }
+        return QVariant::fromValue(notes);
+    }
+};
