@@ -71,6 +71,33 @@ private slots:
                  u"Jan 2, 2030, "_s + QLocale().toString(QTime(9, 30), QLocale::ShortFormat));
     }
 
+    void leadingDays_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("days");
+        // March 2030 begins on a Friday, June 2030 on a Saturday, September 2030 on a Sunday.
+        QTest::newRow("weeks from Sunday, a Friday 1st") << QLocale(QLocale::English, QLocale::UnitedStates) << 2030 << 2 << 5;
+        QTest::newRow("weeks from Monday, a Friday 1st") << QLocale(QLocale::German, QLocale::Germany) << 2030 << 2 << 4;
+        QTest::newRow("weeks from Sunday, a Sunday 1st") << QLocale(QLocale::English, QLocale::UnitedStates) << 2030 << 8 << 0;
+        QTest::newRow("weeks from Monday, a Sunday 1st") << QLocale(QLocale::German, QLocale::Germany) << 2030 << 8 << 6;
+        QTest::newRow("no such month") << QLocale(QLocale::English, QLocale::UnitedStates) << 2030 << 12 << 0;
+    }
+
+    void leadingDays()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, days);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const int leading = ModuleEditorTexts::leadingDays(year, month);
+        QLocale::setDefault(before);
+        QCOMPARE(leading, days);
+    }
+
     void drafts()
     {
         QVERIFY(ModuleEditorTexts::isBlank(u" \n\t "_s));

@@ -66,6 +66,14 @@ QString ModuleEditorTexts::nextPrayer(FocusEditorState *state, PrayerState *pray
     return next->prayer.name + u" · "_s + next->prayer.displayValue(state->prayerUses24Hour());
 }
 
+int ModuleEditorTexts::leadingDays(int year, int month)
+{
+    const QDate first(year, month + 1, 1);
+    if (!first.isValid())
+        return 0;
+    return (first.dayOfWeek() - int(QLocale().firstDayOfWeek()) + 7) % 7;
+}
+
 QString ModuleEditorTexts::armedFor(const QDateTime &date)
 {
     if (!date.isValid())

@@ -38,6 +38,10 @@ public:
 
     /// The armed moment in the abbreviated date and short time of the user's locale.
     Q_INVOKABLE [[nodiscard]] static QString armedFor(const QDateTime &date);
+    /// How many days of the week before `month` (0 for January, as a script date counts) of
+    /// `year` begins on its 1st, the week starting on the user's first day of the week: the
+    /// days of the month before shown in its first row.
+    Q_INVOKABLE [[nodiscard]] static int leadingDays(int year, int month);
 
     /// The link's display name, the field's placeholder.
     Q_INVOKABLE [[nodiscard]] static QString linkName(const QUrl &url);
