@@ -39,14 +39,13 @@ RowLayout {
 
                 objectName: "segment" + index
                 text: modelData
-                checkable: true
+                // Marked by the selection alone: a click picks and leaves the marking to it.
                 checked: index === segments.selectedIndex
                 prominent: checked
                 dark: segments.dark
-                onClicked: {
-                    checked = Qt.binding(() => index === segments.selectedIndex)
-                    segments.picked(index)
-                }
+                Accessible.checkable: true
+                Accessible.checked: checked
+                onClicked: segments.picked(index)
             }
         }
     }

@@ -142,6 +142,16 @@ QString InformationEditorTexts::price(double value)
     return u"$"_s + CFormat::fixed(value, 2);
 }
 
+QString InformationEditorTexts::stockPrice(MarketsState *markets, const QString &symbol)
+{
+    return markets ? stockPrice(markets->stockQuotes(), symbol) : QString();
+}
+
+QString InformationEditorTexts::cryptoPrice(MarketsState *markets, const QString &id)
+{
+    return markets ? cryptoPrice(markets->cryptoQuotes(), id) : QString();
+}
+
 QString InformationEditorTexts::stockPrice(const QList<StockQuote> &quotes, const QString &symbol)
 {
     const auto found = std::find_if(quotes.cbegin(), quotes.cend(), [&](const StockQuote &quote) { return quote.symbol == symbol; });

@@ -2,6 +2,8 @@
 
 #include "ScreenTimeAppRow.h"
 
+#include "CorvaneFeatures/Markets/MarketsState.h"
+
 #include "CorvaneModels/Information/CurrencyRate.h"
 #include "CorvaneModels/Information/Fixture.h"
 #include "CorvaneModels/Information/LeagueRow.h"
@@ -54,8 +56,11 @@ public:
     /// "$1234.50": two decimals after a full stop, no grouping.
     Q_INVOKABLE [[nodiscard]] static QString price(double value);
     /// The price of the first quote of the ticker; empty when none is held.
-    Q_INVOKABLE [[nodiscard]] static QString stockPrice(const QList<StockQuote> &quotes, const QString &symbol);
-    Q_INVOKABLE [[nodiscard]] static QString cryptoPrice(const QList<CryptoQuote> &quotes, const QString &id);
+    [[nodiscard]] static QString stockPrice(const QList<StockQuote> &quotes, const QString &symbol);
+    [[nodiscard]] static QString cryptoPrice(const QList<CryptoQuote> &quotes, const QString &id);
+    /// The same of the markets' quotes; empty without the markets' state.
+    Q_INVOKABLE [[nodiscard]] static QString stockPrice(MarketsState *markets, const QString &symbol);
+    Q_INVOKABLE [[nodiscard]] static QString cryptoPrice(MarketsState *markets, const QString &id);
     /// The short ticker of a coin id ("bitcoin" is "BTC").
     Q_INVOKABLE [[nodiscard]] static QString ticker(const QString &id);
     /// "1 USD = 0.9210".

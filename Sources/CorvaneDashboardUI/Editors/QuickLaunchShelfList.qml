@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Models
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -16,19 +17,17 @@ ColumnLayout {
 
     spacing: 2
 
-    // By place: each row reads its application from the list at its place.
     Repeater {
         objectName: "shelfRows"
-        model: list.quickLaunchEditor.quickLaunchApps.length
+        model: list.quickLaunchEditor.quickLaunchApps
 
         RowLayout {
             id: shelfRow
 
-            required property int index
-            readonly property var app: list.quickLaunchEditor.quickLaunchApps[index]
-            readonly property string bundleID: app ? app.bundleID : ""
+            required property quickLaunchApp modelData
+            readonly property string bundleID: modelData.bundleID
             // Looked up again each time the row is drawn anew; nothing watches the desktop.
-            readonly property bool installed: app ? list.quickLaunchEditor.quickLaunchInstalled(app) : false
+            readonly property bool installed: list.quickLaunchEditor.quickLaunchInstalled(modelData)
             readonly property string iconSource: AppIcons.source(bundleID)
 
             objectName: "shelfRow"
@@ -64,7 +63,7 @@ ColumnLayout {
 
                 Text {
                     objectName: "appName"
-                    text: shelfRow.app ? shelfRow.app.name : ""
+                    text: shelfRow.modelData.name
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
                     font: DashboardFonts.body

@@ -40,7 +40,10 @@ ColumnLayout {
             id: entry
 
             required property string modelData
-            readonly property string price: InformationEditorTexts.cryptoPrice(section.marketsState.cryptoQuotes, modelData)
+            readonly property string price: {
+                section.marketsState.cryptoQuotes
+                return InformationEditorTexts.cryptoPrice(section.marketsState, modelData)
+            }
 
             objectName: "cryptoRow"
             spacing: 8

@@ -41,7 +41,10 @@ ColumnLayout {
             id: entry
 
             required property string modelData
-            readonly property string price: InformationEditorTexts.stockPrice(section.marketsState.stockQuotes, modelData)
+            readonly property string price: {
+                section.marketsState.stockQuotes
+                return InformationEditorTexts.stockPrice(section.marketsState, modelData)
+            }
 
             objectName: "stockRow"
             spacing: 8

@@ -32,7 +32,13 @@ ColumnLayout {
     property string editingTaskID
     property string editingTitle
 
-    readonly property var pageTasks: TodoEditorTexts.pageTasks(todoState.todoItems, todoState.activeTodoListID)
+    // Lists of todoItem and the chips' counts: Qt 6.4's compiler empties a typed list of a
+    // value type, so they are held untyped.
+    readonly property var pageTasks: {
+        section.todoState.todoItems
+        section.todoState.activeTodoListID
+        return TodoEditorTexts.pageTasks(section.todoState)
+    }
     readonly property var counts: TodoEditorTexts.chipCounts(pageTasks, todo.now())
     readonly property var shownTasks: TodoEditorTexts.filtered(pageTasks, search, filter, todo.now())
 
@@ -204,12 +210,13 @@ ColumnLayout {
     }
     SettingsCaption {
         objectName: "noTasks"
-        visible: section.shownTasks.length === 0
+        visible: taskRows.count === 0
         text: qsTr("No tasks match.")
         font: DashboardFonts.body
         dark: section.dark
     }
     Repeater {
+        id: taskRows
         objectName: "taskRows"
         model: section.shownTasks
 

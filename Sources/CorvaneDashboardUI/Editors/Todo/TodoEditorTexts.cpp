@@ -14,6 +14,14 @@ QList<TodoItem> TodoEditorTexts::pageTasks(const QList<TodoItem> &all, const QVa
     return TodoStore::items(all, id.isEmpty() ? std::nullopt : std::optional<QString>(id));
 }
 
+QList<TodoItem> TodoEditorTexts::pageTasks(TodoState *todo)
+{
+    if (!todo)
+        return {};
+    const std::optional<QString> &selected = todo->activeTodoListID();
+    return pageTasks(todo->todoItems(), selected ? QVariant(*selected) : QVariant());
+}
+
 QStringList TodoEditorTexts::filters()
 {
     return {u"All"_s, u"Today"_s, u"Overdue"_s, u"Done"_s};

@@ -24,7 +24,9 @@ public:
     using QObject::QObject;
 
     /// The section's tasks: those of the selected list, or of every list with none selected.
-    Q_INVOKABLE [[nodiscard]] static QList<TodoItem> pageTasks(const QList<TodoItem> &all, const QVariant &activeListID);
+    [[nodiscard]] static QList<TodoItem> pageTasks(const QList<TodoItem> &all, const QVariant &activeListID);
+    /// The same for the state's tasks and selected list; none without a state.
+    Q_INVOKABLE [[nodiscard]] static QList<TodoItem> pageTasks(TodoState *todo);
     /// The filters' raw names, in the picker's order; also their titles.
     Q_INVOKABLE [[nodiscard]] static QStringList filters();
     /// The tasks shown: those whose title holds the search text as typed (ignoring case; a
