@@ -348,12 +348,12 @@ private Q_SLOTS:
         QCOMPARE(fixture.figures.updatedText(), QString());
 
         fixture.clickUp.setClickUpVisibleElements({ClickUpCardElement::openTile});
-        const QVariantList elements = fixture.figures.elements();
+        const QList<ClickUpCardElementRow> elements = fixture.figures.elements();
         QCOMPARE(elements.size(), 5);
-        QCOMPARE(elements.at(0).toMap().value(u"title"_s).toString(), u"Overdue count"_s);
-        QCOMPARE(elements.at(0).toMap().value(u"on"_s).toBool(), false);
-        QCOMPARE(elements.at(2).toMap().value(u"element"_s).toString(), u"openTile"_s);
-        QCOMPARE(elements.at(2).toMap().value(u"on"_s).toBool(), true);
+        QCOMPARE(elements.at(0).title, u"Overdue count"_s);
+        QCOMPARE(elements.at(0).on, false);
+        QCOMPARE(elements.at(2).element, u"openTile"_s);
+        QCOMPARE(elements.at(2).on, true);
     }
 };
 

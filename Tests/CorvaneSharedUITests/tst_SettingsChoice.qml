@@ -98,9 +98,10 @@ Item {
         }
 
         function test_disabledTileIgnoresClicks() {
-            const control = createTemporaryObject(gridComponent, root, {
-                options: root.choices(3), selection: "v2", isEnabled: value => value !== "v2" && value !== "v1"
-            })
+            const options = root.choices(3)
+            options[1].enabled = false
+            options[2].enabled = false
+            const control = createTemporaryObject(gridComponent, root, { options: options, selection: "v2" })
             const disabled = findChild(control, "choiceTile_1")
             compare(disabled.opacity, 0.45)
             mouseClick(disabled)

@@ -258,7 +258,7 @@ QString IntegrationsFigures::updatedText() const
     return RelativeTimeText::updatedText(*m_clickUp->clickUpUpdatedAt(), m_now);
 }
 
-QVariantList IntegrationsFigures::elements() const
+QList<ClickUpCardElementRow> IntegrationsFigures::elements() const
 {
     static const std::pair<ClickUpCardElement, const char *> titles[] = {
         {ClickUpCardElement::overdueTile, QT_TR_NOOP("Overdue count")},
@@ -268,8 +268,8 @@ QVariantList IntegrationsFigures::elements() const
         {ClickUpCardElement::workspaceLabel, QT_TR_NOOP("Workspace name")},
     };
     const QSet<ClickUpCardElement> shown = m_clickUp ? m_clickUp->clickUpVisibleElements() : QSet<ClickUpCardElement>();
-    QVariantList rows;
+    QList<ClickUpCardElementRow> rows;
     for (const auto &[element, title] : titles)
-        rows.append(QVariantMap{{u"element"_s, toRaw(element)}, {u"title"_s, tr(title)}, {u"on"_s, shown.contains(element)}});
+        rows.append({toRaw(element), tr(title), shown.contains(element)});
     return rows;
 }

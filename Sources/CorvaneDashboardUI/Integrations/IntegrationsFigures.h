@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClickUpCardElementRow.h"
+
 #include "CorvaneCore/State/Features/IntegrationsPageState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/ClickUp/ClickUpState.h"
@@ -8,7 +10,6 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
-#include <QtCore/QVariantList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// What the Integrations page's cards and the ClickUp settings write, worked out from their
@@ -50,7 +51,7 @@ class IntegrationsFigures : public QObject
     Q_PROPERTY(QString openTasksTone READ openTasksTone NOTIFY changed FINAL)
     Q_PROPERTY(QString updatedText READ updatedText NOTIFY changed FINAL)
     /// {element, title, on}, one per part of the band in its order.
-    Q_PROPERTY(QVariantList elements READ elements NOTIFY changed FINAL)
+    Q_PROPERTY(QList<ClickUpCardElementRow> elements READ elements NOTIFY changed FINAL)
 
 public:
     explicit IntegrationsFigures(QObject *parent = nullptr);
@@ -86,7 +87,7 @@ public:
     [[nodiscard]] QString openTasksText() const;
     [[nodiscard]] QString openTasksTone() const;
     [[nodiscard]] QString updatedText() const;
-    [[nodiscard]] QVariantList elements() const;
+    [[nodiscard]] QList<ClickUpCardElementRow> elements() const;
 
     /// The ClickUp card's status for a connection and a number of tasks.
     [[nodiscard]] static QString clickUpStatus(bool connected, qsizetype tasks);

@@ -23,8 +23,6 @@ Control {
     // model below reads them.
     property var options: []
     property bool grid: false
-    // Whether a value may be picked: a function, which QML gives no type.
-    property var isEnabled: function (value) { return true }
 
     signal picked(var value)
 
@@ -75,10 +73,11 @@ Control {
                 // The option's value, of whatever kind the setting holds.
                 required property var value
                 required property string label
+                required property bool pickable
                 required property int index
                 width: menu.width
                 text: label
-                enabled: control.isEnabled(value)
+                enabled: pickable
                 highlighted: menu.highlightedIndex === index
             }
             onActivated: index => {
@@ -135,6 +134,7 @@ Control {
                         // The option's value, of whatever kind the setting holds.
                         required property var value
                         required property string label
+                        required property bool pickable
                         required property int index
                         readonly property bool selected: choices.same(tile.value, control.selection)
 
@@ -142,7 +142,7 @@ Control {
                         width: tiles.columnWidth
                         padding: 8
                         hoverEnabled: true
-                        enabled: control.isEnabled(tile.value)
+                        enabled: pickable
                         opacity: !enabled ? 0.45 : (pressed ? 0.65 : 1.0)
                         font.pixelSize: 12
 

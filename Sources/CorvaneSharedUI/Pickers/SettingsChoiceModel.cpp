@@ -25,7 +25,8 @@ std::optional<SettingsChoice> choiceOf(const QVariant &entry)
         const QVariantMap fields = value.toMap();
         if (!fields.contains(u"label"_s))
             return std::nullopt;
-        return SettingsChoice{plain(fields.value(u"value"_s)), fields.value(u"label"_s).toString()};
+        return SettingsChoice{plain(fields.value(u"value"_s)), fields.value(u"label"_s).toString(),
+                              fields.value(u"enabled"_s, true).toBool()};
     }
     const QMetaObject *gadget = value.metaType().metaObject();
     if (!gadget || !value.metaType().flags().testFlag(QMetaType::IsGadget))
@@ -34,8 +35,10 @@ std::optional<SettingsChoice> choiceOf(const QVariant &entry)
     if (labelProperty < 0)
         return std::nullopt;
     const int valueProperty = gadget->indexOfProperty("value");
+    const int enabledProperty = gadget->indexOfProperty("enabled");
     return SettingsChoice{valueProperty < 0 ? QVariant() : gadget->property(valueProperty).readOnGadget(value.constData()),
-                          gadget->property(labelProperty).readOnGadget(value.constData()).toString()};
+                          gadget->property(labelProperty).readOnGadget(value.constData()).toString(),
+                          enabledProperty < 0 || gadget->property(enabledProperty).readOnGadget(value.constData()).toBool()};
 }
 
 } // namespace
@@ -110,6 +113,8 @@ QVariant SettingsChoiceModel::data(const QModelIndex &index, int role) const
         return m_choices.at(index.row()).value;
     case LabelRole:
         return m_choices.at(index.row()).label;
+    case PickableRole:
+        return m_choices.at(index.row()).enabled;
     default:
         return {};
     }
@@ -117,5 +122,5 @@ QVariant SettingsChoiceModel::data(const QModelIndex &index, int role) const
 
 QHash<int, QByteArray> SettingsChoiceModel::roleNames() const
 {
-    return {{ValueRole, "value"}, {LabelRole, "label"}};
+    return {{ValueRole, "value"}, {LabelRole, "label"}, {PickableRole, "pickable"}};
 }

@@ -6,10 +6,11 @@
 #include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
-/// The options of a settings choice control as rows with the roles `value` and `label`. It
-/// reads the list its caller hands over: a list of settingsChoice, a script array of
-/// { value, label }, or a list of any other value type with `value` and `label` properties (a
-/// feature's own option type). An entry without a label is left out.
+/// The options of a settings choice control as rows with the roles `value`, `label` and
+/// `pickable` (the option's `enabled`). It reads the list its caller hands over: a list of settingsChoice, a script array
+/// of { value, label, enabled }, or a list of any other value type with `value` and `label`
+/// properties (a feature's own option type). An entry without a label is left out; one without
+/// `enabled` may be picked.
 class SettingsChoiceModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -19,7 +20,7 @@ class SettingsChoiceModel : public QAbstractListModel
     Q_PROPERTY(int count READ count NOTIFY optionsChanged FINAL)
 
 public:
-    enum Role { ValueRole = Qt::UserRole + 1, LabelRole };
+    enum Role { ValueRole = Qt::UserRole + 1, LabelRole, PickableRole };
 
     using QAbstractListModel::QAbstractListModel;
 

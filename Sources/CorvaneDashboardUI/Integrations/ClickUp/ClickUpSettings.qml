@@ -185,7 +185,7 @@ ColumnLayout {
             model: settings.figures.elements
 
             SettingsToggleRow {
-                required property var modelData
+                required property clickUpCardElementRow modelData
                 objectName: "element_" + modelData.element
                 label: modelData.title
                 checked: modelData.on
