@@ -20,6 +20,19 @@ bool GeneralSettingsTexts::hasWhatsNew()
     return WhatsNewContent::current().has_value();
 }
 
+QList<SettingsChoice> GeneralSettingsTexts::lyricFontChoices()
+{
+    return {{u"default"_s, tr("Default")},
+            {u"rounded"_s, tr("Rounded")},
+            {u"monospaced"_s, tr("Monospaced")},
+            {u"serif"_s, tr("Serif")}};
+}
+
+QList<SettingsChoice> GeneralSettingsTexts::lyricColorChoices()
+{
+    return {{u"accent"_s, tr("Accent")}, {u"white"_s, tr("White")}, {u"custom"_s, tr("Custom")}};
+}
+
 QString GeneralSettingsTexts::lyricsOffsetText(double seconds)
 {
     const QLocale locale;

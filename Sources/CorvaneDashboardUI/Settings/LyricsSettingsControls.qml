@@ -182,12 +182,7 @@ ColumnLayout {
             objectName: "fontChoice"
             title: qsTr("Lyric font")
             selection: controls.lyrics.floatingLyricsFontDesign
-            options: [
-                { value: "default", label: qsTr("Default") },
-                { value: "rounded", label: qsTr("Rounded") },
-                { value: "monospaced", label: qsTr("Monospaced") },
-                { value: "serif", label: qsTr("Serif") }
-            ]
+            options: GeneralSettingsTexts.lyricFontChoices
             onPicked: value => controls.lyrics.floatingLyricsFontDesign = value
             Layout.fillWidth: true
         }
@@ -195,11 +190,7 @@ ColumnLayout {
             objectName: "colorChoice"
             title: qsTr("Highlight color")
             selection: controls.lyrics.floatingLyricsColorChoice
-            options: [
-                { value: "accent", label: qsTr("Accent") },
-                { value: "white", label: qsTr("White") },
-                { value: "custom", label: qsTr("Custom") }
-            ]
+            options: GeneralSettingsTexts.lyricColorChoices
             onPicked: value => controls.lyrics.floatingLyricsColorChoice = value
             Layout.fillWidth: true
         }
