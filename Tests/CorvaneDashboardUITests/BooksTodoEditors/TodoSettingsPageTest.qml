@@ -263,6 +263,7 @@ Rectangle {
             verify(due.visible)
             compare(due.color, Appearance.systemColor("red", false), "overdue in red")
             compare(child(row, "listNameLine").text, "Inbox")
+            compare(child(row, "listControl").selectedLabel, "Inbox", "the task's list among the list choices")
             click(sheet, child(row, "doneMark"))
             verify(task(sheet, "t1").isDone)
             // The rows are made anew from the changed tasks: each action finds its row again.

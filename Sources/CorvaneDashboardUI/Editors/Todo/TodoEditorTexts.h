@@ -64,8 +64,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString prioritySymbol(const QString &priority);
     /// The priorities as choices ({value, label}), in order.
     Q_INVOKABLE [[nodiscard]] static QList<SettingsChoice> priorityOptions();
-    /// The lists as choices ({value: id, label: name}), in order.
-    [[nodiscard]] static QList<SettingsChoice> listOptions(const QList<TodoList> &lists);
+    /// The lists as choices (each by its id, labelled with its name), in order.
+    Q_INVOKABLE [[nodiscard]] static QList<SettingsChoice> listOptions(const QList<TodoList> &lists);
     Q_INVOKABLE [[nodiscard]] static QList<SettingsChoice> listOptions(TodoState *todo);
     /// The priority control's tint as a system colour name; "secondary" for low.
     Q_INVOKABLE [[nodiscard]] static QString priorityTint(const QString &priority);
