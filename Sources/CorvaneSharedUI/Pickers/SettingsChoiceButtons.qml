@@ -67,8 +67,15 @@ Control {
             valueRole: "value"
             // As wide as its longest option, so no label runs under the arrow.
             implicitContentWidthPolicy: ComboBox.WidestText
-            currentIndex: choices.indexOf(control.selection)
-            displayText: choices.label(currentIndex)
+            // Each reads the count too, which tells of every change of the options.
+            currentIndex: {
+                choices.count
+                return choices.indexOf(control.selection)
+            }
+            displayText: {
+                choices.count
+                return choices.label(currentIndex)
+            }
             delegate: ItemDelegate {
                 // The option's value, of whatever kind the setting holds.
                 required property var value
@@ -83,7 +90,10 @@ Control {
             onActivated: index => {
                 control.choose(choices.value(index))
                 // The caller's value decides what shows, whether or not it took the pick.
-                currentIndex = Qt.binding(() => choices.indexOf(control.selection))
+                currentIndex = Qt.binding(() => {
+                    choices.count
+                    return choices.indexOf(control.selection)
+                })
             }
         }
     }

@@ -17,6 +17,7 @@ class SettingsChoiceModel : public QAbstractListModel
     QML_ELEMENT
     /// The list as the caller gave it.
     Q_PROPERTY(QVariant options READ options WRITE setOptions NOTIFY optionsChanged FINAL)
+    /// The options' count; announced at every change of the options, their labels included.
     Q_PROPERTY(int count READ count NOTIFY optionsChanged FINAL)
 
 public:

@@ -20,7 +20,11 @@ Button {
     signal picked(var value)
 
     // The label of the first option equal to the selection; empty when none is.
-    readonly property string selectedLabel: shownOptions.label(shownOptions.indexOf(selection))
+    // Reads the count too, which tells of every change of the options.
+    readonly property string selectedLabel: {
+        shownOptions.count
+        return shownOptions.label(shownOptions.indexOf(popover.selection))
+    }
 
     SettingsChoiceModel {
         id: shownOptions
