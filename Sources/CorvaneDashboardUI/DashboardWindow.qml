@@ -75,11 +75,20 @@ ApplicationWindow {
     // has handled the close, which ends that state; a title clicked to close its menu is
     // pressed and is left alone.
     property MenuBarItem settlingTitle: null
+    property Menu settlingMenu: null
 
     Connections {
         target: window.settlingTitle
 
         function onPressedChanged() { window.settlingTitle = null }
+    }
+
+    // Runs once the bar has handled the close: on the event loop's next turn.
+    Timer {
+        id: settleTimer
+
+        interval: 0
+        onTriggered: window.settleTitle()
     }
 
     function titleOf(menu: Menu): MenuBarItem {
@@ -95,13 +104,16 @@ ApplicationWindow {
         if (!title || !title.hovered)
             return
         settlingTitle = title
-        Qt.callLater(settleTitle, menu)
+        settlingMenu = menu
+        settleTimer.restart()
     }
 
-    function settleTitle(menu: Menu): void {
+    function settleTitle(): void {
         const title = settlingTitle
+        const menu = settlingMenu
         settlingTitle = null
-        if (title && title.highlighted && title.hovered && !title.pressed && !menu.opened)
+        settlingMenu = null
+        if (title && menu && title.highlighted && title.hovered && !title.pressed && !menu.opened)
             title.triggered()
     }
 

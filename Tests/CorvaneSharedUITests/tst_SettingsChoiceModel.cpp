@@ -87,6 +87,9 @@ private slots:
         QCOMPARE(rows.pickable, pickable);
         QCOMPARE(model.count(), labels.size());
         QCOMPARE(model.label(labels.size()), QString());
+        QVERIFY(!model.pickable(labels.size()));
+        for (int row = 0; row < pickable.size(); ++row)
+            QCOMPARE(model.pickable(row), pickable.at(row));
         QCOMPARE(model.value(-1), QVariant());
     }
 

@@ -299,8 +299,7 @@ ColumnLayout {
             objectName: "waveStyleChoice"
             title: qsTr("Preset")
             selection: page.appearance.compactWaveStyle
-            options: StudioFigures.options("waveStyle")
-            isEnabled: value => StudioFigures.waveStyleSelectable(value, page.hasGIF)
+            options: StudioFigures.waveStyleOptions(page.hasGIF)
             onPicked: value => page.appearance.compactWaveStyle = value
         }
         StudioChoiceRow {

@@ -105,6 +105,14 @@ bool StudioFigures::waveStyleSelectable(const QString &style, bool hasGIF)
     return style != toRaw(CompactWaveStyle::customGIF) || hasGIF;
 }
 
+QList<SettingsChoice> StudioFigures::waveStyleOptions(bool hasGIF)
+{
+    QList<SettingsChoice> choices = titledOptions<CompactWaveStyle>();
+    for (SettingsChoice &choice : choices)
+        choice.enabled = waveStyleSelectable(choice.value.toString(), hasGIF);
+    return choices;
+}
+
 bool StudioFigures::tintShown(const QString &style)
 {
     return style != toRaw(CompactWaveStyle::spectrum);

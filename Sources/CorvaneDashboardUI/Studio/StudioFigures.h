@@ -44,6 +44,8 @@ public:
 
     /// The wave preset can be chosen: every preset but the custom image, which needs one stored.
     Q_INVOKABLE [[nodiscard]] static bool waveStyleSelectable(const QString &style, bool hasGIF);
+    /// The wave presets' choices, each pickable as waveStyleSelectable() says.
+    Q_INVOKABLE [[nodiscard]] static QList<SettingsChoice> waveStyleOptions(bool hasGIF);
     /// The "Tint" row shows for every preset but the spectrum.
     Q_INVOKABLE [[nodiscard]] static bool tintShown(const QString &style);
     /// The chosen image's file name; empty without one.

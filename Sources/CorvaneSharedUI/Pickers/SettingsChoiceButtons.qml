@@ -34,6 +34,11 @@ Control {
         return Qt.rgba(colour.r, colour.g, colour.b, alpha)
     }
 
+    /// Whether `value` is among the options and may be picked.
+    function pickable(value: var): bool {
+        return choices.pickable(choices.indexOf(value))
+    }
+
     function choose(value: var): void {
         if (!choices.same(value, selection))
             picked(value)

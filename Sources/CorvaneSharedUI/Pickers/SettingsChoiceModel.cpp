@@ -99,6 +99,11 @@ QString SettingsChoiceModel::label(int row) const
     return row >= 0 && row < m_choices.size() ? m_choices.at(row).label : QString();
 }
 
+bool SettingsChoiceModel::pickable(int row) const
+{
+    return row >= 0 && row < m_choices.size() && m_choices.at(row).enabled;
+}
+
 int SettingsChoiceModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : count();

@@ -38,6 +38,8 @@ public:
     Q_INVOKABLE [[nodiscard]] QVariant value(int row) const;
     /// The label of the option at `row`; empty outside the list.
     Q_INVOKABLE [[nodiscard]] QString label(int row) const;
+    /// Whether the option at `row` may be picked; false outside the list.
+    Q_INVOKABLE [[nodiscard]] bool pickable(int row) const;
 
     /// The options of `options`, read as setOptions() reads them.
     [[nodiscard]] static QList<SettingsChoice> read(const QVariant &options);

@@ -136,15 +136,15 @@ Rectangle {
             verify(!findChild(page, "removeGIFButton").visible)
             verify(!findChild(page, "gifName").visible)
             verify(!findChild(page, "waveWarning").visible)
-            verify(!findChild(page, "waveStyleChoice").isEnabled("customGIF"))
-            verify(findChild(page, "waveStyleChoice").isEnabled("orbit"))
+            verify(!findChild(page, "waveStyleChoice").pickable("customGIF"))
+            verify(findChild(page, "waveStyleChoice").pickable("orbit"))
 
             page.appearance.customWaveGIFURL = "file:///home/someone/.local/share/com.corvane.native/compact-wave.gif"
             page.appearance.waveSettingsMessage = "The image could not be read."
             waitForRendering(page)
             verify(findChild(page, "removeGIFButton").visible)
             compare(findChild(page, "gifName").text, "compact-wave.gif")
-            verify(findChild(page, "waveStyleChoice").isEnabled("customGIF"))
+            verify(findChild(page, "waveStyleChoice").pickable("customGIF"))
             verify(findChild(page, "waveWarning").visible)
             compare(findChild(page, "waveWarningText").text, "The image could not be read.")
             mouseClick(findChild(page, "removeGIFButton"))
