@@ -1,5 +1,3 @@
-pragma ComponentBehavior: Bound
-
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -37,40 +35,32 @@ RowLayout {
     Component.onCompleted: showTime()
 
     /// The moment, never before the floor.
-    function bound(moment: date): date {
+    function bound(moment) {
         return bounded && moment < floor ? floor : moment
     }
-    function choose(year: int, month: int, day: int, hour: int, minute: int): void {
+    function choose(year, month, day, hour, minute) {
         picked(bound(new Date(year, month, day, hour, minute)))
         // The caller may keep the moment it had (a bound pick of the same minute): the fields
         // show the moment held, not what was typed.
         showTime()
     }
-    function showTime(): void {
+    function showTime() {
         hourField.value = date.getHours()
         minuteField.value = date.getMinutes()
     }
-    function pickable(year: int, month: int, day: int): bool {
+    function pickable(year, month, day) {
         return !bounded || new Date(year, month, day + 1) > floor
     }
-    function moveCursor(days: int, months: int): void {
-        const shown = noon(cursor.getFullYear(), cursor.getMonth() + months, 1)
-        const lastDay = new Date(shown.getFullYear(), shown.getMonth() + 1, 0).getDate()
-        const target = noon(shown.getFullYear(), shown.getMonth(), Math.min(cursor.getDate(), lastDay) + days)
+    function moveCursor(days, months) {
+        const target = new Date(cursor.getFullYear(), cursor.getMonth() + months, 1, 12)
+        const lastDay = new Date(target.getFullYear(), target.getMonth() + 1, 0).getDate()
+        target.setDate(Math.min(cursor.getDate(), lastDay) + days)
         if (pickable(target.getFullYear(), target.getMonth(), target.getDate()))
             cursor = target
         else if (bounded)
-            focusDay(floor)
+            cursor = new Date(floor.getFullYear(), floor.getMonth(), floor.getDate(), 12)
     }
-    /// Puts the month's keyboard focus on the day of `moment`.
-    function focusDay(moment: date): void {
-        cursor = noon(moment.getFullYear(), moment.getMonth(), moment.getDate())
-    }
-    /// The day's local noon.
-    function noon(year: int, month: int, day: int): date {
-        return new Date(year, month, day, 12)
-    }
-    function chooseDay(year: int, month: int, day: int): void {
+    function chooseDay(year, month, day) {
         if (!pickable(year, month, day))
             return
         choose(year, month, day, date.getHours(), date.getMinutes())
@@ -88,7 +78,7 @@ RowLayout {
         id: dayButton
 
         objectName: "dayButton"
-        text: picker.date.toLocaleDateString(Locale.ShortFormat)
+        text: picker.date.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
         symbol: "calendar"
         dark: picker.dark
         onClicked: monthPopup.open()
@@ -101,7 +91,10 @@ RowLayout {
             padding: 8
             focus: true
 
-            onAboutToShow: picker.focusDay(picker.bound(picker.date))
+            onAboutToShow: {
+                const shown = picker.bound(picker.date)
+                picker.cursor = new Date(shown.getFullYear(), shown.getMonth(), shown.getDate(), 12)
+            }
             onOpened: grid.forceActiveFocus()
             onClosed: dayButton.forceActiveFocus()
 
@@ -119,7 +112,7 @@ RowLayout {
                     }
                     Text {
                         objectName: "monthTitle"
-                        text: new Date(grid.year, grid.month, 1).toLocaleDateString("MMMM yyyy")
+                        text: new Date(grid.year, grid.month, 1).toLocaleDateString(Qt.locale(), "MMMM yyyy")
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         font: DashboardFonts.callout
@@ -138,22 +131,15 @@ RowLayout {
                     font: DashboardFonts.caption
                     Layout.fillWidth: true
                 }
-                // Six weeks of days, the first row starting on the user's first day of the week;
-                // the days of the months around are laid out but not shown.
-                Grid {
+                MonthGrid {
                     id: grid
 
                     objectName: "monthGrid"
-                    readonly property int month: picker.cursor.getMonth()
-                    readonly property int year: picker.cursor.getFullYear()
-                    readonly property int leadingDays: ModuleEditorTexts.leadingDays(year, month)
-                    // The grid spreads its six rows of days over the size it is given.
-                    readonly property real cellWidth: (width - 6 * spacing) / 7
-                    readonly property real cellHeight: (height - 5 * spacing) / 6
-
-                    columns: 7
-                    spacing: 6
+                    month: picker.cursor.getMonth()
+                    year: picker.cursor.getFullYear()
                     focus: true
+                    font: DashboardFonts.callout
+                    // The grid spreads its six rows of days over the height it is given.
                     Layout.preferredWidth: 7 * 30 + 6 * spacing
                     Layout.preferredHeight: 6 * 24 + 5 * spacing
                     Layout.fillWidth: true
@@ -172,62 +158,58 @@ RowLayout {
                             event.accepted = true
                         }
                     }
+                    // The grid hands a clicked day over as midnight in UTC, which is the day
+                    // before in zones west of UTC: the cell's own day, month and year are used.
+                    // The file is not a bound component (Qt 6.4's grid then warns once per cell),
+                    // so the linter cannot follow the cells to the picker and the grid.
+                    // qmllint disable unqualified
+                    delegate: Rectangle {
+                        id: cell
 
-                    Repeater {
-                        model: 6 * 7
+                        required property int day
+                        required property int month
+                        required property int year
+                        required property bool today
 
-                        delegate: Rectangle {
-                            id: cell
+                        readonly property bool inMonth: month === grid.month
+                        readonly property bool open: picker.pickable(year, month, day)
+                        readonly property bool chosen: year === picker.date.getFullYear() && month === picker.date.getMonth()
+                                                       && day === picker.date.getDate()
+                        readonly property bool focused: grid.activeFocus && year === picker.cursor.getFullYear()
+                                                        && month === picker.cursor.getMonth() && day === picker.cursor.getDate()
 
-                            required property int index
-                            // At local noon, so that adding days never crosses a midnight shifted
-                            // by daylight saving.
-                            readonly property date moment: new Date(grid.year, grid.month, 1 - grid.leadingDays + index, 12)
-                            readonly property int day: moment.getDate()
-                            readonly property int month: moment.getMonth()
-                            readonly property int year: moment.getFullYear()
-                            readonly property bool today: moment.toDateString() === new Date().toDateString()
-                            readonly property bool inMonth: month === grid.month
-                            readonly property bool open: picker.pickable(year, month, day)
-                            readonly property bool chosen: year === picker.date.getFullYear() && month === picker.date.getMonth()
-                                                           && day === picker.date.getDate()
-                            readonly property bool focused: grid.activeFocus && year === picker.cursor.getFullYear()
-                                                            && month === picker.cursor.getMonth() && day === picker.cursor.getDate()
+                        objectName: "day-" + year + "-" + (month + 1) + "-" + day
+                        implicitWidth: 26
+                        implicitHeight: 22
+                        radius: 6
+                        visible: inMonth
+                        color: chosen ? Appearance.deckAccent(picker.dark)
+                                      : (dayArea.containsMouse && open ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent")
+                        border.width: focused ? 2 : 0
+                        border.color: Appearance.deckAccent(picker.dark)
+                        Accessible.role: Accessible.Button
+                        Accessible.name: new Date(year, month, day).toLocaleDateString(Qt.locale(), Locale.LongFormat)
 
-                            objectName: "day-" + year + "-" + (month + 1) + "-" + day
-                            width: grid.cellWidth
-                            height: grid.cellHeight
-                            radius: 6
-                            // Hidden but kept in its place: the grid lays out only what is visible.
-                            opacity: inMonth ? 1 : 0
-                            Accessible.ignored: !inMonth
-                            color: chosen ? Appearance.deckAccent(picker.dark)
-                                          : (dayArea.containsMouse && open ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent")
-                            border.width: focused ? 2 : 0
-                            border.color: Appearance.deckAccent(picker.dark)
-                            Accessible.role: Accessible.Button
-                            Accessible.name: moment.toLocaleDateString(Locale.LongFormat)
+                        Text {
+                            anchors.centerIn: parent
+                            text: cell.day
+                            textFormat: Text.PlainText
+                            font: grid.font
+                            color: cell.chosen ? "white" : (cell.today ? Appearance.deckAccent(picker.dark)
+                                                                       : DashboardSurfaceStyle.textColor(picker.dark, 0))
+                            opacity: cell.open ? 1 : 0.3
+                        }
+                        MouseArea {
+                            id: dayArea
 
-                            Text {
-                                anchors.centerIn: parent
-                                text: cell.day
-                                textFormat: Text.PlainText
-                                font: DashboardFonts.callout
-                                color: cell.chosen ? "white" : (cell.today ? Appearance.deckAccent(picker.dark)
-                                                                           : DashboardSurfaceStyle.textColor(picker.dark, 0))
-                                opacity: cell.open ? 1 : 0.3
-                            }
-                            MouseArea {
-                                id: dayArea
-
-                                anchors.fill: parent
-                                hoverEnabled: true
-                                enabled: cell.inMonth
-                                cursorShape: cell.open ? Qt.PointingHandCursor : Qt.ArrowCursor
-                                onClicked: picker.chooseDay(cell.year, cell.month, cell.day)
-                            }
+                            anchors.fill: parent
+                            hoverEnabled: true
+                            enabled: cell.inMonth
+                            cursorShape: cell.open ? Qt.PointingHandCursor : Qt.ArrowCursor
+                            onClicked: picker.chooseDay(cell.year, cell.month, cell.day)
                         }
                     }
+                    // qmllint enable unqualified
                 }
             }
         }
