@@ -10,9 +10,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+/// The value itself: a script value as its variant, and a variant held in a variant (as a
+/// list of variants yields its entries) unwrapped.
 QVariant plain(const QVariant &value)
 {
-    return value.metaType() == QMetaType::fromType<QJSValue>() ? value.value<QJSValue>().toVariant() : value;
+    if (value.metaType() == QMetaType::fromType<QJSValue>())
+        return value.value<QJSValue>().toVariant();
+    if (value.metaType() == QMetaType::fromType<QVariant>())
+        return plain(*static_cast<const QVariant *>(value.constData()));
+    return value;
 }
 
 /// The entry's `value` and `label`, from a map or a value type's properties; none without a label.
@@ -77,7 +83,13 @@ bool SettingsChoiceModel::same(const QVariant &a, const QVariant &b)
     };
     if (none(a) || none(b))
         return none(a) && none(b);
-    return plain(a) == plain(b);
+    const QVariant first = plain(a);
+    const QVariant second = plain(b);
+    // As a script compares strictly: a text is never the same as a number that reads as it.
+    const auto isText = [](const QVariant &value) { return value.metaType() == QMetaType::fromType<QString>(); };
+    if (isText(first) != isText(second))
+        return false;
+    return first == second;
 }
 
 int SettingsChoiceModel::indexOf(const QVariant &value) const
