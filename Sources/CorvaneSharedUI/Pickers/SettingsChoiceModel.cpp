@@ -67,12 +67,13 @@ QList<SettingsChoice> SettingsChoiceModel::read(const QVariant &options)
 void SettingsChoiceModel::setOptions(const QVariant &options)
 {
     QList<SettingsChoice> choices = read(options);
+    // Kept as given; told only when the options it reads to changed.
     m_options = options;
-    if (choices != m_choices) {
-        beginResetModel();
-        m_choices = std::move(choices);
-        endResetModel();
-    }
+    if (choices == m_choices)
+        return;
+    beginResetModel();
+    m_choices = std::move(choices);
+    endResetModel();
     emit optionsChanged();
 }
 
