@@ -43,20 +43,18 @@ ApplicationWindow {
                 old.takeItem(0).destroy()
             old.destroy()
         }
-        for (let index = 0; index < window.commandMenus.length; ++index)
-            bar.addMenu(commandMenu(window.commandMenus[index]))
-    }
-
-    function commandMenu(description: dashboardMenu): Menu {
-        const menu = menuComponent.createObject(bar, { title: description.title }) as Menu
-        for (let index = 0; index < description.items.length; ++index) {
-            const entry = description.items[index]
-            if (entry.kind === "separator")
-                menu.addItem(separatorComponent.createObject(window.contentItem) as MenuSeparator)
-            else
-                menu.addItem(commandItem(entry))
+        for (let index = 0; index < window.commandMenus.length; ++index) {
+            const description = window.commandMenus[index]
+            const menu = menuComponent.createObject(bar, { title: description.title }) as Menu
+            for (let item = 0; item < description.items.length; ++item) {
+                const entry = description.items[item]
+                if (entry.kind === "separator")
+                    menu.addItem(separatorComponent.createObject(window.contentItem) as MenuSeparator)
+                else
+                    menu.addItem(commandItem(entry))
+            }
+            bar.addMenu(menu)
         }
-        return menu
     }
 
     function commandItem(entry: dashboardMenuEntry): MenuItem {
