@@ -182,7 +182,10 @@ RowLayout {
                         implicitWidth: 26
                         implicitHeight: 22
                         radius: 6
-                        visible: inMonth
+                        // Another month's day keeps its place in the grid (the grid skips hidden
+                        // cells, which would slide every day under the wrong weekday): only unseen.
+                        opacity: inMonth ? 1 : 0
+                        Accessible.ignored: !inMonth
                         color: chosen ? Appearance.deckAccent(picker.dark)
                                       : (dayArea.containsMouse && open ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent")
                         border.width: focused ? 2 : 0

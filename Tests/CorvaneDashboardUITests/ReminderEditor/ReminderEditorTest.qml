@@ -84,6 +84,26 @@ Rectangle {
             verify(findChild(picker, "dayButton").activeFocus, "the keys go back to the day button")
         }
 
+        function test_daysSitUnderTheirWeekday_data() {
+            return [
+                { tag: "March 2030 starts on a Friday", year: 2030, month: 3 },
+                { tag: "September 2030 starts on a Sunday", year: 2030, month: 9 },
+            ]
+        }
+
+        function test_daysSitUnderTheirWeekday(data) {
+            const picker = makePicker(new Date(data.year, data.month - 1, 12, 9, 5))
+            openMonth(picker)
+            const grid = findChild(picker, "monthGrid")
+            const step = cell(picker, data.year, data.month, 1).width + grid.spacing
+            for (let day = 1; day <= 7; ++day) {
+                const weekday = new Date(data.year, data.month - 1, day).getDay()
+                const column = (weekday - grid.locale.firstDayOfWeek + 7) % 7
+                const shown = cell(picker, data.year, data.month, day)
+                fuzzyCompare(shown.x, column * step, 1, "day " + day + " in column " + column)
+            }
+        }
+
         function test_earlierDaysCannotBePicked() {
             const picker = makePicker(new Date(2030, 2, 12, 9, 5))
             const popup = openMonth(picker)
