@@ -248,7 +248,7 @@ void tst_AppModel::initialSettings_data()
         << Check([](AppModel &m) { QCOMPARE(m.tvRemote()->state()->tvRemote().host, u"192.168.1.40"_s); });
     QTest::newRow("gaPropertyID")
         << Seed([](SettingsStore &s) { s.set(u"gaPropertyID"_s, u"properties/123"_s); })
-        << Check([](AppModel &m) { QCOMPARE(m.gaPropertyID(), u"properties/123"_s); });
+        << Check([](AppModel &m) { QCOMPARE(m.analytics()->state()->gaPropertyID(), u"properties/123"_s); });
 }
 
 void tst_AppModel::initialSettings()
@@ -278,7 +278,7 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
 
     QTest::newRow("Boolean") << u"layoutEditing"_s << QVariant(true);
     QTest::newRow("number") << u"compactWidth"_s << QVariant(212.0);
-    QTest::newRow("text with an effect-free key") << u"gaPropertyID"_s << QVariant(u"properties/9"_s);
+    QTest::newRow("text with an effect-free key") << u"floatingLyricsFontDesign"_s << QVariant(u"serif"_s);
     QTest::newRow("optional") << u"lockWallpaperMessage"_s << QVariant(u"Offline"_s);
     QTest::newRow("enumeration by raw text") << u"footballLeague"_s << QVariant(u"ita.1"_s);
     QTest::newRow("list") << u"pickedColors"_s << QVariant::fromValue(QList<QString>{u"#FF0000"_s});

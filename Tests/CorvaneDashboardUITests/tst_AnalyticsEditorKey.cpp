@@ -83,9 +83,10 @@ private slots:
         test.settleAndForget();
         if (refused)
             test.factory->secrets.setWriteFailure(SecretStatus::locked);
-        AnalyticsEditorState *editor = test.model->features()->analyticsEditor();
+        AnalyticsFeature *analytics = test.model->analytics();
+        const AnalyticsState *state = analytics->state();
 
-        editor->chooseGAServiceAccountKey();
+        analytics->chooseGAServiceAccountKey();
         AsyncTestSupport::settle();
 
         QCOMPARE(panel.shown.size(), 1);
@@ -94,9 +95,9 @@ private slots:
         QCOMPARE(secret.has_value(), stored);
         if (stored)
             QCOMPARE(*secret, content.toUtf8());
-        QCOMPARE(editor->gaServiceAccountEmail(),
+        QCOMPARE(state->gaServiceAccountEmail(),
                  stored ? std::optional<QString>(u"reader@project.iam.gserviceaccount.com"_s) : std::nullopt);
-        QCOMPARE(editor->gaStatus(),
+        QCOMPARE(state->gaStatus(),
                  status.isValid() ? std::optional<QString>(status.toString()) : std::optional<QString>());
         // Never the settings.
         for (const QString &key : test.model->defaults().keys())
@@ -107,16 +108,17 @@ private slots:
     {
         ModelUnderTest test;
         test.settleAndForget();
-        QVERIFY(QCoro::waitFor(test.model->setGAServiceAccountKey(analyticsKeyJson)));
-        AnalyticsEditorState *editor = test.model->features()->analyticsEditor();
-        QVERIFY(editor->gaServiceAccountEmail());
+        QVERIFY(QCoro::waitFor(test.model->analytics()->setGAServiceAccountKey(analyticsKeyJson)));
+        AnalyticsFeature *analytics = test.model->analytics();
+        const AnalyticsState *state = analytics->state();
+        QVERIFY(state->gaServiceAccountEmail());
 
-        editor->disconnectGoogleAnalytics();
+        analytics->disconnectGoogleAnalytics();
         AsyncTestSupport::settle();
 
-        QCOMPARE(editor->gaServiceAccountEmail(), std::nullopt);
+        QCOMPARE(state->gaServiceAccountEmail(), std::nullopt);
         QVERIFY(!test.factory->secrets.item(analyticsItem(*test.factory)));
-        QCOMPARE(editor->gaStatus(), std::nullopt);
+        QCOMPARE(state->gaStatus(), std::nullopt);
     }
 
     void storedKeyShowsItsAccount()
@@ -125,10 +127,11 @@ private slots:
             factory.secrets.setItem(analyticsItem(factory), analyticsKeyJson.toUtf8());
         });
         test.settleAndForget();
-        AnalyticsEditorState *editor = test.model->features()->analyticsEditor();
-        QCOMPARE(editor->gaServiceAccountEmail(), std::nullopt);
-        editor->loadGAServiceAccountIfNeeded();
-        QTRY_COMPARE(editor->gaServiceAccountEmail(), std::optional<QString>(u"reader@project.iam.gserviceaccount.com"_s));
+        AnalyticsFeature *analytics = test.model->analytics();
+        const AnalyticsState *state = analytics->state();
+        QCOMPARE(state->gaServiceAccountEmail(), std::nullopt);
+        analytics->loadGAServiceAccountIfNeeded();
+        QTRY_COMPARE(state->gaServiceAccountEmail(), std::optional<QString>(u"reader@project.iam.gserviceaccount.com"_s));
     }
 };
 

@@ -10,7 +10,8 @@ namespace DeliveryEditorDebounceTest {
 
 namespace {
 
-/// Types `text` into the section field named `field`, through the section's feature state.
+/// Types `text` into the section field named `field`, through the section's feature state or
+/// feature.
 void typeIntoEditorField(AppModel &model, const QString &field, const QString &text)
 {
     FeatureStates *features = model.features();
@@ -19,7 +20,7 @@ void typeIntoEditorField(AppModel &model, const QString &field, const QString &t
     else if (field == u"feed"_s)
         features->toolBandEditor()->typeRSSFeed(text);
     else
-        features->analyticsEditor()->typeGAPropertyID(text);
+        model.analytics()->typeGAPropertyID(text);
 }
 
 } // namespace
@@ -58,7 +59,7 @@ private slots:
         ModelUnderTest test;
         AppModel &model = *test.model;
         // The analytics refresh needs a key to sign with.
-        model.setGaServiceAccountEmail(u"reader@project.iam.gserviceaccount.com"_s);
+        model.analytics()->state()->setGaServiceAccountEmail(u"reader@project.iam.gserviceaccount.com"_s);
         test.settleAndForget();
 
         for (const QString &text : keystrokes) {
@@ -100,7 +101,7 @@ private slots:
         QFETCH(QString, refresh);
         ModelUnderTest test;
         AppModel &model = *test.model;
-        model.setGaServiceAccountEmail(u"reader@project.iam.gserviceaccount.com"_s);
+        model.analytics()->state()->setGaServiceAccountEmail(u"reader@project.iam.gserviceaccount.com"_s);
         test.settleAndForget();
 
         typeIntoEditorField(model, field, text);
@@ -116,11 +117,11 @@ private slots:
         AppModel &model = *test.model;
         test.settleAndForget();
         for (const QString &text : {u"p"_s, u"prop"_s, u"properties/"_s})
-            model.features()->analyticsEditor()->typeGAPropertyID(text);
-        QCOMPARE(model.gaStatus(), std::nullopt);
-        model.features()->analyticsEditor()->typeGAPropertyID(u"properties/4242"_s);
-        QCOMPARE(model.gaPropertyID(), u"4242"_s);
-        QCOMPARE(model.gaStatus(), std::nullopt);
+            model.analytics()->typeGAPropertyID(text);
+        QCOMPARE(model.analytics()->state()->gaStatus(), std::nullopt);
+        model.analytics()->typeGAPropertyID(u"properties/4242"_s);
+        QCOMPARE(model.analytics()->state()->gaPropertyID(), u"4242"_s);
+        QCOMPARE(model.analytics()->state()->gaStatus(), std::nullopt);
     }
 };
 

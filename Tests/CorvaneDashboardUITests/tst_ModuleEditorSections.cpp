@@ -77,7 +77,7 @@ private slots:
         row(u"keepAwake"_s, u"KeepAwakeEditorSection"_s, u"utilityEditor"_s, u""_s, true);
         row(u"colorPicker"_s, u"ColorPickerEditorSection"_s, u"utilityEditor"_s, u""_s, true);
         row(u"bigCalendar"_s, u"BigCalendarEditorSection"_s, u"calendar"_s, u""_s, true);
-        row(u"googleAnalytics"_s, u"GoogleAnalyticsEditorSection"_s, u"analyticsEditor"_s, u""_s, true);
+        row(u"googleAnalytics"_s, u"GoogleAnalyticsEditorSection"_s, u"analytics"_s, u""_s, true);
         row(u"quickToggles"_s, u"QuickTogglesEditorSection"_s, u""_s, u""_s, true);
         row(u"systemMonitor"_s, u"ExplanationEditorSection"_s, u""_s, u""_s, true);
         row(u"storeReviews"_s, u"StoreOpsEditorSection"_s, u"storeEditor"_s, u"storeReviews"_s, true);

@@ -42,7 +42,7 @@ void changeForToolEditor(AppModel &model, const QString &module)
     } else if (module == u"quran"_s) {
         model.quran()->state()->setQuranBookmarks({u"2:255"_s, u"1:1"_s, u"36:1"_s});
     } else {
-        model.setGaServiceAccountEmail(u"reader@project.iam.example"_s);
+        model.analytics()->state()->setGaServiceAccountEmail(u"reader@project.iam.example"_s);
     }
 }
 

@@ -6,8 +6,8 @@ import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
 // The tool, utility, Quran, calendar, analytics, AI usage and delivery sections in the module
-// editor sheet, offscreen on free-standing feature states (the calendar and Quran sections on
-// features on test parts): what each shows of its state, the requests its controls make, and
+// editor sheet, offscreen on free-standing feature states (the calendar, Quran and analytics
+// sections on features on test parts): what each shows of its state, the requests its controls make, and
 // pictures of the sheets.
 Rectangle {
     id: root
@@ -108,6 +108,37 @@ Rectangle {
         }
     }
 
+    Component {
+        id: analyticsSectionComponent
+        Rectangle {
+            id: analyticsCell
+            required property AnalyticsFeatureFixture fixture
+            readonly property Item section: analyticsSection
+
+            width: 500
+            height: analyticsSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: analyticsDrafts
+            }
+            // The section's controls in the sheet's inks, as the sheet hands them.
+            Control {
+                x: 12
+                y: 12
+                width: parent.width - 24
+                padding: 0
+                palette.text: DashboardSurfaceStyle.textColor(false, 0)
+                palette.windowText: DashboardSurfaceStyle.textColor(false, 0)
+                palette.buttonText: DashboardSurfaceStyle.textColor(false, 0)
+                contentItem: GoogleAnalyticsEditorSection {
+                    id: analyticsSection
+                    analytics: analyticsCell.fixture.feature
+                    drafts: analyticsDrafts
+                }
+            }
+        }
+    }
+
     TestCase {
         name: "ToolEditorSections"
         when: windowShown
@@ -119,14 +150,13 @@ Rectangle {
                              "refreshRSS", "openPrivacySettings"],
             utilityEditor: ["loadClipboardHistoryIfNeeded", "clearClipboardHistory", "startKeepAwake", "stopKeepAwake",
                             "pickColor", "loadPickedColorsIfNeeded", "clearPickedColors", "openPrivacySettings"],
-            analyticsEditor: ["typeGAPropertyID", "chooseGAServiceAccountKey", "loadGAServiceAccountIfNeeded",
-                              "disconnectGoogleAnalytics", "refreshGoogleAnalyticsNow"],
             aiUsageEditor: ["refreshAIUsageNow"],
             deliveryEditor: ["typeJiraWorkspaceURL", "openWebPage"],
             moduleEditor: []
         })
 
-        // `values` set the states by name; `calendar` and `quran` set those features' states.
+        // `values` set the states by name; `calendar`, `quran` and `analytics` set those features'
+        // states.
         function makeSheet(module, values) {
             root.requests = []
             const features = featuresComponent.createObject(root)
@@ -134,8 +164,10 @@ Rectangle {
                 return makeCalendarSection(module, values.calendar ?? {}, features)
             if (module === "quran")
                 return makeQuranSection(values.quran ?? {})
+            if (module === "googleAnalytics")
+                return makeAnalyticsSection(values.analytics ?? {})
             for (const state in values) {
-                if (state === "calendar" || state === "quran")
+                if (state === "calendar" || state === "quran" || state === "analytics")
                     continue
                 for (const name in values[state])
                     features[state][name] = values[state][name]
@@ -174,6 +206,22 @@ Rectangle {
                 () => root.requests.push("quranTranslationEdition:" + fixture.state.quranTranslationEdition))
             fixture.state.quranReciterChanged.connect(() => root.requests.push("quranReciter:" + fixture.state.quranReciter))
             const sheet = createTemporaryObject(quranSectionComponent, root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        // The section's own operations, the property it stores and the key file it asks for are
+        // the requests.
+        function makeAnalyticsSection(values) {
+            const fixture = AnalyticsFixtures.make(values)
+            fixture.called.connect(text => {
+                if (["typeGAPropertyID", "chooseGAServiceAccountKey", "loadGAServiceAccountIfNeeded",
+                     "disconnectGoogleAnalytics", "refreshGoogleAnalyticsNow", "choose key file"].includes(text))
+                    root.requests.push(text)
+            })
+            fixture.state.gaPropertyIDChanged.connect(() => root.requests.push("gaPropertyID:" + fixture.state.gaPropertyID))
+            const sheet = createTemporaryObject(analyticsSectionComponent, root, { fixture: fixture })
             verify(sheet)
             waitForRendering(sheet)
             return sheet
@@ -246,11 +294,12 @@ Rectangle {
                              "quranReciter:" + UtilityEditorTexts.quranReciters[1]] },
                 { tag: "analytics", module: "googleAnalytics", values: {},
                   presses: [["propertyField", [Qt.Key_1]], "keyButton", "refreshNow"],
-                  requests: ["loadGAServiceAccountIfNeeded", "typeGAPropertyID:1", "chooseGAServiceAccountKey"] },
+                  requests: ["loadGAServiceAccountIfNeeded", "typeGAPropertyID", "gaPropertyID:1",
+                             "chooseGAServiceAccountKey", "choose key file"] },
                 { tag: "analytics connected", module: "googleAnalytics",
-                  values: { analyticsEditor: { gaPropertyID: "123", gaServiceAccountEmail: "r@p.iam.example" } },
-                  presses: ["disconnect", "refreshNow"],
-                  requests: ["loadGAServiceAccountIfNeeded", "disconnectGoogleAnalytics", "refreshGoogleAnalyticsNow"] },
+                  values: { analytics: { gaPropertyID: "123", gaServiceAccountEmail: "r@p.iam.example" } },
+                  presses: ["refreshNow", "disconnect"],
+                  requests: ["loadGAServiceAccountIfNeeded", "refreshGoogleAnalyticsNow", "disconnectGoogleAnalytics"] },
                 { tag: "ai usage", module: "aiUsage", values: {}, presses: ["refreshBalances"],
                   requests: ["refreshAIUsageNow"] },
                 { tag: "github", module: "github", values: {}, presses: ["pullRequests", "issues", "notifications"],
@@ -327,8 +376,8 @@ Rectangle {
                   checks: [["keyButton", "text", "Choose key file…"], ["disconnect", "visible", false],
                            ["grantViewer", "visible", false], ["refreshNow", "enabled", false], ["status", "visible", false]] },
                 { tag: "analytics with key", module: "googleAnalytics",
-                  values: { analyticsEditor: { gaPropertyID: "123", gaServiceAccountEmail: "r@p.iam.example",
-                                               gaStatus: "That isn't a GA4 property ID" } },
+                  values: { analytics: { gaPropertyID: "123", gaServiceAccountEmail: "r@p.iam.example",
+                                         gaStatus: "That isn't a GA4 property ID" } },
                   checks: [["keyButton", "text", "Replace key file…"], ["accountEmail", "text", "r@p.iam.example"],
                            ["refreshNow", "enabled", true], ["status", "visible", true]] },
                 { tag: "no usage", module: "aiUsage", values: {},
@@ -354,7 +403,7 @@ Rectangle {
                                   speedTestPingMs: 12.5 },
                 calendar: { calendarSources: ["/home/me/team.ics", "webcal://cal.example/private/a.ics"],
                             calendarProblems: ["team.ics: The file does not exist."] },
-                analyticsEditor: { gaPropertyID: "123456789", gaServiceAccountEmail: "reader@project.iam.example" },
+                analytics: { gaPropertyID: "123456789", gaServiceAccountEmail: "reader@project.iam.example" },
                 quran: { quranSurahNumber: 2, quranAyahNumber: 255 },
                 deliveryEditor: {}
             }

@@ -1,6 +1,7 @@
-// Gives the views' Quick Tests features on test services, as the singletons BooksFixtures,
+// Gives the views' Quick Tests features on test services, as the singletons AnalyticsFixtures, BooksFixtures,
 // CalendarFixtures, ClickUpFixtures, MarketsFixtures, NotesFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures and WeatherFixtures of
 // Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
+#include "AnalyticsFeatureFixture.h"
 #include "BooksFeatureFixture.h"
 #include "CalendarFeatureFixture.h"
 #include "ClickUpFeatureFixture.h"
@@ -32,6 +33,7 @@ void registerFixture(const char *makerName, const char *fixtureName)
 
 void registerFeatureFixtures()
 {
+    registerFixture<AnalyticsFeatureFixtures, AnalyticsFeatureFixture>("AnalyticsFixtures", "AnalyticsFeatureFixture");
     registerFixture<ClickUpFeatureFixtures, ClickUpFeatureFixture>("ClickUpFixtures", "ClickUpFeatureFixture");
     registerFixture<NotesFeatureFixtures, NotesFeatureFixture>("NotesFixtures", "NotesFeatureFixture");
     registerFixture<MarketsFeatureFixtures, MarketsFeatureFixture>("MarketsFixtures", "MarketsFeatureFixture");

@@ -1,4 +1,4 @@
-// Feeds: football and the news feed (analytics: AppModel+Analytics.cpp).
+// Feeds: football and the news feed.
 // Each fetch is checked on its return against the setting it was made for; only a good answer
 // is shown and cached.
 #include "AppModel.h"

@@ -373,19 +373,19 @@ QCoro::Task<void> AppModel::storeLoop(CancellationToken token)
     co_await NextTurn();
     while (alive && !token.isCancelled()) {
         // One after another: a slow service delays the rest of the pass, never overlaps it.
-        using Refresh = QCoro::Task<void> (AppModel::*)();
+        using Refresh = std::function<QCoro::Task<void>()>;
         const std::pair<ModuleID, Refresh> steps[] = {
-            {ModuleID::aiUsage, &AppModel::refreshAIUsage},
-            {ModuleID::googleAnalytics, &AppModel::refreshGoogleAnalytics},
-            {ModuleID::appstore, &AppModel::refreshAppStoreConnect},
-            {ModuleID::googlePlay, &AppModel::refreshGooglePlay},
-            {ModuleID::huaweiAppGallery, &AppModel::refreshHuaweiAppGallery},
-            {ModuleID::firebaseDistribution, &AppModel::refreshFirebaseDistribution},
+            {ModuleID::aiUsage, [this] { return refreshAIUsage(); }},
+            {ModuleID::googleAnalytics, [this] { return m_analytics->refreshGoogleAnalytics(); }},
+            {ModuleID::appstore, [this] { return refreshAppStoreConnect(); }},
+            {ModuleID::googlePlay, [this] { return refreshGooglePlay(); }},
+            {ModuleID::huaweiAppGallery, [this] { return refreshHuaweiAppGallery(); }},
+            {ModuleID::firebaseDistribution, [this] { return refreshFirebaseDistribution(); }},
         };
         for (const auto &[module, refresh] : steps) {
             if (!enabledModules().contains(module))
                 continue;
-            co_await (this->*refresh)();
+            co_await refresh();
             if (!alive)
                 co_return;
         }

@@ -27,7 +27,7 @@ void AppModel::readInitialSettings()
     initFootballLeague(read.value(SettingKeys::footballLeague));
     initHapticsEnabled(Haptics::isEnabled(defaults()));
     m_tvRemote->load(read);
-    initGaPropertyID(read.value(SettingKeys::gaPropertyID));
+    m_analytics->load(read);
 }
 
 void AppModel::readSettings()

@@ -144,6 +144,19 @@ void AppModel::createOwnedObjects()
     createFeatures();
 }
 
+namespace {
+
+/// The file the user chooses in an open panel offering `mimeType`; none when cancelled.
+QCoro::Task<std::optional<QUrl>> chooseFileToOpen(QString mimeType)
+{
+    // Made before the co_await: GCC 12 destroys a braced temporary inside one twice.
+    const FilePanel panel{FilePanel::Kind::open, false, {mimeType}, QString()};
+    std::optional<QUrl> chosen = co_await ImageConverterService::presentModal(panel);
+    co_return chosen;
+}
+
+} // namespace
+
 FeatureContext AppModel::featureContext()
 {
     AppModelFactory &make = *m_factory;
@@ -194,12 +207,7 @@ void AppModel::createFeatures()
         },
         .useSources = [this](const QList<QUrl> &sources) { m_factory->useCalendarSources(sources); },
         .bigCalendarShown = [this] { return enabledModules().contains(ModuleID::bigCalendar); },
-        .chooseFile = []() -> QCoro::Task<std::optional<QUrl>> {
-            // Made before the co_await: GCC 12 destroys a braced temporary inside one twice.
-            const FilePanel panel{FilePanel::Kind::open, false, {QStringLiteral("text/calendar")}, QString()};
-            std::optional<QUrl> chosen = co_await ImageConverterService::presentModal(panel);
-            co_return chosen;
-        },
+        .chooseFile = [] { return chooseFileToOpen(QStringLiteral("text/calendar")); },
     }, this);
     connect(m_calendar, &CalendarFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
     connect(m_calendar, &CalendarFeature::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);
@@ -243,6 +251,12 @@ void AppModel::createFeatures()
     }, this);
     connect(m_smartHome, &SmartHomeFeature::moduleSettingsRequested, this,
             [this] { openModuleSettings(ModuleID::smartHome); });
+    m_analytics = new AnalyticsFeature(featureContext(), AnalyticsServices{
+        .dataAPI = business.analytics,
+        .token = business.analyticsToken,
+        .chooseKeyFile = [] { return chooseFileToOpen(QStringLiteral("application/json")); },
+    }, m_secretsReady, this);
+    connect(m_analytics, &AnalyticsFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
 }
 
 void AppModel::createPrayer()

@@ -155,6 +155,7 @@ public:
     [[nodiscard]] RevenueFeature *revenue() const { return m_revenue; }
     [[nodiscard]] TVRemoteFeature *tvRemote() const { return m_tvRemote; }
     [[nodiscard]] SmartHomeFeature *smartHome() const { return m_smartHome; }
+    [[nodiscard]] AnalyticsFeature *analytics() const { return m_analytics; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -219,7 +220,6 @@ private:
     bool m_secretsLoaded = false;            ///< the credentials load has been applied
     bool m_clipboardHistoryLoaded = false;
     QString m_transcriptBase;                ///< transcript text of earlier recognition sessions
-    bool m_gaBusy = false;                   ///< an analytics refresh is in flight
     bool m_hasObservedMedia = false;         ///< a media refresh has completed once
     qint64 m_mediaCommandGeneration = 0;
     qint64 m_pendingMediaCommands = 0;       ///< player commands sent and not settled
@@ -550,7 +550,6 @@ public:
     /// Fetches the previews of the shortcut links without one (all with `force`), one after the
     /// other (AppModel+Shortcuts.cpp).
     Q_INVOKABLE void refreshLinkPreviews(bool force = false);
-    QCoro::Task<void> refreshGoogleAnalytics();
 
     // Computer agent (AppModel+Agent.cpp): the session's state mirrored into the agent*
     // properties on every change, and what the composer and the agent settings page call.
@@ -1068,7 +1067,7 @@ private:
 
 public:
 
-    // Module editor sections of the tools, utilities, analytics, AI usage
+    // Module editor sections of the tools, utilities, AI usage
     // and delivery (AppModel+UtilityEditor.cpp; the Jira site in AppModel+Delivery.cpp, the
     // feed in AppModel+Feeds.cpp).
     /// How long a typed field waits after its last edit before the refresh it asks for, in
@@ -1080,27 +1079,6 @@ public:
     /// Takes the typed feed address as setRSSFeed() does, and fetches it once the typing has
     /// paused.
     Q_INVOKABLE void typeRSSFeed(const QString &text);
-    /// Trims the text and drops every "properties/"; 1 to 20 digits are stored under
-    /// "gaPropertyID" (a change clears the figures and refreshes), anything else leaves the
-    /// stored one and says why in gaStatus. Whether the text was a property ID.
-    bool setGAPropertyID(const QString &text);
-    /// setGAPropertyID() with the refresh held until the typing has paused.
-    Q_INVOKABLE void typeGAPropertyID(const QString &text);
-    /// Stores a service-account key (JSON with client_email and private_key) in the secret
-    /// store only, then shows its account and refreshes; a text that is no key, or a store
-    /// that refuses it, stores nothing and says why in gaStatus. Whether the key was stored.
-    QCoro::Task<bool> setGAServiceAccountKey(QString text);
-    /// Reads the chosen key file (small, UTF-8) and stores it with setGAServiceAccountKey();
-    /// an unreadable file is ignored.
-    Q_INVOKABLE void importGAServiceAccountKey(const QUrl &file);
-    /// Asks for a JSON key file and imports it; nothing when cancelled.
-    Q_INVOKABLE void chooseGAServiceAccountKey();
-    /// Shows the account of the stored key, read once per run from the secret store.
-    Q_INVOKABLE void loadGAServiceAccountIfNeeded();
-    /// Deletes the stored key and forgets the figures and the status.
-    Q_INVOKABLE void disconnectGoogleAnalytics();
-    /// Starts refreshGoogleAnalytics() when a property and a key are there.
-    Q_INVOKABLE void refreshGoogleAnalyticsNow();
     /// Starts refreshAIUsage(); a press while one runs is ignored, so presses never queue
     /// log scans nor let an older answer land last.
     Q_INVOKABLE void refreshAIUsageNow();
@@ -1109,15 +1087,10 @@ private:
     /// Calls `refresh` editRefreshDelay after the last call for the same `wake`, on the model's
     /// clock; each call moves the moment on.
     void refreshAfterEditing(std::unique_ptr<SleepClock::Wake> &wake, std::function<void()> refresh);
-    /// Stores a valid property ID and forgets the old figures; none for an invalid one (said
-    /// in gaStatus), else whether the ID changed.
-    std::optional<bool> storeGAPropertyID(const QString &text);
     /// setRSSFeed() without its fetch; whether the address was taken.
     bool storeRSSFeed(const QString &text);
     std::unique_ptr<SleepClock::Wake> m_jiraEditWake;
-    std::unique_ptr<SleepClock::Wake> m_gaEditWake;
     std::unique_ptr<SleepClock::Wake> m_rssEditWake;
-    bool m_gaAccountLoaded = false;
 
 public:
 
@@ -1645,6 +1618,7 @@ private:
     std::unique_ptr<TVRemoteService> m_tvRemoteService;
     TVRemoteFeature *m_tvRemote = nullptr;
     SmartHomeFeature *m_smartHome = nullptr;
+    AnalyticsFeature *m_analytics = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;

@@ -72,7 +72,7 @@ constexpr EditorRows makeEditorRows()
         {keepAwake, "KeepAwakeEditorSection", "utilityEditor"},
         {colorPicker, "ColorPickerEditorSection", "utilityEditor"},
         {bigCalendar, "BigCalendarEditorSection", "calendar"},
-        {googleAnalytics, "GoogleAnalyticsEditorSection", "analyticsEditor"},
+        {googleAnalytics, "GoogleAnalyticsEditorSection", "analytics"},
         {quickToggles, "QuickTogglesEditorSection"},
         {systemMonitor, "ExplanationEditorSection"},
         {storeReviews, "StoreOpsEditorSection", "storeEditor", "storeReviews"},

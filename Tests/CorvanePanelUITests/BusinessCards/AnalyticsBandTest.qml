@@ -3,10 +3,13 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The analytics band over states made here: the set-up states, the overview's live strip and
-// tiles, a tile's click to the trend page, the pages without a breakdown, the page selection,
-// the rank and audience pages, with a screenshot of each main page.
+// The analytics band over analytics features whose credentials are never read, their state
+// made here: the set-up states, the overview's live strip and tiles, a tile's click to the
+// trend page, the pages without a breakdown, the page selection, the rank and audience pages,
+// with a screenshot of each main page.
 Item {
     id: root
 
@@ -37,21 +40,26 @@ Item {
         current: new Date(Date.UTC(2026, 2, 2, 12, 5))
     }
 
-    Component {
-        id: stateComponent
-        AnalyticsBandState {
-            onRefreshGoogleAnalyticsNowRequested: root.calls.push("refresh")
-            onOpenDashboardPageRequested: section => root.calls.push("dashboard " + section)
-        }
+    // An analytics feature with `values` as its state; its refresh and the band's set-up
+    // request reach `calls`.
+    function analyticsFeature(values) {
+        const fixture = AnalyticsFixtures.make(values)
+        fixture.called.connect(text => {
+            if (text === "refreshGoogleAnalyticsNow")
+                root.calls.push("refresh")
+            else if (text.startsWith("dashboard "))
+                root.calls.push(text)
+        })
+        return fixture.feature
     }
     Component {
         id: frameComponent
         Rectangle {
             id: frame
-            required property AnalyticsBandState state
+            required property AnalyticsFeature feature
             property alias band: band
             color: "black"
-            GoogleAnalyticsBand { id: band; anchors.fill: parent; analytics: frame.state; time: bandTime }
+            GoogleAnalyticsBand { id: band; anchors.fill: parent; analyticsFeature: frame.feature; time: bandTime }
         }
     }
 
@@ -78,8 +86,8 @@ Item {
             return found
         }
         function make(values) {
-            const state = stateComponent.createObject(root, values)
-            const frame = createTemporaryObject(frameComponent, root, { state: state, width: 620, height: 168 })
+            const feature = analyticsFeature(values)
+            const frame = createTemporaryObject(frameComponent, root, { feature: feature, width: 620, height: 168 })
             waitForRendering(frame)
             root.calls = []
             return frame

@@ -150,7 +150,7 @@ private Q_SLOTS:
         snapshot.activeNow = 7;
         snapshot.today.sessions = 420;
         snapshot.yesterday.sessions = 380;
-        test.model->setGaSnapshot(snapshot);
+        test.model->analytics()->state()->setGaSnapshot(snapshot);
         QTRY_COMPARE(childText(band, "activeNow"), u"7"_s);
         QCOMPARE(childText(band, "rangeText"), u"TODAY"_s);
         QVERIFY(band->findChild<QQuickItem *>(u"analyticsCarousel"_s)->isVisible());

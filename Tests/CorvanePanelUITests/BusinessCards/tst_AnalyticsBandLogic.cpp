@@ -303,7 +303,7 @@ private slots:
         QFETCH(QString, status);
         QFETCH(bool, connected);
         QFETCH(QString, title);
-        AnalyticsBandState state;
+        AnalyticsState state;
         state.setGaPropertyID(property);
         state.setGaServiceAccountEmail(key ? std::optional<QString>(u"band@example.iam"_s) : std::nullopt);
         state.setGaStatus(status.isEmpty() ? std::nullopt : std::optional<QString>(status));
@@ -328,7 +328,7 @@ private slots:
         QFETCH(qint64, active);
         QFETCH(bool, live);
         QFETCH(QString, word);
-        AnalyticsBandState state;
+        AnalyticsState state;
         state.setGaSnapshot(BusinessFixtures::gaSnapshot(
                                 {{u"activeNow"_s, active},
                                  {u"minutes"_s, QVariantList{4, 0, 2}},

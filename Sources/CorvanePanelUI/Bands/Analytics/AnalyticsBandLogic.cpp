@@ -222,7 +222,7 @@ QString AnalyticsBandLogic::updatedText(const QDateTime &updatedAt, const QDateT
     return localized("Updated %1").arg(RelativeDateText::describe(updatedAt, now, RelativeDateText::Style::named));
 }
 
-AnalyticsBandContent AnalyticsBandLogic::content(AnalyticsBandState *state)
+AnalyticsBandContent AnalyticsBandLogic::content(AnalyticsState *state)
 {
     if (!state)
         return {};

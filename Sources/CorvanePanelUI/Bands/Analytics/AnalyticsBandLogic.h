@@ -2,7 +2,7 @@
 
 #include "AnalyticsBandContent.h"
 
-#include "CorvaneCore/State/Features/AnalyticsBandState.h"
+#include "CorvaneFeatures/Analytics/AnalyticsState.h"
 #include "CorvaneModels/Business/GARow.h"
 
 #include <QtCore/QObject>
@@ -33,7 +33,7 @@ public:
     /// The system symbol of a traffic channel's name.
     Q_INVOKABLE [[nodiscard]] static QString channelSymbol(const QString &channel);
 
-    Q_INVOKABLE [[nodiscard]] static AnalyticsBandContent content(AnalyticsBandState *state);
+    Q_INVOKABLE [[nodiscard]] static AnalyticsBandContent content(AnalyticsState *state);
     /// The header's update time: "Updated 5 minutes ago", measured at `now`; empty without a
     /// snapshot's time.
     Q_INVOKABLE [[nodiscard]] static QString updatedText(const QDateTime &updatedAt, const QDateTime &now);

@@ -58,7 +58,7 @@ Item {
     Component { id: airDropBand; AirDropBand { airDrop: band.features.toolBandAirDrop } }
     Component { id: rSSBand; RSSBand { feed: band.features.toolBandFeed } }
     Component { id: bigCalendarBand; BigCalendarBand { calendar: band.calendar } }
-    Component { id: googleAnalyticsBand; GoogleAnalyticsBand { analytics: band.features.analyticsBand } }
+    Component { id: googleAnalyticsBand; GoogleAnalyticsBand { analyticsFeature: band.features.analytics } }
     Component { id: smartHomeBand; SmartHomeBand { smartHome: band.smartHome } }
     Component {
         id: lyricsBand

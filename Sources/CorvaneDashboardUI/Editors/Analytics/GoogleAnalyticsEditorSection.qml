@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -11,15 +12,16 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property AnalyticsEditorState analyticsEditor
+    required property AnalyticsFeature analytics
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property bool hasKey: analyticsEditor.gaServiceAccountEmail !== undefined
-    readonly property bool connected: hasKey && analyticsEditor.gaPropertyID !== ""
+    readonly property AnalyticsState analyticsState: analytics.state
+    readonly property bool hasKey: analyticsState.gaServiceAccountEmail !== undefined
+    readonly property bool connected: hasKey && analyticsState.gaPropertyID !== ""
 
     spacing: 10
 
-    Component.onCompleted: analyticsEditor.loadGAServiceAccountIfNeeded()
+    Component.onCompleted: analytics.loadGAServiceAccountIfNeeded()
 
     UtilityEditorNote {
         objectName: "intro"
@@ -48,9 +50,9 @@ ColumnLayout {
         TextField {
             objectName: "propertyField"
             Accessible.name: qsTr("Property ID (Admin → Property details)")
-            text: section.analyticsEditor.gaPropertyID
+            text: section.analyticsState.gaPropertyID
             Layout.fillWidth: true
-            onTextEdited: section.analyticsEditor.typeGAPropertyID(text)
+            onTextEdited: section.analytics.typeGAPropertyID(text)
         }
     }
     RowLayout {
@@ -61,7 +63,7 @@ ColumnLayout {
             text: section.hasKey ? qsTr("Replace key file…") : qsTr("Choose key file…")
             symbol: "person.badge.key.fill"
             dark: section.dark
-            onClicked: section.analyticsEditor.chooseGAServiceAccountKey()
+            onClicked: section.analytics.chooseGAServiceAccountKey()
         }
         EditorButton {
             objectName: "disconnect"
@@ -70,7 +72,7 @@ ColumnLayout {
             symbol: "xmark.circle.fill"
             destructive: true
             dark: section.dark
-            onClicked: section.analyticsEditor.disconnectGoogleAnalytics()
+            onClicked: section.analytics.disconnectGoogleAnalytics()
         }
     }
     RowLayout {
@@ -87,7 +89,7 @@ ColumnLayout {
         }
         TextEdit {
             objectName: "accountEmail"
-            text: section.analyticsEditor.gaServiceAccountEmail ?? ""
+            text: section.analyticsState.gaServiceAccountEmail ?? ""
             textFormat: TextEdit.PlainText
             readOnly: true
             selectByMouse: true
@@ -100,8 +102,8 @@ ColumnLayout {
     }
     UtilityEditorWarning {
         objectName: "status"
-        visible: section.analyticsEditor.gaStatus !== undefined
-        text: section.analyticsEditor.gaStatus ?? ""
+        visible: section.analyticsState.gaStatus !== undefined
+        text: section.analyticsState.gaStatus ?? ""
         dark: section.dark
     }
     EditorButton {
@@ -110,6 +112,6 @@ ColumnLayout {
         symbol: "arrow.clockwise"
         enabled: section.connected
         dark: section.dark
-        onClicked: section.analyticsEditor.refreshGoogleAnalyticsNow()
+        onClicked: section.analytics.refreshGoogleAnalyticsNow()
     }
 }

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The GA4 property's figures: the header with the page's range, a warning while the last
 // refresh failed, the update time and a refresh; below it the set-up state until a snapshot
@@ -12,7 +13,8 @@ Item {
     id: band
     objectName: "GoogleAnalyticsBand"
 
-    required property AnalyticsBandState analytics
+    required property AnalyticsFeature analyticsFeature
+    readonly property AnalyticsState analytics: analyticsFeature.state
     property color accent: PanelViewDefaults.bandAccent("GoogleAnalyticsBand")
     // The page shown; every band starts on the overview.
     property string page: "overview"
@@ -130,7 +132,7 @@ Item {
                     color: band.accent
                     enabled: band.content.connected
                     opacity: enabled ? 1 : 0.4
-                    action: () => band.analytics.refreshGoogleAnalyticsNow()
+                    action: () => band.analyticsFeature.refreshGoogleAnalyticsNow()
                 }
             }
         }
@@ -181,7 +183,7 @@ Item {
                     title: qsTr("Set up in Settings")
                     symbol: "gearshape"
                     tint: band.accent
-                    onClicked: band.analytics.openDashboardPage("Extensions")
+                    onClicked: band.analyticsFeature.openDashboardPage("Extensions")
                 }
             }
         }
