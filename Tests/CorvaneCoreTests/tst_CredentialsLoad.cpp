@@ -67,7 +67,7 @@ void tst_CredentialsLoad::nothingStored()
                                  model.deliveryJiraToken(), model.clickUp()->state()->clickUpToken()})
         QVERIFY(token.isEmpty());
     QVERIFY(!model.revenue()->state()->polar().connected);
-    QVERIFY(!model.cloudflare().connected);
+    QVERIFY(!model.cloudflare()->state()->cloudflare().connected);
     QVERIFY(!model.smartHome()->state()->tuya().connected);
     QVERIFY(!model.revenue()->state()->metaAds().connected);
     QCOMPARE(test.count(u"refreshAll"_s), 1);
@@ -99,7 +99,7 @@ void tst_CredentialsLoad::everythingStored()
     QCOMPARE(model.deliveryJiraToken(), u"jira_3"_s);
     QCOMPARE(model.clickUp()->state()->clickUpToken(), u"pk_4"_s);
     QVERIFY(model.revenue()->state()->polar().connected);
-    QVERIFY(model.cloudflare().connected);
+    QVERIFY(model.cloudflare()->state()->cloudflare().connected);
     QVERIFY(model.smartHome()->state()->tuya().connected);
     QVERIFY(model.revenue()->state()->metaAds().connected);
     // With the ClickUp token in, the full refresh reaches ClickUp too.
@@ -229,7 +229,7 @@ void tst_CredentialsLoad::connectedFlagsNotifyEvenWhenUnchanged()
 {
     ModelUnderTest test;
     QSignalSpy polar(test.model->revenue()->state(), &RevenueState::polarChanged);
-    QSignalSpy cloudflare(test.model.get(), &AppModel::cloudflareChanged);
+    QSignalSpy cloudflare(test.model->cloudflare()->state(), &CloudflareFeatureState::cloudflareChanged);
     QSignalSpy tuya(test.model->smartHome()->state(), &SmartHomeState::tuyaChanged);
     QSignalSpy metaAds(test.model->revenue()->state(), &RevenueState::metaAdsChanged);
 

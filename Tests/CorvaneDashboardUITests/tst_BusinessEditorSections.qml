@@ -6,11 +6,11 @@ import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
 // The token field with its states (empty, typed, submitted, checking, done), and the revenue,
-// deploys, ad-spend, uptime, transcript and playlist sections in the module editor sheet,
-// offscreen on free-standing feature states: the requests their fields and buttons make, with
-// the text exactly as typed. The revenue and ad-spend sections, as the sheet makes them, on a
-// revenue feature of their own whose credentials are never read: the operations they call (a
-// token is never told); and the smart-home and television sections on features of their own
+// deploys, ad-spend, transcript and playlist sections in the module editor sheet, offscreen on
+// free-standing feature states: the requests their fields and buttons make, with the text
+// exactly as typed. The revenue, ad-spend and deploys sections, as the sheet makes them, on
+// features of their own whose credentials are never read: the operations they call (a token is
+// never told); and the smart-home, television and uptime sections on features of their own
 // whose services never answer.
 Rectangle {
     id: root
@@ -113,6 +113,46 @@ Rectangle {
             }
         }
     }
+    // The deploys section as the sheet makes it, on a Cloudflare feature of its own.
+    Component {
+        id: cloudflareSectionComponent
+        Rectangle {
+            id: cloudflareCell
+            required property CloudflareFeatureFixture fixture
+            property alias section: cloudflareSection
+            width: 500
+            height: cloudflareSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            CloudflareEditorSection {
+                id: cloudflareSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                cloudflare: cloudflareCell.fixture.feature
+                drafts: ModuleEditorDrafts { }
+            }
+        }
+    }
+    // The uptime section as the sheet makes it, on an uptime feature of its own.
+    Component {
+        id: uptimeSectionComponent
+        Rectangle {
+            id: uptimeCell
+            required property UptimeFeatureFixture fixture
+            property alias section: uptimeSection
+            width: 500
+            height: uptimeSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            UptimeEditorSection {
+                id: uptimeSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                uptime: uptimeCell.fixture.feature
+                drafts: ModuleEditorDrafts { }
+            }
+        }
+    }
     Component {
         id: tokenFieldComponent
         EditorTokenField {
@@ -127,9 +167,6 @@ Rectangle {
         when: windowShown
 
         readonly property var actions: ({
-            cloudflareEditor: ["connectCloudflare", "disconnectCloudflare", "setCloudflareAccount", "setCloudflareProject",
-                               "setCloudflareZone", "refreshCloudflareNow"],
-            uptimeEditor: ["addUptimeSite", "removeUptimeSite", "refreshUptimeNow"],
             transcriptEditor: ["setTranscriptLocale", "setTranscriptOnDeviceOnly", "openPrivacySettings"],
             m3uEditor: ["startM3ULoad", "clearM3U", "chooseM3UFile"]
         })
@@ -161,6 +198,22 @@ Rectangle {
             })
             const sheet = createTemporaryObject(module === "polarRevenue" ? polarSectionComponent : metaAdsSectionComponent,
                                                 root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
+            root.requests = []
+            return sheet
+        }
+
+        // The deploys section on a Cloudflare feature whose API answers nothing and whose
+        // credentials are never read; its operations are the requests.
+        function makeCloudflareSheet() {
+            const fixture = CloudflareFixtures.make({})
+            fixture.called.connect(text => {
+                if (["connectCloudflare", "disconnectCloudflare", "setCloudflareAccount", "setCloudflareProject",
+                     "setCloudflareZone", "loadCloudflareOptions", "refreshCloudflare"].includes(text))
+                    root.requests.push(text)
+            })
+            const sheet = createTemporaryObject(cloudflareSectionComponent, root, { fixture: fixture })
             verify(sheet)
             waitForRendering(sheet)
             root.requests = []
@@ -221,13 +274,14 @@ Rectangle {
             return [
                 { tag: "revenue", module: "polarRevenue", label: "Organization access token", action: "connectPolar",
                   revenue: true },
-                { tag: "deploys", module: "cloudflare", label: "API token", action: "connectCloudflare" },
+                { tag: "deploys", module: "cloudflare", label: "API token", action: "connectCloudflare", cloudflare: true },
                 { tag: "ad spend", module: "metaAds", label: "Access token", action: "connectMetaAds", revenue: true },
             ]
         }
 
         function test_tokenSectionsHandOverTheToken(data) {
-            const sheet = data.revenue ? makeRevenueSheet(data.module) : makeSheet(data.module)
+            const sheet = data.revenue ? makeRevenueSheet(data.module)
+                        : data.cloudflare ? makeCloudflareSheet() : makeSheet(data.module)
             const field = child(sheet.section, "tokenField")
             verify(field.visible)
             compare(child(field, "tokenLabel").text, data.label)
@@ -240,28 +294,45 @@ Rectangle {
                 // The feature tells no token, not even to its trace; its service is handed it trimmed.
                 tryVerify(() => root.requests.length === 2)
                 compare(root.requests, [data.action, "token tok"])
+            } else if (data.cloudflare) {
+                // The feature tells no token; an API that answers nothing rejects it.
+                compare(root.requests, [data.action])
+                tryVerify(() => child(sheet.section, "statusRow").visible)
             } else {
                 compare(root.requests, [data.action + ": tok"])
             }
-            compare(field.draft, "")
+            // Emptied once the attempt has ended, which a feature's failing service may take a
+            // moment to tell.
+            tryCompare(field, "draft", "")
         }
 
         function test_uptimeAddress_data() {
             return [
                 { tag: "refused: warning until the text changes", typed: "localhost", accepted: false },
                 { tag: "http refused", typed: "http://example.com", accepted: false },
-                { tag: "accepted: field emptied", typed: "Example.com", accepted: true },
+                { tag: "accepted: field emptied", typed: "Example.com", accepted: true, stored: "https://example.com" },
             ]
         }
 
         function test_uptimeAddress(data) {
-            const sheet = makeSheet("uptime")
+            // The feature's operations and the rounds of checks its never-answering checker
+            // was asked for.
+            const operations = []
+            const fixture = UptimeFixtures.make({})
+            fixture.called.connect(text => operations.push(text))
+            const sheet = createTemporaryObject(uptimeSectionComponent, root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
             const field = child(sheet.section, "siteField")
             verify(!child(sheet.section, "addButton").enabled)
             verify(!child(sheet.section, "checkNow").enabled)
             typeInto(field, data.typed)
             keyClick(Qt.Key_Return)
-            compare(root.requests, ["addUptimeSite:" + data.typed])
+            compare(operations, data.accepted ? ["addUptimeSite", "check " + data.stored] : ["addUptimeSite"])
+            compare(fixture.stored("uptimeSites"), data.accepted ? [data.stored] : undefined)
+            // An accepted site is shown at once; "Check now" waits for its first check.
+            compare(findChild(sheet.section, "site_" + data.stored) !== null, data.accepted)
+            verify(!child(sheet.section, "checkNow").enabled)
             compare(child(sheet.section, "invalidWarning").visible, !data.accepted)
             compare(field.text, data.accepted ? "" : data.typed)
             if (!data.accepted) {

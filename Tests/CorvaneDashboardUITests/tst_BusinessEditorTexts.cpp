@@ -7,20 +7,8 @@ using namespace Qt::StringLiterals;
 
 namespace BusinessEditorTextsTest {
 
-namespace {
-
-UptimeCheck businessTextsCheck(bool up, std::optional<QString> error)
-{
-    UptimeCheck check;
-    check.isUp = up;
-    check.error = std::move(error);
-    return check;
-}
-
-} // namespace
-
-// The texts, choices and enabled states of the revenue, deploys, ad-spend, uptime, transcript
-// and playlist sections, from their states.
+// The texts, choices and enabled states of the revenue, deploys, ad-spend, transcript and
+// playlist sections, from their states.
 class tst_BusinessEditorTexts : public QObject
 {
     Q_OBJECT
@@ -96,7 +84,7 @@ private slots:
         state.project = project;
         state.projects = {{u"site"_s, u"site"_s}, {u"docs"_s, u"docs"_s}};
         state.zones = {{u"z1"_s, u"example.com"_s}};
-        CloudflareEditorState editor;
+        CloudflareFeatureState editor;
         editor.setCloudflare(state);
         const CloudflareEditorContent content = BusinessEditorTexts::cloudflare(&editor);
         QCOMPARE(content.connection.connected, true);
@@ -138,70 +126,6 @@ private slots:
         QCOMPARE(content.accountValues, values);
         QCOMPARE(content.accountID, chosen);
         QCOMPARE(content.connection.refreshEnabled, true);
-    }
-
-    void uptimeRows()
-    {
-        UptimeState state;
-        state.sites = {u"https://up.example"_s, u"https://down.example"_s, u"https://tls.example/health"_s,
-                       u"https://new.example"_s};
-        state.results.insert(u"https://up.example"_s, businessTextsCheck(true, std::nullopt));
-        state.results.insert(u"https://down.example"_s, businessTextsCheck(false, std::nullopt));
-        state.results.insert(u"https://tls.example/health"_s, businessTextsCheck(false, u"TLS error"_s));
-        UptimeEditorState editor;
-        editor.setUptime(state);
-        const QList<UptimeEditorSite> sites = BusinessEditorTexts::uptime(&editor).sites;
-        QCOMPARE(sites,
-                 (QList<UptimeEditorSite>{
-                     {.address = u"https://up.example"_s, .label = u"up.example"_s, .hasResult = true, .up = true,
-                      .text = u"Up"_s},
-                     {.address = u"https://down.example"_s, .label = u"down.example"_s, .hasResult = true,
-                      .text = u"Down"_s},
-                     {.address = u"https://tls.example/health"_s, .label = u"tls.example/health"_s, .hasResult = true,
-                      .text = u"TLS error"_s},
-                     {.address = u"https://new.example"_s, .label = u"new.example"_s},
-                 }));
-    }
-
-    void uptimeCheckButton_data()
-    {
-        QTest::addColumn<int>("sites");
-        QTest::addColumn<bool>("busy");
-        QTest::addColumn<bool>("enabled");
-        QTest::newRow("nothing watched") << 0 << false << false;
-        QTest::newRow("checks running") << 1 << true << false;
-        QTest::newRow("idle with a site") << 1 << false << true;
-    }
-    void uptimeCheckButton()
-    {
-        QFETCH(int, sites);
-        QFETCH(bool, busy);
-        QFETCH(bool, enabled);
-        UptimeState state;
-        for (int index = 0; index < sites; ++index)
-            state.sites.append(u"https://site%1.example"_s.arg(index));
-        state.busy = busy;
-        UptimeEditorState editor;
-        editor.setUptime(state);
-        QCOMPARE(BusinessEditorTexts::uptime(&editor).checkEnabled, enabled);
-    }
-
-    void uptimeAddresses_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("accepted");
-        QTest::newRow("empty") << QString() << false;
-        QTest::newRow("http") << u"http://example.com"_s << false;
-        QTest::newRow("bare host without a dot") << u"localhost"_s << false;
-        QTest::newRow("space inside") << u"exa mple.com"_s << false;
-        QTest::newRow("bare host with a dot") << u"Example.com"_s << true;
-        QTest::newRow("https health path") << u" https://example.com/health "_s << true;
-    }
-    void uptimeAddresses()
-    {
-        QFETCH(QString, typed);
-        QFETCH(bool, accepted);
-        QCOMPARE(BusinessEditorTexts::uptimeAccepts(typed), accepted);
     }
 
     void transcriptNote_data()

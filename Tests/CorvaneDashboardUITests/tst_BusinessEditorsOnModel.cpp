@@ -408,7 +408,7 @@ private slots:
             cloudflare.project = u"site-a"_s;
             cloudflare.zones = {{u"z1"_s, u"example.com"_s}};
             cloudflare.status = u"Traffic needs Zone → Analytics → Read on the token."_s;
-            model.setCloudflare(cloudflare);
+            model.cloudflare()->state()->setCloudflare(cloudflare);
             MetaAdsState metaAds;
             metaAds.connected = true;
             metaAds.accounts = {{u"act_1"_s, u"Main"_s, u"EUR"_s}};
@@ -419,7 +419,7 @@ private slots:
             UptimeCheck down;
             down.error = u"Timed out"_s;
             uptime.results.insert(u"https://status.example.org/health"_s, down);
-            model.setUptime(uptime);
+            model.uptime()->state()->setUptime(uptime);
             TVRemoteState tv{.host = u"192.168.1.20"_s};
             tv.status = TVStatus{.isOn = true};
             tv.modelName = u"KD-55X80J"_s;

@@ -85,14 +85,14 @@ private slots:
         row(u"storeVitals"_s, u"StoreOpsEditorSection"_s, u"storeEditor"_s, u"storeVitals"_s, true);
         row(u"storeAccess"_s, u"StoreOpsEditorSection"_s, u"storeEditor"_s, u"storeAccess"_s, true);
         row(u"polarRevenue"_s, u"PolarRevenueEditorSection"_s, u"revenue"_s, u""_s, true);
-        row(u"cloudflare"_s, u"CloudflareEditorSection"_s, u"cloudflareEditor"_s, u""_s, true);
+        row(u"cloudflare"_s, u"CloudflareEditorSection"_s, u"cloudflare"_s, u""_s, true);
         row(u"metaAds"_s, u"MetaAdsEditorSection"_s, u"revenue"_s, u""_s, true);
         row(u"liveTranscript"_s, u"LiveTranscriptEditorSection"_s, u"transcriptEditor"_s, u""_s, true);
         row(u"m3uPlayer"_s, u"M3UPlayerEditorSection"_s, u"m3uEditor"_s, u""_s, true);
         row(u"github"_s, u"DeliveryEditorSection"_s, u"deliveryEditor,integrationsDelivery"_s, u"github"_s, true);
         row(u"gitlab"_s, u"DeliveryEditorSection"_s, u"deliveryEditor,integrationsDelivery,gitLabProjectPicker"_s, u"gitlab"_s, true);
         row(u"jira"_s, u"DeliveryEditorSection"_s, u"deliveryEditor,integrationsDelivery"_s, u"jira"_s, true);
-        row(u"uptime"_s, u"UptimeEditorSection"_s, u"uptimeEditor"_s, u""_s, true);
+        row(u"uptime"_s, u"UptimeEditorSection"_s, u"uptime"_s, u""_s, true);
         row(u"smartHome"_s, u"SmartHomeEditorSection"_s, u"smartHome"_s, u""_s, true);
         row(u"tvRemote"_s, u"TVRemoteEditorSection"_s, u"tvRemote"_s, u""_s, true);
     }

@@ -141,9 +141,7 @@ void AppModel::applyLoadedSecrets(const std::optional<QList<ClipboardClip>> &cli
     setDeliveryJiraToken(delivery(DeliveryTokenStore::jiraToken));
     m_clickUp->applyStoredToken(delivery(DeliveryTokenStore::clickUp));
 
-    // Edited in place, so each card hears of it even when nothing changed.
-    const bool cloudflareStored = isCached(factory, CloudflareKeychain::service, CloudflareKeychain::identifier);
-    editCloudflare([cloudflareStored](CloudflareState &state) { state.connected = cloudflareStored; });
+    m_cloudflare->applyStoredToken(isCached(factory, CloudflareKeychain::service, CloudflareKeychain::identifier));
     const bool tuyaStored = isCached(factory, TuyaKeychain::service, TuyaKeychain::clientKey)
         && isCached(factory, TuyaKeychain::service, TuyaKeychain::secretKey);
     m_smartHome->applyStoredCredentials(tuyaStored);

@@ -3,6 +3,8 @@
 #include "AppModel.h"
 #include "LockScreenAnswers.h"
 
+#include "AppModelFactory.h"
+
 #include "CorvaneServices/Media/ArtworkService.h"
 #include "CorvaneServices/Wallpaper/LockWallpaperService.h"
 

@@ -107,7 +107,7 @@ void AppModel::refresh(ModuleID module)
         m_revenue->refreshPolar();
         break;
     case ModuleID::cloudflare:
-        Async::detach(refreshCloudflare());
+        m_cloudflare->startCloudflareRefresh();
         break;
     case ModuleID::metaAds:
         m_revenue->refreshMetaAds();
@@ -116,7 +116,7 @@ void AppModel::refresh(ModuleID module)
         Async::detach(loadSavedM3UIfNeeded());
         break;
     case ModuleID::uptime:
-        Async::detach(refreshUptime());
+        m_uptime->refreshUptimeNow();
         break;
     case ModuleID::smartHome:
         Async::detach(m_smartHome->refreshSmartHome(false));

@@ -194,11 +194,7 @@ void AppModel::readIntegrationsAndStores()
     operations.playDeveloperID = read.value(SettingKeys::playDeveloperID);
     setStoreOps(operations);
 
-    CloudflareState cloudflareState = cloudflare();
-    cloudflareState.accountID = read.value(SettingKeys::cloudflareAccountID);
-    cloudflareState.project = read.value(SettingKeys::cloudflareProject);
-    cloudflareState.zoneID = read.value(SettingKeys::cloudflareZoneID);
-    setCloudflare(cloudflareState);
+    m_cloudflare->load(read);
 
     m_smartHome->load(read);
 
@@ -206,14 +202,12 @@ void AppModel::readIntegrationsAndStores()
     transcriptState.localeID = read.optionalText(SettingKeys::transcriptLocale).value_or(QLocale::system().name());
     M3UState m3uState = m3u();
     m3uState.source = read.value(SettingKeys::m3uSource);
-    UptimeState uptimeState = uptime();
-    uptimeState.sites = read.value(SettingKeys::uptimeSites);
     m3uState.currentID = read.optionalText(SettingKeys::m3uChannel);
     if (defaults().contains(SettingKeys::transcriptOnDeviceOnly))
         transcriptState.onDeviceOnly = read.flag(SettingKeys::transcriptOnDeviceOnly);
     setTranscript(transcriptState);
     setM3u(m3uState);
-    setUptime(uptimeState);
+    m_uptime->load(read);
 
     m_revenue->load(read);
     setSelectedASCAppID(read.optionalText(SettingKeys::ascSelectedApp));

@@ -458,10 +458,10 @@ QCoro::Task<void> AppModel::refreshVisibleStoreOps()
         case ModuleID::storeVitals: co_await refreshStoreVitals(); break;
         case ModuleID::storeAccess: co_await refreshStoreAccess(); break;
         case ModuleID::polarRevenue: co_await m_revenue->reloadPolar(); break;
-        case ModuleID::cloudflare: co_await refreshCloudflare(); break;
+        case ModuleID::cloudflare: co_await m_cloudflare->refreshCloudflare(); break;
         case ModuleID::smartHome: co_await m_smartHome->refreshSmartHome(false); break;
         case ModuleID::metaAds: co_await m_revenue->reloadMetaAds(); break;
-        case ModuleID::uptime: co_await refreshUptime(); break;
+        case ModuleID::uptime: co_await m_uptime->refreshUptime(); break;
         default: break;
         }
         if (!alive)

@@ -16,6 +16,7 @@
 #include "CorvaneServices/Business/ClickUpService.h"
 #include "CorvaneServices/Home/BraviaTVRemoteService.h"
 #include "CorvaneServices/Business/DeliveryService.h"
+#include "CorvaneServices/Business/UptimeService.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
 #include "CorvaneServices/Desktop/AlertSound.h"
 #include "CorvaneServices/Desktop/DesktopNotifications.h"
@@ -257,6 +258,22 @@ void AppModel::createFeatures()
         .chooseKeyFile = [] { return chooseFileToOpen(QStringLiteral("application/json")); },
     }, m_secretsReady, this);
     connect(m_analytics, &AnalyticsFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
+    m_uptime = new UptimeFeature(featureContext(), UptimeServices{
+        .checkAll = [timeout = business.uptimeTimeout](QList<QString> addresses) {
+            return UptimeService::checkAll(std::move(addresses), timeout);
+        },
+        .notifications = [this]() -> DesktopNotifications & { return notifications(); },
+    }, this);
+    connect(m_uptime, &UptimeFeature::bannerRequested, this, &AppModel::showSystemEvent);
+    connect(m_uptime, &UptimeFeature::webPageRequested, this, &AppModel::openWebPage);
+    connect(m_uptime, &UptimeFeature::moduleSettingsRequested, this, [this] { openModuleSettings(ModuleID::uptime); });
+    m_cloudflare = new CloudflareFeature(featureContext(), CloudflareServices{
+        .api = business.cloudflare,
+        .cardShown = [this] { return enabledModules().contains(ModuleID::cloudflare); },
+    }, m_secretsReady, this);
+    connect(m_cloudflare, &CloudflareFeature::webPageRequested, this, &AppModel::openWebPage);
+    connect(m_cloudflare, &CloudflareFeature::moduleSettingsRequested, this,
+            [this] { openModuleSettings(ModuleID::cloudflare); });
 }
 
 void AppModel::createPrayer()

@@ -156,6 +156,8 @@ public:
     [[nodiscard]] TVRemoteFeature *tvRemote() const { return m_tvRemote; }
     [[nodiscard]] SmartHomeFeature *smartHome() const { return m_smartHome; }
     [[nodiscard]] AnalyticsFeature *analytics() const { return m_analytics; }
+    [[nodiscard]] UptimeFeature *uptime() const { return m_uptime; }
+    [[nodiscard]] CloudflareFeature *cloudflare() const { return m_cloudflare; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -1094,8 +1096,8 @@ private:
 
 public:
 
-    // Stores and business (AppModel+Stores.cpp, AppModel+Business.cpp,
-    // AppModel+Cloudflare.cpp, AppModel+Uptime.cpp; revenue and ad spend: RevenueFeature).
+    // Stores (AppModel+Stores.cpp; revenue and ad spend: RevenueFeature; deploys:
+    // CloudflareFeature; uptime: UptimeFeature).
     // The four app stores' accounts, selections and summaries (AppModel+StoreAccounts.cpp,
     // AppModel+StoreSummaries.cpp). A lookup falls back to the list's first entry without
     // storing it; the switches store, clear the shown app state and refresh in a new task.
@@ -1249,49 +1251,6 @@ public:
     /// The review composer's send: replyToReview() in a new task, its outcome then in
     /// storeReplyOutcome under `request`.
     void sendReviewReply(const QString &request, const StoreReview &review, const QString &text);
-    /// Checks the pasted token by listing its accounts, keeps it when it sees one, chooses an
-    /// account and loads the pickers.
-    QCoro::Task<void> connectCloudflare(QString token);
-    /// Forgets the token, the three choices and everything shown.
-    Q_INVOKABLE void disconnectCloudflare();
-    /// The three choices; each is stored at once and an unchanged one does nothing. A new
-    /// account clears the project and reloads the pickers; a new project or zone refreshes.
-    Q_INVOKABLE void setCloudflareAccount(const QString &accountID);
-    Q_INVOKABLE void setCloudflareProject(const QString &project);
-    Q_INVOKABLE void setCloudflareZone(const QString &zoneID);
-    /// Fills the account (when empty), project and zone pickers; sets no status.
-    QCoro::Task<void> loadCloudflareOptions();
-    /// Reloads the newest deployment and the zone's traffic; while a deployment builds, the
-    /// card looks again 15 seconds later.
-    QCoro::Task<void> refreshCloudflare();
-    /// The settings' refresh: the pickers' options, then the deployment and traffic.
-    Q_INVOKABLE void refreshCloudflareNow();
-    /// Checks every watched site; a call while a check runs is dropped.
-    QCoro::Task<void> refreshUptime();
-    /// refreshUptime for views, which cannot wait: the card shows the state's busy flag.
-    Q_INVOKABLE void refreshUptimeNow();
-    /// Watches the typed https address and checks it; false when it is no such address.
-    Q_INVOKABLE bool addUptimeSite(const QString &typed);
-    /// Stops watching `site` (as stored) and forgets its result.
-    Q_INVOKABLE void removeUptimeSite(const QString &site);
-
-private:
-    /// Said when the keyring refuses to keep a checked token; nothing is stored elsewhere.
-    static constexpr QLatin1StringView keyringRefusedSentence{
-        "The token couldn't be saved in your keyring, so it isn't kept. Unlock the keyring and try again."};
-    /// "Updated " and the time of day now in the user's short form.
-    [[nodiscard]] QString businessUpdateSentence() const;
-    /// Refreshes the deploys card once more 15 seconds from now while the module is on,
-    /// replacing a look still waiting; a build watched for 30 minutes is left to the store loop.
-    void scheduleCloudflareBuildCheck(const CloudflareDeployment &building);
-    /// Checks `sites`, confirms failures a moment later, announces changes, stores results.
-    QCoro::Task<void> refreshUptimeSites(QList<QString> sites);
-    /// Tells of a site gone down or back up: a banner and a desktop notification.
-    void announceUptimeChange(const QString &site, const UptimeCheck &check);
-    QHash<QString, quint32> m_uptimeNotices; ///< the desktop notification shown for each site
-    std::unique_ptr<SleepClock::Wake> m_cloudflareBuildCheck; ///< the next look at a building deployment
-    /// The building deployment watched (its creation time) and since when it is watched.
-    std::optional<std::pair<QDateTime, SleepClock::Duration>> m_cloudflareBuild;
 
 public:
 
@@ -1619,6 +1578,8 @@ private:
     TVRemoteFeature *m_tvRemote = nullptr;
     SmartHomeFeature *m_smartHome = nullptr;
     AnalyticsFeature *m_analytics = nullptr;
+    UptimeFeature *m_uptime = nullptr;
+    CloudflareFeature *m_cloudflare = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;

@@ -1,6 +1,5 @@
 #include "BusinessEditorTexts.h"
 
-#include "CorvaneServices/Business/UptimeService.h"
 
 #include <QtCore/QLocale>
 
@@ -55,7 +54,7 @@ BusinessEditorConnection BusinessEditorTexts::polar(RevenueState *state)
     return connection(polar.connected, polar.busy, polar.status);
 }
 
-CloudflareEditorContent BusinessEditorTexts::cloudflare(CloudflareEditorState *state)
+CloudflareEditorContent BusinessEditorTexts::cloudflare(CloudflareFeatureState *state)
 {
     CloudflareEditorContent content;
     if (!state) {
@@ -106,29 +105,6 @@ MetaAdsEditorContent BusinessEditorTexts::metaAds(RevenueState *state)
     }
     content.accountID = metaAds.accountID;
     return content;
-}
-
-UptimeEditorContent BusinessEditorTexts::uptime(UptimeEditorState *state)
-{
-    const UptimeState uptime = state ? state->uptime() : UptimeState();
-    UptimeEditorContent content;
-    for (const QString &address : uptime.sites) {
-        UptimeEditorSite site{.address = address, .label = UptimeService::displayName(address)};
-        const auto result = uptime.results.constFind(address);
-        site.hasResult = result != uptime.results.cend();
-        if (site.hasResult) {
-            site.up = result->isUp;
-            site.text = result->isUp ? tr("Up") : result->error.value_or(tr("Down"));
-        }
-        content.sites.append(site);
-    }
-    content.checkEnabled = !uptime.sites.isEmpty() && !uptime.busy;
-    return content;
-}
-
-bool BusinessEditorTexts::uptimeAccepts(const QString &typed)
-{
-    return UptimeService::normalized(typed).has_value();
 }
 
 TranscriptEditorContent BusinessEditorTexts::transcript(TranscriptEditorState *state)

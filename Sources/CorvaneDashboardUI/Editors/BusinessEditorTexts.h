@@ -1,15 +1,13 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/CloudflareEditorState.h"
+#include "CorvaneFeatures/Cloudflare/CloudflareFeatureState.h"
 #include "CorvaneCore/State/Features/M3UEditorState.h"
 #include "CorvaneCore/State/Features/TranscriptEditorState.h"
-#include "CorvaneCore/State/Features/UptimeEditorState.h"
 #include "CorvaneFeatures/Revenue/RevenueState.h"
-#include "CloudflareEditorContent.h"
+#include "CorvaneDashboardUI/Editors/Cloudflare/CloudflareEditorContent.h"
 #include "M3UEditorContent.h"
 #include "MetaAdsEditorContent.h"
 #include "TranscriptEditorContent.h"
-#include "UptimeEditorContent.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
@@ -18,7 +16,7 @@
 #include <optional>
 
 /// The texts, choices and enabled states of the module editor's sections for the revenue,
-/// deploys, ad-spend, uptime, live transcript and playlist modules, worked out from their
+/// deploys, ad-spend, live transcript and playlist modules, worked out from their
 /// feature states (values QML has no type for) as the singleton `BusinessEditorTexts`. Each section's content is recomputed whenever its state changes.
 class BusinessEditorTexts : public QObject
 {
@@ -41,12 +39,8 @@ public:
     [[nodiscard]] static BusinessEditorConnection connection(bool connected, bool busy, const QString &status);
 
     Q_INVOKABLE [[nodiscard]] static BusinessEditorConnection polar(RevenueState *state);
-    Q_INVOKABLE [[nodiscard]] static CloudflareEditorContent cloudflare(CloudflareEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static CloudflareEditorContent cloudflare(CloudflareFeatureState *state);
     Q_INVOKABLE [[nodiscard]] static MetaAdsEditorContent metaAds(RevenueState *state);
-
-    Q_INVOKABLE [[nodiscard]] static UptimeEditorContent uptime(UptimeEditorState *state);
-    /// Whether the model takes `typed` as a site address (its own rule).
-    Q_INVOKABLE [[nodiscard]] static bool uptimeAccepts(const QString &typed);
 
     Q_INVOKABLE [[nodiscard]] static TranscriptEditorContent transcript(TranscriptEditorState *state);
     /// The language's name in the user's language ("English (United States)"); the identifier

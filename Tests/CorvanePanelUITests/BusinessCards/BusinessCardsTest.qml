@@ -5,9 +5,10 @@ import Corvane.PanelUI
 import Corvane.Core
 import Corvane.FeatureFixtures
 
-// The revenue, Cloudflare and Meta ads cards over states made here (the revenue and Meta ads
-// cards over a revenue feature whose credentials are never read): the set-up prompt, the
-// loading rows and the figures of each, their actions, and a screenshot of each card's figures.
+// The revenue, Cloudflare and Meta ads cards over features whose credentials are never read
+// (the revenue and Meta ads cards over a revenue feature, the Cloudflare card over a Cloudflare
+// feature): the set-up prompt, the loading rows and the figures of each, their actions, and a
+// screenshot of each card's figures.
 Item {
     id: root
 
@@ -28,13 +29,18 @@ Item {
         })
         return fixture
     }
-    Component {
-        id: cloudflareState
-        CloudflareCardState {
-            onRefreshCloudflareRequested: root.calls.push("refresh")
-            onOpenWebPageRequested: text => root.calls.push("open " + text)
-            onOpenModuleSettingsRequested: module => root.calls.push("settings " + module)
-        }
+    // A Cloudflare feature with `values` as its state, told to `calls` as the revenue one is.
+    function cloudflareState(values) {
+        const fixture = CloudflareFixtures.make(values)
+        fixture.called.connect(text => {
+            if (text === "refreshCloudflare")
+                root.calls.push("refresh")
+            else if (text.startsWith("open "))
+                root.calls.push(text)
+            else if (text === "settings")
+                root.calls.push("settings cloudflare")
+        })
+        return fixture
     }
     Component {
         id: revenueFrame
@@ -50,10 +56,10 @@ Item {
         id: cloudflareFrame
         Rectangle {
             id: frame
-            required property CloudflareCardState state
+            required property CloudflareFeatureFixture state
             property alias card: card
             color: "black"
-            CloudflareCard { id: card; x: 10; y: 8; width: parent.width - 20; height: parent.height - 16; cloudflareCard: frame.state; accent: "#0A84FF" }
+            CloudflareCard { id: card; x: 10; y: 8; width: parent.width - 20; height: parent.height - 16; cloudflare: frame.state.feature; accent: "#0A84FF" }
         }
     }
     Component {
@@ -162,7 +168,7 @@ Item {
         }
 
         function test_cloudflareDeployAndVisitors() {
-            const frame = make(cloudflareState, cloudflareFrame, { cloudflare: businessFixtures.cloudflare({
+            const frame = make(root.cloudflareState, cloudflareFrame, { cloudflare: businessFixtures.cloudflare({
                 connected: true, accountID: "acc", project: "site", zoneID: "z",
                 deployment: { status: "success", url: "https://abc.site.pages.dev", minutesAgo: 5,
                               branch: "main", message: "Fix the pricing table on small screens" },
@@ -176,11 +182,12 @@ Item {
             verify(!find(frame, "zonePrompt").visible)
             checkScreenshot(frame, "cloudflare-card")
             mouseClick(find(frame, "businessOpen"))
-            compare(root.calls, ["open https://abc.site.pages.dev"])
+            mouseClick(find(frame, "businessRefresh"))
+            compare(root.calls, ["open https://abc.site.pages.dev", "refresh"])
         }
 
         function test_cloudflareBuildingWithoutZone() {
-            const frame = make(cloudflareState, cloudflareFrame, { cloudflare: businessFixtures.cloudflare({
+            const frame = make(root.cloudflareState, cloudflareFrame, { cloudflare: businessFixtures.cloudflare({
                 connected: true, accountID: "acc", project: "site",
                 deployment: { status: "active", minutesAgo: 1 }
             }) })

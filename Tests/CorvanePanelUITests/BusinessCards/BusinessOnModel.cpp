@@ -102,7 +102,7 @@ private Q_SLOTS:
         deployment.createdOn = QDateTime::currentDateTimeUtc();
         deployment.commitMessage = u"Ship it"_s;
         cloudflare.deployment = deployment;
-        test.model->setCloudflare(cloudflare);
+        test.model->cloudflare()->state()->setCloudflare(cloudflare);
         QTRY_COMPARE(childText(card, "deployLabel"), u"Live"_s);
         QCOMPARE(childText(card, "deployMessage"), u"Ship it"_s);
         businessRun(card, u"openRequested()"_s);

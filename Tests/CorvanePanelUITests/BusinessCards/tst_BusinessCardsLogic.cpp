@@ -34,7 +34,7 @@ AdSpendCardContent adSpendOf(const QVariantMap &fields)
 
 CloudflareCardContent cloudflareOf(const QVariantMap &fields)
 {
-    CloudflareCardState state;
+    CloudflareFeatureState state;
     state.setCloudflare(BusinessFixtures::cloudflare(fields).value<CloudflareState>());
     return BusinessCardsLogic::cloudflare(&state, QDateTime::currentDateTimeUtc());
 }

@@ -72,12 +72,12 @@ void putIntegrations(AppModel &model, DeckViewState viewState)
     };
     RevenueState &revenue = *model.revenue()->state();
     revenue.setPolar(connected(revenue.polar()));
-    model.setCloudflare(connected(model.cloudflare()));
+    model.cloudflare()->state()->setCloudflare(connected(model.cloudflare()->state()->cloudflare()));
     revenue.setMetaAds(connected(revenue.metaAds()));
     model.smartHome()->state()->setTuya(connected(model.smartHome()->state()->tuya()));
-    UptimeState uptime = model.uptime();
+    UptimeState uptime = model.uptime()->state()->uptime();
     uptime.busy = loading;
-    model.setUptime(uptime);
+    model.uptime()->state()->setUptime(uptime);
     model.tvRemote()->state()->editTvRemote([loading](TVRemoteState &tv) {
         tv.busy = loading;
         if (!loading)

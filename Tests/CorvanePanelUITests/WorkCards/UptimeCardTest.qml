@@ -3,9 +3,11 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The uptime card over states made here: empty, checking, the list with trouble first, the
-// compact summary in a small cell, and the row and menu actions; with a screenshot of each.
+// The uptime card on a feature of its own whose checks never answer: empty, checking, the list
+// with trouble first, the compact summary in a small cell, and the row and menu actions; with a
+// screenshot of each.
 Item {
     id: root
 
@@ -15,22 +17,13 @@ Item {
     property var calls: []
 
     Component {
-        id: stateComponent
-        UptimeCardState {
-            onRefreshUptimeNowRequested: root.calls.push("refresh")
-            onOpenWebPageRequested: text => root.calls.push("open " + text)
-            onOpenModuleSettingsRequested: module => root.calls.push("settings " + module)
-            onRemoveUptimeSiteRequested: site => root.calls.push("remove " + site)
-        }
-    }
-    Component {
         id: frameComponent
         Rectangle {
             id: frame
-            required property UptimeCardState state
+            required property UptimeFeatureFixture fixture
             property alias card: card
             color: "black"
-            UptimeCard { id: card; anchors.fill: parent; anchors.margins: 10; uptimeCard: frame.state }
+            UptimeCard { id: card; anchors.fill: parent; anchors.margins: 10; uptime: frame.fixture.feature }
         }
     }
 
@@ -50,11 +43,12 @@ Item {
             return items.filter(item => item.visible)
         }
         function makeCard(rows, width, height) {
-            const state = stateComponent.createObject(root, { uptime: workFixtures.uptime(rows) })
-            const frame = createTemporaryObject(frameComponent, root, { state: state, width: width || 260, height: height || 170 })
+            const fixture = UptimeFixtures.make({ uptime: workFixtures.uptime(rows) })
+            const frame = createTemporaryObject(frameComponent, root, { fixture: fixture, width: width || 260, height: height || 170 })
             frame.card.now = workFixtures.now
             waitForRendering(frame)
             root.calls = []
+            fixture.called.connect(text => root.calls.push(text))
             return frame
         }
         function checkScreenshot(item, file) {
@@ -80,7 +74,7 @@ Item {
             verify(!findChild(frame, "uptimeRefresh").visible)
             checkScreenshot(frame, "uptime-empty")
             findChild(frame, "uptimeEmpty").action()
-            compare(root.calls, ["settings uptime"])
+            compare(root.calls, ["settings"])
         }
 
         function test_checkingShowsLoadingRows() {
@@ -106,10 +100,13 @@ Item {
             mouseClick(rows[2])
             compare(root.calls, ["open https://healthy.dev"])
             rows[0].stopWatching()
-            compare(root.calls[1], "remove https://down.dev")
+            tryVerify(() => shown(findAll(frame, "uptimeRow")).length === 3)
+            compare(root.calls.slice(0, 2), ["open https://healthy.dev", "removeUptimeSite"])
             mouseClick(findChild(frame, "uptimeRefresh"))
-            tryCompare(root.calls, "length", 3)
-            compare(root.calls[2], "refresh")
+            // The refresh checks the sites still watched.
+            tryCompare(root.calls, "length", 4)
+            compare(root.calls.slice(2), ["refreshUptime", "check https://healthy.dev https://soon.dev https://new.dev"])
+            compare(findChild(frame, "uptimeRefresh").isBusy, true)
         }
 
         function test_smallCellShowsTheSummary() {
@@ -123,7 +120,7 @@ Item {
             compare(findChild(frame, "uptimeSites").text, "2 sites")
             checkScreenshot(frame, "uptime-summary")
             mouseClick(findChild(frame, "uptimeSummary"))
-            compare(root.calls, ["settings uptime"])
+            compare(root.calls, ["settings"])
         }
     }
 }

@@ -5,7 +5,7 @@
 #include "WorkCardsFixtures.h"
 
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvanePanelUI/Cards/Business/UptimeCertBadge.h"
+#include "CorvanePanelUI/Cards/Uptime/UptimeCertBadge.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
 
 #include "AsyncTestSupport.h"
@@ -155,7 +155,7 @@ private Q_SLOTS:
         QCOMPARE(card->objectName(), u"UptimeCard"_s);
         QVERIFY(workItemsNamed(card, u"uptimeEmpty"_s).size() == 1);
 
-        test.model->setUptime(WorkCardsFixtures::uptimeState(
+        test.model->uptime()->state()->setUptime(WorkCardsFixtures::uptimeState(
             {QVariantMap{{u"site"_s, u"https://ok.example.com"_s}, {u"up"_s, true}, {u"latency"_s, 120}},
              QVariantMap{{u"site"_s, u"https://down.example.com"_s}, {u"up"_s, false}}}));
         // The deck's cell is small: the summary tells how many are down.
@@ -167,7 +167,7 @@ private Q_SLOTS:
         QVERIFY(QMetaObject::invokeMethod(first, "open"));
         QCOMPARE(test.factory->openedLinks, QList<QUrl>{QUrl(u"https://down.example.com"_s)});
         QVERIFY(QMetaObject::invokeMethod(first, "stopWatching"));
-        QCOMPARE(test.model->uptime().sites, QList<QString>{u"https://ok.example.com"_s});
+        QCOMPARE(test.model->uptime()->state()->uptime().sites, QList<QString>{u"https://ok.example.com"_s});
     }
 
     // A site whose certificate has run out, checked by the model for real: the card says so on
@@ -187,12 +187,12 @@ private Q_SLOTS:
         QVERIFY(card);
         card->setSize(QSizeF(240, 200));
 
-        QVERIFY(test.model->addUptimeSite(server.url().toString()));
+        QVERIFY(test.model->uptime()->addUptimeSite(server.url().toString()));
         // A site found down is looked at again after a pause of the model's clock.
-        QTRY_VERIFY_WITH_TIMEOUT((test.factory->manualClock.advance(3), !test.model->uptime().busy
-                                  && !test.model->uptime().results.isEmpty()), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT((test.factory->manualClock.advance(3), !test.model->uptime()->state()->uptime().busy
+                                  && !test.model->uptime()->state()->uptime().results.isEmpty()), 30000);
 
-        const UptimeCheck result = test.model->uptime().results.constBegin().value();
+        const UptimeCheck result = test.model->uptime()->state()->uptime().results.constBegin().value();
         QVERIFY(!result.isUp);
         QCOMPARE(result.error, std::optional(u"Certificate expired"_s));
         QTRY_COMPARE(workItemsNamed(card, u"uptimeRow"_s).size(), 1);

@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Cards/Business/UptimeCardLogic.h"
+#include "CorvanePanelUI/Cards/Uptime/UptimeCardLogic.h"
 
 #include "WorkCardsFixtures.h"
 

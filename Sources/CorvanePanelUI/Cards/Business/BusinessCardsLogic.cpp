@@ -171,7 +171,7 @@ RevenueCardContent BusinessCardsLogic::revenue(RevenueState *state, const QDateT
     return content;
 }
 
-CloudflareCardContent BusinessCardsLogic::cloudflare(CloudflareCardState *state, const QDateTime &now)
+CloudflareCardContent BusinessCardsLogic::cloudflare(CloudflareFeatureState *state, const QDateTime &now)
 {
     if (!state)
         return {};

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "AdSpendCardContent.h"
-#include "CloudflareCardContent.h"
+#include "CorvanePanelUI/Cards/Cloudflare/CloudflareCardContent.h"
 #include "RevenueCardContent.h"
 
-#include "CorvaneCore/State/Features/CloudflareCardState.h"
+#include "CorvaneFeatures/Cloudflare/CloudflareFeatureState.h"
 #include "CorvaneFeatures/Revenue/RevenueState.h"
 
 #include <QtCore/QDateTime>
@@ -37,6 +37,6 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString dayName(int daysAgo, const QDateTime &now);
 
     Q_INVOKABLE [[nodiscard]] static RevenueCardContent revenue(RevenueState *state, const QDateTime &now);
-    Q_INVOKABLE [[nodiscard]] static CloudflareCardContent cloudflare(CloudflareCardState *state, const QDateTime &now);
+    Q_INVOKABLE [[nodiscard]] static CloudflareCardContent cloudflare(CloudflareFeatureState *state, const QDateTime &now);
     Q_INVOKABLE [[nodiscard]] static AdSpendCardContent adSpend(RevenueState *state, const QDateTime &now);
 };

@@ -5,24 +5,26 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The watched websites: up or down, latency or HTTP status and the certificate's days left,
 // trouble first. A small card shows one glance ("All up" or how many are down). Rows open the
-// site; their menu copies the address or stops watching it. Checks are the model's.
+// site; their menu copies the address or stops watching it. Checks are the feature's.
 Item {
     id: card
     objectName: "UptimeCard"
 
-    required property UptimeCardState uptimeCard
+    required property UptimeFeature uptime
+    readonly property UptimeFeatureState uptimeState: uptime.state
     property color accent: "green"
     property date now: new Date()
 
     readonly property uptimeCardContent content: {
         // The state is a value QML has no type for; reading it makes the content follow it.
         // qmllint disable type
-        card.uptimeCard.uptime
+        card.uptimeState.uptime
         // qmllint enable type
-        return UptimeCardLogic.card(card.uptimeCard, card.now)
+        return UptimeCardLogic.card(card.uptimeState, card.now)
     }
     readonly property color red: Appearance.systemColor("red", true)
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
@@ -31,7 +33,7 @@ Item {
 
     // Certificate days are counted from the moment of the latest results.
     Connections {
-        target: card.uptimeCard
+        target: card.uptimeState
         function onUptimeChanged() { card.now = new Date() }
     }
 
@@ -58,7 +60,7 @@ Item {
                 size: 18
                 color: header.tint
                 isBusy: card.busy
-                action: () => card.uptimeCard.refreshUptimeNow()
+                action: () => card.uptime.refreshUptimeNow()
             }
         }
 
@@ -74,7 +76,7 @@ Item {
                 message: qsTr("Add a site to watch its uptime and certificate.")
                 button: qsTr("Add site")
                 tint: card.accent
-                onAction: card.uptimeCard.openModuleSettings("uptime")
+                onAction: card.uptime.openModuleSettings()
             }
             CardLoadingRows {
                 objectName: "uptimeLoading"
@@ -89,7 +91,7 @@ Item {
                 visible: card.content.content === "data" && card.compact
                 summary: card.content.summary
                 down: card.content.downCount > 0
-                onTapped: card.uptimeCard.openModuleSettings("uptime")
+                onTapped: card.uptime.openModuleSettings()
             }
             ListView {
                 id: list
@@ -104,9 +106,9 @@ Item {
                     required property uptimeSiteRow modelData
                     width: list.width
                     row: modelData
-                    onOpen: card.uptimeCard.openWebPage(modelData.site)
+                    onOpen: card.uptime.openWebPage(modelData.site)
                     onCopyAddress: UptimeCardLogic.copy(modelData.site)
-                    onStopWatching: card.uptimeCard.removeUptimeSite(modelData.site)
+                    onStopWatching: card.uptime.removeUptimeSite(modelData.site)
                 }
             }
         }

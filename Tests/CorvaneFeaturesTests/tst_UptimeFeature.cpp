@@ -1,35 +1,43 @@
-#include "ModelUnderTest.h"
-
-#include "CorvanePlatform/Concurrency/Async.h"
-#include "CorvaneServices/Business/UptimeService.h"
-
+#include "AsyncTestSupport.h"
 #include "DbusMockService.h"
+#include "FeatureTestContext.h"
 #include "LoopbackHttpServer.h"
+#include "ReadOnlyStateCheck.h"
+#include "ScaledWaits.h"
 
+#include "CorvaneFeatures/Uptime/UptimeFeature.h"
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Business/UptimeService.h"
+#include "CorvaneServices/Desktop/DesktopNotifications.h"
+
+#include <QCoro/QCoroTask>
 #include <QtDBus/QDBusArgument>
 #include <QtDBus/QDBusMetaType>
-
-#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
 
-namespace UptimeWorkflowTest {
+namespace UptimeFeatureTest {
 
 namespace {
 
-/// A model watching pages of a loopback server. Each page answers the statuses of its script
-/// in turn (the last one stays), after `delay`.
-struct UptimeFlowModel {
+/// The feature watching pages of a loopback server through the real checker, its desktop
+/// notifications sent on `bus` (nowhere by default). Each page answers the statuses of its
+/// script in turn (the last one stays), after its delay.
+struct UptimeFlow {
     LoopbackHttpServer server;
-    std::unique_ptr<ModelUnderTest> test;
+    FeatureTestContext context;
+    DesktopNotifications notifications;
+    std::unique_ptr<UptimeFeature> feature;
     QHash<QString, QList<int>> scripts;
     QHash<QString, std::chrono::milliseconds> delays;
-    /// The uptime banners shown, in order.
+    /// The banners asked for, in order.
     QList<SystemEvent> banners;
 
-    /// Desktop notifications go to `notificationBus` when given, else nowhere.
-    explicit UptimeFlowModel(const std::optional<QDBusConnection> &notificationBus = std::nullopt)
+    explicit UptimeFlow(const QDBusConnection &bus = QDBusConnection(u"no-bus"_s))
+        : notifications(bus)
     {
         if (!server.listen())
             qFatal("loopback server did not start");
@@ -40,37 +48,36 @@ struct UptimeFlowModel {
             response.delay = delays.value(request.path);
             return response;
         });
-        test = std::make_unique<ModelUnderTest>([&notificationBus](FakeAppModelFactory &factory) {
-            enableModules(factory.defaults(), {});
-            if (notificationBus)
-                factory.notificationBus = *notificationBus;
+        feature = std::make_unique<UptimeFeature>(context.context(), UptimeServices{
+            .checkAll = [](QList<QString> addresses) {
+                return UptimeService::checkAll(std::move(addresses), std::chrono::seconds(10));
+            },
+            .notifications = [this]() -> DesktopNotifications & { return notifications; },
         });
-        test->settleAndForget();
-        QObject::connect(test->model.get(), &AppModel::systemEventChanged, test->model.get(), [this] {
-            const std::optional<SystemEvent> shown = test->model->systemEvent();
-            if (shown && shown->eyebrow == u"UPTIME"_s)
-                banners.append(*shown);
-        });
+        QObject::connect(feature.get(), &UptimeFeature::bannerRequested, feature.get(),
+                         [this](const SystemEvent &banner) { banners.append(banner); });
+        feature->load(SettingsReader(*context.settings));
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] UptimeFeature &uptime() const { return *feature; }
+    [[nodiscard]] UptimeState shown() const { return feature->state()->uptime(); }
     [[nodiscard]] QString site(const QString &path) const { return server.url(path).toString(); }
 
     /// Watches `sites` with the results of an earlier run, as after a launch and one run.
     void watch(const QStringList &sites, const QMap<QString, UptimeCheck> &results = {}) const
     {
-        model().editUptime([&](UptimeState &state) {
-            state.sites = sites;
-            state.results = results;
-        });
+        UptimeState state = shown();
+        state.sites = sites;
+        state.results = results;
+        feature->state()->setUptime(state);
     }
 
-    /// Lets time pass on the model's clock until the running check has ended.
-    void finishRun() const
+    /// Lets time pass on the feature's clock until the running check has ended.
+    void finishRun()
     {
         QVERIFY(TestWait::until([this] {
-            test->factory->manualClock.advance(0.5);
-            return !model().uptime().busy;
+            context.clock.advance(0.5);
+            return !shown().busy;
         }));
     }
 
@@ -82,20 +89,21 @@ struct UptimeFlowModel {
     }
 };
 
-UptimeCheck uptimeFlowCheck(bool up)
+UptimeCheck check(bool up)
 {
     return UptimeCheck{.isUp = up, .error = up ? std::nullopt : std::optional(u"HTTP 500"_s)};
 }
 
 } // namespace
 
-/// The uptime workflow of the model through the real checker against loopback pages:
-/// watching and forgetting sites, the confirmation of a failure, and what is announced.
-class tst_UptimeWorkflow : public QObject
+/// The uptime feature through the real checker against loopback pages: watching and forgetting
+/// sites, the confirmation of a failure, and what is announced.
+class tst_UptimeFeature : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void storedSitesAreWatched();
     void addingASite_data();
     void addingASite();
     void changesAreConfirmedAndAnnounced_data();
@@ -104,9 +112,22 @@ private Q_SLOTS:
     void siteAddedDuringARunWaitsForTheNext();
     void emptyListChecksNothing();
     void noticesReplaceTheSiteOwnAndSoundOnlyWhenDown();
+    void viewsCannotAssignTheState();
 };
 
-void tst_UptimeWorkflow::addingASite_data()
+void tst_UptimeFeature::storedSitesAreWatched()
+{
+    FeatureTestContext context;
+    const QStringList stored{u"https://b.example.com"_s, u"https://a.example.com"_s};
+    context.settings->set(u"uptimeSites"_s, stored);
+    UptimeFeature feature(context.context(), UptimeServices{});
+    feature.load(SettingsReader(*context.settings));
+    QCOMPARE(QStringList(feature.state()->uptime().sites), stored);
+    QVERIFY(feature.state()->uptime().results.isEmpty());
+    QVERIFY(!feature.state()->uptime().busy);
+}
+
+void tst_UptimeFeature::addingASite_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("accepted");
@@ -122,35 +143,37 @@ void tst_UptimeWorkflow::addingASite_data()
                               << QStringList{watched, u"https://127.0.0.1:9/health"_s} << true;
 }
 
-void tst_UptimeWorkflow::addingASite()
+void tst_UptimeFeature::addingASite()
 {
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
     QFETCH(QStringList, sites);
     QFETCH(bool, checks);
 
-    UptimeFlowModel flow;
-    AppModel &model = flow.model();
+    UptimeFlow flow;
+    UptimeFeature &uptime = flow.uptime();
     flow.watch({u"https://status.example.com"_s});
-    QCOMPARE(model.addUptimeSite(typed), accepted);
-    QCOMPARE(QStringList(model.uptime().sites), sites);
-    QCOMPARE(model.uptime().busy, checks);
+    QCOMPARE(uptime.addUptimeSite(typed), accepted);
+    QCOMPARE(QStringList(flow.shown().sites), sites);
+    QCOMPARE(flow.shown().busy, checks);
     if (accepted && checks)
-        QCOMPARE(flow.test->factory->defaults().stringList(u"uptimeSites"_s), std::optional(sites));
+        QCOMPARE(flow.context.settings->stringList(u"uptimeSites"_s), std::optional(sites));
     else
-        QVERIFY(!flow.test->factory->defaults().contains(u"uptimeSites"_s));
+        QVERIFY(!flow.context.settings->contains(u"uptimeSites"_s));
     flow.finishRun();
-    QCOMPARE(model.uptime().results.size(), checks ? 1 : 0);
+    QCOMPARE(flow.shown().results.size(), checks ? 1 : 0);
     // A site's first result is never announced.
     QVERIFY(flow.banners.isEmpty());
 
-    model.removeUptimeSite(sites.constLast());
-    QVERIFY(!model.uptime().sites.contains(sites.constLast()));
-    QVERIFY(model.uptime().results.isEmpty());
-    QCOMPARE(flow.test->factory->defaults().stringList(u"uptimeSites"_s), std::optional(sites.mid(0, sites.size() - 1)));
+    uptime.removeUptimeSite(sites.constLast());
+    QVERIFY(!flow.shown().sites.contains(sites.constLast()));
+    QVERIFY(flow.shown().results.isEmpty());
+    QCOMPARE(flow.context.settings->stringList(u"uptimeSites"_s), std::optional(sites.mid(0, sites.size() - 1)));
+    QCOMPARE(flow.context.traced.contains(u"addUptimeSite"_s), true);
+    QCOMPARE(flow.context.traced.constLast(), u"removeUptimeSite"_s);
 }
 
-void tst_UptimeWorkflow::changesAreConfirmedAndAnnounced_data()
+void tst_UptimeFeature::changesAreConfirmedAndAnnounced_data()
 {
     QTest::addColumn<std::optional<bool>>("wasUp");
     QTest::addColumn<QList<int>>("statuses");
@@ -165,7 +188,7 @@ void tst_UptimeWorkflow::changesAreConfirmedAndAnnounced_data()
     QTest::newRow("first run after launch") << std::optional<bool>() << QList<int>{503} << false << 2 << QString();
 }
 
-void tst_UptimeWorkflow::changesAreConfirmedAndAnnounced()
+void tst_UptimeFeature::changesAreConfirmedAndAnnounced()
 {
     QFETCH(std::optional<bool>, wasUp);
     QFETCH(QList<int>, statuses);
@@ -173,32 +196,35 @@ void tst_UptimeWorkflow::changesAreConfirmedAndAnnounced()
     QFETCH(int, requests);
     QFETCH(QString, title);
 
-    UptimeFlowModel flow;
-    AppModel &model = flow.model();
+    UptimeFlow flow;
+    UptimeFeature &uptime = flow.uptime();
     const QString watched = flow.site(u"/watched"_s);
     const QString steady = flow.site(u"/steady"_s);
-    QMap<QString, UptimeCheck> before{{steady, uptimeFlowCheck(true)}};
+    QMap<QString, UptimeCheck> before{{steady, check(true)}};
     if (wasUp)
-        before.insert(watched, uptimeFlowCheck(*wasUp));
+        before.insert(watched, check(*wasUp));
     flow.watch({watched, steady}, before);
     flow.scripts.insert(u"/watched"_s, statuses);
-    const std::optional<QDateTime> updatedBefore = model.uptime().updatedAt;
+    QCOMPARE(flow.shown().updatedAt, std::nullopt);
 
-    Async::detach(model.refreshUptime());
-    QVERIFY(model.uptime().busy);
+    Async::detach(uptime.refreshUptime());
+    QVERIFY(flow.shown().busy);
     flow.finishRun();
 
-    QCOMPARE(model.uptime().results.value(watched).isUp, upAfter);
+    QCOMPARE(flow.shown().results.value(watched).isUp, upAfter);
     QCOMPARE(flow.requestsFor(u"/watched"_s), requests);
     // A site that was up is not checked again.
     QCOMPARE(flow.requestsFor(u"/steady"_s), 1);
-    QVERIFY(model.uptime().updatedAt != updatedBefore);
+    // The round ends at the feature's time, after the pause a failure waits for.
+    QVERIFY(flow.shown().updatedAt.has_value());
+    QVERIFY(*flow.shown().updatedAt >= FeatureTestContext::origin());
     if (title.isEmpty()) {
         QVERIFY(flow.banners.isEmpty());
         return;
     }
     QCOMPARE(flow.banners.size(), 1);
     const SystemEvent banner = flow.banners.constFirst();
+    QCOMPARE(banner.eyebrow, u"UPTIME"_s);
     QCOMPARE(banner.title, title);
     const QString name = UptimeService::displayName(watched);
     QCOMPARE(banner.detail, upAfter ? name : name + u" · HTTP 503"_s);
@@ -206,66 +232,65 @@ void tst_UptimeWorkflow::changesAreConfirmedAndAnnounced()
     QVERIFY(!banner.progress && !banner.action && !banner.levelKind);
 
     // Later runs with the same outcome announce nothing more.
-    Async::detach(model.refreshUptime());
+    Async::detach(uptime.refreshUptime());
     flow.finishRun();
     QCOMPARE(flow.banners.size(), 1);
 }
 
-void tst_UptimeWorkflow::siteRemovedDuringARunGetsNoResult()
+void tst_UptimeFeature::siteRemovedDuringARunGetsNoResult()
 {
-    UptimeFlowModel flow;
-    AppModel &model = flow.model();
+    UptimeFlow flow;
+    UptimeFeature &uptime = flow.uptime();
     const QString slow = flow.site(u"/slow"_s);
     const QString quick = flow.site(u"/quick"_s);
     flow.watch({slow, quick});
     flow.delays.insert(u"/slow"_s, std::chrono::milliseconds(300));
-    Async::detach(model.refreshUptime());
+    Async::detach(uptime.refreshUptime());
     QTRY_COMPARE(flow.server.requests().size(), 2);
-    model.removeUptimeSite(slow);
+    uptime.removeUptimeSite(slow);
     flow.finishRun();
-    QCOMPARE(QStringList(model.uptime().sites), QStringList{quick});
-    QCOMPARE(model.uptime().results.keys(), QStringList{quick});
+    QCOMPARE(QStringList(flow.shown().sites), QStringList{quick});
+    QCOMPARE(flow.shown().results.keys(), QStringList{quick});
 }
 
-void tst_UptimeWorkflow::siteAddedDuringARunWaitsForTheNext()
+void tst_UptimeFeature::siteAddedDuringARunWaitsForTheNext()
 {
-    UptimeFlowModel flow;
-    AppModel &model = flow.model();
+    UptimeFlow flow;
+    UptimeFeature &uptime = flow.uptime();
     const QString slow = flow.site(u"/slow"_s);
     flow.watch({slow});
     flow.delays.insert(u"/slow"_s, std::chrono::milliseconds(300));
-    Async::detach(model.refreshUptime());
-    QVERIFY(model.addUptimeSite(u"https://127.0.0.1:9"_s));
+    Async::detach(uptime.refreshUptime());
+    QVERIFY(uptime.addUptimeSite(u"https://127.0.0.1:9"_s));
     flow.finishRun();
-    QCOMPARE(model.uptime().sites.size(), 2);
-    QCOMPARE(model.uptime().results.keys(), QStringList{slow});
+    QCOMPARE(flow.shown().sites.size(), 2);
+    QCOMPARE(flow.shown().results.keys(), QStringList{slow});
 }
 
-void tst_UptimeWorkflow::emptyListChecksNothing()
+void tst_UptimeFeature::emptyListChecksNothing()
 {
-    UptimeFlowModel flow;
-    AppModel &model = flow.model();
-    QCoro::waitFor(model.refreshUptime());
-    QVERIFY(!model.uptime().busy);
-    QCOMPARE(model.uptime().updatedAt, std::nullopt);
+    UptimeFlow flow;
+    QCoro::waitFor(flow.uptime().refreshUptime());
+    QVERIFY(!flow.shown().busy);
+    QCOMPARE(flow.shown().updatedAt, std::nullopt);
     QVERIFY(flow.server.requests().isEmpty());
 }
 
-void tst_UptimeWorkflow::noticesReplaceTheSiteOwnAndSoundOnlyWhenDown()
+void tst_UptimeFeature::noticesReplaceTheSiteOwnAndSoundOnlyWhenDown()
 {
     DbusMockService server;
     QVERIFY2(server.startTemplate(u"notification_daemon"_s), qPrintable(server.errorString()));
-    UptimeFlowModel flow(server.connection());
-    AppModel &model = flow.model();
+    UptimeFlow flow(server.connection());
+    UptimeFeature &uptime = flow.uptime();
     const QString watched = flow.site(u"/watched"_s);
-    flow.watch({watched}, {{watched, uptimeFlowCheck(true)}});
+    flow.watch({watched}, {{watched, check(true)}});
 
     flow.scripts.insert(u"/watched"_s, {500});
-    Async::detach(model.refreshUptime());
+    Async::detach(uptime.refreshUptime());
     flow.finishRun();
     QTRY_COMPARE(server.methodCalls(u"Notify"_s).size(), 1);
     flow.scripts.insert(u"/watched"_s, {200});
-    Async::detach(model.refreshUptime());
+    Async::detach(uptime.refreshUptime());
     flow.finishRun();
     QTRY_COMPARE(server.methodCalls(u"Notify"_s).size(), 2);
 
@@ -283,7 +308,15 @@ void tst_UptimeWorkflow::noticesReplaceTheSiteOwnAndSoundOnlyWhenDown()
     QVERIFY(hints(calls[1]).value(u"suppress-sound"_s).toBool());
 }
 
-} // namespace UptimeWorkflowTest
+void tst_UptimeFeature::viewsCannotAssignTheState()
+{
+    UptimeFlow flow;
+    flow.watch({u"https://a.example.com"_s});
+    ReadOnlyStateCheck::assignFromView(flow.uptime().state(), "UptimeFeatureState", "state.uptime = state.uptime");
+    QCOMPARE(QStringList(flow.shown().sites), QStringList{u"https://a.example.com"_s});
+}
 
-QTEST_GUILESS_MAIN(UptimeWorkflowTest::tst_UptimeWorkflow)
-#include "tst_UptimeWorkflow.moc"
+} // namespace UptimeFeatureTest
+
+QTEST_GUILESS_MAIN(UptimeFeatureTest::tst_UptimeFeature)
+#include "tst_UptimeFeature.moc"

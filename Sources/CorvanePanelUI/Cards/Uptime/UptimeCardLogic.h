@@ -2,7 +2,7 @@
 
 #include "UptimeCardContent.h"
 
-#include "CorvaneCore/State/Features/UptimeCardState.h"
+#include "CorvaneFeatures/Uptime/UptimeFeatureState.h"
 #include "CorvaneModels/Business/UptimeState.h"
 
 #include <QtCore/QDateTime>
@@ -21,7 +21,7 @@ public:
     using QObject::QObject;
 
     /// The card at `now`.
-    Q_INVOKABLE [[nodiscard]] static UptimeCardContent card(UptimeCardState *state, const QDateTime &now);
+    Q_INVOKABLE [[nodiscard]] static UptimeCardContent card(UptimeFeatureState *state, const QDateTime &now);
     [[nodiscard]] static UptimeCardContent card(const UptimeState &uptime, const QDateTime &now);
     /// The watched addresses in display order: down, certificate due within the warning
     /// days, healthy, not checked yet; the order added within each.

@@ -1,17 +1,24 @@
-#include "ModelUnderTest.h"
-
-#include "CorvaneServices/Business/BusinessEndpoints.h"
-#include "CorvaneServices/Secrets/CloudflareKeychain.h"
-
+#include "AsyncTestSupport.h"
+#include "FeatureTestContext.h"
 #include "LoopbackHttpServer.h"
+#include "ReadOnlyStateCheck.h"
 
+#include "CorvaneFeatures/Cloudflare/CloudflareFeature.h"
+#include "CorvanePlatform/Concurrency/OneShotEvent.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Secrets/CloudflareKeychain.h"
+#include "CorvaneServices/Secrets/SecretStatus.h"
+
+#include <QCoro/QCoroTask>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QTimeZone>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
 
-namespace CloudflareWorkflowTest {
+namespace CloudflareFeatureTest {
 
 namespace {
 
@@ -30,44 +37,46 @@ struct CloudflareFlowChoices {
     QString zone;
 };
 
-/// A model whose Cloudflare client talks to a loopback API. Account "acc1" has the projects
-/// "site-a" and "site-b", account "acc2" has "site-c"; zone "z1". The newest deployment of a
-/// project carries the project's name as its commit message, in `deployStatus`; today's
-/// traffic has `visitors` unique visitors.
-struct CloudflareFlowModel {
+/// The feature with its client aimed at a loopback API, its choices read from the settings and
+/// the stored token told as at launch. Account "acc1" has the projects "site-a" and "site-b",
+/// account "acc2" has "site-c"; zone "z1". The newest deployment of a project carries the
+/// project's name as its commit message, in `deployStatus`; today's traffic has `visitors`
+/// unique visitors. `moduleOn` is whether the Cloudflare module is on.
+struct CloudflareFlow {
     LoopbackHttpServer server;
-    std::unique_ptr<ModelUnderTest> test;
+    FeatureTestContext context;
+    OneShotEvent secretsRead;
+    std::unique_ptr<CloudflareFeature> feature;
     QByteArray accounts = R"([{"id":"acc1","name":"First"},{"id":"acc2","name":"Second"}])";
     QByteArray deployStatus = "success";
     bool deploymentsFail = false;
     bool trafficFails = false;
     int visitors = 40;
+    bool moduleOn = true;
     std::chrono::milliseconds deploymentDelay{0};
 
-    explicit CloudflareFlowModel(bool tokenStored, const CloudflareFlowChoices &choices = {},
-                                 const QStringList &modules = {})
+    explicit CloudflareFlow(bool tokenStored, const CloudflareFlowChoices &choices = {})
     {
         if (!server.listen())
             qFatal("loopback server did not start");
         server.setHandler([this](const LoopbackRequest &request) { return answer(request); });
-        const QUrl api = server.url(u"/cf");
-        test = std::make_unique<ModelUnderTest>([&](FakeAppModelFactory &factory) {
-            enableModules(factory.defaults(), modules);
-            factory.business.cloudflare = api;
-            if (tokenStored)
-                factory.secrets.setItem(cloudflareFlowItem(), "cf_stored");
-            if (!choices.account.isEmpty())
-                factory.defaults().set(u"cloudflareAccountID"_s, choices.account);
-            if (!choices.project.isEmpty())
-                factory.defaults().set(u"cloudflareProject"_s, choices.project);
-            if (!choices.zone.isEmpty())
-                factory.defaults().set(u"cloudflareZoneID"_s, choices.zone);
-        });
-        test->settleAndForget();
-        // A refresh of the launch ends before anything is counted.
-        if (!TestWait::until([this] { return !model().cloudflare().busy; }))
-            qFatal("the launch's refresh did not end");
+        if (tokenStored)
+            context.secrets.setItem(cloudflareFlowItem(), "cf_stored");
+        if (!choices.account.isEmpty())
+            context.settings->set(u"cloudflareAccountID"_s, choices.account);
+        if (!choices.project.isEmpty())
+            context.settings->set(u"cloudflareProject"_s, choices.project);
+        if (!choices.zone.isEmpty())
+            context.settings->set(u"cloudflareZoneID"_s, choices.zone);
+        feature = std::make_unique<CloudflareFeature>(
+            context.context(),
+            CloudflareServices{.api = server.url(u"/cf"), .cardShown = [this] { return moduleOn; }}, secretsRead);
+        feature->load(SettingsReader(*context.settings));
+        feature->applyStoredToken(tokenStored);
+        secretsRead.set();
+        AsyncTestSupport::settle();
         server.clearRequests();
+        context.traced.clear();
     }
 
     LoopbackResponse answer(const LoopbackRequest &request) const
@@ -104,7 +113,8 @@ struct CloudflareFlowModel {
         return LoopbackResponse::json("{}", 404);
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] CloudflareFeature &cloudflare() const { return *feature; }
+    [[nodiscard]] CloudflareState shown() const { return feature->state()->cloudflare(); }
 
     [[nodiscard]] qsizetype requestsEndingWith(QStringView tail) const
     {
@@ -114,18 +124,18 @@ struct CloudflareFlowModel {
         });
     }
 
-    /// Waits until a refresh the model started by itself has ended.
+    /// Waits until a refresh the feature started by itself has ended.
     void settleRefresh() const
     {
         QCoreApplication::processEvents();
-        QTRY_VERIFY(!model().cloudflare().busy);
+        QTRY_VERIFY(!shown().busy);
     }
 };
 
 /// The commit message of the deployment shown: the project it was loaded for.
-QString cloudflareFlowCommit(const AppModel &model)
+QString cloudflareFlowCommit(const CloudflareFlow &flow)
 {
-    const std::optional<CloudflareDeployment> shown = model.cloudflare().deployment;
+    const std::optional<CloudflareDeployment> shown = flow.shown().deployment;
     return shown ? shown->commitMessage.value_or(QString()) : QString();
 }
 
@@ -134,16 +144,19 @@ const QString cloudflareConnectFailure =
 
 } // namespace
 
-/// The deploys workflow of the model through the real Cloudflare client: connecting keeps a
-/// token only after Cloudflare listed an account, the choices and pickers, the refresh and
-/// its sentences, and the second look while a deployment builds.
-class tst_CloudflareWorkflow : public QObject
+/// The deploys feature through the real Cloudflare client against a loopback API: connecting
+/// keeps a token only after Cloudflare listed an account, the choices and pickers, the refresh
+/// and its sentences, and the second look while a deployment builds.
+class tst_CloudflareFeature : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    void storedChoicesAndToken_data();
+    void storedChoicesAndToken();
     void connectRefused_data();
     void connectRefused();
+    void connectKeyringRefuses();
     void connectChoosesAnAccount_data();
     void connectChoosesAnAccount();
     void accountChoice();
@@ -154,9 +167,30 @@ private Q_SLOTS:
     void buildingDeploymentIsCheckedAgain();
     void buildWatchEnds();
     void disconnectForgetsChoices();
+    void viewsCannotAssignTheState();
 };
 
-void tst_CloudflareWorkflow::connectRefused_data()
+void tst_CloudflareFeature::storedChoicesAndToken_data()
+{
+    QTest::addColumn<bool>("tokenStored");
+    QTest::newRow("token in the keyring") << true;
+    QTest::newRow("no token") << false;
+}
+
+void tst_CloudflareFeature::storedChoicesAndToken()
+{
+    QFETCH(bool, tokenStored);
+    CloudflareFlow flow(tokenStored, {u"acc1"_s, u"site-a"_s, u"z1"_s});
+    const CloudflareState state = flow.shown();
+    QCOMPARE(state.connected, tokenStored);
+    QCOMPARE(state.accountID, u"acc1"_s);
+    QCOMPARE(state.project, u"site-a"_s);
+    QCOMPARE(state.zoneID, u"z1"_s);
+    // Reading the stored choices asks nothing.
+    QVERIFY(flow.server.requests().isEmpty());
+}
+
+void tst_CloudflareFeature::connectRefused_data()
 {
     QTest::addColumn<QString>("token");
     QTest::addColumn<QByteArray>("accounts");
@@ -168,24 +202,39 @@ void tst_CloudflareWorkflow::connectRefused_data()
     QTest::newRow("refused") << u"cf_new"_s << QByteArray("null") << cloudflareConnectFailure << true;
 }
 
-void tst_CloudflareWorkflow::connectRefused()
+void tst_CloudflareFeature::connectRefused()
 {
     QFETCH(QString, token);
     QFETCH(QByteArray, accounts);
     QFETCH(QString, sentence);
     QFETCH(bool, asks);
 
-    CloudflareFlowModel flow(false);
+    CloudflareFlow flow(false);
     flow.accounts = accounts;
-    QCoro::waitFor(flow.model().connectCloudflare(token));
-    QCOMPARE(flow.model().cloudflare().status, sentence);
-    QVERIFY(!flow.model().cloudflare().connected);
-    QVERIFY(!flow.model().cloudflare().busy);
-    QCOMPARE(flow.test->factory->secrets.itemCount(), 0);
+    QCoro::waitFor(flow.cloudflare().connectCloudflare(token));
+    QCOMPARE(flow.shown().status, sentence);
+    QVERIFY(!flow.shown().connected);
+    QVERIFY(!flow.shown().busy);
+    QCOMPARE(flow.context.secrets.itemCount(), 0);
     QCOMPARE(flow.server.requests().size(), asks ? 1 : 0);
 }
 
-void tst_CloudflareWorkflow::connectChoosesAnAccount_data()
+void tst_CloudflareFeature::connectKeyringRefuses()
+{
+    CloudflareFlow flow(false);
+    flow.context.secrets.setWriteFailure(SecretStatus::locked);
+    QCoro::waitFor(flow.cloudflare().connectCloudflare(u"cf_new"_s));
+    QCOMPARE(flow.shown().status,
+             u"The token couldn't be saved in your keyring, so it isn't kept. Unlock the keyring and try again."_s);
+    QVERIFY(!flow.shown().connected);
+    QVERIFY(!flow.shown().busy);
+    QCOMPARE(flow.context.secrets.itemCount(), 0);
+    // Nothing else is kept in its place.
+    for (const QString &key : flow.context.settings->keys())
+        QVERIFY2(!flow.context.settings->value(key)->toString().contains(u"cf_new"_s), qPrintable(key));
+}
+
+void tst_CloudflareFeature::connectChoosesAnAccount_data()
 {
     QTest::addColumn<QByteArray>("accounts");
     QTest::addColumn<QString>("account");
@@ -196,52 +245,52 @@ void tst_CloudflareWorkflow::connectChoosesAnAccount_data()
     QTest::newRow("stored account not seen") << QByteArray(R"([{"id":"acc2","name":"B"}])") << u"acc2"_s << u"site-c"_s;
 }
 
-void tst_CloudflareWorkflow::connectChoosesAnAccount()
+void tst_CloudflareFeature::connectChoosesAnAccount()
 {
     QFETCH(QByteArray, accounts);
     QFETCH(QString, account);
     QFETCH(QString, project);
 
-    CloudflareFlowModel flow(false, {u"acc1"_s, u"site-b"_s, u"z1"_s});
+    CloudflareFlow flow(false, {u"acc1"_s, u"site-b"_s, u"z1"_s});
     flow.accounts = accounts;
-    QCoro::waitFor(flow.model().connectCloudflare(u" cf_new "_s));
-    QTRY_COMPARE(flow.model().cloudflare().project, project);
+    QCoro::waitFor(flow.cloudflare().connectCloudflare(u" cf_new "_s));
+    QTRY_COMPARE(flow.shown().project, project);
     flow.settleRefresh();
 
-    const CloudflareState state = flow.model().cloudflare();
+    const CloudflareState state = flow.shown();
     QVERIFY(state.connected);
     QCOMPARE(state.accountID, account);
     QCOMPARE(state.zoneID, u"z1"_s);
     QCOMPARE(state.zones.size(), 1);
     QCOMPARE(state.projects.constLast().id, project);
-    QCOMPARE(flow.test->factory->secrets.item(cloudflareFlowItem()), std::optional<QByteArray>("cf_new"));
-    QCOMPARE(flow.test->factory->defaults().string(u"cloudflareAccountID"_s).value_or(QString()), account);
-    QCOMPARE(flow.test->factory->defaults().string(u"cloudflareProject"_s).value_or(QString()), project);
+    QCOMPARE(flow.context.secrets.item(cloudflareFlowItem()), std::optional<QByteArray>("cf_new"));
+    QCOMPARE(flow.context.settings->string(u"cloudflareAccountID"_s).value_or(QString()), account);
+    QCOMPARE(flow.context.settings->string(u"cloudflareProject"_s).value_or(QString()), project);
     QCOMPARE(flow.server.requests().constFirst().header("Authorization"), "Bearer cf_new");
-    QVERIFY(!flow.test->operations.join(u' ').contains(u"cf_new"_s));
+    QVERIFY(!flow.context.traced.join(u' ').contains(u"cf_new"_s));
 }
 
-void tst_CloudflareWorkflow::accountChoice()
+void tst_CloudflareFeature::accountChoice()
 {
-    CloudflareFlowModel flow(true, {u"acc1"_s, u"site-a"_s, u"z1"_s});
-    AppModel &model = flow.model();
+    CloudflareFlow flow(true, {u"acc1"_s, u"site-a"_s, u"z1"_s});
+    CloudflareFeature &feature = flow.cloudflare();
 
-    model.setCloudflareAccount(u"acc1"_s);
+    feature.setCloudflareAccount(u"acc1"_s);
     QCoreApplication::processEvents();
     QVERIFY(flow.server.requests().isEmpty());
-    QCOMPARE(model.cloudflare().project, u"site-a"_s);
+    QCOMPARE(flow.shown().project, u"site-a"_s);
 
-    model.setCloudflareAccount(u"acc2"_s);
-    QCOMPARE(model.cloudflare().project, QString());
-    QCOMPARE(flow.test->factory->defaults().string(u"cloudflareAccountID"_s).value_or(QString()), u"acc2"_s);
-    QCOMPARE(flow.test->factory->defaults().string(u"cloudflareProject"_s).value_or(QString()), QString());
-    QTRY_COMPARE(model.cloudflare().project, u"site-c"_s);
-    QCOMPARE(model.cloudflare().zoneID, u"z1"_s);
+    feature.setCloudflareAccount(u"acc2"_s);
+    QCOMPARE(flow.shown().project, QString());
+    QCOMPARE(flow.context.settings->string(u"cloudflareAccountID"_s).value_or(QString()), u"acc2"_s);
+    QCOMPARE(flow.context.settings->string(u"cloudflareProject"_s).value_or(QString()), QString());
+    QTRY_COMPARE(flow.shown().project, u"site-c"_s);
+    QCOMPARE(flow.shown().zoneID, u"z1"_s);
     flow.settleRefresh();
-    QCOMPARE(cloudflareFlowCommit(model), u"site-c"_s);
+    QCOMPARE(cloudflareFlowCommit(flow), u"site-c"_s);
 }
 
-void tst_CloudflareWorkflow::refreshSentences_data()
+void tst_CloudflareFeature::refreshSentences_data()
 {
     QTest::addColumn<bool>("tokenStored");
     QTest::addColumn<QString>("project");
@@ -268,7 +317,7 @@ void tst_CloudflareWorkflow::refreshSentences_data()
                                   << QStringList{deploys, traffic};
 }
 
-void tst_CloudflareWorkflow::refreshSentences()
+void tst_CloudflareFeature::refreshSentences()
 {
     QFETCH(bool, tokenStored);
     QFETCH(QString, project);
@@ -278,22 +327,22 @@ void tst_CloudflareWorkflow::refreshSentences()
     QFETCH(QString, sentence);
     QFETCH(QStringList, asked);
 
-    CloudflareFlowModel flow(tokenStored, {u"acc1"_s, project, zone});
-    AppModel &model = flow.model();
+    CloudflareFlow flow(tokenStored, {u"acc1"_s, project, zone});
+    CloudflareFeature &feature = flow.cloudflare();
     // What an earlier refresh showed.
     const CloudflareDeployment shownDeployment{.stage = u"old"_s};
     const CloudflareTraffic shownTraffic{.todayVisitors = 7};
     const QDateTime shownAt = QDateTime::fromSecsSinceEpoch(1'700'000'000, QTimeZone::utc());
-    model.editCloudflare([&](CloudflareState &state) {
+    feature.state()->editCloudflare([&](CloudflareState &state) {
         state.deployment = shownDeployment;
         state.traffic = shownTraffic;
         state.updatedAt = shownAt;
     });
     flow.deploymentsFail = deploymentsFail;
     flow.trafficFails = trafficFails;
-    QCoro::waitFor(model.refreshCloudflare());
+    QCoro::waitFor(feature.refreshCloudflare());
 
-    const CloudflareState state = model.cloudflare();
+    const CloudflareState state = flow.shown();
     if (sentence.isEmpty())
         QVERIFY2(state.status.startsWith(u"Updated "_s), qPrintable(state.status));
     else
@@ -313,23 +362,23 @@ void tst_CloudflareWorkflow::refreshSentences()
     QCOMPARE(state.traffic->todayVisitors, newTraffic ? 40 : 7);
 }
 
-void tst_CloudflareWorkflow::newChoiceDuringRefreshShowsItsOwnDeployment()
+void tst_CloudflareFeature::newChoiceDuringRefreshShowsItsOwnDeployment()
 {
-    CloudflareFlowModel flow(true, {u"acc1"_s, u"site-a"_s, QString()});
-    AppModel &model = flow.model();
+    CloudflareFlow flow(true, {u"acc1"_s, u"site-a"_s, QString()});
+    CloudflareFeature &feature = flow.cloudflare();
     flow.deploymentDelay = std::chrono::milliseconds(300);
-    auto running = model.refreshCloudflare();
+    auto running = feature.refreshCloudflare();
     QTRY_COMPARE(flow.requestsEndingWith(u"/deployments"), 1);
     flow.deploymentDelay = std::chrono::milliseconds(0);
-    model.setCloudflareProject(u"site-b"_s);
+    feature.setCloudflareProject(u"site-b"_s);
     QCoro::waitFor(std::move(running));
     flow.settleRefresh();
-    QTRY_COMPARE(cloudflareFlowCommit(model), u"site-b"_s);
-    QCOMPARE(model.cloudflare().project, u"site-b"_s);
-    QVERIFY(model.cloudflare().status.startsWith(u"Updated "_s));
+    QTRY_COMPARE(cloudflareFlowCommit(flow), u"site-b"_s);
+    QCOMPARE(flow.shown().project, u"site-b"_s);
+    QVERIFY(flow.shown().status.startsWith(u"Updated "_s));
 }
 
-void tst_CloudflareWorkflow::buildingDeploymentIsCheckedAgain_data()
+void tst_CloudflareFeature::buildingDeploymentIsCheckedAgain_data()
 {
     QTest::addColumn<QByteArray>("status");
     QTest::addColumn<bool>("moduleOn");
@@ -341,48 +390,47 @@ void tst_CloudflareWorkflow::buildingDeploymentIsCheckedAgain_data()
     QTest::newRow("module turned off") << QByteArray("active") << false << 0;
 }
 
-void tst_CloudflareWorkflow::buildingDeploymentIsCheckedAgain()
+void tst_CloudflareFeature::buildingDeploymentIsCheckedAgain()
 {
     QFETCH(QByteArray, status);
     QFETCH(bool, moduleOn);
     QFETCH(int, looks);
 
-    CloudflareFlowModel flow(true, {u"acc1"_s, u"site-a"_s, QString()}, {u"cloudflare"_s});
-    AppModel &model = flow.model();
+    CloudflareFlow flow(true, {u"acc1"_s, u"site-a"_s, QString()});
+    CloudflareFeature &feature = flow.cloudflare();
     flow.deployStatus = status;
     // A second refresh during the build moves the look instead of adding one.
-    QCoro::waitFor(model.refreshCloudflare());
-    flow.test->factory->manualClock.advance(5);
-    QCoro::waitFor(model.refreshCloudflare());
+    QCoro::waitFor(feature.refreshCloudflare());
+    flow.context.clock.advance(5);
+    QCoro::waitFor(feature.refreshCloudflare());
     flow.deployStatus = "success";
     flow.server.clearRequests();
-    if (!moduleOn)
-        model.setEnabledModules({});
+    flow.moduleOn = moduleOn;
 
-    flow.test->factory->manualClock.advance(14);
+    flow.context.clock.advance(14);
     QCoreApplication::processEvents();
     QCOMPARE(flow.requestsEndingWith(u"/deployments"), 0);
-    flow.test->factory->manualClock.advance(1);
+    flow.context.clock.advance(1);
     if (looks > 0)
         QTRY_COMPARE(flow.requestsEndingWith(u"/deployments"), looks);
     flow.settleRefresh();
     // A live deployment ends the watch.
-    flow.test->factory->manualClock.advance(30);
+    flow.context.clock.advance(30);
     flow.settleRefresh();
     QCOMPARE(flow.requestsEndingWith(u"/deployments"), looks);
 }
 
-void tst_CloudflareWorkflow::buildWatchEnds()
+void tst_CloudflareFeature::buildWatchEnds()
 {
-    CloudflareFlowModel flow(true, {u"acc1"_s, u"site-a"_s, QString()}, {u"cloudflare"_s});
-    AppModel &model = flow.model();
+    CloudflareFlow flow(true, {u"acc1"_s, u"site-a"_s, QString()});
+    CloudflareFeature &feature = flow.cloudflare();
     flow.deployStatus = "stuck-in-queue";
-    QCoro::waitFor(model.refreshCloudflare());
+    QCoro::waitFor(feature.refreshCloudflare());
     // Every look sees the same build; after half an hour the card stops looking closely.
     int looks = 0;
     for (; looks < 200; ++looks) {
         const qsizetype before = flow.requestsEndingWith(u"/deployments");
-        flow.test->factory->manualClock.advance(15);
+        flow.context.clock.advance(15);
         QCoreApplication::processEvents();
         flow.settleRefresh();
         if (flow.requestsEndingWith(u"/deployments") == before)
@@ -391,19 +439,27 @@ void tst_CloudflareWorkflow::buildWatchEnds()
     QVERIFY2(looks >= 119 && looks <= 121, qPrintable(QString::number(looks)));
 }
 
-void tst_CloudflareWorkflow::disconnectForgetsChoices()
+void tst_CloudflareFeature::disconnectForgetsChoices()
 {
-    CloudflareFlowModel flow(true, {u"acc1"_s, u"site-a"_s, u"z1"_s});
-    AppModel &model = flow.model();
-    QVERIFY(model.cloudflare().connected);
-    model.disconnectCloudflare();
-    QCOMPARE(model.cloudflare(), CloudflareState());
+    CloudflareFlow flow(true, {u"acc1"_s, u"site-a"_s, u"z1"_s});
+    CloudflareFeature &feature = flow.cloudflare();
+    QVERIFY(flow.shown().connected);
+    feature.disconnectCloudflare();
+    QCOMPARE(flow.shown(), CloudflareState());
     for (const QString &key : {u"cloudflareAccountID"_s, u"cloudflareProject"_s, u"cloudflareZoneID"_s})
-        QVERIFY2(!flow.test->factory->defaults().contains(key), qPrintable(key));
-    QTRY_COMPARE(flow.test->factory->secrets.itemCount(), 0);
+        QVERIFY2(!flow.context.settings->contains(key), qPrintable(key));
+    QTRY_COMPARE(flow.context.secrets.itemCount(), 0);
 }
 
-} // namespace CloudflareWorkflowTest
+void tst_CloudflareFeature::viewsCannotAssignTheState()
+{
+    CloudflareFlow flow(true, {u"acc1"_s, u"site-a"_s, u"z1"_s});
+    ReadOnlyStateCheck::assignFromView(flow.cloudflare().state(), "CloudflareFeatureState",
+                                       "state.cloudflare = state.cloudflare");
+    QCOMPARE(flow.shown().project, u"site-a"_s);
+}
 
-QTEST_GUILESS_MAIN(CloudflareWorkflowTest::tst_CloudflareWorkflow)
-#include "tst_CloudflareWorkflow.moc"
+} // namespace CloudflareFeatureTest
+
+QTEST_GUILESS_MAIN(CloudflareFeatureTest::tst_CloudflareFeature)
+#include "tst_CloudflareFeature.moc"

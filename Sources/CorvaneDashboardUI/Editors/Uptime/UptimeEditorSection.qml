@@ -4,31 +4,33 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // The uptime section: the address field (a refused address keeps its text and warns until
 // the text changes), one row per watched site with its last state and "Stop watching", and
-// "Check now". The model validates, stores and checks.
+// "Check now". The feature validates, stores and checks.
 ColumnLayout {
     id: section
 
-    required property UptimeEditorState uptimeEditor
+    required property UptimeFeature uptime
+    readonly property UptimeFeatureState uptimeState: uptime.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     readonly property uptimeEditorContent content: {
         // qmllint disable type
-        section.uptimeEditor.uptime
+        section.uptimeState.uptime
         // qmllint enable type
-        return BusinessEditorTexts.uptime(section.uptimeEditor)
+        return UptimeEditorTexts.uptime(section.uptimeState)
     }
-    /// The model refused the typed address; typing hides the warning.
+    /// The feature refused the typed address; typing hides the warning.
     property bool invalid: false
 
     function addSite() {
         const typed = siteField.text
-        section.uptimeEditor.addUptimeSite(typed)
-        if (BusinessEditorTexts.uptimeAccepts(typed)) {
+        section.uptime.addUptimeSite(typed)
+        if (UptimeEditorTexts.uptimeAccepts(typed)) {
             siteField.text = ""
             section.invalid = false
         } else {
@@ -117,7 +119,7 @@ ColumnLayout {
                 symbol: "trash"
                 destructive: true
                 dark: section.dark
-                onClicked: section.uptimeEditor.removeUptimeSite(siteRow.modelData.address)
+                onClicked: section.uptime.removeUptimeSite(siteRow.modelData.address)
             }
         }
     }
@@ -127,6 +129,6 @@ ColumnLayout {
         symbol: "arrow.clockwise"
         enabled: section.content.checkEnabled
         dark: section.dark
-        onClicked: section.uptimeEditor.refreshUptimeNow()
+        onClicked: section.uptime.refreshUptimeNow()
     }
 }

@@ -84,7 +84,7 @@ UptimeSiteRow uptimeRow(const QString &site, const UptimeCheck *result, const QD
 
 } // namespace
 
-UptimeCardContent UptimeCardLogic::card(UptimeCardState *state, const QDateTime &now)
+UptimeCardContent UptimeCardLogic::card(UptimeFeatureState *state, const QDateTime &now)
 {
     return state ? card(state->uptime(), now) : UptimeCardContent();
 }

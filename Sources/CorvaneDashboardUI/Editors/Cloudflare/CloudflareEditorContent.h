@@ -1,6 +1,6 @@
 #pragma once
 
-#include "BusinessEditorConnection.h"
+#include "CorvaneDashboardUI/Editors/BusinessEditorConnection.h"
 
 #include <QtCore/QStringList>
 

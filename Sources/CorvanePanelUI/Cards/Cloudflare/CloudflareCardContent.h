@@ -1,7 +1,7 @@
 #pragma once
 
-#include "BusinessCardFrameContent.h"
-#include "BusinessDelta.h"
+#include "CorvanePanelUI/Cards/Business/BusinessCardFrameContent.h"
+#include "CorvanePanelUI/Cards/Business/BusinessDelta.h"
 
 #include <QtCore/QMetaType>
 #include <QtCore/QString>

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The Cloudflare card: the chosen Pages project's newest deployment (its state, age, commit
 // and branch), and today's visitors of the chosen zone against yesterday's. A tap opens the
@@ -11,24 +12,25 @@ BusinessCardFrame {
     id: card
     objectName: "CloudflareCard"
 
-    required property CloudflareCardState cloudflareCard
+    required property CloudflareFeature cloudflare
+    readonly property CloudflareFeatureState cloudflareState: cloudflare.state
     // The moment the deployment's age is told from; a minute's tick while the card shows.
     property date now: new Date()
 
     readonly property cloudflareCardContent content: {
         // qmllint disable type
-        card.cloudflareCard.cloudflare
+        card.cloudflareState.cloudflare
         // qmllint enable type
-        return BusinessCardsLogic.cloudflare(card.cloudflareCard, card.now)
+        return BusinessCardsLogic.cloudflare(card.cloudflareState, card.now)
     }
     frameContent: content.frame
     symbol: "cloud.fill"
     title: qsTr("CLOUDFLARE")
     hint: qsTr("Opens this deploy")
     figuresSpacing: 3
-    refresh: () => card.cloudflareCard.refreshCloudflare()
-    onOpenRequested: card.cloudflareCard.openWebPage(card.content.link)
-    onSetupRequested: card.cloudflareCard.openModuleSettings("cloudflare")
+    refresh: () => card.cloudflare.startCloudflareRefresh()
+    onOpenRequested: card.cloudflare.openWebPage(card.content.link)
+    onSetupRequested: card.cloudflare.openModuleSettings()
 
     Timer {
         interval: 60000
@@ -161,7 +163,7 @@ BusinessCardFrame {
                 font.pixelSize: 8
                 color: Qt.rgba(1, 1, 1, 0.55)
             }
-            TapHandler { onTapped: card.cloudflareCard.openModuleSettings("cloudflare") }
+            TapHandler { onTapped: card.cloudflare.openModuleSettings() }
         }
     ]
 }

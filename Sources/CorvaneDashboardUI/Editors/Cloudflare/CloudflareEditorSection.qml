@@ -1,24 +1,26 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // The deploys section: what the card shows and how to make a Cloudflare token, then, once
 // connected, the account (with two or more), the Pages project and the zone for visitors with
-// "Disconnect", or the token field; the model's status and a refresh of the pickers and the
-// deploy. Each choice is stored by the model the moment it is made.
+// "Disconnect", or the token field; the feature's status and a refresh of the pickers and the
+// deploy. Each choice is stored by the feature the moment it is made.
 ColumnLayout {
     id: section
 
-    required property CloudflareEditorState cloudflareEditor
+    required property CloudflareFeature cloudflare
+    readonly property CloudflareFeatureState cloudflareState: cloudflare.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     readonly property cloudflareEditorContent content: {
         // qmllint disable type
-        section.cloudflareEditor.cloudflare
+        section.cloudflareState.cloudflare
         // qmllint enable type
-        return BusinessEditorTexts.cloudflare(section.cloudflareEditor)
+        return BusinessEditorTexts.cloudflare(section.cloudflareState)
     }
 
     spacing: 10
@@ -46,7 +48,7 @@ ColumnLayout {
         selection: section.content.accountID
         dark: section.dark
         Layout.fillWidth: true
-        onPicked: value => section.cloudflareEditor.setCloudflareAccount(value)
+        onPicked: value => section.cloudflare.setCloudflareAccount(value)
     }
     UtilityEditorPicker {
         objectName: "projectPicker"
@@ -57,7 +59,7 @@ ColumnLayout {
         selection: section.content.project
         dark: section.dark
         Layout.fillWidth: true
-        onPicked: value => section.cloudflareEditor.setCloudflareProject(value)
+        onPicked: value => section.cloudflare.setCloudflareProject(value)
     }
     UtilityEditorPicker {
         objectName: "zonePicker"
@@ -68,7 +70,7 @@ ColumnLayout {
         selection: section.content.zoneID
         dark: section.dark
         Layout.fillWidth: true
-        onPicked: value => section.cloudflareEditor.setCloudflareZone(value)
+        onPicked: value => section.cloudflare.setCloudflareZone(value)
     }
     EditorButton {
         objectName: "disconnect"
@@ -77,7 +79,7 @@ ColumnLayout {
         symbol: "xmark.circle"
         destructive: true
         dark: section.dark
-        onClicked: section.cloudflareEditor.disconnectCloudflare()
+        onClicked: section.cloudflare.disconnectCloudflare()
     }
     EditorTokenField {
         objectName: "tokenField"
@@ -85,12 +87,12 @@ ColumnLayout {
         label: qsTr("API token")
         busy: section.content.connection.busy
         dark: section.dark
-        onConnectRequested: token => section.cloudflareEditor.connectCloudflare(token)
+        onConnectRequested: token => section.cloudflare.startCloudflareConnect(token)
     }
     BusinessEditorStatus {
         status: section.content.connection.status
         refreshEnabled: section.content.connection.refreshEnabled
         dark: section.dark
-        onRefreshRequested: section.cloudflareEditor.refreshCloudflareNow()
+        onRefreshRequested: section.cloudflare.refreshCloudflareNow()
     }
 }
