@@ -13,9 +13,10 @@ find_package(Qt6Keychain REQUIRED)
 find_package(ZLIB REQUIRED)
 # Calendars other than the Gregorian one (the Umm al-Qura month of the glances).
 find_package(ICU 72 REQUIRED COMPONENTS i18n uc)
-# Text recognition links OpenMP's runtime only, to keep tesseract on one thread; the compile
-# flags stay off so every target can share one precompiled header.
-find_package(OpenMP REQUIRED COMPONENTS CXX)
+# Text recognition keeps tesseract on one thread through the OpenMP runtime tesseract itself
+# runs on, GCC's: limits set on the compiler's own runtime never reach it. Only the runtime is
+# linked; the compile flags stay off so every target can share one precompiled header.
+find_library(TESSERACT_OPENMP_RUNTIME NAMES libgomp.so.1 gomp REQUIRED)
 
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(GIO REQUIRED IMPORTED_TARGET gio-2.0)

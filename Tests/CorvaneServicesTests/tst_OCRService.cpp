@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtCore/QRegularExpression>
@@ -17,6 +18,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QTransform>
 #include <QtTest/QTest>
+
+#include <thread>
 
 using namespace Qt::StringLiterals;
 
@@ -149,6 +152,26 @@ private slots:
 
         const OCRService::Result result = QCoro::waitFor(OCRService::recognizeTextInBackground(image));
         QCOMPARE(result, (OCRService::Result{text, lineCount, characterCount, QString()}));
+    }
+
+    // Tesseract's OpenMP workers stay on once a thread has started them, spinning for work: a
+    // recognition adds no thread beside the one it runs on, or a loaded desktop crawls.
+    void recognitionStaysOnItsOwnThread()
+    {
+        const QImage image = renderedLines({u"HELLO"_s});
+        const auto threadCount = [] {
+            return int(QDir(u"/proc/self/task"_s).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+        };
+        const int before = threadCount();
+        int during = 0;
+        QString text;
+        std::thread reader([&] {
+            text = OCRService::recognizeText(image).text;
+            during = threadCount();
+        });
+        reader.join();
+        QCOMPARE(text, u"HELLO"_s);
+        QVERIFY2(during <= before + 1, qPrintable(u"%1 threads before, %2 while reading"_s.arg(before).arg(during)));
     }
 
     void pictureWithoutTextGivesAnEmptyResult_data()

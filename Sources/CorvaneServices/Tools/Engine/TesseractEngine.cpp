@@ -6,7 +6,6 @@
 #include <tesseract/resultiterator.h>
 
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,11 +17,15 @@ struct TextDeleter {
 
 /// Tesseract spreads its work over every core with spinning OpenMP threads, which slows a
 /// loaded desktop several times over; a background recognition runs on one thread instead.
+/// OpenMP keeps these limits per thread, so each thread that recognises sets them for itself.
 /// Nothing else in the application uses OpenMP.
 void keepRecognitionOnOneThread()
 {
-    static std::once_flag once;
-    std::call_once(once, [] { omp_set_max_active_levels(0); });
+    [[maybe_unused]] thread_local const bool limited = [] {
+        omp_set_max_active_levels(0);
+        omp_set_num_threads(1);
+        return true;
+    }();
 }
 
 class TesseractEngine final : public TextRecognitionEngine
