@@ -1,6 +1,7 @@
 #include "CorvaneSharedUI/Wave/AnimatedGIFView.h"
 #include "CorvaneSharedUI/Wave/GifFrameCache.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtQuick/QQuickWindow>
@@ -127,17 +128,25 @@ private slots:
         second.setUrl(url);
         // Frames come from the wall clock: started apart, shown alike. The frames last 0.2 s,
         // so samples a fifth of a frame apart see every one of them.
+        // A frame may end between the two calls on a busy machine; such a sample says nothing.
         QSet<int> seen;
+        int inStep = 0;
         for (int sample = 0; sample < 25; ++sample) {
+            const QDateTime before = QDateTime::currentDateTimeUtc();
             first.setPlaying(true);
             second.setPlaying(true);
-            QCOMPARE(first.frameIndex(), second.frameIndex());
+            const QDateTime after = QDateTime::currentDateTimeUtc();
+            if (first.animation().frameIndex(before) == first.animation().frameIndex(after)) {
+                QCOMPARE(first.frameIndex(), second.frameIndex());
+                ++inStep;
+            }
             seen.insert(first.frameIndex());
             first.setPlaying(false);
             second.setPlaying(false);
             QTest::qWait(43);
         }
         QCOMPARE(seen.size(), 3);
+        QVERIFY2(inStep > 0, "every sample straddled the end of a frame");
     }
 
     void anEditedFileGetsANewKey()
