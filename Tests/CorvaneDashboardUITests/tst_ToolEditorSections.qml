@@ -257,15 +257,17 @@ Rectangle {
             return sheet
         }
 
-        // The pages the section opens and the Jira site it types, as stored, are the requests.
+        // The pages the section opens, the Jira site's typing and the site it stores are the requests.
         function makeDeliverySection(module, values) {
             const fixture = DeliveryFixtures.make(values)
             fixture.called.connect(text => {
                 if (text.startsWith("open "))
                     root.requests.push("openWebPage:" + text.slice(5))
                 else if (text === "typeJiraWorkspaceURL")
-                    root.requests.push("typeJiraWorkspaceURL:" + fixture.state.jiraWorkspaceURL)
+                    root.requests.push(text)
             })
+            fixture.state.jiraWorkspaceURLChanged.connect(
+                () => root.requests.push("jiraWorkspaceURL:" + fixture.state.jiraWorkspaceURL))
             const sheet = createTemporaryObject(deliverySectionComponent, root, { fixture: fixture, module: module })
             verify(sheet)
             verify(sheet.section, module + " has its section")
@@ -374,7 +376,8 @@ Rectangle {
                              "openWebPage:https://git.corp.example/dashboard/pipelines"] },
                 { tag: "jira without a site", module: "jira", values: {},
                   presses: ["openJira", ["jiraField", [Qt.Key_X]], "openJira"],
-                  requests: ["openWebPage:https://id.atlassian.com/", "typeJiraWorkspaceURL:x", "openWebPage:x"] },
+                  requests: ["openWebPage:https://id.atlassian.com/", "typeJiraWorkspaceURL", "jiraWorkspaceURL:x",
+                             "openWebPage:x"] },
                 { tag: "workflows", module: "workflows",
                   values: { delivery: { jiraWorkspaceURL: "https://team.atlassian.net" } },
                   presses: ["openJira", "gitHubBox/pullRequests", "gitLabBox/mergeRequests"],
