@@ -2,6 +2,7 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneFeatures/Calendar/CalendarFeature.h"
+#include "CorvaneFeatures/Delivery/DeliveryFeature.h"
 #include "CorvaneFeatures/Markets/MarketsFeature.h"
 #include "CorvaneFeatures/Prayer/PrayerFeature.h"
 #include "CorvaneFeatures/Quran/QuranFeature.h"
@@ -25,7 +26,8 @@ inline std::optional<QVariant> read(const AppModel &model, const QString &name)
           static_cast<const QObject *>(model.reminder()->state()), static_cast<const QObject *>(model.calendar()->state()),
           static_cast<const QObject *>(model.prayer()->state()), static_cast<const QObject *>(model.quran()->state()),
           static_cast<const QObject *>(model.markets()->state()),
-          static_cast<const QObject *>(model.revenue()->state())}) {
+          static_cast<const QObject *>(model.revenue()->state()),
+          static_cast<const QObject *>(model.delivery()->state())}) {
         const int index = holder->metaObject()->indexOfProperty(key.constData());
         if (index >= 0)
             return holder->metaObject()->property(index).read(holder);

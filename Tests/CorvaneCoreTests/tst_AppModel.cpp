@@ -341,15 +341,17 @@ void tst_AppModel::inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange()
 void tst_AppModel::valueWithoutEqualityNotifiesOnEveryWrite()
 {
     ModelFixture fixture;
-    QSignalSpy details(fixture.model.get(), &AppModel::deliveryGitLabDetailsChanged);
-    QSignalSpy counts(fixture.model.get(), &AppModel::deliveryCountsChanged);
+    DeliveryState &state = *fixture.model->delivery()->state();
+    QSignalSpy details(&state, &DeliveryState::deliveryGitLabDetailsChanged);
+    QSignalSpy counts(&state, &DeliveryState::deliveryCountsChanged);
 
-    fixture.model->setDeliveryGitLabDetails(std::nullopt); // none over none
-    fixture.model->setDeliveryGitLabDetails(std::nullopt);
+    // An edit in place always notifies, none over none too.
+    state.editDeliveryGitLabDetails([](std::optional<GitLabDetails> &shown) { shown.reset(); });
+    state.editDeliveryGitLabDetails([](std::optional<GitLabDetails> &shown) { shown.reset(); });
     QCOMPARE(details.count(), 2);
 
-    fixture.model->setDeliveryCounts(DeliveryCounts());
-    fixture.model->setDeliveryCounts(DeliveryCounts());
+    state.setDeliveryCounts(DeliveryCounts());
+    state.setDeliveryCounts(DeliveryCounts());
     QCOMPARE(counts.count(), 1);
 }
 
@@ -600,15 +602,17 @@ void tst_AppModel::forwardedWritesReachTheHolderAndAreRelayedOnce()
 
 void tst_AppModel::credentialsStayOutOfTheMetaObject()
 {
-    const QMetaObject &model = AppModel::staticMetaObject;
-    for (const char *name : {"deliveryGitHubToken", "deliveryGitLabToken", "deliveryJiraToken", "clickUpToken"})
-        QVERIFY2(model.indexOfProperty(name) < 0, name);
+    for (const QMetaObject *holder : {&AppModel::staticMetaObject, &DeliveryState::staticMetaObject}) {
+        for (const char *name : {"deliveryGitHubToken", "deliveryGitLabToken", "deliveryJiraToken", "clickUpToken"})
+            QVERIFY2(holder->indexOfProperty(name) < 0, name);
+    }
 
     ModelFixture fixture;
-    fixture.model->setDeliveryGitLabToken(u"glpat-secret"_s);
-    QCOMPARE(fixture.model->stateA()->deliveryGitLabToken(), u"glpat-secret"_s);
-    QSignalSpy spy(fixture.model.get(), &AppModel::deliveryGitHubTokenChanged);
-    fixture.model->setDeliveryGitHubToken(u"ghp-secret"_s);
+    DeliveryState &state = *fixture.model->delivery()->state();
+    state.setDeliveryGitLabToken(u"glpat-secret"_s);
+    QCOMPARE(state.deliveryGitLabToken(), u"glpat-secret"_s);
+    QSignalSpy spy(&state, &DeliveryState::deliveryGitHubTokenChanged);
+    state.setDeliveryGitHubToken(u"ghp-secret"_s);
     QCOMPARE(spy.count(), 1);
 }
 

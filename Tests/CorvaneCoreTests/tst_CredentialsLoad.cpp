@@ -63,8 +63,8 @@ void tst_CredentialsLoad::nothingStored()
     AppModel &model = *test.model;
     QVERIFY(model.secretsLoaded());
     QVERIFY(model.secretsReady());
-    for (const QString &token : {model.deliveryGitHubToken(), model.deliveryGitLabToken(), model.deliveryJiraEmail(),
-                                 model.deliveryJiraToken(), model.clickUp()->state()->clickUpToken()})
+    for (const QString &token : {model.delivery()->state()->deliveryGitHubToken(), model.delivery()->state()->deliveryGitLabToken(), model.delivery()->state()->deliveryJiraEmail(),
+                                 model.delivery()->state()->deliveryJiraToken(), model.clickUp()->state()->clickUpToken()})
         QVERIFY(token.isEmpty());
     QVERIFY(!model.revenue()->state()->polar().connected);
     QVERIFY(!model.cloudflare()->state()->cloudflare().connected);
@@ -93,10 +93,10 @@ void tst_CredentialsLoad::everythingStored()
     AsyncTestSupport::settle();
 
     AppModel &model = *test.model;
-    QCOMPARE(model.deliveryGitHubToken(), u"ghp_1"_s);
-    QCOMPARE(model.deliveryGitLabToken(), u"glpat_2"_s);
-    QCOMPARE(model.deliveryJiraEmail(), u"me@example.org"_s);
-    QCOMPARE(model.deliveryJiraToken(), u"jira_3"_s);
+    QCOMPARE(model.delivery()->state()->deliveryGitHubToken(), u"ghp_1"_s);
+    QCOMPARE(model.delivery()->state()->deliveryGitLabToken(), u"glpat_2"_s);
+    QCOMPARE(model.delivery()->state()->deliveryJiraEmail(), u"me@example.org"_s);
+    QCOMPARE(model.delivery()->state()->deliveryJiraToken(), u"jira_3"_s);
     QCOMPARE(model.clickUp()->state()->clickUpToken(), u"pk_4"_s);
     QVERIFY(model.revenue()->state()->polar().connected);
     QVERIFY(model.cloudflare()->state()->cloudflare().connected);
@@ -149,9 +149,9 @@ void tst_CredentialsLoad::creationDoesNotWaitForTheLoad()
     QVERIFY(!test.model->secretsLoaded());
     QVERIFY(!test.model->secretsReady());
     QCOMPARE(test.factory->secrets.readCount(), 0);
-    QVERIFY(test.model->deliveryGitHubToken().isEmpty());
+    QVERIFY(test.model->delivery()->state()->deliveryGitHubToken().isEmpty());
     AsyncTestSupport::settle();
-    QCOMPARE(test.model->deliveryGitHubToken(), u"ghp_1"_s);
+    QCOMPARE(test.model->delivery()->state()->deliveryGitHubToken(), u"ghp_1"_s);
 }
 
 void tst_CredentialsLoad::aWaitingRefreshResumesAfterTheLoadIsApplied()

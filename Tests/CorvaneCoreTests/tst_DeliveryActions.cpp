@@ -80,17 +80,6 @@ class tst_DeliveryActions : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void gitHubTokenIsStoredTrimmedAndChecked_data();
-    void gitHubTokenIsStoredTrimmedAndChecked();
-    void emptyTokenDeletesTheStoredOne();
-    void keptTokenIsOnlyCheckedAgain();
-    void refusedKeyringWriteChangesNothing();
-    void gitLabConnection_data();
-    void gitLabConnection();
-    void jiraCredentialsAreSecretsAndCheckedAgainstTheSite();
-    void verifyDeliveryWithoutUsableAddressIsFalse();
-    void repository_data();
-    void repository();
     void clickUpToken();
     void clickUpSameTokenKeepsTasks();
     void clickUpRefusedWrite();
@@ -101,193 +90,6 @@ private Q_SLOTS:
     void usageSpent();
     void checksAreForgotten();
 };
-
-void tst_DeliveryActions::gitHubTokenIsStoredTrimmedAndChecked_data()
-{
-    QTest::addColumn<int>("status");
-    QTest::addColumn<QString>("outcome");
-    QTest::newRow("accepted") << 200 << u"Connected"_s;
-    QTest::newRow("refused") << 401 << u"Invalid"_s;
-    QTest::newRow("any other success is not 200") << 204 << u"Invalid"_s;
-}
-
-void tst_DeliveryActions::gitHubTokenIsStoredTrimmedAndChecked()
-{
-    QFETCH(int, status);
-    QFETCH(QString, outcome);
-    DeliveryActionsModel delivery;
-    delivery.status = status;
-    delivery.model().saveDeliveryGitHubToken(u"  ghp_secret \n"_s);
-    QCOMPARE(delivery.model().deliveryGitHubCheck(), checking);
-    QTRY_COMPARE(delivery.model().deliveryGitHubCheck(), outcome);
-    QCOMPARE(delivery.stored(DeliveryTokenStore::gitHub), u"ghp_secret"_s);
-    QCOMPARE(delivery.secrets().item({u"com.corvane.native.delivery"_s, u"github"_s}), QByteArray("ghp_secret"));
-    QCOMPARE(delivery.model().deliveryGitHubToken(), u"ghp_secret"_s);
-    QVERIFY(delivery.model().deliveryGitHubTokenSaved());
-    // The check went to the profile with the stored token.
-    QVERIFY(delivery.headers("Authorization").contains(u"Bearer ghp_secret"_s));
-    QVERIFY(delivery.test->count(u"refreshDelivery"_s) >= 1);
-}
-
-void tst_DeliveryActions::emptyTokenDeletesTheStoredOne()
-{
-    DeliveryActionsModel delivery;
-    delivery.model().saveDeliveryGitHubToken(u"ghp_secret"_s);
-    QTRY_COMPARE(delivery.model().deliveryGitHubCheck(), u"Connected"_s);
-    delivery.status = 401;
-    delivery.model().saveDeliveryGitHubToken(u"   "_s);
-    // The check runs against what is now stored: nothing.
-    QTRY_COMPARE(delivery.model().deliveryGitHubCheck(), u"Invalid"_s);
-    QCOMPARE(delivery.stored(DeliveryTokenStore::gitHub), std::nullopt);
-    QCOMPARE(delivery.model().deliveryGitHubToken(), QString());
-    QVERIFY(!delivery.model().deliveryGitHubTokenSaved());
-}
-
-void tst_DeliveryActions::keptTokenIsOnlyCheckedAgain()
-{
-    DeliveryActionsModel delivery;
-    delivery.model().saveDeliveryGitHubToken(u"ghp_secret"_s);
-    QTRY_COMPARE(delivery.model().deliveryGitHubCheck(), u"Connected"_s);
-    const int writes = delivery.secrets().writeCount();
-    // An untouched field: the stored token stays and is checked again.
-    delivery.model().saveDeliveryGitHubToken(QString(), false);
-    QCOMPARE(delivery.model().deliveryGitHubCheck(), checking);
-    QTRY_COMPARE(delivery.model().deliveryGitHubCheck(), u"Connected"_s);
-    QCOMPARE(delivery.secrets().writeCount(), writes);
-    QCOMPARE(delivery.stored(DeliveryTokenStore::gitHub), u"ghp_secret"_s);
-}
-
-void tst_DeliveryActions::refusedKeyringWriteChangesNothing()
-{
-    DeliveryActionsModel delivery;
-    delivery.secrets().setWriteFailure(SecretStatus::locked);
-    delivery.model().saveDeliveryGitHubToken(u"ghp_secret"_s);
-    QTRY_COMPARE(delivery.model().deliveryGitHubCheck(), notSaved);
-    // Nothing shows as saved that the keyring does not hold, and nothing was sent out.
-    QCOMPARE(delivery.model().deliveryGitHubToken(), QString());
-    QVERIFY(!delivery.model().deliveryGitHubTokenSaved());
-    QCOMPARE(delivery.stored(DeliveryTokenStore::gitHub), std::nullopt);
-    QVERIFY(delivery.server.requests().isEmpty());
-
-    // Jira: the e-mail went in, the token did not: neither is taken.
-    delivery.secrets().setWriteFailure(std::nullopt);
-    delivery.model().setDeliveryJiraCredentials(u"me@example.com"_s, u"jira_old"_s);
-    QTRY_VERIFY(delivery.model().deliveryJiraCheck() != checking);
-    delivery.secrets().setWriteFailure(SecretStatus::unavailable);
-    delivery.model().setDeliveryJiraCredentials(u"new@example.com"_s, u"jira_new"_s);
-    QTRY_COMPARE(delivery.model().deliveryJiraCheck(), notSaved);
-    QCOMPARE(delivery.model().deliveryJiraEmail(), u"me@example.com"_s);
-    QCOMPARE(delivery.model().deliveryJiraToken(), u"jira_old"_s);
-}
-
-void tst_DeliveryActions::gitLabConnection_data()
-{
-    QTest::addColumn<QString>("host");
-    QTest::addColumn<bool>("taken");
-    QTest::addColumn<bool>("projectKept");
-    QTest::newRow("same server typed differently keeps the project") << u"HTTPS://LOCALHOST:%1/"_s << true << true;
-    QTest::newRow("bare host of the same server") << u"localhost:%1"_s << true << true;
-    QTest::newRow("another server forgets the project") << u"127.0.0.1:%1"_s << true << false;
-    QTest::newRow("plain http changes nothing") << u"http://localhost:%1"_s << false << true;
-    QTest::newRow("a path changes nothing") << u"localhost:%1/group"_s << false << true;
-}
-
-void tst_DeliveryActions::gitLabConnection()
-{
-    QFETCH(QString, host);
-    QFETCH(bool, taken);
-    QFETCH(bool, projectKept);
-    DeliveryActionsModel delivery;
-    const QString base = u"https://localhost:"_s + QString::number(delivery.server.port());
-    delivery.model().setDeliveryGitLabHost(base);
-    delivery.model().setDeliveryGitLabProjectID(42);
-    delivery.defaults().set(u"deliveryGitLabProjectID"_s, 42);
-
-    delivery.model().setDeliveryGitLabConnection(host.arg(delivery.server.port()), u" glpat-secret "_s);
-    if (!taken) {
-        // Not even the token.
-        QCoreApplication::processEvents();
-        QCOMPARE(delivery.model().deliveryGitLabCheck(), std::nullopt);
-        QCOMPARE(delivery.stored(DeliveryTokenStore::gitLab), std::nullopt);
-        QCOMPARE(delivery.model().deliveryGitLabHost(), base);
-        QCOMPARE(delivery.model().deliveryGitLabProjectID(), 42);
-        return;
-    }
-    QTRY_VERIFY(delivery.model().deliveryGitLabCheck() != checking);
-    QCOMPARE(delivery.stored(DeliveryTokenStore::gitLab), u"glpat-secret"_s);
-    QCOMPARE(delivery.defaults().string(u"deliveryGitLabHost"_s), std::optional(delivery.model().deliveryGitLabHost()));
-    QCOMPARE(delivery.model().deliveryGitLabProjectID(), projectKept ? 42 : 0);
-    QCOMPARE(delivery.defaults().contains(u"deliveryGitLabProjectID"_s), projectKept);
-    if (projectKept) {
-        QCOMPARE(delivery.model().deliveryGitLabHost(), base);
-        // The check reached the GitLab API with the token in its own header.
-        QCOMPARE(delivery.model().deliveryGitLabCheck(), u"Connected"_s);
-        QVERIFY(delivery.headers("PRIVATE-TOKEN").contains(u"glpat-secret"_s));
-    }
-}
-
-void tst_DeliveryActions::jiraCredentialsAreSecretsAndCheckedAgainstTheSite()
-{
-    DeliveryActionsModel delivery;
-    // No site: the credentials go nowhere and the check fails.
-    delivery.model().setDeliveryJiraCredentials(u" me@example.com "_s, u" jira-token "_s);
-    QTRY_COMPARE(delivery.model().deliveryJiraCheck(), u"Invalid"_s);
-    QVERIFY(delivery.server.requests().isEmpty());
-    QCOMPARE(delivery.stored(DeliveryTokenStore::jiraEmail), u"me@example.com"_s);
-    QCOMPARE(delivery.stored(DeliveryTokenStore::jiraToken), u"jira-token"_s);
-    QVERIFY(!delivery.defaults().contains(u"deliveryJiraEmail"_s));
-
-    delivery.model().setJiraWorkspaceURL(u"https://team.atlassian.test"_s);
-    delivery.model().setDeliveryJiraCredentials(u"me@example.com"_s, u"jira-token"_s);
-    QTRY_COMPARE(delivery.model().deliveryJiraCheck(), u"Connected"_s);
-    const QString basic = QString::fromLatin1(DeliveryService::jiraAuthorization(u"me@example.com"_s, u"jira-token"_s));
-    QVERIFY(delivery.headers("Authorization").contains(basic));
-
-    // An empty e-mail deletes it; the token stays when it is not replaced.
-    delivery.model().setDeliveryJiraCredentials(QString(), QString(), false);
-    QTRY_VERIFY(delivery.model().deliveryJiraCheck() != checking);
-    QCOMPARE(delivery.stored(DeliveryTokenStore::jiraEmail), std::nullopt);
-    QCOMPARE(delivery.stored(DeliveryTokenStore::jiraToken), u"jira-token"_s);
-}
-
-void tst_DeliveryActions::verifyDeliveryWithoutUsableAddressIsFalse()
-{
-    DeliveryActionsModel delivery;
-    delivery.model().setDeliveryGitLabToken(u"glpat"_s);
-    for (const QString &host : {QString(), u"http://localhost"_s, u"localhost/path"_s}) {
-        delivery.model().setDeliveryGitLabHost(host);
-        QVERIFY(!QCoro::waitFor(delivery.model().verifyDelivery(u"gitlab"_s)));
-    }
-    QVERIFY(!QCoro::waitFor(delivery.model().verifyDelivery(u"bitbucket"_s)));
-    QVERIFY(delivery.server.requests().isEmpty());
-}
-
-void tst_DeliveryActions::repository_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("stored");
-    QTest::newRow("trimmed") << u"  corvane/notch "_s << u"corvane/notch"_s;
-    QTest::newRow("empty clears") << QString() << QString();
-    QTest::newRow("three parts") << u"a/b/c"_s << u"old/repo"_s;
-    QTest::newRow("empty part") << u"a/"_s << u"old/repo"_s;
-    QTest::newRow("two slashes") << u"a//b"_s << u"old/repo"_s;
-    QTest::newRow("dot dot") << u"../b"_s << u"old/repo"_s;
-    QTest::newRow("web address") << u"https://github.com/a/b"_s << u"old/repo"_s;
-}
-
-void tst_DeliveryActions::repository()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, stored);
-    DeliveryActionsModel delivery;
-    delivery.model().saveDeliveryGitHubRepository(u"old/repo"_s);
-    delivery.test->operations.clear();
-    delivery.model().saveDeliveryGitHubRepository(text);
-    QCOMPARE(delivery.model().deliveryGitHubRepository(), stored);
-    QCOMPARE(delivery.defaults().string(u"deliveryGitHubRepository"_s), std::optional(stored));
-    QVERIFY(delivery.defaults().contains(u"deliveryGitHubRepository"_s));
-    QCOMPARE(delivery.test->count(u"refreshDelivery"_s), 0);
-}
 
 void tst_DeliveryActions::clickUpToken()
 {
@@ -427,12 +229,12 @@ void tst_DeliveryActions::usageSpent()
 void tst_DeliveryActions::checksAreForgotten()
 {
     DeliveryActionsModel delivery;
-    delivery.model().saveDeliveryGitHubToken(u"ghp"_s);
+    delivery.model().delivery()->saveDeliveryGitHubToken(u"ghp"_s);
     delivery.model().clickUp()->saveClickUpToken(u"pk"_s);
-    QTRY_COMPARE(delivery.model().deliveryGitHubCheck(), u"Connected"_s);
+    QTRY_COMPARE(delivery.model().delivery()->state()->deliveryGitHubCheck(), u"Connected"_s);
     QTRY_COMPARE(delivery.model().clickUp()->state()->clickUpCheck(), u"Connected"_s);
     delivery.model().forgetCredentialChecks();
-    QCOMPARE(delivery.model().deliveryGitHubCheck(), std::nullopt);
+    QCOMPARE(delivery.model().delivery()->state()->deliveryGitHubCheck(), std::nullopt);
     QCOMPARE(delivery.model().clickUp()->state()->clickUpCheck(), std::nullopt);
 }
 

@@ -67,11 +67,11 @@ private Q_SLOTS:
     void credentialsLandUnderTheDeliveryService()
     {
         KeyringModel model;
-        model.model().saveDeliveryGitHubToken(u" ghp_real "_s);
-        model.model().setDeliveryJiraCredentials(u"me@example.com"_s, u"jira-real"_s);
+        model.model().delivery()->saveDeliveryGitHubToken(u" ghp_real "_s);
+        model.model().delivery()->setDeliveryJiraCredentials(u"me@example.com"_s, u"jira-real"_s);
         model.model().clickUp()->saveClickUpToken(u"pk_real"_s);
-        QTRY_COMPARE(model.model().deliveryGitHubCheck(), u"Connected"_s);
-        QTRY_VERIFY(model.model().deliveryJiraCheck() != u"Checking\u2026"_s);
+        QTRY_COMPARE(model.model().delivery()->state()->deliveryGitHubCheck(), u"Connected"_s);
+        QTRY_VERIFY(model.model().delivery()->state()->deliveryJiraCheck() != u"Checking\u2026"_s);
         QTRY_COMPARE(model.model().clickUp()->state()->clickUpCheck(), u"Connected"_s);
         const QList<std::pair<QString, QByteArray>> expected{{u"github"_s, "ghp_real"},
                                                              {u"jiraEmail"_s, "me@example.com"},

@@ -407,7 +407,7 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.quickLaunchName(), u"Shortcuts"_s);
     QCOMPARE(m.quickLaunchBundleIdentifier(), u"com.apple.shortcuts"_s);
     QVERIFY(m.quickLaunchApps().isEmpty());
-    QCOMPARE(m.deliveryGitLabHost(), u"https://gitlab.com"_s);
+    QCOMPARE(m.delivery()->state()->deliveryGitLabHost(), u"https://gitlab.com"_s);
     QCOMPARE(m.clickUp()->state()->clickUpVisibleElements().size(), 5);
     QCOMPARE(m.smartHome()->state()->tuya().region, TuyaRegion::singapore);
     QCOMPARE(m.transcript().onDeviceOnly, true);

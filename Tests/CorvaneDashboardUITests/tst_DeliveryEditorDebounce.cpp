@@ -16,7 +16,7 @@ void typeIntoEditorField(AppModel &model, const QString &field, const QString &t
 {
     FeatureStates *features = model.features();
     if (field == u"jira"_s)
-        features->deliveryEditor()->typeJiraWorkspaceURL(text);
+        model.delivery()->typeJiraWorkspaceURL(text);
     else if (field == u"feed"_s)
         features->toolBandEditor()->typeRSSFeed(text);
     else

@@ -19,6 +19,8 @@ Rectangle {
     color: DashboardSurfaceStyle.windowColor(false)
 
     property var requests: []
+    /// The delivery feature's fixture of the form made last.
+    property DeliveryFeatureFixture deliveryFixture: null
     property ClickUpFeatureFixture clickUpFixture
 
     Component {
@@ -29,15 +31,6 @@ Rectangle {
             onOpenApplicationRequested: id => root.requests.push("app:" + id)
             onReloadLyricsRequested: root.requests.push("reloadLyrics")
             onForgetCredentialChecksRequested: root.requests.push("forgetChecks")
-        }
-    }
-    Component {
-        id: deliveryStateComponent
-        IntegrationsDeliveryState {
-            onSaveDeliveryGitHubRepositoryRequested: text => root.requests.push("repository:" + text)
-            onSaveDeliveryGitHubTokenRequested: (text, replace) => root.requests.push("github:" + text + ":" + replace)
-            onSetDeliveryGitLabConnectionRequested: (host, token, replace) => root.requests.push("gitlab:" + host + ":" + token + ":" + replace)
-            onSetDeliveryJiraCredentialsRequested: (email, token, replace) => root.requests.push("jira:" + email + ":" + token + ":" + replace)
         }
     }
     Component {
@@ -211,10 +204,17 @@ Rectangle {
             compare(root.requests, ["saveClickUpToken"])
         }
 
+        // The delivery form on a delivery feature whose state starts from `values`; its saves are
+        // the requests.
         function makeForm(values, only) {
             root.requests = []
-            const delivery = deliveryStateComponent.createObject(root, values)
-            const form = createTemporaryObject(formComponent, root, { delivery: delivery, only: only })
+            root.deliveryFixture = DeliveryFixtures.make(values)
+            root.deliveryFixture.called.connect(text => {
+                if (["saveDeliveryGitHubRepository", "saveDeliveryGitHubToken", "setDeliveryGitLabConnection",
+                     "setDeliveryJiraCredentials"].includes(text))
+                    root.requests.push(text)
+            })
+            const form = createTemporaryObject(formComponent, root, { delivery: root.deliveryFixture.feature, only: only })
             verify(form)
             waitForRendering(form)
             return form
@@ -251,28 +251,41 @@ Rectangle {
         function test_deliverySaves() {
             const form = makeForm({ deliveryGitLabHost: "https://gitlab.com", deliveryJiraEmail: "me@example.com",
                                     deliveryGitHubTokenSaved: true, deliveryGitHubCheck: "Checking\u2026" }, "")
+            const fixture = root.deliveryFixture
+            const state = fixture.state
             const github = findChild(form, "githubToken")
             compare(findChild(github, "tokenStateText").text, "Checking\u2026")
             // Untouched: the stored token stays.
             mouseClick(findChild(github, "saveButton"))
+            compare(fixture.secret("github"), "")
+            verify(state.deliveryGitHubTokenSaved)
             github.text = "ghp_new"
             mouseClick(findChild(github, "saveButton"))
             compare(github.text, "")
+            tryVerify(() => fixture.secret("github") === "ghp_new")
             // Cleared and saved: the stored token goes.
             github.text = "x"
             mouseClick(findChild(github, "clearButton"))
             mouseClick(findChild(github, "saveButton"))
+            tryVerify(() => !state.deliveryGitHubTokenSaved)
+            compare(fixture.secret("github"), "")
             const gitlab = findChild(form, "gitlabToken")
             gitlab.text = "glpat"
             mouseClick(findChild(gitlab, "saveButton"))
+            tryVerify(() => fixture.secret("gitlab") === "glpat")
+            compare(state.deliveryGitLabHost, "https://gitlab.com")
             const jira = findChild(form, "jiraToken")
             jira.text = "jt"
             mouseClick(findChild(jira, "saveButton"))
             compare(form.jiraEmail, "")
+            tryVerify(() => fixture.secret("jiraToken") === "jt")
+            compare(fixture.secret("jiraEmail"), "me@example.com")
             mouseClick(findChild(form, "saveRepositoryButton"))
-            compare(root.requests, ["github::false", "github:ghp_new:true", "github::true",
-                                    "gitlab:https://gitlab.com:glpat:true", "jira:me@example.com:jt:true",
-                                    "repository:"])
+            compare(state.deliveryGitHubRepository, "")
+            compare(fixture.stored("deliveryGitHubRepository"), "")
+            compare(root.requests, ["saveDeliveryGitHubToken", "saveDeliveryGitHubToken", "saveDeliveryGitHubToken",
+                                    "setDeliveryGitLabConnection", "setDeliveryJiraCredentials",
+                                    "saveDeliveryGitHubRepository"])
         }
 
         function picture(page, name, textFieldsInView) {

@@ -43,7 +43,7 @@ private slots:
         row(u"bluetooth"_s, u"BluetoothEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"camera"_s, u"CameraEditorSection"_s, u"cameraEditor"_s, u""_s, true);
         row(u"screenTime"_s, u"ScreenTimeEditorSection"_s, u"screenTimeEditor"_s, u""_s, true);
-        row(u"workflows"_s, u"WorkflowsEditorSection"_s, u"deliveryEditor,integrationsDelivery,gitLabProjectPicker"_s, u""_s, true);
+        row(u"workflows"_s, u"WorkflowsEditorSection"_s, u"delivery"_s, u""_s, true);
         row(u"clickUp"_s, u"ClickUpEditorSection"_s, u"clickUp,integrationsPage"_s, u""_s, true);
         row(u"dictionary"_s, u"DictionaryEditorSection"_s, u"dictionaryEditor"_s, u""_s, true);
         row(u"lyrics"_s, u"LyricsEditorSection"_s, u"generalSettingsLyrics"_s, u""_s, true);
@@ -89,9 +89,9 @@ private slots:
         row(u"metaAds"_s, u"MetaAdsEditorSection"_s, u"revenue"_s, u""_s, true);
         row(u"liveTranscript"_s, u"LiveTranscriptEditorSection"_s, u"transcriptEditor"_s, u""_s, true);
         row(u"m3uPlayer"_s, u"M3UPlayerEditorSection"_s, u"m3uEditor"_s, u""_s, true);
-        row(u"github"_s, u"DeliveryEditorSection"_s, u"deliveryEditor,integrationsDelivery"_s, u"github"_s, true);
-        row(u"gitlab"_s, u"DeliveryEditorSection"_s, u"deliveryEditor,integrationsDelivery,gitLabProjectPicker"_s, u"gitlab"_s, true);
-        row(u"jira"_s, u"DeliveryEditorSection"_s, u"deliveryEditor,integrationsDelivery"_s, u"jira"_s, true);
+        row(u"github"_s, u"DeliveryEditorSection"_s, u"delivery"_s, u"github"_s, true);
+        row(u"gitlab"_s, u"DeliveryEditorSection"_s, u"delivery"_s, u"gitlab"_s, true);
+        row(u"jira"_s, u"DeliveryEditorSection"_s, u"delivery"_s, u"jira"_s, true);
         row(u"uptime"_s, u"UptimeEditorSection"_s, u"uptime"_s, u""_s, true);
         row(u"smartHome"_s, u"SmartHomeEditorSection"_s, u"smartHome"_s, u""_s, true);
         row(u"tvRemote"_s, u"TVRemoteEditorSection"_s, u"tvRemote"_s, u""_s, true);

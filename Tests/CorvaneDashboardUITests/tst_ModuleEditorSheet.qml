@@ -158,10 +158,10 @@ Rectangle {
                 { tag: "focus without the prayer feature", module: "focus", heading: "Edit Focus", section: false },
                 { tag: "notes without its feature", module: "notes", heading: "Edit Notes", section: false },
                 { tag: "devtools", module: "devtools", heading: "Edit Dev Tools", section: true },
-                // Free-standing states have no feature controllers: the notes and weather
-                // sections need their features, so the frame stands without them.
+                // Free-standing states have no feature controllers: the notes, weather and
+                // delivery sections need their features, so the frame stands without them.
                 { tag: "weather without its feature", module: "weather", heading: "Edit Weather", section: false },
-                { tag: "github", module: "github", heading: "Edit GitHub", section: true },
+                { tag: "github without its feature", module: "github", heading: "Edit GitHub", section: false },
             ]
         }
         function test_frame(data) {

@@ -109,6 +109,51 @@ Rectangle {
     }
 
     Component {
+        id: deliverySectionComponent
+        Rectangle {
+            id: deliveryCell
+            required property DeliveryFeatureFixture fixture
+            required property string module
+            readonly property Item section: deliveryLoader.item
+
+            width: 500
+            height: deliveryLoader.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: deliveryDrafts
+            }
+            Component {
+                id: providerSection
+                DeliveryEditorSection {
+                    delivery: deliveryCell.fixture.feature
+                    drafts: deliveryDrafts
+                    provider: deliveryCell.module
+                }
+            }
+            Component {
+                id: workflowsSection
+                WorkflowsEditorSection {
+                    delivery: deliveryCell.fixture.feature
+                    drafts: deliveryDrafts
+                }
+            }
+            // The section's controls in the sheet's inks, as the sheet hands them.
+            Control {
+                x: 12
+                y: 12
+                width: parent.width - 24
+                padding: 0
+                palette.text: DashboardSurfaceStyle.textColor(false, 0)
+                palette.windowText: DashboardSurfaceStyle.textColor(false, 0)
+                palette.buttonText: DashboardSurfaceStyle.textColor(false, 0)
+                contentItem: Loader {
+                    id: deliveryLoader
+                    sourceComponent: deliveryCell.module === "workflows" ? workflowsSection : providerSection
+                }
+            }
+        }
+    }
+    Component {
         id: analyticsSectionComponent
         Rectangle {
             id: analyticsCell
@@ -151,12 +196,11 @@ Rectangle {
             utilityEditor: ["loadClipboardHistoryIfNeeded", "clearClipboardHistory", "startKeepAwake", "stopKeepAwake",
                             "pickColor", "loadPickedColorsIfNeeded", "clearPickedColors", "openPrivacySettings"],
             aiUsageEditor: ["refreshAIUsageNow"],
-            deliveryEditor: ["typeJiraWorkspaceURL", "openWebPage"],
             moduleEditor: []
         })
 
-        // `values` set the states by name; `calendar`, `quran` and `analytics` set those features'
-        // states.
+        // `values` set the states by name; `calendar`, `quran`, `analytics` and `delivery` set
+        // those features' states.
         function makeSheet(module, values) {
             root.requests = []
             const features = featuresComponent.createObject(root)
@@ -166,8 +210,10 @@ Rectangle {
                 return makeQuranSection(values.quran ?? {})
             if (module === "googleAnalytics")
                 return makeAnalyticsSection(values.analytics ?? {})
+            if (["github", "gitlab", "jira", "workflows"].includes(module))
+                return makeDeliverySection(module, values.delivery ?? {})
             for (const state in values) {
-                if (state === "calendar" || state === "quran" || state === "analytics")
+                if (state === "calendar" || state === "quran" || state === "analytics" || state === "delivery")
                     continue
                 for (const name in values[state])
                     features[state][name] = values[state][name]
@@ -207,6 +253,24 @@ Rectangle {
             fixture.state.quranReciterChanged.connect(() => root.requests.push("quranReciter:" + fixture.state.quranReciter))
             const sheet = createTemporaryObject(quranSectionComponent, root, { fixture: fixture })
             verify(sheet)
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        // The pages the section opens, the Jira site's typing and the site it stores are the requests.
+        function makeDeliverySection(module, values) {
+            const fixture = DeliveryFixtures.make(values)
+            fixture.called.connect(text => {
+                if (text.startsWith("open "))
+                    root.requests.push("openWebPage:" + text.slice(5))
+                else if (text === "typeJiraWorkspaceURL")
+                    root.requests.push(text)
+            })
+            fixture.state.jiraWorkspaceURLChanged.connect(
+                () => root.requests.push("jiraWorkspaceURL:" + fixture.state.jiraWorkspaceURL))
+            const sheet = createTemporaryObject(deliverySectionComponent, root, { fixture: fixture, module: module })
+            verify(sheet)
+            verify(sheet.section, module + " has its section")
             waitForRendering(sheet)
             return sheet
         }
@@ -306,15 +370,16 @@ Rectangle {
                   requests: ["openWebPage:https://github.com/pulls", "openWebPage:https://github.com/issues",
                              "openWebPage:https://github.com/notifications"] },
                 { tag: "gitlab on its own server", module: "gitlab",
-                  values: { deliveryEditor: { deliveryGitLabHost: "https://git.corp.example" } },
+                  values: { delivery: { deliveryGitLabHost: "https://git.corp.example" } },
                   presses: ["mergeRequests", "pipelines"],
                   requests: ["openWebPage:https://git.corp.example/dashboard/merge_requests",
                              "openWebPage:https://git.corp.example/dashboard/pipelines"] },
                 { tag: "jira without a site", module: "jira", values: {},
-                  presses: [["jiraField", [Qt.Key_X]], "openJira"],
-                  requests: ["typeJiraWorkspaceURL:x", "openWebPage:https://id.atlassian.com/"] },
+                  presses: ["openJira", ["jiraField", [Qt.Key_X]], "openJira"],
+                  requests: ["openWebPage:https://id.atlassian.com/", "typeJiraWorkspaceURL", "jiraWorkspaceURL:x",
+                             "openWebPage:x"] },
                 { tag: "workflows", module: "workflows",
-                  values: { deliveryEditor: { jiraWorkspaceURL: "https://team.atlassian.net" } },
+                  values: { delivery: { jiraWorkspaceURL: "https://team.atlassian.net" } },
                   presses: ["openJira", "gitHubBox/pullRequests", "gitLabBox/mergeRequests"],
                   requests: ["openWebPage:https://team.atlassian.net", "openWebPage:https://github.com/pulls",
                              "openWebPage:https://gitlab.com/dashboard/merge_requests"] },
@@ -386,7 +451,7 @@ Rectangle {
                 { tag: "gitlab", module: "gitlab", values: {},
                   checks: [["pullRequests", "visible", false], ["mergeRequests", "visible", true],
                            ["jiraField", "visible", false]] },
-                { tag: "jira", module: "jira", values: { deliveryEditor: { jiraWorkspaceURL: "https://team.atlassian.net" } },
+                { tag: "jira", module: "jira", values: { delivery: { jiraWorkspaceURL: "https://team.atlassian.net" } },
                   checks: [["jiraField", "text", "https://team.atlassian.net"], ["pullRequests", "visible", false],
                            ["mergeRequests", "visible", false]] },
             ]
@@ -405,7 +470,7 @@ Rectangle {
                             calendarProblems: ["team.ics: The file does not exist."] },
                 analytics: { gaPropertyID: "123456789", gaServiceAccountEmail: "reader@project.iam.example" },
                 quran: { quranSurahNumber: 2, quranAyahNumber: 255 },
-                deliveryEditor: {}
+                delivery: {}
             }
             for (const module of ["speedtest", "calendar", "googleAnalytics", "quran", "aiUsage", "workflows", "jira",
                                   "keepAwake", "rss"]) {

@@ -1,5 +1,5 @@
 #include "CorvaneDashboardUI/Editors/AIUsageEditorTexts.h"
-#include "CorvaneDashboardUI/Editors/DeliveryEditorTexts.h"
+#include "CorvaneDashboardUI/Editors/Delivery/DeliveryEditorTexts.h"
 #include "CorvaneDashboardUI/Editors/ToolBandEditorTexts.h"
 #include "CorvaneDashboardUI/Editors/UtilityEditorTexts.h"
 

@@ -1,11 +1,12 @@
 // Gives the views' Quick Tests features on test services, as the singletons AnalyticsFixtures, BooksFixtures,
-// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, MarketsFixtures, NotesFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
+// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, MarketsFixtures, NotesFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
 // Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
 #include "AnalyticsFeatureFixture.h"
 #include "BooksFeatureFixture.h"
 #include "CalendarFeatureFixture.h"
 #include "ClickUpFeatureFixture.h"
 #include "CloudflareFeatureFixture.h"
+#include "DeliveryFeatureFixture.h"
 #include "MarketsFeatureFixture.h"
 #include "NotesFeatureFixture.h"
 #include "PrayerFeatureFixture.h"
@@ -38,6 +39,7 @@ void registerFeatureFixtures()
     registerFixture<AnalyticsFeatureFixtures, AnalyticsFeatureFixture>("AnalyticsFixtures", "AnalyticsFeatureFixture");
     registerFixture<ClickUpFeatureFixtures, ClickUpFeatureFixture>("ClickUpFixtures", "ClickUpFeatureFixture");
     registerFixture<CloudflareFeatureFixtures, CloudflareFeatureFixture>("CloudflareFixtures", "CloudflareFeatureFixture");
+    registerFixture<DeliveryFeatureFixtures, DeliveryFeatureFixture>("DeliveryFixtures", "DeliveryFeatureFixture");
     registerFixture<NotesFeatureFixtures, NotesFeatureFixture>("NotesFixtures", "NotesFeatureFixture");
     registerFixture<MarketsFeatureFixtures, MarketsFeatureFixture>("MarketsFixtures", "MarketsFeatureFixture");
     registerFixture<BooksFeatureFixtures, BooksFeatureFixture>("BooksFixtures", "BooksFeatureFixture");

@@ -72,12 +72,6 @@ QList<Expectation> initialValues()
         {"quickLaunchName", value(u"Shortcuts"_s)},
         {"quickLaunchBundleIdentifier", value(u"com.apple.shortcuts"_s)},
         {"dashboardSection", value(std::optional<DashboardSection>(DashboardSection::overview))},
-        {"jiraWorkspaceURL", value(QString())},
-        {"deliveryGitHubRepository", value(QString())},
-        {"deliveryGitLabHost", value(u"https://gitlab.com"_s)},
-        {"deliveryGitLabProjectID", value(qint64(0))},
-        {"deliveryProjectError", value(noText)},
-        {"deliveryJiraEmail", value(QString())},
         {"selectedASCAccountID", value(noUUID)},
         {"selectedASCAppID", value(noText)},
         {"ascStatus", value(u"Add a team to see builds and reviews."_s)},
@@ -94,9 +88,6 @@ QList<Expectation> initialValues()
         {"selectedFBAppID", value(noText)},
         {"fbStatus", value(u"Add a project to see the latest distributed build."_s)},
         {"fbBusy", value(false)},
-        {"deliveryError", value(noText)},
-        {"deliverySyncing", value(false)},
-        {"deliveryUpdatedAt", value(noDate)},
     };
 }
 
@@ -114,8 +105,6 @@ private Q_SLOTS:
     void writeNotifiesOnlyWhenTheValueChanges();
     void eachWriteNotifiesOnlyItsOwnProperty();
     void inPlaceEditAlwaysNotifies();
-    void tokensStayOutOfTheMetaObject();
-    void tokensFollowTheChangeTestInCpp();
 };
 
 void tst_CorvaneStateA::initialValue_data()
@@ -140,13 +129,11 @@ void tst_CorvaneStateA::initialValue()
 void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
-    // The stored properties reachable through the meta-object; the credentials are not.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 68);
-    QCOMPARE(initialValues().size(), 68);
+    // The stored properties reachable through the meta-object.
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 59);
+    QCOMPARE(initialValues().size(), 59);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
-    QCOMPARE(state.deliveryGitLabToken(), QString());
-    QCOMPARE(state.deliveryJiraToken(), QString());
     // A few values worth naming on their own.
     QCOMPARE(state.dashboardSection(), std::optional<DashboardSection>(DashboardSection::overview));
     QCOMPARE(state.hwStatus(), state.gpStatus());
@@ -177,7 +164,7 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     row("NaN over a number", "imageConverterQuality", value(90.0), value(notANumber), 1);
     row("-0.0 over 0.0", "imageConverterQuality", value(0.0), value(-0.0), 0);
     row("equal number", "imageConverterQuality", value(75.0), value(75.0), 0);
-    row("equal integer", "deliveryGitLabProjectID", value(qint64(2)), value(qint64(2)), 0);
+    row("equal integer", "availableStorage", value(std::optional<qint64>(2)), value(std::optional<qint64>(2)), 0);
     row("none over none", "footballError", value(noText), value(noText), 0);
     row("text over none", "footballError", value(noText), value(std::optional<QString>(u"Offline"_s)), 1);
     row("none over text", "footballError", value(std::optional<QString>(u"Offline"_s)), value(noText), 1);
@@ -258,50 +245,6 @@ void tst_CorvaneStateA::inPlaceEditAlwaysNotifies()
     QCOMPARE(before, QList<QUrl>{first});
     QCOMPARE(state.shortcuts(), QList<QUrl>{second});
     QCOMPARE(others.count(), 0);
-}
-
-void tst_CorvaneStateA::tokensStayOutOfTheMetaObject()
-{
-    CorvaneStateA state;
-    state.setDeliveryGitLabToken(u"glpat-secret"_s);
-    state.setDeliveryJiraToken(u"jira-secret"_s);
-
-    const QMetaObject *meta = state.metaObject();
-    for (const char *token : {"deliveryGitLabToken", "deliveryJiraToken"}) {
-        QCOMPARE(meta->indexOfProperty(token), -1);
-        QVERIFY(!state.property(token).isValid());
-        // No invokable getter or setter either, under any capitalisation: only the change
-        // signal, which carries no value.
-        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-            const QMetaMethod method = meta->method(i);
-            if (method.name().contains(QByteArray(token).mid(1)))
-                QCOMPARE(method.methodType(), QMetaMethod::Signal);
-            if (method.methodType() == QMetaMethod::Signal)
-                QCOMPARE(method.parameterCount(), 0);
-        }
-    }
-    // Nothing QML or a debugging tool reads from the meta-object carries a token.
-    for (const QMetaProperty &property : StateHolderChecks::ownProperties(state)) {
-        const QVariant read = property.read(&state);
-        if (read.metaType() == QMetaType::fromType<QString>())
-            QVERIFY(!read.toString().contains(u"secret"_s));
-    }
-
-    // A write through the key cannot reach the stored token (it only makes a dynamic property).
-    state.setProperty("deliveryJiraToken", u"replaced"_s);
-    QCOMPARE(state.deliveryJiraToken(), u"jira-secret"_s);
-}
-
-void tst_CorvaneStateA::tokensFollowTheChangeTestInCpp()
-{
-    CorvaneStateA state;
-    QSignalSpy changed(&state, &CorvaneStateA::deliveryJiraTokenChanged);
-    state.setDeliveryJiraToken(u"t1"_s);
-    state.setDeliveryJiraToken(u"t1"_s);
-    QCOMPARE(changed.count(), 1);
-    QCOMPARE(state.deliveryJiraToken(), u"t1"_s);
-    state.setDeliveryJiraToken(QString());
-    QCOMPARE(changed.count(), 2);
 }
 
 } // namespace CorvaneStateATest

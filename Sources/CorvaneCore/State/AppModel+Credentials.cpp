@@ -132,14 +132,9 @@ void AppModel::applyLoadedSecrets(const std::optional<QList<ClipboardClip>> &cli
     const SecretCache &cache = factory.secretCache();
 
     // Served from the cache the load has just filled.
-    const auto delivery = [&cache](QStringView account) {
-        return cachedSecret(cache, DeliveryTokenStore::cacheKey(account)).value_or(QString());
-    };
-    setDeliveryGitHubToken(delivery(DeliveryTokenStore::gitHub));
-    setDeliveryGitLabToken(delivery(DeliveryTokenStore::gitLab));
-    setDeliveryJiraEmail(delivery(DeliveryTokenStore::jiraEmail));
-    setDeliveryJiraToken(delivery(DeliveryTokenStore::jiraToken));
-    m_clickUp->applyStoredToken(delivery(DeliveryTokenStore::clickUp));
+    m_delivery->applyStoredCredentials();
+    m_clickUp->applyStoredToken(
+        cachedSecret(cache, DeliveryTokenStore::cacheKey(DeliveryTokenStore::clickUp)).value_or(QString()));
 
     m_cloudflare->applyStoredToken(isCached(factory, CloudflareKeychain::service, CloudflareKeychain::identifier));
     const bool tuyaStored = isCached(factory, TuyaKeychain::service, TuyaKeychain::clientKey)
@@ -155,7 +150,14 @@ void AppModel::applyLoadedSecrets(const std::optional<QList<ClipboardClip>> &cli
     }
 
     refreshAll();
-    refreshDelivery();
+    m_delivery->refreshDelivery();
+}
+
+void AppModel::forgetCredentialChecks()
+{
+    trace("forgetCredentialChecks"_L1);
+    m_delivery->forgetDeliveryChecks();
+    m_clickUp->forgetClickUpCheck();
 }
 
 QCoro::Task<void> AppModel::awaitSecrets()

@@ -257,7 +257,7 @@ QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)
             {ModuleStep::stocks, [this] { m_markets->refreshStocks(); }},
             {ModuleStep::crypto, [this] { m_markets->refreshCrypto(); }},
             {ModuleStep::currency, [this] { m_markets->refreshCurrency(); }},
-            {ModuleStep::delivery, [this] { refreshDelivery(); }},
+            {ModuleStep::delivery, [this] { m_delivery->refreshDelivery(); }},
         };
         for (const auto &[step, refresh] : steps) {
             if (!due(step))
@@ -356,7 +356,7 @@ double AppModel::moduleStepDue(ModuleStep step)
                     at ? std::optional(at->addSecs(qint64(MarketsFeature::currencyFreshness))) : std::nullopt);
     }
     case ModuleStep::delivery:
-        return isDeliveryVisible() ? runs.periodDue(clockNow, moduleLoopPause) : never;
+        return m_delivery->isDeliveryVisible() ? runs.periodDue(clockNow, moduleLoopPause) : never;
     }
     return never;
 }

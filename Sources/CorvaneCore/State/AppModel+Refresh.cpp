@@ -51,7 +51,7 @@ void AppModel::refresh(ModuleID module)
     case ModuleID::github:
     case ModuleID::gitlab:
     case ModuleID::jira:
-        refreshDelivery();
+        m_delivery->refreshDelivery();
         break;
     case ModuleID::weather:
         m_weather->refreshWeather();

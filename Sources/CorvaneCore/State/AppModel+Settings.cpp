@@ -176,11 +176,7 @@ void AppModel::readQuickLaunchName()
 void AppModel::readIntegrationsAndStores()
 {
     const SettingsReader read(defaults());
-    AppModelState::setJiraWorkspaceURL(read.value(SettingKeys::jiraWorkspaceURL));
-    setDeliveryGitHubRepository(read.value(SettingKeys::deliveryGitHubRepository));
-    setDeliveryGitLabHost(read.value(SettingKeys::deliveryGitLabHost));
-    setDeliveryGitLabProjectID(defaults().integer(SettingKeys::deliveryGitLabProjectID));
-    initDeliverySelectedProvider(read.value(SettingKeys::deliverySelectedProvider));
+    m_delivery->load(read);
     m_clickUp->load(read);
 
     // Each list before its selection, which falls back to the list's first account.

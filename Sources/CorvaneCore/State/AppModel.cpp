@@ -66,7 +66,6 @@ AppModel::AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent)
     , m_clock(m_factory->clock())
 {
     connectDerivedValues();
-    connectCredentialFlags();
     // Phase 1: the owned objects in their order, then the initial values read from outside.
     createOwnedObjects();
     takeInitialValues();
@@ -88,7 +87,7 @@ AppModel::~AppModel()
         disconnect(m_defaults, nullptr, this, nullptr);
     // Cancelled tasks see their token on their next step; their frames end by themselves.
     for (const TaskHandle *task : {&m_pollTask, &m_calendarTask, &m_aiUsageTask, &m_updateCheckTask, &m_secretsLoad,
-                                   &m_systemEventTask, &m_focusTask, &m_locationTask, &m_deliveryTask,
+                                   &m_systemEventTask, &m_focusTask, &m_locationTask,
                                    &m_speedTestTask, &m_audioPlaybackTask})
         task->cancel();
 }
@@ -274,6 +273,14 @@ void AppModel::createFeatures()
     connect(m_cloudflare, &CloudflareFeature::webPageRequested, this, &AppModel::openWebPage);
     connect(m_cloudflare, &CloudflareFeature::moduleSettingsRequested, this,
             [this] { openModuleSettings(ModuleID::cloudflare); });
+    m_delivery = new DeliveryFeature(featureContext(), DeliveryServices{
+        .client = *m_deliveryService,
+        .enabledModules = [this] { return enabledModules(); },
+    }, this);
+    connect(m_delivery, &DeliveryFeature::webPageRequested, this, &AppModel::openWebPage);
+    connect(m_delivery, &DeliveryFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
+    connect(m_delivery, &DeliveryFeature::moduleSettingsRequested, this,
+            qOverload<const QString &>(&AppModel::openModuleSettings));
 }
 
 void AppModel::createPrayer()

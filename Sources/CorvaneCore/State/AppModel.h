@@ -158,6 +158,7 @@ public:
     [[nodiscard]] AnalyticsFeature *analytics() const { return m_analytics; }
     [[nodiscard]] UptimeFeature *uptime() const { return m_uptime; }
     [[nodiscard]] CloudflareFeature *cloudflare() const { return m_cloudflare; }
+    [[nodiscard]] DeliveryFeature *delivery() const { return m_delivery; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -207,13 +208,6 @@ private:
     TaskHandle m_systemEventTask;  ///< the lifetime of the banner on screen
     TaskHandle m_focusTask;        ///< the wait for the end of the focus timer
     TaskHandle m_locationTask;     ///< a current-location request
-    TaskHandle m_deliveryTask;     ///< a delivery refresh
-    TaskHandle m_deliveryActivityTask; ///< a page load of the delivery activity details
-    /// The provider and category the open activity details show; none while they are closed.
-    std::optional<std::pair<QString, QString>> m_deliveryActivityShown;
-    /// Cancelled when the GitLab details' review rows are made anew: their approval checks
-    /// still running are then dropped.
-    CancellationToken m_gitLabApprovalsStop;
     TaskHandle m_speedTestTask;    ///< a running speed test
     TaskHandle m_audioPlaybackTask; ///< playback of a voice memo
 
@@ -971,70 +965,6 @@ public:
     Q_INVOKABLE void chooseCompactWaveGIF();
 
 public:
-    // Delivery (AppModel+Delivery.cpp).
-    /// Whether the combined workflows module or a provider's delivery module is enabled.
-    [[nodiscard]] bool isDeliveryVisible() const;
-    /// Fetches every connected provider's counts and the GitLab details at once, in place of a
-    /// running refresh, whose answers are then dropped. Returns at once.
-    Q_INVOKABLE void refreshDelivery();
-    /// Stores the Jira site address trimmed (also when empty) and refreshes.
-    Q_INVOKABLE void setJiraWorkspaceURL(const QString &text);
-    /// The address Jira opens: the site, or the Atlassian account site when none is set.
-    [[nodiscard]] Q_INVOKABLE QString deliveryJiraURL() const;
-    /// deliveryJiraURL() for a stored `site`.
-    [[nodiscard]] static QString deliveryJiraURLOf(const QString &site);
-    /// Loads the GitLab projects the user is a member of into deliveryGitLabProjects, with the
-    /// saved host and token; an answer that comes after the connection changed is dropped. Does
-    /// nothing while a load runs or without a token. Returns at once.
-    Q_INVOKABLE void loadDeliveryGitLabProjects();
-    /// Follows project `id` (0: none), stores it and refreshes; a negative id changes nothing.
-    Q_INVOKABLE void setDeliveryGitLabProject(qint64 id);
-    /// Opens `text` only when it is an https link on the saved GitLab server (same host, any
-    /// letter case, same port, no user or password); anything else is ignored.
-    Q_INVOKABLE void openGitLabResource(const QString &text);
-    /// Whether `text` is such a link for the stored `host`.
-    [[nodiscard]] static bool isGitLabResource(const QString &text, const QString &host);
-    /// Asks the saved GitLab how many approvals merge request `iid` of project `projectID`
-    /// still needs, into deliveryGitLabApprovals under GitLabWork::approvalKey(); does nothing
-    /// while that review's check runs. The answer is dropped, leaving no result, when the host
-    /// or token has changed meanwhile; a failure or a check longer than 30 seconds leaves the
-    /// empty text. Returns at once. The numbers as QML holds them, exact far beyond GitLab's identifiers.
-    Q_INVOKABLE void checkGitLabApprovals(double projectID, double iid);
-    /// Forgets every approval result and drops the checks still running: the review rows are
-    /// gone (the details closed, or a refresh began).
-    Q_INVOKABLE void forgetGitLabApprovals();
-    /// Loads one page of the GitHub ("github") or Jira (any other text) activity of `category`
-    /// into deliveryActivityPage, with the credentials saved now, in place of a running load,
-    /// whose answer is then dropped. Without the provider's token nothing is asked. A failure
-    /// or a load longer than 30 seconds leaves no page. A token saved while the details are
-    /// open loads the page again. Returns at once.
-    Q_INVOKABLE void loadDeliveryActivity(const QString &provider, const QString &category);
-    /// Ends a running activity load and forgets the page: the details view has closed.
-    Q_INVOKABLE void closeDeliveryActivity();
-    /// Opens `text` only when it is an https link without user, password or port on the
-    /// provider's own web host (GitHub's, or the saved Jira site's); anything else is ignored.
-    Q_INVOKABLE void openDeliveryActivityLink(const QString &provider, const QString &text);
-    /// Whether `text` is such a link for `provider` and the stored Jira `site`.
-    [[nodiscard]] static bool isDeliveryActivityLink(const QString &text, const QString &provider, const QString &site);
-
-    // Delivery credentials of the Integrations page (AppModel+Delivery.cpp). Secrets go to the keyring only; a write the keyring refuses
-    // changes nothing and says so in the provider's check, and the form's "Saved" mark stays
-    // as it was. Each save of a token checks what is then stored, the outcome in the check.
-    /// Stores the trimmed "owner/repository" (or nothing, when empty) under
-    /// "deliveryGitHubRepository"; any other text changes nothing. No refresh.
-    Q_INVOKABLE void saveDeliveryGitHubRepository(const QString &text);
-    /// Stores the trimmed token under "github" (deletes it when empty), refreshes and checks.
-    /// With `replaceToken` false the stored token stays and is only checked again.
-    Q_INVOKABLE void saveDeliveryGitHubToken(const QString &text, bool replaceToken = true);
-    /// The GitLab server (https only, normalised; a new one forgets the chosen project) and
-    /// its token as saveDeliveryGitHubToken() stores one. An invalid host changes nothing at all.
-    Q_INVOKABLE void setDeliveryGitLabConnection(const QString &host, const QString &token, bool replaceToken = true);
-    /// The Jira e-mail ("jiraEmail") and token ("jiraToken"), both kept as secrets, trimmed,
-    /// each deleted when empty; the token only with `replaceToken`.
-    Q_INVOKABLE void setDeliveryJiraCredentials(const QString &email, const QString &token, bool replaceToken = true);
-    /// Whether the provider ("github", "gitlab" or "jira") answers its profile request for
-    /// the stored credentials with 200; changes nothing.
-    QCoro::Task<bool> verifyDelivery(QString provider);
     /// Forgets the outcomes of the token checks, so a newly shown form starts without them.
     Q_INVOKABLE void forgetCredentialChecks();
     /// Usage spent by `provider` over the recorded history, in percentage points: the oldest
@@ -1050,34 +980,13 @@ public:
     /// Reads the playing track again and fetches its artwork and lyrics anew; returns at once.
     Q_INVOKABLE void reloadLyrics();
 
-private:
-    /// Keeps the "saved" flags of the views in step with the tokens.
-    void connectCredentialFlags();
-    /// Writes `value` to the delivery store under `account`, or deletes it when empty;
-    /// whether the keyring took it.
-    QCoro::Task<bool> storeDeliverySecret(QString account, QString value);
-    /// The project list load of loadDeliveryGitLabProjects() for the connection it started with.
-    QCoro::Task<void> loadDeliveryGitLabProjectsFor(QString host, QString token);
-    /// The check of checkGitLabApprovals() for the connection it started with; dropped when
-    /// `rows` is cancelled.
-    QCoro::Task<void> checkGitLabApprovalsFor(QString key, qint64 projectID, qint64 iid, QString host, QString token,
-                                              CancellationToken rows);
-    /// The save of a delivery token: store, set, refresh, then the check of `provider`,
-    /// each outcome written through `setCheck`.
-    QCoro::Task<void> saveAndCheckDelivery(QString provider, QList<std::pair<QString, QString>> secrets,
-                                           std::function<void()> apply);
-
 public:
 
-    // Module editor sections of the tools, utilities, AI usage
-    // and delivery (AppModel+UtilityEditor.cpp; the Jira site in AppModel+Delivery.cpp, the
-    // feed in AppModel+Feeds.cpp).
+    // Module editor sections of the tools, utilities and AI usage (AppModel+UtilityEditor.cpp;
+    // the feed in AppModel+Feeds.cpp).
     /// How long a typed field waits after its last edit before the refresh it asks for, in
     /// seconds: every keystroke is stored, but only the finished text is fetched.
     static constexpr double editRefreshDelay = 1.0;
-    /// Stores the Jira site trimmed, as setJiraWorkspaceURL() does, and refreshes the delivery
-    /// counts once the typing has paused.
-    Q_INVOKABLE void typeJiraWorkspaceURL(const QString &text);
     /// Takes the typed feed address as setRSSFeed() does, and fetches it once the typing has
     /// paused.
     Q_INVOKABLE void typeRSSFeed(const QString &text);
@@ -1091,7 +1000,6 @@ private:
     void refreshAfterEditing(std::unique_ptr<SleepClock::Wake> &wake, std::function<void()> refresh);
     /// setRSSFeed() without its fetch; whether the address was taken.
     bool storeRSSFeed(const QString &text);
-    std::unique_ptr<SleepClock::Wake> m_jiraEditWake;
     std::unique_ptr<SleepClock::Wake> m_rssEditWake;
 
 public:
@@ -1580,6 +1488,7 @@ private:
     AnalyticsFeature *m_analytics = nullptr;
     UptimeFeature *m_uptime = nullptr;
     CloudflareFeature *m_cloudflare = nullptr;
+    DeliveryFeature *m_delivery = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;

@@ -3,8 +3,10 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The delivery band over states made here: the provider look and status, the picker (buttons
+// The delivery band over features made here: the provider look and status, the picker (buttons
 // and, when narrow, the menu), the tiles and what they open, the refresh and the settings, and
 // the migration of an old ClickUp choice, with a screenshot of each main state.
 Item {
@@ -16,38 +18,17 @@ Item {
     property var calls: []
 
     Component {
-        id: stateComponent
-        DeliveryBandState {
-            onRefreshDeliveryRequested: root.calls.push("refresh")
-            onOpenWebPageRequested: text => root.calls.push("web " + text)
-            onOpenDashboardPageRequested: section => root.calls.push("dashboard " + section)
-        }
-    }
-    Component {
-        id: gitLabComponent
-        GitLabDetailsState {}
-    }
-    Component {
-        id: activityComponent
-        DeliveryActivityState {
-            onLoadDeliveryActivityRequested: (provider, category) => root.calls.push("load " + provider + " " + category)
-        }
-    }
-    Component {
         id: frameComponent
         Rectangle {
             id: frame
-            required property DeliveryBandState state
-            property GitLabDetailsState gitLab: null
-            property DeliveryActivityState activity: null
+            required property DeliveryFeatureFixture fixture
+            readonly property DeliveryState state: fixture.state
             property alias band: band
             color: "black"
             DeliveryBand {
                 id: band
                 anchors.fill: parent
-                delivery: frame.state
-                gitLab: frame.gitLab
-                activity: frame.activity
+                delivery: frame.fixture.feature
             }
         }
     }
@@ -70,11 +51,10 @@ Item {
         function texts(frame, name) {
             return findAll(frame, name).filter(item => item.visible).map(item => item.text)
         }
-        function makeBand(properties, width, gitLab, activity) {
-            const state = stateComponent.createObject(root, properties)
-            const frame = createTemporaryObject(frameComponent, root,
-                                                { state: state, width: width || 600, height: 110, gitLab: gitLab || null,
-                                                  activity: activity || null })
+        function makeBand(properties, width) {
+            const fixture = DeliveryFixtures.make(properties)
+            fixture.called.connect(text => root.calls.push(text))
+            const frame = createTemporaryObject(frameComponent, root, { fixture: fixture, width: width || 600, height: 110 })
             waitForRendering(frame)
             root.calls = []
             return frame
@@ -122,20 +102,20 @@ Item {
             const counts = findAll(frame, "metricCount")
             mouseClick(counts[1])
             mouseClick(counts[2])
-            compare(root.calls, ["web https://github.com/issues", "dashboard integrations"])
+            compare(root.calls, ["open https://github.com/issues", "dashboard integrations"])
         }
 
         function test_syncingShowsEllipsisAndRefreshes() {
             const frame = makeBand({ deliveryGitLabTokenSaved: true })
             mouseClick(find(frame, "deliveryRefresh"))
-            compare(root.calls, ["refresh"])
-            frame.state.deliverySyncing = true
+            compare(root.calls, ["refreshDelivery"])
+            tryVerify(() => frame.state.deliverySyncing)
             compare(find(frame, "deliveryStatusText").text, "SYNCING")
             compare(texts(frame, "metricCount"), ["…", "…", "…"])
             compare(texts(frame, "metricCaption"), ["Review requests", "Assigned MRs", "Assigned issues"])
             // A count-less tile during a refresh still leads to the Integrations page.
             mouseClick(findAll(frame, "metricCount")[0])
-            compare(root.calls, ["refresh", "dashboard integrations"])
+            compare(root.calls, ["refreshDelivery", "dashboard integrations"])
         }
 
         function test_pickerSelectsAndHighlights() {
@@ -143,6 +123,7 @@ Item {
             verify(find(frame, "deliveryPickerButtons").visible)
             mouseClick(find(frame, "deliveryProvider_jira"))
             compare(frame.state.deliverySelectedProvider, "jira")
+            compare(frame.fixture.stored("deliverySelectedProvider"), "jira")
             compare(find(frame, "deliveryStatusText").text, "LIVE")
             compare(texts(frame, "metricCount"), ["12"])
             const highlight = find(frame, "deliveryPickerHighlight")
@@ -150,7 +131,7 @@ Item {
             tryCompare(highlight, "x", jira.x + 3)
             checkScreenshot(frame, "delivery-band-jira")
             // An unknown stored text reads as Jira with no button lit.
-            frame.state.deliverySelectedProvider = "bitbucket"
+            frame.fixture.assign("deliverySelectedProvider", "bitbucket")
             compare(find(frame, "deliveryBadge").children[0].text, "JIRA")
             verify(!highlight.visible)
         }
@@ -179,11 +160,10 @@ Item {
             return null
         }
 
-        // GitLab's details button opens the GitLab details in a popover; GitHub's offers none
-        // without the activity's state.
+        // GitLab's details button opens the GitLab details in a popover; GitHub's opens the
+        // activity instead.
         function test_detailsButtonOpensTheGitLabDetails() {
-            const details = gitLabComponent.createObject(root, { deliveryGitLabProjectID: 0 })
-            const frame = makeBand({ deliverySelectedProvider: "gitlab" }, 600, details)
+            const frame = makeBand({ deliverySelectedProvider: "gitlab", deliveryGitLabProjectID: 0 }, 600)
             const button = find(frame, "deliveryDetails")
             verify(button.visible)
             mouseClick(button)
@@ -194,12 +174,17 @@ Item {
             verify(opened)
             tryCompare(opened, "opened", true)
             compare(opened.contentItem.item.objectName, "GitLabDetailsView")
-            compare(opened.contentItem.item.gitLab, details)
+            compare(opened.contentItem.item.delivery, frame.fixture.feature)
             mouseClick(frame, 2, 2)
             tryCompare(opened, "visible", false)
 
             frame.band.selectProvider("github")
-            verify(!find(frame, "deliveryDetails").visible)
+            verify(find(frame, "deliveryDetails").visible)
+            mouseClick(find(frame, "deliveryDetails"))
+            tryCompare(opened, "opened", true)
+            compare(opened.contentItem.item.objectName, "DeliveryDetailsView")
+            mouseClick(frame, 2, 2)
+            tryCompare(opened, "visible", false)
         }
 
         function test_detailsButtonOpensTheActivity_data() {
@@ -209,8 +194,7 @@ Item {
 
         // GitHub's and Jira's details button opens their activity, which loads its first page.
         function test_detailsButtonOpensTheActivity(data) {
-            const activity = activityComponent.createObject(root, {})
-            const frame = makeBand({ deliverySelectedProvider: data.provider }, 600, null, activity)
+            const frame = makeBand({ deliverySelectedProvider: data.provider }, 600)
             const button = find(frame, "deliveryDetails")
             verify(button.visible)
             mouseClick(button)
@@ -219,9 +203,10 @@ Item {
             tryCompare(opened, "opened", true)
             const view = opened.contentItem.item
             compare(view.objectName, "DeliveryDetailsView")
-            compare(view.activity, activity)
+            compare(view.delivery, frame.fixture.feature)
             compare(view.provider, data.provider)
-            compare(root.calls, ["load " + data.provider + " " + data.category])
+            compare(view.effectiveCategory, data.category)
+            compare(root.calls, ["loadDeliveryActivity"])
             mouseClick(frame, 2, 2)
             tryCompare(opened, "visible", false)
         }

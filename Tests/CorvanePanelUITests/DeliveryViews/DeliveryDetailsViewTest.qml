@@ -2,6 +2,8 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
 // The GitHub and Jira activity details over states made here: the page with its rows, badges
 // and note, the empty page, the prompts that lead to Integrations, the loads it asks for (on
@@ -14,16 +16,9 @@ Item {
     height: 420
 
     property var calls: []
+    /// The fixture of the view made last.
+    property DeliveryFeatureFixture fixture: null
 
-    Component {
-        id: stateComponent
-        DeliveryActivityState {
-            onLoadDeliveryActivityRequested: (provider, category) => root.calls.push("load " + provider + " " + category)
-            onCloseDeliveryActivityRequested: root.calls.push("close")
-            onOpenDeliveryActivityLinkRequested: (provider, text) => root.calls.push("open " + provider + " " + text)
-            onOpenDashboardPageRequested: section => root.calls.push("dashboard " + section)
-        }
-    }
     Component {
         id: viewComponent
         DeliveryDetailsView {}
@@ -50,18 +45,28 @@ Item {
                     return false
             return true
         }
-        function make(properties, provider) {
-            const state = stateComponent.createObject(root, properties)
+        // A view of `provider`'s activity; the load it starts is answered with `page` when given.
+        function make(properties, provider, page) {
+            const fixture = DeliveryFixtures.make(properties)
+            fixture.called.connect(text => root.calls.push(text))
+            root.fixture = fixture
             root.calls = []
-            const view = createTemporaryObject(viewComponent, root, { activity: state, provider: provider })
+            const view = createTemporaryObject(viewComponent, root, { delivery: fixture.feature, provider: provider })
+            if (page !== undefined)
+                answer(page)
             waitForRendering(view)
             return view
         }
+        // Ends the running load with `page`, as its answer would.
+        function answer(page) {
+            root.fixture.assign("deliveryActivityPage", page)
+            root.fixture.assign("deliveryActivityLoading", false)
+        }
 
         function test_page() {
-            const view = make({ deliveryGitHubTokenSaved: true, deliveryActivityPage: deliveryFixtures.activityPage() },
-                              "github")
-            compare(root.calls, ["load github PRs"])
+            const view = make({ deliveryGitHubTokenSaved: true }, "github", deliveryFixtures.activityPage())
+            compare(root.calls, ["loadDeliveryActivity"])
+            compare(view.effectiveCategory, "PRs")
             compare(view.width, 440)
             compare(view.height, 380)
             compare(find(view, "activityTitle").text, "GitHub activity")
@@ -76,7 +81,7 @@ Item {
             verify(!shown(find(view, "activityEmpty")))
             verify(!shown(find(view, "activityMessage")))
             mouseClick(links[0])
-            compare(root.calls, ["load github PRs", "open github https://github.com/o/r/pull/12"])
+            compare(root.calls, ["loadDeliveryActivity", "openDeliveryActivityLink", "open https://github.com/o/r/pull/12"])
 
             waitForRendering(view)
             const image = grabImage(view)
@@ -95,8 +100,9 @@ Item {
         }
 
         function test_emptyPageShowsItsNote() {
-            const view = make({ deliveryJiraTokenSaved: true, deliveryActivityPage: deliveryFixtures.activityPage(true) },
-                              "jira")
+            const view = make({ deliveryJiraTokenSaved: true, deliveryJiraEmail: "me@example.com",
+                                jiraWorkspaceURL: "https://team.atlassian.net" }, "jira",
+                              deliveryFixtures.activityPage(true))
             compare(find(view, "activityTitle").text, "Jira activity")
             for (const category of ["Assigned", "Reported", "Overdue"])
                 compare(find(view, "activityCategory_" + category).text, category)
@@ -111,12 +117,15 @@ Item {
         // while a page loads; closing ends the load.
         function test_loads() {
             const view = make({ deliveryGitHubTokenSaved: true }, "github")
+            verify(view.delivery.state.deliveryActivityLoading)
             mouseClick(find(view, "activityCategory_Issues"))
             compare(view.effectiveCategory, "Issues")
+            root.fixture.assign("deliveryActivityLoading", false)
             mouseClick(find(view, "activityRefresh"))
-            view.activity.deliveryGitHubRepository = "octo/app"
-            compare(root.calls, ["load github PRs", "load github Issues", "load github Issues", "load github Issues"])
-            view.activity.deliveryActivityLoading = true
+            root.fixture.assign("deliveryGitHubRepository", "octo/app")
+            compare(root.calls, ["loadDeliveryActivity", "loadDeliveryActivity", "loadDeliveryActivity",
+                                 "loadDeliveryActivity"])
+            verify(view.delivery.state.deliveryActivityLoading)
             verify(!find(view, "activityRefresh").enabled)
             compare(find(view, "activityMessage").text, "Loading activity…")
             if (screenshotDirectory !== "") {
@@ -124,7 +133,7 @@ Item {
                 grabImage(view).save(screenshotDirectory + "/delivery-details-loading.png")
             }
             view.destroy()
-            tryVerify(() => root.calls[root.calls.length - 1] === "close")
+            tryVerify(() => root.calls[root.calls.length - 1] === "closeDeliveryActivity")
         }
 
         function test_prompts_data() {
@@ -144,7 +153,8 @@ Item {
             const view = make(data.properties, data.provider)
             if (data.category !== "")
                 mouseClick(find(view, "activityCategory_" + data.category))
-            compare(find(view, "activityMessage").text, data.message)
+            // The load the view starts ends on its own: these pages are not there to load.
+            tryCompare(find(view, "activityMessage"), "text", data.message)
             const button = find(view, "activityIntegrations")
             verify(shown(button))
             compare(button.text, data.button)

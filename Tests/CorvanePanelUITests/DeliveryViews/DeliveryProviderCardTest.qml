@@ -3,8 +3,10 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The delivery provider card over states made here: the set-up prompt, the loading rows, the
+// The delivery provider card over features made here: the set-up prompt, the loading rows, the
 // tall, wide and compact faces, what a count and a missing count open, and the failure footer,
 // with a screenshot of each main state.
 Item {
@@ -16,18 +18,11 @@ Item {
     property var calls: []
 
     Component {
-        id: stateComponent
-        DeliveryCardState {
-            onRefreshDeliveryRequested: root.calls.push("refresh")
-            onOpenWebPageRequested: text => root.calls.push("web " + text)
-            onOpenModuleSettingsRequested: module => root.calls.push("settings " + module)
-        }
-    }
-    Component {
         id: frameComponent
         Rectangle {
             id: frame
-            required property DeliveryCardState state
+            required property DeliveryFeatureFixture fixture
+            readonly property DeliveryState state: fixture.state
             property string provider: "gitlab"
             property alias card: card
             color: "black"
@@ -35,7 +30,7 @@ Item {
                 id: card
                 anchors.fill: parent
                 anchors.margins: 10
-                deliveryCard: frame.state
+                delivery: frame.fixture.feature
                 provider: frame.provider
                 accent: "orange"
             }
@@ -62,9 +57,10 @@ Item {
         }
         // A card of `provider` with a body of about `width` × `height` points.
         function makeCard(provider, properties, width, height) {
-            const state = stateComponent.createObject(root, properties)
+            const fixture = DeliveryFixtures.make(properties)
+            fixture.called.connect(text => root.calls.push(text))
             const frame = createTemporaryObject(frameComponent, root, {
-                state: state, provider: provider, width: width + 20, height: height + 20 + 12
+                fixture: fixture, provider: provider, width: width + 20, height: height + 20 + 12
             })
             waitForRendering(frame)
             root.calls = []
@@ -101,8 +97,9 @@ Item {
             const frame = makeCard("github", { deliveryGitHubTokenSaved: true, deliverySyncing: true }, 220, 160)
             verify(find(frame, "deliveryLoading").visible)
             checkScreenshot(frame, "delivery-card-loading")
+            // The spinning refresh takes no press.
             mouseClick(find(frame, "deliveryCardRefresh"))
-            compare(root.calls, [])
+            verify(!root.calls.includes("refreshDelivery"))
         }
 
         function test_tallFaceOpensPagesAndSettings() {
@@ -124,10 +121,10 @@ Item {
             mouseClick(counts[1])
             mouseClick(findAll(frame, "rowCount")[2])
             mouseClick(find(frame, "deliveryCardRefresh"))
-            compare(root.calls, ["web https://git.example.org/dashboard/merge_requests?scope=reviews_for_me&state=opened",
+            compare(root.calls, ["open https://git.example.org/dashboard/merge_requests?scope=reviews_for_me&state=opened",
                                  "settings gitlab",
-                                 "web https://git.example.org/dashboard/issues?scope=assigned_to_me&state=opened",
-                                 "refresh"])
+                                 "open https://git.example.org/dashboard/issues?scope=assigned_to_me&state=opened",
+                                 "refreshDelivery"])
         }
 
         function test_wideFaceShowsOnlyItsOwnFailure_data() {
@@ -160,7 +157,7 @@ Item {
             compare(find(frame, "compactSummary").text, "2 issues · 15 notifications")
             checkScreenshot(frame, "delivery-card-compact")
             mouseClick(find(frame, "deliveryCompact"))
-            compare(root.calls, ["web https://github.com/pulls"])
+            compare(root.calls, ["open https://github.com/pulls"])
         }
     }
 }

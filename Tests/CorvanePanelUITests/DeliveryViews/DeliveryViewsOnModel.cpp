@@ -1,5 +1,5 @@
 // The delivery band and cards as the deck makes them: the band row for the workflows module and
-// the cells of the three provider modules on the real model get the model's own states; the
+// the cells of the three provider modules on the real model get the model's delivery feature; the
 // band's refresh runs the model's delivery refresh, whose counts the tiles then show; a failed
 // GitLab fetch marks the GitLab card alone; the band's choice of provider is kept in the
 // settings.
@@ -111,11 +111,11 @@ struct ProjectPickerOnModel {
             enableModules(factory.defaults(), {u"gitlab"_s});
         });
         test->settleAndForget();
-        model().setDeliveryGitLabHost(u"https://"_s + server.url().authority());
-        model().setDeliveryGitLabToken(u"glpat_test"_s);
-        model().setDeliveryGitLabTokenSaved(true);
-        picker = viewOnState(engine, "GitLabProjectPicker { width: 360 }", u"picker"_s,
-                             model().features()->gitLabProjectPicker());
+        model().delivery()->state()->setDeliveryGitLabHost(u"https://"_s + server.url().authority());
+        model().delivery()->state()->setDeliveryGitLabToken(u"glpat_test"_s);
+        model().delivery()->state()->setDeliveryGitLabTokenSaved(true);
+        picker = viewOnState(engine, "GitLabProjectPicker { width: 360 }", u"delivery"_s,
+                             model().delivery());
     }
 
     [[nodiscard]] AppModel &model() const { return *test->model; }
@@ -146,11 +146,11 @@ struct ProjectPickerOnModel {
         for (const LoopbackRequest &request : server.requests())
             paths.append(request.path);
         return QStringLiteral("loading %1, token %2, projects %3, error '%4', syncing %5, requests %6")
-            .arg(model().deliveryGitLabProjectsLoading())
-            .arg(model().deliveryGitLabToken().isEmpty() ? u"none"_s : u"set"_s)
-            .arg(model().deliveryGitLabProjects() ? model().deliveryGitLabProjects()->size() : -1)
-            .arg(model().deliveryProjectError().value_or(QString()))
-            .arg(model().deliverySyncing())
+            .arg(model().delivery()->state()->deliveryGitLabProjectsLoading())
+            .arg(model().delivery()->state()->deliveryGitLabToken().isEmpty() ? u"none"_s : u"set"_s)
+            .arg(model().delivery()->state()->deliveryGitLabProjects() ? model().delivery()->state()->deliveryGitLabProjects()->size() : -1)
+            .arg(model().delivery()->state()->deliveryProjectError().value_or(QString()))
+            .arg(model().delivery()->state()->deliverySyncing())
             .arg(paths.join(u' '))
             .toUtf8();
     }
@@ -183,17 +183,17 @@ struct ApprovalsOnModel {
             factory.delivery = std::make_unique<DeliveryService>(DeliveryService::Hosts{});
         });
         test->settleAndForget();
-        model().setDeliveryGitLabHost(u"https://"_s + server.url().authority());
-        model().setDeliveryGitLabToken(u"glpat_test"_s);
+        model().delivery()->state()->setDeliveryGitLabHost(u"https://"_s + server.url().authority());
+        model().delivery()->state()->setDeliveryGitLabToken(u"glpat_test"_s);
         details.reviews = QList<GitLabWork>{{.id = 90, .iid = 4, .project_id = 12, .title = u"Fix the login"_s,
                                             .web_url = u"https://localhost/team/app/-/merge_requests/4"_s}};
-        model().setDeliveryGitLabDetails(details);
+        model().delivery()->state()->setDeliveryGitLabDetails(details);
         makeView();
     }
 
     void makeView()
     {
-        view = viewOnState(engine, R"(GitLabDetailsView { tab: "Reviews" })", u"gitLab"_s, model().features()->gitLabDetails());
+        view = viewOnState(engine, R"(GitLabDetailsView { tab: "Reviews" })", u"delivery"_s, model().delivery());
     }
 
     [[nodiscard]] AppModel &model() const { return *test->model; }
@@ -234,20 +234,20 @@ struct ActivityOnModel {
             factory.delivery = std::make_unique<DeliveryService>(hosts);
         });
         test->settleAndForget();
-        model().setDeliveryGitHubToken(u"ghp_test"_s);
-        model().setDeliveryGitHubTokenSaved(true);
-        model().setDeliveryJiraToken(u"jira_test"_s);
-        model().setDeliveryJiraTokenSaved(true);
-        model().setDeliveryJiraEmail(u"me@example.com"_s);
-        model().setJiraWorkspaceURL(u"https://team.atlassian.net"_s);
+        model().delivery()->state()->setDeliveryGitHubToken(u"ghp_test"_s);
+        model().delivery()->state()->setDeliveryGitHubTokenSaved(true);
+        model().delivery()->state()->setDeliveryJiraToken(u"jira_test"_s);
+        model().delivery()->state()->setDeliveryJiraTokenSaved(true);
+        model().delivery()->state()->setDeliveryJiraEmail(u"me@example.com"_s);
+        model().delivery()->setJiraWorkspaceURL(u"https://team.atlassian.net"_s);
     }
 
     [[nodiscard]] AppModel &model() const { return *test->model; }
-    [[nodiscard]] DeliveryActivityState &activity() const { return *model().features()->deliveryActivity(); }
+    [[nodiscard]] DeliveryFeature &activity() const { return *model().delivery(); }
     [[nodiscard]] QStringList titles() const
     {
         QStringList titles;
-        for (const DeliveryActivityItem &item : activity().deliveryActivityPage().value_or(DeliveryActivityPage()).items)
+        for (const DeliveryActivityItem &item : activity().state()->deliveryActivityPage().value_or(DeliveryActivityPage()).items)
             titles.append(item.title);
         return titles;
     }
@@ -285,9 +285,9 @@ private slots:
         });
         test.settleAndForget();
         AppModel &model = *test.model;
-        model.setDeliveryGitHubToken(u"ghp_test"_s);
-        model.setDeliveryGitLabToken(u"glpat_test"_s);
-        model.setDeliveryJiraToken(u"jira_test"_s);
+        model.delivery()->state()->setDeliveryGitHubToken(u"ghp_test"_s);
+        model.delivery()->state()->setDeliveryGitLabToken(u"glpat_test"_s);
+        model.delivery()->state()->setDeliveryJiraToken(u"jira_test"_s);
 
         QQmlEngine engine;
         std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, model, u"workflows"_s);
@@ -295,16 +295,16 @@ private slots:
         auto *band = row->property("view").value<QQuickItem *>();
         QVERIFY(band);
         QCOMPARE(band->objectName(), u"DeliveryBand"_s);
-        QCOMPARE(band->property("gitLab").value<QObject *>(), model.features()->gitLabDetails());
+        QCOMPARE(band->property("delivery").value<QObject *>(), model.delivery());
         // The old ClickUp choice reads as Jira, and is stored so.
-        QCOMPARE(model.deliverySelectedProvider(), u"jira"_s);
+        QCOMPARE(model.delivery()->state()->deliverySelectedProvider(), u"jira"_s);
         QCOMPARE(model.defaults().string(u"deliverySelectedProvider"_s), std::optional<QString>(u"jira"_s));
 
         const int before = answers->asked;
         auto *refresh = band->findChild<QQuickItem *>(u"deliveryRefresh"_s);
         QVERIFY(refresh);
         QVERIFY(QMetaObject::invokeMethod(refresh, "click"));
-        QTRY_VERIFY(!model.deliverySyncing() && model.deliveryCounts().has_value());
+        QTRY_VERIFY(!model.delivery()->state()->deliverySyncing() && model.delivery()->state()->deliveryCounts().has_value());
         QCOMPARE(answers->asked, before + 1);
         QCOMPARE(shownTexts(band, u"metricCount"_s), QStringList{u"12"_s});
         QCOMPARE(childText(band, "deliveryStatusText"), u"LIVE"_s);
@@ -315,7 +315,7 @@ private slots:
         QCOMPARE(shownTexts(band, u"metricCount"_s), (QStringList{u"4"_s, u"0"_s, u"9"_s}));
 
         // Only the GitLab card reads the GitLab failure.
-        QVERIFY(model.deliveryError().value_or(QString()).contains(u"GitLab"_s));
+        QVERIFY(model.delivery()->state()->deliveryError().value_or(QString()).contains(u"GitLab"_s));
         for (const QString &module : {u"gitlab"_s, u"github"_s, u"jira"_s}) {
             std::unique_ptr<QQuickItem> cell = DeckCellOnModel::makeCell(engine, model, module);
             QVERIFY(cell);
@@ -325,12 +325,11 @@ private slots:
             QVERIFY(refreshButton);
             QCOMPARE(refreshButton->property("symbol").toString() == u"clock.badge.exclamationmark"_s,
                      module == u"gitlab"_s);
-            // The GitLab card is handed the GitLab details, the others the activity; each offers its own.
+            // Each card is handed the delivery feature and offers its own details.
             auto *details = card->findChild<QQuickItem *>(u"deliveryDetails"_s);
             QVERIFY2(details && details->isVisible(), qPrintable(module));
             QCOMPARE(details->property("provider").toString(), module);
-            QCOMPARE(details->property("activity").value<QObject *>(),
-                     module == u"gitlab"_s ? nullptr : model.features()->deliveryActivity());
+            QCOMPARE(details->property("delivery").value<QObject *>(), model.delivery());
         }
     }
 
@@ -362,10 +361,10 @@ private slots:
         ActivityOnModel on;
         on.server.setHandler([reply](const LoopbackRequest &) { return LoopbackResponse::json(reply); });
         on.activity().loadDeliveryActivity(provider, category);
-        QVERIFY(on.activity().deliveryActivityLoading());
-        QTRY_VERIFY(!on.activity().deliveryActivityLoading());
+        QVERIFY(on.activity().state()->deliveryActivityLoading());
+        QTRY_VERIFY(!on.activity().state()->deliveryActivityLoading());
         QCOMPARE(on.titles(), QStringList{title});
-        QCOMPARE(on.activity().deliveryActivityPage()->note, note);
+        QCOMPARE(on.activity().state()->deliveryActivityPage()->note, note);
         QCOMPARE(on.server.requests().size(), 1);
         QVERIFY2(on.server.requests().first().path.startsWith(path), qPrintable(on.server.requests().first().path));
         QVERIFY(!on.server.requests().first().header("Authorization").isEmpty());
@@ -374,18 +373,18 @@ private slots:
         // have closed, nothing is asked.
         const QByteArray before = on.server.requests().first().header("Authorization");
         if (provider == u"github"_s)
-            on.model().setDeliveryGitHubToken(u"ghp_other"_s);
+            on.model().delivery()->state()->setDeliveryGitHubToken(u"ghp_other"_s);
         else
-            on.model().setDeliveryJiraToken(u"jira_other"_s);
-        QVERIFY(on.activity().deliveryActivityLoading());
-        QTRY_VERIFY(!on.activity().deliveryActivityLoading());
+            on.model().delivery()->state()->setDeliveryJiraToken(u"jira_other"_s);
+        QVERIFY(on.activity().state()->deliveryActivityLoading());
+        QTRY_VERIFY(!on.activity().state()->deliveryActivityLoading());
         QCOMPARE(on.server.requests().size(), 2);
         QVERIFY(on.server.requests().last().header("Authorization") != before);
         QCOMPARE(on.titles(), QStringList{title});
         on.activity().closeDeliveryActivity();
-        on.model().setDeliveryJiraToken(u"jira_third"_s);
-        on.model().setDeliveryGitHubToken(u"ghp_third"_s);
-        QVERIFY(!on.activity().deliveryActivityLoading());
+        on.model().delivery()->state()->setDeliveryJiraToken(u"jira_third"_s);
+        on.model().delivery()->state()->setDeliveryGitHubToken(u"ghp_third"_s);
+        QVERIFY(!on.activity().state()->deliveryActivityLoading());
         QCOMPARE(on.server.requests().size(), 2);
     }
 
@@ -395,15 +394,15 @@ private slots:
         ActivityOnModel on;
         on.server.setHandler([](const LoopbackRequest &) { return LoopbackResponse::json(R"({"message":"Bad credentials"})", 401); });
         on.activity().loadDeliveryActivity(u"github"_s, u"PRs"_s);
-        QTRY_VERIFY(!on.activity().deliveryActivityLoading());
-        QVERIFY(!on.activity().deliveryActivityPage().has_value());
+        QTRY_VERIFY(!on.activity().state()->deliveryActivityLoading());
+        QVERIFY(!on.activity().state()->deliveryActivityPage().has_value());
         QCOMPARE(on.server.requests().size(), 1);
 
         on.activity().closeDeliveryActivity();
-        on.model().setDeliveryJiraToken(QString());
+        on.model().delivery()->state()->setDeliveryJiraToken(QString());
         on.activity().loadDeliveryActivity(u"jira"_s, u"Assigned"_s);
-        QVERIFY(!on.activity().deliveryActivityLoading());
-        QVERIFY(!on.activity().deliveryActivityPage().has_value());
+        QVERIFY(!on.activity().state()->deliveryActivityLoading());
+        QVERIFY(!on.activity().state()->deliveryActivityPage().has_value());
         QCOMPARE(on.server.requests().size(), 1);
     }
 
@@ -419,21 +418,21 @@ private slots:
             return response;
         });
         QStringList shown;
-        connect(&on.activity(), &DeliveryActivityState::deliveryActivityPageChanged, this, [&] {
-            if (on.activity().deliveryActivityPage())
+        connect(on.activity().state(), &DeliveryState::deliveryActivityPageChanged, this, [&] {
+            if (on.activity().state()->deliveryActivityPage())
                 shown.append(on.titles());
         });
         on.activity().loadDeliveryActivity(u"github"_s, u"PRs"_s);
         QTRY_COMPARE(on.server.requests().size(), 1);
         on.activity().loadDeliveryActivity(u"github"_s, u"Issues"_s);
-        QTRY_VERIFY(!on.activity().deliveryActivityLoading());
+        QTRY_VERIFY(!on.activity().state()->deliveryActivityLoading());
         QCOMPARE(shown, QStringList{u"#12 · New"_s});
 
         on.activity().loadDeliveryActivity(u"github"_s, u"Inbox"_s);
-        QVERIFY(on.activity().deliveryActivityLoading());
+        QVERIFY(on.activity().state()->deliveryActivityLoading());
         on.activity().closeDeliveryActivity();
-        QVERIFY(!on.activity().deliveryActivityLoading());
-        QVERIFY(!on.activity().deliveryActivityPage().has_value());
+        QVERIFY(!on.activity().state()->deliveryActivityLoading());
+        QVERIFY(!on.activity().state()->deliveryActivityPage().has_value());
     }
 
     void activityLinksOpenOnlyOnTheProvidersHost_data()
@@ -468,8 +467,8 @@ private slots:
         QFETCH(bool, opens);
         ModelUnderTest test;
         test.settleAndForget();
-        test.model->setJiraWorkspaceURL(site);
-        test.model->features()->deliveryActivity()->openDeliveryActivityLink(provider, link);
+        test.model->delivery()->setJiraWorkspaceURL(site);
+        test.model->delivery()->openDeliveryActivityLink(provider, link);
         QCOMPARE(test.factory->openedLinks, opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
     }
 
@@ -479,12 +478,12 @@ private slots:
     {
         ProjectPickerOnModel on;
         on.server.setHandler([](const LoopbackRequest &) { return LoopbackResponse::json(twoProjects); });
-        on.model().setDeliveryGitLabProject(42);
+        on.model().delivery()->setDeliveryGitLabProject(42);
         QCOMPARE(on.text("projectCaption"), u"Saved project #42. Load projects to change it."_s);
         QVERIFY(!on.shown("projectMenu"));
         // Choosing the project refreshes the band; its requests are not what this test waits for,
         // and on a slow machine they could hold the list's request past its time-out.
-        QTRY_VERIFY(!on.model().deliverySyncing());
+        QTRY_VERIFY(!on.model().delivery()->state()->deliverySyncing());
 
         on.pressLoad();
         QTRY_VERIFY2(on.shown("projectMenu"), on.describe().constData());
@@ -493,17 +492,17 @@ private slots:
         QVERIFY(!on.shown("projectCaption"));
         QVERIFY(!on.shown("projectError"));
 
-        on.model().features()->gitLabProjectPicker()->setDeliveryGitLabProject(7);
-        QCOMPARE(on.model().deliveryGitLabProjectID(), 7);
+        on.model().delivery()->setDeliveryGitLabProject(7);
+        QCOMPARE(on.model().delivery()->state()->deliveryGitLabProjectID(), 7);
         QCOMPARE(on.model().defaults().integer(u"deliveryGitLabProjectID"_s), 7);
-        QVERIFY(on.model().deliverySyncing());
+        QVERIFY(on.model().delivery()->state()->deliverySyncing());
         QCOMPARE(on.menuLabels(), (QStringList{u"Choose a project"_s, u"team / <b>api</b>"_s, u"team / app"_s}));
 
         // A negative id is no project at all: nothing changes.
-        QTRY_VERIFY(!on.model().deliverySyncing());
-        on.model().setDeliveryGitLabProject(-3);
-        QCOMPARE(on.model().deliveryGitLabProjectID(), 7);
-        QVERIFY(!on.model().deliverySyncing());
+        QTRY_VERIFY(!on.model().delivery()->state()->deliverySyncing());
+        on.model().delivery()->setDeliveryGitLabProject(-3);
+        QCOMPARE(on.model().delivery()->state()->deliveryGitLabProjectID(), 7);
+        QVERIFY(!on.model().delivery()->state()->deliverySyncing());
     }
 
     // A failed load forgets the earlier list and says why; the next good load clears that.
@@ -533,15 +532,15 @@ private slots:
         ProjectPickerOnModel on;
         on.server.setHandler([](const LoopbackRequest &) { return LoopbackResponse::json(twoProjects); });
         on.pressLoad();
-        QVERIFY(on.model().deliveryGitLabProjectsLoading());
-        on.model().setDeliveryGitLabToken(u"glpat_other"_s);
-        QTRY_VERIFY(!on.model().deliveryGitLabProjectsLoading());
+        QVERIFY(on.model().delivery()->state()->deliveryGitLabProjectsLoading());
+        on.model().delivery()->state()->setDeliveryGitLabToken(u"glpat_other"_s);
+        QTRY_VERIFY(!on.model().delivery()->state()->deliveryGitLabProjectsLoading());
         QCOMPARE(on.projectRequests(), 1);
-        QVERIFY(!on.model().deliveryGitLabProjects().has_value());
+        QVERIFY(!on.model().delivery()->state()->deliveryGitLabProjects().has_value());
         QVERIFY(!on.shown("projectMenu"));
         QVERIFY(!on.shown("projectError"));
 
-        on.model().setDeliveryGitLabTokenSaved(false);
+        on.model().delivery()->state()->setDeliveryGitLabTokenSaved(false);
         auto *button = on.picker->findChild<QQuickItem *>(u"loadProjects"_s);
         QVERIFY(!button->isEnabled());
     }
@@ -611,12 +610,12 @@ private slots:
         on.press();
         QTRY_COMPARE(on.server.requests().size(), 1);
         if (changeHost)
-            on.model().setDeliveryGitLabHost(u"https://gitlab.example.com"_s);
+            on.model().delivery()->state()->setDeliveryGitLabHost(u"https://gitlab.example.com"_s);
         else
-            on.model().setDeliveryGitLabToken(u"glpat_other"_s);
+            on.model().delivery()->state()->setDeliveryGitLabToken(u"glpat_other"_s);
         QTRY_VERIFY(on.checkable());
         QCOMPARE(on.title(), u"Check approvals"_s);
-        QVERIFY(on.model().deliveryGitLabApprovals().isEmpty());
+        QVERIFY(on.model().delivery()->state()->deliveryGitLabApprovals().isEmpty());
     }
 
     void approvalResultsGoWithTheRows_data()
@@ -643,23 +642,23 @@ private slots:
             return response;
         });
         QStringList results;
-        connect(&on.model(), &AppModelState::deliveryGitLabApprovalsChanged, this,
-                [&] { results.append(on.model().deliveryGitLabApprovals().values()); });
+        connect(on.model().delivery()->state(), &DeliveryState::deliveryGitLabApprovalsChanged, this,
+                [&] { results.append(on.model().delivery()->state()->deliveryGitLabApprovals().values()); });
         on.press();
         QTRY_COMPARE(on.title(), u"1 approvals remaining"_s);
 
         on.press();
         QTRY_COMPARE(on.server.requests().size(), 2);
         if (refresh) {
-            on.model().refreshDelivery();
-            QVERIFY(!on.model().deliveryGitLabDetails().has_value());
-            on.model().setDeliveryGitLabDetails(on.details);
+            on.model().delivery()->refreshDelivery();
+            QVERIFY(!on.model().delivery()->state()->deliveryGitLabDetails().has_value());
+            on.model().delivery()->state()->setDeliveryGitLabDetails(on.details);
         } else {
             on.view.reset();
             on.makeView();
         }
-        QVERIFY(on.model().deliveryGitLabApprovals().isEmpty());
-        QVERIFY(on.model().deliveryGitLabApprovalsChecking().isEmpty());
+        QVERIFY(on.model().delivery()->state()->deliveryGitLabApprovals().isEmpty());
+        QVERIFY(on.model().delivery()->state()->deliveryGitLabApprovalsChecking().isEmpty());
         QCOMPARE(on.title(), u"Check approvals"_s);
 
         on.press();
@@ -696,8 +695,8 @@ private slots:
         QFETCH(bool, opens);
         ModelUnderTest test;
         test.settleAndForget();
-        test.model->setDeliveryGitLabHost(host);
-        test.model->features()->gitLabDetails()->openGitLabResource(link);
+        test.model->delivery()->state()->setDeliveryGitLabHost(host);
+        test.model->delivery()->openGitLabResource(link);
         QCOMPARE(test.factory->openedLinks, opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{});
     }
 };

@@ -2,6 +2,8 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
 // The GitLab details view over states made here: the pipeline tab with its failed job, the
 // reviews and issues tabs, the progress during a refresh, the project prompt, and the links
@@ -13,18 +15,9 @@ Item {
     height: 400
 
     property var calls: []
+    /// The fixture of the view made last.
+    property DeliveryFeatureFixture fixture: null
 
-    Component {
-        id: stateComponent
-        GitLabDetailsState {
-            deliveryGitLabHost: "https://gitlab.com"
-            onRefreshDeliveryRequested: root.calls.push("refresh")
-            onOpenGitLabResourceRequested: text => root.calls.push("open " + text)
-            onOpenDashboardPageRequested: section => root.calls.push("dashboard " + section)
-            onCheckGitLabApprovalsRequested: (projectID, iid) => root.calls.push("approvals " + projectID + " " + iid)
-            onForgetGitLabApprovalsRequested: root.calls.push("forget")
-        }
-    }
     Component {
         id: viewComponent
         GitLabDetailsView {}
@@ -52,8 +45,10 @@ Item {
             return true
         }
         function make(properties) {
-            const state = stateComponent.createObject(root, properties)
-            const view = createTemporaryObject(viewComponent, root, { gitLab: state })
+            const fixture = DeliveryFixtures.make(Object.assign({ deliveryGitLabHost: "https://gitlab.com" }, properties))
+            fixture.called.connect(text => root.calls.push(text))
+            root.fixture = fixture
+            const view = createTemporaryObject(viewComponent, root, { delivery: fixture.feature })
             waitForRendering(view)
             root.calls = []
             return view
@@ -69,7 +64,7 @@ Item {
             compare(find(view, "pipelineCommit").text, "Commit 01234567")
             compare(find(view, "pipelineDuration").text, "Duration: 95 seconds")
             mouseClick(find(view, "jobLink"))
-            compare(root.calls, ["open https://gitlab.com/team/app/-/jobs/1"])
+            compare(root.calls, ["openGitLabResource", "open https://gitlab.com/team/app/-/jobs/1"])
 
             waitForRendering(view)
             const image = grabImage(view)
@@ -95,7 +90,7 @@ Item {
             compare(links.map(link => link.text), ["#4 · Fix the login <b>form</b>"])
             compare(links[0].textFormat, Text.PlainText)
             mouseClick(links[0])
-            compare(root.calls, ["open https://gitlab.com/team/app/-/merge_requests/4"])
+            compare(root.calls, ["openGitLabResource", "open https://gitlab.com/team/app/-/merge_requests/4"])
             if (screenshotDirectory !== "") {
                 waitForRendering(view)
                 grabImage(view).save(screenshotDirectory + "/gitlab-details-reviews.png")
@@ -126,7 +121,8 @@ Item {
             compare(buttons[0].text, data.title)
             compare(buttons[0].enabled, data.enabled)
             mouseClick(buttons[0])
-            compare(root.calls, data.enabled ? ["approvals 9 4"] : [])
+            compare(root.calls, data.enabled ? ["checkGitLabApprovals"] : [])
+            verify(view.delivery.state.deliveryGitLabApprovalsChecking.includes("9/4"))
             if (screenshotDirectory !== "" && data.tag === "one left") {
                 waitForRendering(view)
                 grabImage(view).save(screenshotDirectory + "/gitlab-details-approvals.png")
@@ -136,18 +132,21 @@ Item {
         }
 
         function test_closingForgetsTheApprovals() {
-            const view = make({ deliveryGitLabDetails: deliveryFixtures.gitLabDetails() })
+            const view = make({ deliveryGitLabDetails: deliveryFixtures.gitLabDetails(),
+                                deliveryGitLabApprovals: { "9/4": "1" }, deliveryGitLabApprovalsChecking: ["9/4"] })
+            const state = view.delivery.state
             view.destroy()
-            tryCompare(root, "calls", ["forget"])
+            tryVerify(() => Object.keys(state.deliveryGitLabApprovals).length === 0)
+            compare(state.deliveryGitLabApprovalsChecking.length, 0)
         }
 
         function test_refreshShowsProgressAndDisablesTheButton() {
             const view = make({ deliverySyncing: true, deliveryGitLabProjectID: 9 })
             compare(find(view, "gitLabMessage").text, "Updating activity…")
             verify(!find(view, "gitLabRefresh").enabled)
-            view.gitLab.deliverySyncing = false
+            root.fixture.assign("deliverySyncing", false)
             mouseClick(find(view, "gitLabRefresh"))
-            compare(root.calls, ["refresh"])
+            compare(root.calls, ["refreshDelivery"])
         }
 
         function test_withoutAProjectTheButtonLeadsToIntegrations() {

@@ -2,9 +2,11 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The GitLab project picker over states made here: the captions before a load, the menu and
-// its entries after one, the failure sentence, and the load and choice it asks the model for,
+// The GitLab project picker over features made here: the captions before a load, the menu and
+// its entries after one, the failure sentence, and the load and choice it asks the feature for,
 // with a screenshot of the loaded state.
 Item {
     id: root
@@ -15,17 +17,11 @@ Item {
     property var calls: []
 
     Component {
-        id: stateComponent
-        GitLabProjectPickerState {
-            onLoadDeliveryGitLabProjectsRequested: root.calls.push("load")
-            onSetDeliveryGitLabProjectRequested: id => root.calls.push("project " + id)
-        }
-    }
-    Component {
         id: frameComponent
         Rectangle {
             id: frame
-            required property GitLabProjectPickerState state
+            required property DeliveryFeatureFixture fixture
+            readonly property DeliveryState state: fixture.state
             property alias picker: picker
             width: 380
             height: 200
@@ -35,7 +31,7 @@ Item {
                 x: 10
                 y: 10
                 width: 360
-                picker: frame.state
+                delivery: frame.fixture.feature
                 textColor: "white"
                 secondaryColor: Qt.rgba(1, 1, 1, 0.55)
             }
@@ -57,8 +53,9 @@ Item {
             return null
         }
         function make(properties) {
-            const state = stateComponent.createObject(root, properties)
-            const frame = createTemporaryObject(frameComponent, root, { state: state })
+            const fixture = DeliveryFixtures.make(properties)
+            fixture.called.connect(text => root.calls.push(text))
+            const frame = createTemporaryObject(frameComponent, root, { fixture: fixture })
             waitForRendering(frame)
             root.calls = []
             return frame
@@ -75,7 +72,8 @@ Item {
             compare(find(frame, "projectCaption").text, data.caption)
             verify(!find(frame, "projectMenu").visible)
             mouseClick(find(frame, "loadProjects"))
-            compare(root.calls, ["load"])
+            compare(root.calls, ["loadDeliveryGitLabProjects"])
+            verify(frame.state.deliveryGitLabProjectsLoading)
         }
 
         function test_withoutATokenNothingLoads() {
@@ -96,7 +94,9 @@ Item {
             verify(!find(frame, "projectCaption").visible)
             verify(!find(frame, "noProjects").visible)
             menu.picked(0)
-            compare(root.calls, ["project 0"])
+            compare(root.calls, ["setDeliveryGitLabProject", "refreshDelivery"])
+            compare(frame.state.deliveryGitLabProjectID, 0)
+            compare(frame.fixture.stored("deliveryGitLabProjectID"), 0)
 
             waitForRendering(frame)
             const image = grabImage(frame)

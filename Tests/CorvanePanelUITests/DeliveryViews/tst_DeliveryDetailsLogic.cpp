@@ -121,7 +121,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, message);
         QFETCH(QString, button);
-        DeliveryActivityState state;
+        DeliveryState state;
         state.setDeliveryGitHubTokenSaved(gitHubToken);
         state.setDeliveryJiraTokenSaved(jiraToken);
         state.setDeliveryActivityLoading(loading);
@@ -136,7 +136,7 @@ private slots:
 
     void pageRows()
     {
-        DeliveryActivityState state;
+        DeliveryState state;
         state.setDeliveryGitHubTokenSaved(true);
         state.setDeliveryActivityPage(activitySample());
         const DeliveryDetailsContent content = DeliveryDetailsLogic::content(&state, u"github"_s, u"PRs"_s);

@@ -79,7 +79,7 @@ void tst_DeliveryLinks::linksPerProvider()
     QFETCH(QStringList, addresses);
     QFETCH(QStringList, counts);
 
-    DeliveryCardState state;
+    DeliveryState state;
     state.setDeliveryCounts(deliveryLinksCounts());
     state.setDeliveryGitHubTokenSaved(true);
     state.setDeliveryGitLabTokenSaved(true);
@@ -108,7 +108,7 @@ void tst_DeliveryLinks::linksPerProvider()
 
 void tst_DeliveryLinks::configuredFollowsOnlyTheProvidersToken()
 {
-    DeliveryBandState state;
+    DeliveryState state;
     state.setDeliveryGitLabTokenSaved(true);
     const DeliveryLinkInputs inputs = DeliveryLinkInputs::of(state);
     QVERIFY(!DeliveryLinks::isConfigured(u"github"_s, inputs));
@@ -161,7 +161,7 @@ void tst_DeliveryLinks::bandStatus()
     QFETCH(QStringList, counts);
     QFETCH(QStringList, captions);
 
-    DeliveryBandState state;
+    DeliveryState state;
     state.setDeliveryGitLabTokenSaved(configured);
     // Another provider being live never lends the selected one its status.
     state.setDeliveryGitHubTokenSaved(true);
@@ -202,7 +202,7 @@ void tst_DeliveryLinks::bandProviderLook()
     QFETCH(int, tiles);
     QFETCH(bool, gitLabDetails);
 
-    DeliveryBandState state;
+    DeliveryState state;
     state.setDeliverySelectedProvider(stored);
     const DeliveryBandContent content = DeliveryBandLogic::content(&state);
     QCOMPARE(content.provider, stored);
@@ -244,7 +244,7 @@ void tst_DeliveryLinks::cardFace()
     QFETCH(bool, rows);
     QFETCH(int, tileHeight);
 
-    DeliveryCardState state;
+    DeliveryState state;
     state.setDeliveryGitHubTokenSaved(true);
     state.setDeliveryGitLabTokenSaved(true);
     state.setDeliveryJiraTokenSaved(true);
@@ -296,7 +296,7 @@ void tst_DeliveryLinks::cardBodyAndFooter()
     QFETCH(QString, footer);
 
     const QDateTime now(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
-    DeliveryCardState state;
+    DeliveryState state;
     state.setDeliveryGitLabTokenSaved(configured);
     state.setDeliverySyncing(syncing);
     if (counted)
@@ -319,7 +319,7 @@ void tst_DeliveryLinks::cardBodyAndFooter()
 
 void tst_DeliveryLinks::compactSummary()
 {
-    DeliveryCardState state;
+    DeliveryState state;
     state.setDeliveryGitHubTokenSaved(true);
     state.setDeliveryJiraTokenSaved(true);
     state.setDeliveryCounts(deliveryLinksCounts({&DeliveryCounts::githubNotifications}));

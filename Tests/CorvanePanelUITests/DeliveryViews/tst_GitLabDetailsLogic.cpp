@@ -78,7 +78,7 @@ private slots:
         QFETCH(bool, syncing);
         QFETCH(qint64, project);
         QFETCH(bool, hasDetails);
-        GitLabDetailsState state;
+        DeliveryState state;
         state.setDeliverySyncing(syncing);
         state.setDeliveryGitLabProjectID(project);
         if (hasDetails)
@@ -90,7 +90,7 @@ private slots:
 
     void pipeline()
     {
-        GitLabDetailsState state;
+        DeliveryState state;
         state.setDeliveryGitLabProjectID(7);
         state.setDeliveryGitLabDetails(gitLabDetailsSample());
         const GitLabDetailsContent content = GitLabDetailsLogic::content(&state, u"Pipelines"_s);
@@ -144,7 +144,7 @@ private slots:
 
     void rows()
     {
-        GitLabDetailsState state;
+        DeliveryState state;
         state.setDeliveryGitLabDetails(gitLabDetailsSample());
         const GitLabDetailsContent reviews = GitLabDetailsLogic::content(&state, u"Reviews"_s);
         QCOMPARE(gitLabRowField(reviews, &GitLabDetailsRow::title), (QStringList{u"#4 · Fix <b>login</b>"_s, u"#5 · Plain"_s}));
@@ -190,7 +190,7 @@ private slots:
     {
         QFETCH(ApprovalResults, results);
         QFETCH(QSet<QString>, checking);
-        GitLabDetailsState state;
+        DeliveryState state;
         state.setDeliveryGitLabDetails(gitLabDetailsSample());
         state.setDeliveryGitLabApprovals(results);
         state.setDeliveryGitLabApprovalsChecking(checking);

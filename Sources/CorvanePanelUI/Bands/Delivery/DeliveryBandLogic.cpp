@@ -50,7 +50,7 @@ QString toneOf(const QString &status)
     return u"secondary"_s;
 }
 
-QString statusTooltip(const DeliveryBandState &state)
+QString statusTooltip(const DeliveryState &state)
 {
     if (state.deliveryError())
         return *state.deliveryError();
@@ -98,7 +98,7 @@ int DeliveryBandLogic::providerIndex(const QString &provider)
     return int(providers().indexOf(provider));
 }
 
-DeliveryBandContent DeliveryBandLogic::content(DeliveryBandState *state)
+DeliveryBandContent DeliveryBandLogic::content(DeliveryState *state)
 {
     if (!state)
         return {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/DeliveryBandState.h"
+#include "CorvaneFeatures/Delivery/DeliveryState.h"
 #include "DeliveryBandContent.h"
 #include "DeliveryProviderButton.h"
 
@@ -27,7 +27,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static int providerIndex(const QString &provider);
 
     /// The band for the stored provider; empty without a state.
-    Q_INVOKABLE [[nodiscard]] static DeliveryBandContent content(DeliveryBandState *state);
+    Q_INVOKABLE [[nodiscard]] static DeliveryBandContent content(DeliveryState *state);
     Q_INVOKABLE [[nodiscard]] static DeliveryProviderButton providerButton(const QString &provider);
     /// The stored provider as the band shows it: a choice from before ClickUp had a band of its
     /// own ("tasks", "clickup") becomes "jira"; anything else stays as stored.

@@ -67,7 +67,7 @@ DeliveryCardCompact compactOf(const QList<DeliveryLink> &links, bool syncing, co
 
 } // namespace
 
-DeliveryCardContent DeliveryCardLogic::content(DeliveryCardState *state, const QString &provider, qreal width,
+DeliveryCardContent DeliveryCardLogic::content(DeliveryState *state, const QString &provider, qreal width,
                                                qreal height, const QDateTime &now)
 {
     if (!state)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/DeliveryCardState.h"
+#include "CorvaneFeatures/Delivery/DeliveryState.h"
 #include "DeliveryCardContent.h"
 
 #include <QtCore/QDateTime>
@@ -21,6 +21,6 @@ public:
 
     /// The card of `provider` ("github", "gitlab", "jira") with a body of `width` × `height`
     /// points at `now`; empty without a state.
-    Q_INVOKABLE [[nodiscard]] static DeliveryCardContent content(DeliveryCardState *state, const QString &provider,
+    Q_INVOKABLE [[nodiscard]] static DeliveryCardContent content(DeliveryState *state, const QString &provider,
                                                                  qreal width, qreal height, const QDateTime &now);
 };

@@ -38,7 +38,7 @@ QString DeliveryDetailsLogic::effectiveCategory(const QString &provider, const Q
     return all.contains(category) ? category : all.first();
 }
 
-DeliveryDetailsContent DeliveryDetailsLogic::content(DeliveryActivityState *state, const QString &provider,
+DeliveryDetailsContent DeliveryDetailsLogic::content(DeliveryState *state, const QString &provider,
                                                      const QString &category)
 {
     if (!state)

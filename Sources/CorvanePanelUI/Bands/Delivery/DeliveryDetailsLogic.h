@@ -2,7 +2,7 @@
 
 #include "DeliveryDetailsContent.h"
 
-#include "CorvaneCore/State/Features/DeliveryActivityState.h"
+#include "CorvaneFeatures/Delivery/DeliveryState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
@@ -26,7 +26,7 @@ public:
     /// `category` when it is one of the provider's, else the provider's first.
     Q_INVOKABLE [[nodiscard]] static QString effectiveCategory(const QString &provider, const QString &category);
     /// What the scroll area holds: a prompt, the loading line or a page.
-    Q_INVOKABLE [[nodiscard]] static DeliveryDetailsContent content(DeliveryActivityState *state, const QString &provider,
+    Q_INVOKABLE [[nodiscard]] static DeliveryDetailsContent content(DeliveryState *state, const QString &provider,
                                                        const QString &category);
     /// A status as its badge shows it: "_" as spaces, each word's first letter upper case.
     [[nodiscard]] static QString badge(const QString &status);

@@ -2,6 +2,7 @@
 
 #include "DeliveryLink.h"
 
+#include "CorvaneFeatures/Delivery/DeliveryFeature.h"
 #include "CorvaneModels/Business/DeliveryCounts.h"
 
 #include <QtCore/QList>
@@ -9,7 +10,7 @@
 
 #include <optional>
 
-/// What the links of the delivery views are made from, as a feature state holds it.
+/// What the links of the delivery views are made from, as the delivery state holds it.
 struct DeliveryLinkInputs {
     std::optional<DeliveryCounts> counts;
     bool gitHubConfigured = false;
@@ -20,7 +21,7 @@ struct DeliveryLinkInputs {
     /// The address Jira opens.
     QString jiraURL;
 
-    /// From a delivery feature state (the band's or the cards').
+    /// From the delivery state.
     template<typename State>
     [[nodiscard]] static DeliveryLinkInputs of(const State &state)
     {
@@ -29,7 +30,7 @@ struct DeliveryLinkInputs {
                 .gitLabConfigured = state.deliveryGitLabTokenSaved(),
                 .jiraConfigured = state.deliveryJiraTokenSaved(),
                 .gitLabHost = state.deliveryGitLabHost(),
-                .jiraURL = state.deliveryJiraURL()};
+                .jiraURL = DeliveryFeature::deliveryJiraURLOf(state.jiraWorkspaceURL())};
     }
 };
 

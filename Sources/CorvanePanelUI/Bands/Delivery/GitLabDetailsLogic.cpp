@@ -62,7 +62,7 @@ QString approvalTitle(const QMap<QString, QString> &approvals, const QString &ke
     return GitLabDetailsLogic::tr("%1 approvals remaining").arg(result->toLongLong());
 }
 
-GitLabDetailsContent workRows(const GitLabDetailsState &state, const QList<GitLabWork> &works, bool reviews)
+GitLabDetailsContent workRows(const DeliveryState &state, const QList<GitLabWork> &works, bool reviews)
 {
     GitLabDetailsContent content;
     content.kind = u"rows"_s;
@@ -136,7 +136,7 @@ QString GitLabDetailsLogic::durationText(std::optional<double> seconds)
     return tr("Duration: %1 seconds").arg(static_cast<qint64>(clamped));
 }
 
-GitLabDetailsContent GitLabDetailsLogic::content(GitLabDetailsState *state, const QString &tab)
+GitLabDetailsContent GitLabDetailsLogic::content(DeliveryState *state, const QString &tab)
 {
     if (!state)
         return {};

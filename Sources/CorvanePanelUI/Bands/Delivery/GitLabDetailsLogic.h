@@ -2,7 +2,7 @@
 
 #include "GitLabDetailsContent.h"
 
-#include "CorvaneCore/State/Features/GitLabDetailsState.h"
+#include "CorvaneFeatures/Delivery/DeliveryState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
@@ -23,7 +23,7 @@ public:
     [[nodiscard]] static QStringList tabs();
 
     /// What the scroll area of `tab` holds.
-    Q_INVOKABLE [[nodiscard]] static GitLabDetailsContent content(GitLabDetailsState *state, const QString &tab);
+    Q_INVOKABLE [[nodiscard]] static GitLabDetailsContent content(DeliveryState *state, const QString &tab);
     /// A status word titled: each word's first letter upper case, the rest lower case.
     [[nodiscard]] static QString titled(const QString &status);
     /// "Duration: N seconds", N whole seconds (negative as 0); empty without a duration.

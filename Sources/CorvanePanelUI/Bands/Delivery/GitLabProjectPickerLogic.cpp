@@ -13,7 +13,7 @@ QString savedProject(qint64 id)
 
 } // namespace
 
-GitLabProjectPickerContent GitLabProjectPickerLogic::content(GitLabProjectPickerState *state)
+GitLabProjectPickerContent GitLabProjectPickerLogic::content(DeliveryState *state)
 {
     if (!state)
         return {};

@@ -2,7 +2,7 @@
 
 #include "GitLabProjectPickerContent.h"
 
-#include "CorvaneCore/State/Features/GitLabProjectPickerState.h"
+#include "CorvaneFeatures/Delivery/DeliveryState.h"
 
 #include <QtCore/QObject>
 #include <QtQml/qqmlregistration.h>
@@ -19,5 +19,5 @@ public:
     using QObject::QObject;
 
     /// The picker's texts and menu for the state; empty without one.
-    Q_INVOKABLE [[nodiscard]] static GitLabProjectPickerContent content(GitLabProjectPickerState *state);
+    Q_INVOKABLE [[nodiscard]] static GitLabProjectPickerContent content(DeliveryState *state);
 };

@@ -46,7 +46,7 @@ Item {
 
     Component { id: shortcutsBand; ShortcutsBand { links: band.features.linkBand } }
     Component { id: aIBalanceBand; AIBalanceBand { usage: band.features.aiBalanceBand } }
-    Component { id: deliveryBand; DeliveryBand { delivery: band.features.deliveryBand; gitLab: band.features.gitLabDetails; activity: band.features.deliveryActivity } }
+    Component { id: deliveryBand; DeliveryBand { delivery: band.features.delivery } }
     Component { id: clickUpBand; ClickUpBand { clickUpFeature: band.features.clickUp } }
     Component { id: dictionaryBand; DictionaryBand { dictionary: band.features.toolBandDictionary } }
     Component { id: devToolsBand; DevToolsBand { devTools: band.features.devToolsBand } }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.Core
+import Corvane.Features
 import Corvane.PanelUI
 
 // The details button of the delivery band and cards: it opens the GitLab details, or the GitHub
@@ -10,9 +11,7 @@ PressScaleStyle {
     id: button
     objectName: "deliveryDetails"
 
-    required property GitLabDetailsState gitLab
-    /// What the GitHub and Jira activity show.
-    property DeliveryActivityState activity: null
+    required property DeliveryFeature delivery
     /// "gitlab" opens the GitLab details; "github", or any other text as Jira, the activity.
     property string provider: "gitlab"
     property string symbol: "flowchart"
@@ -54,10 +53,10 @@ PressScaleStyle {
         onAboutToShow: {
             const loader = popover.contentItem as Loader
             if (button.provider === "gitlab")
-                loader.setSource(Qt.resolvedUrl("GitLabDetailsView.qml"), { gitLab: button.gitLab })
+                loader.setSource(Qt.resolvedUrl("GitLabDetailsView.qml"), { delivery: button.delivery })
             else
                 loader.setSource(Qt.resolvedUrl("DeliveryDetailsView.qml"),
-                                 { activity: button.activity, provider: button.provider })
+                                 { delivery: button.delivery, provider: button.provider })
         }
         onClosed: (popover.contentItem as Loader).source = ""
     }

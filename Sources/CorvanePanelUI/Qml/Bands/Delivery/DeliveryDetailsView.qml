@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.Core
+import Corvane.Features
 import Corvane.PanelUI
 
 // The user's GitHub or Jira activity, one category at a time, as a page of rows that link to
@@ -13,7 +14,7 @@ Rectangle {
     id: view
     objectName: "DeliveryDetailsView"
 
-    required property DeliveryActivityState activity
+    required property DeliveryFeature delivery
     required property string provider
     property string category
     property int refreshID: 0
@@ -22,24 +23,24 @@ Rectangle {
     // Every value a page depends on: a change loads the page again. A saved token reloads in
     // the model, which alone knows the token.
     readonly property string requestKey: view.provider + "\u001f" + view.effectiveCategory + "\u001f"
-        + view.refreshID + "\u001f" + view.activity.deliveryGitHubRepository + "\u001f"
-        + view.activity.deliveryJiraEmail + "\u001f" + view.activity.jiraWorkspaceURL
+        + view.refreshID + "\u001f" + view.delivery.state.deliveryGitHubRepository + "\u001f"
+        + view.delivery.state.deliveryJiraEmail + "\u001f" + view.delivery.state.jiraWorkspaceURL
     readonly property deliveryDetailsContent content: {
         // The page is a value QML has no type for; reading it makes the content follow.
         // qmllint disable type
-        view.activity.deliveryActivityPage
+        view.delivery.state.deliveryActivityPage
         // qmllint enable type
-        view.activity.deliveryActivityLoading
-        view.activity.deliveryGitHubTokenSaved
-        view.activity.deliveryJiraTokenSaved
-        view.activity.deliveryGitHubRepository
-        return DeliveryDetailsLogic.content(view.activity, view.provider, view.effectiveCategory)
+        view.delivery.state.deliveryActivityLoading
+        view.delivery.state.deliveryGitHubTokenSaved
+        view.delivery.state.deliveryJiraTokenSaved
+        view.delivery.state.deliveryGitHubRepository
+        return DeliveryDetailsLogic.content(view.delivery.state, view.provider, view.effectiveCategory)
     }
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.6)
     property bool shown: false
 
     function load() {
-        view.activity.loadDeliveryActivity(view.provider, view.effectiveCategory)
+        view.delivery.loadDeliveryActivity(view.provider, view.effectiveCategory)
     }
 
     onRequestKeyChanged: if (view.shown) view.load()
@@ -47,7 +48,7 @@ Rectangle {
         view.shown = true
         view.load()
     }
-    Component.onDestruction: view.activity.closeDeliveryActivity()
+    Component.onDestruction: view.delivery.closeDeliveryActivity()
 
     implicitWidth: 440
     implicitHeight: 380
@@ -81,7 +82,7 @@ Rectangle {
                 objectName: "activityRefresh"
                 anchors.right: parent.right
                 text: qsTr("Refresh")
-                enabled: !view.activity.deliveryActivityLoading
+                enabled: !view.delivery.state.deliveryActivityLoading
                 onClicked: view.refreshID += 1
             }
         }
@@ -134,7 +135,7 @@ Rectangle {
                     objectName: "activityIntegrations"
                     visible: view.content.button !== ""
                     text: view.content.button
-                    onClicked: view.activity.openDashboardPage("integrations")
+                    onClicked: view.delivery.openDashboardPage("integrations")
                 }
                 Row {
                     objectName: "activityEmpty"
@@ -161,7 +162,7 @@ Rectangle {
                             objectName: "activityLink"
                             width: parent.width
                             text: row.modelData.title
-                            onClicked: view.activity.openDeliveryActivityLink(view.provider, row.modelData.address)
+                            onClicked: view.delivery.openDeliveryActivityLink(view.provider, row.modelData.address)
                         }
                         Rectangle {
                             objectName: "activityBadge"

@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.Core
+import Corvane.Features
 import Corvane.PanelUI
 
 // The user's GitLab activity in four tabs: the followed project's latest pipeline with its failed
@@ -13,24 +14,24 @@ Rectangle {
     id: view
     objectName: "GitLabDetailsView"
 
-    required property GitLabDetailsState gitLab
+    required property DeliveryFeature delivery
     property string tab: "Pipelines"
 
     readonly property gitLabDetailsContent content: {
         // The details are a value QML has no type for; reading them makes the content follow.
         // qmllint disable type
-        view.gitLab.deliveryGitLabDetails
+        view.delivery.state.deliveryGitLabDetails
         // qmllint enable type
-        view.gitLab.deliverySyncing
-        view.gitLab.deliveryGitLabProjectID
-        view.gitLab.deliveryGitLabApprovals
-        view.gitLab.deliveryGitLabApprovalsChecking
-        return GitLabDetailsLogic.content(view.gitLab, view.tab)
+        view.delivery.state.deliverySyncing
+        view.delivery.state.deliveryGitLabProjectID
+        view.delivery.state.deliveryGitLabApprovals
+        view.delivery.state.deliveryGitLabApprovalsChecking
+        return GitLabDetailsLogic.content(view.delivery.state, view.tab)
     }
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.6)
 
     // The review rows go with the view: their approval results are not kept for the next one.
-    Component.onDestruction: view.gitLab.forgetGitLabApprovals()
+    Component.onDestruction: view.delivery.forgetGitLabApprovals()
 
     implicitWidth: 420
     implicitHeight: 360
@@ -63,14 +64,14 @@ Rectangle {
                 objectName: "gitLabRefresh"
                 anchors.right: parent.right
                 text: qsTr("Refresh")
-                enabled: !view.gitLab.deliverySyncing
-                onClicked: view.gitLab.refreshDelivery()
+                enabled: !view.delivery.state.deliverySyncing
+                onClicked: view.delivery.refreshDelivery()
             }
         }
         Text {
             objectName: "gitLabHost"
             width: parent.width
-            text: view.gitLab.deliveryGitLabHost
+            text: view.delivery.state.deliveryGitLabHost
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 11
@@ -126,7 +127,7 @@ Rectangle {
                     objectName: "chooseProject"
                     visible: view.content.kind === "chooseProject"
                     text: qsTr("Choose project in Integrations")
-                    onClicked: view.gitLab.openDashboardPage("integrations")
+                    onClicked: view.delivery.openDashboardPage("integrations")
                 }
 
                 // The latest pipeline and its failed jobs.
@@ -184,7 +185,7 @@ Rectangle {
                     Button {
                         objectName: "openPipeline"
                         text: qsTr("Open pipeline")
-                        onClicked: view.gitLab.openGitLabResource(pipelineColumn.pipeline.address)
+                        onClicked: view.delivery.openGitLabResource(pipelineColumn.pipeline.address)
                     }
                     Rectangle { width: parent.width; height: 1; color: Qt.rgba(1, 1, 1, 0.12) }
                     Text {
@@ -214,7 +215,7 @@ Rectangle {
                             LinkButton {
                                 objectName: "jobLink"
                                 text: jobRow.modelData.name
-                                onClicked: view.gitLab.openGitLabResource(jobRow.modelData.address)
+                                onClicked: view.delivery.openGitLabResource(jobRow.modelData.address)
                             }
                             Text {
                                 text: jobRow.modelData.line
@@ -248,7 +249,7 @@ Rectangle {
                             objectName: "workLink"
                             width: parent.width
                             text: row.modelData.title
-                            onClicked: view.gitLab.openGitLabResource(row.modelData.address)
+                            onClicked: view.delivery.openGitLabResource(row.modelData.address)
                         }
                         Text {
                             visible: row.modelData.subtitle !== ""
@@ -303,7 +304,7 @@ Rectangle {
                             text: row.modelData.approval
                             font.pixelSize: 11
                             enabled: !row.modelData.checking
-                            onClicked: view.gitLab.checkGitLabApprovals(row.modelData.projectID, row.modelData.iid)
+                            onClicked: view.delivery.checkGitLabApprovals(row.modelData.projectID, row.modelData.iid)
                         }
                         Rectangle { width: parent.width; height: 1; color: Qt.rgba(1, 1, 1, 0.12) }
                     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.Core
+import Corvane.Features
 import Corvane.PanelUI
 
 // The GitLab project whose pipelines the delivery views follow: the member projects are loaded
@@ -11,7 +12,7 @@ Column {
     id: pickerView
     objectName: "GitLabProjectPicker"
 
-    required property GitLabProjectPickerState picker
+    required property DeliveryFeature delivery
     property bool dark: true
     property color textColor: palette.windowText
     property color secondaryColor: palette.placeholderText
@@ -19,13 +20,13 @@ Column {
     readonly property gitLabProjectPickerContent content: {
         // The list is a value QML has no type for; reading it makes the content follow.
         // qmllint disable type
-        pickerView.picker.deliveryGitLabProjects
+        pickerView.delivery.state.deliveryGitLabProjects
         // qmllint enable type
-        pickerView.picker.deliveryGitLabProjectID
-        pickerView.picker.deliveryGitLabProjectsLoading
-        pickerView.picker.deliveryGitLabTokenSaved
-        pickerView.picker.deliveryProjectError
-        return GitLabProjectPickerLogic.content(pickerView.picker)
+        pickerView.delivery.state.deliveryGitLabProjectID
+        pickerView.delivery.state.deliveryGitLabProjectsLoading
+        pickerView.delivery.state.deliveryGitLabTokenSaved
+        pickerView.delivery.state.deliveryProjectError
+        return GitLabProjectPickerLogic.content(pickerView.delivery.state)
     }
 
     spacing: 6
@@ -46,12 +47,12 @@ Column {
             anchors.right: parent.right
             text: qsTr("Load projects")
             enabled: pickerView.content.canLoad
-            onClicked: pickerView.picker.loadDeliveryGitLabProjects()
+            onClicked: pickerView.delivery.loadDeliveryGitLabProjects()
         }
     }
     BusyIndicator {
         objectName: "projectsLoading"
-        visible: pickerView.picker.deliveryGitLabProjectsLoading
+        visible: pickerView.delivery.state.deliveryGitLabProjectsLoading
         running: visible
         width: 16
         height: 16
@@ -63,8 +64,8 @@ Column {
         title: qsTr("Project")
         grid: false
         options: pickerView.content.options
-        selection: pickerView.picker.deliveryGitLabProjectID
-        onPicked: value => pickerView.picker.setDeliveryGitLabProject(value)
+        selection: pickerView.delivery.state.deliveryGitLabProjectID
+        onPicked: value => pickerView.delivery.setDeliveryGitLabProject(value)
     }
     Text {
         objectName: "noProjects"

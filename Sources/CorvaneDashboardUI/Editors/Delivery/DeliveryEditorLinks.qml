@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -10,7 +11,7 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: links
 
-    required property DeliveryEditorState deliveryEditor
+    required property DeliveryFeature delivery
     /// "github" or "gitlab".
     required property string provider
     property bool dark: Appearance.dashboardDark
@@ -23,7 +24,7 @@ ColumnLayout {
         text: qsTr("Pull requests")
         symbol: "arrow.left.arrow.right"
         dark: links.dark
-        onClicked: links.deliveryEditor.openWebPage(DeliveryEditorTexts.gitHubPage("/pulls"))
+        onClicked: links.delivery.openWebPage(DeliveryEditorTexts.gitHubPage("/pulls"))
     }
     EditorButton {
         objectName: "issues"
@@ -31,7 +32,7 @@ ColumnLayout {
         text: qsTr("Issues")
         symbol: "checkmark.circle"
         dark: links.dark
-        onClicked: links.deliveryEditor.openWebPage(DeliveryEditorTexts.gitHubPage("/issues"))
+        onClicked: links.delivery.openWebPage(DeliveryEditorTexts.gitHubPage("/issues"))
     }
     EditorButton {
         objectName: "notifications"
@@ -39,7 +40,7 @@ ColumnLayout {
         text: qsTr("Notifications")
         symbol: "bell"
         dark: links.dark
-        onClicked: links.deliveryEditor.openWebPage(DeliveryEditorTexts.gitHubPage("/notifications"))
+        onClicked: links.delivery.openWebPage(DeliveryEditorTexts.gitHubPage("/notifications"))
     }
     EditorButton {
         objectName: "mergeRequests"
@@ -47,8 +48,8 @@ ColumnLayout {
         text: qsTr("Merge requests")
         symbol: "arrow.triangle.branch"
         dark: links.dark
-        onClicked: links.deliveryEditor.openWebPage(
-                       DeliveryEditorTexts.gitLabPage(links.deliveryEditor.deliveryGitLabHost, "/dashboard/merge_requests"))
+        onClicked: links.delivery.openWebPage(
+                       DeliveryEditorTexts.gitLabPage(links.delivery.state.deliveryGitLabHost, "/dashboard/merge_requests"))
     }
     EditorButton {
         objectName: "pipelines"
@@ -56,7 +57,7 @@ ColumnLayout {
         text: qsTr("Pipelines")
         symbol: "point.3.connected.trianglepath.dotted"
         dark: links.dark
-        onClicked: links.deliveryEditor.openWebPage(
-                       DeliveryEditorTexts.gitLabPage(links.deliveryEditor.deliveryGitLabHost, "/dashboard/pipelines"))
+        onClicked: links.delivery.openWebPage(
+                       DeliveryEditorTexts.gitLabPage(links.delivery.state.deliveryGitLabHost, "/dashboard/pipelines"))
     }
 }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -9,10 +10,7 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property DeliveryEditorState deliveryEditor
-    required property IntegrationsDeliveryState integrationsDelivery
-    // The GitLab project picker under the GitLab token; none where the host has no model.
-    property GitLabProjectPickerState gitLabProjectPicker: null
+    required property DeliveryFeature delivery
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
@@ -35,7 +33,7 @@ ColumnLayout {
             color: DashboardSurfaceStyle.textColor(section.dark, 0)
         }
         DeliveryEditorLinks {
-            deliveryEditor: section.deliveryEditor
+            delivery: section.delivery
             provider: "github"
             dark: section.dark
         }
@@ -52,7 +50,7 @@ ColumnLayout {
             color: DashboardSurfaceStyle.textColor(section.dark, 0)
         }
         DeliveryEditorLinks {
-            deliveryEditor: section.deliveryEditor
+            delivery: section.delivery
             provider: "gitlab"
             dark: section.dark
         }
@@ -73,10 +71,10 @@ ColumnLayout {
             text: qsTr("Jira")
             symbol: "arrow.up.right"
             dark: section.dark
-            onClicked: section.deliveryEditor.openWebPage(section.deliveryEditor.deliveryJiraURL())
+            onClicked: section.delivery.openWebPage(section.delivery.deliveryJiraURL())
         }
         DeliveryEditorJiraField {
-            deliveryEditor: section.deliveryEditor
+            delivery: section.delivery
             dark: section.dark
             Layout.fillWidth: true
         }
@@ -92,8 +90,7 @@ ColumnLayout {
         Layout.fillWidth: true
 
         DeliveryTokensForm {
-            delivery: section.integrationsDelivery
-            gitlabProjects: section.gitLabProjectPicker
+            delivery: section.delivery
             only: ""
             dark: section.dark
             Layout.fillWidth: true

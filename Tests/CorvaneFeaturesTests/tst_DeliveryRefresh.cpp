@@ -1,8 +1,13 @@
-#include "ModelUnderTest.h"
+#include "FeatureTestContext.h"
 
+#include "CorvaneFeatures/Delivery/DeliveryFeature.h"
+#include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Secrets/DeliveryTokenStore.h"
 
+#include "AsyncTestSupport.h"
+
+#include <QCoro/QCoroTask>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -78,38 +83,37 @@ private:
     }
 };
 
-/// A model with `modules` enabled, on a scripted delivery client, once start-up has settled.
-struct DeliveryModel {
-    ScriptedDeliveryService *delivery = nullptr;
-    std::unique_ptr<ModelUnderTest> test;
+/// The feature with `modules` enabled, on a scripted delivery client.
+struct DeliveryFlow {
+    FeatureTestContext context;
+    ScriptedDeliveryService client;
+    QSet<ModuleID> modules;
+    std::unique_ptr<DeliveryFeature> feature;
 
-    explicit DeliveryModel(const QStringList &modules = {u"github"_s, u"gitlab"_s, u"jira"_s})
+    explicit DeliveryFlow(const QSet<ModuleID> &enabled = {ModuleID::github, ModuleID::gitlab, ModuleID::jira})
+        : modules(enabled)
     {
-        test = std::make_unique<ModelUnderTest>([&](FakeAppModelFactory &factory) {
-            auto scripted = std::make_unique<ScriptedDeliveryService>();
-            delivery = scripted.get();
-            factory.delivery = std::move(scripted);
-            enableModules(factory.defaults(), modules);
-        });
-        test->settleAndForget();
-        delivery->calls.clear();
+        feature = std::make_unique<DeliveryFeature>(
+            context.context(), DeliveryServices{.client = client, .enabledModules = [this] { return modules; }});
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] DeliveryState &state() const { return *feature->state(); }
 
     void connect(const QString &gitHub, const QString &gitLab, const QString &jira) const
     {
-        model().setDeliveryGitHubToken(gitHub);
-        model().setDeliveryGitLabToken(gitLab);
-        model().setDeliveryJiraToken(jira);
+        state().setDeliveryGitHubToken(gitHub);
+        state().setDeliveryGitLabToken(gitLab);
+        state().setDeliveryJiraToken(jira);
     }
+
+    [[nodiscard]] qsizetype count(const QString &operation) const { return context.traced.count(operation); }
 };
 
 const QString failureTail = u" unavailable. Check connection, token permissions, or workspace."_s;
 
 } // namespace
 
-/// The delivery counts workflow of the model: which providers are asked, how their answers
+/// The delivery counts workflow of the feature: which providers are asked, how their answers
 /// merge into the counts and the status sentence, and that an overtaken refresh stores nothing.
 class tst_DeliveryRefresh : public QObject
 {
@@ -130,60 +134,62 @@ private Q_SLOTS:
 
 void tst_DeliveryRefresh::loadedCredentialsStartARefresh()
 {
-    ScriptedDeliveryService *delivery = nullptr;
-    ModelUnderTest test([&](FakeAppModelFactory &factory) {
-        auto scripted = std::make_unique<ScriptedDeliveryService>();
-        scripted->gitHub = GitHubCounts{1, 2, 3};
-        delivery = scripted.get();
-        factory.delivery = std::move(scripted);
-        enableModules(factory.defaults(), {u"github"_s});
-        factory.secrets.setItem(DeliveryTokenStore::item(DeliveryTokenStore::gitHub), "ghp_stored");
-    });
-    QTRY_VERIFY(test.model->deliveryCounts().has_value());
-    QVERIFY(delivery->calls.contains(u"github ghp_stored"_s));
-    QCOMPARE(test.model->deliveryCounts()->githubNotifications, 3);
-    QVERIFY(!test.model->deliverySyncing());
+    DeliveryFlow delivery({ModuleID::github});
+    delivery.client.gitHub = GitHubCounts{1, 2, 3};
+    delivery.context.secrets.setItem(DeliveryTokenStore::item(DeliveryTokenStore::gitHub), "ghp_stored");
+    // The credentials load fills the cache, then hands over and refreshes.
+    for (const QStringView account : {DeliveryTokenStore::gitHub, DeliveryTokenStore::gitLab,
+                                      DeliveryTokenStore::jiraEmail, DeliveryTokenStore::jiraToken})
+        QCoro::waitFor(DeliveryTokenStore::read(account, delivery.context.secrets, delivery.context.secretCache));
+    delivery.feature->applyStoredCredentials();
+    QVERIFY(delivery.state().deliveryGitHubTokenSaved());
+    QVERIFY(!delivery.state().deliveryGitLabTokenSaved());
+    delivery.feature->refreshDelivery();
+    QTRY_VERIFY(delivery.state().deliveryCounts().has_value());
+    QCOMPARE(delivery.client.calls, QStringList{u"github ghp_stored"_s});
+    QCOMPARE(delivery.state().deliveryCounts()->githubNotifications, 3);
+    QVERIFY(!delivery.state().deliverySyncing());
 }
 
 void tst_DeliveryRefresh::withoutTokensNothingIsAsked()
 {
-    DeliveryModel delivery;
-    delivery.model().refreshDelivery();
-    QVERIFY(delivery.model().deliverySyncing());
-    QTRY_VERIFY(!delivery.model().deliverySyncing());
-    QVERIFY(delivery.delivery->calls.isEmpty());
-    QCOMPARE(delivery.model().deliveryCounts(), DeliveryCounts());
-    QVERIFY(!delivery.model().deliveryGitLabDetails());
-    QCOMPARE(delivery.model().deliveryError(), std::nullopt);
-    QCOMPARE(delivery.model().deliveryUpdatedAt(), std::nullopt);
+    DeliveryFlow delivery;
+    delivery.feature->refreshDelivery();
+    QVERIFY(delivery.state().deliverySyncing());
+    QTRY_VERIFY(!delivery.state().deliverySyncing());
+    QVERIFY(delivery.client.calls.isEmpty());
+    QCOMPARE(delivery.state().deliveryCounts(), DeliveryCounts());
+    QVERIFY(!delivery.state().deliveryGitLabDetails());
+    QCOMPARE(delivery.state().deliveryError(), std::nullopt);
+    QCOMPARE(delivery.state().deliveryUpdatedAt(), std::nullopt);
 }
 
 void tst_DeliveryRefresh::combinedModuleAloneIsVisible()
 {
-    DeliveryModel delivery({u"workflows"_s});
-    QVERIFY(delivery.model().isDeliveryVisible());
+    DeliveryFlow delivery({ModuleID::workflows});
+    QVERIFY(delivery.feature->isDeliveryVisible());
     delivery.connect(u"ghp"_s, QString(), QString());
-    delivery.model().refreshDelivery();
-    QTRY_VERIFY(!delivery.model().deliverySyncing());
-    QCOMPARE(delivery.delivery->calls, QStringList{u"github ghp"_s});
+    delivery.feature->refreshDelivery();
+    QTRY_VERIFY(!delivery.state().deliverySyncing());
+    QCOMPARE(delivery.client.calls, QStringList{u"github ghp"_s});
 }
 
 void tst_DeliveryRefresh::hiddenDeliveryIsClearedAndNotFetched()
 {
-    DeliveryModel delivery({u"clock"_s});
-    QVERIFY(!delivery.model().isDeliveryVisible());
+    DeliveryFlow delivery({ModuleID::clock});
+    QVERIFY(!delivery.feature->isDeliveryVisible());
     delivery.connect(u"ghp"_s, u"glpat"_s, u"jira"_s);
-    delivery.model().setDeliveryCounts(DeliveryCounts{.githubPRs = 4});
-    delivery.model().setDeliveryGitLabDetails(GitLabDetails());
-    delivery.model().setDeliveryError(u"GitHub"_s + failureTail);
-    delivery.model().setDeliverySyncing(true);
-    delivery.model().refreshDelivery();
-    QCOMPARE(delivery.model().deliveryCounts(), std::nullopt);
-    QVERIFY(!delivery.model().deliveryGitLabDetails());
-    QCOMPARE(delivery.model().deliveryError(), std::nullopt);
-    QVERIFY(!delivery.model().deliverySyncing());
+    delivery.state().setDeliveryCounts(DeliveryCounts{.githubPRs = 4});
+    delivery.state().setDeliveryGitLabDetails(GitLabDetails());
+    delivery.state().setDeliveryError(u"GitHub"_s + failureTail);
+    delivery.state().setDeliverySyncing(true);
+    delivery.feature->refreshDelivery();
+    QCOMPARE(delivery.state().deliveryCounts(), std::nullopt);
+    QVERIFY(!delivery.state().deliveryGitLabDetails());
+    QCOMPARE(delivery.state().deliveryError(), std::nullopt);
+    QVERIFY(!delivery.state().deliverySyncing());
     AsyncTestSupport::settle();
-    QVERIFY(delivery.delivery->calls.isEmpty());
+    QVERIFY(delivery.client.calls.isEmpty());
 }
 
 void tst_DeliveryRefresh::answersMerge_data()
@@ -221,37 +227,37 @@ void tst_DeliveryRefresh::answersMerge()
     QFETCH(std::optional<qint64>, jira);
     QFETCH(DeliveryCounts, counts);
     QFETCH(std::optional<QString>, error);
-    DeliveryModel delivery;
-    delivery.delivery->gitHub = gitHub;
-    delivery.delivery->gitLab = gitLab;
-    delivery.delivery->jira = jira;
-    delivery.delivery->details.todos = QList<GitLabTodo>();
+    DeliveryFlow delivery;
+    delivery.client.gitHub = gitHub;
+    delivery.client.gitLab = gitLab;
+    delivery.client.jira = jira;
+    delivery.client.details.todos = QList<GitLabTodo>();
     delivery.connect(tokens.at(0), tokens.at(1), tokens.at(2));
     if (QLatin1StringView(QTest::currentDataTag()) != "Jira token without an e-mail"_L1)
-        delivery.model().setDeliveryJiraEmail(u"me@example.com"_s);
+        delivery.state().setDeliveryJiraEmail(u"me@example.com"_s);
 
-    delivery.model().refreshDelivery();
-    QTRY_VERIFY(!delivery.model().deliverySyncing());
-    QCOMPARE(delivery.model().deliveryCounts(), counts);
-    QCOMPARE(delivery.model().deliveryError(), error);
-    QCOMPARE(delivery.model().deliveryUpdatedAt().has_value(), !counts.isEmpty());
+    delivery.feature->refreshDelivery();
+    QTRY_VERIFY(!delivery.state().deliverySyncing());
+    QCOMPARE(delivery.state().deliveryCounts(), counts);
+    QCOMPARE(delivery.state().deliveryError(), error);
+    QCOMPARE(delivery.state().deliveryUpdatedAt().has_value(), !counts.isEmpty());
     if (!counts.isEmpty())
-        QCOMPARE(*delivery.model().deliveryUpdatedAt(), FakeAppModelFactory::origin());
+        QCOMPARE(*delivery.state().deliveryUpdatedAt(), FeatureTestContext::origin());
     // The details come with GitLab's token and never name a failure.
-    QCOMPARE(delivery.model().deliveryGitLabDetails().has_value(), !tokens.at(1).isEmpty());
+    QCOMPARE(delivery.state().deliveryGitLabDetails().has_value(), !tokens.at(1).isEmpty());
 }
 
 void tst_DeliveryRefresh::settingsGoOutAsStored()
 {
-    DeliveryModel delivery;
+    DeliveryFlow delivery;
     delivery.connect(u"ghp"_s, u"glpat"_s, u"jt"_s);
-    delivery.model().setDeliveryGitLabHost(u" GitLab.example.com "_s);
-    delivery.model().setDeliveryGitLabProjectID(42);
-    delivery.model().setDeliveryJiraEmail(u" me@example.com"_s);
-    delivery.model().AppModelState::setJiraWorkspaceURL(u"https://team.atlassian.net"_s);
-    delivery.model().refreshDelivery();
-    QTRY_VERIFY(!delivery.model().deliverySyncing());
-    QStringList calls = delivery.delivery->calls;
+    delivery.state().setDeliveryGitLabHost(u" GitLab.example.com "_s);
+    delivery.state().setDeliveryGitLabProjectID(42);
+    delivery.state().setDeliveryJiraEmail(u" me@example.com"_s);
+    delivery.state().setJiraWorkspaceURL(u"https://team.atlassian.net"_s);
+    delivery.feature->refreshDelivery();
+    QTRY_VERIFY(!delivery.state().deliverySyncing());
+    QStringList calls = delivery.client.calls;
     calls.sort();
     QCOMPARE(calls, (QStringList{u"details glpat at  GitLab.example.com  #42"_s, u"github ghp"_s,
                                  u"gitlab glpat at  GitLab.example.com "_s,
@@ -260,70 +266,70 @@ void tst_DeliveryRefresh::settingsGoOutAsStored()
 
 void tst_DeliveryRefresh::overtakenRefreshStoresNothing()
 {
-    DeliveryModel delivery;
+    DeliveryFlow delivery;
     delivery.connect(u"first"_s, QString(), QString());
-    delivery.delivery->holding = true;
-    delivery.delivery->gitHub = GitHubCounts{1, 1, 1};
-    delivery.model().refreshDelivery();
-    QTRY_COMPARE(delivery.delivery->held.size(), 1);
-    const QList<std::shared_ptr<OneShotEvent>> first = std::exchange(delivery.delivery->held, {});
+    delivery.client.holding = true;
+    delivery.client.gitHub = GitHubCounts{1, 1, 1};
+    delivery.feature->refreshDelivery();
+    QTRY_COMPARE(delivery.client.held.size(), 1);
+    const QList<std::shared_ptr<OneShotEvent>> first = std::exchange(delivery.client.held, {});
 
     // The token changes while the first refresh waits; the second one is asked with the new one.
     delivery.connect(u"second"_s, QString(), QString());
-    delivery.model().refreshDelivery();
-    QTRY_COMPARE(delivery.delivery->held.size(), 1);
-    QCOMPARE(delivery.delivery->calls, (QStringList{u"github first"_s, u"github second"_s}));
+    delivery.feature->refreshDelivery();
+    QTRY_COMPARE(delivery.client.held.size(), 1);
+    QCOMPARE(delivery.client.calls, (QStringList{u"github first"_s, u"github second"_s}));
 
     // The first one's late answer is dropped, and the second one is still syncing.
     for (const std::shared_ptr<OneShotEvent> &event : first)
         event->set();
     AsyncTestSupport::settle();
-    QCOMPARE(delivery.model().deliveryCounts(), std::nullopt);
-    QVERIFY(delivery.model().deliverySyncing());
+    QCOMPARE(delivery.state().deliveryCounts(), std::nullopt);
+    QVERIFY(delivery.state().deliverySyncing());
 
-    delivery.delivery->gitHub = GitHubCounts{2, 2, 2};
-    delivery.delivery->release();
-    QTRY_VERIFY(!delivery.model().deliverySyncing());
-    QCOMPARE(delivery.model().deliveryCounts(), (DeliveryCounts{.githubPRs = 2, .githubIssues = 2,
+    delivery.client.gitHub = GitHubCounts{2, 2, 2};
+    delivery.client.release();
+    QTRY_VERIFY(!delivery.state().deliverySyncing());
+    QCOMPARE(delivery.state().deliveryCounts(), (DeliveryCounts{.githubPRs = 2, .githubIssues = 2,
                                                                 .githubNotifications = 2}));
 }
 
 void tst_DeliveryRefresh::slowProviderIsNamedAfterItsTimeLimit()
 {
-    DeliveryModel delivery;
+    DeliveryFlow delivery;
     delivery.connect(u"ghp"_s, u"glpat"_s, QString());
-    delivery.delivery->gitHub = GitHubCounts{1, 2, 3};
-    delivery.delivery->stalled = {u"gitlab"_s};
-    delivery.model().refreshDelivery();
-    QTRY_COMPARE(delivery.delivery->calls.size(), 3);
+    delivery.client.gitHub = GitHubCounts{1, 2, 3};
+    delivery.client.stalled = {u"gitlab"_s};
+    delivery.feature->refreshDelivery();
+    QTRY_COMPARE(delivery.client.calls.size(), 3);
     AsyncTestSupport::settle();
-    QVERIFY(delivery.model().deliverySyncing());
+    QVERIFY(delivery.state().deliverySyncing());
 
-    delivery.test->factory->manualClock.advance(29);
+    delivery.context.clock.advance(29);
     AsyncTestSupport::settle();
-    QVERIFY(delivery.model().deliverySyncing());
-    delivery.test->factory->manualClock.advance(1);
-    QTRY_VERIFY(!delivery.model().deliverySyncing());
-    QCOMPARE(delivery.model().deliveryError(), u"GitLab"_s + failureTail);
-    QCOMPARE(delivery.model().deliveryCounts(), (DeliveryCounts{.githubPRs = 1, .githubIssues = 2,
+    QVERIFY(delivery.state().deliverySyncing());
+    delivery.context.clock.advance(1);
+    QTRY_VERIFY(!delivery.state().deliverySyncing());
+    QCOMPARE(delivery.state().deliveryError(), u"GitLab"_s + failureTail);
+    QCOMPARE(delivery.state().deliveryCounts(), (DeliveryCounts{.githubPRs = 1, .githubIssues = 2,
                                                                 .githubNotifications = 3}));
-    QVERIFY(delivery.model().deliveryGitLabDetails().has_value());
+    QVERIFY(delivery.state().deliveryGitLabDetails().has_value());
 }
 
 void tst_DeliveryRefresh::jiraSite()
 {
-    DeliveryModel delivery;
-    QCOMPARE(delivery.model().deliveryJiraURL(), u"https://id.atlassian.com/"_s);
-    delivery.model().setJiraWorkspaceURL(u"  https://team.atlassian.net/ \n"_s);
-    QCOMPARE(delivery.model().jiraWorkspaceURL(), u"https://team.atlassian.net/"_s);
-    QCOMPARE(delivery.test->factory->defaults().string(u"jiraWorkspaceURL"_s), u"https://team.atlassian.net/"_s);
-    QCOMPARE(delivery.model().deliveryJiraURL(), u"https://team.atlassian.net/"_s);
-    QCOMPARE(delivery.test->count(u"refreshDelivery"_s), 1);
+    DeliveryFlow delivery;
+    QCOMPARE(delivery.feature->deliveryJiraURL(), u"https://id.atlassian.com/"_s);
+    delivery.feature->setJiraWorkspaceURL(u"  https://team.atlassian.net/ \n"_s);
+    QCOMPARE(delivery.state().jiraWorkspaceURL(), u"https://team.atlassian.net/"_s);
+    QCOMPARE(delivery.context.settings->string(u"jiraWorkspaceURL"_s), u"https://team.atlassian.net/"_s);
+    QCOMPARE(delivery.feature->deliveryJiraURL(), u"https://team.atlassian.net/"_s);
+    QCOMPARE(delivery.count(u"refreshDelivery"_s), 1);
 
-    delivery.model().setJiraWorkspaceURL(u"   "_s);
-    QCOMPARE(delivery.test->factory->defaults().string(u"jiraWorkspaceURL"_s), QString());
-    QVERIFY(delivery.test->factory->defaults().contains(u"jiraWorkspaceURL"_s));
-    QCOMPARE(delivery.model().deliveryJiraURL(), u"https://id.atlassian.com/"_s);
+    delivery.feature->setJiraWorkspaceURL(u"   "_s);
+    QCOMPARE(delivery.context.settings->string(u"jiraWorkspaceURL"_s), QString());
+    QVERIFY(delivery.context.settings->contains(u"jiraWorkspaceURL"_s));
+    QCOMPARE(delivery.feature->deliveryJiraURL(), u"https://id.atlassian.com/"_s);
 }
 
 } // namespace DeliveryRefreshTest

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The delivery band: one provider at a time (GitLab, GitHub or Jira, as last chosen), with its
 // badge, a one-word status, refresh and settings; the provider picker (buttons where they fit,
@@ -14,33 +15,29 @@ Item {
     id: band
     objectName: "DeliveryBand"
 
-    required property DeliveryBandState delivery
-    /// What the GitLab details show; without it the band offers no details.
-    property GitLabDetailsState gitLab: null
-    /// What the GitHub and Jira activity show; without it the band offers them no details.
-    property DeliveryActivityState activity: null
+    required property DeliveryFeature delivery
 
     readonly property deliveryBandContent content: {
         // The counts are a value QML has no type for; reading them makes the content follow.
         // qmllint disable type
-        band.delivery.deliveryCounts
+        band.delivery.state.deliveryCounts
         // qmllint enable type
-        band.delivery.deliverySyncing
-        band.delivery.deliveryError
-        band.delivery.deliveryUpdatedAt
-        band.delivery.deliveryGitHubTokenSaved
-        band.delivery.deliveryGitLabTokenSaved
-        band.delivery.deliveryJiraTokenSaved
-        band.delivery.deliveryGitLabHost
-        band.delivery.jiraWorkspaceURL
-        band.delivery.deliverySelectedProvider
-        return DeliveryBandLogic.content(band.delivery)
+        band.delivery.state.deliverySyncing
+        band.delivery.state.deliveryError
+        band.delivery.state.deliveryUpdatedAt
+        band.delivery.state.deliveryGitHubTokenSaved
+        band.delivery.state.deliveryGitLabTokenSaved
+        band.delivery.state.deliveryJiraTokenSaved
+        band.delivery.state.deliveryGitLabHost
+        band.delivery.state.jiraWorkspaceURL
+        band.delivery.state.deliverySelectedProvider
+        return DeliveryBandLogic.content(band.delivery.state)
     }
     readonly property color tint: DeliveryBandLogic.color(content.tint)
     readonly property int selectionDuration: Motion.reduce ? 160 : 280
 
     function selectProvider(provider: string) {
-        delivery.deliverySelectedProvider = provider
+        delivery.setDeliverySelectedProvider(provider)
     }
     function openTile(link: deliveryLinkTile) {
         if (link.hasCount)
@@ -54,8 +51,8 @@ Item {
 
     // A choice stored before ClickUp had its own band reads as Jira from now on.
     Component.onCompleted: {
-        const migrated = DeliveryBandLogic.migratedProvider(delivery.deliverySelectedProvider)
-        if (migrated !== delivery.deliverySelectedProvider)
+        const migrated = DeliveryBandLogic.migratedProvider(delivery.state.deliverySelectedProvider)
+        if (migrated !== delivery.state.deliverySelectedProvider)
             selectProvider(migrated)
     }
 
@@ -130,7 +127,7 @@ Item {
                     label: "Refresh delivery"
                     size: 20
                     color: band.tint
-                    isBusy: band.delivery.deliverySyncing
+                    isBusy: band.delivery.state.deliverySyncing
                     action: () => band.delivery.refreshDelivery()
                 }
                 PressScaleStyle {
@@ -254,9 +251,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 24
                 height: 22
-                visible: band.content.gitLabDetails ? band.gitLab !== null : band.activity !== null
-                gitLab: band.gitLab
-                activity: band.activity
+                delivery: band.delivery
                 provider: band.content.provider
                 symbol: band.content.detailsSymbol
                 help: band.content.detailsHelp
@@ -333,7 +328,7 @@ Item {
             }
 
             Connections {
-                target: band.delivery
+                target: band.delivery.state
                 function onDeliverySelectedProviderChanged() { appear.restart() }
             }
             ParallelAnimation {

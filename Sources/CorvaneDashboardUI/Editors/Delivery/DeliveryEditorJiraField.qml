@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -10,7 +11,7 @@ import Corvane.DashboardUI
 RowLayout {
     id: row
 
-    required property DeliveryEditorState deliveryEditor
+    required property DeliveryFeature delivery
     property bool dark: Appearance.dashboardDark
 
     spacing: 12
@@ -25,9 +26,9 @@ RowLayout {
         objectName: "jiraField"
         placeholderText: "https://your-company.atlassian.net"
         Accessible.name: qsTr("Jira workspace URL")
-        text: row.deliveryEditor.jiraWorkspaceURL
+        text: row.delivery.state.jiraWorkspaceURL
         font: DashboardFonts.caption
         Layout.fillWidth: true
-        onTextEdited: row.deliveryEditor.typeJiraWorkspaceURL(text)
+        onTextEdited: row.delivery.typeJiraWorkspaceURL(text)
     }
 }

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // One delivery provider's card (GitHub, GitLab or Jira): a set-up prompt without a token,
 // loading rows while the first counts come, else its counts as tiles, rows or one large
@@ -14,11 +15,7 @@ Item {
     id: card
     objectName: "DeliveryProviderCard"
 
-    required property DeliveryCardState deliveryCard
-    /// What the GitLab details show; without it the card offers no details.
-    property GitLabDetailsState gitLabDetails: null
-    /// What the GitHub and Jira activity show; without it the card offers them no details.
-    property DeliveryActivityState deliveryActivity: null
+    required property DeliveryFeature delivery
     // "github", "gitlab" or "jira"; given by the deck.
     property string provider: "github"
     property color accent: "white"
@@ -28,24 +25,24 @@ Item {
     readonly property deliveryCardContent content: {
         // The counts are a value QML has no type for; reading them makes the content follow.
         // qmllint disable type
-        card.deliveryCard.deliveryCounts
-        card.deliveryCard.deliveryFailedProviders
+        card.delivery.state.deliveryCounts
+        card.delivery.state.deliveryFailedProviders
         // qmllint enable type
-        card.deliveryCard.deliverySyncing
-        card.deliveryCard.deliveryUpdatedAt
-        card.deliveryCard.deliveryGitHubTokenSaved
-        card.deliveryCard.deliveryGitLabTokenSaved
-        card.deliveryCard.deliveryJiraTokenSaved
-        card.deliveryCard.deliveryGitLabHost
-        card.deliveryCard.jiraWorkspaceURL
-        return DeliveryCardLogic.content(card.deliveryCard, card.provider, body.width, body.height, card.now)
+        card.delivery.state.deliverySyncing
+        card.delivery.state.deliveryUpdatedAt
+        card.delivery.state.deliveryGitHubTokenSaved
+        card.delivery.state.deliveryGitLabTokenSaved
+        card.delivery.state.deliveryJiraTokenSaved
+        card.delivery.state.deliveryGitLabHost
+        card.delivery.state.jiraWorkspaceURL
+        return DeliveryCardLogic.content(card.delivery.state, card.provider, body.width, body.height, card.now)
     }
 
     function openLink(link: deliveryLinkTile) {
         if (link.hasCount)
-            deliveryCard.openWebPage(link.address)
+            delivery.openWebPage(link.address)
         else
-            deliveryCard.openModuleSettings(content.module)
+            delivery.openModuleSettings(content.module)
     }
 
     implicitWidth: 220
@@ -72,11 +69,9 @@ Item {
 
             DeliveryDetailsButton {
                 visible: card.content.configured
-                         && (card.provider === "gitlab" ? card.gitLabDetails !== null : card.deliveryActivity !== null)
                 width: 20
                 height: 20
-                gitLab: card.gitLabDetails
-                activity: card.deliveryActivity
+                delivery: card.delivery
                 provider: card.provider
                 symbol: card.content.detailsSymbol || "flowchart"
                 help: card.content.detailsHelp
@@ -89,8 +84,8 @@ Item {
                 symbol: card.content.failed ? "clock.badge.exclamationmark" : "arrow.clockwise"
                 size: 20
                 color: card.content.failed ? DeliveryBandLogic.color("orange") : card.accent
-                isBusy: card.deliveryCard.deliverySyncing
-                action: () => card.deliveryCard.refreshDelivery()
+                isBusy: card.delivery.state.deliverySyncing
+                action: () => card.delivery.refreshDelivery()
             }
         }
 
@@ -107,7 +102,7 @@ Item {
                 message: card.content.setupMessage
                 button: qsTr("Set up")
                 tint: card.accent
-                onAction: card.deliveryCard.openModuleSettings(card.content.module)
+                onAction: card.delivery.openModuleSettings(card.content.module)
             }
 
             CardLoadingRows {

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 import Corvane.PanelUI
@@ -16,17 +17,15 @@ import Corvane.PanelUI
 ColumnLayout {
     id: form
 
-    required property IntegrationsDeliveryState delivery
+    required property DeliveryFeature delivery
     /// "github", "gitlab" or "jira"; empty for all three.
     property string only
     property bool dark: Appearance.dashboardDark
-    /// The GitLab project picker's state; the picker shows under the GitLab token once given.
-    property GitLabProjectPickerState gitlabProjects: null
 
     // The drafts, filled from the model each time the form is made.
-    property string githubRepository: delivery.deliveryGitHubRepository
-    property string gitlabHost: delivery.deliveryGitLabHost
-    property string jiraEmail: delivery.deliveryJiraEmail
+    property string githubRepository: delivery.state.deliveryGitHubRepository
+    property string gitlabHost: delivery.state.deliveryGitLabHost
+    property string jiraEmail: delivery.state.deliveryJiraEmail
     readonly property bool gitlabHostValid: IntegrationsTexts.gitLabHostValid(gitlabHost)
 
     function shows(provider: string): bool {
@@ -37,9 +36,9 @@ ColumnLayout {
 
     Component.onCompleted: {
         // Drafts, not bindings: typing is not overwritten by a model change while the form shows.
-        githubRepository = delivery.deliveryGitHubRepository
-        gitlabHost = delivery.deliveryGitLabHost
-        jiraEmail = delivery.deliveryJiraEmail
+        githubRepository = delivery.state.deliveryGitHubRepository
+        gitlabHost = delivery.state.deliveryGitLabHost
+        jiraEmail = delivery.state.deliveryJiraEmail
     }
 
     SettingsGroupLabel {
@@ -55,8 +54,8 @@ ColumnLayout {
         property bool touched: false
         visible: form.shows("github")
         title: "GitHub token"
-        configured: form.delivery.deliveryGitHubTokenSaved
-        status: form.delivery.deliveryGitHubCheck
+        configured: form.delivery.state.deliveryGitHubTokenSaved
+        status: form.delivery.state.deliveryGitHubCheck
         dark: form.dark
         Layout.fillWidth: true
         onTextChanged: touched = true
@@ -120,8 +119,8 @@ ColumnLayout {
         // Nothing of GitLab is saved or cleared until the host is valid.
         enabled: form.gitlabHostValid
         title: "GitLab token"
-        configured: form.delivery.deliveryGitLabTokenSaved
-        status: form.delivery.deliveryGitLabCheck
+        configured: form.delivery.state.deliveryGitLabTokenSaved
+        status: form.delivery.state.deliveryGitLabCheck
         dark: form.dark
         Layout.fillWidth: true
         onTextChanged: touched = true
@@ -132,11 +131,11 @@ ColumnLayout {
         }
     }
     ContextLoader {
-        active: form.shows("gitlab") && form.gitlabProjects !== null
+        active: form.shows("gitlab")
         visible: active
         Layout.fillWidth: true
         sourceComponent: GitLabProjectPicker {
-            picker: form.gitlabProjects
+            delivery: form.delivery
             dark: form.dark
         }
     }
@@ -158,8 +157,8 @@ ColumnLayout {
         property bool touched: false
         visible: form.shows("jira")
         title: "Jira API token"
-        configured: form.delivery.deliveryJiraTokenSaved
-        status: form.delivery.deliveryJiraCheck
+        configured: form.delivery.state.deliveryJiraTokenSaved
+        status: form.delivery.state.deliveryJiraCheck
         dark: form.dark
         Layout.fillWidth: true
         onTextChanged: touched = true

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -9,10 +10,7 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property DeliveryEditorState deliveryEditor
-    required property IntegrationsDeliveryState integrationsDelivery
-    // The GitLab project picker under the GitLab token; none where the host has no model.
-    property GitLabProjectPickerState gitLabProjectPicker: null
+    required property DeliveryFeature delivery
     required property ModuleEditorDrafts drafts
     /// "github", "gitlab" or "jira".
     required property string provider
@@ -39,13 +37,13 @@ ColumnLayout {
 
         DeliveryEditorLinks {
             visible: section.provider !== "jira"
-            deliveryEditor: section.deliveryEditor
+            delivery: section.delivery
             provider: section.provider
             dark: section.dark
         }
         DeliveryEditorJiraField {
             visible: section.provider === "jira"
-            deliveryEditor: section.deliveryEditor
+            delivery: section.delivery
             dark: section.dark
             Layout.fillWidth: true
         }
@@ -55,7 +53,7 @@ ColumnLayout {
             text: qsTr("Open Jira")
             symbol: "arrow.up.right"
             dark: section.dark
-            onClicked: section.deliveryEditor.openWebPage(section.deliveryEditor.deliveryJiraURL())
+            onClicked: section.delivery.openWebPage(section.delivery.deliveryJiraURL())
         }
     }
     EditorGroupBox {
@@ -64,8 +62,7 @@ ColumnLayout {
         Layout.fillWidth: true
 
         DeliveryTokensForm {
-            delivery: section.integrationsDelivery
-            gitlabProjects: section.gitLabProjectPicker
+            delivery: section.delivery
             only: section.provider
             dark: section.dark
             Layout.fillWidth: true
