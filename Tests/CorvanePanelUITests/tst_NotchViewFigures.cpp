@@ -214,6 +214,7 @@ void tst_NotchViewFigures::shownEvent()
     QCOMPARE(shown.action, u"joinMeeting"_s);
     QVERIFY(!shown.hasProgress);
     QVERIFY(!shown.isLevel);
+    QCOMPARE(shown.spokenName(), u"MEETING, Stand-up"_s);
 
     const SystemEventShown muted = NotchViewLogic::shownEvent(QVariantMap{
         {u"levelKind"_s, u"volume"_s}, {u"progress"_s, 0.4}, {u"title"_s, u"Stumm"_s}, {u"muted"_s, true}});
@@ -223,6 +224,7 @@ void tst_NotchViewFigures::shownEvent()
     QCOMPARE(muted.progress, 0.4);
     QCOMPARE(muted.id, QString());
     QVERIFY(!muted.hasEyebrow);
+    QCOMPARE(muted.spokenName(), u"Stumm"_s);
 
     QCOMPARE(NotchViewLogic::shownEvent(QVariant()), SystemEventShown());
 }

@@ -172,3 +172,19 @@ QPointF LyricsViewLogic::cursorPosition()
 {
     return QCursor::pos();
 }
+
+QList<LyricsResizeHandle> LyricsViewLogic::resizeHandles()
+{
+    // Strips 6 points deep along the edges, stopping 12 short of the corners, and 12-point
+    // squares in the corners.
+    return {
+        {Qt::LeftEdge, 0, 12, 6, -24, Qt::SizeHorCursor},
+        {Qt::RightEdge, -6, 12, 6, -24, Qt::SizeHorCursor},
+        {Qt::TopEdge, 12, 0, -24, 6, Qt::SizeVerCursor},
+        {Qt::BottomEdge, 12, -6, -24, 6, Qt::SizeVerCursor},
+        {Qt::TopEdge | Qt::LeftEdge, 0, 0, 12, 12, Qt::SizeFDiagCursor},
+        {Qt::BottomEdge | Qt::RightEdge, -12, -12, 12, 12, Qt::SizeFDiagCursor},
+        {Qt::TopEdge | Qt::RightEdge, -12, 0, 12, 12, Qt::SizeBDiagCursor},
+        {Qt::BottomEdge | Qt::LeftEdge, 0, -12, 12, 12, Qt::SizeBDiagCursor},
+    };
+}

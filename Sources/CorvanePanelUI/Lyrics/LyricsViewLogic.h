@@ -1,7 +1,9 @@
 #pragma once
 
 #include "../Media/MediaShown.h"
+#include "LyricsResizeHandle.h"
 
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
 #include <QtGui/QColor>
@@ -14,6 +16,9 @@ class LyricsViewLogic : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /// The floating card's four edges and four corners, each a strip or square its window is
+    /// resized by.
+    Q_PROPERTY(QList<LyricsResizeHandle> resizeHandles READ resizeHandles CONSTANT FINAL)
 
 public:
     using QObject::QObject;
@@ -31,6 +36,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static double pulseArc(double progress);
 
     // The floating card.
+    [[nodiscard]] static QList<LyricsResizeHandle> resizeHandles();
     /// Width over the reference width, held to 0.72…1.35.
     Q_INVOKABLE [[nodiscard]] static double lineScale(double width);
     /// The line's point size: the set size scaled for the active line, about half of it (at least

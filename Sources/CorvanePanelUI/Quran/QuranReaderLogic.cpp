@@ -35,12 +35,12 @@ int QuranReaderLogic::juz(int page)
     return std::min((page - 22) / 20 + 2, 30);
 }
 
-QStringList QuranReaderLogic::pageBadge(const QVariant &mushafPage)
+QuranPageBadge QuranReaderLogic::pageBadge(const QVariant &mushafPage)
 {
     if (!mushafPage.isValid() || mushafPage.isNull())
         return {};
     const int page = mushafPage.toInt();
-    return {tr("PAGE %1").arg(page), tr("JUZ %1").arg(juz(page))};
+    return {true, tr("PAGE %1").arg(page), tr("JUZ %1").arg(juz(page))};
 }
 
 QList<QuranChoice> QuranReaderLogic::surahChoices(const QList<QuranSurah> &surahs)

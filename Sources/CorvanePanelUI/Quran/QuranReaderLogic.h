@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QuranChoice.h"
+#include "QuranPageBadge.h"
 
 #include "CorvaneFeatures/Quran/QuranFeature.h"
 
@@ -33,8 +34,8 @@ public:
 
     /// The juz a Mushaf page lies in: 1 below page 22, then one per 20 pages, at most 30.
     Q_INVOKABLE [[nodiscard]] static int juz(int page);
-    /// The toolbar badge's two texts, "PAGE <p>" and "JUZ <j>"; empty while the page is unknown.
-    Q_INVOKABLE [[nodiscard]] static QStringList pageBadge(const QVariant &mushafPage);
+    /// The toolbar badge's two texts; not shown while the page is unknown.
+    Q_INVOKABLE [[nodiscard]] static QuranPageBadge pageBadge(const QVariant &mushafPage);
     /// The surah picker's entries, "<n>. <English name>": the model's list, or 114 numbered
     /// stand-ins while it is not loaded, so the picker works at once.
     Q_INVOKABLE [[nodiscard]] static QList<QuranChoice> surahChoices(const QList<QuranSurah> &surahs);

@@ -2,6 +2,7 @@
 
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// A system event as the strip under the panel shows it: a notice or a level HUD.
@@ -26,6 +27,8 @@ struct SystemEventShown {
     Q_PROPERTY(bool isLevel MEMBER isLevel CONSTANT FINAL)
     /// A volume event marked muted where it was made: the HUD says "Muted".
     Q_PROPERTY(bool muted MEMBER muted CONSTANT FINAL)
+    /// What a screen reader says: the eyebrow, title and detail that are there, comma-joined.
+    Q_PROPERTY(QString spokenName READ spokenName CONSTANT FINAL)
 
 public:
     QString id;
@@ -40,6 +43,15 @@ public:
     QString action;
     bool isLevel = false;
     bool muted = false;
+
+    [[nodiscard]] QString spokenName() const
+    {
+        QStringList parts;
+        for (const QString *part : {&eyebrow, &title, &detail})
+            if (!part->isEmpty())
+                parts.append(*part);
+        return parts.join(QStringLiteral(", "));
+    }
 
     friend bool operator==(const SystemEventShown &, const SystemEventShown &) = default;
 };

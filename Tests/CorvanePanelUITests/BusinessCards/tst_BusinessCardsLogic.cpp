@@ -177,6 +177,7 @@ private slots:
         QCOMPARE(content.clicks, u"12K clicks"_s);
         QCOMPARE(content.ctr, u"CTR 1.50%"_s);
         QCOMPARE(content.active, u"3 active"_s);
+        QCOMPARE(content.counts(), u"1.2M impr.  12K clicks  CTR 1.50%"_s);
         QCOMPARE(content.bars.at(0).tooltip, u"Mon 2: €0.00"_s);
         QCOMPARE(content.link,
                  u"https://adsmanager.facebook.com/adsmanager/manage/campaigns?act=42"_s);
@@ -195,6 +196,8 @@ private slots:
         QCOMPARE(delta.tint, u"secondary"_s);
         QCOMPARE(content.ctr, QString());
         QCOMPARE(content.active, QString());
+        QVERIFY(!content.counts().contains(u"CTR"_s));
+        QVERIFY(!content.counts().endsWith(u' '));
     }
 
     // A spend that is no number shows as unknown rather than as a made-up amount.

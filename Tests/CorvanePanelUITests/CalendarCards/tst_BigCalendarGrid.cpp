@@ -121,6 +121,7 @@ private slots:
         // Monday first: 23 February is cell 0, 3 March cell 8, 5 March cell 10.
         const BigCalendarCell today = fixture.grid.cells().at(8);
         QCOMPARE(today.number, 3);
+        QCOMPARE(today.numberText(), QLocale().toString(3));
         QVERIFY(today.inMonth);
         QVERIFY(today.isToday);
         QVERIFY(today.isSelected);

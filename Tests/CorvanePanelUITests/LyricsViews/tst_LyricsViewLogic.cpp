@@ -3,6 +3,7 @@
 #include "CorvaneModels/Media/MediaSnapshot.h"
 #include "CorvaneSharedUI/Colors/DeckAccent.h"
 
+#include <QtCore/QSet>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
@@ -25,6 +26,7 @@ private slots:
     void doubleClickSeeksSoTheLineIsActive_data();
     void doubleClickSeeksSoTheLineIsActive();
     void bandLayoutAndRing();
+    void resizeHandlesCoverEdgesAndCorners();
     void highlightColor_data();
     void highlightColor();
     void fontFamilies();
@@ -119,6 +121,21 @@ void tst_LyricsViewLogic::bandLayoutAndRing()
     QCOMPARE(LyricsViewLogic::pulseArc(0.5), 0.5);
     QCOMPARE(LyricsViewLogic::pulseArc(1.5), 1.0);
     QCOMPARE(LyricsViewLogic::pulseArc(qQNaN()), 0.03);
+}
+
+// Each edge and corner resizes once; the corners' squares sit where the edges' strips stop.
+void tst_LyricsViewLogic::resizeHandlesCoverEdgesAndCorners()
+{
+    const QList<LyricsResizeHandle> handles = LyricsViewLogic::resizeHandles();
+    QCOMPARE(handles.size(), 8);
+    QSet<int> edges;
+    for (const LyricsResizeHandle &handle : handles)
+        edges.insert(handle.edges);
+    QCOMPARE(edges.size(), 8);
+    QCOMPARE(handles.at(0), (LyricsResizeHandle{Qt::LeftEdge, 0, 12, 6, -24, Qt::SizeHorCursor}));
+    QCOMPARE(handles.at(3), (LyricsResizeHandle{Qt::BottomEdge, 12, -6, -24, 6, Qt::SizeVerCursor}));
+    QCOMPARE(handles.at(5), (LyricsResizeHandle{Qt::BottomEdge | Qt::RightEdge, -12, -12, 12, 12, Qt::SizeFDiagCursor}));
+    QCOMPARE(handles.at(7).shape, int(Qt::SizeBDiagCursor));
 }
 
 void tst_LyricsViewLogic::highlightColor_data()

@@ -1,4 +1,7 @@
 #include "CorvanePanelUI/Cards/Markets/MarketCardLogic.h"
+#include "CorvanePanelUI/Cards/Markets/MarketEntryFigures.h"
+
+#include <QtTest/QSignalSpy>
 
 #include <QtTest/QTest>
 
@@ -137,6 +140,46 @@ private slots:
     {
         QCOMPARE(MarketCardLogic::message(QVariant()), u"Loading…"_s);
         QCOMPARE(MarketCardLogic::message(u"Stocks unavailable."_s), u"Stocks unavailable."_s);
+    }
+
+    // The card's figures: the shown entry's quote texts and history from the state, the
+    // message without a quote, and a change of the state or the entry followed.
+    void entryFigures()
+    {
+        MarketsState state;
+        MarketEntryFigures figures;
+        QSignalSpy changed(&figures, &MarketEntryFigures::changed);
+        figures.setState(&state);
+        figures.setEntry(u"AAPL"_s);
+        QVERIFY(!figures.hasQuote());
+        QCOMPARE(figures.name(), QString());
+        QCOMPARE(figures.message(), u"Loading…"_s);
+
+        const int before = int(changed.size());
+        state.setStockQuotes({{u"SPY"_s, 500, 1, 0.2}, {u"AAPL"_s, 190, -2, -1}});
+        state.setStockHistory({1, 2, 3});
+        state.setStockHistorySymbol(u"AAPL"_s);
+        QVERIFY(changed.size() > before);
+        QVERIFY(figures.hasQuote());
+        QCOMPARE(figures.name(), u"AAPL"_s);
+        QCOMPARE(figures.price(), MarketCardLogic::stockPrice({u"AAPL"_s, 190, -2, -1}));
+        QCOMPARE(figures.pill(), u"-1.0%"_s);
+        QVERIFY(!figures.up());
+        QCOMPARE(figures.history(), (QList<double>{1, 2, 3}));
+
+        figures.setEntry(u"SPY"_s);
+        QVERIFY(figures.up());
+        QCOMPARE(figures.history(), QList<double>{});
+
+        state.setCryptoQuotes({{u"bitcoin"_s, u"Bitcoin"_s, u"BTC"_s, 64000, 1.5}});
+        state.setCryptoError(u"Crypto unavailable."_s);
+        figures.setCrypto(true);
+        QVERIFY(!figures.hasQuote());
+        QCOMPARE(figures.message(), u"Crypto unavailable."_s);
+        figures.setEntry(u"bitcoin"_s);
+        QVERIFY(figures.hasQuote());
+        QCOMPARE(figures.name(), u"BTC"_s);
+        QCOMPARE(figures.pill(), u"+1.5%"_s);
     }
 };
 

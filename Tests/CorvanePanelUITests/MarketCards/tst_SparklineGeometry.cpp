@@ -1,4 +1,7 @@
 #include "CorvanePanelUI/Cards/Markets/SparklineGeometry.h"
+#include "CorvanePanelUI/Cards/Markets/SparklinePoints.h"
+
+#include <QtTest/QSignalSpy>
 
 #include <QtTest/QTest>
 
@@ -59,6 +62,28 @@ private slots:
         // The same series redrawn in a wider, lower frame keeps its shape.
         const QList<QPointF> made = SparklineGeometry::points({1, 2}, 300, 10);
         QCOMPARE(made, (QList<QPointF>{{0, 10}, {300, 0}}));
+    }
+
+    // The view's element gives the geometry's points for its series and frame, again on each
+    // change, and the newest point for the dot.
+    void elementFollowsItsInputs()
+    {
+        SparklinePoints element;
+        QSignalSpy changed(&element, &SparklinePoints::inputChanged);
+        QVERIFY(element.showsMidline());
+        QCOMPARE(element.lastPoint(), QPointF());
+        element.setWidth(80);
+        element.setHeight(40);
+        element.setValues({1, 3, 2});
+        QCOMPARE(changed.size(), 3);
+        QVERIFY(!element.showsMidline());
+        QCOMPARE(element.points(), SparklineGeometry::points({1, 3, 2}, 80, 40));
+        QCOMPARE(element.fillPoints(), SparklineGeometry::fillPoints({1, 3, 2}, 80, 40));
+        QCOMPARE(element.lastPoint(), QPointF(80, 20));
+        element.setValues({1, 3, 2});
+        QCOMPARE(changed.size(), 3);
+        element.setWidth(160);
+        QCOMPARE(element.lastPoint(), QPointF(160, 20));
     }
 };
 

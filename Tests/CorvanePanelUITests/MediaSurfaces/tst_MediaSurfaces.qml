@@ -100,7 +100,8 @@ Item {
                     x: 14
                     width: parent.width - 28
                     height: 40
-                    meter: ({ level: 0.55, elapsed: 83 })
+                    level: 0.55
+                    elapsed: 83
                 }
             }
         }
@@ -380,7 +381,7 @@ Item {
         }
 
         function test_meterLightsUpToTheLevel() {
-            const meter = createTemporaryObject(meterComponent, root, { meter: { level: 0.5, elapsed: -4 } })
+            const meter = createTemporaryObject(meterComponent, root, { level: 0.5, elapsed: -4 })
             compare(meter.lit, 8)
             compare(findChild(meter, "meterElapsed").text, "0:00")
         }

@@ -29,18 +29,19 @@ private Q_SLOTS:
     void juzBadge_data()
     {
         QTest::addColumn<qint64>("page");
-        QTest::addColumn<QStringList>("badge");
+        QTest::addColumn<QuranPageBadge>("badge");
         for (const auto &[page, juz] : {std::pair{1, 1}, {21, 1}, {22, 2}, {41, 2}, {42, 3}, {581, 29}, {582, 30},
                                         {604, 30}})
-            QTest::addRow("page %d", page) << qint64(page) << QStringList{u"PAGE %1"_s.arg(page), u"JUZ %1"_s.arg(juz)};
+            QTest::addRow("page %d", page) << qint64(page)
+                                           << QuranPageBadge{true, u"PAGE %1"_s.arg(page), u"JUZ %1"_s.arg(juz)};
     }
 
     void juzBadge()
     {
         QFETCH(qint64, page);
-        QFETCH(QStringList, badge);
+        QFETCH(QuranPageBadge, badge);
         QCOMPARE(QuranReaderLogic::pageBadge(QVariant::fromValue(page)), badge);
-        QVERIFY(QuranReaderLogic::pageBadge(QVariant()).isEmpty());
+        QCOMPARE(QuranReaderLogic::pageBadge(QVariant()), QuranPageBadge{});
     }
 
     void words_data()

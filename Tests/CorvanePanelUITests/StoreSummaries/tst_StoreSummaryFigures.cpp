@@ -116,6 +116,43 @@ private slots:
         QCOMPARE(live.rating, u"4.6"_s);
     }
 
+    // The pages the card draws: a live page's absent lines say so beside empty lines, a cached
+    // page carries its summary, and the first page stands alone for the one-account card.
+    void shownPages()
+    {
+        StoreSummaryASCState state;
+        state.setAscAccounts({ASCAccount::make(u"A"_s, u"i"_s, u"k"_s, summaryTeamA),
+                              ASCAccount::make(u"B"_s, u"i"_s, u"k"_s, summaryTeamB)});
+        state.setSelectedASCAccountID(summaryTeamB);
+        state.setAscAccountSummaries({{summaryTeamA, ASCAccountSummary{u"Old"_s, u"42"_s, u"Ready"_s, {}, {}, 4.04}}});
+        state.setAscApps({ASCApp{u"1"_s, u"Dock"_s, u"com.dock"_s}});
+        state.setSelectedASCAppID(u"1"_s);
+        StoreSummaryFigures figures;
+        QCOMPARE(figures.firstPage(), StoreSummaryPage{});
+        figures.setState(&state);
+
+        const QList<StoreSummaryPage> pages = figures.pages();
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages.at(0).kind, u"cached"_s);
+        QCOMPARE(pages.at(0).id, idOf(summaryTeamA));
+        QCOMPARE(pages.at(0).primary, u"Build 42 · Ready"_s);
+        QCOMPARE(pages.at(0).rating, u"4.0"_s);
+        QCOMPARE(pages.at(1).kind, u"live"_s);
+        QCOMPARE(pages.at(1).title, u"Dock"_s);
+        QVERIFY(pages.at(1).hasUpper);
+        QCOMPARE(pages.at(1).upper, pageOf(figures, 1).live->upper.value());
+        QVERIFY(!pages.at(1).hasFooter);
+        QCOMPARE(pages.at(1).footer, StoreSummaryLine{});
+        QCOMPARE(figures.firstPage(), pages.at(0));
+        QCOMPARE(figures.appCountText(), QLocale().toString(1));
+
+        state.setAscLatestVersion(ASCAppVersion{u"2.1"_s, u"WAITING_FOR_REVIEW"_s});
+        const StoreSummaryPage live = figures.pages().at(1);
+        QVERIFY(live.hasFooter);
+        QCOMPARE(live.footer.text, u"v2.1 · Waiting for review"_s);
+        QCOMPARE(live.footer.color, u"orange"_s);
+    }
+
     // Which page each account gets: live, status, cached summary or placeholder.
     void pageKinds()
     {

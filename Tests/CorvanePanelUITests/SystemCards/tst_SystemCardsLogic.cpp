@@ -2,11 +2,14 @@
 #include "CorvanePanelUI/Cards/System/KeepAwakeCardLogic.h"
 #include "CorvanePanelUI/Cards/System/QuickTogglesCardLogic.h"
 #include "CorvanePanelUI/Cards/System/SystemMonitorCardLogic.h"
+#include "CorvanePanelUI/Cards/System/SystemSampleHistory.h"
+#include "CorvanePanelUI/Cards/System/SystemSparklinePoints.h"
 #include "CorvaneModels/Clipboard/KeepAwake.h"
 #include "CorvaneServices/Desktop/QuickToggleState.h"
 #include "CorvaneServices/Monitor/SystemSample.h"
 
 #include <QtCore/QTimeZone>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -47,11 +50,13 @@ private slots:
 
     void keepAwakePresets()
     {
-        const QVariantList periods = KeepAwakeCardLogic::presetSeconds();
-        QCOMPARE(periods.size(), 3);
-        QCOMPARE(periods.at(0).toDouble(), 3600.0);
-        QCOMPARE(periods.at(1).toDouble(), 7200.0);
-        QVERIFY(!periods.at(2).isValid());
+        const QList<KeepAwakePreset> presets = KeepAwakeCardLogic::presets();
+        QCOMPARE(presets.size(), 3);
+        QCOMPARE(presets.at(0), (KeepAwakePreset{u"1h"_s, u"Keep awake for 1 hour"_s, 3600.0}));
+        QCOMPARE(presets.at(1), (KeepAwakePreset{u"2h"_s, u"Keep awake for 2 hours"_s, 7200.0}));
+        QCOMPARE(presets.at(2).title, u"∞"_s);
+        QCOMPARE(presets.at(2).name, u"Keep awake until turned off"_s);
+        QVERIFY(!presets.at(2).seconds.isValid());
     }
 
     void swatchColours_data()
@@ -151,6 +156,31 @@ private slots:
         QFETCH(double, ceiling);
         QFETCH(QList<QPointF>, points);
         QCOMPARE(SystemMonitorCardLogic::sparkline(values, ceiling, 60, 20), points);
+
+        // The sparkline's element: the same line, and the area under it closed along the
+        // bottom; neither without a line.
+        SystemSparklinePoints element;
+        element.setValues(values);
+        element.setCeiling(ceiling);
+        element.setWidth(60);
+        element.setHeight(20);
+        QCOMPARE(element.points(), points);
+        QCOMPARE(element.area(), (points.isEmpty() ? QList<QPointF>{} : points + QList<QPointF>{{60, 20}, {0, 20}}));
+    }
+
+    // The card's histories follow the samples it is handed.
+    void monitorHistories()
+    {
+        SystemSampleHistory history;
+        QSignalSpy changed(&history, &SystemSampleHistory::samplesChanged);
+        QCOMPARE(history.cpu(), QList<double>{});
+        QCOMPARE(history.downCeiling(), 1.0);
+        const QList<SystemSample> samples{{10, 40, 1, 100, 10}, {84.6, 90, 8589934592ULL, 0.5, 20}};
+        history.setSamples(QVariant::fromValue(samples));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(history.cpu(), (QList<double>{10, 84.6}));
+        QCOMPARE(history.down(), SystemMonitorCardLogic::downHistory(QVariant::fromValue(samples)));
+        QCOMPARE(history.downCeiling(), 100.0);
     }
 };
 

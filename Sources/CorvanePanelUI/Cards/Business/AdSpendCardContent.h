@@ -7,6 +7,7 @@
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// What the Meta ads card shows; the figures are empty without a snapshot of the chosen account.
@@ -25,6 +26,8 @@ struct AdSpendCardContent {
     /// The active campaigns; empty when unknown.
     Q_PROPERTY(QString active MEMBER active CONSTANT FINAL)
     Q_PROPERTY(QString link MEMBER link CONSTANT FINAL)
+    /// The impressions, clicks and click-through rate that are there, two spaces apart.
+    Q_PROPERTY(QString counts READ counts CONSTANT FINAL)
 
 public:
     BusinessCardFrameContent frame;
@@ -36,6 +39,15 @@ public:
     QString ctr;
     QString active;
     QString link;
+
+    [[nodiscard]] QString counts() const
+    {
+        QStringList parts;
+        for (const QString *part : {&impressions, &clicks, &ctr})
+            if (!part->isEmpty())
+                parts.append(*part);
+        return parts.join(QStringLiteral("  "));
+    }
 
     friend bool operator==(const AdSpendCardContent &, const AdSpendCardContent &) = default;
 };

@@ -2,6 +2,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
+#include <QtCore/QLocale>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -14,6 +15,8 @@ struct BigCalendarCell {
     QML_VALUE_TYPE(bigCalendarCell)
     Q_PROPERTY(QDateTime date MEMBER date CONSTANT FINAL)
     Q_PROPERTY(int number MEMBER number CONSTANT FINAL)
+    /// The day of the month written in the user's locale.
+    Q_PROPERTY(QString numberText READ numberText CONSTANT FINAL)
     Q_PROPERTY(bool inMonth MEMBER inMonth CONSTANT FINAL)
     Q_PROPERTY(bool isToday MEMBER isToday CONSTANT FINAL)
     Q_PROPERTY(bool isSelected MEMBER isSelected CONSTANT FINAL)
@@ -34,6 +37,8 @@ public:
     int eventCount = 0;
     /// The full date, and ", <n> events" when the day has any.
     QString accessibleName;
+
+    [[nodiscard]] QString numberText() const { return QLocale().toString(double(number), 'f', 0); }
 
     friend bool operator==(const BigCalendarCell &, const BigCalendarCell &) = default;
 };

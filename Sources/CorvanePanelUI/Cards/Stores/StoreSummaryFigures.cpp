@@ -9,6 +9,8 @@
 #include "CorvanePlatform/Localization/RelativeDateText.h"
 #include "CorvanePlatform/State/StatePropertyWatch.h"
 
+#include <QtCore/QLocale>
+
 
 using namespace Qt::StringLiterals;
 
@@ -87,11 +89,6 @@ struct ASCAppRef {
     [[nodiscard]] const QString &id() const { return app.id; }
 };
 
-QVariantMap lineMap(const StoreSummaryFigures::Line &line)
-{
-    return {{u"text"_s, line.text}, {u"dot"_s, line.dot}, {u"color"_s, line.color}};
-}
-
 } // namespace
 
 StoreSummaryFigures::StoreSummaryFigures(QObject *parent)
@@ -167,6 +164,11 @@ QString StoreSummaryFigures::noAccountHint() const
     return tr("Add an API key in Settings.");
 }
 
+QString StoreSummaryFigures::appCountText() const
+{
+    return QLocale().toString(double(m_apps.size()), 'f', 0);
+}
+
 QStringList StoreSummaryFigures::accountIDs() const
 {
     QStringList ids;
@@ -175,33 +177,47 @@ QStringList StoreSummaryFigures::accountIDs() const
     return ids;
 }
 
-QVariantList StoreSummaryFigures::pages() const
+namespace {
+
+StoreSummaryPage shownPage(const StoreSummaryFigures::Page &page)
 {
-    QVariantList out;
-    for (const Page &page : m_pages) {
-        QVariantMap map{{u"id"_s, page.id}, {u"name"_s, page.name}, {u"kind"_s, page.kind}};
-        if (page.cached) {
-            map.insert(u"appName"_s, page.cached->appName);
-            map.insert(u"primary"_s, page.cached->primary);
-            map.insert(u"secondary"_s, page.cached->secondary);
-            map.insert(u"rating"_s, page.cached->rating);
-        }
-        if (page.live) {
-            const Live &live = *page.live;
-            map.insert(u"title"_s, live.title);
-            map.insert(u"showsIcon"_s, live.showsIcon);
-            map.insert(u"iconURL"_s, live.iconURL);
-            map.insert(u"upper"_s, live.upper ? QVariant(lineMap(*live.upper)) : QVariant());
-            QVariantList lower;
-            for (const Line &line : live.lower)
-                lower.append(lineMap(line));
-            map.insert(u"lower"_s, lower);
-            map.insert(u"footer"_s, live.footer ? QVariant(lineMap(*live.footer)) : QVariant());
-            map.insert(u"rating"_s, live.rating);
-        }
-        out.append(map);
+    using Line = StoreSummaryFigures::Line;
+    StoreSummaryPage shown{.id = page.id, .name = page.name, .kind = page.kind};
+    if (page.cached) {
+        shown.appName = page.cached->appName;
+        shown.primary = page.cached->primary;
+        shown.secondary = page.cached->secondary;
+        shown.rating = page.cached->rating;
     }
+    if (page.live) {
+        const StoreSummaryFigures::Live &live = *page.live;
+        shown.title = live.title;
+        shown.showsIcon = live.showsIcon;
+        shown.iconURL = live.iconURL;
+        shown.hasUpper = live.upper.has_value();
+        shown.upper = live.upper.value_or(Line{});
+        shown.lower = live.lower;
+        shown.hasFooter = live.footer.has_value();
+        shown.footer = live.footer.value_or(Line{});
+        shown.rating = live.rating;
+    }
+    return shown;
+}
+
+} // namespace
+
+QList<StoreSummaryPage> StoreSummaryFigures::pages() const
+{
+    QList<StoreSummaryPage> out;
+    out.reserve(m_pages.size());
+    for (const Page &page : m_pages)
+        out.append(shownPage(page));
     return out;
+}
+
+StoreSummaryPage StoreSummaryFigures::firstPage() const
+{
+    return m_pages.isEmpty() ? StoreSummaryPage{} : shownPage(m_pages.constFirst());
 }
 
 void StoreSummaryFigures::selectAccount(const QString &id)

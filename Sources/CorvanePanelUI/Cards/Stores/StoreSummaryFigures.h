@@ -1,6 +1,8 @@
 #pragma once
 
 #include "StoreSummaryApp.h"
+#include "StoreSummaryLine.h"
+#include "StoreSummaryPage.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
@@ -8,8 +10,6 @@
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
-#include <QtCore/QVariantList>
-#include <QtCore/QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
@@ -37,22 +37,18 @@ class StoreSummaryFigures : public QObject
     Q_PROPERTY(QString status READ status NOTIFY changed FINAL)
     /// The apps of the selected account, in the model's order.
     Q_PROPERTY(QList<StoreSummaryApp> apps READ apps NOTIFY changed FINAL)
+    /// The number of apps in the menu, written in the user's locale.
+    Q_PROPERTY(QString appCountText READ appCountText NOTIFY changed FINAL)
     Q_PROPERTY(QStringList accountIDs READ accountIDs NOTIFY changed FINAL)
     /// The selected account's id as text; empty when none.
     Q_PROPERTY(QString selectedAccountID READ selectedAccountID NOTIFY changed FINAL)
-    /// One page per account, in list order: {id, name, kind} with kind "live", "status",
-    /// "cached" (+ appName, primary, secondary, rating) or "placeholder"; a live page also
-    /// carries the fields of `live`.
-    Q_PROPERTY(QVariantList pages READ pages NOTIFY changed FINAL)
+    /// One page per account, in list order.
+    Q_PROPERTY(QList<StoreSummaryPage> pages READ pages NOTIFY changed FINAL)
+    /// The first account's page; an empty page (no kind) when there is no account.
+    Q_PROPERTY(StoreSummaryPage firstPage READ firstPage NOTIFY changed FINAL)
 
 public:
-    /// One line of a page: its text, the status dot's colour name ("" for no dot) and its
-    /// text colour name ("" for the style's own).
-    struct Line {
-        QString text;
-        QString dot;
-        QString color;
-    };
+    using Line = StoreSummaryLine;
     /// The live view of the tracked app; absent parts are left out.
     struct Live {
         QString title;
@@ -94,9 +90,11 @@ public:
     [[nodiscard]] bool busy() const { return m_busy; }
     [[nodiscard]] QString status() const { return m_status; }
     [[nodiscard]] QList<StoreSummaryApp> apps() const { return m_apps; }
+    [[nodiscard]] QString appCountText() const;
     [[nodiscard]] QStringList accountIDs() const;
     [[nodiscard]] QString selectedAccountID() const { return m_selectedID; }
-    [[nodiscard]] QVariantList pages() const;
+    [[nodiscard]] QList<StoreSummaryPage> pages() const;
+    [[nodiscard]] StoreSummaryPage firstPage() const;
     [[nodiscard]] const QList<Page> &pageList() const { return m_pages; }
 
     Q_INVOKABLE void selectAccount(const QString &id);

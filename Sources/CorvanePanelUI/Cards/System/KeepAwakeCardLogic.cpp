@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 std::optional<QDateTime> endOf(const QVariant &until)
@@ -40,10 +42,20 @@ QString KeepAwakeCardLogic::remainingText(const QVariant &until, const QDateTime
     return QString::number(seconds / 60) + u':' + twoDigits(seconds % 60);
 }
 
-QVariantList KeepAwakeCardLogic::presetSeconds()
+QList<KeepAwakePreset> KeepAwakeCardLogic::presets()
 {
-    QVariantList periods;
-    for (const std::optional<double> &period : KeepAwake::presets())
-        periods.append(period ? QVariant(*period) : QVariant());
-    return periods;
+    const auto texts = [](const std::optional<double> &period) -> std::pair<QString, QString> {
+        if (!period)
+            return {u"∞"_s, QCoreApplication::translate("KeepAwakeCard", "Keep awake until turned off")};
+        const int hours = int(*period / 3600);
+        return {u"%1h"_s.arg(hours), hours == 1
+                    ? QCoreApplication::translate("KeepAwakeCard", "Keep awake for 1 hour")
+                    : QCoreApplication::translate("KeepAwakeCard", "Keep awake for %1 hours").arg(hours)};
+    };
+    QList<KeepAwakePreset> presets;
+    for (const std::optional<double> &period : KeepAwake::presets()) {
+        const auto [title, name] = texts(period);
+        presets.append({title, name, period ? QVariant(*period) : QVariant()});
+    }
+    return presets;
 }

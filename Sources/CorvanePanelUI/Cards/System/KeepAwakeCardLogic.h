@@ -1,6 +1,9 @@
 #pragma once
 
+#include "KeepAwakePreset.h"
+
 #include <QtCore/QDateTime>
+#include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
@@ -12,6 +15,8 @@ class KeepAwakeCardLogic : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /// The three preset chips, in the card's order.
+    Q_PROPERTY(QList<KeepAwakePreset> presets READ presets CONSTANT FINAL)
 
 public:
     using QObject::QObject;
@@ -20,6 +25,5 @@ public:
     /// The time left: "Until off" for a period without end, else "1:29:59" from an hour on and
     /// "59:59" below, to the nearest second (ties to even), never below "0:00".
     Q_INVOKABLE [[nodiscard]] static QString remainingText(const QVariant &until, const QDateTime &now);
-    /// The three presets' periods in seconds, none for "until turned off".
-    Q_INVOKABLE [[nodiscard]] static QVariantList presetSeconds();
+    [[nodiscard]] static QList<KeepAwakePreset> presets();
 };

@@ -72,7 +72,8 @@ Item {
             objectName: "memoMeter"
             visible: band.recording
             width: parent.width
-            meter: band.meter
+            level: band.meter ? band.meter.level : 0
+            elapsed: band.meter ? band.meter.elapsed : 0
             accent: band.accent
         }
         Text {

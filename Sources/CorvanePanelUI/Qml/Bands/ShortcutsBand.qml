@@ -302,7 +302,7 @@ Item {
                 boundsBehavior: Flickable.StopAtBounds
                 model: band.visibleLinks
                 // Brings the tile at `index` to the leading edge, springing unless motion is reduced.
-                function scrollTo(index) {
+                function scrollTo(index: int) {
                     const before = contentX
                     positionViewAtIndex(index, ListView.Beginning)
                     const after = contentX

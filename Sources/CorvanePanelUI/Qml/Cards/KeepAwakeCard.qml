@@ -197,18 +197,14 @@ Item {
                     enabled: !card.isOn
                     spacing: 4
                     Repeater {
-                        model: [
-                            { title: "1h", name: "Keep awake for 1 hour" },
-                            { title: "2h", name: "Keep awake for 2 hours" },
-                            { title: "∞", name: "Keep awake until turned off" },
-                        ]
+                        model: KeepAwakeCardLogic.presets
                         delegate: Chip {
-                            required property var modelData
+                            required property keepAwakePreset modelData
                             required property int index
                             objectName: "keepAwakePreset" + index
                             text: modelData.title
                             name: modelData.name
-                            onClicked: card.systemCard.startKeepAwake(KeepAwakeCardLogic.presetSeconds()[index])
+                            onClicked: card.systemCard.startKeepAwake(modelData.seconds)
                         }
                     }
                 }

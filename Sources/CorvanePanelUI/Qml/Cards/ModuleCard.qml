@@ -84,7 +84,7 @@ Item {
                 setUp(view)
             }
 
-            function setUp(view) {
+            function setUp(view: Item) {
                 card.cardView = view
                 if (card.way === "face")
                     return

@@ -167,11 +167,13 @@ Item {
 
             // Small: two rate lines and the feedback totals.
             Column {
+                id: smallColumn
                 objectName: "vitalsSmall"
                 anchors.fill: parent
                 visible: card.content.content === "data" && card.layout === "small"
                 spacing: 4
                 PlayButton {
+                    id: smallPlay
                     width: parent.width
                     visible: card.content.hasPlay
                     onActivated: card.openPlay()
@@ -184,8 +186,8 @@ Item {
                 }
                 Item {
                     width: 1
-                    height: Math.max(0, parent.height - parent.children[0].height * (card.content.hasPlay ? 1 : 0)
-                                     - summary.height - 2 * parent.spacing)
+                    height: Math.max(0, smallColumn.height - smallPlay.height * (card.content.hasPlay ? 1 : 0)
+                                     - summary.height - 2 * smallColumn.spacing)
                 }
                 VitalsFeedbackSummary {
                     id: summary

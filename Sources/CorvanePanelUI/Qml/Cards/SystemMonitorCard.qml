@@ -23,6 +23,11 @@ Item {
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color hot: Appearance.systemColor("orange", true)
 
+    SystemSampleHistory {
+        id: history
+        samples: card.systemCard.systemSamples
+    }
+
     // `base` turning orange as far as `heat` (0…1) has gone.
     function heated(base: color, heat: real): color {
         return Qt.rgba(base.r + (hot.r - base.r) * heat, base.g + (hot.g - base.g) * heat,
@@ -138,10 +143,7 @@ Item {
                 objectName: "systemCPUSparkline"
                 width: parent.width - 22 - 36 - 2 * parent.spacing
                 height: parent.height
-                // The linter reads the helper's list of numbers as one number.
-                // qmllint disable type
-                values: SystemMonitorCardLogic.cpuHistory(card.systemCard.systemSamples)
-                // qmllint enable type
+                values: history.cpu
                 ceiling: 100
                 tint: card.heated(card.accent, cpuValue.heat)
             }
@@ -229,11 +231,8 @@ Item {
                 objectName: "systemDownSparkline"
                 width: parent.width - 22 - 66 - 2 * parent.spacing
                 height: parent.height
-                // The linter reads the helper's list of numbers as one number.
-                // qmllint disable type
-                values: SystemMonitorCardLogic.downHistory(card.systemCard.systemSamples)
-                // qmllint enable type
-                ceiling: SystemMonitorCardLogic.downCeiling(card.systemCard.systemSamples)
+                values: history.down
+                ceiling: history.downCeiling
                 tint: card.accent
             }
         }

@@ -306,22 +306,13 @@ Item {
 
     // The edges and corners resize the window; none while locked.
     Repeater {
-        model: view.locked ? [] : [
-            { edges: Qt.LeftEdge, x: 0, y: 12, w: 6, h: -24, shape: Qt.SizeHorCursor },
-            { edges: Qt.RightEdge, x: -6, y: 12, w: 6, h: -24, shape: Qt.SizeHorCursor },
-            { edges: Qt.TopEdge, x: 12, y: 0, w: -24, h: 6, shape: Qt.SizeVerCursor },
-            { edges: Qt.BottomEdge, x: 12, y: -6, w: -24, h: 6, shape: Qt.SizeVerCursor },
-            { edges: Qt.TopEdge | Qt.LeftEdge, x: 0, y: 0, w: 12, h: 12, shape: Qt.SizeFDiagCursor },
-            { edges: Qt.BottomEdge | Qt.RightEdge, x: -12, y: -12, w: 12, h: 12, shape: Qt.SizeFDiagCursor },
-            { edges: Qt.TopEdge | Qt.RightEdge, x: -12, y: 0, w: 12, h: 12, shape: Qt.SizeBDiagCursor },
-            { edges: Qt.BottomEdge | Qt.LeftEdge, x: 0, y: -12, w: 12, h: 12, shape: Qt.SizeBDiagCursor }
-        ]
+        model: view.locked ? [] : LyricsViewLogic.resizeHandles
         delegate: MouseArea {
-            required property var modelData
+            required property lyricsResizeHandle modelData
             x: modelData.x < 0 ? view.width + modelData.x : modelData.x
             y: modelData.y < 0 ? view.height + modelData.y : modelData.y
-            width: modelData.w <= 0 ? view.width + modelData.w : modelData.w
-            height: modelData.h <= 0 ? view.height + modelData.h : modelData.h
+            width: modelData.width <= 0 ? view.width + modelData.width : modelData.width
+            height: modelData.height <= 0 ? view.height + modelData.height : modelData.height
             cursorShape: modelData.shape
             onPressed: view.resizeRequested(modelData.edges)
         }

@@ -30,7 +30,7 @@ FocusScope {
     implicitWidth: 340
     implicitHeight: 420
 
-    function play(channel) {
+    function play(channel: m3uChannel) {
         list.m3uPlayer.playM3U(channel)
         list.close()
     }

@@ -9,11 +9,12 @@ import Corvane.SharedUI
 Item {
     id: view
 
-    /// The recorder's meter: `level` (0…1) and `elapsed` (seconds).
-    property var meter
+    /// The recorder's input level, 0…1.
+    property real level: 0
+    /// The time recorded, in seconds.
+    property real elapsed: 0
     property color accent: Appearance.deckAccent(true)
 
-    readonly property real level: view.meter ? view.meter.level : 0
     readonly property int lit: MediaSurfaceLogic.litCapsules(level)
 
     implicitHeight: 28
@@ -25,7 +26,7 @@ Item {
         Text {
             objectName: "meterElapsed"
             anchors.verticalCenter: parent.verticalCenter
-            text: MediaSurfaceLogic.clockText(view.meter ? view.meter.elapsed : 0)
+            text: MediaSurfaceLogic.clockText(view.elapsed)
             textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 20

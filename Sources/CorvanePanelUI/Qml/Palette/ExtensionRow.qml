@@ -14,9 +14,8 @@ Item {
     required property searchPaletteModule module
     property bool isEnabled: false
     property bool isSelected: false
-    // How the icon tile follows a switch (a spring's duration and curve); var, since a row
-    // made without one holds null, which a value type cannot.
-    property var tileAnimation
+    // How the icon tile follows a switch: a spring's duration and curve.
+    required property deckAnimation tileAnimation
     signal selectRequested()
     signal toggleRequested()
 
@@ -63,13 +62,13 @@ Item {
             property real springFrom: 0
             property real springProgress: 1
             readonly property real amount: springFrom + ((row.isEnabled ? 1 : 0) - springFrom)
-                                            * (row.tileAnimation ? row.tileAnimation.valueAt(springProgress) : 1)
+                                            * row.tileAnimation.valueAt(springProgress)
             color: Qt.rgba(row.accent.r * amount + (1 - amount), row.accent.g * amount + (1 - amount),
                            row.accent.b * amount + (1 - amount), 0.06 + 0.10 * amount)
 
             onEnabledTargetChanged: {
                 const previous = enabledTarget ? 0 : 1
-                springFrom = springFrom + (previous - springFrom) * (row.tileAnimation ? row.tileAnimation.valueAt(springProgress) : 1)
+                springFrom = springFrom + (previous - springFrom) * row.tileAnimation.valueAt(springProgress)
                 springProgress = 0
                 tileSpring.restart()
             }
@@ -79,7 +78,7 @@ Item {
                 property: "springProgress"
                 from: 0
                 to: 1
-                duration: row.tileAnimation ? row.tileAnimation.duration : 0
+                duration: row.tileAnimation.duration
             }
 
             // The "on" copy and the "off" copy trade places: opacity, scale and blur.

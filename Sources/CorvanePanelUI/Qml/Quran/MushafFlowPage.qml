@@ -38,7 +38,7 @@ Item {
     readonly property alias scroller: scroller
 
     // The item the page scrolls to: the selected ayah's first word.
-    function anchorItem() {
+    function anchorItem(): Item {
         const name = "ayah-" + quranState.quranAyahNumber
         for (let i = 0; i < flow.children.length; ++i) {
             if (flow.children[i].objectName === name)
@@ -47,15 +47,16 @@ Item {
         return null
     }
 
-    function scrollToSelected(animated) {
+    function scrollToSelected(animated: bool) {
         // The words and the column are placed before the next frame; read them placed now.
         flow.forceLayout()
         stack.forceLayout()
-        const target = anchorItem()
+        // var: Qt 6.4's compiler cannot check a block-scoped name that an inner block reads.
+        var target = anchorItem()
         if (!target)
             return
-        const y = target.mapToItem(scroller.contentItem, 0, 0).y
-        const offset = MushafPageLogic.centredOffset(y, target.height, scroller.height, scroller.contentHeight)
+        var y = target.mapToItem(scroller.contentItem, 0, 0).y
+        var offset = MushafPageLogic.centredOffset(y, target.height, scroller.height, scroller.contentHeight)
         scrollAnimation.stop()
         if (animated && !Motion.reduce) {
             scrollFrom = scroller.contentY

@@ -32,7 +32,7 @@ Item {
         return QuranCardLogic.position(quranState)
     }
     readonly property var surahChoices: QuranReaderLogic.surahChoices(quranState.quranSurahs)
-    readonly property var pageBadge: QuranReaderLogic.pageBadge(quranState.quranMushafPage)
+    readonly property quranPageBadge pageBadge: QuranReaderLogic.pageBadge(quranState.quranMushafPage)
     readonly property bool bookmarked: {
         quranState.quranBookmarks
         quranState.quranSurahNumber
@@ -109,12 +109,12 @@ Item {
                 }
                 Row {
                     objectName: "quranPageBadge"
-                    visible: reader.pageBadge.length === 2
+                    visible: reader.pageBadge.shown
                     spacing: 5
                     Text {
                         objectName: "quranPageText"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: reader.pageBadge[0] ?? ""
+                        text: reader.pageBadge.page
                         textFormat: Text.PlainText
                         font.pixelSize: 8
                         font.bold: true
@@ -132,7 +132,7 @@ Item {
                     Text {
                         objectName: "quranJuzText"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: reader.pageBadge[1] ?? ""
+                        text: reader.pageBadge.juz
                         textFormat: Text.PlainText
                         font.pixelSize: 8
                         font.bold: true

@@ -20,7 +20,7 @@ Item {
     property bool iconPulse: false
 
     Accessible.role: Accessible.StaticText
-    Accessible.name: [view.event.eyebrow, view.event.title, view.event.detail].filter(t => t).join(", ")
+    Accessible.name: view.event.spokenName
 
     Row {
         id: row

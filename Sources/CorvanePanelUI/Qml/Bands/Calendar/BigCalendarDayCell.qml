@@ -60,7 +60,7 @@ Item {
                 Text {
                     objectName: "dayNumber"
                     anchors.centerIn: parent
-                    text: cell.day.number.toLocaleString(Qt.locale(), "f", 0)
+                    text: cell.day.numberText
                     textFormat: Text.PlainText
                     font.pixelSize: 9
                     font.weight: cell.day.isToday ? Font.Bold : Font.Medium

@@ -11,7 +11,13 @@ MarketCardView {
 
     required property MarketsFeature markets
     readonly property MarketsState marketsState: markets.state
-    readonly property var quote: MarketCardLogic.cryptoQuote(marketsState.cryptoQuotes, entry)
+
+    MarketEntryFigures {
+        id: figures
+        state: card.marketsState
+        crypto: true
+        entry: card.entry
+    }
 
     entries: marketsState.cryptoIDs
     symbol: "bitcoinsign.circle"
@@ -20,13 +26,13 @@ MarketCardView {
     nextLabel: qsTr("Next coin")
     caption: qsTr("CoinGecko · 7d")
 
-    hasQuote: quote !== undefined
-    name: hasQuote ? quote.symbol : ""
-    price: hasQuote ? MarketCardLogic.cryptoPrice(quote) : ""
-    pill: hasQuote ? MarketCardLogic.cryptoPill(quote) : ""
-    up: hasQuote && MarketCardLogic.cryptoRises(quote)
-    history: MarketCardLogic.history(marketsState.cryptoHistory, marketsState.cryptoHistoryID, entry)
-    message: MarketCardLogic.message(marketsState.cryptoError)
+    hasQuote: figures.hasQuote
+    name: figures.name
+    price: figures.price
+    pill: figures.pill
+    up: figures.up
+    history: figures.history
+    message: figures.message
 
     onHistoryWanted: entry => markets.refreshCryptoHistory(entry)
 }

@@ -17,7 +17,8 @@ Item {
     property list<string> entries
     // Position in the list; kept while the card stays in the deck, never negative.
     property int index: 0
-    readonly property var entry: MarketCardLogic.entry(entries, index)
+    // The shown ticker or coin id; empty for an empty list.
+    readonly property string entry: entries.length > 0 ? entries[MarketCardLogic.steppedIndex(index, 0, entries.length)] : ""
 
     property string symbol
     property string title
@@ -54,9 +55,8 @@ Item {
     function select() {
         index = MarketCardLogic.selectedIndex(index, entries.length)
         // Worked out here: a list change reaches this handler before the entry's binding.
-        const shown = MarketCardLogic.entry(entries, index)
-        if (shown !== undefined)
-            historyWanted(shown)
+        if (entries.length > 0)
+            historyWanted(entries[index])
     }
 
     // Only a changed list counts, not the first: the appearance asks for the first one.

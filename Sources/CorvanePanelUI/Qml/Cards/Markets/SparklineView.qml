@@ -14,11 +14,18 @@ Item {
     property list<real> values
     property bool up: true
 
-    readonly property bool showsMidline: SparklineGeometry.showsMidline(values)
-    readonly property var points: SparklineGeometry.points(values, width, height)
-    readonly property var fillPoints: SparklineGeometry.fillPoints(values, width, height)
+    readonly property bool showsMidline: geometry.showsMidline
+    readonly property list<point> points: geometry.points
+    readonly property list<point> fillPoints: geometry.fillPoints
     readonly property color tint: Appearance.systemColor(up ? "green" : "red", true)
-    readonly property point lastPoint: points.length > 0 ? points[points.length - 1] : Qt.point(0, 0)
+    readonly property point lastPoint: geometry.lastPoint
+
+    SparklinePoints {
+        id: geometry
+        values: sparkline.values
+        width: sparkline.width
+        height: sparkline.height
+    }
 
     Shape {
         objectName: "sparklineMidline"

@@ -10,7 +10,13 @@ MarketCardView {
 
     required property MarketsFeature markets
     readonly property MarketsState marketsState: markets.state
-    readonly property var quote: MarketCardLogic.stockQuote(marketsState.stockQuotes, entry)
+
+    MarketEntryFigures {
+        id: figures
+        state: card.marketsState
+        crypto: false
+        entry: card.entry
+    }
 
     entries: marketsState.stockSymbols
     symbol: "chart.line.uptrend.xyaxis"
@@ -19,13 +25,13 @@ MarketCardView {
     nextLabel: qsTr("Next symbol")
     caption: qsTr("CNBC · Yahoo 1mo")
 
-    hasQuote: quote !== undefined
-    name: hasQuote ? entry : ""
-    price: hasQuote ? MarketCardLogic.stockPrice(quote) : ""
-    pill: hasQuote ? MarketCardLogic.stockPill(quote) : ""
-    up: hasQuote && MarketCardLogic.stockRises(quote)
-    history: MarketCardLogic.history(marketsState.stockHistory, marketsState.stockHistorySymbol, entry)
-    message: MarketCardLogic.message(marketsState.stockError)
+    hasQuote: figures.hasQuote
+    name: figures.name
+    price: figures.price
+    pill: figures.pill
+    up: figures.up
+    history: figures.history
+    message: figures.message
 
     onHistoryWanted: entry => markets.refreshStockHistory(entry)
 }

@@ -79,7 +79,7 @@ BusinessCardFrame {
             id: counts
             objectName: "adSpendCounts"
             width: bottomRow.width - (active.text !== "" ? metrics.advanceWidth(active.text) * bottomRow.fit + 6 : 0)
-            text: [card.content.impressions, card.content.clicks, card.content.ctr].filter(t => !!t).join("  ")
+            text: card.content.counts
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: 8 * bottomRow.fit

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import Corvane.SharedUI
+import Corvane.PanelUI
 
 // The tracked app of the selected account: its name (with the icon where the store has one),
 // the line below it, the lines at the bottom and the last line with the rating.
@@ -9,33 +10,30 @@ Item {
     id: live
     objectName: "storeLiveView"
 
-    // A live page of StoreSummaryFigures.pages and its lines: maps, the pages have no value type yet.
-    property var page
+    property storeSummaryPage page
     readonly property StoreColors colors: StoreColors {}
-    readonly property var upper: page ? page.upper : undefined
-    readonly property var footer: page ? page.footer : undefined
+    readonly property color secondary: colors.secondary
 
     component DotLine: Row {
         id: dotLine
-        // One line map of the page.
-        property var line
+        property storeSummaryLine line
         property int pixelSize: 9
         spacing: 5
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
-            visible: (dotLine.line?.dot ?? "") !== ""
+            visible: dotLine.line.dot !== ""
             width: 6
             height: 6
             radius: 3
-            color: live.colors.of(dotLine.line?.dot ?? "", live.colors.secondary)
+            color: live.colors.of(dotLine.line.dot, live.secondary)
         }
         Text {
             objectName: "lineText"
-            width: dotLine.width - (dotLine.line?.dot ? 11 : 0)
-            text: dotLine.line?.text ?? ""
+            width: dotLine.width - (dotLine.line.dot !== "" ? 11 : 0)
+            text: dotLine.line.text
             textFormat: Text.PlainText
-            font.pixelSize: dotLine.line?.color === "faint" ? 8 : dotLine.pixelSize
-            color: live.colors.of(dotLine.line?.color ?? "", live.colors.secondary)
+            font.pixelSize: dotLine.line.color === "faint" ? 8 : dotLine.pixelSize
+            color: live.colors.of(dotLine.line.color, live.secondary)
             maximumLineCount: 1
             elide: Text.ElideRight
         }
@@ -52,7 +50,7 @@ Item {
             spacing: 6
             Item {
                 objectName: "appIcon"
-                visible: live.page?.showsIcon ?? false
+                visible: live.page.showsIcon
                 width: 16
                 height: 16
                 anchors.verticalCenter: parent.verticalCenter
@@ -61,7 +59,7 @@ Item {
                     visible: icon.status !== Image.Ready
                     name: "app.dashed"
                     size: 12
-                    color: live.colors.secondary
+                    color: live.secondary
                 }
                 Image {
                     id: icon
@@ -69,15 +67,15 @@ Item {
                     anchors.fill: parent
                     asynchronous: true
                     fillMode: Image.PreserveAspectFit
-                    source: live.page?.iconURL ?? ""
+                    source: live.page.iconURL
                     visible: status === Image.Ready
                 }
             }
             Text {
                 objectName: "liveTitle"
-                width: parent.width - (live.page?.showsIcon ? 22 : 0)
+                width: parent.width - (live.page.showsIcon ? 22 : 0)
                 anchors.verticalCenter: parent.verticalCenter
-                text: live.page?.title ?? ""
+                text: live.page.title
                 textFormat: Text.PlainText
                 font.pixelSize: 11
                 font.bold: true
@@ -89,8 +87,8 @@ Item {
         DotLine {
             objectName: "liveUpper"
             width: parent.width
-            visible: live.upper !== undefined && live.upper !== null
-            line: live.upper
+            visible: live.page.hasUpper
+            line: live.page.upper
         }
     }
 
@@ -102,10 +100,9 @@ Item {
         spacing: 2
 
         Repeater {
-            model: live.page?.lower ?? []
+            model: live.page.lower
             DotLine {
-                // One line map of the page's lower lines.
-                required property var modelData
+                required property storeSummaryLine modelData
                 required property int index
                 objectName: "liveLower" + index
                 width: parent ? parent.width : 0
@@ -120,7 +117,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: (live.footer !== undefined && live.footer !== null) || (live.page?.rating ?? "") !== ""
+        visible: live.page.hasFooter || live.page.rating !== ""
         height: visible ? Math.max(footerText.implicitHeight, stars.implicitHeight) : 0
 
         Text {
@@ -130,11 +127,11 @@ Item {
             anchors.right: stars.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            text: live.footer?.text ?? ""
+            text: live.page.footer.text
             textFormat: Text.PlainText
             font.pixelSize: 8
             font.weight: Font.DemiBold
-            color: live.colors.of(live.footer?.color ?? "", live.colors.secondary)
+            color: live.colors.of(live.page.footer.color, live.secondary)
             maximumLineCount: 1
             elide: Text.ElideRight
         }
@@ -143,7 +140,7 @@ Item {
             objectName: "liveRating"
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            rating: live.page?.rating ?? ""
+            rating: live.page.rating
             tint: Appearance.systemColor("yellow", true)
         }
     }

@@ -64,7 +64,7 @@ Item {
                     objectName: "appCount"
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    text: Number(card.figures.apps.length).toLocaleString(Qt.locale(), "f", 0)
+                    text: card.figures.appCountText
                     font.family: "monospace"
                     font.pixelSize: 8
                     font.bold: true
@@ -134,7 +134,7 @@ Item {
             objectName: "singlePage"
             anchors.fill: parent
             visible: card.accountCount === 1
-            page: card.accountCount === 1 ? card.figures.pages[0] : undefined
+            page: card.figures.firstPage
             status: card.figures.status
         }
 

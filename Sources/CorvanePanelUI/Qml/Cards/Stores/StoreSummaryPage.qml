@@ -1,19 +1,19 @@
 import QtQuick
+import Corvane.PanelUI
 
 // One account's page: the live view, the status sentence, the cached summary or the placeholder.
 Item {
     id: slot
 
-    // One page of StoreSummaryFigures.pages, a map: the pages have no value type yet.
-    property var page
+    property storeSummaryPage page
     property string status
-    readonly property string kind: page?.kind ?? ""
+    readonly property string kind: page.kind
     readonly property StoreColors colors: StoreColors {}
 
     StoreLiveView {
         anchors.fill: parent
         visible: slot.kind === "live"
-        page: slot.kind === "live" ? slot.page : undefined
+        page: slot.page
     }
     Text {
         objectName: "pageStatus"
@@ -30,14 +30,14 @@ Item {
     CachedTeamSummary {
         anchors.fill: parent
         visible: slot.kind === "cached"
-        appName: slot.page?.appName ?? ""
-        primary: slot.page?.primary ?? ""
-        secondary: slot.page?.secondary ?? ""
-        rating: slot.kind === "cached" ? slot.page?.rating ?? "" : ""
+        appName: slot.page.appName
+        primary: slot.page.primary
+        secondary: slot.page.secondary
+        rating: slot.kind === "cached" ? slot.page.rating : ""
     }
     TeamPendingPage {
         anchors.fill: parent
         visible: slot.kind === "placeholder"
-        name: slot.page?.name ?? ""
+        name: slot.page.name
     }
 }

@@ -76,8 +76,7 @@ Item {
 
         delegate: Item {
             id: pageSlot
-            // One page of StoreSummaryFigures.pages, a map: the pages have no value type yet.
-            required property var modelData
+            required property storeSummaryPage modelData
             required property int index
             objectName: "teamPage" + index
             width: pager.width

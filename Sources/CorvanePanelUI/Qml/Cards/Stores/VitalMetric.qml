@@ -48,7 +48,7 @@ Column {
         }
         Row {
             id: statusRow
-            anchors.baseline: parent.children[0].baseline
+            anchors.baseline: rateText.baseline
             visible: tile.hasRate && tile.statusRoom >= statusSymbol.width
             spacing: 2
             Symbol {

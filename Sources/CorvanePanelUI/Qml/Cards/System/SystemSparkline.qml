@@ -11,10 +11,18 @@ Shape {
     property real ceiling: 100
     property color tint: "white"
 
-    readonly property var points: SystemMonitorCardLogic.sparkline(values, ceiling, width, height)
-    readonly property var area: points.length > 1 ? points.concat([Qt.point(width, height), Qt.point(0, height)]) : []
+    readonly property list<point> points: geometry.points
+    readonly property list<point> area: geometry.area
 
     visible: points.length > 1
+
+    SystemSparklinePoints {
+        id: geometry
+        values: sparkline.values
+        ceiling: sparkline.ceiling
+        width: sparkline.width
+        height: sparkline.height
+    }
     Accessible.ignored: true
 
     ShapePath {
