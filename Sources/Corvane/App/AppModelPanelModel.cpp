@@ -61,9 +61,10 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
         QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
     QObject::connect(m_model.quran()->state(), &QuranState::quranExpandedChanged, m_rootModel.get(),
                      [this] { layoutDidChange(); });
+    QObject::connect(m_model.pdfQuickEdit()->state(), &PDFQuickEditState::pdfDocumentOpenChanged, m_rootModel.get(),
+                     [this] { layoutDidChange(); });
     for (auto changed : {&AppModelState::showsTrackDetailsChanged,
-                         &AppModelState::showsLyricsFocusChanged, &AppModelState::pdfDocumentOpenChanged,
-                         &AppModelState::agentComposerHeightChanged})
+                         &AppModelState::showsLyricsFocusChanged, &AppModelState::agentComposerHeightChanged})
         QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
     // A band set up (or emptied) grows (or shrinks) with the deck; the states it is told by
     // change far more often than that.
@@ -276,7 +277,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.visibleCardModules = m_model.visibleCardModules();
     settings.cameraPreviewExpanded = m_model.cameraPreviewExpanded();
     settings.quranExpanded = m_model.quran()->state()->quranExpanded();
-    settings.pdfDocumentOpen = m_model.pdfDocumentOpen();
+    settings.pdfDocumentOpen = m_model.pdfQuickEdit()->state()->pdfDocumentOpen();
     settings.showsTrackDetails = m_model.showsTrackDetails();
     settings.showsLyricsFocus = m_model.showsLyricsFocus();
     settings.layoutCardRowsHeight = m_model.layoutCardRowsHeight();

@@ -103,7 +103,7 @@ QList<QQuickWindow *> CorvaneApp::shownPanelWindows() const
 
 void CorvaneApp::quit(bool askFirst)
 {
-    if (m_quitting || (askFirst && m_model->holdQuitForPdfEdits()))
+    if (m_quitting || (askFirst && m_model->pdfQuickEdit()->holdQuitForPdfEdits()))
         return;
     m_quitting = true;
     m_delegate.applicationWillTerminate();

@@ -142,7 +142,7 @@ bool AppModel::openPrivacySettings(const QString &anchor)
 void AppModel::quitApp()
 {
     trace("quitApp"_L1);
-    if (holdQuitForPdfEdits())
+    if (m_pdfQuickEdit->holdQuitForPdfEdits())
         return;
     QCoreApplication::quit();
 }

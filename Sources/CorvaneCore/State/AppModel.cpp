@@ -246,6 +246,8 @@ void AppModel::createFeatures()
     m_tvRemote = new TVRemoteFeature(featureContext(), *m_tvRemoteService, this);
     connect(m_tvRemote, &TVRemoteFeature::moduleSettingsRequested, this,
             [this] { openModuleSettings(ModuleID::tvRemote); });
+    m_pdfQuickEdit = new PDFQuickEditFeature(featureContext(), PDFQuickEditServices::engine(
+        &ImageConverterService::presentModal, [this]() -> DesktopNotifications & { return notifications(); }), this);
     m_smartHome = new SmartHomeFeature(featureContext(), SmartHomeServices{
         .cloudAddress = [this](TuyaRegion region) { return m_factory->tuyaBaseAddress(region); },
     }, this);

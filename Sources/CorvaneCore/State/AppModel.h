@@ -29,7 +29,6 @@
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvaneServices/Media/M3ULoader.h"
 #include "CorvaneServices/Media/StreamPlayer.h"
-#include "CorvaneServices/PDF/PDFEditedPage.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -48,7 +47,6 @@ class AgentHookCenter;
 class AlertSound;
 class AppModelFactory;
 class ArtworkService;
-struct PDFQuickEditSession;
 class AudioRecorderService;
 class AudioSpectrumService;
 class BookService;
@@ -154,6 +152,7 @@ public:
     [[nodiscard]] MarketsFeature *markets() const { return m_markets; }
     [[nodiscard]] RevenueFeature *revenue() const { return m_revenue; }
     [[nodiscard]] TVRemoteFeature *tvRemote() const { return m_tvRemote; }
+    [[nodiscard]] PDFQuickEditFeature *pdfQuickEdit() const { return m_pdfQuickEdit; }
     [[nodiscard]] SmartHomeFeature *smartHome() const { return m_smartHome; }
     [[nodiscard]] AnalyticsFeature *analytics() const { return m_analytics; }
     [[nodiscard]] UptimeFeature *uptime() const { return m_uptime; }
@@ -694,58 +693,6 @@ public:
     /// Installs a decoded file as the source; the plain setter stays for the full image alone.
     void setImageConverterSource(const DecodedImage &image);
     using AppModelState::setImageConverterSource;
-
-    // PDF quick edit (AppModel+PDFQuickEdit.cpp): one document open in the PDF band, its page
-    // commands and marks with one undo history, and the edited copy. Reading, rendering and
-    // writing run on workers; the opened file is never written.
-    /// Opens the PDF; a file that cannot be read or is locked only changes pdfStatus. Over
-    /// unsaved edits the first open only asks (pdfConfirmingReplace); the next one replaces.
-    Q_INVOKABLE void openPdf(const QUrl &url);
-    /// Asks for a PDF and opens it; over unsaved edits the first press only asks.
-    Q_INVOKABLE void choosePdf();
-    /// Whether an open now reads the file (and replaces the document once it is read), rather
-    /// than only asking first or being refused while a copy is written.
-    [[nodiscard]] bool pdfOpenReplaces() const;
-    /// Asks where to save the edited copy (never over the opened file) and writes it.
-    Q_INVOKABLE void savePdfCopy();
-    /// Closes the document; with unsaved edits the first press only asks.
-    Q_INVOKABLE void closePdf();
-    Q_INVOKABLE void movePdfPage(int step);
-    Q_INVOKABLE void rotatePdfPage();
-    Q_INVOKABLE void deletePdfPage();
-    Q_INVOKABLE void previousPdfPage();
-    Q_INVOKABLE void nextPdfPage();
-    Q_INVOKABLE void undoPdfEdit();
-    /// The markup canvas shows pages `first` to `last` at `pixelsPerPoint`: only those (and the
-    /// current page, for the preview) are rendered, on workers, each kept for its size.
-    Q_INVOKABLE void showPdfPages(int first, int last, double pixelsPerPoint);
-    /// Marks of the markup canvas, in the space of page `page` (points, y up).
-    Q_INVOKABLE void addPdfStroke(int page, const QVariantList &points, bool highlight, const QString &ink);
-    Q_INVOKABLE void placePdfText(qint64 page, double x, double y, const QString &text, const QString &fontName,
-                                  double fontSize, bool bold, bool italic, const QString &ink);
-    /// Selects the topmost mark at the point, or clears the selection; a hit is the drag subject
-    /// of the press.
-    Q_INVOKABLE void selectPdfMark(qint64 page, double x, double y);
-    /// Gives the press's drag subject the frame the pointer has dragged it to, at once.
-    Q_INVOKABLE void dragPdfMark(const QRectF &frame, bool resizing);
-    /// The press is over: a changed selection is recorded as one move or resize.
-    Q_INVOKABLE void endPdfMarkDrag();
-    Q_INVOKABLE void deletePdfMark();
-    /// The editor's document, history and selection.
-    [[nodiscard]] PDFQuickEditSession &pdfSession();
-    /// A quit while the PDF has unsaved edits only warns, once; true when it did (the quit waits
-    /// for the next one).
-    bool holdQuitForPdfEdits();
-
-private:
-    void showPdfPage(qint64 index);
-    void renderPdfPage();
-    void renderPdfPageAt(const PDFPagePtr &page);
-    void recordPdfMark(const QString &name, const PDFPagePtr &page, const PDFMarkPtr &mark);
-    [[nodiscard]] PDFPagePtr pdfPageAt(qint64 index);
-    std::shared_ptr<PDFQuickEditSession> m_pdfSession;
-
-public:
 
     // Speed test (AppModel+SpeedTest.cpp); runSpeedTest() above starts a run.
     /// Cancels the run in progress and returns to idle at once; nothing without a run.
@@ -1484,6 +1431,7 @@ private:
     RevenueFeature *m_revenue = nullptr;
     std::unique_ptr<TVRemoteService> m_tvRemoteService;
     TVRemoteFeature *m_tvRemote = nullptr;
+    PDFQuickEditFeature *m_pdfQuickEdit = nullptr;
     SmartHomeFeature *m_smartHome = nullptr;
     AnalyticsFeature *m_analytics = nullptr;
     UptimeFeature *m_uptime = nullptr;

@@ -11,7 +11,7 @@
 
 /// What the PDF quick editor holds beside its observable state: the open document, where it
 /// came from, the undo history, the selected mark and the work in flight. Lives as long as
-/// the model; only its fields change.
+/// the feature; only its fields change.
 struct PDFQuickEditSession {
     std::shared_ptr<PDFEditDocument> document;
     /// The file the document was opened from, or its last saved copy; empty for none.

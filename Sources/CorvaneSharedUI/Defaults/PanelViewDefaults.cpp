@@ -50,11 +50,6 @@ QString nonEmptyStored(const SettingsStore &settings, const TextSetting &row)
 
 } // namespace
 
-QString PanelViewDefaults::pdfQuickEditStatus()
-{
-    return QCoreApplication::translate("PanelViewDefaults", "Open or drop a PDF to edit its pages.");
-}
-
 QString PanelViewDefaults::lyricsNowPlayingTitle()
 {
     return QCoreApplication::translate("PanelViewDefaults", "No active track");

@@ -43,8 +43,6 @@ class PanelViewDefaults : public QObject
     Q_PROPERTY(double quickTogglesColumnMinimumWidth READ quickTogglesColumnMinimumWidth CONSTANT FINAL)
     Q_PROPERTY(double quickTogglesSpacing READ quickTogglesSpacing CONSTANT FINAL)
     Q_PROPERTY(double quranCardTopInset READ quranCardTopInset CONSTANT FINAL)
-    Q_PROPERTY(int pdfQuickEditPageIndex READ pdfQuickEditPageIndex CONSTANT FINAL)
-    Q_PROPERTY(QString pdfQuickEditStatus READ pdfQuickEditStatus CONSTANT FINAL)
     // The lyrics tray's menu.
     Q_PROPERTY(QString lyricsNowPlayingTitle READ lyricsNowPlayingTitle CONSTANT FINAL)
     Q_PROPERTY(QString lyricsCurrentLyricTitle READ lyricsCurrentLyricTitle CONSTANT FINAL)
@@ -75,8 +73,6 @@ public:
     [[nodiscard]] static double quickTogglesColumnMinimumWidth() { return 10; }
     [[nodiscard]] static double quickTogglesSpacing() { return 5; }
     [[nodiscard]] static double quranCardTopInset() { return 0; }
-    [[nodiscard]] static int pdfQuickEditPageIndex() { return 0; }
-    [[nodiscard]] static QString pdfQuickEditStatus();
     [[nodiscard]] static QString lyricsNowPlayingTitle();
     [[nodiscard]] static QString lyricsCurrentLyricTitle();
     [[nodiscard]] static QString lyricsFloatingTitle();

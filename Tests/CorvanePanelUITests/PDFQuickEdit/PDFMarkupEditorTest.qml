@@ -2,50 +2,34 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The markup editor over a state made here: its first choices, the highlight tool dimming the
-// inks, the font and size choices, the pages in one scrolling column, strokes and text boxes
-// made with the pointer in the space of the page pressed, the switch to Select after placing
-// text, a selection dragged live, Delete on a selection, the column following the current
-// page, and screenshots.
+// The markup editor over a feature on test services with a document open: its first choices,
+// the highlight tool dimming the inks, the font and size choices, the pages in one scrolling
+// column, strokes and text boxes made with the pointer in the space of the page pressed, the
+// switch to Select after placing text, a selection dragged live, Delete on a selection, the
+// column following the current page, and screenshots.
 Item {
     id: root
 
     width: 560
     height: 400
 
+    /// What the feature was asked, by operation name.
     property var calls: []
-    /// The pages the canvas asked to see, since the editor was made.
-    property var shownCalls: []
 
-    Component {
-        id: stateComponent
-        PDFQuickEditMarkupState {
-            pdfDocumentOpen: true
-            onAddPdfStrokeRequested: (page, points, highlight, ink) =>
-                root.calls.push({ kind: "stroke", page: page, points: points, highlight: highlight, ink: ink })
-            onPlacePdfTextRequested: (page, x, y, text, fontName, fontSize, bold, italic, ink) =>
-                root.calls.push({ kind: "text", page: page, x: x, y: y, text: text, fontName: fontName,
-                                  fontSize: fontSize, bold: bold, ink: ink })
-            onSelectPdfMarkRequested: (page, x, y) => root.calls.push({ kind: "select", page: page, x: x, y: y })
-            onDragPdfMarkRequested: (frame, resizing) => root.calls.push({ kind: "drag", frame: frame, resizing: resizing })
-            onEndPdfMarkDragRequested: root.calls.push({ kind: "end" })
-            onDeletePdfMarkRequested: root.calls.push({ kind: "delete" })
-            onShowPdfPagesRequested: (first, last, pixelsPerPoint) =>
-                root.shownCalls.push({ first: first, last: last, scale: pixelsPerPoint })
-        }
-    }
     Component {
         id: frameComponent
         Rectangle {
             id: frame
-            required property PDFQuickEditMarkupState state
+            required property PDFQuickEditFeatureFixture fixture
+            readonly property PDFQuickEditState state: fixture.state
             property alias editor: editor
             color: "black"
             width: 560
             height: 400
-            PDFMarkupEditor { id: editor; anchors.fill: parent; markup: frame.state }
+            PDFMarkupEditor { id: editor; anchors.fill: parent; pdfQuickEdit: frame.fixture.feature }
         }
     }
 
@@ -63,12 +47,12 @@ Item {
             }
             return null
         }
+        // An editor on a document of `pages`, each [width, height, rotation] in points.
         function makeEditor(pages) {
-            root.shownCalls = []
-            const state = stateComponent.createObject(root, {
-                pdfPages: pdfFixtures.shownPages(pages || [[200, 100, 0]])
-            })
-            const frame = createTemporaryObject(frameComponent, root, { state: state })
+            const fixture = PDFQuickEditFixtures.make({})
+            fixture.called.connect(text => root.calls.push(text))
+            fixture.openPages("marks.pdf", pages || [[200, 100, 0]])
+            const frame = createTemporaryObject(frameComponent, root, { fixture: fixture })
             waitForRendering(frame)
             root.calls = []
             return frame
@@ -139,7 +123,8 @@ Item {
         }
 
         function test_strokeInPageSpace() {
-            const editor = makeEditor().editor
+            const frame = makeEditor()
+            const editor = frame.editor
             const canvas = find(editor, "pdfCanvas")
             const from = viewOf(canvas, 20, 50)
             const to = viewOf(canvas, 120, 50)
@@ -147,13 +132,13 @@ Item {
             mouseMove(canvas, (from.x + to.x) / 2, from.y)
             mouseMove(canvas, to.x, to.y)
             mouseRelease(canvas, to.x, to.y)
-            const strokes = root.calls.filter(call => call.kind === "stroke")
-            compare(strokes.length, 1)
-            const stroke = strokes[0]
-            compare(stroke.kind, "stroke")
-            compare(stroke.page, 0)
-            compare(stroke.highlight, false)
-            compare(stroke.ink, "red")
+            compare(root.calls.filter(call => call === "addPdfStroke").length, 1)
+            const marks = frame.fixture.marks(0)
+            compare(marks.length, 1)
+            const stroke = marks[0]
+            compare(stroke.kind, "ink")
+            compare(frame.state.pdfLastAction, "drawing")
+            compare(stroke.color, frame.fixture.inkColor("red"))
             compare(stroke.points.length, 3)
             fuzzyCompare(stroke.points[0].x, 20, 0.5)
             fuzzyCompare(stroke.points[0].y, 50, 0.5)
@@ -162,27 +147,30 @@ Item {
             // A click without a drag makes nothing.
             root.calls = []
             mouseClick(canvas, from.x, from.y)
-            compare(root.calls.filter(call => call.kind === "stroke").length, 0)
+            compare(frame.fixture.marks(0).length, 1)
         }
 
         function test_textSwitchesToSelect() {
-            const editor = makeEditor().editor
+            const frame = makeEditor()
+            const editor = frame.editor
             const canvas = find(editor, "pdfCanvas")
             mouseClick(find(editor, "pdfTool_text"))
             compare(find(editor, "pdfHint").text, "Type above, then click where it goes.")
             const at = viewOf(canvas, 40, 30)
-            // Blank text: the model places nothing and the tool stays.
+            // Blank text: the feature places nothing and the tool stays.
             editor.text = "   "
             mouseClick(canvas, at.x, at.y)
+            compare(frame.fixture.marks(0).length, 0)
             compare(editor.tool, "text")
             editor.text = "Approved"
             mouseClick(find(editor, "pdfBold"))
             root.calls = []
             mouseClick(canvas, at.x, at.y)
-            const placed = root.calls.filter(call => call.kind === "text")[0]
-            compare(placed.page, 0)
-            fuzzyCompare(placed.x, 40, 0.5)
-            fuzzyCompare(placed.y, 30, 0.5)
+            verify(root.calls.indexOf("placePdfText") >= 0)
+            const placed = frame.fixture.marks(0)[0]
+            compare(placed.kind, "text")
+            fuzzyCompare(placed.bounds.x, 40, 0.5)
+            fuzzyCompare(placed.bounds.y, 30, 0.5)
             compare(placed.text, "Approved")
             compare(placed.fontSize, 18)
             compare(placed.bold, true)
@@ -196,40 +184,41 @@ Item {
             const editor = frame.editor
             const canvas = find(editor, "pdfCanvas")
             mouseClick(find(editor, "pdfTool_select"))
-            // The model answers a press with the selected frame.
-            frame.state.pdfSelectionX = 50
-            frame.state.pdfSelectionY = 20
-            frame.state.pdfSelectionWidth = 40
-            frame.state.pdfSelectionHeight = 30
-            frame.state.pdfSelectionPage = 0
+            // A mark the file had, which a press inside selects.
+            frame.fixture.addMark(0, 50, 20, 40, 30)
             const inside = viewOf(canvas, 60, 30)
             const halfway = viewOf(canvas, 65, 32)
             const moved = viewOf(canvas, 70, 35)
             root.calls = []
             mousePress(canvas, inside.x, inside.y)
+            compare(frame.state.pdfSelectionPage, 0)
+            compare(Qt.rect(frame.state.pdfSelectionX, frame.state.pdfSelectionY, frame.state.pdfSelectionWidth,
+                            frame.state.pdfSelectionHeight), Qt.rect(50, 20, 40, 30))
             mouseMove(canvas, halfway.x, halfway.y)
             // Every drag event moves the mark at once; the press ends once.
-            const first = root.calls.filter(call => call.kind === "drag")
-            compare(first.length, 1)
-            fuzzyCompare(first[0].frame.x, 55, 0.5)
+            compare(root.calls.filter(call => call === "dragPdfMark").length, 1)
+            fuzzyCompare(frame.fixture.marks(0)[0].bounds.x, 55, 0.5)
             mouseMove(canvas, moved.x, moved.y)
             mouseRelease(canvas, moved.x, moved.y)
-            const drags = root.calls.filter(call => call.kind === "drag")
-            compare(drags.length, 2)
-            compare(drags[1].resizing, false)
-            fuzzyCompare(drags[1].frame.x, 60, 0.5)
-            fuzzyCompare(drags[1].frame.y, 25, 0.5)
-            compare(root.calls.filter(call => call.kind === "end").length, 1)
-            compare(root.calls[root.calls.length - 1].kind, "end")
+            compare(root.calls.filter(call => call === "dragPdfMark").length, 2)
+            const bounds = frame.fixture.marks(0)[0].bounds
+            fuzzyCompare(bounds.x, 60, 0.5)
+            fuzzyCompare(bounds.y, 25, 0.5)
+            compare(bounds.width, 40)
+            compare(root.calls.filter(call => call === "endPdfMarkDrag").length, 1)
+            compare(root.calls[root.calls.length - 1], "endPdfMarkDrag")
+            compare(frame.state.pdfLastAction, "move")
             compare(find(canvas, "pdfSelectionFrame").visible, true)
 
             root.calls = []
             keyClick(Qt.Key_Delete)
-            compare(root.calls, [{ kind: "delete" }])
+            compare(root.calls, ["deletePdfMark"])
+            compare(frame.fixture.marks(0).length, 0)
+            compare(frame.state.pdfLastAction, "delete mark")
         }
 
         function test_pagesInOneColumn() {
-            const frame = makeEditor([[300, 400, 0], [300, 400, 90], [300, 400, 0, false]])
+            const frame = makeEditor([[300, 400, 0], [300, 400, 90], [300, 400, 0]])
             const canvas = find(frame.editor, "pdfCanvas")
             const column = find(canvas, "pdfCanvasColumn")
             const rects = canvas.pageRects
@@ -249,18 +238,15 @@ Item {
             verify(column.contentHeight > rects[2].y + rects[2].height)
 
             // The canvas asks for the pages in view only, and for more as it scrolls.
-            tryVerify(() => root.shownCalls.length > 0)
-            let shown = root.shownCalls[root.shownCalls.length - 1]
+            tryVerify(() => frame.fixture.shownRange().last >= 0)
+            let shown = frame.fixture.shownRange()
             compare(shown.first, 0)
             verify(shown.last < 2, "the last page is not in view at first")
-            verify(shown.scale > 0)
+            verify(shown.pixelsPerPoint > 0)
             checkColumnPicture(frame, "pdf-canvas-column-top")
-            root.shownCalls = []
             column.contentY = column.contentHeight - column.height
-            tryVerify(() => root.shownCalls.length > 0)
-            shown = root.shownCalls[root.shownCalls.length - 1]
-            compare(shown.last, 2)
-            verify(shown.first > 0)
+            tryVerify(() => frame.fixture.shownRange().last === 2)
+            verify(frame.fixture.shownRange().first > 0)
             checkColumnPicture(frame, "pdf-canvas-column-end")
 
             // A stroke on the second, turned page is made in that page's space.
@@ -271,8 +257,8 @@ Item {
             mousePress(canvas, from.x, from.y)
             mouseMove(canvas, to.x, to.y)
             mouseRelease(canvas, to.x, to.y)
-            const stroke = root.calls.filter(call => call.kind === "stroke")[0]
-            compare(stroke.page, 1)
+            compare(frame.fixture.marks(0).length, 0)
+            const stroke = frame.fixture.marks(1)[0]
             fuzzyCompare(stroke.points[0].x, 20, 0.5)
             fuzzyCompare(stroke.points[0].y, 50, 0.5)
             fuzzyCompare(stroke.points[1].x, 120, 0.5)
@@ -285,21 +271,27 @@ Item {
             // A page command makes another page current: the column brings it to the top.
             const rects = canvas.pageRects
             const margin = rects[0].y
-            frame.state.pdfPageIndex = 2
+            const feature = frame.fixture.feature
+            feature.nextPdfPage()
+            feature.nextPdfPage()
+            compare(frame.state.pdfPageIndex, 2)
             tryVerify(() => Math.abs(column.contentY - (rects[2].y - margin)) < 0.5, 5000, "page 3 at the top")
             // The last page: its top, as far as the column scrolls.
-            frame.state.pdfPageIndex = 3
+            feature.nextPdfPage()
             tryVerify(() => Math.abs(column.contentY - Math.min(rects[3].y - margin,
                                                                column.contentHeight - column.height)) < 0.5)
             verify(column.contentY > rects[2].y)
-            frame.state.pdfPageIndex = 0
+            for (let i = 0; i < 3; ++i)
+                feature.previousPdfPage()
             tryCompare(column, "contentY", 0)
             // The current page deleted (the next one takes its place and index) is followed too,
             // wherever the column was scrolled to.
-            frame.state.pdfPageIndex = 1
+            feature.nextPdfPage()
             tryVerify(() => Math.abs(column.contentY - (rects[1].y - margin)) < 0.5)
             column.contentY = 0
-            frame.state.pdfPages = pdfFixtures.shownPages([[300, 400, 0], [300, 400, 0], [300, 400, 0]])
+            feature.deletePdfPage()
+            compare(frame.state.pdfPages.length, 3)
+            compare(frame.state.pdfPageIndex, 1)
             tryVerify(() => Math.abs(column.contentY - (canvas.pageRects[1].y - margin)) < 0.5, 5000, "the new page 2 at the top")
         }
 
@@ -307,10 +299,8 @@ Item {
             // Short pages: all three show at once, each white with its dark lines, gaps between.
             const frame = makeEditor([[300, 40, 0], [300, 40, 0], [300, 40, 0]])
             const canvas = find(frame.editor, "pdfCanvas")
-            tryVerify(() => root.shownCalls.length > 0)
-            const shown = root.shownCalls[root.shownCalls.length - 1]
-            compare(shown.first, 0)
-            compare(shown.last, 2)
+            tryVerify(() => frame.fixture.shownRange().last === 2)
+            compare(frame.fixture.shownRange().first, 0)
             const rects = canvas.pageRects
             verify(rects[2].y + rects[2].height < canvas.height)
             checkColumnPicture(frame, "pdf-canvas-three-pages")

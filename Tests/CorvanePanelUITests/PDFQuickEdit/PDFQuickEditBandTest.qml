@@ -2,49 +2,31 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The PDF band over states made here: the empty face with its hint or failure, the document
-// face with its counter, page commands, status line and close confirmation, the undo help,
-// the drop of files (refused while an open only asks first), and a screenshot of each face.
+// The PDF band over a feature on test services: the empty face with its hint or failure, the
+// document face with its counter, page commands, status line and close confirmation, the undo
+// help, the drop of files (refused while an open only asks first), and a screenshot of each face.
 Item {
     id: root
 
     width: 620
     height: 600
 
+    /// What the feature was asked, by operation name and service call.
     property var calls: []
 
-    Component {
-        id: bandStateComponent
-        PDFQuickEditBandState {
-            onOpenPdfRequested: url => root.calls.push("open " + url.toString().split("/").pop())
-            onChoosePdfRequested: root.calls.push("choose")
-            onSavePdfCopyRequested: root.calls.push("save")
-            onClosePdfRequested: root.calls.push("close")
-            onMovePdfPageRequested: step => root.calls.push("move " + step)
-            onRotatePdfPageRequested: root.calls.push("rotate")
-            onDeletePdfPageRequested: root.calls.push("delete")
-            onPreviousPdfPageRequested: root.calls.push("previous")
-            onNextPdfPageRequested: root.calls.push("next")
-            onUndoPdfEditRequested: root.calls.push("undo")
-        }
-    }
-    Component {
-        id: markupStateComponent
-        PDFQuickEditMarkupState {}
-    }
     Component {
         id: frameComponent
         Rectangle {
             id: frame
-            required property PDFQuickEditBandState bandState
-            required property PDFQuickEditMarkupState markupState
+            required property PDFQuickEditFeatureFixture fixture
             property alias band: band
             color: "black"
             width: 620
             height: band.implicitHeight
-            PDFQuickEditBand { id: band; anchors.fill: parent; pdf: frame.bandState; markup: frame.markupState }
+            PDFQuickEditBand { id: band; anchors.fill: parent; pdfQuickEdit: frame.fixture.feature }
         }
     }
 
@@ -65,13 +47,16 @@ Item {
         function sameColor(a, b) {
             return Math.abs(a.r - b.r) < 0.01 && Math.abs(a.g - b.g) < 0.01 && Math.abs(a.b - b.b) < 0.01
         }
-        function makeBand(properties) {
-            const bandState = bandStateComponent.createObject(root, properties || {})
-            const markupState = markupStateComponent.createObject(root, {
-                pdfDocumentOpen: bandState.pdfDocumentOpen,
-                pdfPages: pdfFixtures.shownPages([[300, 400, 0], [300, 400, 0], [300, 400, 0]])
-            })
-            const frame = createTemporaryObject(frameComponent, root, { bandState: bandState, markupState: markupState })
+        // A band over a feature whose state is `properties`, or which opened a document of three
+        // pages named `document`.
+        function makeBand(properties, document) {
+            const fixture = PDFQuickEditFixtures.make(properties || {})
+            fixture.called.connect(text => root.calls.push(text))
+            if (document)
+                fixture.openPages(document, [[300, 400, 0], [300, 400, 0], [300, 400, 0]])
+            else
+                fixture.assign("pdfPages", pdfFixtures.shownPages([[300, 400, 0], [300, 400, 0], [300, 400, 0]]))
+            const frame = createTemporaryObject(frameComponent, root, { fixture: fixture })
             // The document area has come in.
             tryCompare(frame.band, "entering", 1)
             waitForRendering(frame)
@@ -114,10 +99,10 @@ Item {
             verify(!find(frame.band, "pdfDocumentArea").visible)
             compare(find(frame.band, "pdfEmptyStatus").text, "Open or drop a PDF to edit its pages.")
             checkPicture(frame, "pdf-band-empty")
-            frame.bandState.pdfStatus = "This PDF could not be opened."
+            frame.fixture.assign("pdfStatus", "This PDF could not be opened.")
             compare(find(frame.band, "pdfEmptyStatus").text, "This PDF could not be opened.")
             mouseClick(find(frame.band, "pdfOpen"))
-            compare(root.calls, ["choose"])
+            compare(root.calls, ["choosePdf", "panel open"])
         }
 
         function test_pageCommandsFollowThePage_data() {
@@ -136,7 +121,8 @@ Item {
         }
 
         function test_documentFace() {
-            const frame = makeBand(openProperties())
+            const frame = makeBand({}, "Quarterly report.pdf")
+            const state = frame.fixture.state
             compare(frame.height, 570)
             compare(find(frame.band, "pdfTitle").text, "Quarterly report.pdf")
             verify(!find(frame.band, "pdfUndo").enabled)
@@ -149,26 +135,33 @@ Item {
             verify(find(frame.band, "PDFMarkupEditor") !== null)
             checkPicture(frame, "pdf-band-document")
 
+            // Each command acts on the page it shows: to page 2, turned, moved right, deleted.
             mouseClick(find(frame.band, "pdfPage_next"))
+            compare(state.pdfPageIndex, 1)
             mouseClick(find(frame.band, "pdfPage_rotate"))
+            compare(state.pdfPageRotation, 90)
             mouseClick(find(frame.band, "pdfPage_moveRight"))
+            compare(state.pdfPageIndex, 2)
+            compare(frame.fixture.order(), [1, 3, 2])
             mouseClick(find(frame.band, "pdfPage_delete"))
-            compare(root.calls, ["next", "rotate", "move 1", "delete"])
+            compare(frame.fixture.order(), [1, 3])
+            compare(find(frame.band, "pdfCounter").text, "2 / 2")
+            compare(root.calls, ["nextPdfPage", "rotatePdfPage", "movePdfPage", "deletePdfPage"])
 
             // After an edit: unsaved sentence in the accent, save and undo usable.
-            frame.bandState.pdfLastAction = "rotate"
             compare(status.text, "Unsaved changes · Save a copy to keep them.")
             verify(sameColor(status.color, frame.band.accent))
             verify(find(frame.band, "pdfSave").enabled)
-            compare(find(frame.band, "pdfUndo").toolTip, "Undo rotate")
+            compare(find(frame.band, "pdfUndo").toolTip, "Undo delete page")
             compare(find(frame.band, "pdfClose").toolTip, "Close without saving (asks first)")
             root.calls = []
             mouseClick(find(frame.band, "pdfUndo"))
+            compare(frame.fixture.order(), [1, 3, 2])
             mouseClick(find(frame.band, "pdfSave"))
             mouseClick(find(frame.band, "pdfClose"))
-            compare(root.calls, ["undo", "save", "close"])
+            compare(root.calls, ["undoPdfEdit", "savePdfCopy", "panel save Quarterly report edited.pdf", "closePdf"])
 
-            frame.bandState.pdfConfirmingClose = true
+            // The close only asked.
             compare(find(frame.band, "pdfClose").text, "Discard changes")
             compare(status.text, "Unsaved changes. Press Discard changes to close anyway.")
             checkPicture(frame, "pdf-band-confirming")
@@ -179,7 +172,7 @@ Item {
             const opened = signalSpy.createObject(frame, { target: frame.band, signalName: "documentOpened" })
             const area = find(frame.band, "pdfDocumentArea")
             const column = find(frame.band, "pdfDocumentColumn")
-            frame.bandState.pdfDocumentOpen = true
+            frame.fixture.assign("pdfDocumentOpen", true)
             compare(opened.count, 1)
             // It comes in from the top edge, fading in, and settles in place.
             verify(area.visible)
@@ -190,7 +183,7 @@ Item {
             compare(column.transform[0].y, 0)
             compare(column.opacity, 1)
             // It leaves by fading out, without moving.
-            frame.bandState.pdfDocumentOpen = false
+            frame.fixture.assign("pdfDocumentOpen", false)
             compare(opened.count, 2)
             verify(area.visible)
             compare(column.transform[0].y, 0)
@@ -200,31 +193,34 @@ Item {
         function test_quitWarning() {
             const frame = makeBand(openProperties({ pdfLastAction: "rotate", pdfConfirmingQuit: true }))
             compare(find(frame.band, "pdfStatusLine").text, "Unsaved changes. Quit again to discard them.")
-            frame.bandState.pdfConfirmingQuit = false
+            frame.fixture.assign("pdfConfirmingQuit", false)
             compare(find(frame.band, "pdfStatusLine").text, "Unsaved changes · Save a copy to keep them.")
         }
 
         function test_dropOpensTheFirstPdf() {
             const frame = makeBand()
             verify(frame.band.dropUrls(["file:///tmp/notes.txt", "file:///tmp/report.PDF", "file:///tmp/b.pdf"]))
-            compare(root.calls, ["open report.PDF"])
+            compare(root.calls, ["openPdf", "read report.PDF"])
             verify(!frame.band.dropUrls(["file:///tmp/notes.txt"]))
-            compare(root.calls, ["open report.PDF"])
+            compare(root.calls, ["openPdf", "read report.PDF"])
         }
 
         function test_dropOverUnsavedEditsAsksFirst() {
-            const frame = makeBand(openProperties({ pdfLastAction: "rotate" }))
-            // The open only asks, so the drop is refused; the model answers with the question.
+            const frame = makeBand({}, "a.pdf")
+            frame.fixture.feature.rotatePdfPage()
+            root.calls = []
+            // The open only asks, so the drop is refused; the feature answers with the question.
             verify(!frame.band.dropUrls(["file:///tmp/b.pdf"]))
-            compare(root.calls, ["open b.pdf"])
-            frame.bandState.pdfConfirmingReplace = true
+            compare(root.calls, ["openPdf"])
+            verify(frame.fixture.state.pdfConfirmingReplace)
             const status = find(frame.band, "pdfStatusLine")
             compare(status.text, "Unsaved changes. Open or drop a PDF again to replace this one.")
             verify(sameColor(status.color, frame.band.accent))
             checkPicture(frame, "pdf-band-replace-asked")
             // Asked: the next drop opens.
             verify(frame.band.dropUrls(["file:///tmp/b.pdf"]))
-            compare(root.calls, ["open b.pdf", "open b.pdf"])
+            compare(root.calls, ["openPdf", "openPdf", "read b.pdf"])
+            compare(find(frame.band, "pdfTitle").text, "b.pdf")
         }
     }
 

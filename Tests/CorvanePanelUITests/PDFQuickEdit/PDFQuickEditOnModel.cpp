@@ -1,12 +1,12 @@
 // The PDF band as the deck makes it: the band row for the PDF editor module on the real model
-// gets the model's own states, a dropped PDF opens through the model (over unsaved edits only
-// the second drop), the band shows the document the model then holds, page commands and all,
-// and the canvas follows the current page.
+// gets the model's PDF quick editor, a dropped PDF opens through it (over unsaved edits only
+// the second drop), the band shows the document it then holds, page commands and all, and the
+// canvas follows the current page.
 #include "FakeAppModelFactory.h"
 #include "PDFFixtures.h"
 
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvanePanelUI/Bands/PDF/PDFMarkupLogic.h"
+#include "CorvanePanelUI/Bands/PDFQuickEdit/PDFMarkupLogic.h"
 
 #include "AsyncTestSupport.h"
 #include "../DeckCellOnModel.h"
@@ -66,16 +66,21 @@ private slots:
                                                                 QUrl::fromLocalFile(path).toString()));
         QVERIFY(drop.evaluate().toBool());
         QVERIFY(!drop.hasError());
-        QTRY_VERIFY_WITH_TIMEOUT(model.pdfDocumentOpen(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(model.pdfQuickEdit()->state()->pdfDocumentOpen(), 20000);
         QTRY_COMPARE(childText(band, u"pdfTitle"_s), u"Deck.pdf"_s);
         QCOMPARE(childText(band, u"pdfCounter"_s), u"1 / 2"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(!model.pdfPageImage().isNull(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!model.pdfQuickEdit()->state()->pdfPageImage().isNull(), 20000);
 
         QQuickItem *rotate = pdfChildItem(band, u"pdfPage_rotate"_s);
         QVERIFY(rotate);
         QVERIFY(QMetaObject::invokeMethod(rotate, "clicked"));
-        QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
+        QCOMPARE(model.pdfQuickEdit()->state()->pdfLastAction(), std::optional(u"rotate"_s));
         QCOMPARE(childText(band, u"pdfStatusLine"_s), u"Unsaved changes · Save a copy to keep them."_s);
+
+        // "Quit Corvane" asks the PDF quick editor first: the unsaved edit holds the quit back.
+        model.quitApp();
+        QVERIFY(model.pdfQuickEdit()->state()->pdfConfirmingQuit());
+        QCOMPARE(childText(band, u"pdfStatusLine"_s), u"Unsaved changes. Quit again to discard them."_s);
     }
 
     void aDropOverUnsavedEditsAsksFirst()
@@ -92,7 +97,7 @@ private slots:
         QVERIFY(row);
         auto *band = row->property("view").value<QQuickItem *>();
         QVERIFY(band);
-        model.openPdf(QUrl::fromLocalFile(first));
+        model.pdfQuickEdit()->openPdf(QUrl::fromLocalFile(first));
         QTRY_COMPARE_WITH_TIMEOUT(childText(band, u"pdfTitle"_s), u"First.pdf"_s, 20000);
         QVERIFY(QMetaObject::invokeMethod(pdfChildItem(band, u"pdfPage_rotate"_s), "clicked"));
 
@@ -103,7 +108,7 @@ private slots:
         QVERIFY(!drop.hasError());
         AsyncTestSupport::settle();
         QCOMPARE(childText(band, u"pdfTitle"_s), u"First.pdf"_s);
-        QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
+        QCOMPARE(model.pdfQuickEdit()->state()->pdfLastAction(), std::optional(u"rotate"_s));
         QCOMPARE(childText(band, u"pdfStatusLine"_s), u"Unsaved changes. Open or drop a PDF again to replace this one."_s);
 
         // Dropped again, it replaces the document.
@@ -125,8 +130,8 @@ private slots:
         QVERIFY(row);
         auto *band = row->property("view").value<QQuickItem *>();
         QVERIFY(band);
-        model.openPdf(QUrl::fromLocalFile(path));
-        QTRY_VERIFY_WITH_TIMEOUT(model.pdfPages().size() == 2, 20000);
+        model.pdfQuickEdit()->openPdf(QUrl::fromLocalFile(path));
+        QTRY_VERIFY_WITH_TIMEOUT(model.pdfQuickEdit()->state()->pdfPages().size() == 2, 20000);
         QQuickItem *canvas = nullptr;
         QTRY_VERIFY((canvas = pdfChildItem(band, u"pdfCanvas"_s)) != nullptr && canvas->height() > 0);
         QQuickItem *column = pdfChildItem(canvas, u"pdfCanvasColumn"_s);
@@ -135,9 +140,9 @@ private slots:
 
         // "Next page" on the band: the canvas scrolls to the second page.
         QVERIFY(QMetaObject::invokeMethod(pdfChildItem(band, u"pdfPage_next"_s), "clicked"));
-        QCOMPARE(model.pdfPageIndex(), 1);
+        QCOMPARE(model.pdfQuickEdit()->state()->pdfPageIndex(), 1);
         const auto secondPageTop = [&] {
-            const QList<QRectF> rects = PDFMarkupLogic::column(model.pdfPages(), canvas->width());
+            const QList<QRectF> rects = PDFMarkupLogic::column(model.pdfQuickEdit()->state()->pdfPages(), canvas->width());
             const double bottom = column->property("contentHeight").toDouble() - column->height();
             return std::min(rects[1].y() - rects[0].y(), bottom);
         };
@@ -160,8 +165,8 @@ private slots:
         auto *band = row->property("view").value<QQuickItem *>();
         QVERIFY(band);
 
-        model.openPdf(QUrl::fromLocalFile(path));
-        QTRY_VERIFY_WITH_TIMEOUT(model.pdfPages().size() == 6, 20000);
+        model.pdfQuickEdit()->openPdf(QUrl::fromLocalFile(path));
+        QTRY_VERIFY_WITH_TIMEOUT(model.pdfQuickEdit()->state()->pdfPages().size() == 6, 20000);
         QQuickItem *canvas = nullptr;
         QTRY_VERIFY((canvas = pdfChildItem(band, u"pdfCanvas"_s)) != nullptr && canvas->height() > 0);
         QCOMPARE(canvas->property("pageCount").toInt(), 6);
@@ -169,13 +174,13 @@ private slots:
         // while the first picture was made); the pages far below are not.
         const auto firstPageFitsTheColumn = [&] {
             const double scale = canvas->property("columnScale").toDouble();
-            const QImage &image = model.pdfPages().first().image;
+            const QImage &image = model.pdfQuickEdit()->state()->pdfPages().first().image;
             return scale > 0 && !image.isNull() && qAbs(image.width() - 300 * scale) <= 1;
         };
         QTRY_VERIFY_WITH_TIMEOUT(firstPageFitsTheColumn(), 20000);
-        QVERIFY(model.pdfPages().last().image.isNull());
+        QVERIFY(model.pdfQuickEdit()->state()->pdfPages().last().image.isNull());
         QCOMPARE(pdfChildItem(band, u"pdfCanvasPage_5"_s)->property("y").toDouble(),
-                 PDFMarkupLogic::column(model.pdfPages(), canvas->width()).last().y());
+                 PDFMarkupLogic::column(model.pdfQuickEdit()->state()->pdfPages(), canvas->width()).last().y());
     }
 };
 

@@ -1,6 +1,6 @@
 // Runs the PDF band's and editor's Quick Tests with `pdfFixtures` (page pictures QML cannot
 // make) and `screenshotDirectory` (where pictures of the views are saved, when set).
-#include "CorvaneCore/State/PDFShownPage.h"
+#include "CorvaneFeatures/PDFQuickEdit/PDFShownPage.h"
 
 #include <QtGui/QImage>
 #include <QtGui/QPainter>

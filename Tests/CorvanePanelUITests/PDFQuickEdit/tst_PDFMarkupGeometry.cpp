@@ -1,6 +1,6 @@
 // The markup canvas's rules in page space: a stroke's box and path, a text box, which mark a
 // press hits, the resize zone, a dragged frame, and the mapping between canvas and page.
-#include "CorvanePanelUI/Bands/PDF/PDFMarkupLogic.h"
+#include "CorvanePanelUI/Bands/PDFQuickEdit/PDFMarkupLogic.h"
 #include "CorvaneServices/PDF/PDFMarkGeometry.h"
 
 #include <QtCore/QLineF>

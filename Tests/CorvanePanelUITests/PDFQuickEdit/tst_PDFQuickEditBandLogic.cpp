@@ -1,6 +1,6 @@
 // The band's rules: which page commands are usable where, the status line's priority, the
 // header's help texts, the counter and title, and which dropped file opens.
-#include "CorvanePanelUI/Bands/PDF/PDFQuickEditBandLogic.h"
+#include "CorvanePanelUI/Bands/PDFQuickEdit/PDFQuickEditBandLogic.h"
 
 #include <QtTest/QTest>
 

@@ -31,12 +31,13 @@ Item {
         function makeBand(module, extra) {
             // Not temporary: it outlives the band, which reads it until it is gone.
             const model = modelComponent.createObject(root)
-            // Free-standing feature states have no controllers: the calendar and the smart home
-            // come from fixtures.
+            // Free-standing feature states have no controllers: the calendar, the smart home and
+            // the PDF quick editor come from fixtures.
             const calendar = CalendarFixtures.make({}).feature
             const smartHome = SmartHomeFixtures.make({}).feature
-            const properties = Object.assign({ module: module, features: model, calendar: calendar, smartHome: smartHome },
-                                             extra || {})
+            const pdfQuickEdit = PDFQuickEditFixtures.make({}).feature
+            const properties = Object.assign({ module: module, features: model, calendar: calendar, smartHome: smartHome,
+                                               pdfQuickEdit: pdfQuickEdit }, extra || {})
             const band = createTemporaryObject(bandComponent, root, properties)
             verify(band)
             return band
@@ -125,17 +126,17 @@ Item {
 
         function test_pdfBandGrowsWithItsDocument() {
             let opened = 0
-            const band = makeBand("pdfEditor")
+            const fixture = PDFQuickEditFixtures.make({})
+            const band = makeBand("pdfEditor", { pdfQuickEdit: fixture.feature })
             band.pdfDocumentOpened.connect(() => ++opened)
             compare(band.height, 164)
-            // The band reads the model's PDF states, and an open document makes it tall.
-            compare(band.view.pdf, band.features.pdfQuickEditBand)
-            compare(band.view.markup, band.features.pdfQuickEditMarkup)
-            band.features.pdfQuickEditBand.pdfDocumentOpen = true
+            // The band reads the PDF quick editor's state, and an open document makes it tall.
+            compare(band.view.pdfQuickEdit, fixture.feature)
+            fixture.assign("pdfDocumentOpen", true)
             compare(band.height, 570)
             // The band says a document opened, so the panel can open around it.
             compare(opened, 1)
-            band.features.pdfQuickEditBand.pdfDocumentOpen = false
+            fixture.assign("pdfDocumentOpen", false)
             compare(band.height, 164)
         }
     }

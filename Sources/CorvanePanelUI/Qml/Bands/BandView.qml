@@ -18,13 +18,15 @@ Item {
     property CalendarFeature calendar: features.calendar
     /// The smart-home feature its band and the empty-state rule read.
     property SmartHomeFeature smartHome: features.smartHome
+    /// The PDF quick editor its band and the band's height read.
+    property PDFQuickEditFeature pdfQuickEdit: features.pdfQuickEdit
     /// The lyrics band's chosen height step, points; undefined for none.
     property var chosenHeight
     signal pdfDocumentOpened()
 
     readonly property bool lyricsFocus: features.lyrics.showsLyricsFocus
     // An open PDF makes the band tall.
-    readonly property bool pdfDocumentOpen: features.pdfQuickEditBand.pdfDocumentOpen
+    readonly property bool pdfDocumentOpen: pdfQuickEdit.state.pdfDocumentOpen
     readonly property Item view: loader.item as Item
     // A band with nothing set up yet shows its empty state and is as tall as that, by the
     // same rule the panel sizes its window with.
@@ -71,8 +73,7 @@ Item {
     Component {
         id: pdfQuickEditBand
         PDFQuickEditBand {
-            pdf: band.features.pdfQuickEditBand
-            markup: band.features.pdfQuickEditMarkup
+            pdfQuickEdit: band.pdfQuickEdit
             onDocumentOpened: band.pdfDocumentOpened()
         }
     }

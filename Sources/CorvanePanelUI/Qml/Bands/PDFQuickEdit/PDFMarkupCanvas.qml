@@ -3,18 +3,19 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // The surface on which marks are made: every page of the document in one scrolling column in a
 // dark rounded well, the stroke being drawn and the selected mark's frame drawn over its page.
 // A press acts on the page under it or the nearest one and becomes a stroke, a text box or a
 // selection by the tool; a drag of the selection moves or resizes the mark as the pointer goes;
 // Delete and Backspace remove the selection. The column scrolls to the current page whenever it
-// changes. The model renders only the pages in view.
+// changes. The feature renders only the pages in view.
 Item {
     id: canvas
 
-    required property PDFQuickEditMarkupState markup
+    required property PDFQuickEditFeature pdfQuickEdit
+    readonly property PDFQuickEditState markup: pdfQuickEdit.state
     property string tool: "draw"
     property string ink: "red"
     property string text: ""
@@ -180,20 +181,20 @@ Item {
             onReleased: canvas.release()
             Keys.onPressed: event => {
                 if ((event.key === Qt.Key_Backspace || event.key === Qt.Key_Delete) && canvas.selection.width > 0) {
-                    canvas.markup.deletePdfMark()
+                    canvas.pdfQuickEdit.deletePdfMark()
                     event.accepted = true
                 }
             }
         }
     }
 
-    /// Tells the model which pages are in view and how finely to render them.
+    /// Tells the feature which pages are in view and how finely to render them.
     function reportShown() {
         if (pageCount === 0 || width <= 0 || height <= 0)
             return
         const shown = PDFMarkupLogic.shownPages(pageRects, scroller.contentY, scroller.contentY + height)
         const ratio = Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
-        markup.showPdfPages(shown.x, shown.y, columnScale * ratio)
+        pdfQuickEdit.showPdfPages(shown.x, shown.y, columnScale * ratio)
     }
     /// Scrolls the column so that page `index` starts at the top, below the margin every page has.
     function showPage(index: int) {
@@ -231,7 +232,7 @@ Item {
             return
         }
         if (tool === "text") {
-            markup.placePdfText(activePage, p.x, p.y, text, fontName, fontSize, isBold, isItalic, ink)
+            pdfQuickEdit.placePdfText(activePage, p.x, p.y, text, fontName, fontSize, isBold, isItalic, ink)
             if (text.trim() === "")
                 return
             // The new box is this press's drag subject.
@@ -239,7 +240,7 @@ Item {
             beginDrag(false)
             return
         }
-        markup.selectPdfMark(activePage, p.x, p.y)
+        pdfQuickEdit.selectPdfMark(activePage, p.x, p.y)
         if (markup.pdfSelectionPage === activePage && PDFMarkupLogic.hits(selection, p.x, p.y))
             beginDrag(PDFMarkupLogic.inResizeZone(selection, p.x, p.y))
     }
@@ -258,16 +259,16 @@ Item {
             strokeLayer.requestPaint()
         } else if (dragging) {
             dragFrame = PDFMarkupLogic.draggedFrame(dragOriginal, p.x - dragStart.x, p.y - dragStart.y, resizing)
-            markup.dragPdfMark(dragFrame, resizing)
+            pdfQuickEdit.dragPdfMark(dragFrame, resizing)
         }
     }
     function release() {
         if (strokePoints.length > 1 && activePage >= 0)
-            markup.addPdfStroke(activePage, strokePoints, tool === "highlight", ink)
+            pdfQuickEdit.addPdfStroke(activePage, strokePoints, tool === "highlight", ink)
         strokePoints = []
         strokeLayer.requestPaint()
         if (dragging)
-            markup.endPdfMarkDrag()
+            pdfQuickEdit.endPdfMarkDrag()
         dragging = false
         activePage = -1
     }

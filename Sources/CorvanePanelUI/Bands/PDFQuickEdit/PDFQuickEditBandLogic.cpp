@@ -74,32 +74,32 @@ QUrl PDFQuickEditBandLogic::firstPdf(const QList<QUrl> &urls)
     return {};
 }
 
-bool PDFQuickEditBandLogic::openFirstPdf(PDFQuickEditBandState *state, const QList<QUrl> &urls)
+bool PDFQuickEditBandLogic::openFirstPdf(PDFQuickEditFeature *feature, const QList<QUrl> &urls)
 {
     const QUrl pdf = firstPdf(urls);
-    if (!state || pdf.isEmpty())
+    if (!feature || pdf.isEmpty())
         return false;
-    const bool replaces = state->pdfOpenReplaces();
-    state->openPdf(pdf);
+    const bool replaces = feature->pdfOpenReplaces();
+    feature->openPdf(pdf);
     return replaces;
 }
 
-void PDFQuickEditBandLogic::runPageCommand(PDFQuickEditBandState *state, const QString &name)
+void PDFQuickEditBandLogic::runPageCommand(PDFQuickEditFeature *feature, const QString &name)
 {
-    if (!state)
+    if (!feature)
         return;
     if (name == "previous"_L1)
-        state->previousPdfPage();
+        feature->previousPdfPage();
     else if (name == "moveLeft"_L1)
-        state->movePdfPage(-1);
+        feature->movePdfPage(-1);
     else if (name == "rotate"_L1)
-        state->rotatePdfPage();
+        feature->rotatePdfPage();
     else if (name == "moveRight"_L1)
-        state->movePdfPage(1);
+        feature->movePdfPage(1);
     else if (name == "next"_L1)
-        state->nextPdfPage();
+        feature->nextPdfPage();
     else if (name == "delete"_L1)
-        state->deletePdfPage();
+        feature->deletePdfPage();
 }
 
 DeckAnimation PDFQuickEditBandLogic::documentEntrance()

@@ -1,15 +1,20 @@
-// The PDF quick editor through the model's operations, on PDFs the test makes: refused opens
-// keep what was open, the page commands and their undo, marks written into the saved copy and
-// read back by poppler (text in any script, wrapped in its box; pages shown through an offset
-// crop box), the opened file never written, and the two-press close.
-#include "ModelUnderTest.h"
+// The PDF quick editor on its controller with the real PDF engine, on PDFs the test makes:
+// refused opens keep what was open, the page commands and their undo, marks written into the
+// saved copy and read back by poppler (text in any script, wrapped in its box; pages shown
+// through an offset crop box), the opened file never written, the two-press close and the
+// held quit.
+#include "AsyncTestSupport.h"
+#include "FeatureTestContext.h"
 #include "PDFFixtures.h"
 #include "PDFReadBack.h"
 
+// The PDF service area first: the tests of this folder are one program.
 #include "CorvaneServices/PDF/PDFDocumentReader.h"
 #include "CorvaneServices/PDF/PDFMarkGeometry.h"
 #include "CorvaneServices/PDF/PDFQuickEditSession.h"
-#include "CorvaneServices/Tools/ImageConverterService.h"
+
+#include "CorvaneFeatures/PDFQuickEdit/PDFQuickEditFeature.h"
+#include "CorvaneServices/Desktop/DesktopNotifications.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QSignalSpy>
@@ -19,39 +24,40 @@
 
 using namespace Qt::StringLiterals;
 
-namespace PDFQuickEditModelTest {
+namespace PDFQuickEditFeatureTest {
 
 namespace {
 
 constexpr int pdfWorkerTimeout = 20000;
 
-/// Answers every save panel with `answer`, noting the panels asked for.
-struct PDFScriptedPanels {
+/// The feature on the PDF engine, its file panels answered with `answer` and noted in `shown`,
+/// its desktop notifications sent nowhere.
+struct PDFQuickEdit {
+    FeatureTestContext context;
+    DesktopNotifications notifications{QDBusConnection(u"no-bus"_s)};
     std::optional<QUrl> answer;
     QList<FilePanel> shown;
-
-    PDFScriptedPanels()
-    {
-        ImageConverterService::setPanelRunner([this](const FilePanel &panel) -> QCoro::Task<std::optional<QUrl>> {
+    PDFQuickEditFeature feature{context.context(), PDFQuickEditServices::engine(
+        [this](FilePanel panel) -> QCoro::Task<std::optional<QUrl>> {
             shown.append(panel);
             std::optional<QUrl> chosen = answer;
             co_return chosen;
-        });
-    }
-    ~PDFScriptedPanels() { ImageConverterService::setPanelRunner({}); }
+        },
+        [this]() -> DesktopNotifications & { return notifications; })};
+    PDFQuickEditState &state = *feature.state();
 };
 
-/// The selected mark's frame as the model shows it.
-QRectF pdfSelection(AppModel &model)
+/// The selected mark's frame as the state shows it.
+QRectF pdfSelection(const PDFQuickEditState &state)
 {
-    return QRectF(model.pdfSelectionX(), model.pdfSelectionY(), model.pdfSelectionWidth(), model.pdfSelectionHeight());
+    return QRectF(state.pdfSelectionX(), state.pdfSelectionY(), state.pdfSelectionWidth(), state.pdfSelectionHeight());
 }
 
 /// The page order as the source's page numbers, from 1.
-QList<int> pdfOrder(AppModel &model)
+QList<int> pdfOrder(PDFQuickEditFeature &feature)
 {
     QList<int> order;
-    for (const PDFPagePtr &page : model.pdfSession().document->pages)
+    for (const PDFPagePtr &page : feature.pdfSession().document->pages)
         order.append(page->sourceIndex + 1);
     return order;
 }
@@ -78,7 +84,7 @@ int pdfLinesOf(QList<QRectF> words)
 
 } // namespace
 
-class tst_PDFQuickEditModel : public QObject
+class tst_PDFQuickEditFeature : public QObject
 {
     Q_OBJECT
 
@@ -90,10 +96,10 @@ class tst_PDFQuickEditModel : public QObject
         PDFFixtures::write(path, bytes);
         return path;
     }
-    bool openAndWait(AppModel &model, const QString &path)
+    bool openAndWait(PDFQuickEdit &pdf, const QString &path)
     {
-        model.openPdf(QUrl::fromLocalFile(path));
-        return TestWait::until([&] { return model.pdfDocumentOpen() && !model.pdfPageImage().isNull(); },
+        pdf.feature.openPdf(QUrl::fromLocalFile(path));
+        return TestWait::until([&] { return pdf.state.pdfDocumentOpen() && !pdf.state.pdfPageImage().isNull(); },
                                pdfWorkerTimeout);
     }
 
@@ -113,28 +119,26 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, status);
-        ModelUnderTest test;
-        test.settleAndForget();
-        AppModel &model = *test.model;
-        QCOMPARE(model.pdfStatus(), u"Open or drop a PDF to edit its pages."_s);
+        PDFQuickEdit pdf;
+        QCOMPARE(pdf.state.pdfStatus(), u"Open or drop a PDF to edit its pages."_s);
 
         // Nothing open: only the sentence changes.
-        model.openPdf(QUrl::fromLocalFile(fixture(u"bad.pdf"_s, bytes)));
-        QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(), status, pdfWorkerTimeout);
-        QVERIFY(!model.pdfDocumentOpen());
+        pdf.feature.openPdf(QUrl::fromLocalFile(fixture(u"bad.pdf"_s, bytes)));
+        QTRY_COMPARE_WITH_TIMEOUT(pdf.state.pdfStatus(), status, pdfWorkerTimeout);
+        QVERIFY(!pdf.state.pdfDocumentOpen());
 
-        QVERIFY(openAndWait(model, fixture(u"good.pdf"_s, PDFFixtures::numberedPages(3))));
-        QCOMPARE(model.pdfStatus(), u"Ready to edit."_s);
-        model.rotatePdfPage();
+        QVERIFY(openAndWait(pdf, fixture(u"good.pdf"_s, PDFFixtures::numberedPages(3))));
+        QCOMPARE(pdf.state.pdfStatus(), u"Ready to edit."_s);
+        pdf.feature.rotatePdfPage();
         // With an unsaved edit the first open only asks; the second reads the file.
-        model.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"bad.pdf"_s)));
-        QVERIFY(model.pdfConfirmingReplace());
-        model.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"bad.pdf"_s)));
-        QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(), status, pdfWorkerTimeout);
-        QVERIFY(model.pdfDocumentOpen());
-        QCOMPARE(model.pdfFileName(), u"good.pdf"_s);
-        QCOMPARE(model.pdfPageCount(), 3);
-        QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
+        pdf.feature.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"bad.pdf"_s)));
+        QVERIFY(pdf.state.pdfConfirmingReplace());
+        pdf.feature.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"bad.pdf"_s)));
+        QTRY_COMPARE_WITH_TIMEOUT(pdf.state.pdfStatus(), status, pdfWorkerTimeout);
+        QVERIFY(pdf.state.pdfDocumentOpen());
+        QCOMPARE(pdf.state.pdfFileName(), u"good.pdf"_s);
+        QCOMPARE(pdf.state.pdfPageCount(), 3);
+        QCOMPARE(pdf.state.pdfLastAction(), std::optional(u"rotate"_s));
     }
 
     void textMarksKeepTheirTextInTheCopy_data()
@@ -159,28 +163,25 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QRectF, box);
         QFETCH(bool, wraps);
-        ModelUnderTest test;
-        test.settleAndForget();
-        AppModel &model = *test.model;
-        PDFScriptedPanels panels;
+        PDFQuickEdit pdf;
         if (edit == "place"_L1) {
-            QVERIFY(openAndWait(model, fixture(u"blank.pdf"_s, PDFFixtures::blank())));
-            model.placePdfText(0, box.x(), box.y(), text, u"Helvetica"_s, 18, false, false, u"blue"_s);
+            QVERIFY(openAndWait(pdf, fixture(u"blank.pdf"_s, PDFFixtures::blank())));
+            pdf.feature.placePdfText(0, box.x(), box.y(), text, u"Helvetica"_s, 18, false, false, u"blue"_s);
         } else {
             // A box another program left in the file, written anew once it is moved or resized.
-            QVERIFY(openAndWait(model, fixture(u"text.pdf"_s, PDFFixtures::freeText(text))));
-            model.selectPdfMark(0, 50, 310);
-            QCOMPARE(model.pdfSelectionPage(), 0);
-            model.dragPdfMark(box, edit == "resize"_L1);
-            model.endPdfMarkDrag();
-            QCOMPARE(model.pdfLastAction(), std::optional(edit));
+            QVERIFY(openAndWait(pdf, fixture(u"text.pdf"_s, PDFFixtures::freeText(text))));
+            pdf.feature.selectPdfMark(0, 50, 310);
+            QCOMPARE(pdf.state.pdfSelectionPage(), 0);
+            pdf.feature.dragPdfMark(box, edit == "resize"_L1);
+            pdf.feature.endPdfMarkDrag();
+            QCOMPARE(pdf.state.pdfLastAction(), std::optional(edit));
         }
-        const PDFMarkPtr mark = model.pdfSession().document->pages.first()->marks.first();
+        const PDFMarkPtr mark = pdf.feature.pdfSession().document->pages.first()->marks.first();
         QCOMPARE(mark->text, text);
         // The canvas's picture shows the box's text where the box is.
         const QRect boxInImage = PDFMarkGeometry::pageToImage(QSizeF(300, 400), 0, 2).mapRect(box).toAlignedRect();
         const auto canvasShowsText = [&] {
-            const QImage image = model.pdfPageImage();
+            const QImage image = pdf.state.pdfPageImage();
             for (int y = boxInImage.top(); y < boxInImage.bottom() && !image.isNull(); y += 2)
                 for (int x = boxInImage.left(); x < boxInImage.right(); x += 2)
                     if (image.pixelColor(x, y).blue() - image.pixelColor(x, y).red() > 60)
@@ -190,9 +191,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(canvasShowsText(), pdfWorkerTimeout);
 
         const QString target = m_folder.filePath(u"text edited.pdf"_s);
-        panels.answer = QUrl::fromLocalFile(target);
-        model.savePdfCopy();
-        QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(), u"Saved text edited.pdf."_s, pdfWorkerTimeout);
+        pdf.answer = QUrl::fromLocalFile(target);
+        pdf.feature.savePdfCopy();
+        QTRY_COMPARE_WITH_TIMEOUT(pdf.state.pdfStatus(), u"Saved text edited.pdf."_s, pdfWorkerTimeout);
 
         // The annotation keeps the text as typed; its appearance shows the same text, wrapped
         // inside the box, in embedded fonts.
@@ -207,7 +208,7 @@ private slots:
             const QString name = QString::fromLatin1(QTest::currentDataTag()).replace(u' ', u'-').remove(u':')
                                      .remove(u',').remove(u'\'') + u".png"_s;
             page.image.save(shots + u"/pdf-copy-text-"_s + name);
-            model.pdfPageImage().save(shots + u"/pdf-canvas-text-"_s + name);
+            pdf.state.pdfPageImage().save(shots + u"/pdf-canvas-text-"_s + name);
         }
         QCOMPARE(PDFReadBack::plain(page.text), PDFReadBack::plain(text));
         QVERIFY(!page.words.isEmpty());
@@ -240,12 +241,9 @@ private slots:
 
     void marksLandWhereTheyWereMadeOnACroppedPage()
     {
-        ModelUnderTest test;
-        test.settleAndForget();
-        AppModel &model = *test.model;
-        PDFScriptedPanels panels;
-        QVERIFY(openAndWait(model, fixture(u"cropped.pdf"_s, PDFFixtures::offsetCrop())));
-        const PDFPagePtr page = model.pdfSession().document->pages[1];
+        PDFQuickEdit pdf;
+        QVERIFY(openAndWait(pdf, fixture(u"cropped.pdf"_s, PDFFixtures::offsetCrop())));
+        const PDFPagePtr page = pdf.feature.pdfSession().document->pages[1];
         // The page as shown is its crop box; the file's stroke lies where the crop box shows it.
         QCOMPARE(page->size, QSizeF(300, 400));
         QCOMPARE(page->marks.size(), 1);
@@ -256,17 +254,17 @@ private slots:
                                 .arg(fileStroke.height())));
 
         // A stroke across the grey square, a text box, and the file's stroke moved up by 40.
-        model.addPdfStroke(1, {QPointF(190, 310), QPointF(230, 310)}, false, u"red"_s);
-        model.placePdfText(1, 30, 150, u"Привет"_s, u"Helvetica"_s, 18, false, false, u"green"_s);
-        model.selectPdfMark(1, 90, 65);
-        model.dragPdfMark(fileStroke.translated(0, 40), false);
-        model.endPdfMarkDrag();
-        QCOMPARE(model.pdfLastAction(), std::optional(u"move"_s));
+        pdf.feature.addPdfStroke(1, {QPointF(190, 310), QPointF(230, 310)}, false, u"red"_s);
+        pdf.feature.placePdfText(1, 30, 150, u"Привет"_s, u"Helvetica"_s, 18, false, false, u"green"_s);
+        pdf.feature.selectPdfMark(1, 90, 65);
+        pdf.feature.dragPdfMark(fileStroke.translated(0, 40), false);
+        pdf.feature.endPdfMarkDrag();
+        QCOMPARE(pdf.state.pdfLastAction(), std::optional(u"move"_s));
 
         const QString target = m_folder.filePath(u"cropped edited.pdf"_s);
-        panels.answer = QUrl::fromLocalFile(target);
-        model.savePdfCopy();
-        QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(), u"Saved cropped edited.pdf."_s, pdfWorkerTimeout);
+        pdf.answer = QUrl::fromLocalFile(target);
+        pdf.feature.savePdfCopy();
+        QTRY_COMPARE_WITH_TIMEOUT(pdf.state.pdfStatus(), u"Saved cropped edited.pdf."_s, pdfWorkerTimeout);
 
         const QByteArray saved = pdfFileBytes(target);
         const PDFDocumentReader::Summary summary = PDFDocumentReader::summarize(saved);
@@ -350,78 +348,73 @@ private slots:
         QFETCH(QList<int>, orderAfterUndo);
         QFETCH(qint64, indexAfterUndo);
 
-        ModelUnderTest test;
-        test.settleAndForget();
-        AppModel &model = *test.model;
-        QVERIFY(openAndWait(model, fixture(u"pages.pdf"_s, PDFFixtures::numberedPages(pages))));
+        PDFQuickEdit pdf;
+        QVERIFY(openAndWait(pdf, fixture(u"pages.pdf"_s, PDFFixtures::numberedPages(pages))));
         for (const QString &command : commands) {
             if (command == "left"_L1)
-                model.movePdfPage(-1);
+                pdf.feature.movePdfPage(-1);
             else if (command == "right"_L1)
-                model.movePdfPage(1);
+                pdf.feature.movePdfPage(1);
             else if (command == "rotate"_L1)
-                model.rotatePdfPage();
+                pdf.feature.rotatePdfPage();
             else if (command == "delete"_L1)
-                model.deletePdfPage();
+                pdf.feature.deletePdfPage();
             else if (command == "next"_L1)
-                model.nextPdfPage();
+                pdf.feature.nextPdfPage();
         }
-        QCOMPARE(pdfOrder(model), order);
-        QCOMPARE(model.pdfPageIndex(), index);
-        QCOMPARE(model.pdfPageCount(), order.size());
-        QCOMPARE(model.pdfSession().document->pages.first()->rotation, rotation);
-        QCOMPARE(model.pdfLastAction(), last.isEmpty() ? std::nullopt : std::optional(last));
+        QCOMPARE(pdfOrder(pdf.feature), order);
+        QCOMPARE(pdf.state.pdfPageIndex(), index);
+        QCOMPARE(pdf.state.pdfPageCount(), order.size());
+        QCOMPARE(pdf.feature.pdfSession().document->pages.first()->rotation, rotation);
+        QCOMPARE(pdf.state.pdfLastAction(), last.isEmpty() ? std::nullopt : std::optional(last));
 
-        model.undoPdfEdit();
-        if (!last.isEmpty() && model.pdfLastAction())
+        pdf.feature.undoPdfEdit();
+        if (!last.isEmpty() && pdf.state.pdfLastAction())
             return; // several entries: one undo takes only the newest back
-        QCOMPARE(pdfOrder(model), orderAfterUndo);
-        QCOMPARE(model.pdfPageIndex(), indexAfterUndo);
-        QCOMPARE(model.pdfSession().document->pages.first()->rotation, 0);
-        QVERIFY(!model.pdfLastAction());
+        QCOMPARE(pdfOrder(pdf.feature), orderAfterUndo);
+        QCOMPARE(pdf.state.pdfPageIndex(), indexAfterUndo);
+        QCOMPARE(pdf.feature.pdfSession().document->pages.first()->rotation, 0);
+        QVERIFY(!pdf.state.pdfLastAction());
     }
 
     void savedCopyHoldsTheEditsAndTheSourceStays()
     {
-        ModelUnderTest test;
-        test.settleAndForget();
-        AppModel &model = *test.model;
-        PDFScriptedPanels panels;
+        PDFQuickEdit pdf;
         const QString source = fixture(u"Report.pdf"_s, PDFFixtures::numberedPages(3));
         const QByteArray before = pdfFileBytes(source);
-        QVERIFY(openAndWait(model, source));
+        QVERIFY(openAndWait(pdf, source));
 
         // Saving is refused while nothing is unsaved.
-        model.savePdfCopy();
+        pdf.feature.savePdfCopy();
         AsyncTestSupport::settle();
-        QVERIFY(panels.shown.isEmpty());
+        QVERIFY(pdf.shown.isEmpty());
 
-        model.movePdfPage(1);     // 2 1 3, page "1" current
-        model.previousPdfPage();
-        model.rotatePdfPage();    // page "2" at 90
-        model.nextPdfPage();
-        model.nextPdfPage();
-        model.deletePdfPage();    // 2 1, page "1" current
-        QCOMPARE(model.pdfPageIndex(), 1);
-        model.addPdfStroke(1, {QPointF(20, 30), QPointF(120, 30)}, false, u"blue"_s);
-        model.placePdfText(1, 40, 200, u"  Signed (ok)  "_s, u"Times New Roman"_s, 18, true, false, u"green"_s);
-        QCOMPARE(model.pdfLastAction(), std::optional(u"text"_s));
+        pdf.feature.movePdfPage(1);     // 2 1 3, page "1" current
+        pdf.feature.previousPdfPage();
+        pdf.feature.rotatePdfPage();    // page "2" at 90
+        pdf.feature.nextPdfPage();
+        pdf.feature.nextPdfPage();
+        pdf.feature.deletePdfPage();    // 2 1, page "1" current
+        QCOMPARE(pdf.state.pdfPageIndex(), 1);
+        pdf.feature.addPdfStroke(1, {QPointF(20, 30), QPointF(120, 30)}, false, u"blue"_s);
+        pdf.feature.placePdfText(1, 40, 200, u"  Signed (ok)  "_s, u"Times New Roman"_s, 18, true, false, u"green"_s);
+        QCOMPARE(pdf.state.pdfLastAction(), std::optional(u"text"_s));
         // The page as the band shows it: rendered by poppler with both marks over it.
-        QTRY_VERIFY_WITH_TIMEOUT(model.pdfPageImage().pixelColor(70 * 2, (400 - 30) * 2).red() < 60, pdfWorkerTimeout);
-        QVERIFY(model.pdfPageImage().pixelColor(70 * 2, (400 - 30) * 2).blue() > 200);
+        QTRY_VERIFY_WITH_TIMEOUT(pdf.state.pdfPageImage().pixelColor(70 * 2, (400 - 30) * 2).red() < 60, pdfWorkerTimeout);
+        QVERIFY(pdf.state.pdfPageImage().pixelColor(70 * 2, (400 - 30) * 2).blue() > 200);
         if (const QString shots = qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"); !shots.isEmpty())
-            model.pdfPageImage().save(shots + u"/pdf-page-with-marks.png"_s);
+            pdf.state.pdfPageImage().save(shots + u"/pdf-page-with-marks.png"_s);
 
         const QString target = m_folder.filePath(u"Report edited.pdf"_s);
-        panels.answer = QUrl::fromLocalFile(target);
-        model.savePdfCopy();
-        QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(), u"Saved Report edited.pdf."_s, pdfWorkerTimeout);
-        QCOMPARE(panels.shown.size(), 1);
-        QCOMPARE(panels.shown.first().kind, FilePanel::Kind::save);
-        QCOMPARE(panels.shown.first().mimeTypes, QStringList{u"application/pdf"_s});
-        QCOMPARE(panels.shown.first().suggestedName, u"Report edited.pdf"_s);
-        QVERIFY(!model.pdfLastAction());
-        QCOMPARE(model.pdfFileName(), u"Report edited.pdf"_s);
+        pdf.answer = QUrl::fromLocalFile(target);
+        pdf.feature.savePdfCopy();
+        QTRY_COMPARE_WITH_TIMEOUT(pdf.state.pdfStatus(), u"Saved Report edited.pdf."_s, pdfWorkerTimeout);
+        QCOMPARE(pdf.shown.size(), 1);
+        QCOMPARE(pdf.shown.first().kind, FilePanel::Kind::save);
+        QCOMPARE(pdf.shown.first().mimeTypes, QStringList{u"application/pdf"_s});
+        QCOMPARE(pdf.shown.first().suggestedName, u"Report edited.pdf"_s);
+        QVERIFY(!pdf.state.pdfLastAction());
+        QCOMPARE(pdf.state.pdfFileName(), u"Report edited.pdf"_s);
         QCOMPARE(pdfFileBytes(source), before);
 
         const PDFDocumentReader::Summary saved = PDFDocumentReader::summarize(pdfFileBytes(target));
@@ -451,200 +444,190 @@ private slots:
         QVERIFY(qAbs(text.bounds.width() - 220) < 0.01 && qAbs(text.bounds.height() - 39.6) < 0.01);
 
         // The next copy follows the saved one's name.
-        model.rotatePdfPage();
-        panels.answer.reset();
-        model.savePdfCopy();
-        QTRY_COMPARE(panels.shown.size(), 2);
-        QCOMPARE(panels.shown.last().suggestedName, u"Report edited edited.pdf"_s);
+        pdf.feature.rotatePdfPage();
+        pdf.answer.reset();
+        pdf.feature.savePdfCopy();
+        QTRY_COMPARE(pdf.shown.size(), 2);
+        QCOMPARE(pdf.shown.last().suggestedName, u"Report edited edited.pdf"_s);
     }
 
     void theOpenedFileIsNeverOverwritten()
     {
-        ModelUnderTest test;
-        test.settleAndForget();
-        AppModel &model = *test.model;
-        PDFScriptedPanels panels;
+        PDFQuickEdit pdf;
         const QString source = fixture(u"Keep.pdf"_s, PDFFixtures::numberedPages(2));
         const QByteArray before = pdfFileBytes(source);
-        QVERIFY(openAndWait(model, source));
-        model.rotatePdfPage();
-        panels.answer = QUrl::fromLocalFile(source);
-        model.savePdfCopy();
-        QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(),
+        QVERIFY(openAndWait(pdf, source));
+        pdf.feature.rotatePdfPage();
+        pdf.answer = QUrl::fromLocalFile(source);
+        pdf.feature.savePdfCopy();
+        QTRY_COMPARE_WITH_TIMEOUT(pdf.state.pdfStatus(),
                                   u"The opened PDF is never overwritten. Save the copy under another name."_s,
                                   pdfWorkerTimeout);
         QCOMPARE(pdfFileBytes(source), before);
-        QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
-        QCOMPARE(model.pdfFileName(), u"Keep.pdf"_s);
+        QCOMPARE(pdf.state.pdfLastAction(), std::optional(u"rotate"_s));
+        QCOMPARE(pdf.state.pdfFileName(), u"Keep.pdf"_s);
 
         // A folder that cannot be written: the failure sentence, and the edits stay.
-        panels.answer = QUrl::fromLocalFile(m_folder.filePath(u"missing/folder/Keep edited.pdf"_s));
-        model.savePdfCopy();
-        QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(), u"Could not save the edited PDF."_s, pdfWorkerTimeout);
-        QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
+        pdf.answer = QUrl::fromLocalFile(m_folder.filePath(u"missing/folder/Keep edited.pdf"_s));
+        pdf.feature.savePdfCopy();
+        QTRY_COMPARE_WITH_TIMEOUT(pdf.state.pdfStatus(), u"Could not save the edited PDF."_s, pdfWorkerTimeout);
+        QCOMPARE(pdf.state.pdfLastAction(), std::optional(u"rotate"_s));
     }
 
     void closeAsksFirstWithUnsavedEdits()
     {
-        ModelUnderTest test;
-        test.settleAndForget();
-        AppModel &model = *test.model;
-        QVERIFY(openAndWait(model, fixture(u"close.pdf"_s, PDFFixtures::numberedPages(2))));
-        model.rotatePdfPage();
-        model.closePdf();
-        QVERIFY(model.pdfConfirmingClose());
-        QVERIFY(model.pdfDocumentOpen());
+        PDFQuickEdit pdf;
+        QVERIFY(openAndWait(pdf, fixture(u"close.pdf"_s, PDFFixtures::numberedPages(2))));
+        pdf.feature.rotatePdfPage();
+        pdf.feature.closePdf();
+        QVERIFY(pdf.state.pdfConfirmingClose());
+        QVERIFY(pdf.state.pdfDocumentOpen());
         // A page edit disarms the confirmation: two more presses.
-        model.rotatePdfPage();
-        QVERIFY(!model.pdfConfirmingClose());
-        model.closePdf();
-        QVERIFY(model.pdfDocumentOpen());
-        model.closePdf();
-        QVERIFY(!model.pdfDocumentOpen());
-        QVERIFY(!model.pdfConfirmingClose());
-        QVERIFY(!model.pdfLastAction());
-        QCOMPARE(model.pdfStatus(), u"Open or drop a PDF to edit its pages."_s);
+        pdf.feature.rotatePdfPage();
+        QVERIFY(!pdf.state.pdfConfirmingClose());
+        pdf.feature.closePdf();
+        QVERIFY(pdf.state.pdfDocumentOpen());
+        pdf.feature.closePdf();
+        QVERIFY(!pdf.state.pdfDocumentOpen());
+        QVERIFY(!pdf.state.pdfConfirmingClose());
+        QVERIFY(!pdf.state.pdfLastAction());
+        QCOMPARE(pdf.state.pdfStatus(), u"Open or drop a PDF to edit its pages."_s);
 
         // Without edits one press closes.
-        QVERIFY(openAndWait(model, m_folder.filePath(u"close.pdf"_s)));
-        model.closePdf();
-        QVERIFY(!model.pdfDocumentOpen());
+        QVERIFY(openAndWait(pdf, m_folder.filePath(u"close.pdf"_s)));
+        pdf.feature.closePdf();
+        QVERIFY(!pdf.state.pdfDocumentOpen());
     }
 
     void openOverUnsavedEditsAsksFirst()
     {
-        ModelUnderTest test;
-        test.settleAndForget();
-        AppModel &model = *test.model;
-        PDFScriptedPanels panels;
-        QVERIFY(openAndWait(model, fixture(u"first.pdf"_s, PDFFixtures::numberedPages(2))));
+        PDFQuickEdit pdf;
+        QVERIFY(openAndWait(pdf, fixture(u"first.pdf"_s, PDFFixtures::numberedPages(2))));
         const QString second = fixture(u"second.pdf"_s, PDFFixtures::numberedPages(3));
-        QVERIFY(model.pdfOpenReplaces());
-        model.rotatePdfPage();
-        QVERIFY(!model.pdfOpenReplaces());
+        QVERIFY(pdf.feature.pdfOpenReplaces());
+        pdf.feature.rotatePdfPage();
+        QVERIFY(!pdf.feature.pdfOpenReplaces());
 
         // The first Open PDF only asks: no panel, the edits stay, and the band says the next
         // open or drop replaces the document.
-        model.choosePdf();
+        pdf.feature.choosePdf();
         AsyncTestSupport::settle();
-        QVERIFY(panels.shown.isEmpty());
-        QVERIFY(model.pdfConfirmingReplace());
-        QVERIFY(!model.pdfConfirmingClose());
-        QVERIFY(model.pdfOpenReplaces());
-        QCOMPARE(model.pdfLastAction(), std::optional(u"rotate"_s));
+        QVERIFY(pdf.shown.isEmpty());
+        QVERIFY(pdf.state.pdfConfirmingReplace());
+        QVERIFY(!pdf.state.pdfConfirmingClose());
+        QVERIFY(pdf.feature.pdfOpenReplaces());
+        QCOMPARE(pdf.state.pdfLastAction(), std::optional(u"rotate"_s));
 
         // Asked: the next open replaces the document.
-        model.openPdf(QUrl::fromLocalFile(second));
-        QTRY_COMPARE_WITH_TIMEOUT(model.pdfFileName(), u"second.pdf"_s, pdfWorkerTimeout);
-        QCOMPARE(model.pdfPageCount(), 3);
-        QVERIFY(!model.pdfLastAction());
-        QVERIFY(!model.pdfConfirmingReplace());
-        QCOMPARE(model.pdfStatus(), u"Ready to edit."_s);
+        pdf.feature.openPdf(QUrl::fromLocalFile(second));
+        QTRY_COMPARE_WITH_TIMEOUT(pdf.state.pdfFileName(), u"second.pdf"_s, pdfWorkerTimeout);
+        QCOMPARE(pdf.state.pdfPageCount(), 3);
+        QVERIFY(!pdf.state.pdfLastAction());
+        QVERIFY(!pdf.state.pdfConfirmingReplace());
+        QCOMPARE(pdf.state.pdfStatus(), u"Ready to edit."_s);
 
         // A drop over unsaved edits asks the same way; a page edit takes the question back,
         // and a close press asks its own.
-        model.rotatePdfPage();
-        model.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"first.pdf"_s)));
+        pdf.feature.rotatePdfPage();
+        pdf.feature.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"first.pdf"_s)));
         AsyncTestSupport::settle();
-        QVERIFY(model.pdfConfirmingReplace());
-        QCOMPARE(model.pdfFileName(), u"second.pdf"_s);
-        model.rotatePdfPage();
-        QVERIFY(!model.pdfConfirmingReplace());
-        QVERIFY(!model.pdfOpenReplaces());
-        model.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"first.pdf"_s)));
-        model.closePdf();
-        QVERIFY(model.pdfConfirmingClose());
-        QVERIFY(!model.pdfConfirmingReplace());
-        QVERIFY(model.pdfDocumentOpen());
+        QVERIFY(pdf.state.pdfConfirmingReplace());
+        QCOMPARE(pdf.state.pdfFileName(), u"second.pdf"_s);
+        pdf.feature.rotatePdfPage();
+        QVERIFY(!pdf.state.pdfConfirmingReplace());
+        QVERIFY(!pdf.feature.pdfOpenReplaces());
+        pdf.feature.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"first.pdf"_s)));
+        pdf.feature.closePdf();
+        QVERIFY(pdf.state.pdfConfirmingClose());
+        QVERIFY(!pdf.state.pdfConfirmingReplace());
+        QVERIFY(pdf.state.pdfDocumentOpen());
         // Once asked to discard the edits, an open replaces the document at once.
-        QVERIFY(model.pdfOpenReplaces());
-        model.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"first.pdf"_s)));
-        QTRY_COMPARE_WITH_TIMEOUT(model.pdfFileName(), u"first.pdf"_s, pdfWorkerTimeout);
-        QVERIFY(!model.pdfConfirmingClose());
+        QVERIFY(pdf.feature.pdfOpenReplaces());
+        pdf.feature.openPdf(QUrl::fromLocalFile(m_folder.filePath(u"first.pdf"_s)));
+        QTRY_COMPARE_WITH_TIMEOUT(pdf.state.pdfFileName(), u"first.pdf"_s, pdfWorkerTimeout);
+        QVERIFY(!pdf.state.pdfConfirmingClose());
     }
 
     void marksAreSelectedMovedResizedAndUndone()
     {
-        ModelUnderTest test;
-        test.settleAndForget();
-        AppModel &model = *test.model;
-        QVERIFY(openAndWait(model, fixture(u"marks.pdf"_s, PDFFixtures::numberedPages(2))));
-        const PDFPagePtr page = model.pdfSession().document->pages.last();
+        PDFQuickEdit pdf;
+        QVERIFY(openAndWait(pdf, fixture(u"marks.pdf"_s, PDFFixtures::numberedPages(2))));
+        const PDFPagePtr page = pdf.feature.pdfSession().document->pages.last();
 
         // A click without a drag adds nothing; blank text places nothing.
-        model.addPdfStroke(1, {QPointF(10, 10)}, false, u"red"_s);
-        model.placePdfText(1, 10, 10, u"   "_s, u"Helvetica"_s, 18, false, false, u"red"_s);
+        pdf.feature.addPdfStroke(1, {QPointF(10, 10)}, false, u"red"_s);
+        pdf.feature.placePdfText(1, 10, 10, u"   "_s, u"Helvetica"_s, 18, false, false, u"red"_s);
         QVERIFY(page->marks.isEmpty());
-        QVERIFY(!model.pdfLastAction());
+        QVERIFY(!pdf.state.pdfLastAction());
 
         // Marks go on the page the canvas pressed, not the current one.
-        model.addPdfStroke(1, {QPointF(50, 50), QPointF(100, 100)}, true, u"black"_s);
-        QCOMPARE(model.pdfLastAction(), std::optional(u"highlight"_s));
-        QCOMPARE(model.pdfPageIndex(), 0);
+        pdf.feature.addPdfStroke(1, {QPointF(50, 50), QPointF(100, 100)}, true, u"black"_s);
+        QCOMPARE(pdf.state.pdfLastAction(), std::optional(u"highlight"_s));
+        QCOMPARE(pdf.state.pdfPageIndex(), 0);
         const PDFMarkPtr first = page->marks.first();
         QCOMPARE(first->lineWidth, 12.0);
-        QCOMPARE(pdfSelection(model), QRectF(43, 43, 64, 64));
-        QCOMPARE(model.pdfSelectionPage(), 1);
+        QCOMPARE(pdfSelection(pdf.state), QRectF(43, 43, 64, 64));
+        QCOMPARE(pdf.state.pdfSelectionPage(), 1);
 
         // A press 3 points outside selects it; 5 points outside does not; nor does the other page.
-        model.selectPdfMark(1, 40, 60);
-        QCOMPARE(pdfSelection(model), first->bounds);
-        model.selectPdfMark(1, 38, 60);
-        QVERIFY(pdfSelection(model).isEmpty());
-        QCOMPARE(model.pdfSelectionPage(), -1);
-        model.selectPdfMark(0, 60, 60);
-        QVERIFY(pdfSelection(model).isEmpty());
+        pdf.feature.selectPdfMark(1, 40, 60);
+        QCOMPARE(pdfSelection(pdf.state), first->bounds);
+        pdf.feature.selectPdfMark(1, 38, 60);
+        QVERIFY(pdfSelection(pdf.state).isEmpty());
+        QCOMPARE(pdf.state.pdfSelectionPage(), -1);
+        pdf.feature.selectPdfMark(0, 60, 60);
+        QVERIFY(pdfSelection(pdf.state).isEmpty());
 
         // The mark follows every drag event at once; the release records one move.
-        model.selectPdfMark(1, 60, 60);
-        model.dragPdfMark(QRectF(45, 43, 64, 64), false);
+        pdf.feature.selectPdfMark(1, 60, 60);
+        pdf.feature.dragPdfMark(QRectF(45, 43, 64, 64), false);
         QCOMPARE(first->bounds, QRectF(45, 43, 64, 64));
-        QCOMPARE(pdfSelection(model), QRectF(45, 43, 64, 64));
-        model.dragPdfMark(QRectF(53, 43, 64, 64), false);
+        QCOMPARE(pdfSelection(pdf.state), QRectF(45, 43, 64, 64));
+        pdf.feature.dragPdfMark(QRectF(53, 43, 64, 64), false);
         QCOMPARE(first->bounds, QRectF(53, 43, 64, 64));
-        QVERIFY(!model.pdfLastAction() || *model.pdfLastAction() == u"highlight"_s);
-        const qsizetype entries = model.pdfSession().history.count();
-        model.endPdfMarkDrag();
-        QCOMPARE(model.pdfLastAction(), std::optional(u"move"_s));
-        QCOMPARE(model.pdfSession().history.count(), entries + 1);
+        QVERIFY(!pdf.state.pdfLastAction() || *pdf.state.pdfLastAction() == u"highlight"_s);
+        const qsizetype entries = pdf.feature.pdfSession().history.count();
+        pdf.feature.endPdfMarkDrag();
+        QCOMPARE(pdf.state.pdfLastAction(), std::optional(u"move"_s));
+        QCOMPARE(pdf.feature.pdfSession().history.count(), entries + 1);
 
         // Several resize events of one press: the page holds one scaled version at a time, the
         // release one entry, and undo brings back the first object with its first bounds.
-        model.selectPdfMark(1, 110, 100);
-        model.dragPdfMark(QRectF(53, 43, 100, 50), true);
+        pdf.feature.selectPdfMark(1, 110, 100);
+        pdf.feature.dragPdfMark(QRectF(53, 43, 100, 50), true);
         QCOMPARE(page->marks.size(), 1);
         QVERIFY(page->marks.first() != first);
-        model.dragPdfMark(QRectF(53, 43, 128, 32), true);
+        pdf.feature.dragPdfMark(QRectF(53, 43, 128, 32), true);
         QCOMPARE(page->marks.size(), 1);
         QCOMPARE(page->marks.first()->bounds, QRectF(53, 43, 128, 32));
         QCOMPARE(page->marks.first()->paths.first().last(), QPointF(114, 28.5));
         QCOMPARE(first->bounds, QRectF(53, 43, 64, 64));
-        model.endPdfMarkDrag();
-        QCOMPARE(model.pdfLastAction(), std::optional(u"resize"_s));
-        QCOMPARE(model.pdfSession().history.count(), entries + 2);
+        pdf.feature.endPdfMarkDrag();
+        QCOMPARE(pdf.state.pdfLastAction(), std::optional(u"resize"_s));
+        QCOMPARE(pdf.feature.pdfSession().history.count(), entries + 2);
 
-        model.undoPdfEdit(); // resize: the first object back with its bounds
+        pdf.feature.undoPdfEdit(); // resize: the first object back with its bounds
         QCOMPARE(page->marks.size(), 1);
         QCOMPARE(page->marks.first(), first);
         QCOMPARE(first->bounds, QRectF(53, 43, 64, 64));
-        QVERIFY(pdfSelection(model).isEmpty());
+        QVERIFY(pdfSelection(pdf.state).isEmpty());
 
         // A press and release without a drag records nothing.
-        model.selectPdfMark(1, 60, 60);
-        model.endPdfMarkDrag();
-        QCOMPARE(model.pdfLastAction(), std::optional(u"move"_s));
+        pdf.feature.selectPdfMark(1, 60, 60);
+        pdf.feature.endPdfMarkDrag();
+        QCOMPARE(pdf.state.pdfLastAction(), std::optional(u"move"_s));
 
-        model.selectPdfMark(1, 60, 60);
-        model.deletePdfMark();
-        QCOMPARE(model.pdfLastAction(), std::optional(u"delete mark"_s));
+        pdf.feature.selectPdfMark(1, 60, 60);
+        pdf.feature.deletePdfMark();
+        QCOMPARE(pdf.state.pdfLastAction(), std::optional(u"delete mark"_s));
         QVERIFY(page->marks.isEmpty());
-        model.undoPdfEdit();
+        pdf.feature.undoPdfEdit();
         QCOMPARE(page->marks.first(), first);
-        model.undoPdfEdit(); // move
+        pdf.feature.undoPdfEdit(); // move
         QCOMPARE(first->bounds, QRectF(43, 43, 64, 64));
-        model.undoPdfEdit(); // highlight
+        pdf.feature.undoPdfEdit(); // highlight
         QVERIFY(page->marks.isEmpty());
-        QVERIFY(!model.pdfLastAction());
+        QVERIFY(!pdf.state.pdfLastAction());
     }
 
     void theFilesOwnMarksAreEditedAndWrittenOnce_data()
@@ -665,45 +648,42 @@ private slots:
         QFETCH(int, inks);
         QFETCH(int, texts);
         QFETCH(QRectF, inkBounds);
-        ModelUnderTest test;
-        test.settleAndForget();
-        AppModel &model = *test.model;
-        PDFScriptedPanels panels;
-        QVERIFY(openAndWait(model, fixture(u"annotated.pdf"_s, PDFFixtures::annotated())));
-        const PDFPagePtr page = model.pdfSession().document->pages.first();
+        PDFQuickEdit pdf;
+        QVERIFY(openAndWait(pdf, fixture(u"annotated.pdf"_s, PDFFixtures::annotated())));
+        const PDFPagePtr page = pdf.feature.pdfSession().document->pages.first();
         // The ink and the text box are marks; the link is not.
         QCOMPARE(page->marks.size(), 2);
-        model.selectPdfMark(0, 50, 310);
-        QVERIFY(pdfSelection(model).isEmpty());
-        model.selectPdfMark(0, 90, 65);
-        QCOMPARE(model.pdfSelectionPage(), 0);
-        QVERIFY(qAbs(model.pdfSelectionX() - 40) < 0.01 && qAbs(model.pdfSelectionWidth() - 100) < 0.01);
-        QVERIFY(qAbs(model.pdfSelectionY() - 50) < 0.01 && qAbs(model.pdfSelectionHeight() - 30) < 0.01);
+        pdf.feature.selectPdfMark(0, 50, 310);
+        QVERIFY(pdfSelection(pdf.state).isEmpty());
+        pdf.feature.selectPdfMark(0, 90, 65);
+        QCOMPARE(pdf.state.pdfSelectionPage(), 0);
+        QVERIFY(qAbs(pdf.state.pdfSelectionX() - 40) < 0.01 && qAbs(pdf.state.pdfSelectionWidth() - 100) < 0.01);
+        QVERIFY(qAbs(pdf.state.pdfSelectionY() - 50) < 0.01 && qAbs(pdf.state.pdfSelectionHeight() - 30) < 0.01);
 
         if (edit == "rotate"_L1) {
-            model.endPdfMarkDrag();
-            model.rotatePdfPage();
+            pdf.feature.endPdfMarkDrag();
+            pdf.feature.rotatePdfPage();
         } else if (edit == "move"_L1) {
-            model.dragPdfMark(QRectF(70, 90, 100, 30), false);
-            model.endPdfMarkDrag();
+            pdf.feature.dragPdfMark(QRectF(70, 90, 100, 30), false);
+            pdf.feature.endPdfMarkDrag();
         } else if (edit == "resize"_L1) {
-            model.dragPdfMark(QRectF(40, 50, 120, 40), true);
-            model.endPdfMarkDrag();
+            pdf.feature.dragPdfMark(QRectF(40, 50, 120, 40), true);
+            pdf.feature.endPdfMarkDrag();
         } else if (edit == "delete"_L1) {
-            model.selectPdfMark(0, 100, 220);
-            model.deletePdfMark();
+            pdf.feature.selectPdfMark(0, 100, 220);
+            pdf.feature.deletePdfMark();
         } else {
-            model.selectPdfMark(0, 100, 220);
-            model.dragPdfMark(QRectF(60, 150, 220, 40), false);
-            model.endPdfMarkDrag();
-            model.addPdfStroke(0, {QPointF(20, 20), QPointF(60, 20)}, false, u"red"_s);
+            pdf.feature.selectPdfMark(0, 100, 220);
+            pdf.feature.dragPdfMark(QRectF(60, 150, 220, 40), false);
+            pdf.feature.endPdfMarkDrag();
+            pdf.feature.addPdfStroke(0, {QPointF(20, 20), QPointF(60, 20)}, false, u"red"_s);
         }
-        QVERIFY(model.pdfLastAction());
+        QVERIFY(pdf.state.pdfLastAction());
 
         const QString target = m_folder.filePath(u"annotated edited.pdf"_s);
-        panels.answer = QUrl::fromLocalFile(target);
-        model.savePdfCopy();
-        QTRY_COMPARE_WITH_TIMEOUT(model.pdfStatus(), u"Saved annotated edited.pdf."_s, pdfWorkerTimeout);
+        pdf.answer = QUrl::fromLocalFile(target);
+        pdf.feature.savePdfCopy();
+        QTRY_COMPARE_WITH_TIMEOUT(pdf.state.pdfStatus(), u"Saved annotated edited.pdf."_s, pdfWorkerTimeout);
 
         const PDFDocumentReader::Summary saved = PDFDocumentReader::summarize(pdfFileBytes(target));
         QVERIFY(saved.readable);
@@ -730,8 +710,8 @@ private slots:
         QCOMPARE(foundInks.first().color.name(), u"#0000ff"_s);
 
         // Opened again, the copy has the same marks, each once.
-        QVERIFY(openAndWait(model, target));
-        QCOMPARE(model.pdfSession().document->pages.first()->marks.size(), inks + texts);
+        QVERIFY(openAndWait(pdf, target));
+        QCOMPARE(pdf.feature.pdfSession().document->pages.first()->marks.size(), inks + texts);
     }
 
     void quitWithUnsavedEditsWarnsOnce_data()
@@ -752,33 +732,32 @@ private slots:
     {
         QFETCH(QStringList, steps);
         QFETCH(QList<bool>, held);
-        ModelUnderTest test;
-        test.settleAndForget();
-        AppModel &model = *test.model;
+        PDFQuickEdit pdf;
         QList<bool> answers;
         for (const QString &step : steps) {
             if (step == "open"_L1)
-                QVERIFY(openAndWait(model, fixture(u"quit.pdf"_s, PDFFixtures::numberedPages(2))));
+                QVERIFY(openAndWait(pdf, fixture(u"quit.pdf"_s, PDFFixtures::numberedPages(2))));
             else if (step == "rotate"_L1)
-                model.rotatePdfPage();
+                pdf.feature.rotatePdfPage();
             else if (step == "undo"_L1)
-                model.undoPdfEdit();
+                pdf.feature.undoPdfEdit();
             else {
-                // As "Quit Corvane" in the settings asks the model; held, it arms the warning
-                // (the band's status line and a desktop notification) instead of quitting.
-                const bool armed = model.pdfConfirmingQuit();
-                model.quitApp();
-                answers.append(!armed && model.pdfConfirmingQuit());
+                // As a quit asks the feature first; held, it arms the warning (the band's status
+                // line and a desktop notification) instead of quitting.
+                const bool armed = pdf.state.pdfConfirmingQuit();
+                const bool answer = pdf.feature.holdQuitForPdfEdits();
+                QCOMPARE(answer, !armed && pdf.state.pdfConfirmingQuit());
+                answers.append(answer);
             }
         }
         QCOMPARE(answers, held);
         // A held quit loses nothing.
         if (held.contains(true))
-            QVERIFY(model.pdfLastAction());
+            QVERIFY(pdf.state.pdfLastAction());
     }
 };
 
-} // namespace PDFQuickEditModelTest
+} // namespace PDFQuickEditFeatureTest
 
-QTEST_MAIN(PDFQuickEditModelTest::tst_PDFQuickEditModel)
-#include "tst_PDFQuickEditModel.moc"
+QTEST_MAIN(PDFQuickEditFeatureTest::tst_PDFQuickEditFeature)
+#include "tst_PDFQuickEditFeature.moc"

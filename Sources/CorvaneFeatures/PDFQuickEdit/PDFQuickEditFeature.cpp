@@ -1,16 +1,13 @@
 // PDF quick edit: one document open in the PDF band, its page commands and marks recorded in
 // one undo history, and the edited copy. Reading, rendering and writing run on workers; the
 // state here changes only on the GUI thread, and the opened file is never written.
-#include "AppModel.h"
+#include "CorvaneFeatures/PDFQuickEdit/PDFQuickEditFeature.h"
 
 #include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvaneServices/Desktop/DesktopNotifications.h"
 #include "CorvaneServices/PDF/PDFCopyWriter.h"
-#include "CorvaneServices/PDF/PDFDocumentReader.h"
 #include "CorvaneServices/PDF/PDFMarkGeometry.h"
 #include "CorvaneServices/PDF/PDFQuickEditSession.h"
-#include "CorvaneServices/Desktop/DesktopNotifications.h"
-#include "CorvaneServices/Tools/FilePanel.h"
-#include "CorvaneServices/Tools/ImageConverterService.h"
 
 #include <QtCore/QFileInfo>
 
@@ -24,21 +21,65 @@ const QString pdfMimeType = u"application/pdf"_s;
 /// Pictures are never finer than this many pixels per point, however large the canvas asks.
 constexpr double pdfFinestScale = 4.0;
 
-/// Shows the selected mark's frame on page `page`; an empty one on page -1 for none.
-void showPdfSelection(AppModel *model, const QRectF &frame, qint64 page = -1)
+QCoro::Task<void> notifyPdfQuitHeld(QCoro::Task<std::optional<quint32>> call)
 {
-    model->setPdfSelectionX(frame.x());
-    model->setPdfSelectionY(frame.y());
-    model->setPdfSelectionWidth(frame.width());
-    model->setPdfSelectionHeight(frame.height());
-    model->setPdfSelectionPage(frame.isEmpty() ? -1 : page);
+    co_await std::move(call);
 }
 
-/// Every page with its size, rotation and latest picture for the canvas, and the current
-/// page's picture for the preview.
-void publishPdfPages(AppModel *model)
+QString openingHint()
 {
-    PDFQuickEditSession &session = model->pdfSession();
+    return u"Open or drop a PDF to edit its pages."_s;
+}
+
+} // namespace
+
+PDFQuickEditServices PDFQuickEditServices::engine(decltype(choose) choose, decltype(notifications) notifications)
+{
+    return PDFQuickEditServices{
+        .choose = std::move(choose),
+        .read = &PDFDocumentReader::readInBackground,
+        .render = &PDFDocumentReader::renderLayersInBackground,
+        .write = &PDFCopyWriter::writeInBackground,
+        .notifications = std::move(notifications),
+    };
+}
+
+PDFQuickEditFeature::PDFQuickEditFeature(FeatureContext context, PDFQuickEditServices services, QObject *parent)
+    : QObject(parent)
+    , m_context(std::move(context))
+    , m_services(std::move(services))
+    , m_state(new PDFQuickEditState(this))
+    , m_session(std::make_unique<PDFQuickEditSession>())
+{
+    connect(&m_session->history, &PDFEditHistory::lastActionChanged, this,
+            [this] { m_state->setPdfLastAction(m_session->history.lastAction()); });
+    // An edit or an undo after a held quit, even one named as the last: the next quit asks again.
+    connect(&m_session->history, &PDFEditHistory::changed, this, [this] { m_state->setPdfConfirmingQuit(false); });
+}
+
+PDFQuickEditFeature::~PDFQuickEditFeature()
+{
+    m_liveness.end();
+}
+
+void PDFQuickEditFeature::trace(QLatin1StringView operation) const
+{
+    if (m_context.trace)
+        m_context.trace(operation);
+}
+
+void PDFQuickEditFeature::showPdfSelection(const QRectF &frame, qint64 page)
+{
+    m_state->setPdfSelectionX(frame.x());
+    m_state->setPdfSelectionY(frame.y());
+    m_state->setPdfSelectionWidth(frame.width());
+    m_state->setPdfSelectionHeight(frame.height());
+    m_state->setPdfSelectionPage(frame.isEmpty() ? -1 : page);
+}
+
+void PDFQuickEditFeature::publishPdfPages()
+{
+    const PDFQuickEditSession &session = *m_session;
     QList<PDFShownPage> shown;
     if (session.document) {
         for (const PDFPagePtr &page : session.document->pages) {
@@ -49,17 +90,17 @@ void publishPdfPages(AppModel *model)
             shown.append(entry);
         }
     }
-    const qint64 current = model->pdfPageIndex();
+    const qint64 current = m_state->pdfPageIndex();
     if (current >= 0 && current < shown.size() && !shown[current].image.isNull())
-        model->setPdfPageImage(shown[current].image);
-    model->setPdfPages(shown);
+        m_state->setPdfPageImage(shown[current].image);
+    m_state->setPdfPages(shown);
 }
 
-/// Renders a page's picture with its marks on a worker, again while its marks changed meanwhile.
-QCoro::Task<void> renderPdfLayers(AppModel *model, LivenessToken alive, PDFPagePtr page, quint64 generation)
+QCoro::Task<void> PDFQuickEditFeature::renderPdfLayers(PDFPagePtr page, quint64 generation)
 {
+    const LivenessToken alive = m_liveness.token();
     for (;;) {
-        PDFQuickEditSession &session = model->pdfSession();
+        PDFQuickEditSession &session = *m_session;
         const auto found = session.renders.find(page.get());
         if (!session.document || found == session.renders.end())
             co_return;
@@ -70,11 +111,11 @@ QCoro::Task<void> renderPdfLayers(AppModel *model, LivenessToken alive, PDFPageP
         QImage rendered = reusable ? found->second.page : QImage();
         QByteArray source = session.document->source;
         PDFEditedPage snapshot = PDFQuickEditSession::detached(*page);
-        const PDFDocumentReader::Layers layers = co_await PDFDocumentReader::renderLayersInBackground(
-            std::move(source), std::move(snapshot), scale, std::move(rendered));
-        if (!alive || model->pdfSession().renderGeneration != generation)
+        const PDFDocumentReader::Layers layers =
+            co_await m_services.render(std::move(source), std::move(snapshot), scale, std::move(rendered));
+        if (!alive || m_session->renderGeneration != generation)
             co_return;
-        PDFQuickEditSession &after = model->pdfSession();
+        PDFQuickEditSession &after = *m_session;
         const auto entry = after.renders.find(page.get());
         if (entry == after.renders.end())
             co_return;
@@ -86,51 +127,40 @@ QCoro::Task<void> renderPdfLayers(AppModel *model, LivenessToken alive, PDFPageP
         }
         const bool again = entry->second.again;
         entry->second.running = again;
-        publishPdfPages(model);
+        publishPdfPages();
         if (!again)
             co_return;
     }
 }
 
-QCoro::Task<void> notifyPdfQuitHeld(QCoro::Task<std::optional<quint32>> call)
+bool PDFQuickEditFeature::asksBeforeReplacing()
 {
-    co_await std::move(call);
-}
-
-/// Another document would drop the unsaved edits: like a close, the first open only asks, and
-/// the status line says that the next one replaces the document.
-bool asksBeforeReplacing(AppModel *model)
-{
-    if (model->pdfOpenReplaces())
+    // The status line says that the next open replaces the document.
+    if (pdfOpenReplaces())
         return false;
-    model->setPdfConfirmingReplace(true);
+    m_state->setPdfConfirmingReplace(true);
     return true;
 }
 
-/// A save, a close, an open or a page edit answers both questions.
-void disarmPdfConfirmations(AppModel *model)
+void PDFQuickEditFeature::disarmPdfConfirmations()
 {
-    model->setPdfConfirmingClose(false);
-    model->setPdfConfirmingReplace(false);
+    m_state->setPdfConfirmingClose(false);
+    m_state->setPdfConfirmingReplace(false);
 }
 
-QString openingHint()
+QCoro::Task<void> PDFQuickEditFeature::readPdf(QString path, quint64 generation)
 {
-    return u"Open or drop a PDF to edit its pages."_s;
-}
-
-QCoro::Task<void> readPdf(AppModel *model, LivenessToken alive, QString path, quint64 generation)
-{
-    const PDFDocumentReader::Opened opened = co_await PDFDocumentReader::readInBackground(path);
-    if (!alive || model->pdfSession().openGeneration != generation)
+    const LivenessToken alive = m_liveness.token();
+    const PDFDocumentReader::Opened opened = co_await m_services.read(path);
+    if (!alive || m_session->openGeneration != generation)
         co_return;
-    PDFQuickEditSession &session = model->pdfSession();
+    PDFQuickEditSession &session = *m_session;
     if (opened.failure == PDFDocumentReader::Failure::locked) {
-        model->setPdfStatus(u"This PDF is password-protected. Unlock it in Preview first."_s);
+        m_state->setPdfStatus(u"This PDF is password-protected. Unlock it in Preview first."_s);
         co_return;
     }
     if (opened.failure != PDFDocumentReader::Failure::none || !opened.document) {
-        model->setPdfStatus(u"This PDF could not be opened."_s);
+        m_state->setPdfStatus(u"This PDF could not be opened."_s);
         co_return;
     }
     session.document = opened.document;
@@ -143,124 +173,109 @@ QCoro::Task<void> readPdf(AppModel *model, LivenessToken alive, QString path, qu
     session.firstShown = 0;
     session.lastShown = -1;
     session.history.clear();
-    model->setPdfFileName(QFileInfo(path).fileName());
-    model->setPdfPageCount(opened.document->pages.size());
-    disarmPdfConfirmations(model);
-    model->setPdfStatus(u"Ready to edit."_s);
-    model->setPdfPageImage(QImage());
-    model->setPdfPageIndex(0);
-    model->setPdfSelectionPage(-1);
-    model->setPdfDocumentOpen(true);
-    model->previousPdfPage(); // shows page 0: its size, rotation and picture
+    m_state->setPdfFileName(QFileInfo(path).fileName());
+    m_state->setPdfPageCount(opened.document->pages.size());
+    disarmPdfConfirmations();
+    m_state->setPdfStatus(u"Ready to edit."_s);
+    m_state->setPdfPageImage(QImage());
+    m_state->setPdfPageIndex(0);
+    m_state->setPdfSelectionPage(-1);
+    m_state->setPdfDocumentOpen(true);
+    showPdfPage(0); // its size, rotation and picture
 }
 
-QCoro::Task<void> choosePdfFile(AppModel *model, LivenessToken alive)
+QCoro::Task<void> PDFQuickEditFeature::choosePdfFile()
 {
+    const LivenessToken alive = m_liveness.token();
     const FilePanel panel{FilePanel::Kind::open, false, {pdfMimeType}, QString()};
-    const std::optional<QUrl> chosen = co_await ImageConverterService::presentModal(panel);
+    const std::optional<QUrl> chosen = co_await m_services.choose(panel);
     if (!alive || !chosen)
         co_return;
-    model->openPdf(*chosen);
+    openPdf(*chosen);
 }
 
-QCoro::Task<void> writeCopy(AppModel *model, LivenessToken alive)
+QCoro::Task<void> PDFQuickEditFeature::writeCopy()
 {
-    PDFQuickEditSession &session = model->pdfSession();
+    const LivenessToken alive = m_liveness.token();
     // The panel's own confirmation guards an existing file of another name.
     const FilePanel panel{FilePanel::Kind::save, false, {pdfMimeType},
-                          PDFQuickEditSession::proposedCopyName(session.sourcePath)};
-    const std::optional<QUrl> chosen = co_await ImageConverterService::presentModal(panel);
+                          PDFQuickEditSession::proposedCopyName(m_session->sourcePath)};
+    const std::optional<QUrl> chosen = co_await m_services.choose(panel);
     if (!alive || !chosen || !chosen->isLocalFile())
         co_return;
-    PDFQuickEditSession &current = model->pdfSession();
+    PDFQuickEditSession &current = *m_session;
     if (!current.document || !current.history.canUndo() || current.writing)
         co_return;
     const QString target = chosen->toLocalFile();
     if (!current.sourcePath.isEmpty() && PDFCopyWriter::sameFile(current.sourcePath, target)) {
-        model->setPdfStatus(u"The opened PDF is never overwritten. Save the copy under another name."_s);
+        m_state->setPdfStatus(u"The opened PDF is never overwritten. Save the copy under another name."_s);
         co_return;
     }
     current.writing = true;
     const std::shared_ptr<const PDFEditDocument> snapshot = PDFQuickEditSession::detached(*current.document);
-    const bool written = co_await PDFCopyWriter::writeInBackground(snapshot, target);
+    const bool written = co_await m_services.write(snapshot, target);
     if (!alive)
         co_return;
-    PDFQuickEditSession &after = model->pdfSession();
+    PDFQuickEditSession &after = *m_session;
     after.writing = false;
     if (!written) {
-        model->setPdfStatus(u"Could not save the edited PDF."_s);
+        m_state->setPdfStatus(u"Could not save the edited PDF."_s);
         co_return;
     }
     after.sourcePath = target;
     after.history.clear();
-    model->setPdfFileName(QFileInfo(target).fileName());
-    disarmPdfConfirmations(model);
-    model->setPdfStatus(u"Saved "_s + QFileInfo(target).fileName() + u'.');
+    m_state->setPdfFileName(QFileInfo(target).fileName());
+    disarmPdfConfirmations();
+    m_state->setPdfStatus(u"Saved "_s + QFileInfo(target).fileName() + u'.');
 }
 
-} // namespace
-
-PDFQuickEditSession &AppModel::pdfSession()
-{
-    if (!m_pdfSession) {
-        m_pdfSession = std::make_shared<PDFQuickEditSession>();
-        connect(&m_pdfSession->history, &PDFEditHistory::lastActionChanged, this,
-                [this] { setPdfLastAction(m_pdfSession->history.lastAction()); });
-        // An edit or an undo after a held quit, even one named as the last: the next quit asks again.
-        connect(&m_pdfSession->history, &PDFEditHistory::changed, this, [this] { setPdfConfirmingQuit(false); });
-    }
-    return *m_pdfSession;
-}
-
-void AppModel::openPdf(const QUrl &url)
+void PDFQuickEditFeature::openPdf(const QUrl &url)
 {
     trace("openPdf"_L1);
     if (!url.isLocalFile()) {
-        setPdfStatus(u"This PDF could not be opened."_s);
+        m_state->setPdfStatus(u"This PDF could not be opened."_s);
         return;
     }
-    PDFQuickEditSession &session = pdfSession();
-    if (session.writing || asksBeforeReplacing(this))
+    PDFQuickEditSession &session = *m_session;
+    if (session.writing || asksBeforeReplacing())
         return;
-    Async::detach(readPdf(this, m_liveness.token(), url.toLocalFile(), ++session.openGeneration));
+    Async::detach(readPdf(url.toLocalFile(), ++session.openGeneration));
 }
 
-void AppModel::choosePdf()
+void PDFQuickEditFeature::choosePdf()
 {
     trace("choosePdf"_L1);
-    if (pdfSession().writing || asksBeforeReplacing(this))
+    if (m_session->writing || asksBeforeReplacing())
         return;
-    Async::detach(choosePdfFile(this, m_liveness.token()));
+    Async::detach(choosePdfFile());
 }
 
-bool AppModel::pdfOpenReplaces() const
+bool PDFQuickEditFeature::pdfOpenReplaces() const
 {
-    const PDFQuickEditSession *session = m_pdfSession.get();
-    if (!session)
-        return true;
-    return !session->writing
-           && (!session->history.canUndo() || pdfConfirmingClose() || pdfConfirmingReplace());
+    const PDFQuickEditSession &session = *m_session;
+    return !session.writing
+           && (!session.history.canUndo() || m_state->pdfConfirmingClose() || m_state->pdfConfirmingReplace());
 }
 
-void AppModel::savePdfCopy()
+void PDFQuickEditFeature::savePdfCopy()
 {
     trace("savePdfCopy"_L1);
-    const PDFQuickEditSession &session = pdfSession();
+    const PDFQuickEditSession &session = *m_session;
     if (!session.document || !session.history.canUndo() || session.writing)
         return;
-    Async::detach(writeCopy(this, m_liveness.token()));
+    Async::detach(writeCopy());
 }
 
-void AppModel::closePdf()
+void PDFQuickEditFeature::closePdf()
 {
     trace("closePdf"_L1);
-    PDFQuickEditSession &session = pdfSession();
+    PDFQuickEditSession &session = *m_session;
     if (!session.document || session.writing)
         return;
-    if (session.history.canUndo() && !pdfConfirmingClose()) {
+    if (session.history.canUndo() && !m_state->pdfConfirmingClose()) {
         // The latest question is the one the status line asks.
-        setPdfConfirmingReplace(false);
-        setPdfConfirmingClose(true);
+        m_state->setPdfConfirmingReplace(false);
+        m_state->setPdfConfirmingClose(true);
         return;
     }
     ++session.openGeneration;
@@ -272,55 +287,55 @@ void AppModel::closePdf()
     session.drag.reset();
     session.renders.clear();
     session.history.clear();
-    setPdfDocumentOpen(false);
-    setPdfPages({});
-    setPdfFileName(QString());
-    setPdfPageIndex(0);
-    setPdfPageCount(0);
-    setPdfPageImage(QImage());
-    setPdfPageWidth(0);
-    setPdfPageHeight(0);
-    setPdfPageRotation(0);
-    showPdfSelection(this, QRectF());
-    disarmPdfConfirmations(this);
-    setPdfStatus(openingHint());
+    m_state->setPdfDocumentOpen(false);
+    m_state->setPdfPages({});
+    m_state->setPdfFileName(QString());
+    m_state->setPdfPageIndex(0);
+    m_state->setPdfPageCount(0);
+    m_state->setPdfPageImage(QImage());
+    m_state->setPdfPageWidth(0);
+    m_state->setPdfPageHeight(0);
+    m_state->setPdfPageRotation(0);
+    showPdfSelection(QRectF());
+    disarmPdfConfirmations();
+    m_state->setPdfStatus(openingHint());
 }
 
-void AppModel::showPdfPage(qint64 index)
+void PDFQuickEditFeature::showPdfPage(qint64 index)
 {
-    const PDFQuickEditSession &session = pdfSession();
+    const PDFQuickEditSession &session = *m_session;
     if (!session.document)
         return;
     const qint64 count = session.document->pages.size();
-    setPdfPageCount(count);
+    m_state->setPdfPageCount(count);
     const qint64 shown = std::clamp<qint64>(index, 0, std::max<qint64>(count - 1, 0));
-    setPdfPageIndex(shown);
+    m_state->setPdfPageIndex(shown);
     renderPdfPage();
 }
 
-PDFPagePtr AppModel::pdfPageAt(qint64 index)
+PDFPagePtr PDFQuickEditFeature::pdfPageAt(qint64 index) const
 {
-    const PDFQuickEditSession &session = pdfSession();
+    const PDFQuickEditSession &session = *m_session;
     if (!session.document || index < 0 || index >= session.document->pages.size())
         return nullptr;
     return session.document->pages[index];
 }
 
-void AppModel::renderPdfPage()
+void PDFQuickEditFeature::renderPdfPage()
 {
-    PDFQuickEditSession &session = pdfSession();
+    PDFQuickEditSession &session = *m_session;
     if (!session.document)
         return;
     const QList<PDFPagePtr> &pages = session.document->pages;
-    const qint64 index = pdfPageIndex();
+    const qint64 index = m_state->pdfPageIndex();
     if (const PDFPagePtr page = pdfPageAt(index)) {
-        setPdfPageWidth(page->size.width());
-        setPdfPageHeight(page->size.height());
-        setPdfPageRotation(page->rotation);
+        m_state->setPdfPageWidth(page->size.width());
+        m_state->setPdfPageHeight(page->size.height());
+        m_state->setPdfPageRotation(page->rotation);
     }
     const qint64 selectedAt = session.selectedPage ? pages.indexOf(session.selectedPage) : -1;
     const bool selectedHere = selectedAt >= 0 && session.selected && session.selectedPage->marks.contains(session.selected);
-    showPdfSelection(this, selectedHere ? session.selected->bounds : QRectF(), selectedAt);
+    showPdfSelection(selectedHere ? session.selected->bounds : QRectF(), selectedAt);
     // The pages in view and the current one, unless their picture is already up to date.
     QList<qint64> wanted{index};
     for (qint64 i = std::max<qint64>(session.firstShown, 0); i <= std::min(session.lastShown, pages.size() - 1); ++i)
@@ -335,24 +350,24 @@ void AppModel::renderPdfPage()
         if (!current)
             renderPdfPageAt(page);
     }
-    publishPdfPages(this);
+    publishPdfPages();
 }
 
-void AppModel::renderPdfPageAt(const PDFPagePtr &page)
+void PDFQuickEditFeature::renderPdfPageAt(const PDFPagePtr &page)
 {
-    PDFQuickEditSession &session = pdfSession();
+    PDFQuickEditSession &session = *m_session;
     PDFQuickEditSession::PageRender &render = session.renders[page.get()];
     if (render.running) {
         render.again = true;
         return;
     }
     render.running = true;
-    Async::detach(renderPdfLayers(this, m_liveness.token(), page, session.renderGeneration));
+    Async::detach(renderPdfLayers(page, session.renderGeneration));
 }
 
-void AppModel::showPdfPages(int first, int last, double pixelsPerPoint)
+void PDFQuickEditFeature::showPdfPages(int first, int last, double pixelsPerPoint)
 {
-    PDFQuickEditSession &session = pdfSession();
+    PDFQuickEditSession &session = *m_session;
     if (!session.document || !(pixelsPerPoint > 0))
         return;
     session.firstShown = first;
@@ -360,7 +375,7 @@ void AppModel::showPdfPages(int first, int last, double pixelsPerPoint)
     session.pixelsPerPoint = std::min(pixelsPerPoint, pdfFinestScale);
     // Pictures of pages out of view are let go; the current page's stays for the preview.
     const QList<PDFPagePtr> &pages = session.document->pages;
-    const PDFPagePtr current = pdfPageAt(pdfPageIndex());
+    const PDFPagePtr current = pdfPageAt(m_state->pdfPageIndex());
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i >= first && i <= last)
             continue;
@@ -371,11 +386,11 @@ void AppModel::showPdfPages(int first, int last, double pixelsPerPoint)
     renderPdfPage();
 }
 
-void AppModel::movePdfPage(int step)
+void PDFQuickEditFeature::movePdfPage(int step)
 {
     trace("movePdfPage"_L1);
-    PDFQuickEditSession &session = pdfSession();
-    const qint64 from = pdfPageIndex();
+    PDFQuickEditSession &session = *m_session;
+    const qint64 from = m_state->pdfPageIndex();
     if (!session.document || session.writing || from < 0 || from >= session.document->pages.size())
         return;
     QList<PDFPagePtr> &pages = session.document->pages;
@@ -391,14 +406,14 @@ void AppModel::movePdfPage(int step)
         document->pages.insert(from, page);
         showPdfPage(from);
     });
-    disarmPdfConfirmations(this);
+    disarmPdfConfirmations();
 }
 
-void AppModel::rotatePdfPage()
+void PDFQuickEditFeature::rotatePdfPage()
 {
     trace("rotatePdfPage"_L1);
-    PDFQuickEditSession &session = pdfSession();
-    const qint64 index = pdfPageIndex();
+    PDFQuickEditSession &session = *m_session;
+    const qint64 index = m_state->pdfPageIndex();
     if (!session.document || session.writing || index < 0 || index >= session.document->pages.size())
         return;
     const PDFPagePtr page = session.document->pages[index];
@@ -409,14 +424,14 @@ void AppModel::rotatePdfPage()
         page->rotation = before;
         showPdfPage(index);
     });
-    disarmPdfConfirmations(this);
+    disarmPdfConfirmations();
 }
 
-void AppModel::deletePdfPage()
+void PDFQuickEditFeature::deletePdfPage()
 {
     trace("deletePdfPage"_L1);
-    PDFQuickEditSession &session = pdfSession();
-    const qint64 index = pdfPageIndex();
+    PDFQuickEditSession &session = *m_session;
+    const qint64 index = m_state->pdfPageIndex();
     if (!session.document || session.writing || session.document->pages.size() < 2 || index < 0
         || index >= session.document->pages.size())
         return;
@@ -427,40 +442,42 @@ void AppModel::deletePdfPage()
         document->pages.insert(index, page);
         showPdfPage(index);
     });
-    disarmPdfConfirmations(this);
+    disarmPdfConfirmations();
 }
 
-void AppModel::previousPdfPage()
+void PDFQuickEditFeature::previousPdfPage()
 {
-    if (pdfSession().document)
-        showPdfPage(std::max<qint64>(pdfPageIndex() - 1, 0));
+    trace("previousPdfPage"_L1);
+    if (m_session->document)
+        showPdfPage(std::max<qint64>(m_state->pdfPageIndex() - 1, 0));
 }
 
-void AppModel::nextPdfPage()
+void PDFQuickEditFeature::nextPdfPage()
 {
-    if (pdfSession().document)
-        showPdfPage(std::min<qint64>(pdfPageIndex() + 1, pdfPageCount() - 1));
+    trace("nextPdfPage"_L1);
+    if (m_session->document)
+        showPdfPage(std::min<qint64>(m_state->pdfPageIndex() + 1, m_state->pdfPageCount() - 1));
 }
 
-void AppModel::undoPdfEdit()
+void PDFQuickEditFeature::undoPdfEdit()
 {
     trace("undoPdfEdit"_L1);
-    PDFQuickEditSession &session = pdfSession();
+    PDFQuickEditSession &session = *m_session;
     if (!session.document || session.writing)
         return;
     session.history.undo();
 }
 
-void AppModel::recordPdfMark(const QString &name, const PDFPagePtr &page, const PDFMarkPtr &mark)
+void PDFQuickEditFeature::recordPdfMark(const QString &name, const PDFPagePtr &page, const PDFMarkPtr &mark)
 {
-    PDFQuickEditSession &session = pdfSession();
+    PDFQuickEditSession &session = *m_session;
     session.selected = mark;
     session.selectedPage = page;
     renderPdfPageAt(page);
     renderPdfPage();
     session.history.record(name, [this, page, mark] {
         page->marks.removeOne(mark);
-        PDFQuickEditSession &current = pdfSession();
+        PDFQuickEditSession &current = *m_session;
         if (current.selected == mark) {
             current.selected.reset();
             current.selectedPage.reset();
@@ -470,9 +487,10 @@ void AppModel::recordPdfMark(const QString &name, const PDFPagePtr &page, const 
     });
 }
 
-void AppModel::addPdfStroke(int pageIndex, const QVariantList &points, bool highlight, const QString &ink)
+void PDFQuickEditFeature::addPdfStroke(int pageIndex, const QVariantList &points, bool highlight, const QString &ink)
 {
-    PDFQuickEditSession &session = pdfSession();
+    trace("addPdfStroke"_L1);
+    PDFQuickEditSession &session = *m_session;
     const PDFPagePtr page = pdfPageAt(pageIndex);
     if (!page || session.writing)
         return;
@@ -488,10 +506,12 @@ void AppModel::addPdfStroke(int pageIndex, const QVariantList &points, bool high
     recordPdfMark(highlight ? u"highlight"_s : u"drawing"_s, page, added);
 }
 
-void AppModel::placePdfText(qint64 pageIndex, double x, double y, const QString &text, const QString &fontName,
-                            double fontSize, bool bold, bool italic, const QString &ink)
+void PDFQuickEditFeature::placePdfText(qint64 pageIndex, double x, double y, const QString &text,
+                                       const QString &fontName, double fontSize, bool bold, bool italic,
+                                       const QString &ink)
 {
-    PDFQuickEditSession &session = pdfSession();
+    trace("placePdfText"_L1);
+    PDFQuickEditSession &session = *m_session;
     const PDFPagePtr page = pdfPageAt(pageIndex);
     if (!page || session.writing)
         return;
@@ -507,9 +527,10 @@ void AppModel::placePdfText(qint64 pageIndex, double x, double y, const QString 
     recordPdfMark(u"text"_s, page, added);
 }
 
-void AppModel::selectPdfMark(qint64 pageIndex, double x, double y)
+void PDFQuickEditFeature::selectPdfMark(qint64 pageIndex, double x, double y)
 {
-    PDFQuickEditSession &session = pdfSession();
+    trace("selectPdfMark"_L1);
+    PDFQuickEditSession &session = *m_session;
     session.drag.reset();
     const PDFPagePtr page = pdfPageAt(pageIndex);
     const qsizetype hit = page ? PDFMarkGeometry::hitMark(page->marks, QPointF(x, y)) : -1;
@@ -517,12 +538,13 @@ void AppModel::selectPdfMark(qint64 pageIndex, double x, double y)
     session.selectedPage = hit >= 0 ? page : nullptr;
     if (hit >= 0)
         session.drag = PDFQuickEditSession::Drag{session.selected, session.selected->bounds, session.selected};
-    showPdfSelection(this, hit >= 0 ? session.selected->bounds : QRectF(), pageIndex);
+    showPdfSelection(hit >= 0 ? session.selected->bounds : QRectF(), pageIndex);
 }
 
-void AppModel::dragPdfMark(const QRectF &frame, bool resizing)
+void PDFQuickEditFeature::dragPdfMark(const QRectF &frame, bool resizing)
 {
-    PDFQuickEditSession &session = pdfSession();
+    trace("dragPdfMark"_L1);
+    PDFQuickEditSession &session = *m_session;
     const PDFPagePtr page = session.selectedPage;
     if (!session.document || session.writing || !session.drag || !page)
         return;
@@ -545,9 +567,10 @@ void AppModel::dragPdfMark(const QRectF &frame, bool resizing)
     renderPdfPage();
 }
 
-void AppModel::endPdfMarkDrag()
+void PDFQuickEditFeature::endPdfMarkDrag()
 {
-    PDFQuickEditSession &session = pdfSession();
+    trace("endPdfMarkDrag"_L1);
+    PDFQuickEditSession &session = *m_session;
     if (!session.drag)
         return;
     const PDFQuickEditSession::Drag drag = *session.drag;
@@ -567,7 +590,7 @@ void AppModel::endPdfMarkDrag()
                 page->marks.append(original);
         }
         original->bounds = before;
-        PDFQuickEditSession &now = pdfSession();
+        PDFQuickEditSession &now = *m_session;
         now.selected.reset();
         now.selectedPage.reset();
         renderPdfPageAt(page);
@@ -575,9 +598,10 @@ void AppModel::endPdfMarkDrag()
     });
 }
 
-void AppModel::deletePdfMark()
+void PDFQuickEditFeature::deletePdfMark()
 {
-    PDFQuickEditSession &session = pdfSession();
+    trace("deletePdfMark"_L1);
+    PDFQuickEditSession &session = *m_session;
     const PDFMarkPtr mark = session.selected;
     const PDFPagePtr page = session.selectedPage;
     if (!session.document || session.writing || !mark || !page || !page->marks.contains(mark))
@@ -596,14 +620,14 @@ void AppModel::deletePdfMark()
     });
 }
 
-bool AppModel::holdQuitForPdfEdits()
+bool PDFQuickEditFeature::holdQuitForPdfEdits()
 {
-    PDFQuickEditSession &session = pdfSession();
-    if (!session.document || !session.history.canUndo() || pdfConfirmingQuit())
+    PDFQuickEditSession &session = *m_session;
+    if (!session.document || !session.history.canUndo() || m_state->pdfConfirmingQuit())
         return false;
-    setPdfConfirmingQuit(true);
+    m_state->setPdfConfirmingQuit(true);
     // The panel may be folded away: the desktop shows the warning wherever the user is.
-    Async::detach(notifyPdfQuitHeld(notifications().notify(
+    Async::detach(notifyPdfQuitHeld(m_services.notifications().notify(
         tr("Unsaved PDF edits"), tr("Quit again to discard them, or save a copy first."))));
     return true;
 }

@@ -2,7 +2,7 @@
 
 #include "PDFPageCommand.h"
 
-#include "CorvaneCore/State/Features/PDFQuickEditBandState.h"
+#include "CorvaneFeatures/PDFQuickEdit/PDFQuickEditFeature.h"
 #include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
 #include <QtCore/QObject>
@@ -40,11 +40,11 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool commandEnabled(const QString &name, int pageIndex, int pageCount);
     /// The first dropped URL whose extension is pdf in any case; an empty URL for none.
     Q_INVOKABLE [[nodiscard]] static QUrl firstPdf(const QList<QUrl> &urls);
-    /// Asks the state to open the first dropped PDF; false (the drop refused) when none is one
+    /// Asks the feature to open the first dropped PDF; false (the drop refused) when none is one
     /// or when the open only asks first, over unsaved edits, or cannot start.
-    Q_INVOKABLE static bool openFirstPdf(PDFQuickEditBandState *state, const QList<QUrl> &urls);
+    Q_INVOKABLE static bool openFirstPdf(PDFQuickEditFeature *feature, const QList<QUrl> &urls);
     /// How the document area comes in: a spring of response 0.34 s and damping fraction 0.85.
     Q_INVOKABLE [[nodiscard]] static DeckAnimation documentEntrance();
-    /// Runs the page command `name` of pageCommands() on the state.
-    Q_INVOKABLE static void runPageCommand(PDFQuickEditBandState *state, const QString &name);
+    /// Runs the page command `name` of pageCommands() on the feature.
+    Q_INVOKABLE static void runPageCommand(PDFQuickEditFeature *feature, const QString &name);
 };

@@ -2,7 +2,7 @@
 
 #include "PDFMarkupTool.h"
 
-#include "CorvaneCore/State/PDFShownPage.h"
+#include "CorvaneFeatures/PDFQuickEdit/PDFShownPage.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPoint>

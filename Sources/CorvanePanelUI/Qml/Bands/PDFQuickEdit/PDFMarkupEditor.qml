@@ -4,16 +4,16 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // The markup editor below the page row: four tools, four inks and the tool's hint, the text
 // options, and the canvas on which marks are made. It keeps only the user's choices; every
-// mark goes to the model, which records it in the band's undo history.
+// mark goes to the feature, which records it in the band's undo history.
 Item {
     id: editor
     objectName: "PDFMarkupEditor"
 
-    required property PDFQuickEditMarkupState markup
+    required property PDFQuickEditFeature pdfQuickEdit
 
     property string tool: "draw"
     property string ink: "red"
@@ -200,7 +200,7 @@ Item {
             objectName: "pdfCanvas"
             width: parent.width
             height: parent.height - toolRow.height - optionsRow.height - 2 * parent.spacing
-            markup: editor.markup
+            pdfQuickEdit: editor.pdfQuickEdit
             tool: editor.tool
             ink: editor.ink
             text: editor.text

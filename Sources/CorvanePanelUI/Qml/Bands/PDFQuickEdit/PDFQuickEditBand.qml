@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // The PDF quick editor: without a document a short band that invites a PDF; with one, the
 // page preview, the page commands, the status line and the markup editor below. Every change
@@ -11,8 +11,8 @@ Item {
     id: band
     objectName: "PDFQuickEditBand"
 
-    required property PDFQuickEditBandState pdf
-    required property PDFQuickEditMarkupState markup
+    required property PDFQuickEditFeature pdfQuickEdit
+    readonly property PDFQuickEditState pdf: pdfQuickEdit.state
     property color accent: PanelViewDefaults.bandAccent("PDFQuickEditBand")
     /// After an open and after a close: the panel takes the band's new height.
     signal documentOpened()
@@ -73,7 +73,7 @@ Item {
         // The platform's undo key (Ctrl+Z).
         sequences: [StandardKeys.Undo]
         enabled: band.hasDocument && band.dirty
-        onActivated: band.pdf.undoPdfEdit()
+        onActivated: band.pdfQuickEdit.undoPdfEdit()
     }
 
     Column {
@@ -99,14 +99,14 @@ Item {
                 symbol: "arrow.uturn.backward"
                 accessibleName: qsTr("Undo")
                 toolTip: PDFQuickEditBandLogic.undoHelp(band.pdf.pdfLastAction)
-                onClicked: band.pdf.undoPdfEdit()
+                onClicked: band.pdfQuickEdit.undoPdfEdit()
             }
             ChipButton {
                 objectName: "pdfOpen"
                 tint: band.accent
                 text: qsTr("Open PDF")
                 symbol: "plus"
-                onClicked: band.pdf.choosePdf()
+                onClicked: band.pdfQuickEdit.choosePdf()
             }
             ChipButton {
                 objectName: "pdfSave"
@@ -115,7 +115,7 @@ Item {
                 tint: band.accent
                 text: qsTr("Save copy")
                 symbol: "square.and.arrow.down"
-                onClicked: band.pdf.savePdfCopy()
+                onClicked: band.pdfQuickEdit.savePdfCopy()
             }
             ChipButton {
                 objectName: "pdfClose"
@@ -124,7 +124,7 @@ Item {
                 text: PDFQuickEditBandLogic.closeTitle(band.pdf.pdfConfirmingClose)
                 symbol: "xmark"
                 toolTip: PDFQuickEditBandLogic.closeHelp(band.dirty)
-                onClicked: band.pdf.closePdf()
+                onClicked: band.pdfQuickEdit.closePdf()
             }
         }
 
@@ -235,7 +235,7 @@ Item {
                                     toolTip: modelData.title
                                     enabled: PDFQuickEditBandLogic.commandEnabled(modelData.name, band.pdf.pdfPageIndex,
                                                                                   band.pdf.pdfPageCount)
-                                    onClicked: PDFQuickEditBandLogic.runPageCommand(band.pdf, pageCommand.modelData.name)
+                                    onClicked: PDFQuickEditBandLogic.runPageCommand(band.pdfQuickEdit, pageCommand.modelData.name)
                                 }
                             }
                         }
@@ -265,7 +265,7 @@ Item {
                 Component {
                     id: editorComponent
                     PDFMarkupEditor {
-                        markup: band.markup
+                        pdfQuickEdit: band.pdfQuickEdit
                     }
                 }
             }
@@ -290,6 +290,6 @@ Item {
 
     /// Opens the first dropped PDF; false when none is one or the open only asked first.
     function dropUrls(urls: list<url>): bool {
-        return PDFQuickEditBandLogic.openFirstPdf(pdf, urls)
+        return PDFQuickEditBandLogic.openFirstPdf(pdfQuickEdit, urls)
     }
 }
