@@ -19,7 +19,7 @@ Item {
     /// The smart-home feature its band and the empty-state rule read.
     property SmartHomeFeature smartHome: features.smartHome
     /// The lyrics band's chosen height step, points; undefined for none.
-    property var chosenHeight
+    property var chosenHeight // optional: undefined, which a real cannot hold, means none
     signal pdfDocumentOpened()
 
     readonly property bool lyricsFocus: features.lyrics.showsLyricsFocus
