@@ -98,6 +98,46 @@ private slots:
         QCOMPARE(leading, days);
     }
 
+    void movedDay_data()
+    {
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("months");
+        QTest::addColumn<QDate>("to");
+        QTest::newRow("a day on") << QDate(2030, 3, 14) << 1 << 0 << QDate(2030, 3, 15);
+        QTest::newRow("a week back into the month before") << QDate(2030, 3, 3) << -7 << 0 << QDate(2030, 2, 24);
+        QTest::newRow("a month on, the 31st cut to the 30th") << QDate(2030, 3, 31) << 0 << 1 << QDate(2030, 4, 30);
+        QTest::newRow("a month back over the year") << QDate(2030, 1, 15) << 0 << -1 << QDate(2029, 12, 15);
+        QTest::newRow("the 31st into February") << QDate(2030, 1, 31) << 0 << 1 << QDate(2030, 2, 28);
+        QTest::newRow("over the end of the year") << QDate(2030, 12, 31) << 1 << 0 << QDate(2031, 1, 1);
+    }
+
+    void movedDay()
+    {
+        QFETCH(QDate, from);
+        QFETCH(int, days);
+        QFETCH(int, months);
+        QFETCH(QDate, to);
+        const QDateTime moved = ModuleEditorTexts::movedDay(QDateTime(from, QTime(23, 30)), days, months);
+        QCOMPARE(moved, QDateTime(to, QTime(12, 0)));
+        QCOMPARE(ModuleEditorTexts::movedDay(QDateTime(), days, months), QDateTime());
+    }
+
+    void pickerTexts()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QString title = ModuleEditorTexts::monthTitle(2030, 2);
+        const QString longDay = ModuleEditorTexts::longDay(2030, 2, 14);
+        const QString overflow = ModuleEditorTexts::longDay(2030, 1, 29);
+        const QString shortDay = ModuleEditorTexts::shortDay(QDateTime(QDate(2030, 3, 14), QTime(9, 0)));
+        QLocale::setDefault(before);
+        QCOMPARE(title, u"March 2030"_s);
+        QCOMPARE(longDay, u"Thursday, March 14, 2030"_s);
+        QCOMPARE(overflow, u"Friday, March 1, 2030"_s);
+        QCOMPARE(shortDay, u"3/14/30"_s);
+    }
+
     void drafts()
     {
         QVERIFY(ModuleEditorTexts::isBlank(u" \n\t "_s));

@@ -34,6 +34,10 @@ TestCase {
     function addressOf(device: bluetoothDevice): string {
         return device.address
     }
+    // The optional update as its value type, the way a view's typed parameter takes it.
+    function updateOf(update: appUpdateInfo): appUpdateInfo {
+        return update
+    }
 
     function init(): void {
         runs.clear()
@@ -69,9 +73,9 @@ TestCase {
         compare(view.updateVersion, "", "no update yet")
         StateFixture.setAppUpdate(StateA)
         compare(view.updateVersion, "2.0")
-        // An optional struct reaches QML as a map of its fields: the compiler cannot type these reads.
-        compare(StateA.appUpdate.releaseNotes, "Fixes.")
-        compare(StateA.appUpdate.downloadURL, undefined, "an absent field of a struct is undefined too")
+        // A present optional struct reaches QML as its value type.
+        compare(updateOf(StateA.appUpdate).releaseNotes, "Fixes.")
+        compare(updateOf(StateA.appUpdate).downloadURL, undefined, "an absent field of a struct is undefined too")
         compare(runs.of("appUpdate"), 1)
         compare(runs.of("notchToggleShortcut"), 0)
     }

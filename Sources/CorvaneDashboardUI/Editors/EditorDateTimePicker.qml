@@ -35,32 +35,31 @@ RowLayout {
     Component.onCompleted: showTime()
 
     /// The moment, never before the floor.
-    function bound(moment) {
-        return bounded && moment < floor ? floor : moment
+    function bound(moment: date): date {
+        // By their times: Qt 6.4's compiled code does not compare two dates as moments.
+        return bounded && moment.getTime() < floor.getTime() ? floor : moment
     }
-    function choose(year, month, day, hour, minute) {
+    function choose(year: int, month: int, day: int, hour: int, minute: int): void {
         picked(bound(new Date(year, month, day, hour, minute)))
         // The caller may keep the moment it had (a bound pick of the same minute): the fields
         // show the moment held, not what was typed.
         showTime()
     }
-    function showTime() {
+    function showTime(): void {
         hourField.value = date.getHours()
         minuteField.value = date.getMinutes()
     }
-    function pickable(year, month, day) {
-        return !bounded || new Date(year, month, day + 1) > floor
+    function pickable(year: int, month: int, day: int): bool {
+        return !bounded || new Date(year, month, day + 1).getTime() > floor.getTime()
     }
-    function moveCursor(days, months) {
-        const target = new Date(cursor.getFullYear(), cursor.getMonth() + months, 1, 12)
-        const lastDay = new Date(target.getFullYear(), target.getMonth() + 1, 0).getDate()
-        target.setDate(Math.min(cursor.getDate(), lastDay) + days)
+    function moveCursor(days: int, months: int): void {
+        const target = ModuleEditorTexts.movedDay(cursor, days, months)
         if (pickable(target.getFullYear(), target.getMonth(), target.getDate()))
             cursor = target
         else if (bounded)
-            cursor = new Date(floor.getFullYear(), floor.getMonth(), floor.getDate(), 12)
+            cursor = ModuleEditorTexts.movedDay(floor, 0, 0)
     }
-    function chooseDay(year, month, day) {
+    function chooseDay(year: int, month: int, day: int): void {
         if (!pickable(year, month, day))
             return
         choose(year, month, day, date.getHours(), date.getMinutes())
@@ -78,7 +77,7 @@ RowLayout {
         id: dayButton
 
         objectName: "dayButton"
-        text: picker.date.toLocaleDateString(Qt.locale(), Locale.ShortFormat)
+        text: ModuleEditorTexts.shortDay(picker.date)
         symbol: "calendar"
         dark: picker.dark
         onClicked: monthPopup.open()
@@ -112,7 +111,7 @@ RowLayout {
                     }
                     Text {
                         objectName: "monthTitle"
-                        text: new Date(grid.year, grid.month, 1).toLocaleDateString(Qt.locale(), "MMMM yyyy")
+                        text: ModuleEditorTexts.monthTitle(grid.year, grid.month)
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
                         font: DashboardFonts.callout
@@ -191,7 +190,7 @@ RowLayout {
                         border.width: focused ? 2 : 0
                         border.color: Appearance.deckAccent(picker.dark)
                         Accessible.role: Accessible.Button
-                        Accessible.name: new Date(year, month, day).toLocaleDateString(Qt.locale(), Locale.LongFormat)
+                        Accessible.name: ModuleEditorTexts.longDay(year, month, day)
 
                         Text {
                             anchors.centerIn: parent

@@ -12,6 +12,7 @@ ColumnLayout {
 
     required property FootballEditorState footballEditor
     property bool dark: Appearance.dashboardDark
+    // A QStringList, which Qt 6.4's tools will not assign to a list<string>.
     readonly property var leagues: InformationEditorTexts.leagues()
 
     spacing: 10

@@ -5,6 +5,7 @@
 
 #include <QtCore/QLocale>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -72,6 +73,31 @@ int ModuleEditorTexts::leadingDays(int year, int month)
     if (!first.isValid())
         return 0;
     return (first.dayOfWeek() - int(QLocale().firstDayOfWeek()) + 7) % 7;
+}
+
+QDateTime ModuleEditorTexts::movedDay(const QDateTime &day, int days, int months)
+{
+    const QDate from = day.toLocalTime().date();
+    if (!from.isValid())
+        return {};
+    const QDate first = QDate(from.year(), from.month(), 1).addMonths(months);
+    const QDate target = first.addDays(std::min(from.day(), first.daysInMonth()) - 1 + days);
+    return QDateTime(target, QTime(12, 0));
+}
+
+QString ModuleEditorTexts::shortDay(const QDateTime &date)
+{
+    return QLocale().toString(date.toLocalTime().date(), QLocale::ShortFormat);
+}
+
+QString ModuleEditorTexts::monthTitle(int year, int month)
+{
+    return QLocale().toString(QDate(year, 1, 1).addMonths(month), u"MMMM yyyy"_s);
+}
+
+QString ModuleEditorTexts::longDay(int year, int month, int day)
+{
+    return QLocale().toString(QDate(year, 1, 1).addMonths(month).addDays(day - 1), QLocale::LongFormat);
 }
 
 QString ModuleEditorTexts::armedFor(const QDateTime &date)

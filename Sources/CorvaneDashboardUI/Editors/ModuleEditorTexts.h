@@ -42,6 +42,17 @@ public:
     /// `year` begins on its 1st, the week starting on the user's first day of the week: the
     /// days of the month before shown in its first row.
     Q_INVOKABLE [[nodiscard]] static int leadingDays(int year, int month);
+    /// The date picker's moves: local noon of the day `days` after the same day of the month
+    /// `months` on from `day`'s, that day cut to the month's last when it has fewer days.
+    /// Noon, so that adding days never crosses a midnight shifted by daylight saving.
+    Q_INVOKABLE [[nodiscard]] static QDateTime movedDay(const QDateTime &day, int days, int months);
+    /// The date picker's day button: `date`'s day in the user's short date format.
+    Q_INVOKABLE [[nodiscard]] static QString shortDay(const QDateTime &date);
+    /// The date picker's month title, "March 2030" in the user's language; `month` counts from 0.
+    Q_INVOKABLE [[nodiscard]] static QString monthTitle(int year, int month);
+    /// A day of the date picker in the user's long date format, as its cell's accessible name;
+    /// `month` counts from 0 and `day` may run past the month's end, as a script date allows.
+    Q_INVOKABLE [[nodiscard]] static QString longDay(int year, int month, int day);
 
     /// The link's display name, the field's placeholder.
     Q_INVOKABLE [[nodiscard]] static QString linkName(const QUrl &url);

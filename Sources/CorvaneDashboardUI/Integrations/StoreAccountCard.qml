@@ -36,9 +36,9 @@ IntegrationCard {
     function beginEdit(id: string): void {
         const values = figures.editValues(id)
         editingID = id
-        name = values.length > 0 ? values[0] : ""
-        first = values.length > 1 ? values[1] : ""
-        second = values.length > 2 ? values[2] : ""
+        name = values.name
+        first = values.first
+        second = values.second
         secret = ""
         errorMessage = ""
         waiting = false

@@ -277,22 +277,22 @@ bool StoreAccountCardFigures::canAddTracked(const QString &entry)
     return !trimBlanks(entry).isEmpty();
 }
 
-QStringList StoreAccountCardFigures::editValues(const QString &id) const
+StoreAccountEditValues StoreAccountCardFigures::editValues(const QString &id) const
 {
     if (!m_accounts)
         return {};
     const QString &store = row().store;
     if (store == u"gp"_s) {
         if (const auto account = storeCardAccount(m_accounts->gpAccounts(), id))
-            return {account->name};
+            return {.name = account->name};
     } else if (store == u"hw"_s) {
         if (const auto account = storeCardAccount(m_accounts->hwAccounts(), id))
-            return {account->name, account->clientID};
+            return {.name = account->name, .first = account->clientID};
     } else if (store == u"fb"_s) {
         if (const auto account = storeCardAccount(m_accounts->fbAccounts(), id))
-            return {account->name, account->projectID};
+            return {.name = account->name, .first = account->projectID};
     } else if (const auto account = storeCardAccount(m_accounts->ascAccounts(), id)) {
-        return {account->name, account->issuerID, account->keyID};
+        return {.name = account->name, .first = account->issuerID, .second = account->keyID};
     }
     return {};
 }

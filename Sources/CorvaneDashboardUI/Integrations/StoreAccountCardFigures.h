@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StoreAccountEditValues.h"
 #include "StoreAccountRow.h"
 
 #include "CorvaneCore/State/Features/StoreAccountCardsState.h"
@@ -97,7 +98,7 @@ public:
     /// Whether the tracked list's "Add" may be pressed: something besides spaces and tabs.
     Q_INVOKABLE [[nodiscard]] static bool canAddTracked(const QString &entry);
     /// The name and the store's fields of account `id`, to edit it; the secret never.
-    Q_INVOKABLE [[nodiscard]] QStringList editValues(const QString &id) const;
+    Q_INVOKABLE [[nodiscard]] StoreAccountEditValues editValues(const QString &id) const;
     /// What `submission` (the state's latest) says of this card's store: "pending",
     /// "accepted", "refused", or empty when it is another store's.
     Q_INVOKABLE [[nodiscard]] QString outcome(const QString &submission) const;

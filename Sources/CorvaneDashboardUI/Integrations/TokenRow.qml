@@ -13,7 +13,7 @@ ColumnLayout {
     property string title
     property alias text: secret.text
     property bool configured: false
-    /// The latest check's outcome; undefined while no check ran.
+    /// The latest check's outcome: an optional, undefined while no check ran, so a var.
     property var status
     property alias stored: secret.stored
     property alias hasStored: secret.hasStored

@@ -6,9 +6,14 @@
 #include <QtCore/QString>
 
 #include <optional>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 /// The state of the revenue-metrics card; empty, idle and never updated until it is connected.
 struct PolarState {
+    Q_GADGET
+    QML_VALUE_TYPE(polarState)
+
+public:
     std::optional<PolarSnapshot> snapshot;
     QString status;
     bool busy = false;

@@ -11,8 +11,9 @@ Button {
     id: popover
 
     property string title
-    // The chosen value and the options, as SettingsChoiceButtons takes them.
+    // The chosen value, of whatever kind the caller's setting holds, so QML has no type for it.
     property var selection
+    // The options in any of SettingsChoiceButtons' three shapes, which no one QML type covers.
     property var options: []
     property string symbol: "slider.horizontal.3"
     readonly property bool isPresented: choices.visible

@@ -435,12 +435,9 @@ QRectF CompactWaveController::spectrumBar(int index) const
     return WaveGeometry::spectrumBar(m_renderedSize, m_configuration.intensity, index);
 }
 
-QVariantList CompactWaveController::ribbonPath(int wave) const
+QList<QPointF> CompactWaveController::ribbonPath(int wave) const
 {
-    QVariantList points;
-    for (const QPointF &point : WaveGeometry::ribbonPath(m_renderedSize, m_configuration.intensity, wave))
-        points.append(point);
-    return points;
+    return WaveGeometry::ribbonPath(m_renderedSize, m_configuration.intensity, wave);
 }
 
 double CompactWaveController::pulseDiameter() const

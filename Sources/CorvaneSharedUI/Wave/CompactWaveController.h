@@ -123,7 +123,7 @@ public:
     Q_INVOKABLE [[nodiscard]] QColor spectrumColor(int index) const;
     Q_INVOKABLE [[nodiscard]] QRectF equalizerBar(int index) const;
     Q_INVOKABLE [[nodiscard]] QRectF spectrumBar(int index) const;
-    Q_INVOKABLE [[nodiscard]] QVariantList ribbonPath(int wave) const;
+    Q_INVOKABLE [[nodiscard]] QList<QPointF> ribbonPath(int wave) const;
     Q_INVOKABLE [[nodiscard]] double pulseDiameter() const;
     Q_INVOKABLE [[nodiscard]] double orbitRadius() const;
     Q_INVOKABLE [[nodiscard]] QPointF orbitDot(int index) const;

@@ -22,6 +22,7 @@ Item {
             readonly property real lineWidth: index === 0 ? 2.2 : 1.1
             readonly property real strokeAlpha: index === 0 ? 1.0 : 0.62
             readonly property real haloAlpha: root.playing && index === 0 ? 0.35 * 0.3 : 0
+            // A list of points, which Qt 6.4's tools take for one point when the property is typed.
             readonly property var points: root.controller.ribbonPath(index)
 
             objectName: "waveRibbon"

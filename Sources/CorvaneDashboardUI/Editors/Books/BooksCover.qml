@@ -7,7 +7,7 @@ import Corvane.DashboardUI
 Item {
     id: cover
 
-    /// The cover's address as the book or hit holds it; undefined without one.
+    /// The cover's address as the book or hit holds it: an optional, undefined without one, so a var.
     property var address
     property real placeholderSize: 11
     property bool dark: Appearance.dashboardDark

@@ -18,6 +18,7 @@ ColumnLayout {
     readonly property MarketsState marketsState: markets.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
+    // A QStringList, which Qt 6.4's tools will not assign to a list<string>.
     readonly property var bases: InformationEditorTexts.baseCurrencies()
 
     function add() {

@@ -15,9 +15,8 @@ ColumnLayout {
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     readonly property metaAdsEditorContent content: {
-        // qmllint disable type
+        // Reading the state makes the content follow it.
         section.revenue.state.metaAds
-        // qmllint enable type
         return BusinessEditorTexts.metaAds(section.revenue.state)
     }
 

@@ -15,10 +15,8 @@ ColumnLayout {
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     readonly property businessEditorConnection content: {
-        // The state is a value QML has no type for; reading it makes the content follow it.
-        // qmllint disable type
+        // Reading the state makes the content follow it.
         section.revenue.state.polar
-        // qmllint enable type
         return BusinessEditorTexts.polar(section.revenue.state)
     }
 

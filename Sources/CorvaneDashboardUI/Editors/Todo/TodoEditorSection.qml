@@ -39,8 +39,8 @@ ColumnLayout {
         section.todoState.activeTodoListID
         return TodoEditorTexts.pageTasks(section.todoState)
     }
-    readonly property var counts: TodoEditorTexts.chipCounts(pageTasks, todo.now())
-    readonly property var shownTasks: TodoEditorTexts.filtered(pageTasks, search, filter, todo.now())
+    readonly property var counts: TodoEditorTexts.chipCounts(pageTasks, todo.now()) // a list of numbers, held untyped like the tasks above
+    readonly property var shownTasks: TodoEditorTexts.filtered(pageTasks, search, filter, todo.now()) // todoItem values, held untyped as above
 
     function addList() {
         todo.addTodoList(newListName)

@@ -15,6 +15,7 @@ Rectangle {
 
     required property todoItem task
     /// Every list, for the list control and the list name.
+    // A list of todoList: Qt 6.4's compiler empties a typed list of a value type.
     property var lists: []
     property bool editing: false
     property string editingTitle

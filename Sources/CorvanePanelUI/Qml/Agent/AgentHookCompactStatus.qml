@@ -15,7 +15,7 @@ Item {
     signal dismiss()
 
     readonly property bool reduceMotion: Motion.reduce
-    readonly property var session: agentPills.agentHookCurrent
+    readonly property var session: agentPills.agentHookCurrent // an optional value, undefined when none, which only a var holds
     readonly property string hookState: AgentPillLogic.hookState(session)
     readonly property string title: AgentPillLogic.hookTitle(session)
     readonly property string summary: AgentPillLogic.hookSummary(session)

@@ -21,7 +21,7 @@ Item {
     /// The PDF quick editor its band and the band's height read.
     property PDFQuickEditFeature pdfQuickEdit: features.pdfQuickEdit
     /// The lyrics band's chosen height step, points; undefined for none.
-    property var chosenHeight
+    property var chosenHeight // optional: undefined, which a real cannot hold, means none
     signal pdfDocumentOpened()
 
     readonly property bool lyricsFocus: features.lyrics.showsLyricsFocus

@@ -8,7 +8,7 @@ Menu {
     id: menu
 
     // Plain objects: { title, enabled (true when left out), checked (unmarked when left out) }.
-    property var entries: []
+    property var entries: [] // plain script objects, which QML has no type for
     signal chosen(int index)
 
     property Component entryComponent: Component {

@@ -17,7 +17,7 @@ Item {
     required property DeviceCardState deviceCard
     property color accent: "purple"
     // The deck's shared-geometry namespace; handed in, unused where geometry is not shared.
-    property var namespace
+    property var namespace // an opaque token whose identity alone matters, so QML has no type for it
     property bool expanded: false
     property bool preview: false
     // How far the card shows its expanded form, 0 to 1. The deck moves it while the card grows

@@ -24,7 +24,7 @@ Item {
     property string query
 
     readonly property int count: ClipboardCardLogic.count(clipboardCard.clipboardClips)
-    readonly property var clips: ClipboardCardLogic.filtered(clipboardCard.clipboardClips, query)
+    readonly property var clips: ClipboardCardLogic.filtered(clipboardCard.clipboardClips, query) // the helper gives a variant list, not yet a typed one
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color tertiary: Qt.rgba(1, 1, 1, 0.3)
     readonly property color green: Appearance.systemColor("green", true)

@@ -19,7 +19,7 @@ Item {
     property color accent: "pink"
 
     // The hex text last copied from this card while its confirmation shows; undefined otherwise.
-    property var copiedHex: undefined
+    property var copiedHex: undefined // text or undefined, which a string cannot hold
     // A pick was asked for: the next newest pick is confirmed as copied.
     property bool picking: false
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)

@@ -15,7 +15,7 @@ Item {
     required property FocusTimerState focusTimer
     property color accent: "orange"
 
-    readonly property var focusEnd: focusTimer.focusEnd
+    readonly property var focusEnd: focusTimer.focusEnd // optional: undefined while no focus runs, which a date cannot hold
     readonly property real focusDuration: focusTimer.focusDuration
     readonly property bool isRunning: FocusCardLogic.isRunning(focusEnd)
     // The dial's clock: ticks every second only while the card shows and a period runs.

@@ -14,8 +14,8 @@ Item {
     required property QiblaCardState qiblaCard
     property color accent: "green"
 
-    readonly property var bearing: QiblaCardLogic.bearing(qiblaCard.currentLatitude, qiblaCard.currentLongitude)
-    readonly property var distance: QiblaCardLogic.distance(qiblaCard.currentLatitude, qiblaCard.currentLongitude)
+    readonly property var bearing: QiblaCardLogic.bearing(qiblaCard.currentLatitude, qiblaCard.currentLongitude) // undefined without a location, which a real cannot hold
+    readonly property var distance: QiblaCardLogic.distance(qiblaCard.currentLatitude, qiblaCard.currentLongitude) // undefined without a location, which a real cannot hold
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
 
     implicitWidth: 150

@@ -26,7 +26,7 @@ Item {
 
     property color glowStroke: "transparent"
     property real glowWidth: 1
-    property var glowDash: [1, 1]
+    property var glowDash: [1, 1] // a script array, as ShapePath's dashPattern takes it
     property real glowPhaseScale: 1
     property color shadowColor: "transparent"
     property int shadowRadius: 0
@@ -34,7 +34,7 @@ Item {
 
     property color headStroke: "transparent"
     property real headWidth: 1
-    property var headDash: [1, 1]
+    property var headDash: [1, 1] // a script array, as ShapePath's dashPattern takes it
     property real headPhaseScale: 1
     property real headOpacity: 0
 

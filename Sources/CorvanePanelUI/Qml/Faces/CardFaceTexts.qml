@@ -19,7 +19,7 @@ QtObject {
 
     // What the faces read. The memory, storage and lyric texts are the model's answers; the
     // properties read beside them make the texts follow their changes.
-    readonly property var inputs: {
+    readonly property var inputs: { // a script object, which QML has no type for
         const state = face.features.cardFace
         switch (face.module) {
         case "battery":

@@ -10,7 +10,7 @@ Item {
     property string title
     property string systemImage: "doc.on.doc"
     // The copy itself; may return false when there was nothing to copy.
-    property var action: null
+    property var action: null // a function, which QML declares only as var
     // True during the confirmation.
     property bool copied: false
     // Only the symbol shows; the title stays the accessible name.

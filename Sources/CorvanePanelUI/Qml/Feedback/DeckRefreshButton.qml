@@ -14,7 +14,7 @@ Item {
     // The caller's own loading flag.
     property bool isBusy: false
     // The refresh: a function returning nothing or the model's task.
-    property var action: null
+    property var action: null // a function, which QML declares only as var
     property color color: "white"
 
     readonly property bool running: runner.running

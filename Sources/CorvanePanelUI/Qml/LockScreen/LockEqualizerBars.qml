@@ -11,8 +11,8 @@ Item {
     property bool playing: false
     readonly property bool moving: playing && !Motion.reduce && visible
     // Heights as fractions of 12 points.
-    readonly property var stillHeights: playing ? [0.6, 0.9, 0.5] : [0.25, 0.25, 0.25]
-    readonly property var phases: [[0.35, 0.9, 0.55], [0.85, 0.4, 0.95], [0.5, 1.0, 0.3], [0.95, 0.6, 0.7]]
+    readonly property var stillHeights: playing ? [0.6, 0.9, 0.5] : [0.25, 0.25, 0.25] // a script array the bars index
+    readonly property var phases: [[0.35, 0.9, 0.55], [0.85, 0.4, 0.95], [0.5, 1.0, 0.3], [0.95, 0.6, 0.7]] // arrays of arrays, which no QML list type holds
     property int phase: 0
 
     width: 14

@@ -21,7 +21,7 @@ Item {
     signal layoutChangeRequested()
 
     readonly property mediaShown media: LyricsViewLogic.mediaOf(lyrics.media)
-    readonly property var lines: lyrics.lyrics
+    readonly property var lines: lyrics.lyrics // lyricLine values: Qt 6.4's compiler empties a typed list of a value type
     readonly property bool hasLyrics: lyrics.lyrics.length > 0
     readonly property bool showsFocus: lyrics.showsLyricsFocus
     readonly property bool focusLayout: LyricsViewLogic.isFocusLayout(showsFocus, height)
@@ -37,7 +37,7 @@ Item {
         band.lines; band.offset; band.media
         return band.lyrics.lyric(band.now)
     }
-    readonly property var lineIndex: {
+    readonly property var lineIndex: { // the model's optional answer, undefined or null when none
         band.lines; band.offset; band.media
         return band.lyrics.qmlLyricIndex(band.now)
     }

@@ -17,7 +17,7 @@ Item {
     property mediaShown media: LyricsViewLogic.mediaOf(lyrics.media)
     signal seekRequested(real seconds)
 
-    readonly property var lines: lyrics.lyrics
+    readonly property var lines: lyrics.lyrics // lyricLine values: Qt 6.4's compiler empties a typed list of a value type
     readonly property real offset: lyrics.lyricsOffset
     readonly property real fontSize: lyrics.floatingLyricsFontSize
     readonly property bool showsUpcoming: lyrics.floatingLyricsShowsUpcomingLine
@@ -26,7 +26,7 @@ Item {
     readonly property string fontFamily: LyricsViewLogic.fontFamily(lyrics.floatingLyricsFontDesign)
 
     property date now: new Date()
-    readonly property var activeIndex: {
+    readonly property int activeIndex: {
         area.lines; area.offset; area.media
         const index = area.lyrics.qmlLyricIndex(area.now)
         // An index from a list that changed in between counts as none.

@@ -9,7 +9,7 @@ Window {
     id: window
 
     // The model's media player; the buttons act on it directly.
-    property var player: null
+    property var player: null // the model's QMediaPlayer, whose methods a QtObject would hide
     readonly property bool isPlaying: !!player && player.playbackState === 1
     readonly property bool fullScreen: visibility === Window.FullScreen
 

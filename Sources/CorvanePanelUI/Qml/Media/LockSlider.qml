@@ -14,18 +14,18 @@ Item {
     /// The accessible name.
     property string label
     /// A function from a fraction to the bubble's text; null for no bubble.
-    property var hoverLabel: null
+    property var hoverLabel: null // a function, which QML declares only as var
     property color tint: "white"
     signal change(real fraction)
     signal commit(real fraction)
 
     // The fraction under the pointer during a drag, and under the hovering pointer.
-    property var dragging: undefined
-    property var pointer: undefined
+    property var dragging: undefined // undefined when none, which a real cannot hold
+    property var pointer: undefined // undefined when none, which a real cannot hold
     readonly property bool isDragging: dragging !== undefined
     readonly property bool active: area.containsMouse || isDragging
     readonly property real shown: isDragging ? dragging : value
-    readonly property var bubbleFraction: isDragging ? dragging : pointer
+    readonly property var bubbleFraction: isDragging ? dragging : pointer // undefined when none, which a real cannot hold
 
     function fractionAt(x: real): real {
         return MediaSurfaceLogic.sliderFraction(x, width)

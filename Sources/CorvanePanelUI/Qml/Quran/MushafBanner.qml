@@ -10,7 +10,7 @@ Column {
 
     required property mushafTheme theme
     required property string title
-    property var subtitle: []
+    property var subtitle: [] // a script array, for the join() a list<string> lacks in Qt 6.4's tools
     property real textSize: 20
     property string fontFamily
 

@@ -26,7 +26,7 @@ Item {
     readonly property int motionDuration: Motion.reduce ? 200 : 380
     readonly property int motionEasing: Motion.reduce ? Easing.OutQuad : Easing.OutCubic
     // Where the panel must leave drags to the deck, in global coordinates.
-    readonly property var noSwipeFrames: deck.noSwipeFrames
+    readonly property var noSwipeFrames: deck.noSwipeFrames // a list of rects, which has no QML property type in Qt 6.4
 
     // The reader grows from the Quran card's place in the deck and shrinks back into it, on the
     // card's spring; under reduce motion card and reader cross-fade in place. Nothing moves

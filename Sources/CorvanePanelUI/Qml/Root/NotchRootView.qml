@@ -430,7 +430,7 @@ Item {
         }
     }
 
-    readonly property var compactView: contentLoader.kind === "compact" ? contentLoader.item : null
+    readonly property var compactView: contentLoader.kind === "compact" ? contentLoader.item : null // the loaded view, whose type the loader does not know
     readonly property bool compactDragging: !!compactView && !!compactView.pull && compactView.pull.stretch !== 0
 
     // The expanded panel's file; the controller loads its types in the background once the
@@ -438,5 +438,5 @@ Item {
     readonly property url expandedViewFile: Qt.resolvedUrl("ExpandedNotchView.qml")
 
     // The welcome's four hues, drawn once per run.
-    readonly property var welcomeColors: NotchViewLogic.welcomeColors()
+    readonly property var welcomeColors: NotchViewLogic.welcomeColors() // the helper gives a variant list, not yet a typed one
 }

@@ -20,8 +20,8 @@ Item {
     // As a script array: the list type offers QML's tools no array methods.
     readonly property var enabledModules: model.enabledModules
     readonly property bool prayerShown: enabledModules.indexOf("prayer") >= 0
-    readonly property var nextPrayer: prayerShown && model.nextPrayer ? model.nextPrayer : null
-    readonly property var calendarEvent: model.calendarEvent ? model.calendarEvent : null
+    readonly property var nextPrayer: prayerShown && model.nextPrayer ? model.nextPrayer : null // an optional value, null when absent, which only a var holds
+    readonly property var calendarEvent: model.calendarEvent ? model.calendarEvent : null // an optional value, null when absent, which only a var holds
     // Read at each evaluation: the greeting follows the hour of the moment.
     readonly property string greeting: WelcomeTexts.greetingAt(prayerShown, new Date())
 

@@ -280,10 +280,10 @@ Item {
                     // motion, or while the band is hidden, the new month is there at once.
                     property real slideDirection: 1
                     // The old month's cells as they were drawn, while it leaves.
-                    property var leavingCells: []
+                    property var leavingCells: [] // bigCalendarCell values: Qt 6.4's compiler empties a typed list of a value type
                     // What the grid drew before its latest change; the first month shows at once.
                     property int lastMonth: 0
-                    property var lastCells: []
+                    property var lastCells: [] // bigCalendarCell values: Qt 6.4's compiler empties a typed list of a value type
                     Component.onCompleted: {
                         lastMonth = grid.monthNumber
                         lastCells = grid.cells

@@ -42,7 +42,7 @@ Rectangle {
         return ClickUpBandLogic.browse(browser.clickUp, browser.query, browser.dueFilter, browser.statusFilter,
                                        browser.priorityFilter, browser.priorityFirst, browser.now)
     }
-    readonly property var dueOptions: [
+    readonly property var dueOptions: [ // script objects of { value, label }, which QML has no type for
         { value: "", label: qsTr("Any date") },
         { value: "overdue", label: qsTr("Overdue") },
         { value: "today", label: qsTr("Today") },
@@ -50,7 +50,7 @@ Rectangle {
         { value: "later", label: qsTr("Later") },
         { value: "none", label: qsTr("No due date") }
     ]
-    readonly property var priorityOptions: [
+    readonly property var priorityOptions: [ // script objects of { value, label }, which QML has no type for
         { value: -1, label: qsTr("All") },
         { value: 0, label: qsTr("Urgent") },
         { value: 1, label: qsTr("High") },

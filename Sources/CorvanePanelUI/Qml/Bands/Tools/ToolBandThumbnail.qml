@@ -10,7 +10,7 @@ Item {
     id: thumbnail
 
     // A QImage from the model's state, or nothing.
-    property var image
+    property var image // a QImage, for which QML has no property type
     property string placeholderSymbol: "photo"
     property color accent
     property bool busy: false

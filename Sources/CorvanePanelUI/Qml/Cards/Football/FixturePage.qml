@@ -49,7 +49,7 @@ Item {
 
     component Side: Column {
         id: side
-        property var logo
+        property var logo // an optional address, undefined without a logo, which only a var holds
         property string name
         property string fallback
         property string tag

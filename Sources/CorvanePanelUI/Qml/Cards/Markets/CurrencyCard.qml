@@ -23,7 +23,7 @@ Item {
     property bool copied: false
     property int swaps: 0
 
-    readonly property var rates: marketsState.currencyRates
+    readonly property var rates: marketsState.currencyRates // currencyRate values: Qt 6.4's compiler empties a typed list of a value type
     readonly property bool hasRates: marketsState.currencyRates.length > 0
     readonly property bool compact: CurrencyCardLogic.isCompact(width)
     readonly property currencyRate selectedRate: CurrencyCardLogic.selectedRate(rates, marketsState.currencyConverterTarget)

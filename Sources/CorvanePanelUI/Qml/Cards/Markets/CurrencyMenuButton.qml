@@ -7,7 +7,7 @@ Item {
     id: button
 
     property string current
-    property var codes: []
+    property var codes: [] // a script array, for the map() a list<string> lacks in Qt 6.4's tools
     property color accent: "indigo"
     signal chosen(string code)
 

@@ -23,7 +23,7 @@ Item {
     readonly property PrayerState prayerState: prayer.state
     readonly property bool hasSchedule: prayerState.prayer !== undefined
     // The rows at the latest tick.
-    readonly property var rowList: hasSchedule
+    readonly property var rowList: hasSchedule // prayerRow values: Qt 6.4's compiler empties a typed list of a value type
                                    ? PrayerCardLogic.rows(prayerState.prayer, prayerState.adhanPrayerNames,
                                                           prayerCard.prayerUses24Hour, clock.now)
                                    : []

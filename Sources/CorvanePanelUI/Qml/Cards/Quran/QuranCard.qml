@@ -25,7 +25,7 @@ Item {
         return QuranCardLogic.ayahCount(quranState)
     }
     // Unknown until the ayah's place in the whole text is loaded.
-    readonly property var position: {
+    readonly property var position: { // undefined until then, which a number cannot hold
         quranState.quranPage
         quranState.quranAyahNumber
         return QuranCardLogic.position(quranState)

@@ -219,7 +219,7 @@ Item {
 
                                     MenuItem {
                                         id: appItem
-                                        required property var modelData
+                                        required property var modelData // a tvApp of a plain list, which QML types only as var
                                         // The television's own app names, shown as they come.
                                         contentItem: Text {
                                             text: appItem.modelData.title

@@ -18,7 +18,7 @@ CardPressStyle {
     property bool highlighted: false
     property date now: new Date()
     // The lists a task can move to, in the model's order.
-    property var lists: []
+    property var lists: [] // todoList values: Qt 6.4's compiler empties a typed list of a value type
 
     signal toggled()
     signal deleted()
