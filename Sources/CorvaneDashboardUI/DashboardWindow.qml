@@ -181,6 +181,7 @@ ApplicationWindow {
             focus: true
             sourceComponent: OnboardingView {
                 onboarding: window.features.onboarding
+                location: window.features.location
                 focus: true
             }
         }

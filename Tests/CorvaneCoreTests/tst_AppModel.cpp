@@ -568,8 +568,8 @@ void tst_AppModel::everyHolderPropertyIsForwardedUnderItsName()
             ++exposed;
         }
     }
-    // Fewer as features take their state to holders of their own.
-    QVERIFY(exposed > 150);
+    // Every forwarded name is a holder's property, and every holder's property is forwarded.
+    QCOMPARE(exposed, forwarded.size());
     for (const QString &name : tracked)
         QVERIFY2(CorvaneStateA::staticMetaObject.indexOfProperty(name.toLatin1()) < 0
                      && CorvaneStateB::staticMetaObject.indexOfProperty(name.toLatin1()) < 0,
@@ -580,17 +580,17 @@ void tst_AppModel::forwardedWritesReachTheHolderAndAreRelayedOnce()
 {
     ModelFixture fixture;
     AppModel &model = *fixture.model;
-    QSignalSpy modelSpy(&model, &AppModel::cityChanged);
+    QSignalSpy modelSpy(&model, &AppModel::rssFeedURLChanged);
 
-    model.setCity(u"Kuala Lumpur"_s);
-    QCOMPARE(model.stateB()->city(), u"Kuala Lumpur"_s);
+    model.setRssFeedURL(u"https://example.com/a.xml"_s);
+    QCOMPARE(model.stateB()->rssFeedURL(), u"https://example.com/a.xml"_s);
     QCOMPARE(modelSpy.count(), 1);
 
-    model.stateB()->setCity(u"Penang"_s); // written by someone holding the holder
-    QCOMPARE(model.city(), u"Penang"_s);
+    model.stateB()->setRssFeedURL(u"https://example.com/b.xml"_s); // written by someone holding the holder
+    QCOMPARE(model.rssFeedURL(), u"https://example.com/b.xml"_s);
     QCOMPARE(modelSpy.count(), 2);
 
-    model.setCity(u"Penang"_s);
+    model.setRssFeedURL(u"https://example.com/b.xml"_s);
     QCOMPARE(modelSpy.count(), 2);
     QCOMPARE(model.shelfItemsModel(), model.stateB()->shelfItemsModel());
 

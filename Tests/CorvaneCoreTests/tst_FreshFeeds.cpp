@@ -115,11 +115,11 @@ void tst_FreshFeeds::freshFeedsSendNothing_data()
         model.weather()->state()->setWeatherCountry(u"Norway"_s);
     }) << 1 << 0 << 0;
     QTest::newRow("the current location now used") << 60.0 << Change([](AppModel &model) {
-        model.setUseCurrentLocation(true);
-        model.setCurrentLatitude(3.5);
-        model.setCurrentLongitude(101.25);
+        model.location()->state()->setUseCurrentLocation(true);
+        model.location()->state()->setCurrentLatitude(3.5);
+        model.location()->state()->setCurrentLongitude(101.25);
     }) << 1 << 1 << 0;
-    QTest::newRow("the prayer city changed") << 60.0 << Change([](AppModel &model) { model.setCity(u"Ipoh"_s); })
+    QTest::newRow("the prayer city changed") << 60.0 << Change([](AppModel &model) { model.location()->state()->setCity(u"Ipoh"_s); })
                                              << 1 << 1 << 0;
     QTest::newRow("a currency added") << 60.0 << Change([](AppModel &model) {
         model.markets()->state()->setCurrencySymbols(model.markets()->state()->currencySymbols() + QList<QString>{u"SGD"_s});

@@ -82,19 +82,19 @@ void tst_LocationRequest::success()
 
     const std::unique_ptr<ModelUnderTest> test = locatedModel(placemark);
     AppModel &model = *test->model;
-    model.requestCurrentLocation();
-    QCOMPARE(model.locationStatus(), std::optional(locating));
-    QVERIFY(model.locationTask());
+    model.location()->requestCurrentLocation();
+    QCOMPARE(model.location()->state()->locationStatus(), std::optional(locating));
+    QVERIFY(model.location()->locationTask());
 
     answer(*test, 3.07, 101.52);
 
-    QCOMPARE(model.currentLatitude(), std::optional(3.07));
-    QCOMPARE(model.currentLongitude(), std::optional(101.52));
-    QCOMPARE(model.locationPlaceName(), name);
-    QCOMPARE(model.city(), city);
-    QCOMPARE(model.country(), country);
-    QVERIFY(!model.locationStatus());
-    QVERIFY(!model.locationTask());
+    QCOMPARE(model.location()->state()->currentLatitude(), std::optional(3.07));
+    QCOMPARE(model.location()->state()->currentLongitude(), std::optional(101.52));
+    QCOMPARE(model.location()->state()->locationPlaceName(), name);
+    QCOMPARE(model.location()->state()->city(), city);
+    QCOMPARE(model.location()->state()->country(), country);
+    QVERIFY(!model.location()->state()->locationStatus());
+    QVERIFY(!model.location()->locationTask());
 
     SettingsStore &stored = test->factory->defaults();
     QCOMPARE(stored.value(u"currentLatitude"_s), std::optional<QVariant>(3.07));
@@ -109,13 +109,13 @@ void tst_LocationRequest::success()
 void tst_LocationRequest::aSecondCallWhileLocatingDoesNothing()
 {
     const std::unique_ptr<ModelUnderTest> test = locatedModel(Placemark{.locality = u"Ipoh"_s});
-    test->model->requestCurrentLocation();
-    test->model->requestCurrentLocation();
+    test->model->location()->requestCurrentLocation();
+    test->model->location()->requestCurrentLocation();
 
     answer(*test, 4.6, 101.1);
 
     QCOMPARE(test->factory->positions.requests, 1);
-    QCOMPARE(test->model->city(), u"Ipoh"_s);
+    QCOMPARE(test->model->location()->state()->city(), u"Ipoh"_s);
     QCOMPARE(test->count(u"refreshPrayer"_s), 1);
 }
 
@@ -137,18 +137,18 @@ void tst_LocationRequest::failureKeepsTheEarlierPlace()
 
     const std::unique_ptr<ModelUnderTest> test = locatedModel(std::nullopt, access);
     AppModel &model = *test->model;
-    model.setCurrentLatitude(1.35);
-    model.setCurrentLongitude(103.8);
-    model.setLocationPlaceName(u"Singapore"_s);
+    model.location()->state()->setCurrentLatitude(1.35);
+    model.location()->state()->setCurrentLongitude(103.8);
+    model.location()->state()->setLocationPlaceName(u"Singapore"_s);
 
-    model.requestCurrentLocation();
+    model.location()->requestCurrentLocation();
     AsyncTestSupport::settle();
 
-    QCOMPARE(model.locationStatus(), std::optional(sentence));
-    QVERIFY(!model.locationTask());
-    QCOMPARE(model.currentLatitude(), std::optional(1.35));
-    QCOMPARE(model.locationPlaceName(), u"Singapore"_s);
-    QCOMPARE(model.city(), u"Kuala Lumpur"_s);
+    QCOMPARE(model.location()->state()->locationStatus(), std::optional(sentence));
+    QVERIFY(!model.location()->locationTask());
+    QCOMPARE(model.location()->state()->currentLatitude(), std::optional(1.35));
+    QCOMPARE(model.location()->state()->locationPlaceName(), u"Singapore"_s);
+    QCOMPARE(model.location()->state()->city(), u"Kuala Lumpur"_s);
     QCOMPARE(test->count(u"refreshPrayer"_s), 0);
     QCOMPARE(test->count(u"refreshWeather"_s), 0);
     QVERIFY(!test->factory->defaults().contains(u"currentLatitude"_s));
@@ -157,16 +157,16 @@ void tst_LocationRequest::failureKeepsTheEarlierPlace()
 void tst_LocationRequest::aNewRequestReplacesAFailureSentence()
 {
     const std::unique_ptr<ModelUnderTest> test = locatedModel(std::nullopt, LocationAuthorization::denied);
-    test->model->requestCurrentLocation();
+    test->model->location()->requestCurrentLocation();
     AsyncTestSupport::settle();
-    QVERIFY(test->model->locationStatus() != locating);
+    QVERIFY(test->model->location()->state()->locationStatus() != locating);
 
     test->factory->positions.state = LocationAuthorization::authorizedAlways;
-    test->model->requestCurrentLocation();
-    QCOMPARE(test->model->locationStatus(), std::optional(locating));
+    test->model->location()->requestCurrentLocation();
+    QCOMPARE(test->model->location()->state()->locationStatus(), std::optional(locating));
 
     answer(*test, 2.0, 102.0);
-    QVERIFY(!test->model->locationStatus());
+    QVERIFY(!test->model->location()->state()->locationStatus());
 }
 
 void tst_LocationRequest::openDashboardAlwaysShowsTheWindow()

@@ -9,23 +9,23 @@ TestCase {
     name: "ModelBindings"
 
     // How often each binding ran. A plain object, so the count is no dependency of the bindings.
-    property var runs: ({ layoutEditing: 0, city: 0 })
+    property var runs: ({ layoutEditing: 0, feed: 0 })
 
     QtObject {
         id: view
         property bool layoutEditing: { testCase.runs.layoutEditing += 1; return AppModel.layoutEditing }
-        property string city: { testCase.runs.city += 1; return AppModel.city }
+        property string feed: { testCase.runs.feed += 1; return AppModel.rssFeedURL }
     }
 
     function init() {
         runs.layoutEditing = 0
-        runs.city = 0
+        runs.feed = 0
     }
 
     function test_modelPropertyBindingFollowsOnlyItsOwnProperty() {
         AppModel.cameraPreviewExpanded = !AppModel.cameraPreviewExpanded
         AppModel.compactWidth = 240
-        AppModel.country = "Japan"
+        AppModel.rssFeedTitle = "Japan"
         compare(runs.layoutEditing, 0, "writes to other properties")
 
         AppModel.layoutEditing = !AppModel.layoutEditing
@@ -37,21 +37,21 @@ TestCase {
     }
 
     function test_forwardedPropertyBindingFollowsOnlyItsOwnProperty() {
-        AppModel.country = "Malaysia"
+        AppModel.rssFeedTitle = "Malaysia"
         AppModel.layoutEditing = !AppModel.layoutEditing
         AppModel.stateA.ocrStatus = "Scanned 1 image."
-        compare(runs.city, 0, "writes to other properties")
+        compare(runs.feed, 0, "writes to other properties")
 
-        AppModel.city = "Kuching"
-        compare(runs.city, 1)
-        compare(view.city, "Kuching")
-        compare(AppModel.stateB.city, "Kuching", "the write reached the holder")
+        AppModel.rssFeedURL = "https://example.com/kuching.xml"
+        compare(runs.feed, 1)
+        compare(view.feed, "https://example.com/kuching.xml")
+        compare(AppModel.stateB.rssFeedURL, "https://example.com/kuching.xml", "the write reached the holder")
 
-        AppModel.stateB.city = "Ipoh"
-        compare(runs.city, 2, "a write to the holder is the model's change too")
-        compare(view.city, "Ipoh")
+        AppModel.stateB.rssFeedURL = "https://example.com/ipoh.xml"
+        compare(runs.feed, 2, "a write to the holder is the model's change too")
+        compare(view.feed, "https://example.com/ipoh.xml")
 
-        AppModel.city = "Ipoh"
-        compare(runs.city, 2, "an equal write")
+        AppModel.rssFeedURL = "https://example.com/ipoh.xml"
+        compare(runs.feed, 2, "an equal write")
     }
 }

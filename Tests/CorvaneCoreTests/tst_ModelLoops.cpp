@@ -257,20 +257,20 @@ void tst_ModelLoops::modulePass_data()
     QTest::newRow("big calendar alone reads no calendar") << QList<ModuleID>{ModuleID::bigCalendar} << none
                                                           << QStringList{u"refreshSystem"_s};
     QTest::newRow("weather") << QList<ModuleID>{ModuleID::weather}
-                             << Setup([](AppModel &model) { model.setCity(u"Ipoh"_s); })
+                             << Setup([](AppModel &model) { model.location()->state()->setCity(u"Ipoh"_s); })
                              << QStringList{u"refreshSystem"_s, u"refreshWeather"_s};
     QTest::newRow("weather without a place: nothing to ask for")
-        << QList<ModuleID>{ModuleID::weather} << Setup([](AppModel &model) { model.setCity(QString()); })
+        << QList<ModuleID>{ModuleID::weather} << Setup([](AppModel &model) { model.location()->state()->setCity(QString()); })
         << QStringList{u"refreshSystem"_s};
     QTest::newRow("prayer with a city")
-        << QList<ModuleID>{ModuleID::prayer} << Setup([](AppModel &model) { model.setCity(u"Ipoh"_s); })
+        << QList<ModuleID>{ModuleID::prayer} << Setup([](AppModel &model) { model.location()->state()->setCity(u"Ipoh"_s); })
         << QStringList{u"refreshSystem"_s, u"refreshPrayer"_s};
     QTest::newRow("prayer without a city, current location on")
         << QList<ModuleID>{ModuleID::prayer} << Setup([](AppModel &model) {
-               model.setCity(QString());
-               model.setUseCurrentLocation(true);
-               model.setCurrentLatitude(3.1);
-               model.setCurrentLongitude(101.6);
+               model.location()->state()->setCity(QString());
+               model.location()->state()->setUseCurrentLocation(true);
+               model.location()->state()->setCurrentLatitude(3.1);
+               model.location()->state()->setCurrentLongitude(101.6);
            })
         << QStringList{u"refreshSystem"_s};
     QTest::newRow("football once with both modules, never fetched")
@@ -747,37 +747,37 @@ void tst_ModelLoops::weather_data()
     QTest::addColumn<int>("locationRequests");
 
     QTest::newRow("by coordinates, named") << Setup([](AppModel &model) {
-        model.setUseCurrentLocation(true);
-        model.setCurrentLatitude(3.5);
-        model.setCurrentLongitude(101.25);
-        model.setLocationPlaceName(u"Shah Alam"_s);
+        model.location()->state()->setUseCurrentLocation(true);
+        model.location()->state()->setCurrentLatitude(3.5);
+        model.location()->state()->setCurrentLongitude(101.25);
+        model.location()->state()->setLocationPlaceName(u"Shah Alam"_s);
     }) << QStringList{u"3.5,101.25 Shah Alam"_s} << 0;
     QTest::newRow("by coordinates, unnamed") << Setup([](AppModel &model) {
-        model.setUseCurrentLocation(true);
-        model.setCurrentLatitude(3.5);
-        model.setCurrentLongitude(101.25);
+        model.location()->state()->setUseCurrentLocation(true);
+        model.location()->state()->setCurrentLatitude(3.5);
+        model.location()->state()->setCurrentLongitude(101.25);
     }) << QStringList{u"3.5,101.25 Current location"_s} << 0;
     QTest::newRow("a coordinate missing asks for the location") << Setup([](AppModel &model) {
-        model.setUseCurrentLocation(true);
-        model.setCurrentLatitude(3.5);
+        model.location()->state()->setUseCurrentLocation(true);
+        model.location()->state()->setCurrentLatitude(3.5);
         model.weather()->state()->setWeatherCity(u"Oslo"_s);
     }) << QStringList() << 1;
     QTest::newRow("the weather's own place") << Setup([](AppModel &model) {
-        model.setCity(u"Ipoh"_s);
+        model.location()->state()->setCity(u"Ipoh"_s);
         model.weather()->state()->setWeatherCity(u"Oslo"_s);
         model.weather()->state()->setWeatherCountry(u"Norway"_s);
     }) << QStringList{u"Oslo, Norway"_s} << 0;
     QTest::newRow("empty weather city: the city with the weather country") << Setup([](AppModel &model) {
-        model.setCity(u"Ipoh"_s);
+        model.location()->state()->setCity(u"Ipoh"_s);
         model.weather()->state()->setWeatherCountry(u"Singapore"_s);
     }) << QStringList{u"Ipoh, Singapore"_s} << 0;
     QTest::newRow("both empty: the city and its country") << Setup([](AppModel &model) {
-        model.setCity(u"Ipoh"_s);
-        model.setCountry(u"Malaysia"_s);
+        model.location()->state()->setCity(u"Ipoh"_s);
+        model.location()->state()->setCountry(u"Malaysia"_s);
     }) << QStringList{u"Ipoh, Malaysia"_s} << 0;
     QTest::newRow("an empty country makes no request") << Setup([](AppModel &model) {
-        model.setCity(u"Ipoh"_s);
-        model.setCountry(QString());
+        model.location()->state()->setCity(u"Ipoh"_s);
+        model.location()->state()->setCountry(QString());
     }) << QStringList() << 0;
 }
 
@@ -828,9 +828,9 @@ void tst_ModelLoops::wake()
     QFETCH(QStringList, operations);
 
     const auto test = startedModel({}, [currentLocation](AppModel &model) {
-        model.setUseCurrentLocation(currentLocation);
-        model.setCurrentLatitude(1.3);
-        model.setCurrentLongitude(103.8);
+        model.location()->state()->setUseCurrentLocation(currentLocation);
+        model.location()->state()->setCurrentLatitude(1.3);
+        model.location()->state()->setCurrentLongitude(103.8);
     });
     advance(*test, 0.25);
     test->operations.clear();

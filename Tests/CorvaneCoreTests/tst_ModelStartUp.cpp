@@ -198,7 +198,7 @@ void tst_ModelStartUp::prayerAtStart()
 
     ModelUnderTest test;
     test.model->setEnabledModules(prayerEnabled ? QSet<ModuleID>{ModuleID::prayer} : QSet<ModuleID>{});
-    test.model->setCity(city);
+    test.model->location()->state()->setCity(city);
     test.settleAndForget();
 
     test.model->start();
@@ -212,7 +212,7 @@ void tst_ModelStartUp::locationAtStartWhenUsed()
 {
     for (const bool used : {false, true}) {
         ModelUnderTest test;
-        test.model->setUseCurrentLocation(used);
+        test.model->location()->state()->setUseCurrentLocation(used);
         test.settleAndForget();
         test.model->start();
         QCOMPARE(test.count(u"requestCurrentLocation"_s), used ? 1 : 0);
@@ -333,7 +333,7 @@ void tst_ModelStartUp::dayRefresh()
 
     ModelUnderTest test;
     test.model->setEnabledModules(enabled);
-    test.model->setCity({});
+    test.model->location()->state()->setCity({});
     test.settleAndForget();
     test.model->start();
     test.settleAndForget();

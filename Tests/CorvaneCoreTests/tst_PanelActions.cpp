@@ -233,45 +233,45 @@ void tst_PanelActions::settingsOpenTheDesktopPanels()
 void tst_PanelActions::deniedLocationThenSuccess()
 {
     ActionsFixture fixture;
-    QVERIFY(!fixture.model.locationAccessDenied());
+    QVERIFY(!fixture.model.location()->locationAccessDenied());
     // Through the request: refused, then allowed and answered.
-    fixture.model.requestCurrentLocation();
+    fixture.model.location()->requestCurrentLocation();
     AsyncTestSupport::settle();
-    QVERIFY(fixture.model.locationAccessDenied());
+    QVERIFY(fixture.model.location()->locationAccessDenied());
     fixture.test.factory->positions.state = LocationAuthorization::authorizedAlways;
-    fixture.model.requestCurrentLocation();
+    fixture.model.location()->requestCurrentLocation();
     AsyncTestSupport::settle();
     Q_EMIT fixture.test.factory->positions.locationsUpdated({LocationFix{21.0, 39.0}});
     AsyncTestSupport::settle();
-    QCOMPARE(fixture.model.locationStatus(), std::nullopt);
-    QVERIFY(!fixture.model.locationAccessDenied());
-    QVERIFY(fixture.model.qiblaBearing());
+    QCOMPARE(fixture.model.location()->state()->locationStatus(), std::nullopt);
+    QVERIFY(!fixture.model.location()->locationAccessDenied());
+    QVERIFY(fixture.model.location()->qiblaBearing());
 
     // The sentences themselves.
-    fixture.model.setLocationStatus(LocationService::statusSentence(LocationError::denied));
-    QVERIFY(fixture.model.locationAccessDenied());
-    fixture.model.setLocationStatus(LocationService::statusSentence(LocationError::unavailable));
-    QVERIFY(!fixture.model.locationAccessDenied());
-    fixture.model.setLocationStatus(std::nullopt);
-    QVERIFY(!fixture.model.locationAccessDenied());
+    fixture.model.location()->state()->setLocationStatus(LocationService::statusSentence(LocationError::denied));
+    QVERIFY(fixture.model.location()->locationAccessDenied());
+    fixture.model.location()->state()->setLocationStatus(LocationService::statusSentence(LocationError::unavailable));
+    QVERIFY(!fixture.model.location()->locationAccessDenied());
+    fixture.model.location()->state()->setLocationStatus(std::nullopt);
+    QVERIFY(!fixture.model.location()->locationAccessDenied());
 }
 
 void tst_PanelActions::qiblaFollowsTheStoredCoordinates()
 {
     ActionsFixture fixture;
-    fixture.model.setCurrentLatitude(51.5074);
-    fixture.model.setCurrentLongitude(std::nullopt);
-    QCOMPARE(fixture.model.qiblaBearing(), std::nullopt);
-    QCOMPARE(fixture.model.qiblaDisplay(), std::nullopt);
-    QCOMPARE(fixture.model.qiblaDistanceKilometres(), std::nullopt);
+    fixture.model.location()->state()->setCurrentLatitude(51.5074);
+    fixture.model.location()->state()->setCurrentLongitude(std::nullopt);
+    QCOMPARE(fixture.model.location()->qiblaBearing(), std::nullopt);
+    QCOMPARE(fixture.model.location()->qiblaDisplay(), std::nullopt);
+    QCOMPARE(fixture.model.location()->qiblaDistanceKilometres(), std::nullopt);
 
     // London, with the current location switched off: the stored point still counts.
-    fixture.model.setUseCurrentLocation(false);
-    fixture.model.setCurrentLongitude(-0.1278);
-    QVERIFY(fixture.model.qiblaBearing());
-    QVERIFY(qAbs(*fixture.model.qiblaBearing() - 118.99) < 0.05);
-    QCOMPARE(fixture.model.qiblaDisplay(), Qibla::display(*fixture.model.qiblaBearing()));
-    QVERIFY(qAbs(*fixture.model.qiblaDistanceKilometres() - 4793) < 5);
+    fixture.model.location()->state()->setUseCurrentLocation(false);
+    fixture.model.location()->state()->setCurrentLongitude(-0.1278);
+    QVERIFY(fixture.model.location()->qiblaBearing());
+    QVERIFY(qAbs(*fixture.model.location()->qiblaBearing() - 118.99) < 0.05);
+    QCOMPARE(fixture.model.location()->qiblaDisplay(), Qibla::display(*fixture.model.location()->qiblaBearing()));
+    QVERIFY(qAbs(*fixture.model.location()->qiblaDistanceKilometres() - 4793) < 5);
 }
 
 } // namespace PanelActionsTest

@@ -233,13 +233,13 @@ void tst_PrayerRefresh::nothingToAskFor_data()
     QTest::addColumn<bool>("locates");
 
     const std::optional<QString> enterBoth(u"Enter both city and country."_s);
-    QTest::newRow("no city") << ModelStep([](AppModel &m) { m.setCity(QString()); }) << enterBoth << false;
-    QTest::newRow("no country") << ModelStep([](AppModel &m) { m.setCountry(QString()); }) << enterBoth << false;
+    QTest::newRow("no city") << ModelStep([](AppModel &m) { m.location()->state()->setCity(QString()); }) << enterBoth << false;
+    QTest::newRow("no country") << ModelStep([](AppModel &m) { m.location()->state()->setCountry(QString()); }) << enterBoth << false;
     QTest::newRow("current location, not yet located")
-        << ModelStep([](AppModel &m) { m.setUseCurrentLocation(true); }) << std::optional<QString>() << true;
+        << ModelStep([](AppModel &m) { m.location()->state()->setUseCurrentLocation(true); }) << std::optional<QString>() << true;
     QTest::newRow("current location, a latitude only") << ModelStep([](AppModel &m) {
-        m.setUseCurrentLocation(true);
-        m.setCurrentLatitude(4.6);
+        m.location()->state()->setUseCurrentLocation(true);
+        m.location()->state()->setCurrentLatitude(4.6);
     }) << std::optional<QString>() << true;
 }
 
@@ -265,16 +265,16 @@ void tst_PrayerRefresh::overtakenRepliesAreDropped_data()
 
     QTest::newRow("a second refresh") << ModelStep([](AppModel &m) { m.prayer()->refreshPrayer(); }) << u"Ipoh, Malaysia"_s;
     QTest::newRow("another city, then its refresh") << ModelStep([](AppModel &m) {
-        m.setCity(u"Penang"_s);
+        m.location()->state()->setCity(u"Penang"_s);
         m.prayer()->refreshPrayer();
     }) << u"Penang, Malaysia"_s;
     QTest::newRow("another calculation")
         << ModelStep([](AppModel &m) { m.prayer()->setPrayerCalculation({.method = Options::Method::jakim}); })
         << u"Ipoh, Malaysia"_s;
     QTest::newRow("the current location switched on, then its refresh") << ModelStep([](AppModel &m) {
-        m.setCurrentLatitude(4.6);
-        m.setCurrentLongitude(101.0);
-        m.setUseCurrentLocation(true);
+        m.location()->state()->setCurrentLatitude(4.6);
+        m.location()->state()->setCurrentLongitude(101.0);
+        m.location()->state()->setUseCurrentLocation(true);
         m.prayer()->refreshPrayer();
     }) << u"4.6, 101.0"_s;
 }
@@ -314,7 +314,7 @@ void tst_PrayerRefresh::aReplyForAPlaceLeftMeanwhile()
     PrayerRefreshFixture fixture;
     AppModel &model = fixture.model();
     model.prayer()->refreshPrayer();
-    model.setCountry(u"MY"_s);
+    model.location()->state()->setCountry(u"MY"_s);
     fixture.prayer.answer(0, dayFrom(u"Malaysia"_s));
     QCOMPARE(model.prayer()->state()->prayer(), std::nullopt);
     QCOMPARE(model.prayer()->state()->prayerError(), std::nullopt);

@@ -133,9 +133,9 @@ void tst_RefreshDispatch::refreshOneModule()
     test.settleAndForget();
     // Whether the module is enabled plays no part.
     test.model->setEnabledModules({});
-    test.model->setUseCurrentLocation(useCurrentLocation);
-    test.model->setCurrentLatitude(latitude);
-    test.model->setCurrentLongitude(101.7);
+    test.model->location()->state()->setUseCurrentLocation(useCurrentLocation);
+    test.model->location()->state()->setCurrentLatitude(latitude);
+    test.model->location()->state()->setCurrentLongitude(101.7);
 
     test.model->refresh(module);
 
@@ -182,8 +182,8 @@ void tst_RefreshDispatch::refreshAll()
     test.settleAndForget();
     test.model->setEnabledModules(QSet<ModuleID>(enabled.cbegin(), enabled.cend()));
     test.model->clickUp()->state()->setClickUpToken(clickUpToken);
-    test.model->setUseCurrentLocation(true);
-    test.model->setCurrentLatitude(std::nullopt);
+    test.model->location()->state()->setUseCurrentLocation(true);
+    test.model->location()->state()->setCurrentLatitude(std::nullopt);
 
     test.model->refreshAll();
 

@@ -413,7 +413,7 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.transcript().onDeviceOnly, true);
     QCOMPARE(m.transcript().localeID, QLocale::system().name());
     QVERIFY(!m.selectedASCAccountID());
-    QCOMPARE(m.country(), u"Malaysia"_s);
+    QCOMPARE(m.location()->state()->country(), u"Malaysia"_s);
     QCOMPARE(m.prayer()->state()->adhanPrayerNames(), (QSet<QString>{u"Fajr"_s, u"Dhuhr"_s, u"Asr"_s, u"Maghrib"_s, u"Isha"_s}));
     QCOMPARE(m.prayer()->state()->adhanVolume(), 0.8);
     QCOMPARE(m.moduleOrder(), QList<ModuleID>{ModuleID::lyrics});
@@ -777,7 +777,7 @@ void tst_SettingsReading::laterStoreChangesAreNotReadAgain()
     fixture.store().set(u"compactWidth"_s, 200);
     fixture.store().set(u"city"_s, u"Ipoh"_s);
     QCOMPARE(fixture.model->compactWidth(), 300.0);
-    QCOMPARE(fixture.model->city(), QString());
+    QCOMPARE(fixture.model->location()->state()->city(), QString());
 }
 
 void tst_SettingsReading::calendarSourcesReachTheCalendarService()

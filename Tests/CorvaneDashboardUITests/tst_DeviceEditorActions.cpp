@@ -1,3 +1,4 @@
+#include "ModelProperty.h"
 #include "ModelUnderTest.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -56,7 +57,7 @@ private slots:
         QTest::newRow("shelf keeps 12") << DeviceEditorWrite([](FeatureStates &f) { f.shelfEditor()->setShelfLimit(12); })
                                         << u"shelfLimit"_s << QVariant(qint64(12));
         QTest::newRow("following the current location")
-            << DeviceEditorWrite([](FeatureStates &f) { f.qiblahEditor()->switchCurrentLocation(true); })
+            << DeviceEditorWrite([](FeatureStates &f) { f.location()->switchCurrentLocation(true); })
             << u"useCurrentLocation"_s << QVariant(true);
     }
 
@@ -72,7 +73,7 @@ private slots:
         write(*model.features());
 
         QCOMPARE(model.defaults().value(key).value_or(QVariant()), stored);
-        QCOMPARE(model.property(key.toLatin1().constData()), stored);
+        QCOMPARE(ModelProperty::read(model, key), std::optional(stored));
     }
 
     void settingsPagesOpen_data()
@@ -177,18 +178,17 @@ private slots:
     {
         ModelUnderTest test;
         AppModel &model = *test.model;
-        QiblahEditorState *qibla = model.features()->qiblahEditor();
-        model.setCurrentLatitude(3.139);
-        model.setCurrentLongitude(101.6869);
-        model.setLocationPlaceName(u"Kuala Lumpur"_s);
+        LocationFeature *qibla = model.features()->location();
+        model.location()->state()->setCurrentLatitude(3.139);
+        model.location()->state()->setCurrentLongitude(101.6869);
+        model.location()->state()->setLocationPlaceName(u"Kuala Lumpur"_s);
         test.settleAndForget();
 
         qibla->switchCurrentLocation(true);
-        QVERIFY(model.useCurrentLocation());
+        QVERIFY(model.location()->state()->useCurrentLocation());
         QVERIFY(!model.prayer()->state()->prayer());
         QCOMPARE(test.count(u"requestCurrentLocation"_s), 1);
-        QCOMPARE(model.locationStatus(), std::optional<QString>(u"Locating…"_s));
-        QCOMPARE(qibla->locationStatus(), model.locationStatus());
+        QCOMPARE(model.location()->state()->locationStatus(), std::optional<QString>(u"Locating…"_s));
 
         // The same choice again changes nothing.
         qibla->switchCurrentLocation(true);
@@ -196,12 +196,12 @@ private slots:
 
         // Turned off: the last place stays, the request's sentence goes.
         qibla->switchCurrentLocation(false);
-        QVERIFY(!model.useCurrentLocation());
+        QVERIFY(!model.location()->state()->useCurrentLocation());
         QCOMPARE(model.defaults().value(u"useCurrentLocation"_s).value_or(QVariant()), QVariant(false));
-        QVERIFY(!model.locationStatus());
-        QCOMPARE(model.currentLatitude(), std::optional<double>(3.139));
-        QCOMPARE(model.locationPlaceName(), u"Kuala Lumpur"_s);
-        QVERIFY(model.qiblaBearing());
+        QVERIFY(!model.location()->state()->locationStatus());
+        QCOMPARE(model.location()->state()->currentLatitude(), std::optional<double>(3.139));
+        QCOMPARE(model.location()->state()->locationPlaceName(), u"Kuala Lumpur"_s);
+        QVERIFY(model.location()->qiblaBearing());
     }
 };
 

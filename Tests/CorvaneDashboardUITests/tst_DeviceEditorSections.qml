@@ -3,10 +3,11 @@ import QtTest
 import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 
 // The system, device, file shelf, Qibla and keyboard lock sections in the module editor sheet,
-// offscreen on free-standing feature states: what each control asks of its state, what each
-// state shows, and a picture of the sheets.
+// offscreen on free-standing feature states (the Qibla section on a location feature of its
+// own): what each control asks of its state, what each state shows, and a picture of the sheets.
 Rectangle {
     id: root
 
@@ -15,6 +16,8 @@ Rectangle {
     color: DashboardSurfaceStyle.windowColor(false)
 
     property var requests: []
+    // The location feature the Qibla section of the latest features is handed.
+    property LocationFeatureFixture place: null
 
     Component {
         id: featuresComponent
@@ -23,6 +26,26 @@ Rectangle {
     Component {
         id: sheetComponent
         ModuleEditorSheet { }
+    }
+    // The Qibla section as the sheet makes it: a free-standing FeatureStates has no feature
+    // controllers, so it gets its location feature here.
+    Component {
+        id: qiblahSectionComponent
+        Rectangle {
+            property alias section: qiblahSection
+            required property LocationFeatureFixture locationFixture
+            width: 500
+            height: qiblahSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            QiblahEditorSection {
+                id: qiblahSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                location: locationFixture.feature
+                drafts: ModuleEditorDrafts { }
+            }
+        }
     }
 
     TestCase {
@@ -38,14 +61,18 @@ Rectangle {
             const features = featuresComponent.createObject(root)
             record(features.deviceEditor, ["openBluetoothSettings", "openBatterySettings", "openStorage"])
             record(features.shelfEditor, ["addShelfItems", "openShelfItem", "removeShelfItem", "clearShelf"])
-            record(features.qiblahEditor, ["switchCurrentLocation", "requestCurrentLocation"])
+            // Its source gives access and never answers: a request stays "Locating…".
+            root.place = LocationFixtures.make({})
+            root.place.called.connect(operation => root.requests.push(operation))
             record(features.keyboardLockEditor, ["toggleKeyboardLock"])
             return features
         }
 
         function makeSheet(module, features) {
             root.requests = []
-            const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: features })
+            const sheet = module === "qiblah"
+                        ? createTemporaryObject(qiblahSectionComponent, root, { locationFixture: root.place })
+                        : createTemporaryObject(sheetComponent, root, { module: module, features: features })
             verify(sheet)
             verify(sheet.section, module + " has its section")
             waitForRendering(sheet)
@@ -83,9 +110,9 @@ Rectangle {
                   state: "keyboardLockEditor", key: "keyboardLockDuration", value: 300 },
                 { tag: "lock now", module: "keyboardLock", control: "lockButton", requests: ["toggleKeyboardLock"] },
                 { tag: "use current location", module: "qiblah", control: "followButton",
-                  requests: ["switchCurrentLocation:true"] },
+                  requests: ["switchCurrentLocation", "requestCurrentLocation"] },
                 { tag: "stop using current location", module: "qiblah", control: "followButton", following: true,
-                  requests: ["switchCurrentLocation:false"] },
+                  requests: ["switchCurrentLocation"] },
                 { tag: "refresh location", module: "qiblah", control: "refreshButton", following: true,
                   requests: ["requestCurrentLocation"] },
                 { tag: "clear shelf", module: "fileShelf", control: "clearShelf", requests: ["clearShelf"] },
@@ -97,7 +124,7 @@ Rectangle {
         }
         function test_controlWrites(data) {
             const features = makeFeatures()
-            features.qiblahEditor.useCurrentLocation = data.following ?? false
+            root.place.assign("useCurrentLocation", data.following ?? false)
             features.shelfEditor.shelfItems = ["file:///tmp/shelf/report.pdf"]
             if (data.key !== undefined)
                 features[data.state][data.key] = data.before ?? !data.value
@@ -164,12 +191,12 @@ Rectangle {
         }
         function test_qiblaStates(data) {
             const features = makeFeatures()
-            const qibla = features.qiblahEditor
-            qibla.useCurrentLocation = data.following ?? false
-            qibla.locationStatus = data.locationStatus
-            qibla.currentLatitude = data.latitude
-            qibla.currentLongitude = data.longitude
-            qibla.locationPlaceName = data.place ?? ""
+            const qibla = root.place
+            qibla.assign("useCurrentLocation", data.following ?? false)
+            qibla.assign("locationStatus", data.locationStatus)
+            qibla.assign("currentLatitude", data.latitude)
+            qibla.assign("currentLongitude", data.longitude)
+            qibla.assign("locationPlaceName", data.place ?? "")
             const sheet = makeSheet("qiblah", features)
             verify(control(sheet, "explanation").text.startsWith("Great-circle bearing"))
             for (const row of ["qibla", "distance", "from", "status", "hint"])
@@ -262,9 +289,9 @@ Rectangle {
         function test_picture() {
             const features = makeFeatures()
             features.shelfEditor.shelfItems = ["file:///tmp/shelf/report.pdf", "file:///tmp/shelf/photo.png"]
-            features.qiblahEditor.currentLatitude = 3.139
-            features.qiblahEditor.currentLongitude = 101.6869
-            features.qiblahEditor.locationPlaceName = "Kuala Lumpur"
+            root.place.assign("currentLatitude", 3.139)
+            root.place.assign("currentLongitude", 101.6869)
+            root.place.assign("locationPlaceName", "Kuala Lumpur")
             features.keyboardLockEditor.isKeyboardLocked = true
             features.keyboardLockEditor.keyboardLockRemaining = 42
             for (const module of ["battery", "storage", "bluetooth", "clock", "memory", "quickToggles", "fileShelf",

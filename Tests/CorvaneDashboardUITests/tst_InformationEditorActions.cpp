@@ -118,14 +118,14 @@ private slots:
         QFETCH(QStringList, operations);
         ModelUnderTest test;
         AppModel &model = *test.model;
-        model.setUseCurrentLocation(start);
-        model.setLocationStatus(u"Location unavailable."_s);
+        model.location()->state()->setUseCurrentLocation(start);
+        model.location()->state()->setLocationStatus(u"Location unavailable."_s);
         model.prayer()->state()->setPrayerUpdatedAt(QDateTime::currentDateTimeUtc());
         test.settleAndForget();
 
-        model.features()->weatherEditor()->switchCurrentLocation(on);
+        model.features()->location()->switchCurrentLocation(on);
 
-        QCOMPARE(model.useCurrentLocation(), on);
+        QCOMPARE(model.location()->state()->useCurrentLocation(), on);
         for (const QString &operation : {u"requestCurrentLocation"_s, u"refreshPrayer"_s, u"refreshWeather"_s})
             QCOMPARE(test.count(operation) > 0, operations.contains(operation));
         if (operations.isEmpty()) {
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(model.defaults().value(u"useCurrentLocation"_s), QVariant(on));
         QVERIFY(!model.prayer()->state()->prayerUpdatedAt());
         if (!on)
-            QCOMPARE(model.locationStatus(), std::nullopt);
+            QCOMPARE(model.location()->state()->locationStatus(), std::nullopt);
     }
 
     void desktopEntryPicker_data()

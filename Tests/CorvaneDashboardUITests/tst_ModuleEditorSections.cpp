@@ -32,7 +32,7 @@ private slots:
         row(u"reminder"_s, u"ReminderEditorSection"_s, u"reminder"_s, u""_s, true);
         row(u"clipboard"_s, u"ShortcutsEditorSection"_s, u"linkEditor"_s, u""_s, true);
         row(u"notes"_s, u"NotesEditorSection"_s, u"notes"_s, u""_s, true);
-        row(u"prayer"_s, u"PrayerEditorSection"_s, u"prayerEditor,prayer"_s, u""_s, true);
+        row(u"prayer"_s, u"PrayerEditorSection"_s, u"prayerEditor,prayer,location"_s, u""_s, true);
         row(u"battery"_s, u"BatteryEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"storage"_s, u"StorageEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"quickLaunch"_s, u"QuickLaunchEditorSection"_s, u"quickLaunchEditor"_s, u""_s, true);
@@ -47,7 +47,7 @@ private slots:
         row(u"clickUp"_s, u"ClickUpEditorSection"_s, u"clickUp,integrationsPage"_s, u""_s, true);
         row(u"dictionary"_s, u"DictionaryEditorSection"_s, u"dictionaryEditor"_s, u""_s, true);
         row(u"lyrics"_s, u"LyricsEditorSection"_s, u"generalSettingsLyrics"_s, u""_s, true);
-        row(u"weather"_s, u"WeatherEditorSection"_s, u"weatherEditor,weather"_s, u""_s, true);
+        row(u"weather"_s, u"WeatherEditorSection"_s, u"location,weather"_s, u""_s, true);
         row(u"leagueTable"_s, u"LeagueTableEditorSection"_s, u"footballEditor"_s, u""_s, true);
         row(u"fixtures"_s, u"FixturesEditorSection"_s, u"footballEditor"_s, u""_s, true);
         row(u"stocks"_s, u"StocksEditorSection"_s, u"markets"_s, u""_s, true);
@@ -62,7 +62,7 @@ private slots:
         row(u"quran"_s, u"QuranEditorSection"_s, u"quran"_s, u""_s, true);
         row(u"imageConverter"_s, u"ImageConverterEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
         row(u"pdfEditor"_s, u"PDFEditorEditorSection"_s, u""_s, u""_s, true);
-        row(u"qiblah"_s, u"QiblahEditorSection"_s, u"qiblahEditor"_s, u""_s, true);
+        row(u"qiblah"_s, u"QiblahEditorSection"_s, u"location"_s, u""_s, true);
         row(u"audioRecorder"_s, u"AudioRecorderEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
         row(u"airdrop"_s, u"AirDropEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
         row(u"rss"_s, u"RSSEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
@@ -144,7 +144,7 @@ private slots:
         // A feature with a controller of its own is handed over as the model made it.
         const QVariantMap weather = ModuleEditorSections::initialProperties(u"weather"_s, features, &drafts);
         QCOMPARE(weather.value(u"weather"_s).value<QObject *>(), test.model->weather());
-        QCOMPARE(weather.value(u"weatherEditor"_s).value<QObject *>(), features->weatherEditor());
+        QCOMPARE(weather.value(u"location"_s).value<QObject *>(), test.model->location());
         // Without the feature states a section is not made half-wired.
         QVERIFY(ModuleEditorSections::initialProperties(u"focus"_s, nullptr, &drafts).isEmpty());
     }

@@ -38,6 +38,7 @@ struct OverviewFixture {
     WeatherState weather;
     CalendarFeatureState calendar;
     PrayerState prayer;
+    LocationState location;
     OverviewFigures figures;
 
     OverviewFixture()
@@ -46,6 +47,7 @@ struct OverviewFixture {
         figures.setWeatherState(&weather);
         figures.setCalendarState(&calendar);
         figures.setPrayerState(&prayer);
+        figures.setLocationState(&location);
         figures.setNow(overviewNoon);
     }
 };
@@ -114,7 +116,7 @@ private Q_SLOTS:
     {
         OverviewFixture fixture;
         QCOMPARE(fixture.figures.prayerStatus(), u"Set location"_s);
-        fixture.state.setCity(u"Kuala Lumpur"_s);
+        fixture.location.setCity(u"Kuala Lumpur"_s);
         QCOMPARE(fixture.figures.prayerStatus(), u"Loading…"_s);
         fixture.prayer.setPrayer(overviewSchedule());
         fixture.figures.setNow(overviewNoon);
@@ -258,11 +260,11 @@ private Q_SLOTS:
         QFETCH(QString, country);
         QFETCH(std::optional<QString>, error);
         OverviewFixture fixture;
-        fixture.state.setUseCurrentLocation(current);
-        fixture.state.setLocationPlaceName(place);
-        fixture.state.setLocationStatus(status);
-        fixture.state.setCity(city);
-        fixture.state.setCountry(country);
+        fixture.location.setUseCurrentLocation(current);
+        fixture.location.setLocationPlaceName(place);
+        fixture.location.setLocationStatus(status);
+        fixture.location.setCity(city);
+        fixture.location.setCountry(country);
         fixture.prayer.setPrayerError(error);
         QTEST(fixture.figures.locationLabel(), "label");
         QTEST(fixture.figures.prayerMessage(), "message");
@@ -297,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.figures.weatherMessage(), u"Set a weather location in extension settings."_s);
         QCOMPARE(fixture.figures.weatherMessageSymbol(), u"arrow.triangle.2.circlepath"_s);
         QCOMPARE(fixture.figures.weatherSymbol(), u"cloud"_s);
-        fixture.state.setCity(u"Ipoh"_s);
+        fixture.location.setCity(u"Ipoh"_s);
         QCOMPARE(fixture.figures.weatherMessage(), u"Loading weather…"_s);
         fixture.weather.setWeatherError(u"Weather unavailable"_s);
         QCOMPARE(fixture.figures.weatherMessage(), u"Weather unavailable"_s);

@@ -38,16 +38,26 @@ Rectangle {
         name: "OverviewPage"
         when: windowShown
 
+        // The place goes to the page's location feature, the rest to its Overview state.
         function makePage(values, width) {
             root.requests = []
-            const state = stateComponent.createObject(root, values)
+            const place = {}
+            const rest = {}
+            for (const key in values) {
+                if (["city", "country", "useCurrentLocation", "locationPlaceName", "locationStatus"].includes(key))
+                    place[key] = values[key]
+                else
+                    rest[key] = values[key]
+            }
+            const state = stateComponent.createObject(root, rest)
             const navigation = navigationComponent.createObject(root)
             const weather = WeatherFixtures.make({})
             const calendar = CalendarFixtures.make({})
             const prayer = PrayerFixtures.make({})
             const page = createTemporaryObject(pageComponent, root,
                                                { navigation: navigation, overview: state, weather: weather.feature,
-                                                 calendar: calendar.feature, prayer: prayer.feature, width: width,
+                                                 calendar: calendar.feature, prayer: prayer.feature,
+                                                 location: LocationFixtures.make(place).feature, width: width,
                                                  height: root.height })
             verify(page)
             waitForRendering(page)

@@ -172,35 +172,35 @@ private slots:
         QFETCH(QString, savedCountry);
         PrayerSettingsFixture fixture;
         AppModel &model = fixture.model();
-        model.setCity(u"Makkah"_s);
-        model.setCountry(u"Saudi Arabia"_s);
-        model.setUseCurrentLocation(true);
-        model.setLocationStatus(u"Location unavailable."_s);
+        model.location()->state()->setCity(u"Makkah"_s);
+        model.location()->state()->setCountry(u"Saudi Arabia"_s);
+        model.location()->state()->setUseCurrentLocation(true);
+        model.location()->state()->setLocationStatus(u"Location unavailable."_s);
         fixture.test->settleAndForget();
 
         fixture.prayer()->savePrayerLocation(city, country);
 
         if (savedCity.isEmpty()) {
-            QVERIFY(model.useCurrentLocation());
-            QCOMPARE(model.locationStatus(), std::optional(u"Location unavailable."_s));
-            QCOMPARE(model.city(), u"Makkah"_s);
+            QVERIFY(model.location()->state()->useCurrentLocation());
+            QCOMPARE(model.location()->state()->locationStatus(), std::optional(u"Location unavailable."_s));
+            QCOMPARE(model.location()->state()->city(), u"Makkah"_s);
             for (const QString &key : {u"city"_s, u"country"_s, u"useCurrentLocation"_s})
                 QVERIFY2(!fixture.settings().contains(key), qPrintable(key));
             QCOMPARE(fixture.count(u"refreshPrayer"_s), 0);
             return;
         }
-        QVERIFY(!model.useCurrentLocation());
+        QVERIFY(!model.location()->state()->useCurrentLocation());
         QCOMPARE(fixture.settings().value(u"useCurrentLocation"_s), QVariant(false));
-        QCOMPARE(model.locationStatus(), std::nullopt);
-        QCOMPARE(model.city(), savedCity);
-        QCOMPARE(model.country(), savedCountry);
+        QCOMPARE(model.location()->state()->locationStatus(), std::nullopt);
+        QCOMPARE(model.location()->state()->city(), savedCity);
+        QCOMPARE(model.location()->state()->country(), savedCountry);
         QCOMPARE(fixture.settings().string(u"city"_s), std::optional(savedCity));
         QCOMPARE(fixture.settings().string(u"country"_s), std::optional(savedCountry));
         // Prayer times only; the weather follows at its next refresh.
         QCOMPARE(fixture.count(u"refreshPrayer"_s), 1);
         QCOMPARE(fixture.count(u"refreshWeather"_s), 0);
-        // The section's drafts follow the model's trimmed place.
-        QCOMPARE(fixture.section()->city(), savedCity);
+        // The section's drafts follow the trimmed place.
+        QCOMPARE(fixture.test->model->features()->location()->state()->city(), savedCity);
     }
 
     void aSavedPlaceIsNotOverwrittenByALateFix()
@@ -210,19 +210,19 @@ private slots:
             factory.places.placemark = Placemark{.locality = u"Shah Alam"_s, .country = u"Malaysia"_s};
         });
         AppModel &model = fixture.model();
-        fixture.section()->switchCurrentLocation(true);
+        fixture.test->model->features()->location()->switchCurrentLocation(true);
         AsyncTestSupport::settle();
-        QCOMPARE(model.locationStatus(), std::optional(u"Locating…"_s));
+        QCOMPARE(model.location()->state()->locationStatus(), std::optional(u"Locating…"_s));
         QCOMPARE(fixture.test->factory->positions.requests, 1);
 
         fixture.prayer()->savePrayerLocation(u"Paris"_s, u"France"_s);
         Q_EMIT fixture.test->factory->positions.locationsUpdated({LocationFix{3.07, 101.52}});
         AsyncTestSupport::settle();
 
-        QCOMPARE(model.city(), u"Paris"_s);
+        QCOMPARE(model.location()->state()->city(), u"Paris"_s);
         QCOMPARE(fixture.settings().string(u"city"_s), std::optional(u"Paris"_s));
-        QVERIFY(!model.useCurrentLocation());
-        QCOMPARE(model.locationStatus(), std::nullopt);
+        QVERIFY(!model.location()->state()->useCurrentLocation());
+        QCOMPARE(model.location()->state()->locationStatus(), std::nullopt);
     }
 
     void switchingTheAdhanOn_data()

@@ -23,7 +23,6 @@ QList<Expectation> initialValues()
     const std::optional<QString> noText;
     const std::optional<QDateTime> noDate;
     const std::optional<QUrl> noURL;
-    const std::optional<double> noNumber;
     return {
         {"isExpanded", value(false)},
         {"isRecordingAudio", value(false)},
@@ -64,13 +63,6 @@ QList<Expectation> initialValues()
         {"settingsMessage", value(noText)},
         {"notchToggleShortcut", value(KeyCombo{49, KeyCombo::commandBit | KeyCombo::shiftBit})},
         {"searchShortcut", value(KeyCombo{43, KeyCombo::commandBit | KeyCombo::shiftBit})},
-        {"city", value(QString())},
-        {"country", value(u"Malaysia"_s)},
-        {"useCurrentLocation", value(false)},
-        {"currentLatitude", value(noNumber)},
-        {"currentLongitude", value(noNumber)},
-        {"locationPlaceName", value(QString())},
-        {"locationStatus", value(noText)},
         {"focusDuration", value(1500.0)},
         {"focusEnd", value(noDate)},
         {"focusEndsAtPrayer", value(false)},
@@ -160,15 +152,13 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 93);
-    QCOMPARE(initialValues().size(), 93);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 86);
+    QCOMPARE(initialValues().size(), 86);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);
     QCOMPARE(state.searchShortcut(), KeyCombo::defaultSearch);
     QCOMPARE(state.knockTestLastGesture(), std::nullopt); // not `single`
-    QCOMPARE(state.city(), QString());
-    QCOMPARE(state.country(), u"Malaysia"_s);
 }
 
 void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
@@ -182,7 +172,6 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
                         int notifications) {
         QTest::newRow(tag) << QByteArray(name) << stored << written << notifications;
     };
-    const std::optional<double> noNumber;
     const QDateTime instant = QDateTime::fromSecsSinceEpoch(1'709'618'828, Qt::UTC);
     const QUrl first(u"file:///home/user/a.png"_s);
     const QUrl second(u"file:///home/user/b.png"_s);
@@ -193,13 +182,6 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
 
     row("NaN over NaN", "collapseDelay", value(notANumber), value(notANumber), 1);
     row("-0.0 over 0.0", "lyricsOffset", value(0.0), value(-0.0), 0);
-    row("NaN over none", "currentLatitude", value(noNumber), value(std::optional<double>(notANumber)), 1);
-    row("optional NaN over NaN", "currentLatitude", value(std::optional<double>(notANumber)),
-        value(std::optional<double>(notANumber)), 1);
-    row("optional -0.0 over 0.0", "currentLongitude", value(std::optional<double>(0.0)),
-        value(std::optional<double>(-0.0)), 0);
-    row("optional number over none", "currentLatitude", value(noNumber), value(std::optional<double>(0.0)), 1);
-    row("none over none", "currentLatitude", value(noNumber), value(noNumber), 0);
     row("the same event", "systemEvent", value(std::optional<SystemEvent>(event)),
         value(std::optional<SystemEvent>(event)), 0);
     row("an equal event under another identifier", "systemEvent", value(std::optional<SystemEvent>(event)),
@@ -251,13 +233,9 @@ void tst_CorvaneStateB::repeatedNaNWritesNotifyEveryTime()
 {
     CorvaneStateB state;
     QSignalSpy delay(&state, &CorvaneStateB::collapseDelayChanged);
-    QSignalSpy latitude(&state, &CorvaneStateB::currentLatitudeChanged);
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 3; ++i)
         state.setCollapseDelay(notANumber);
-        state.setCurrentLatitude(notANumber);
-    }
     QCOMPARE(delay.count(), 3);
-    QCOMPARE(latitude.count(), 3);
 }
 
 void tst_CorvaneStateB::eachWriteNotifiesOnlyItsOwnProperty()

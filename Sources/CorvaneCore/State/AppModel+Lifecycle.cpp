@@ -43,14 +43,14 @@ void AppModel::start()
     if (pcmReactiveEnabled())
         audioSpectrumService().start();
     setupRemoteCommands();
-    if (useCurrentLocation())
-        requestCurrentLocation();
+    if (m_location->state()->useCurrentLocation())
+        m_location->requestCurrentLocation();
     startUpdateChecks();
     m_reminder->start();
 
     m_pollTask = TaskHandle::start([this](CancellationToken token) { return systemLoop(token); });
     m_calendarTask = TaskHandle::start([this](CancellationToken token) { return moduleLoop(token); });
-    if (enabledModules().contains(ModuleID::prayer) && !city().isEmpty())
+    if (enabledModules().contains(ModuleID::prayer) && !m_location->state()->city().isEmpty())
         m_prayer->refreshPrayer();
     m_aiUsageTask = TaskHandle::start([this](CancellationToken token) { return storeLoop(token); });
 }

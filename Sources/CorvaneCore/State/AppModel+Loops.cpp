@@ -218,10 +218,12 @@ QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)
     const LivenessToken alive = m_liveness.token();
     // What the steps' due times depend on: a change of any of it works the wait out again.
     for (auto input : {&AppModelState::enabledModulesChanged, &AppModelState::isExpandedChanged,
-                       &AppModelState::cityChanged, &AppModelState::countryChanged,
-                       &AppModelState::useCurrentLocationChanged, &AppModelState::currentLatitudeChanged,
-                       &AppModelState::currentLongitudeChanged, &AppModelState::footballUpdatedAtChanged})
+                       &AppModelState::footballUpdatedAtChanged})
         connect(this, input, this, &AppModel::rescheduleModuleLoop);
+    for (auto input : {&LocationState::cityChanged, &LocationState::countryChanged,
+                       &LocationState::useCurrentLocationChanged, &LocationState::currentLatitudeChanged,
+                       &LocationState::currentLongitudeChanged})
+        connect(m_location->state(), input, this, &AppModel::rescheduleModuleLoop);
     for (auto input : {&WeatherState::weatherUpdatedAtChanged, &WeatherState::weatherCityChanged,
                        &WeatherState::weatherCountryChanged})
         connect(m_weather->state(), input, this, &AppModel::rescheduleModuleLoop);
@@ -327,7 +329,7 @@ double AppModel::moduleStepDue(ModuleStep step)
         if (!on(ModuleID::weather))
             return never;
         // With no place at all there is nothing to ask for until one is set.
-        if (!m_weather->weatherPlaceKey() && !useCurrentLocation())
+        if (!m_weather->weatherPlaceKey() && !m_location->state()->useCurrentLocation())
             return never;
         return feed(m_weather->weatherIsFresh(),
                     m_weather->state()->weatherUpdatedAt()
@@ -335,7 +337,7 @@ double AppModel::moduleStepDue(ModuleStep step)
                         : std::nullopt);
     case ModuleStep::prayer: {
         // Prayer times follow the city here, also while the current location is used.
-        if (!on(ModuleID::prayer) || city().isEmpty())
+        if (!on(ModuleID::prayer) || m_location->state()->city().isEmpty())
             return never;
         const std::optional<PrayerSchedule> &schedule = m_prayer->state()->prayer();
         return feed(m_prayer->prayerIsFresh(), schedule ? schedule->validUntil : std::nullopt);
@@ -422,8 +424,8 @@ void AppModel::handleWake()
     trace("handleWake"_L1);
     // The position estimate counts on from the wake, not across the sleep.
     setMediaAnchor(now());
-    if (useCurrentLocation())
-        requestCurrentLocation();
+    if (m_location->state()->useCurrentLocation())
+        m_location->requestCurrentLocation();
     refreshAll();
 }
 

@@ -28,11 +28,6 @@ QStringList rawValues(const auto &modules)
 
 } // namespace
 
-bool AppModel::isMissingCurrentCoordinate() const
-{
-    return useCurrentLocation() && (!currentLatitude() || !currentLongitude());
-}
-
 void AppModel::refresh(ModuleID module)
 {
     trace("refresh"_L1);
@@ -70,8 +65,8 @@ void AppModel::refresh(ModuleID module)
         m_markets->refreshCurrency();
         break;
     case ModuleID::qiblah:
-        if (isMissingCurrentCoordinate())
-            requestCurrentLocation();
+        if (m_location->isMissingCurrentCoordinate())
+            m_location->requestCurrentLocation();
         break;
     case ModuleID::audioRecorder:
         refreshAudioRecordings();
@@ -177,8 +172,8 @@ void AppModel::refreshAll()
         Async::detach(m_calendar->refreshCalendar(false));
     if (on(ModuleID::prayer))
         m_prayer->refreshPrayer();
-    if (on(ModuleID::qiblah) && isMissingCurrentCoordinate())
-        requestCurrentLocation();
+    if (on(ModuleID::qiblah) && m_location->isMissingCurrentCoordinate())
+        m_location->requestCurrentLocation();
     if (on(ModuleID::weather))
         m_weather->refreshWeather();
     if (on(ModuleID::leagueTable) || on(ModuleID::fixtures))

@@ -237,14 +237,8 @@ void AppModel::readQuickLaunch()
 void AppModel::readLocationAndPrayer()
 {
     const SettingsReader read(defaults());
-    setCity(read.value(SettingKeys::city));
+    m_location->load(read);
     setRssFeedURL(read.value(SettingKeys::rssFeedURL));
-    setCountry(read.value(SettingKeys::country));
-    setUseCurrentLocation(read.flag(SettingKeys::useCurrentLocation));
-    setCurrentLatitude(read.optionalNumber(SettingKeys::currentLatitude));
-    setCurrentLongitude(read.optionalNumber(SettingKeys::currentLongitude));
-    setLocationPlaceName(read.value(SettingKeys::locationPlaceName));
-    setLocationStatus(std::nullopt);
     setOnboardingCompleted(read.flag(SettingKeys::onboardingCompleted));
     setLastSeenWhatsNewVersion(read.optionalText(SettingKeys::lastSeenWhatsNewVersion));
     setAutomationPrompted(read.flag(SettingKeys::automationPrompted));

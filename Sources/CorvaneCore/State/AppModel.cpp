@@ -87,7 +87,7 @@ AppModel::~AppModel()
         disconnect(m_defaults, nullptr, this, nullptr);
     // Cancelled tasks see their token on their next step; their frames end by themselves.
     for (const TaskHandle *task : {&m_pollTask, &m_calendarTask, &m_aiUsageTask, &m_updateCheckTask, &m_secretsLoad,
-                                   &m_systemEventTask, &m_focusTask, &m_locationTask,
+                                   &m_systemEventTask, &m_focusTask,
                                    &m_speedTestTask, &m_audioPlaybackTask})
         task->cancel();
 }
@@ -175,19 +175,23 @@ void AppModel::createFeatures()
     m_clickUp = new ClickUpFeature(featureContext(), *m_clickUpService, this);
     connect(m_clickUp, &ClickUpFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
     connect(m_clickUp, &ClickUpFeature::webPageRequested, this, &AppModel::openWebPage);
-    // The weather shares the place settings with prayer times; they stay the model's.
+    // The place that prayer times, the weather and the Qibla share.
+    m_location = new LocationFeature(featureContext(), [this]() -> LocationService & { return locationService(); }, this);
+    connect(m_location, &LocationFeature::privacySettingsRequested, this,
+            [this](const QString &anchor) { openPrivacySettings(anchor); });
     m_weather = new WeatherFeature(featureContext(), *m_weatherService, [this] {
+        const LocationState &place = *m_location->state();
         return WeatherPlace{
-            .useCurrentLocation = useCurrentLocation(),
-            .latitude = currentLatitude(),
-            .longitude = currentLongitude(),
-            .locationName = locationPlaceName(),
-            .city = city(),
-            .country = country(),
+            .useCurrentLocation = place.useCurrentLocation(),
+            .latitude = place.currentLatitude(),
+            .longitude = place.currentLongitude(),
+            .locationName = place.locationPlaceName(),
+            .city = place.city(),
+            .country = place.country(),
         };
     }, this);
     connect(m_weather, &WeatherFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
-    connect(m_weather, &WeatherFeature::currentLocationNeeded, this, &AppModel::requestCurrentLocation);
+    connect(m_weather, &WeatherFeature::currentLocationNeeded, m_location, &LocationFeature::requestCurrentLocation);
     m_todo = new TodoFeature(featureContext(), this);
     m_notes = new NotesFeature(featureContext(), this);
     m_books = new BooksFeature(featureContext(), *m_bookService, this);
@@ -291,12 +295,13 @@ void AppModel::createPrayer()
     m_prayer = new PrayerFeature(featureContext(), PrayerServices{
         .schedules = *m_prayerService,
         .location = [this] {
+            const LocationState &place = *m_location->state();
             return PrayerLocation{
-                .useCurrentLocation = useCurrentLocation(),
-                .latitude = currentLatitude(),
-                .longitude = currentLongitude(),
-                .city = city(),
-                .country = country(),
+                .useCurrentLocation = place.useCurrentLocation(),
+                .latitude = place.currentLatitude(),
+                .longitude = place.currentLongitude(),
+                .city = place.city(),
+                .country = place.country(),
             };
         },
         .makeSound = [this] { return makeStreamPlayer("adhanSound"); },
@@ -309,18 +314,14 @@ void AppModel::createPrayer()
             co_return chosen;
         },
     }, this);
-    connect(m_prayer, &PrayerFeature::currentLocationNeeded, this, &AppModel::requestCurrentLocation);
-    // A typed place replaces the current location; a fix still on its way would otherwise
-    // write its own city over it.
-    connect(m_prayer, &PrayerFeature::prayerLocationSaved, this, [this](const QString &city, const QString &country) {
-        setUseCurrentLocation(false);
-        defaults().set(SettingKeys::useCurrentLocation, false);
-        m_locationTask.cancel();
-        setLocationStatus(std::nullopt);
-        setCity(city);
-        setCountry(country);
-        defaults().set(SettingKeys::city, city);
-        defaults().set(SettingKeys::country, country);
+    connect(m_prayer, &PrayerFeature::currentLocationNeeded, m_location, &LocationFeature::requestCurrentLocation);
+    // A typed place replaces the current location.
+    connect(m_prayer, &PrayerFeature::prayerLocationSaved, m_location, &LocationFeature::useTypedPlace);
+    // No stale times for the place left behind; a new place refreshes prayer times, then the weather.
+    connect(m_location, &LocationFeature::placeModeSwitched, m_prayer, [this] { m_prayer->forgetSchedule(); });
+    connect(m_location, &LocationFeature::placeChanged, this, [this] {
+        m_prayer->refreshPrayer();
+        m_weather->refreshWeather();
     });
     connect(m_prayer, &PrayerFeature::mediaPauseRequested, this, [this] {
         if (media().isPlaying)

@@ -148,6 +148,7 @@ public:
     [[nodiscard]] ReminderFeature *reminder() const { return m_reminder; }
     [[nodiscard]] CalendarFeature *calendar() const { return m_calendar; }
     [[nodiscard]] PrayerFeature *prayer() const { return m_prayer; }
+    [[nodiscard]] LocationFeature *location() const { return m_location; }
     [[nodiscard]] QuranFeature *quran() const { return m_quran; }
     [[nodiscard]] MarketsFeature *markets() const { return m_markets; }
     [[nodiscard]] RevenueFeature *revenue() const { return m_revenue; }
@@ -206,7 +207,6 @@ private:
     OneShotEvent m_secretsReady;
     TaskHandle m_systemEventTask;  ///< the lifetime of the banner on screen
     TaskHandle m_focusTask;        ///< the wait for the end of the focus timer
-    TaskHandle m_locationTask;     ///< a current-location request
     TaskHandle m_speedTestTask;    ///< a running speed test
     TaskHandle m_audioPlaybackTask; ///< playback of a voice memo
 
@@ -237,7 +237,6 @@ public:
     /// Ends the repeating update check.
     void cancelUpdateChecks() { m_updateCheckTask.cancel(); }
     [[nodiscard]] const TaskHandle &blackBandTask() const { return m_blackBandTask; }
-    [[nodiscard]] const TaskHandle &locationTask() const { return m_locationTask; }
     [[nodiscard]] const TaskHandle &speedTestTask() const { return m_speedTestTask; }
     /// The loaded credentials are applied; refreshes needing them go ahead.
     [[nodiscard]] bool secretsReady() const { return m_secretsReady.isSet(); }
@@ -359,12 +358,6 @@ public:
     Q_INVOKABLE void openBluetoothSettings();
     Q_INVOKABLE void openBatterySettings();
     Q_INVOKABLE void openStorage();
-    /// The last location request was refused access.
-    [[nodiscard]] bool locationAccessDenied() const;
-    /// Towards the Kaaba from the stored coordinates; none while either coordinate is missing.
-    [[nodiscard]] std::optional<double> qiblaBearing() const;
-    [[nodiscard]] std::optional<QString> qiblaDisplay() const;
-    [[nodiscard]] std::optional<double> qiblaDistanceKilometres() const;
     /// Refused, with a sentence in settingsMessage, when the search shortcut has the combination.
     Q_INVOKABLE void setNotchToggleShortcut(const KeyCombo &combo);
     /// Refused, with a sentence in settingsMessage, when the toggle shortcut has the combination.
@@ -503,11 +496,6 @@ public:
     Q_INVOKABLE void chooseQuickLaunchApplication();
     /// Appends the application unless four are pinned or it is pinned already.
     Q_INVOKABLE void addQuickLaunch(const QuickLaunchApp &app);
-    /// Follows the current location or stops following it (prayer times, weather and the
-    /// Qibla): stores the choice, forgets the shown prayer times, then asks for the location,
-    /// or, when turned off, clears the location sentence and refreshes prayer times and
-    /// weather from the saved place. The stored coordinates stay; the same value does nothing.
-    Q_INVOKABLE void switchCurrentLocation(bool on);
     /// "Dictionaries" in supportFolder(): the only place dictionaries are copied to and deleted from.
     [[nodiscard]] static QString dictionariesFolder();
     /// Asks for an extracted StarDict folder and imports it.
@@ -722,9 +710,7 @@ public:
     /// " 3", … before ".txt" when the name is taken, so no transcript is overwritten.
     [[nodiscard]] static QString transcriptPath(const QString &folder, const QDateTime &at);
 
-    // Location and links (AppModel+Location.cpp).
-    Q_INVOKABLE void requestCurrentLocation();
-    Q_INVOKABLE void openLocationSettings();
+    // The Dashboard, privacy settings and quitting (AppModel+Navigation.cpp).
     Q_INVOKABLE void openDashboard(DashboardSection section = DashboardSection::overview);
     /// openDashboard by the page's raw value ("Settings"), as views name it; an unknown one
     /// opens nothing.
@@ -1305,8 +1291,6 @@ private:
     /// Calendar, then prayer, football and the markets without age tests.
     QCoro::Task<void> refreshDatedContent();
     void applyBlackBand();
-    /// The current location is used and a coordinate of it is missing.
-    [[nodiscard]] bool isMissingCurrentCoordinate() const;
     /// The machine's readings, made on first use.
     [[nodiscard]] SystemSampler &systemSampler();
     // Filled by the loops, the wake handling and the reminder; placeholders until then.
@@ -1414,6 +1398,7 @@ private:
     std::unique_ptr<CalendarService> m_calendarService;
     std::unique_ptr<WeatherService> m_weatherService;
     WeatherFeature *m_weather = nullptr;
+    LocationFeature *m_location = nullptr;
     TodoFeature *m_todo = nullptr;
     NotesFeature *m_notes = nullptr;
     BooksFeature *m_books = nullptr;

@@ -52,14 +52,14 @@ QList<QUrl> DeviceEditorTexts::droppedFiles(const QList<QUrl> &urls)
     return files;
 }
 
-QString DeviceEditorTexts::qiblaBearingText(QiblahEditorState *state)
+QString DeviceEditorTexts::qiblaBearingText(LocationState *state)
 {
     if (!state || !state->currentLatitude() || !state->currentLongitude())
         return {};
     return Qibla::display(Qibla::bearing(*state->currentLatitude(), *state->currentLongitude()));
 }
 
-QString DeviceEditorTexts::qiblaDistanceText(QiblahEditorState *state)
+QString DeviceEditorTexts::qiblaDistanceText(LocationState *state)
 {
     if (!state || !state->currentLatitude() || !state->currentLongitude())
         return {};

@@ -2,7 +2,7 @@
 
 #include "CorvaneCore/State/Features/DeviceEditorState.h"
 #include "CorvaneCore/State/Features/KeyboardLockEditorState.h"
-#include "CorvaneCore/State/Features/QiblahEditorState.h"
+#include "CorvaneFeatures/Location/LocationState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QUrl>
@@ -33,10 +33,10 @@ public:
 
     /// The direction to the Kaaba from the stored location ("292.5° WNW"); empty while either
     /// coordinate is unknown.
-    Q_INVOKABLE [[nodiscard]] static QString qiblaBearingText(QiblahEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static QString qiblaBearingText(LocationState *state);
     /// The distance to the Kaaba in whole kilometres, grouped as the user's locale groups
     /// ("4,322 km"); empty while either coordinate is unknown.
-    Q_INVOKABLE [[nodiscard]] static QString qiblaDistanceText(QiblahEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static QString qiblaDistanceText(LocationState *state);
     /// A distance in whole kilometres, halves away from zero, grouped as the user's locale
     /// groups ("4,322 km").
     Q_INVOKABLE [[nodiscard]] static QString kilometresText(double kilometres);

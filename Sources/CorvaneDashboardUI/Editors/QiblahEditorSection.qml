@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -9,21 +10,22 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property QiblahEditorState qiblahEditor
+    required property LocationFeature location
+    readonly property LocationState place: location.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
     readonly property string bearing: {
-        qiblahEditor.currentLatitude
-        qiblahEditor.currentLongitude
-        return DeviceEditorTexts.qiblaBearingText(qiblahEditor)
+        place.currentLatitude
+        place.currentLongitude
+        return DeviceEditorTexts.qiblaBearingText(place)
     }
     readonly property string distance: {
-        qiblahEditor.currentLatitude
-        qiblahEditor.currentLongitude
-        return DeviceEditorTexts.qiblaDistanceText(qiblahEditor)
+        place.currentLatitude
+        place.currentLongitude
+        return DeviceEditorTexts.qiblaDistanceText(place)
     }
-    readonly property bool following: qiblahEditor.useCurrentLocation
+    readonly property bool following: place.useCurrentLocation
 
     spacing: 10
 
@@ -55,9 +57,9 @@ ColumnLayout {
     }
     EditorValueRow {
         objectName: "from"
-        visible: section.bearing !== "" && section.qiblahEditor.locationPlaceName !== ""
+        visible: section.bearing !== "" && section.place.locationPlaceName !== ""
         label: qsTr("From")
-        value: section.qiblahEditor.locationPlaceName
+        value: section.place.locationPlaceName
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -65,7 +67,7 @@ ColumnLayout {
         objectName: "status"
         visible: section.bearing === "" && section.following
         label: qsTr("Status")
-        value: section.qiblahEditor.locationStatus ?? qsTr("Locating…")
+        value: section.place.locationStatus ?? qsTr("Locating…")
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -85,7 +87,7 @@ ColumnLayout {
         text: section.following ? qsTr("Using current location") : qsTr("Use current location")
         symbol: "location.fill"
         dark: section.dark
-        onClicked: section.qiblahEditor.switchCurrentLocation(!section.following)
+        onClicked: section.location.switchCurrentLocation(!section.following)
     }
     EditorButton {
         objectName: "refreshButton"
@@ -93,6 +95,6 @@ ColumnLayout {
         symbol: "arrow.clockwise"
         enabled: section.following
         dark: section.dark
-        onClicked: section.qiblahEditor.requestCurrentLocation()
+        onClicked: section.location.requestCurrentLocation()
     }
 }

@@ -127,6 +127,7 @@ Rectangle {
             weather: detail.features.weather
             calendar: detail.features.calendar
             prayer: detail.features.prayer
+            location: detail.features.location
         }
     }
     Component {

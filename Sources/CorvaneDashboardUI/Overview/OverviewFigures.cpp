@@ -91,6 +91,18 @@ void OverviewFigures::setPrayerState(PrayerState *prayer)
     Q_EMIT changed();
 }
 
+void OverviewFigures::setLocationState(LocationState *location)
+{
+    if (m_location == location)
+        return;
+    m_location = location;
+    StatePropertyWatch::follow(m_locationConnections, location, this, "stateTouched()");
+    StatePropertyWatch::whenEnded(m_locationConnections, location, this, [this] { setLocationState(nullptr); });
+    m_now = QDateTime::currentDateTimeUtc();
+    Q_EMIT locationStateChanged();
+    Q_EMIT changed();
+}
+
 void OverviewFigures::stateTouched()
 {
     m_now = QDateTime::currentDateTimeUtc();
@@ -154,14 +166,14 @@ bool OverviewFigures::prayerActive() const
 
 QString OverviewFigures::prayerStatus() const
 {
-    if (!m_state)
+    if (!m_state || !m_location)
         return tr("Set location");
     const std::optional<PrayerSchedule> schedule = m_prayer ? m_prayer->prayer() : std::nullopt;
     if (!schedule)
-        return m_state->city().isEmpty() ? tr("Set location") : tr("Loading…");
+        return m_location->city().isEmpty() ? tr("Set location") : tr("Loading…");
     const std::optional<UpcomingPrayer> next = schedule->nextPrayer(m_now);
     if (!next)
-        return m_state->city();
+        return m_location->city();
     return next->prayer.name + u' ' + next->prayer.displayValue(m_state->prayerUses24Hour());
 }
 
@@ -333,20 +345,20 @@ bool OverviewFigures::calendarChecking() const
 
 bool OverviewFigures::locationDenied() const
 {
-    return m_state && LocationService::isDenial(m_state->locationStatus());
+    return m_location && LocationService::isDenial(m_location->locationStatus());
 }
 
 QString OverviewFigures::locationLabel() const
 {
-    if (!m_state)
+    if (!m_location)
         return tr("Location not set");
-    if (m_state->useCurrentLocation()) {
-        if (!m_state->locationPlaceName().isEmpty())
-            return m_state->locationPlaceName();
-        return m_state->locationStatus().value_or(tr("Current location"));
+    if (m_location->useCurrentLocation()) {
+        if (!m_location->locationPlaceName().isEmpty())
+            return m_location->locationPlaceName();
+        return m_location->locationStatus().value_or(tr("Current location"));
     }
     QStringList parts;
-    for (const QString &part : {m_state->city(), m_state->country()}) {
+    for (const QString &part : {m_location->city(), m_location->country()}) {
         if (!part.isEmpty())
             parts.append(part);
     }
@@ -360,11 +372,11 @@ QString OverviewFigures::prayerDate() const
 
 QString OverviewFigures::prayerMessage() const
 {
-    if (!m_state)
+    if (!m_location)
         return tr("Loading prayer times…");
-    if (m_state->useCurrentLocation() && m_state->locationStatus())
-        return *m_state->locationStatus();
-    if (!m_state->useCurrentLocation() && m_state->city().isEmpty())
+    if (m_location->useCurrentLocation() && m_location->locationStatus())
+        return *m_location->locationStatus();
+    if (!m_location->useCurrentLocation() && m_location->city().isEmpty())
         return tr("Set a prayer location in Settings.");
     if (m_prayer && m_prayer->prayerError())
         return *m_prayer->prayerError();
@@ -373,13 +385,13 @@ QString OverviewFigures::prayerMessage() const
 
 QString OverviewFigures::prayerMessageSymbol() const
 {
-    if (!m_state)
+    if (!m_location)
         return u"arrow.triangle.2.circlepath"_s;
-    if (m_state->useCurrentLocation() && locationDenied())
+    if (m_location->useCurrentLocation() && locationDenied())
         return u"location.slash"_s;
-    if (m_state->useCurrentLocation() && m_state->locationStatus())
+    if (m_location->useCurrentLocation() && m_location->locationStatus())
         return u"exclamationmark.triangle"_s;
-    if (!m_state->useCurrentLocation() && m_state->city().isEmpty())
+    if (!m_location->useCurrentLocation() && m_location->city().isEmpty())
         return u"location"_s;
     if (m_prayer && m_prayer->prayerError())
         return u"exclamationmark.triangle"_s;
@@ -427,7 +439,7 @@ QString OverviewFigures::weatherMessage() const
     if (m_weather && m_weather->weatherError())
         return *m_weather->weatherError();
     // A typed weather city, else the prayer city, is a place the forecast is on its way for.
-    if ((m_weather && !m_weather->weatherCity().isEmpty()) || (m_state && !m_state->city().isEmpty()))
+    if ((m_weather && !m_weather->weatherCity().isEmpty()) || (m_location && !m_location->city().isEmpty()))
         return tr("Loading weather…");
     return tr("Set a weather location in extension settings.");
 }

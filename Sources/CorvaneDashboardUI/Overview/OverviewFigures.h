@@ -6,6 +6,7 @@
 
 #include "CorvaneCore/State/Features/OverviewState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
+#include "CorvaneFeatures/Location/LocationState.h"
 #include "CorvaneFeatures/Prayer/PrayerState.h"
 #include "CorvaneFeatures/Weather/WeatherState.h"
 
@@ -28,6 +29,7 @@ class OverviewFigures : public QObject
     Q_PROPERTY(CalendarFeatureState *calendarState READ calendarState WRITE setCalendarState NOTIFY calendarStateChanged FINAL)
     /// The prayer feature's state; without it no schedule shows.
     Q_PROPERTY(PrayerState *prayerState READ prayerState WRITE setPrayerState NOTIFY prayerStateChanged FINAL)
+    Q_PROPERTY(LocationState *locationState READ locationState WRITE setLocationState NOTIFY locationStateChanged FINAL)
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
     // The page and its status strip.
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed FINAL)
@@ -87,6 +89,8 @@ public:
     void setCalendarState(CalendarFeatureState *calendar);
     [[nodiscard]] PrayerState *prayerState() const { return m_prayer; }
     void setPrayerState(PrayerState *prayer);
+    [[nodiscard]] LocationState *locationState() const { return m_location; }
+    void setLocationState(LocationState *location);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -144,6 +148,7 @@ Q_SIGNALS:
     void weatherStateChanged();
     void calendarStateChanged();
     void prayerStateChanged();
+    void locationStateChanged();
     void changed();
 
 private Q_SLOTS:
@@ -161,4 +166,6 @@ private:
     QList<QMetaObject::Connection> m_calendarConnections;
     QPointer<PrayerState> m_prayer;
     QList<QMetaObject::Connection> m_prayerConnections;
+    QPointer<LocationState> m_location;
+    QList<QMetaObject::Connection> m_locationConnections;
 };

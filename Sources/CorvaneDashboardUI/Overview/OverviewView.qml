@@ -17,12 +17,14 @@ DashboardPage {
     required property WeatherFeature weather
     required property CalendarFeature calendar
     required property PrayerFeature prayer
+    required property LocationFeature location
 
     readonly property OverviewFigures figures: OverviewFigures {
         state: page.overview
         weatherState: page.weather.state
         calendarState: page.calendar.state
         prayerState: page.prayer.state
+        locationState: page.location.state
     }
     // The now-playing card beside a 290-pixel column, when both fit.
     readonly property bool wide: Math.min(width - 56, maximumContentWidth) >= 420 + 14 + 290

@@ -23,6 +23,8 @@ ColumnLayout {
     property CalendarFeatureState calendar: null
     /// The prayer feature for the preview's prayer line and card; none shows no prayer there.
     property PrayerFeature prayer: null
+    /// The place the prayer card names.
+    property LocationFeature location: null
     property bool dark: Appearance.dashboardDark
 
     spacing: 8
@@ -87,6 +89,7 @@ ColumnLayout {
             weather: page.weather
             calendar: page.calendar
             prayer: page.prayer
+            location: page.location
         }
     }
 }

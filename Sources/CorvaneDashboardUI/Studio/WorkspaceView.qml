@@ -102,6 +102,7 @@ DashboardPage {
                 weather: studio.features.weather ? studio.features.weather.state : null
                 calendar: studio.features.calendar ? studio.features.calendar.state : null
                 prayer: studio.features.prayer
+                location: studio.features.location
                 dark: studio.dark
                 Layout.fillWidth: true
             }

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -12,6 +13,8 @@ Rectangle {
     id: view
 
     required property OnboardingState onboarding
+    /// The current location the location row offers to turn on.
+    required property LocationFeature location
     property bool dark: Appearance.dashboardDark
 
     implicitWidth: 520
@@ -63,8 +66,8 @@ Rectangle {
                 // The rows as OnboardingTexts words them for the state shown.
                 model: OnboardingTexts.rows(view.onboarding.mediaPlayerSeen, view.onboarding.geoClueAvailable,
                                              view.onboarding.keyringAvailable, view.onboarding.trayProtocol,
-                                             view.onboarding.x11Session, view.onboarding.useCurrentLocation,
-                                             view.onboarding.currentLatitude, view.onboarding.locationPlaceName)
+                                             view.onboarding.x11Session, view.location.state.useCurrentLocation,
+                                             view.location.state.currentLatitude, view.location.state.locationPlaceName)
 
                 delegate: OnboardingRow {
                     required property onboardingCheck modelData
@@ -73,7 +76,7 @@ Rectangle {
                     row: modelData
                     dark: view.dark
                     Layout.fillWidth: true
-                    onEnable: view.onboarding.switchCurrentLocation(true)
+                    onEnable: view.location.switchCurrentLocation(true)
                 }
             }
         }

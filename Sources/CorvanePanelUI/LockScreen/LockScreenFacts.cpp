@@ -79,6 +79,16 @@ void LockScreenFacts::setPrayer(PrayerState *prayer)
     Q_EMIT prayerChanged();
 }
 
+void LockScreenFacts::setLocation(LocationState *location)
+{
+    if (m_location == location)
+        return;
+    m_location = location;
+    StatePropertyWatch::follow(m_locationConnections, location, this, "update()");
+    update();
+    Q_EMIT locationChanged();
+}
+
 void LockScreenFacts::setNow(const QDateTime &now)
 {
     if (m_now == now)
@@ -187,7 +197,9 @@ void LockScreenFacts::update()
                                                 .adhanOn = m_prayer && m_prayer->adhanPrayerNames().contains(row.prayer.name)});
         prayers.append(row.prayer);
     }
-    m_placeText = LockScreenLogic::placeText(state.useCurrentLocation(), state.locationPlaceName(), state.city());
+    m_placeText = m_location ? LockScreenLogic::placeText(m_location->useCurrentLocation(), m_location->locationPlaceName(),
+                                                          m_location->city())
+                             : QString();
     // The day of `now` in the user's time zone, from its start to the next day's.
     const QDateTime dayStart = m_now.toLocalTime().date().startOfDay();
     QDateTime dayEnd = dayStart.addDays(1);

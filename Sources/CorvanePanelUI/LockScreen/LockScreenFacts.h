@@ -4,6 +4,7 @@
 
 #include "CorvaneCore/State/Features/LockScreenState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
+#include "CorvaneFeatures/Location/LocationState.h"
 #include "CorvaneFeatures/Prayer/PrayerState.h"
 #include "CorvaneFeatures/Weather/WeatherState.h"
 
@@ -33,6 +34,8 @@ class LockScreenFacts : public QObject
     Q_PROPERTY(CalendarFeatureState *calendar READ calendar WRITE setCalendar NOTIFY calendarChanged FINAL)
     /// The prayer feature's state; without it no prayer, adhan or prayer card shows.
     Q_PROPERTY(PrayerState *prayer READ prayer WRITE setPrayer NOTIFY prayerChanged FINAL)
+    /// The place the prayer card names; none names none.
+    Q_PROPERTY(LocationState *location READ location WRITE setLocation NOTIFY locationChanged FINAL)
     /// The time the answers are for: the views' clock tick.
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY nowChanged FINAL)
 
@@ -98,6 +101,8 @@ public:
     void setCalendar(CalendarFeatureState *calendar);
     [[nodiscard]] PrayerState *prayer() const { return m_prayer; }
     void setPrayer(PrayerState *prayer);
+    [[nodiscard]] LocationState *location() const { return m_location; }
+    void setLocation(LocationState *location);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -143,6 +148,7 @@ Q_SIGNALS:
     void weatherChanged();
     void calendarChanged();
     void prayerChanged();
+    void locationChanged();
     void nowChanged();
     /// Any answer may have changed.
     void changed();
@@ -159,6 +165,8 @@ private:
     QPointer<CalendarFeatureState> m_calendar;
     QList<QMetaObject::Connection> m_calendarConnections;
     QPointer<PrayerState> m_prayer;
+    QPointer<LocationState> m_location;
+    QList<QMetaObject::Connection> m_locationConnections;
     QList<QMetaObject::Connection> m_prayerConnections;
     /// Read while no state is set: every value at its initial one.
     std::unique_ptr<LockScreenState> m_blank;

@@ -40,11 +40,11 @@ Rectangle {
                 x: 12
                 y: 12
                 width: parent.width - 24
-                weatherEditor: features.weatherEditor
+                location: locationFixture.feature
                 weather: fixture.feature
                 drafts: ModuleEditorDrafts { }
             }
-            required property FeatureStates features
+            required property LocationFeatureFixture locationFixture
             required property WeatherFeatureFixture fixture
         }
     }
@@ -155,20 +155,20 @@ Rectangle {
             return sheet
         }
 
-        function makeWeatherSheet(features, fixture) {
+        function makeWeatherSheet(place, fixture) {
             root.requests = []
-            const sheet = createTemporaryObject(weatherSectionComponent, root, { features: features, fixture: fixture })
+            const sheet = createTemporaryObject(weatherSectionComponent, root, { locationFixture: place, fixture: fixture })
             verify(sheet)
             waitForRendering(sheet)
             return sheet
         }
 
         function test_weather() {
-            const features = featuresComponent.createObject(root)
-            const weather = features.weatherEditor
+            // The place mode is the location feature's: its source gives access and never answers.
+            const place = LocationFixtures.make({})
             const fixture = WeatherFixtures.make({})
-            const sheet = makeWeatherSheet(features, fixture)
-            record(weather, ["switchCurrentLocation", "requestCurrentLocation", "openPrivacySettings"])
+            const sheet = makeWeatherSheet(place, fixture)
+            place.called.connect(text => root.requests.push(text))
             fixture.called.connect(text => root.requests.push(text))
             compare(child(sheet, "currentLocation").text, "Use current location")
             verify(!child(sheet, "refreshLocation").visible)
@@ -178,17 +178,18 @@ Rectangle {
             verify(!child(sheet, "weatherError").visible)
             mouseClick(child(sheet, "currentLocation"))
 
-            weather.useCurrentLocation = true
+            verify(place.state.useCurrentLocation, "switched on, and locating")
             compare(child(sheet, "currentLocation").text, "Using current location")
             verify(child(sheet, "refreshLocation").visible)
+            verify(child(sheet, "locationStatus").visible)
             verify(!child(sheet, "locationPlace").visible, "no place found yet")
-            weather.locationPlaceName = "Shah Alam"
+            place.assign("locationPlaceName", "Shah Alam")
             verify(child(sheet, "locationPlace").visible)
             mouseClick(child(sheet, "refreshLocation"))
-            weather.locationStatus = "Location unavailable."
+            place.assign("locationStatus", "Location unavailable.")
             verify(child(sheet, "locationStatus").visible)
             verify(!child(sheet, "openLocationSettings").visible)
-            weather.locationStatus = "Location denied — allow in Settings."
+            place.assign("locationStatus", "Location denied — allow in Settings.")
             verify(child(sheet, "openLocationSettings").visible)
             mouseClick(child(sheet, "openLocationSettings"))
 
@@ -205,8 +206,9 @@ Rectangle {
             compare(fixture.stored("weatherCountry"), "")
             fixture.assign("weatherError", "Weather unavailable")
             verify(child(sheet, "weatherError").visible)
-            compare(root.requests, ["switchCurrentLocation:true", "requestCurrentLocation",
-                                    "openPrivacySettings:Privacy_LocationServices", "changeWeatherUnits",
+            compare(place.stored("useCurrentLocation"), true)
+            compare(root.requests, ["switchCurrentLocation", "requestCurrentLocation", "requestCurrentLocation",
+                                    "privacy Privacy_LocationServices", "changeWeatherUnits",
                                     "saveWeatherLocation", "refreshWeather"])
         }
 
@@ -391,7 +393,7 @@ Rectangle {
             features.screenTimeEditor.screenTime = InformationEditorFixtures.screenTime([["Editor", 7200], ["Mail", 1800]], "Mail")
             for (const module of ["weather", "leagueTable", "fixtures", "stocks", "crypto", "currency", "dictionary",
                                   "camera", "screenTime"]) {
-                const sheet = module === "weather" ? makeWeatherSheet(features, weather)
+                const sheet = module === "weather" ? makeWeatherSheet(LocationFixtures.make({}), weather)
                             : ["stocks", "crypto", "currency"].includes(module) ? makeMarketsSheet(module, markets)
                             : makeSheet(module, features)
                 const image = grabImage(sheet)

@@ -32,6 +32,7 @@ Rectangle {
 
             required property PrayerEditorState prayerEditor
             required property PrayerFeature prayer
+            required property LocationFeature location
             property bool dark: false
             readonly property Item section: content
 
@@ -47,6 +48,7 @@ Rectangle {
                 width: 452
                 prayerEditor: ground.prayerEditor
                 prayer: ground.prayer
+                location: ground.location
                 dark: ground.dark
                 drafts: ModuleEditorDrafts { }
             }
@@ -57,8 +59,9 @@ Rectangle {
         name: "PrayerSettingsPage"
         when: windowShown
 
-        // The prayer feature of the latest section.
+        // The prayer and location features of the latest section.
         property PrayerFeatureFixture prayer: null
+        property LocationFeatureFixture place: null
 
         function record(state, names) {
             for (const name of names)
@@ -92,13 +95,10 @@ Rectangle {
 
         function test_draftsFollowTheModel() {
             const features = featuresComponent.createObject(root)
-            const state = features.prayerEditor
-            state.city = "Kuala Lumpur"
-            state.country = "Malaysia"
-            const sheet = makeSheetOn(features)
+            const sheet = makeSheetOn(features, {}, { city: "Kuala Lumpur", country: "Malaysia" })
             const city = child(sheet, "cityField")
             const country = child(sheet, "countryField")
-            // Filled from the model when the section comes into view.
+            // Filled from the place when the section comes into view.
             compare(city.text, "Kuala Lumpur")
             compare(country.text, "Malaysia")
             verify(child(sheet, "locationHint").visible)
@@ -106,7 +106,7 @@ Rectangle {
 
             // Typing changes only the drafts.
             type(country, "  ")
-            compare(state.country, "Malaysia")
+            compare(place.state.country, "Malaysia")
             verify(child(sheet, "locationWarning").visible)
             compare(child(sheet, "locationWarningText").text, "Enter both city and country.")
             verify(!child(sheet, "locationHint").visible)
@@ -119,56 +119,53 @@ Rectangle {
             // The feature trims the place and hands it to the application before it refreshes.
             compare(root.requests.slice(0, 3), ["savePrayerLocation", "location Paris, France", "refreshPrayer"])
 
-            // The model's trimmed place comes back into both fields.
-            state.city = "Paris"
+            // The stored trimmed place comes back into both fields.
+            place.assign("city", "Paris")
             compare(city.text, "Paris")
             compare(country.text, "Malaysia")
-            state.country = "France"
+            place.assign("country", "France")
             compare(country.text, "France")
 
             // A located city replaces what is being typed.
             type(city, "Lyo")
-            state.city = "Shah Alam"
+            place.assign("city", "Shah Alam")
             compare(city.text, "Shah Alam")
             compare(country.text, "France")
         }
 
         function test_emptyPlaceWarnsEvenWhileLocated() {
             const features = featuresComponent.createObject(root)
-            features.prayerEditor.city = ""
-            features.prayerEditor.useCurrentLocation = true
-            const sheet = makeSheetOn(features)
+            const sheet = makeSheetOn(features, {}, { city: "", useCurrentLocation: true })
             verify(child(sheet, "locationWarning").visible)
             verify(!child(sheet, "savePrayerPlace").enabled)
         }
 
         function test_locationRows() {
             const features = featuresComponent.createObject(root)
-            const state = features.prayerEditor
             const sheet = makeSheetOn(features)
             const button = child(sheet, "currentLocation")
             compare(button.text, "Use current location")
             verify(!child(sheet, "locationStatus").visible)
             click(sheet, button)
-            compare(root.requests, ["switchCurrentLocation:true"])
-
-            state.useCurrentLocation = true
+            // On, the location feature asks for a fix at once; its source never answers here.
+            compare(root.requests, ["switchCurrentLocation", "requestCurrentLocation"])
+            verify(place.state.useCurrentLocation)
             compare(button.text, "Using current location")
-            state.locationStatus = "Locating…"
             verify(child(sheet, "locationStatus").visible)
             compare(child(sheet, "locationStatusText").text, "Locating…")
             verify(!child(sheet, "openLocationSettings").visible)
-            state.locationStatus = "Location denied — allow in System Settings."
+            place.assign("locationStatus", "Location denied — allow in System Settings.")
             verify(child(sheet, "openLocationSettings").visible)
             click(sheet, child(sheet, "openLocationSettings"))
-            state.locationPlaceName = "Shah Alam, Selangor"
+            place.assign("locationPlaceName", "Shah Alam, Selangor")
             verify(child(sheet, "locationPlace").visible)
             click(sheet, button)
-            compare(root.requests, ["switchCurrentLocation:true", "openPrivacySettings:Privacy_LocationServices",
-                                    "switchCurrentLocation:false"])
+            compare(root.requests, ["switchCurrentLocation", "requestCurrentLocation",
+                                    "openPrivacySettings:Privacy_LocationServices", "switchCurrentLocation"])
 
             // Off: no located rows, whatever the status says.
-            state.useCurrentLocation = false
+            verify(!place.state.useCurrentLocation)
+            place.assign("locationStatus", "Location unavailable.")
             verify(!child(sheet, "locationStatus").visible)
             verify(!child(sheet, "locationPlace").visible)
         }
@@ -370,17 +367,17 @@ Rectangle {
         function test_picture() {
             const features = featuresComponent.createObject(root)
             const state = features.prayerEditor
-            state.city = "Kuala Lumpur"
-            state.country = "Malaysia"
             state.prayerUses24Hour = true
             makeSheetOn(features, { prayer: PrayerSettingsFixtures.schedule("Asr", "15:42", 3600), adhanEnabled: true,
                                     adhanSoundURL: PrayerSettingsFixtures.soundFile(),
-                                    adhanDownloadMessage: "Adhan audio downloaded." })
+                                    adhanDownloadMessage: "Adhan audio downloaded." },
+                        { city: "Kuala Lumpur", country: "Malaysia" })
 
             // The whole section, as it scrolls in the sheet, for the eye.
             for (const dark of [false, true]) {
                 const section = createTemporaryObject(sectionComponent, root,
-                                                      { prayerEditor: state, prayer: prayer.feature, dark: dark })
+                                                      { prayerEditor: state, prayer: prayer.feature, location: place.feature,
+                                                        dark: dark })
                 waitForRendering(section)
                 const whole = grabImage(section)
                 compare(whole.width, 476)
@@ -390,12 +387,13 @@ Rectangle {
             }
 
             // The calculation group open and a download under way, located, for the eye.
-            state.useCurrentLocation = true
-            state.locationStatus = "Location denied — allow in System Settings."
+            place.assign("useCurrentLocation", true)
+            place.assign("locationStatus", "Location denied — allow in System Settings.")
             prayer.assign("adhanDownloading", true)
             prayer.assign("adhanDownloadProgress", 0.42)
             prayer.assign("adhanDownloadDetail", "1.2 MB of 2.8 MB")
-            const open = createTemporaryObject(sectionComponent, root, { prayerEditor: state, prayer: prayer.feature })
+            const open = createTemporaryObject(sectionComponent, root, { prayerEditor: state, prayer: prayer.feature,
+                                                                         location: place.feature })
             mouseClick(findChild(open, "calculationDisclosure"))
             waitForRendering(open)
             const busy = grabImage(open)
@@ -414,17 +412,21 @@ Rectangle {
                 verify(!colours["#000000"], what + ": no black holes in the light sheet")
         }
 
-        // The section on the editor state of `features` and a new prayer feature holding `values`.
-        function makeSheetOn(features, values) {
+        // The section on the editor state of `features`, a new prayer feature holding `values` and
+        // a new location feature holding `placeValues`.
+        function makeSheetOn(features, values, placeValues) {
             root.requests = []
             root.calculations = []
             const state = features.prayerEditor
-            record(state, ["switchCurrentLocation", "openPrivacySettings", "openWebPage"])
+            record(state, ["openPrivacySettings", "openWebPage"])
+            place = LocationFixtures.make(placeValues ?? {})
+            place.called.connect(text => root.requests.push(text))
             prayer = PrayerFixtures.make(values ?? {})
             prayer.called.connect(text => root.requests.push(text))
             prayer.state.prayerCalculationChanged.connect(
                         () => root.calculations.push(PrayerSettingsTexts.calculationKey(prayer.state)))
-            const sheet = createTemporaryObject(sectionComponent, root, { prayerEditor: state, prayer: prayer.feature })
+            const sheet = createTemporaryObject(sectionComponent, root, { prayerEditor: state, prayer: prayer.feature,
+                                                                          location: place.feature })
             verify(sheet)
             verify(sheet.section, "the prayer module has its section")
             waitForRendering(sheet)

@@ -3,6 +3,7 @@ import QtTest
 import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 
 // The welcome sheet, the What's New sheet and the feedback form, offscreen on free-standing
 // feature states: the rows for what the desktop offers, the actions each control asks for, the
@@ -21,7 +22,6 @@ Rectangle {
 
         OnboardingState {
             onCompleteOnboardingRequested: root.requests.push("complete")
-            onSwitchCurrentLocationRequested: on => root.requests.push("location:" + on)
             onCheckReadinessRequested: root.requests.push("check")
         }
     }
@@ -79,10 +79,21 @@ Rectangle {
         name: "WelcomeViews"
         when: windowShown
 
+        // The readiness values go to the view's state, the place to its location feature.
         function makeOnboarding(values) {
             root.requests = []
-            const state = onboardingStateComponent.createObject(root, values)
-            const view = createTemporaryObject(onboardingComponent, root, { onboarding: state })
+            const ready = {}
+            const place = {}
+            for (const key in values) {
+                if (["useCurrentLocation", "currentLatitude", "locationPlaceName"].includes(key))
+                    place[key] = values[key]
+                else
+                    ready[key] = values[key]
+            }
+            const state = onboardingStateComponent.createObject(root, ready)
+            const location = LocationFixtures.make(place)
+            location.called.connect(operation => root.requests.push(operation))
+            const view = createTemporaryObject(onboardingComponent, root, { onboarding: state, location: location.feature })
             verify(view)
             view.width = view.implicitWidth
             // The height follows the wrapped texts, known only once laid out at that width.
@@ -206,7 +217,8 @@ Rectangle {
         function test_enableSwitchesTheCurrentLocationOn() {
             const view = makeOnboarding({ geoClueAvailable: true })
             mouseClick(findChild(rowOf(view, "location"), "enableButton"))
-            compare(root.requests, ["check", "location:true"])
+            compare(root.requests.slice(0, 2), ["check", "switchCurrentLocation"])
+            verify(view.location.state.useCurrentLocation)
         }
 
         function test_getStartedByButtonAndReturn() {

@@ -44,14 +44,15 @@ Item {
         when: windowShown
 
         function makeDeck(values) {
-            const base = { artwork: lockFixtures.artwork("#64d2ff", "#bf5af2"), city: "Lisbon" }
+            const base = { artwork: lockFixtures.artwork("#64d2ff", "#bf5af2") }
             for (const key in values)
                 base[key] = values[key]
             const lockState = stateComponent.createObject(root, base)
             const prayer = PrayerFixtures.make({
                 prayer: lockFixtures.schedule([["Fajr", "2026-03-11T05:00:00Z"], ["Dhuhr", "2026-03-11T12:00:00Z"],
                                                ["Asr", "2026-03-11T15:30:00Z"]]) })
-            const deck = createTemporaryObject(deckComponent, root, { lockScreen: lockState, prayer: prayer.feature })
+            const deck = createTemporaryObject(deckComponent, root, { lockScreen: lockState, prayer: prayer.feature,
+                                                                      location: LocationFixtures.make({ city: "Lisbon" }).feature })
             verify(deck)
             return deck
         }
@@ -59,7 +60,7 @@ Item {
         // The deck's own window makes a deck over its state at each show, a fresh one each time
         // so that its entrance plays again.
         function test_windowMakesAFreshDeckAtEachShow() {
-            const lockState = stateComponent.createObject(root, { city: "Lisbon" })
+            const lockState = stateComponent.createObject(root)
             const window = createTemporaryObject(windowComponent, root, { lockScreen: lockState })
             window.show()
             const loader = findChild(window.contentItem, "lockDeckLoader")

@@ -60,16 +60,20 @@ Item {
             for (const key in values)
                 base[key] = values[key]
             const prayerValues = {}
+            const placeValues = {}
             const lockValues = {}
             for (const key in base) {
                 if (key === "prayer" || key === "adhanEnabled" || key === "adhanPrayerNames")
                     prayerValues[key] = base[key]
+                else if (key === "city" || key === "useCurrentLocation" || key === "locationPlaceName")
+                    placeValues[key] = base[key]
                 else
                     lockValues[key] = base[key]
             }
             const lockState = stateComponent.createObject(root, lockValues)
             prayer = PrayerFixtures.make(prayerValues)
-            const card = createTemporaryObject(cardComponent, root, { lockScreen: lockState, prayer: prayer.feature })
+            const card = createTemporaryObject(cardComponent, root, { lockScreen: lockState, prayer: prayer.feature,
+                                                                      location: LocationFixtures.make(placeValues).feature })
             verify(card)
             return card
         }

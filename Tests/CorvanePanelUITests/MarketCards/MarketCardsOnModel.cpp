@@ -89,9 +89,9 @@ private Q_SLOTS:
         QVERIFY(view->findChild<QQuickItem *>(u"qiblaStatus"_s)->isVisible());
         // The header's corner says which north the dial points from, in words.
         QCOMPARE(childText(view, "qiblaNorth"), u"true north"_s);
-        model.setCurrentLatitude(3.139);
-        model.setCurrentLongitude(101.6869);
-        QCOMPARE(childText(view, "qiblaBearing"), model.qiblaDisplay().value_or(QString()));
+        model.location()->state()->setCurrentLatitude(3.139);
+        model.location()->state()->setCurrentLongitude(101.6869);
+        QCOMPARE(childText(view, "qiblaBearing"), model.location()->qiblaDisplay().value_or(QString()));
         QCOMPARE(childText(view, "qiblaBearing"), u"292.5° WNW"_s);
         QVERIFY(!view->findChild<QQuickItem *>(u"qiblaStatus"_s)->isVisible());
     }

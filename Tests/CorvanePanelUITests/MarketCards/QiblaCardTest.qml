@@ -3,8 +3,9 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The Qibla card over states made here: the sentence shown without a bearing, the dial and
+// The Qibla card over location features made here: the sentence shown without a bearing, the dial and
 // texts with one, the refresh button only while the current location is followed, the
 // location request once the panel has settled, and the arrow's turn (a spring, or a jump
 // under reduce motion: this file runs both ways).
@@ -16,15 +17,22 @@ Item {
 
     property int requests: 0
 
-    Component {
-        id: stateComponent
-        QiblaCardState {
-            onRequestCurrentLocationRequested: root.requests += 1
-        }
+    /// A location feature with `values`; its requests are counted in `requests`. Its source
+    /// refuses as `access` says, else never answers.
+    function makeLocation(values) {
+        const fixture = LocationFixtures.make(values)
+        fixture.called.connect(operation => {
+            if (operation === "requestCurrentLocation")
+                root.requests += 1
+        })
+        root.requests = 0
+        return fixture
     }
     Component {
         id: cardComponent
         QiblaCard {
+            /// The fixture the card's location comes from, for the test to change it.
+            property LocationFeatureFixture fixture
             width: 220
             height: 95
             accent: "#30d158"
@@ -41,9 +49,9 @@ Item {
         when: windowShown
 
         function makeCard(values) {
-            const state = stateComponent.createObject(root, values)
-            root.requests = 0
-            const card = createTemporaryObject(cardComponent, root, { qiblaCard: state })
+            const location = root.makeLocation(values)
+            const card = createTemporaryObject(cardComponent, root, { location: location.feature })
+            card.fixture = location
             verify(card)
             waitForRendering(card)
             return card
@@ -51,17 +59,18 @@ Item {
 
         function test_withoutABearing_data() {
             return [
-                { tag: "locating", follow: true, status: undefined, text: "Locating…" },
-                { tag: "refused", follow: true, status: "Location denied — allow in Settings.", text: "Location denied — allow in Settings." },
-                { tag: "failed", follow: true, status: "Location unavailable.", text: "Location unavailable." },
-                { tag: "current location off", follow: false, status: "Location unavailable.", text: "Turn on current location for an accurate bearing" },
+                { tag: "locating", follow: true, access: "authorizedAlways", text: "Locating…" },
+                { tag: "refused", follow: true, access: "denied", text: "Location denied — allow in Settings." },
+                { tag: "failed", follow: true, access: "noSource", text: "Location unavailable." },
+                { tag: "current location off", follow: false, access: "noSource", status: "Location unavailable.", text: "Turn on current location for an accurate bearing" },
             ]
         }
         function test_withoutABearing(data) {
-            const card = makeCard({ useCurrentLocation: data.follow, locationStatus: data.status })
+            const card = makeCard({ useCurrentLocation: data.follow, locationStatus: data.status, access: data.access })
             const status = findChild(card, "qiblaStatus")
             verify(status.visible)
-            compare(status.text, data.text)
+            // Following the location, the card's own request once settled sets the sentence.
+            tryCompare(status, "text", data.text)
             verify(!findChild(card, "qiblaDial").visible)
             compare(findChild(card, "qiblaRefresh").visible, data.follow)
         }
@@ -76,7 +85,7 @@ Item {
             compare(findChild(card, "qiblaDistance").text, QiblaCardLogic.distanceText(6973.897))
             compare(findChild(card, "qiblaDial").Accessible.name, "Qibla direction 292.5° WNW from true north")
             // The dial shows with current location off too, without the refresh button.
-            card.qiblaCard.useCurrentLocation = false
+            card.fixture.assign("useCurrentLocation", false)
             verify(findChild(card, "qiblaDial").visible)
             verify(!findChild(card, "qiblaRefresh").visible)
         }
@@ -88,10 +97,9 @@ Item {
             ]
         }
         function test_requestsOnceSettled(data) {
-            const state = stateComponent.createObject(root, { useCurrentLocation: data.follow })
-            root.requests = 0
+            const location = root.makeLocation({ useCurrentLocation: data.follow })
             // Hidden at first, so the spy is in place before the card comes on screen.
-            const card = createTemporaryObject(cardComponent, root, { qiblaCard: state, visible: false })
+            const card = createTemporaryObject(cardComponent, root, { location: location.feature, visible: false })
             settledSpy.target = findChild(card, "qiblaSettled")
             settledSpy.clear()
             compare(root.requests, 0)
@@ -118,8 +126,8 @@ Item {
             const arrow = findChild(card, "qiblaArrow")
             fuzzyCompare(arrow.rotation, 180, 0.01)
             // Due west of the Kaaba at the equator-ish: a bearing near 90.
-            card.qiblaCard.currentLatitude = 21.4225
-            card.qiblaCard.currentLongitude = 0
+            card.fixture.assign("currentLatitude", 21.4225)
+            card.fixture.assign("currentLongitude", 0)
             const target = dial.bearing
             verify(Math.abs(target - 180) > 45)
             if (Motion.reduce) {
@@ -135,11 +143,11 @@ Item {
         }
 
         function test_screenshot() {
-            const state = stateComponent.createObject(root, { currentLatitude: 51.5074, currentLongitude: -0.1278,
-                                                              useCurrentLocation: true })
+            const location = root.makeLocation({ currentLatitude: 51.5074, currentLongitude: -0.1278,
+                                                 useCurrentLocation: true })
             const frame = createTemporaryObject(chromeComponent, root, { width: 116, height: 113 })
             const body = findChild(frame, "chromeBody")
-            const card = cardComponent.createObject(body, { qiblaCard: state })
+            const card = cardComponent.createObject(body, { location: location.feature })
             card.anchors.fill = body
             waitForRendering(frame)
             tryVerify(() => !findChild(card, "qiblaArrowTurn").running)
@@ -160,7 +168,7 @@ Item {
                 frame.width = 238
                 waitForRendering(frame)
                 grabImage(frame).save(screenshotDirectory + "/qibla-medium.png")
-                state.currentLatitude = undefined
+                location.assign("currentLatitude", undefined)
                 waitForRendering(frame)
                 grabImage(frame).save(screenshotDirectory + "/qibla-locating.png")
             }

@@ -45,20 +45,25 @@ Item {
         name: "PrayerCard"
         when: windowShown
 
-        // The schedule and the adhan's prayers go to the prayer feature, the rest to the card's state.
+        // The schedule and the adhan's prayers go to the prayer feature, the place to the location
+        // feature, the rest to the card's state.
         function makeCard(values) {
             prayerClock.current = new Date(Date.UTC(2026, 2, 10, 12, 0, 0))
             const featureValues = {}
+            const placeValues = {}
             const cardValues = {}
             for (const name of Object.keys(values)) {
                 if (name === "prayer" || name === "adhanPrayerNames")
                     featureValues[name] = values[name]
+                else if (name === "city" || name === "useCurrentLocation")
+                    placeValues[name] = values[name]
                 else
                     cardValues[name] = values[name]
             }
             const prayerState = stateComponent.createObject(root, cardValues)
             const fixture = PrayerFixtures.make(featureValues)
-            const card = createTemporaryObject(cardComponent, root, { prayerCard: prayerState, prayer: fixture.feature })
+            const card = createTemporaryObject(cardComponent, root, { prayerCard: prayerState, prayer: fixture.feature,
+                                                                      location: LocationFixtures.make(placeValues).feature })
             verify(card)
             waitForRendering(card)
             return card

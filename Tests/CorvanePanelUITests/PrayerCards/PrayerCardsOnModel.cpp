@@ -46,8 +46,8 @@ private Q_SLOTS:
         AppModel model(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
         model.prayer()->state()->setPrayer(std::nullopt);
-        model.setCity(QString());
-        model.setUseCurrentLocation(false);
+        model.location()->state()->setCity(QString());
+        model.location()->state()->setUseCurrentLocation(false);
         QQmlEngine engine;
         std::unique_ptr<QQuickItem> cell = makeCell(engine, model, u"prayer"_s);
         QVERIFY(cell);
@@ -56,7 +56,7 @@ private Q_SLOTS:
         QVERIFY2(QString::fromLatin1(view->metaObject()->className()).startsWith(u"PrayerCard"_s),
                  view->metaObject()->className());
         QCOMPARE(childText(view, "prayerEmpty"), u"Set a prayer location"_s);
-        model.setCity(u"Kuala Lumpur"_s);
+        model.location()->state()->setCity(u"Kuala Lumpur"_s);
         QCOMPARE(childText(view, "prayerEmpty"), u"Prayer times unavailable"_s);
 
         model.prayer()->state()->setPrayer(PrayerSchedule{.date = u"10 Mar 2026"_s,

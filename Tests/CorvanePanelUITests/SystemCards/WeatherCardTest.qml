@@ -18,10 +18,10 @@ Item {
     // The fixture of the last card made, to change its forecast afterwards.
     property var fixture: null
 
-    // The card's properties for `values`: the place settings go to its WeatherCardState, the
+    // The card's properties for `values`: the place settings go to its location feature, the
     // rest to its weather feature's state.
     function makeStates(values) {
-        const place = stateComponent.createObject(root)
+        const place = {}
         const forecast = {}
         for (const key in values) {
             if (key === "city" || key === "useCurrentLocation")
@@ -32,13 +32,9 @@ Item {
         const fixture = WeatherFixtures.make(forecast)
         fixture.called.connect(text => root.calls.push(text))
         root.fixture = fixture
-        return { weatherCard: place, weather: fixture.feature }
+        return { location: LocationFixtures.make(place).feature, weather: fixture.feature }
     }
 
-    Component {
-        id: stateComponent
-        WeatherCardState { }
-    }
     Component { id: cardComponent; WeatherCard { accent: "#64d2ff" } }
     Component {
         id: chromeComponent

@@ -12,9 +12,6 @@ lyrics
 lyricsOffset
 prayerUses24Hour
 battery
-useCurrentLocation
-locationPlaceName
-city
 lockWallpaperActive
 lockWallpaperBusy
 lockWallpaperMessage

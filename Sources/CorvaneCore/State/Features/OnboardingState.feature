@@ -1,6 +1,6 @@
 @doc The welcome view shown at first start: whether it shows, what this computer offers the
-@doc notch (keyring, location service, a media player, a tray host, an X11 session), the current
-@doc location in use, and the view's actions.
+@doc notch (keyring, location service, a media player, a tray host, an X11 session), and the
+@doc view's actions (the current location in use is the location feature's).
 
 showOnboarding
 mediaPlayerSeen
@@ -8,11 +8,7 @@ geoClueAvailable
 keyringAvailable
 trayProtocol
 x11Session
-useCurrentLocation
-currentLatitude
-locationPlaceName
 
 @action completeOnboarding()
 @action setOnboardingVisible(bool visible)
-@action switchCurrentLocation(bool on)
 @action checkReadiness()

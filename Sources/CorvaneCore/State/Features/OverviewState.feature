@@ -1,17 +1,11 @@
-@doc What the Dashboard's Overview page shows: the playing track, the place of the prayer
-@doc schedule, the battery, the place the weather card counts as set up (the schedule is the
-@doc prayer feature's, the forecast the weather feature's, the calendar the calendar
-@doc feature's), and the page's actions.
+@doc What the Dashboard's Overview page shows: the playing track, the battery and the clock form
+@doc (the place is the location feature's, the schedule the prayer feature's, the forecast the
+@doc weather feature's, the calendar the calendar feature's), and the page's actions.
 
 media
 mediaAnchor
 artwork
 prayerUses24Hour
-useCurrentLocation
-locationPlaceName
-locationStatus
-city
-country
 battery
 
 @action refreshAll()

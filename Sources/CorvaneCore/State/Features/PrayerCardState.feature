@@ -1,9 +1,7 @@
-@doc The prayer card's share of the model: the place the schedule is for (or whether the
-@doc current location is followed), the clock form, and the time the countdown counts from (the
-@doc schedule and the adhan's prayers are the prayer feature's).
+@doc The prayer card's share of the model: the clock form and the time the countdown counts
+@doc from (the place is the location feature's; the schedule and the adhan's prayers the prayer
+@doc feature's).
 
-city
-useCurrentLocation
 prayerUses24Hour
 
 # Bound to no model, the wall clock.

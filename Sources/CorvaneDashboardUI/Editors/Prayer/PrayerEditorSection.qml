@@ -10,23 +10,26 @@ import Corvane.Features
 
 // The prayer module's section: where prayer times are for (a saved city and country, or the
 // current location), how they are calculated and shown, and the adhan alert. The typed city
-// and country are the section's own until saved; they are filled from the model when the
-// section is made and again whenever the model's city or country changes. The place and the
-// clock form belong to the model, the calculation, the schedule and the adhan to the prayer
-// feature.
+// and country are the section's own until saved; they are filled from the place when the
+// section is made and again whenever its city or country changes. The place belongs to the
+// location feature, the clock form to the model, the calculation, the schedule and the adhan
+// to the prayer feature.
 ColumnLayout {
     id: section
 
     required property PrayerEditorState prayerEditor
     required property PrayerFeature prayer
+    /// The place prayer times are for, shared with the weather and the Qibla.
+    required property LocationFeature location
+    readonly property LocationState place: location.state
     readonly property PrayerState prayerState: prayer.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     property string cityDraft
     property string countryDraft
-    readonly property bool located: prayerEditor.useCurrentLocation
+    readonly property bool located: place.useCurrentLocation
     // Read through the status itself, so the button follows each new status.
-    readonly property bool denied: prayerEditor.locationStatus !== undefined && prayerEditor.locationAccessDenied()
+    readonly property bool denied: place.locationStatus !== undefined && location.locationAccessDenied()
     readonly property string locationWarning: PrayerSettingsTexts.locationWarning(cityDraft, countryDraft)
     // Worked out when the schedule or the clock form changes; no timer of its own.
     readonly property string nextPrayer: PrayerSettingsTexts.nextPrayer(prayerState.prayer, prayer.now(),
@@ -34,15 +37,15 @@ ColumnLayout {
     readonly property color orange: Appearance.systemColor("orange", dark)
 
     function refillDrafts() {
-        cityDraft = prayerEditor.city
-        countryDraft = prayerEditor.country
+        cityDraft = place.city
+        countryDraft = place.country
     }
 
     spacing: 10
     Component.onCompleted: refillDrafts()
 
     Connections {
-        target: section.prayerEditor
+        target: section.place
 
         function onCityChanged() {
             section.refillDrafts()
@@ -62,25 +65,25 @@ ColumnLayout {
         text: InformationEditorTexts.currentLocationTitle(section.located)
         symbol: "location.fill"
         dark: section.dark
-        onClicked: section.prayerEditor.switchCurrentLocation(!section.located)
+        onClicked: section.location.switchCurrentLocation(!section.located)
     }
     EditorValueRow {
         objectName: "locationPlace"
-        visible: section.located && section.prayerEditor.locationPlaceName !== ""
+        visible: section.located && section.place.locationPlaceName !== ""
         label: qsTr("Location")
-        value: section.prayerEditor.locationPlaceName
+        value: section.place.locationPlaceName
         dark: section.dark
         Layout.fillWidth: true
     }
     RowLayout {
         objectName: "locationStatus"
-        visible: section.located && section.prayerEditor.locationStatus !== undefined
+        visible: section.located && section.place.locationStatus !== undefined
         spacing: 8
         Layout.fillWidth: true
 
         Text {
             objectName: "locationStatusText"
-            text: section.prayerEditor.locationStatus ?? ""
+            text: section.place.locationStatus ?? ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: DashboardFonts.body

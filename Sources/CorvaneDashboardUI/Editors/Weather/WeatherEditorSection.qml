@@ -13,13 +13,14 @@ ColumnLayout {
     id: section
 
     /// The place mode shared with prayer times and the Qibla.
-    required property WeatherEditorState weatherEditor
+    required property LocationFeature location
+    readonly property LocationState place: location.state
     required property WeatherFeature weather
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property bool located: weatherEditor.useCurrentLocation
+    readonly property bool located: place.useCurrentLocation
     // Read through the status itself, so the button follows each new status.
-    readonly property bool denied: weatherEditor.locationStatus !== undefined && weatherEditor.locationAccessDenied()
+    readonly property bool denied: place.locationStatus !== undefined && location.locationAccessDenied()
     readonly property WeatherState weatherState: weather.state
     readonly property bool hasWeather: InformationEditorTexts.hasWeather(weatherState.weather)
     readonly property bool fahrenheit: weatherState.weatherUsesFahrenheit
@@ -31,13 +32,13 @@ ColumnLayout {
         text: InformationEditorTexts.currentLocationTitle(section.located)
         symbol: "location.fill"
         dark: section.dark
-        onClicked: section.weatherEditor.switchCurrentLocation(!section.located)
+        onClicked: section.location.switchCurrentLocation(!section.located)
     }
     EditorValueRow {
         objectName: "locationPlace"
-        visible: section.located && section.weatherEditor.locationPlaceName !== ""
+        visible: section.located && section.place.locationPlaceName !== ""
         label: qsTr("Location")
-        value: section.weatherEditor.locationPlaceName
+        value: section.place.locationPlaceName
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -47,17 +48,17 @@ ColumnLayout {
         text: qsTr("Refresh location")
         symbol: "arrow.clockwise"
         dark: section.dark
-        onClicked: section.weatherEditor.requestCurrentLocation()
+        onClicked: section.location.requestCurrentLocation()
     }
     RowLayout {
         objectName: "locationStatus"
-        visible: section.weatherEditor.locationStatus !== undefined
+        visible: section.place.locationStatus !== undefined
         spacing: 8
         Layout.fillWidth: true
 
         Text {
             objectName: "locationStatusText"
-            text: section.weatherEditor.locationStatus ?? ""
+            text: section.place.locationStatus ?? ""
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: DashboardFonts.body
@@ -69,7 +70,7 @@ ColumnLayout {
             visible: section.denied
             text: qsTr("Open Settings")
             dark: section.dark
-            onClicked: section.weatherEditor.openPrivacySettings("Privacy_LocationServices")
+            onClicked: section.location.openLocationSettings()
         }
     }
     EditorSegments {

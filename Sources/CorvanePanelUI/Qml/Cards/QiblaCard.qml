@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The direction of prayer from the stored location: a dial, the bearing with its compass point
 // and the distance to Makkah; without a bearing, one sentence saying why. While the current
@@ -11,11 +12,12 @@ import Corvane.Core
 Item {
     id: card
 
-    required property QiblaCardState qiblaCard
+    required property LocationFeature location
+    readonly property LocationState place: location.state
     property color accent: "green"
 
-    readonly property var bearing: QiblaCardLogic.bearing(qiblaCard.currentLatitude, qiblaCard.currentLongitude) // undefined without a location, which a real cannot hold
-    readonly property var distance: QiblaCardLogic.distance(qiblaCard.currentLatitude, qiblaCard.currentLongitude) // undefined without a location, which a real cannot hold
+    readonly property var bearing: QiblaCardLogic.bearing(place.currentLatitude, place.currentLongitude) // undefined without a location, which a real cannot hold
+    readonly property var distance: QiblaCardLogic.distance(place.currentLatitude, place.currentLongitude) // undefined without a location, which a real cannot hold
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
 
     implicitWidth: 150
@@ -23,7 +25,7 @@ Item {
 
     SettledAppear {
         objectName: "qiblaSettled"
-        onSettled: if (card.qiblaCard.useCurrentLocation) card.qiblaCard.requestCurrentLocation()
+        onSettled: if (card.place.useCurrentLocation) card.location.requestCurrentLocation()
     }
 
     DeckCardHeader {
@@ -50,13 +52,13 @@ Item {
                 id: refresh
                 objectName: "qiblaRefresh"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: card.qiblaCard.useCurrentLocation
+                visible: card.place.useCurrentLocation
                 pressed: refreshArea.pressed && refreshArea.containsMouse
                 width: 14
                 height: 14
                 Accessible.role: Accessible.Button
                 Accessible.name: qsTr("Refresh qibla location")
-                Accessible.onPressAction: card.qiblaCard.requestCurrentLocation()
+                Accessible.onPressAction: card.location.requestCurrentLocation()
                 ToolTip.text: qsTr("Update location")
                 ToolTip.visible: refreshArea.containsMouse
                 ToolTip.delay: 600
@@ -71,7 +73,7 @@ Item {
                     id: refreshArea
                     anchors.fill: parent
                     hoverEnabled: true
-                    onClicked: card.qiblaCard.requestCurrentLocation()
+                    onClicked: card.location.requestCurrentLocation()
                 }
             }
         }
@@ -89,7 +91,7 @@ Item {
             objectName: "qiblaStatus"
             anchors.fill: parent
             visible: card.bearing === undefined
-            text: QiblaCardLogic.statusText(card.qiblaCard.useCurrentLocation, card.qiblaCard.locationStatus)
+            text: QiblaCardLogic.statusText(card.place.useCurrentLocation, card.place.locationStatus)
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

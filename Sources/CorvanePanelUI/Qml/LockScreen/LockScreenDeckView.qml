@@ -14,6 +14,8 @@ Item {
     required property LockScreenState lockScreen
     /// The prayer feature; without it no prayer card shows.
     property PrayerFeature prayer: null
+    /// The place the prayer card names.
+    property LocationFeature location: null
     property QtObject time: null
     property bool appeared: Motion.reduce
     readonly property alias facts: deckFacts
@@ -62,6 +64,7 @@ Item {
             width: parent.width
             lockScreen: deck.lockScreen
             prayer: deck.prayer
+            location: deck.location
             time: deck.time
             entranceDelay: deckFacts.showsMediaCard ? 0.1 : 0
         }

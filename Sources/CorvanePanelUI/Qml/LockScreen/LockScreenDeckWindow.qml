@@ -16,6 +16,8 @@ Window {
     required property LockScreenState lockScreen
     /// The prayer feature the deck's prayer card reads.
     property PrayerFeature prayer: null
+    /// The place the prayer card names.
+    property LocationFeature location: null
 
     flags: Qt.Tool | Qt.FramelessWindowHint
     color: "transparent"
@@ -48,6 +50,7 @@ Window {
         sourceComponent: LockScreenDeckView {
             lockScreen: window.lockScreen
             prayer: window.prayer
+            location: window.location
             scale: window.width / LockScreenLogic.deckWidth
         }
     }

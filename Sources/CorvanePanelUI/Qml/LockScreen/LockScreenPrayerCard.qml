@@ -16,6 +16,8 @@ Item {
     required property LockScreenState lockScreen
     /// The prayer feature; without it the card has no rows.
     property PrayerFeature prayer: null
+    /// The place the prayer card names.
+    property LocationFeature location: null
     property real entranceDelay: 0
     property QtObject time: null
     readonly property alias facts: cardFacts
@@ -39,6 +41,7 @@ Item {
         id: cardFacts
         state: card.lockScreen
         prayer: card.prayer ? card.prayer.state : null
+        location: card.location ? card.location.state : null
         now: clock.now
     }
     Timer {

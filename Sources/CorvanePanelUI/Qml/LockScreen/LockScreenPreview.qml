@@ -16,6 +16,8 @@ Item {
     property CalendarFeatureState calendar: null
     /// The prayer feature for the preview's prayer line and card; none shows no prayer there.
     property PrayerFeature prayer: null
+    /// The place the prayer card names.
+    property LocationFeature location: null
     property QtObject time: null
     readonly property real deckScale: Math.min(1, Math.max(0.2, (width - notchFrame.width - 16) / LockScreenLogic.deckWidth))
 
@@ -64,6 +66,7 @@ Item {
             scale: preview.deckScale
             lockScreen: preview.lockScreen
             prayer: preview.prayer
+            location: preview.location
             time: preview.time
         }
     }

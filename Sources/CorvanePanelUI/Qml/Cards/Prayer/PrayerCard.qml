@@ -16,6 +16,7 @@ Item {
 
     required property PrayerCardState prayerCard
     required property PrayerFeature prayer
+    required property LocationFeature location
     property color accent: "white"
     // Where the time comes from: the model's clock, or a CardTime a test moves.
     property QtObject time: null
@@ -71,7 +72,7 @@ Item {
             objectName: "prayerEmpty"
             anchors.fill: parent
             visible: !card.hasSchedule
-            text: PrayerCardLogic.emptyText(card.prayerCard.city, card.prayerCard.useCurrentLocation)
+            text: PrayerCardLogic.emptyText(card.location.state.city, card.location.state.useCurrentLocation)
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter

@@ -15,15 +15,16 @@ Item {
     id: card
 
     /// The place settings shared with prayer times.
-    required property WeatherCardState weatherCard
+    /// The place settings shared with prayer times.
+    required property LocationFeature location
     required property WeatherFeature weather
     property color accent: "cyan"
 
     readonly property WeatherState weatherState: weather.state
     readonly property bool fahrenheit: weatherState.weatherUsesFahrenheit
     readonly property bool hasForecast: WeatherCardLogic.hasForecast(weatherState.weather)
-    readonly property bool hasPlace: WeatherCardLogic.hasPlace(weatherState.weatherCity, weatherCard.city,
-                                                               weatherCard.useCurrentLocation)
+    readonly property bool hasPlace: WeatherCardLogic.hasPlace(weatherState.weatherCity, location.state.city,
+                                                               location.state.useCurrentLocation)
     readonly property string layout: WeatherCardLogic.layout(body.width, body.height)
     readonly property bool roomy: WeatherCardLogic.isRoomy(body.width)
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
