@@ -13,7 +13,6 @@
 #include "CorvanePanelUI/Root/NotchRootModel.h"
 #include "CorvaneServices/Desktop/Haptics.h"
 #include "CorvaneServices/Desktop/PowerProfileMonitor.h"
-#include "CorvaneServices/HookMonitor/AgentHookCenter.h"
 #include "CorvaneServices/Media/AudioSpectrumService.h"
 #include "CorvaneSharedUI/Motion/Motion.h"
 
@@ -25,7 +24,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Read into values of their own.
-constexpr const char *derivedFrom[] = {"media", "artwork", "focusEnd", "systemEvent", "agentCompactStatus"};
+constexpr const char *derivedFrom[] = {"media", "artwork", "focusEnd", "systemEvent"};
 
 // What the compact wave draws with.
 constexpr const char *waveInputs[] = {"compactWaveStyle", "compactWaveTint", "compactWaveSpeed",
@@ -63,9 +62,10 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
                      [this] { layoutDidChange(); });
     QObject::connect(m_model.pdfQuickEdit()->state(), &PDFQuickEditState::pdfDocumentOpenChanged, m_rootModel.get(),
                      [this] { layoutDidChange(); });
-    for (auto changed : {&AppModelState::showsTrackDetailsChanged,
-                         &AppModelState::showsLyricsFocusChanged, &AppModelState::agentComposerHeightChanged})
+    for (auto changed : {&AppModelState::showsTrackDetailsChanged, &AppModelState::showsLyricsFocusChanged})
         QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
+    QObject::connect(m_model.agent()->state(), &AgentState::agentComposerHeightChanged, m_rootModel.get(),
+                     [this] { layoutDidChange(); });
     // A band set up (or emptied) grows (or shrinks) with the deck; the states it is told by
     // change far more often than that.
     m_unconfiguredBands = unconfiguredBands();
@@ -125,9 +125,10 @@ void AppModelPanelModel::connectRootModel()
         QObject::connect(m_model.prayer()->state(), input, &m_sync, qOverload<>(&QTimer::start));
     for (const char *name : waveInputs)
         watch(name);
-    AgentHookCenter &hooks = m_model.agentHooks();
-    QObject::connect(&hooks, &AgentHookCenter::hasCompactStatusChanged, &m_sync, qOverload<>(&QTimer::start));
-    QObject::connect(&hooks, &AgentHookCenter::sessionsChanged, &m_sync, qOverload<>(&QTimer::start));
+    QObject::connect(m_model.agent()->state(), &AgentState::agentCompactStatusChanged, &m_sync,
+                     qOverload<>(&QTimer::start));
+    QObject::connect(m_model.aiUsage()->state(), &AIUsageState::agentHookCurrentChanged, &m_sync,
+                     qOverload<>(&QTimer::start));
 
     QObject::connect(root, &NotchRootModel::send, root, [this](const QString &command) {
         if (command == "toggle"_L1)
@@ -146,7 +147,7 @@ void AppModelPanelModel::connectRootModel()
     // The composer's gear opens the agent's own settings: its module's editor.
     QObject::connect(root, &NotchRootModel::openAgentSettings, root,
                      [this] { m_model.openModuleSettings(ModuleID::computerAgent); });
-    QObject::connect(root, &NotchRootModel::dismissAgentHooks, root, [this] { m_model.agentHooks().dismiss(); });
+    QObject::connect(root, &NotchRootModel::dismissAgentHooks, root, [this] { m_model.aiUsage()->dismissAgentHooks(); });
     QObject::connect(root, &NotchRootModel::hapticTick, root, [this] { Haptics::tick(m_model.defaults()); });
     QObject::connect(root, &NotchRootModel::toggleModuleFromSearch, root, [this](const QString &module) {
         if (const std::optional<ModuleID> id = fromRaw<ModuleID>(module))
@@ -186,9 +187,9 @@ void AppModelPanelModel::syncRootModel()
     const PrayerFeature &prayer = *m_model.prayer();
     root.setProperty("adhanPlaying", prayer.state()->adhanActivePrayer().has_value());
     root.setProperty("focusEnd", m_model.focusEnd().value_or(QDateTime()));
-    const AgentHookCenter &hooks = m_model.agentHooks();
-    root.setProperty("agentHasCompactStatus", m_model.agentCompactStatus());
-    root.setProperty("hookHasCompactStatus", hooks.hasCompactStatus() && hooks.current().has_value());
+    root.setProperty("agentHasCompactStatus", m_model.agent()->state()->agentCompactStatus());
+    // The hook centre's session, shown only while the centre has a pill.
+    root.setProperty("hookHasCompactStatus", m_model.aiUsage()->state()->agentHookCurrent().has_value());
 
     // The search palette's switches and the welcome's glance.
     QStringList enabled;
@@ -260,8 +261,9 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.devToolsFieldFocused = m_model.devToolsFieldFocused();
     settings.adhanPlaying = m_model.prayer()->state()->adhanActivePrayer().has_value();
     // A task of the agent keeps the panel compact while it works; the composer takes its height.
-    settings.agentBusy = m_model.agentActive();
-    settings.agentComposerHeight = m_model.agentComposerHeight();
+    const AgentState &agent = *m_model.agent()->state();
+    settings.agentBusy = agent.agentActive();
+    settings.agentComposerHeight = agent.agentComposerHeight();
 
     settings.selectedDisplay = m_model.selectedDisplay();
     settings.selectedDisplayID = m_model.selectedDisplayID();

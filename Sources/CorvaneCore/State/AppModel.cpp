@@ -11,7 +11,7 @@
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Events/FollowSystemSleep.h"
-#include "CorvaneServices/Agent/ComputerAgentSession.h"
+#include "CorvaneServices/Agent/AgentSession.h"
 #include "CorvaneServices/Business/BusinessEndpoints.h"
 #include "CorvaneServices/Business/ClickUpService.h"
 #include "CorvaneServices/Home/BraviaTVRemoteService.h"
@@ -105,11 +105,8 @@ SleepClock &AppModel::clock() const
 void AppModel::createOwnedObjects()
 {
     AppModelFactory &make = *m_factory;
-    m_agent = make.agent();
-    connectAgent();
+    m_agentSession = make.agentSession();
     m_agentHooks = make.agentHooks();
-    followAgentHooks();
-    followAgentHookPill();
     adoptStateA(make.stateA());
     adoptStateB(make.stateB());
     m_liveTranscriber = make.liveTranscriber();
@@ -287,6 +284,13 @@ void AppModel::createFeatures()
     connect(m_delivery, &DeliveryFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
     connect(m_delivery, &DeliveryFeature::moduleSettingsRequested, this,
             qOverload<const QString &>(&AppModel::openModuleSettings));
+    m_agent = new AgentFeature(featureContext(), *m_agentSession, this);
+    connect(m_agent, &AgentFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
+    connect(m_agent, &AgentFeature::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);
+    m_aiUsage = new AIUsageFeature(featureContext(), AIUsageServices{
+        .usage = *m_aiUsageService,
+        .hooks = *m_agentHooks,
+    }, this);
 }
 
 void AppModel::createPrayer()

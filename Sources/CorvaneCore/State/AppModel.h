@@ -52,7 +52,7 @@ class AudioSpectrumService;
 class BookService;
 class CalendarService;
 class ClickUpService;
-class ComputerAgentSession;
+class AgentSession;
 class CryptoService;
 class DesktopFiles;
 class DesktopNotifications;
@@ -134,7 +134,7 @@ public:
     [[nodiscard]] SleepClock &clock() const;
 
     // Owned objects, in creation order.
-    [[nodiscard]] ComputerAgentSession &agent() const { return *m_agent; }
+    [[nodiscard]] AgentSession &agentSession() const { return *m_agentSession; }
     [[nodiscard]] AgentHookCenter &agentHooks() const { return *m_agentHooks; }
     [[nodiscard]] LiveTranscriber &liveTranscriber() const { return *m_liveTranscriber; }
     [[nodiscard]] DeliveryService &deliveryService() const { return *m_deliveryService; }
@@ -159,6 +159,8 @@ public:
     [[nodiscard]] UptimeFeature *uptime() const { return m_uptime; }
     [[nodiscard]] CloudflareFeature *cloudflare() const { return m_cloudflare; }
     [[nodiscard]] DeliveryFeature *delivery() const { return m_delivery; }
+    [[nodiscard]] AgentFeature *agent() const { return m_agent; }
+    [[nodiscard]] AIUsageFeature *aiUsage() const { return m_aiUsage; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -508,68 +510,15 @@ public:
     QCoro::Task<void> installDictionary(QString staging, QString destination);
     /// Deletes the active copy (only inside dictionariesFolder()) and forgets the dictionary.
     Q_INVOKABLE void removeDictionary();
-    // Football and AI usage (AppModel+CurrencyFootballUsage.cpp).
+    // Football (AppModel+CurrencyFootballUsage.cpp).
     /// Clears the football error and starts a fetch for the selected league; returns at once.
     Q_INVOKABLE void refreshFootball();
-    QCoro::Task<void> refreshAIUsage();
-    /// The meter with the least remaining, the earlier on a tie; none when no meter has one.
-    [[nodiscard]] std::optional<AIUsageSnapshot> lowestAIBalance() const;
-    // The coding-assistant hook settings (AppModel+AgentHookSettings.cpp).
-    /// Keeps the hook settings' token, endpoint, server error and snippets equal to the centre's.
-    void followAgentHooks();
-    /// A fresh hook token, stored; a running server restarts with it.
-    void regenerateAgentHookToken();
-    /// Posts a finished test session to agentHookEndpoint + "/test" with the current token and
-    /// tells the outcome in agentHookTestStatus; every call sends, and the last answer wins.
-    void sendAgentHookTestEvent();
-    /// Clears agentHookTestStatus; answers to earlier tests no longer set it (a page shown anew).
-    void forgetAgentHookTestStatus();
-
-private:
-    quint64 m_agentHookTestGeneration = 0; ///< answers of tests sent before the last forget are dropped
 
 public:
     Q_INVOKABLE void refreshRSS();
     /// Fetches the previews of the shortcut links without one (all with `force`), one after the
     /// other (AppModel+Shortcuts.cpp).
     Q_INVOKABLE void refreshLinkPreviews(bool force = false);
-
-    // Computer agent (AppModel+Agent.cpp): the session's state mirrored into the agent*
-    // properties on every change, and what the composer and the agent settings page call.
-    // Without the real session (a placeholder) the operations do nothing.
-    Q_INVOKABLE void openAgent();
-    Q_INVOKABLE void dismissAgent();
-    Q_INVOKABLE void editAgentDraft(const QString &draft);
-    Q_INVOKABLE void submitAgentTask();
-    /// Stops the task with the default reason (the compact pill's stop).
-    Q_INVOKABLE void stopAgentTask();
-    Q_INVOKABLE void startNewAgentTask();
-    /// "Allow once" (true) or "Cancel" (false) of the approval `id` (its text form).
-    Q_INVOKABLE void resolveAgentApproval(const QString &id, bool allow);
-    Q_INVOKABLE void continueAgentRun();
-    Q_INVOKABLE void checkAgentSetup(bool promptForPermissions = false);
-    Q_INVOKABLE void changeAgentModelID(const QString &modelID);
-    Q_INVOKABLE void changeAgentDriverPath(const QString &path);
-    /// Stores the trimmed API key (`jev` false) or risk-classifier token (true) in the keyring,
-    /// deleting it when blank; a refusal is in agentCredentialError and changes nothing.
-    Q_INVOKABLE void saveAgentCredential(const QString &text, bool jev = false);
-    QCoro::Task<void> storeAgentCredential(QString text, bool jev);
-    /// The composer's edit of the draft (a name apart from the state's own edit helper).
-    Q_INVOKABLE void typeAgentDraft(const QString &draft);
-    /// Empties agentKeyStatus and agentJevStatus (the settings page shown anew).
-    Q_INVOKABLE void forgetAgentCredentialStatus();
-    /// Lets the driver ask for its desktop permissions within a setup check, the panels
-    /// hidden meanwhile (permissionRequestWillBegin … permissionRequestDidEnd).
-    Q_INVOKABLE void grantAgentPermissions();
-    /// Sets the driver's path to the first installed driver found, or empties it.
-    Q_INVOKABLE void detectAgentDriver();
-    /// Asks the shell to arm the hold-Tab gesture again (agentHoldTabRequested); its outcome
-    /// is agentShortcutStatus.
-    Q_INVOKABLE void enableAgentHoldTab();
-    /// Follows the session from creation on.
-    void connectAgent();
-    /// Follows the hook centre's pill into agentHookCurrent, once the centre exists.
-    void followAgentHookPill();
 
     // Tools, devices and lock screen (AppModel+Tools.cpp).
     void recordClipboardChange();
@@ -900,11 +849,6 @@ public:
 public:
     /// Forgets the outcomes of the token checks, so a newly shown form starts without them.
     Q_INVOKABLE void forgetCredentialChecks();
-    /// Usage spent by `provider` over the recorded history, in percentage points: the oldest
-    /// sample's remainder minus the newest one's, never below 0; none without a sample.
-    [[nodiscard]] std::optional<double> usageSpent24Hours(const QString &provider) const;
-    /// The same over any history, oldest sample first.
-    [[nodiscard]] static std::optional<double> usageSpent(const QList<AIUsagePoint> &history, const QString &provider);
     /// Starts the installed application named by `bundleID`: "com.apple.Music" is the desktop's
     /// music player, "com.spotify.client" the Spotify client, anything else a desktop-entry
     /// identifier ("org.gnome.Calendar.desktop"); nothing happens and nothing is said when it
@@ -915,7 +859,7 @@ public:
 
 public:
 
-    // Module editor sections of the tools, utilities and AI usage (AppModel+UtilityEditor.cpp;
+    // Module editor sections of the tools and utilities (AppModel+UtilityEditor.cpp;
     // the feed in AppModel+Feeds.cpp).
     /// How long a typed field waits after its last edit before the refresh it asks for, in
     /// seconds: every keystroke is stored, but only the finished text is fetched.
@@ -923,9 +867,6 @@ public:
     /// Takes the typed feed address as setRSSFeed() does, and fetches it once the typing has
     /// paused.
     Q_INVOKABLE void typeRSSFeed(const QString &text);
-    /// Starts refreshAIUsage(); a press while one runs is ignored, so presses never queue
-    /// log scans nor let an older answer land last.
-    Q_INVOKABLE void refreshAIUsageNow();
 
 private:
     /// Calls `refresh` editRefreshDelay after the last call for the same `wake`, on the model's
@@ -1242,8 +1183,6 @@ Q_SIGNALS:
     void hoverBeamChanged();
     /// The Dashboard window should come forward.
     void dashboardRequested();
-    /// The agent settings ask for the hold-Tab gesture to be armed again.
-    void agentHoldTabRequested();
     /// A lyrics switch or the offset changed.
     void lyricsPresentationChanged();
     void searchOpened();
@@ -1382,7 +1321,7 @@ private:
     std::unique_ptr<AppModelFactory> m_factory;
     SleepClock &m_clock;
 
-    std::unique_ptr<ComputerAgentSession> m_agent;
+    std::unique_ptr<AgentSession> m_agentSession;
     std::unique_ptr<AgentHookCenter> m_agentHooks;
     std::unique_ptr<LiveTranscriber> m_liveTranscriber;
     std::unique_ptr<DeliveryService> m_deliveryService;
@@ -1422,6 +1361,8 @@ private:
     UptimeFeature *m_uptime = nullptr;
     CloudflareFeature *m_cloudflare = nullptr;
     DeliveryFeature *m_delivery = nullptr;
+    AgentFeature *m_agent = nullptr;
+    AIUsageFeature *m_aiUsage = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;
