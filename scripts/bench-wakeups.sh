@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# How often the GUI thread of Corvane wakes, idle or while a player plays, side by side with a
+# How often the GUI thread of Corvane wakes, idle, while a player plays or while the pointer
+# rests on the notch (which expands the panel and runs the hover beam), side by side with a
 # bare Qt Quick window (while playing, one that draws a wave of the compact wave's size at its
 # rate). Each program runs on a home of its own (empty, or the populated benchmark home with the
 # 34 modules of a real user's deck) under its own Xvfb with openbox and
@@ -7,7 +8,7 @@
 # wake-ups and the timer events (by receiving class) after a warm-up, and the process's CPU time
 # over the same span is read from /proc.
 #
-#   scripts/bench-wakeups.sh [idle|playing] [seconds] [empty|populated]   (default: idle 30 empty)
+#   scripts/bench-wakeups.sh [idle|playing|hover] [seconds] [empty|populated]   (default: idle 30 empty)
 #
 # "playing" starts mpv with its MPRIS script (Debian's mpv and mpv-mpris) on a tone file,
 # so Corvane shows a playing track in its compact panel. Needs a build with the tests
@@ -29,8 +30,8 @@ bare="$PWD/$build_dir/Tests/Benchmarks/WakeCounter/corvane-bare-quick-window"
 for file in "$counter" "$corvane" "$bare"; do
     [[ -x "$file" || -f "$file" ]] || { echo "missing $file: build the corvane and corvane-wakecounter targets" >&2; exit 2; }
 done
-usage="usage: $0 [idle|playing] [seconds] [empty|populated]"
-case "$mode" in idle|playing) ;; *) echo "$usage" >&2; exit 2 ;; esac
+usage="usage: $0 [idle|playing|hover] [seconds] [empty|populated]"
+case "$mode" in idle|playing|hover) ;; *) echo "$usage" >&2; exit 2 ;; esac
 case "$home_kind" in empty|populated) ;; *) echo "$usage" >&2; exit 2 ;; esac
 if [[ "$mode" == playing && ! -f /usr/lib/mpv-mpris/mpris.so ]]; then
     echo "playing needs mpv and its MPRIS script: apt-get install mpv mpv-mpris" >&2
@@ -55,7 +56,15 @@ measure() {
             sleep 0.1
         done
     fi
-    sleep "$warmup"
+    if [[ "$mode" == hover ]]; then
+        # On the notch a few seconds before counting, so the expansion is over when it starts.
+        xdotool mousemove 960 800
+        sleep "$(( warmup > 4 ? warmup - 4 : 0 ))"
+        xdotool mousemove 960 4
+        sleep "$(( warmup > 4 ? 4 : warmup ))"
+    else
+        sleep "$warmup"
+    fi
     local start_cpu; start_cpu="$(cpu_seconds "$pid")"
     sleep "$seconds"
     local end_cpu; end_cpu="$(cpu_seconds "$pid")"

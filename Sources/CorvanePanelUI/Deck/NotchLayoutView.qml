@@ -57,6 +57,11 @@ DeckInputItem {
     property string leavingModule
     readonly property real unit: 113
     readonly property real gap: 6
+    // The stretch of the deck its viewer shows, in the deck's own coordinates. The cards and
+    // bands of a row wholly outside it are not drawn, so a frame of the panel does not walk
+    // them, and run nothing that runs only while shown; while the layout is edited all are.
+    property real shownFrom: -Infinity
+    property real shownTo: Infinity
 
     function setCameraExpanded(expanded: bool) {
         if (features.deck.cameraPreviewExpanded !== expanded)
@@ -199,6 +204,7 @@ DeckInputItem {
                 readonly property bool cameraCovers: cameraAlone && !cameraMorphing && rowItem.morph.value === 1
                 readonly property bool paged: !band && !cameraCovers && !rowItem.editor.editing && carousel && pageCount > 1
                 readonly property bool removing: band && deck.leavingModule === module
+                readonly property bool onScreen: y + height >= deck.shownFrom && y <= deck.shownTo
                 // The band's height as its view gives it: its chosen step, the lyrics focus, an
                 // open PDF, or the empty state of a band with nothing set up yet. The band sets
                 // it while it is made.
@@ -303,6 +309,7 @@ DeckInputItem {
                             id: face
 
                             objectName: "face"
+                            visible: rowItem.onScreen || deck.editing
                             width: cell.width
                             height: cell.height
                             scale: cell.lifted && !Motion.reduce ? 1.03 : 1
@@ -378,6 +385,8 @@ DeckInputItem {
 
                         delegate: Item {
                             anchors.fill: parent
+                            // Hidden, the band keeps its view and its height.
+                            visible: rowItem.onScreen || deck.editing
 
                             BandView {
                                 id: bandViewItem

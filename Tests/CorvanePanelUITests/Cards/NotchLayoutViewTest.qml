@@ -8,8 +8,8 @@ import Corvane.FeatureFixtures
 
 // The deck over feature states of its own and a fake layout: pages outside and in edit mode, carousels, the
 // enlarged camera growing from its cell, the hidden Quran card and the reader growing from it,
-// removing a module, leaving edit mode, and row
-// heights that match the layout's own, which sizes the panel.
+// removing a module, leaving edit mode, row heights that match the layout's own, which sizes
+// the panel, and the cards and bands of rows scrolled out of view left undrawn.
 Item {
     id: root
 
@@ -436,6 +436,34 @@ Item {
             for (let i = 0; i < deck.editController.rows.length; ++i)
                 total += findChild(deck, "row" + i).height
             compare(deck.height, total + (data.editing ? 30 + 46 : 0))
+        }
+
+        function test_cardsOutOfViewAreNotDrawn() {
+            const target = createTemporaryObject(targetComponent, root)
+            target.load([["calendar", "notes", "battery"], ["storage", "memory", "clock"],
+                         ["focus", "keyboardLock", "qiblah"], ["weather"], { band: "clipboard" }])
+            const features = featuresComponent.createObject(root)
+            const view = createTemporaryObject(expandedComponent, root,
+                                               { features: features, deckTarget: target, height: 260 })
+            verify(view)
+            waitForRendering(view)
+            const scroller = findChild(view, "expandedScroller")
+            const face = module => findChild(findChild(view, "cell_" + module), "face")
+            const deck = findChild(view, "deck")
+            const heights = rowHeights(deck)
+            verify(face("calendar").visible)
+            verify(!face("weather").visible)
+            verify(!findChild(view, "band_clipboard").visible)
+            // Scrolled to the end, the first row is out of view and the last in it; the rows keep
+            // their heights either way.
+            scroller.contentY = scroller.contentHeight - scroller.height
+            tryVerify(() => face("weather").visible)
+            verify(findChild(view, "band_clipboard").visible)
+            verify(!face("calendar").visible)
+            compare(rowHeights(deck), heights)
+            // The layout editor moves cards across rows: all of them are drawn.
+            target.editing = true
+            tryVerify(() => face("calendar").visible)
         }
 
         function test_screenshot() {

@@ -149,6 +149,10 @@ Item {
                 quran: view.quran
                 target: view.deckTarget
                 quranReaderShown: quranMorph.value
+                // What the scroller shows, and a row's height beyond each edge so a card is
+                // drawn before it scrolls in.
+                shownFrom: scroller.contentY - y - unit
+                shownTo: scroller.contentY - y + scroller.height + unit
                 onOpenDashboard: view.openDashboard()
                 onPdfDocumentOpened: view.pdfDocumentOpened()
             }
