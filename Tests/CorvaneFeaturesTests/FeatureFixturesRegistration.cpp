@@ -1,5 +1,5 @@
 // Gives the views' Quick Tests features on test services, as the singletons AnalyticsFixtures, BooksFixtures,
-// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
+// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, LyricsFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
 // Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
 #include "AnalyticsFeatureFixture.h"
 #include "BooksFeatureFixture.h"
@@ -8,6 +8,7 @@
 #include "CloudflareFeatureFixture.h"
 #include "DeliveryFeatureFixture.h"
 #include "LocationFeatureFixture.h"
+#include "LyricsFeatureFixture.h"
 #include "MarketsFeatureFixture.h"
 #include "NotesFeatureFixture.h"
 #include "PDFQuickEditFeatureFixture.h"
@@ -43,6 +44,7 @@ void registerFeatureFixtures()
     registerFixture<CloudflareFeatureFixtures, CloudflareFeatureFixture>("CloudflareFixtures", "CloudflareFeatureFixture");
     registerFixture<DeliveryFeatureFixtures, DeliveryFeatureFixture>("DeliveryFixtures", "DeliveryFeatureFixture");
     registerFixture<LocationFeatureFixtures, LocationFeatureFixture>("LocationFixtures", "LocationFeatureFixture");
+    registerFixture<LyricsFeatureFixtures, LyricsFeatureFixture>("LyricsFixtures", "LyricsFeatureFixture");
     registerFixture<NotesFeatureFixtures, NotesFeatureFixture>("NotesFixtures", "NotesFeatureFixture");
     registerFixture<PDFQuickEditFeatureFixtures, PDFQuickEditFeatureFixture>("PDFQuickEditFixtures",
                                                                           "PDFQuickEditFeatureFixture");

@@ -287,6 +287,15 @@ void AppModel::createFeatures()
     connect(m_delivery, &DeliveryFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
     connect(m_delivery, &DeliveryFeature::moduleSettingsRequested, this,
             qOverload<const QString &>(&AppModel::openModuleSettings));
+    m_lyrics = new LyricsFeature(featureContext(), LyricsServices{
+        .lyrics = *m_lyricsService,
+        .position = [this](const QDateTime &date) { return currentPosition(date); },
+        .mediaAvailable = [this] { return media().isAvailable(); },
+    }, this);
+    connect(m_lyrics, &LyricsFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
+    connect(m_lyrics, &LyricsFeature::seekRequested, this,
+            [this](double seconds) { send(PlayerCommand{PlayerCommand::Seek{seconds}}); });
+    connect(m_lyrics->state(), &LyricsState::showsLyricsFocusChanged, this, &AppModel::lyricsBandHeightChanged);
 }
 
 void AppModel::createPrayer()
