@@ -182,7 +182,7 @@ struct MediaFixture {
         });
         test->settleAndForget();
         QObject::connect(&model(), &AppModel::layoutChanged, [this] { ++layoutChanges; });
-        QObject::connect(&model(), &AppModel::lyricsPresentationChanged, [this] { ++presentationChanges; });
+        QObject::connect(model().lyrics(), &LyricsFeature::presentationChanged, [this] { ++presentationChanges; });
     }
 
     MediaFixture(const MediaFixture &) = delete;

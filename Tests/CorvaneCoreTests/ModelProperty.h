@@ -4,6 +4,7 @@
 #include "CorvaneFeatures/Calendar/CalendarFeature.h"
 #include "CorvaneFeatures/Delivery/DeliveryFeature.h"
 #include "CorvaneFeatures/Location/LocationFeature.h"
+#include "CorvaneFeatures/Lyrics/LyricsFeature.h"
 #include "CorvaneFeatures/Markets/MarketsFeature.h"
 #include "CorvaneFeatures/Prayer/PrayerFeature.h"
 #include "CorvaneFeatures/Quran/QuranFeature.h"
@@ -29,7 +30,8 @@ inline std::optional<QVariant> read(const AppModel &model, const QString &name)
           static_cast<const QObject *>(model.markets()->state()),
           static_cast<const QObject *>(model.revenue()->state()),
           static_cast<const QObject *>(model.delivery()->state()),
-          static_cast<const QObject *>(model.location()->state())}) {
+          static_cast<const QObject *>(model.location()->state()),
+          static_cast<const QObject *>(model.lyrics()->state())}) {
         const int index = holder->metaObject()->indexOfProperty(key.constData());
         if (index >= 0)
             return holder->metaObject()->property(index).read(holder);

@@ -278,7 +278,7 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
 
     QTest::newRow("Boolean") << u"layoutEditing"_s << QVariant(true);
     QTest::newRow("number") << u"compactWidth"_s << QVariant(212.0);
-    QTest::newRow("text with an effect-free key") << u"floatingLyricsFontDesign"_s << QVariant(u"serif"_s);
+    QTest::newRow("text") << u"agentRunState"_s << QVariant(u"running"_s);
     QTest::newRow("optional") << u"lockWallpaperMessage"_s << QVariant(u"Offline"_s);
     QTest::newRow("enumeration by raw text") << u"footballLeague"_s << QVariant(u"ita.1"_s);
     QTest::newRow("list") << u"pickedColors"_s << QVariant::fromValue(QList<QString>{u"#FF0000"_s});
@@ -387,11 +387,6 @@ void tst_AppModel::effectsRunOnEqualWrites_data()
     QTest::newRow("showOnLockScreen stores and lays out") << u"showOnLockScreen"_s << u"showOnLockScreen"_s << 1;
     QTest::newRow("showMediaPlatformIcon stores") << u"showMediaPlatformIcon"_s << u"showMediaPlatformIcon"_s << 0;
     QTest::newRow("prayerUses24Hour stores") << u"prayerUses24Hour"_s << u"prayerUses24Hour"_s << 0;
-    QTest::newRow("floatingLyricsShowsArtwork stores")
-        << u"floatingLyricsShowsArtwork"_s << u"floatingLyricsShowsArtwork"_s << 0;
-    QTest::newRow("floatingLyricsKaraoke stores") << u"floatingLyricsKaraoke"_s << u"floatingLyricsKaraoke"_s << 0;
-    QTest::newRow("floatingLyricsFontDesign stores")
-        << u"floatingLyricsFontDesign"_s << u"floatingLyricsFontDesign"_s << 0;
 }
 
 void tst_AppModel::effectsRunOnEqualWrites()
@@ -595,8 +590,8 @@ void tst_AppModel::forwardedWritesReachTheHolderAndAreRelayedOnce()
     QCOMPARE(model.shelfItemsModel(), model.stateB()->shelfItemsModel());
 
     // A forwarded write runs no effect of the model's.
-    model.AppModelState::setFloatingLyricsEnabled(!model.floatingLyricsEnabled());
-    QVERIFY(!model.defaults().contains(u"floatingLyricsEnabled"_s));
+    model.AppModelState::setClockUses24Hour(!model.clockUses24Hour());
+    QVERIFY(!model.defaults().contains(u"clockUses24Hour"_s));
     QCOMPARE(fixture.layoutChanges, 0);
 }
 

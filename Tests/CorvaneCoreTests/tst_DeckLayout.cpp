@@ -340,7 +340,7 @@ void tst_DeckLayout::lyricsFocusKeepsTheBandTall()
     AppModel &model = *fixture.model;
     QCOMPARE(model.lyricsBandHeight(), model.notchLayout().bandHeight(lyrics));
     QVERIFY(model.lyricsBandHeight() < DisplayMetrics::lyricsFocusBandHeight);
-    model.setShowsLyricsFocus(true);
+    model.lyrics()->toggleLyricsFocus();
     QCOMPARE(model.lyricsBandHeight(), 112.0);
 
     const QList<qreal> steps = DisplayMetrics::bandHeights(lyrics);

@@ -96,9 +96,9 @@ private slots:
         QCOMPARE(started.first().first().toDouble(), 5.0);
     }
 
-    // A lyrics state made without the model answers its views' questions from its own lines
-    // and track as the model answers them for the same (a paused track stays where it is).
-    void lyricsQuestionsAnswerAlikeWithAndWithoutTheModel_data()
+    // The lyrics feature the model makes times its lines by the model's track: the line it
+    // answers is the one the model's position reaches (a paused track stays where it is).
+    void lyricsAreTimedByTheModelsTrack_data()
     {
         QTest::addColumn<bool>("track");
         QTest::addColumn<bool>("lines");
@@ -111,7 +111,7 @@ private slots:
         QTest::newRow("the last line") << true << true << 40.0 << u"three"_s;
     }
 
-    void lyricsQuestionsAnswerAlikeWithAndWithoutTheModel()
+    void lyricsAreTimedByTheModelsTrack()
     {
         QFETCH(bool, track);
         QFETCH(bool, lines);
@@ -130,31 +130,25 @@ private slots:
         test.settleAndForget();
         AppModel &model = *test.model;
         model.setMedia(media);
-        model.setLyrics(shown);
-        LyricsState own;
-        own.setMedia(media);
-        own.setLyrics(shown);
+        model.lyrics()->state()->setLyrics(shown);
         const QDateTime now = model.now();
 
-        QCOMPARE(model.lyric(now).current, current);
-        QCOMPARE(own.lyric(now), model.lyric(now));
-        QCOMPARE(own.qmlLyricIndex(now).isValid(), model.qmlLyricIndex(now).isValid());
-        QCOMPARE(own.qmlLyricIndex(now).toLongLong(), model.qmlLyricIndex(now).toLongLong());
-        QCOMPARE(own.currentPosition(now), model.currentPosition(now));
-        // The model's own state answers as the model does.
-        QCOMPARE(model.features()->lyrics()->lyric(now), model.lyric(now));
+        QCOMPARE(model.lyrics()->lyric(now).current, current);
+        QCOMPARE(model.lyrics()->currentPosition(now), model.currentPosition(now));
+        // The views are handed the same feature.
+        QCOMPARE(model.features()->lyrics(), model.lyrics());
     }
 
-    void aLyricsSwitchWrittenByAViewIsStored()
+    void aLyricsSwitchAViewCallsIsStored()
     {
         ModelUnderTest test;
         AppModel &model = *test.model;
-        LyricsState *lyrics = model.features()->lyrics();
-        const bool was = model.floatingLyricsEnabled();
+        LyricsFeature *lyrics = model.features()->lyrics();
+        const bool was = lyrics->state()->floatingLyricsEnabled();
 
         lyrics->setFloatingLyricsEnabled(!was);
 
-        QCOMPARE(model.floatingLyricsEnabled(), !was);
+        QCOMPARE(lyrics->state()->floatingLyricsEnabled(), !was);
         QCOMPARE(model.defaults().value(u"floatingLyricsEnabled"_s), QVariant(!was));
     }
 };

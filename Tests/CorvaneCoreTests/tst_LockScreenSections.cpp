@@ -66,7 +66,7 @@ void giveLockValues(AppModel &model, const LockValues &values)
     else
         model.calendar()->state()->setCalendar(CalendarState{CalendarState::Clear{}});
     if (values.lyrics)
-        model.setLyrics({LyricLine{.time = 1, .text = u"So blue"_s}});
+        model.lyrics()->state()->setLyrics({LyricLine{.time = 1, .text = u"So blue"_s}});
 }
 
 } // namespace

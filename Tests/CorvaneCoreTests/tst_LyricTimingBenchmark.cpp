@@ -91,12 +91,12 @@ void tst_LyricTimingBenchmark::lyricAt5000Lines()
     AppModel &model = fixture.model();
     model.setMedia(track(u"Long"_s, true, 0, PlayerSource::spotify, 20000));
     model.setMediaAnchor(model.now());
-    model.setLyrics(song(5000, 13));
+    model.lyrics()->state()->setLyrics(song(5000, 13));
     QDateTime at = model.now();
     qsizetype length = 0;
     QBENCHMARK {
         at = at.addMSecs(200);
-        length += model.lyric(at).current.size();
+        length += model.lyrics()->lyric(at).current.size();
     }
     QVERIFY(length > 0);
 }

@@ -233,7 +233,7 @@ void tst_MediaRefresh::pass()
     AppModel &model = fixture.model();
     arrange(fixture);
     model.setArtwork(solid(Qt::red));
-    model.setLyrics(linesNamed(u"old"_s));
+    model.lyrics()->state()->setLyrics(linesNamed(u"old"_s));
     fixture.clock().advance(1);
     fixture.layoutChanges = 0;
     fixture.test->operations.clear();
@@ -261,7 +261,7 @@ void tst_MediaRefresh::pass()
     QCOMPARE(fixture.lyrics->asked.size() - fetchedBefore, fetches);
     // Assets of a new track (or forced ones) are emptied at once, before the fetch lands.
     QCOMPARE(model.artwork().isNull(), loadsAssets);
-    QCOMPARE(model.lyrics().isEmpty(), loadsAssets);
+    QCOMPARE(model.lyrics()->state()->lyrics().isEmpty(), loadsAssets);
     QCOMPARE(model.showsTrackDetails(), false);
     QCOMPARE(fixture.layoutChanges, layoutCalls);
 
@@ -271,7 +271,7 @@ void tst_MediaRefresh::pass()
         QVERIFY(model.artwork().isNull()); // stored together with the lyrics
         fixture.lyrics->release(fixture.lyrics->held.size() - 1, linesNamed(u"new"_s));
         QCOMPARE(model.artwork().pixelColor(0, 0), QColor(Qt::green));
-        QCOMPARE(model.lyrics(), linesNamed(u"new"_s));
+        QCOMPARE(model.lyrics()->state()->lyrics(), linesNamed(u"new"_s));
     }
 }
 
@@ -348,7 +348,7 @@ void tst_MediaRefresh::assetsOfAnOvertakenPassAreDropped()
 
     QCOMPARE(model.media().title, u"C"_s);
     QCOMPARE(model.artwork().pixelColor(0, 0), QColor(Qt::blue));
-    QCOMPARE(model.lyrics(), linesNamed(u"C"_s));
+    QCOMPARE(model.lyrics()->state()->lyrics(), linesNamed(u"C"_s));
 }
 
 void tst_MediaRefresh::unchangedPassesFetchNothing()
@@ -358,7 +358,7 @@ void tst_MediaRefresh::unchangedPassesFetchNothing()
     fixture.show(track(u"A"_s, true, 10));
     QSignalSpy mediaSpy(&model, &AppModel::mediaChanged);
     QSignalSpy artworkSpy(&model, &AppModel::artworkChanged);
-    QSignalSpy lyricsSpy(&model, &AppModel::lyricsChanged);
+    QSignalSpy lyricsSpy(model.lyrics()->state(), &LyricsState::lyricsChanged);
     const qsizetype fetched = fixture.artwork->asked.size();
 
     for (int pass = 0; pass < 5; ++pass) {

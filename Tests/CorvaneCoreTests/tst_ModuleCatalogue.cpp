@@ -299,7 +299,7 @@ void tst_ModuleCatalogue::derivedValuesAnnounceTheirInputs()
     QCOMPARE(installed.size(), 0);
     QCOMPARE(lyricsHeight.size(), 0);
 
-    model.setShowsLyricsFocus(true);
+    model.lyrics()->toggleLyricsFocus();
     QCOMPARE(lyricsHeight.size(), 1);
     QCOMPARE(rows.size(), 1);
 

@@ -512,13 +512,13 @@ void tst_PanelViewActions::seekAllowsForTheLyricsOffset()
     MediaFixture fixture;
     AppModel &model = fixture.model();
     fixture.show(track(u"A"_s, true, 10));
-    model.setLyricsOffset(2.5);
+    model.lyrics()->state()->setLyricsOffset(2.5);
     LyricLine early;
     early.time = 1.0;
-    model.seek(early);
+    model.lyrics()->seek(early);
     LyricLine later;
     later.time = 12.5;
-    model.seek(later);
+    model.lyrics()->seek(later);
     AsyncTestSupport::settle();
     QCOMPARE(fixture.media->sent.size(), 2);
     QVERIFY(fixture.media->sent.at(0).command == PlayerCommand{PlayerCommand::Seek{0}});

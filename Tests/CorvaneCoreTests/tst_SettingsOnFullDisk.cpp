@@ -97,7 +97,7 @@ private Q_SLOTS:
         // With room again the next change saves both.
         if (disk)
             disk->release();
-        page.setMenuBarLyricsEnabled(!model.menuBarLyricsEnabled());
+        model.lyrics()->setMenuBarLyricsEnabled(!model.lyrics()->state()->menuBarLyricsEnabled());
         QTRY_VERIFY(!store.hasPendingChanges());
         QCOMPARE(page.settingsMessage(), std::nullopt);
         SettingsStore reread(path);

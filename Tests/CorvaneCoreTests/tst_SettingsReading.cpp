@@ -418,8 +418,8 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.prayer()->state()->adhanVolume(), 0.8);
     QCOMPARE(m.moduleOrder(), QList<ModuleID>{ModuleID::lyrics});
     QCOMPARE(m.enabledModules(), QSet<ModuleID>{ModuleID::lyrics});
-    QCOMPARE(m.floatingLyricsFontSize(), 28.0);
-    QCOMPARE(m.floatingLyricsCustomColorHex(), u"#D6FF61"_s);
+    QCOMPARE(m.lyrics()->state()->floatingLyricsFontSize(), 28.0);
+    QCOMPARE(m.lyrics()->state()->floatingLyricsCustomColorHex(), u"#D6FF61"_s);
     QCOMPARE(m.compactWaveTint(), CompactWaveTint::lime);
     QVERIFY(!m.dictionaryFolder());
     QCOMPARE(m.keyboardLockDuration(), 60.0);

@@ -1,6 +1,5 @@
 #include "ModelUnderTest.h"
 
-#include "CorvaneCore/State/Features/GeneralSettingsLyricsState.h"
 #include "CorvaneCore/State/Features/GeneralSettingsState.h"
 #include "CorvaneServices/Desktop/LaunchAtLogin.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -30,7 +29,7 @@ struct SetterNotices {
 
     explicit SetterNotices(AppModel &model)
         : layout(&model, &AppModel::layoutChanged), hoverBeam(&model, &AppModel::hoverBeamChanged),
-          lyrics(&model, &AppModel::lyricsPresentationChanged)
+          lyrics(model.lyrics(), &LyricsFeature::presentationChanged)
     {
     }
 
@@ -134,9 +133,10 @@ void tst_SettingsSetters::everyRowStoresItsKeyFormAndEffect_data()
     row("wave speed", [](AppModel &m) { m.updateCompactWaveSpeed(0.1); }, u"compactWaveSpeed"_s, 0.4, none);
     row("wave intensity", [](AppModel &m) { m.updateCompactWaveIntensity(2); }, u"compactWaveIntensity"_s, 1.0, none);
     row("beat-reactive wave", [](AppModel &m) { m.setPCMReactiveEnabled(false); }, u"pcmReactiveEnabled"_s, false, none, true);
-    row("lyrics only on hover", [](AppModel &m) { m.setFloatingLyricsHideUntilHover(true); },
+    row("lyrics only on hover", [](AppModel &m) { m.lyrics()->setFloatingLyricsHideUntilHover(true); },
         u"floatingLyricsHideUntilHover"_s, true, lyrics);
-    row("lyrics opacity", [](AppModel &m) { m.updateFloatingLyricsOpacity(1.5); }, u"floatingLyricsOpacity"_s, 1.0, none);
+    row("lyrics opacity", [](AppModel &m) { m.lyrics()->updateFloatingLyricsOpacity(1.5); }, u"floatingLyricsOpacity"_s,
+        1.0, none);
     row("24-hour clock", [](AppModel &m) { m.setClockUses24Hour(false); }, u"clockUses24Hour"_s, false, none, true);
     row("UTC clock", [](AppModel &m) { m.setClockUsesUTC(true); }, u"clockUsesUTC"_s, true, none, true);
     row("clock seconds", [](AppModel &m) { m.setClockShowsSeconds(true); }, u"clockShowsSeconds"_s, true, none, true);
@@ -315,13 +315,13 @@ void tst_SettingsSetters::settingsPageStatesReachTheModel()
     AppModel &model = *test.model;
     SettingsStore &store = model.defaults();
     GeneralSettingsState &page = *model.features()->generalSettings();
-    GeneralSettingsLyricsState &lyrics = *model.features()->generalSettingsLyrics();
+    LyricsFeature &lyrics = *model.lyrics();
     SetterNotices notices(model);
 
     // The page's switches write the state; the model stores and applies each.
     page.setHapticsEnabled(false);
     QCOMPARE(store.value(u"hapticsEnabled"_s), std::optional<QVariant>(false));
-    page.setMenuBarLyricsEnabled(true);
+    lyrics.setMenuBarLyricsEnabled(true);
     QCOMPARE(store.value(u"menuBarLyricsEnabled"_s), std::optional<QVariant>(true));
     QCOMPARE(notices.lyrics.count(), 1);
     page.setFullBlackMenuBar(true);
@@ -340,8 +340,8 @@ void tst_SettingsSetters::settingsPageStatesReachTheModel()
     QCOMPARE(model.compactWidth(), 280.0);
 
     lyrics.nudgeLyricsOffset(0.5);
-    QCOMPARE(model.lyricsOffset(), 0.5);
-    QTRY_COMPARE(lyrics.lyricsOffset(), 0.5);
+    QCOMPARE(lyrics.state()->lyricsOffset(), 0.5);
+    QCOMPARE(store.value(u"lyricsOffset"_s), std::optional<QVariant>(0.5));
     lyrics.updateFloatingLyricsOpacity(2);
     QCOMPARE(store.value(u"floatingLyricsOpacity"_s), std::optional<QVariant>(1.0));
     lyrics.setFloatingLyricsHideUntilHover(true);

@@ -162,7 +162,7 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     model.updateShoulderWidth(30);
     model.updateShoulderInset(3);
     model.setClockUses24Hour(false);
-    model.updateFloatingLyricsOpacity(0.5);
+    model.lyrics()->updateFloatingLyricsOpacity(0.5);
     enableModules(model.defaults(), {u"clock"_s, u"weather"_s});
     const QStringList keptKeys{u"shoulderWidth"_s, u"shoulderInset"_s, u"customWaveGIFPath"_s, u"clockUses24Hour"_s,
                                u"floatingLyricsOpacity"_s};

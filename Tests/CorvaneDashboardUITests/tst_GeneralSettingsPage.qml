@@ -2,8 +2,10 @@ import QtQuick
 import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 
-// The general Settings page and the lyrics controls offscreen on free-standing states: the
+// The general Settings page and the lyrics controls offscreen on free-standing states and a
+// lyrics feature on test parts: the
 // sections and their texts, the switches and buttons reaching the states, the restore behind
 // its confirmation, and pictures of both that are neither blank nor black.
 Rectangle {
@@ -22,14 +24,6 @@ Rectangle {
             onOpenWhatsNewRequested: root.requests.push("whatsNew")
             onResetWorkspaceRequested: root.requests.push("reset")
             onQuitAppRequested: root.requests.push("quit")
-        }
-    }
-    Component {
-        id: lyricsStateComponent
-        GeneralSettingsLyricsState {
-            onNudgeLyricsOffsetRequested: delta => root.requests.push("nudge:" + delta)
-            onUpdateLyricsOffsetRequested: seconds => root.requests.push("offset:" + seconds)
-            onUpdateFloatingLyricsOpacityRequested: opacity => root.requests.push("opacity")
         }
     }
     Component {
@@ -55,7 +49,8 @@ Rectangle {
             const state = generalStateComponent.createObject(root, values)
             const page = createTemporaryObject(generalPageComponent, root,
                                                { generalSettings: state, feedbackForm: feedbackStateComponent.createObject(root),
-                                                 width: root.width, height: root.height })
+                                                 lyrics: LyricsFixtures.make({}).feature, width: root.width,
+                                                 height: root.height })
             verify(page)
             waitForRendering(page)
             return page
@@ -63,8 +58,8 @@ Rectangle {
 
         function makeLyrics(values) {
             root.requests = []
-            const state = lyricsStateComponent.createObject(root, values)
-            const controls = createTemporaryObject(lyricsComponent, root, { lyrics: state, width: root.width })
+            const fixture = LyricsFixtures.make(values)
+            const controls = createTemporaryObject(lyricsComponent, root, { lyrics: fixture.feature, width: root.width })
             verify(controls)
             waitForRendering(controls)
             return controls
@@ -118,7 +113,7 @@ Rectangle {
             toggle(findChild(page, "blackMenuBarRow"))
             compare(state.fullBlackMenuBar, true)
             toggle(findChild(page, "menuBarLyricRow"))
-            compare(state.menuBarLyricsEnabled, true)
+            compare(page.lyrics.state.menuBarLyricsEnabled, true)
             verify(findChild(findChild(page, "menuBarLyricRow"), "toggleSwitch").checked)
         }
 
@@ -167,18 +162,19 @@ Rectangle {
             compare(findChild(controls, "offsetText").text, data.text)
             compare(findChild(controls, "resetOffsetButton").enabled, data.resettable)
             mouseClick(findChild(controls, "earlierButton"))
+            compare(controls.lyrics.state.lyricsOffset, data.offset + 0.5)
             mouseClick(findChild(controls, "laterButton"))
-            compare(root.requests, ["nudge:0.5", "nudge:-0.5"])
+            compare(controls.lyrics.state.lyricsOffset, data.offset)
         }
 
         function test_lyricsSwitchesAndColour() {
             const controls = makeLyrics({ floatingLyricsColorChoice: "accent", floatingLyricsOpacity: 0.85,
                                           floatingLyricsFontSize: 28 })
-            const state = controls.lyrics
+            const state = controls.lyrics.state
             compare(findChild(controls, "opacityText").text, "85 %")
             compare(findChild(controls, "fontSizeText").text, "28")
             verify(!findChild(controls, "customColorRow").visible)
-            state.floatingLyricsColorChoice = "custom"
+            controls.lyrics.setFloatingLyricsColorChoice("custom")
             verify(findChild(controls, "customColorRow").visible)
             toggle(findChild(controls, "hideUntilHoverRow"))
             compare(state.floatingLyricsHideUntilHover, true)

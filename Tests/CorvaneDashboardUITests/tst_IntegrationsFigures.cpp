@@ -37,6 +37,7 @@ struct IntegrationsFixture {
     IntegrationsPageState page;
     ClickUpState clickUp;
     CalendarFeatureState calendar;
+    LyricsState lyrics;
     IntegrationsFigures figures;
 
     IntegrationsFixture()
@@ -44,6 +45,7 @@ struct IntegrationsFixture {
         figures.setPage(&page);
         figures.setClickUp(&clickUp);
         figures.setCalendar(&calendar);
+        figures.setLyrics(&lyrics);
         figures.setNow(integrationsNoon);
     }
 };
@@ -196,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(fixture.figures.reloadTip(), u"Reload lyrics for current track"_s);
 
         // No singular form.
-        fixture.page.setLyrics({LyricLine{}});
+        fixture.lyrics.setLyrics({LyricLine{}});
         QCOMPARE(fixture.figures.lyricsStatus(), u"1 timed lines"_s);
         QVERIFY(fixture.figures.lyricsConnected());
     }

@@ -46,7 +46,7 @@ private slots:
         row(u"workflows"_s, u"WorkflowsEditorSection"_s, u"delivery"_s, u""_s, true);
         row(u"clickUp"_s, u"ClickUpEditorSection"_s, u"clickUp,integrationsPage"_s, u""_s, true);
         row(u"dictionary"_s, u"DictionaryEditorSection"_s, u"dictionaryEditor"_s, u""_s, true);
-        row(u"lyrics"_s, u"LyricsEditorSection"_s, u"generalSettingsLyrics"_s, u""_s, true);
+        row(u"lyrics"_s, u"LyricsEditorSection"_s, u"lyrics"_s, u""_s, true);
         row(u"weather"_s, u"WeatherEditorSection"_s, u"location,weather"_s, u""_s, true);
         row(u"leagueTable"_s, u"LeagueTableEditorSection"_s, u"footballEditor"_s, u""_s, true);
         row(u"fixtures"_s, u"FixturesEditorSection"_s, u"footballEditor"_s, u""_s, true);

@@ -1,6 +1,7 @@
 // Gives the views' Quick Tests features on test services, as the singletons AnalyticsFixtures, BooksFixtures,
 // Gives the views' Quick Tests features on test services, as the singletons AgentFixtures, AIUsageFixtures, AnalyticsFixtures, BooksFixtures,
 // CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
+// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, LyricsFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
 // Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
 #include "AIUsageFeatureFixture.h"
 #include "AgentFeatureFixture.h"
@@ -11,6 +12,7 @@
 #include "CloudflareFeatureFixture.h"
 #include "DeliveryFeatureFixture.h"
 #include "LocationFeatureFixture.h"
+#include "LyricsFeatureFixture.h"
 #include "MarketsFeatureFixture.h"
 #include "NotesFeatureFixture.h"
 #include "PDFQuickEditFeatureFixture.h"
@@ -48,6 +50,7 @@ void registerFeatureFixtures()
     registerFixture<CloudflareFeatureFixtures, CloudflareFeatureFixture>("CloudflareFixtures", "CloudflareFeatureFixture");
     registerFixture<DeliveryFeatureFixtures, DeliveryFeatureFixture>("DeliveryFixtures", "DeliveryFeatureFixture");
     registerFixture<LocationFeatureFixtures, LocationFeatureFixture>("LocationFixtures", "LocationFeatureFixture");
+    registerFixture<LyricsFeatureFixtures, LyricsFeatureFixture>("LyricsFixtures", "LyricsFeatureFixture");
     registerFixture<NotesFeatureFixtures, NotesFeatureFixture>("NotesFixtures", "NotesFeatureFixture");
     registerFixture<PDFQuickEditFeatureFixtures, PDFQuickEditFeatureFixture>("PDFQuickEditFixtures",
                                                                           "PDFQuickEditFeatureFixture");

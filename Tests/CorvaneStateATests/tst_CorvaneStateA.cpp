@@ -30,8 +30,6 @@ QList<Expectation> initialValues()
     const QString gpStatus = u"Add a team to see release status."_s;
     return {
         {"showsTrackDetails", value(false)},
-        {"showsLyricsFocus", value(false)},
-        {"lyrics", value(QList<LyricLine>())},
         {"footballUpdatedAt", value(noDate)},
         {"footballLeagueLogo", value(noURL)},
         {"footballError", value(noText)},
@@ -130,8 +128,8 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 59);
-    QCOMPARE(initialValues().size(), 59);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 57);
+    QCOMPARE(initialValues().size(), 57);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     // A few values worth naming on their own.
@@ -187,7 +185,8 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     row("same elements in another order", "shortcuts", value(QList<QUrl>{first, second}),
         value(QList<QUrl>{second, first}), 1);
     row("one element more", "shortcuts", value(QList<QUrl>{first}), value(QList<QUrl>{first, second}), 1);
-    row("empty list over empty list", "lyrics", value(QList<LyricLine>()), value(QList<LyricLine>()), 0);
+    row("empty list over empty list", "bluetoothDevices", value(QList<BluetoothDevice>()),
+        value(QList<BluetoothDevice>()), 0);
     row("module set built in another order", "enabledModules",
         value(QSet<ModuleID>{ModuleID::clock, ModuleID::notes, ModuleID::quran}),
         value(QSet<ModuleID>{ModuleID::quran, ModuleID::clock, ModuleID::notes}), 0);
@@ -230,7 +229,7 @@ void tst_CorvaneStateA::inPlaceEditAlwaysNotifies()
     const QUrl first(u"https://a.example"_s);
     const QUrl second(u"https://b.example"_s);
     QSignalSpy links(&state, &CorvaneStateA::shortcutsChanged);
-    QSignalSpy others(&state, &CorvaneStateA::lyricsChanged);
+    QSignalSpy others(&state, &CorvaneStateA::bluetoothDevicesChanged);
 
     state.editShortcuts([](QList<QUrl> &) {});
     QCOMPARE(links.count(), 1);

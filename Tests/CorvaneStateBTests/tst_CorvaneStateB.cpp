@@ -66,13 +66,6 @@ QList<Expectation> initialValues()
         {"focusDuration", value(1500.0)},
         {"focusEnd", value(noDate)},
         {"focusEndsAtPrayer", value(false)},
-        {"floatingLyricsEnabled", value(true)},
-        {"menuBarLyricsEnabled", value(false)},
-        {"floatingLyricsLocked", value(false)},
-        {"hideFloatingLyricsWhenPaused", value(false)},
-        {"floatingLyricsHideUntilHover", value(false)},
-        {"lyricsOffset", value(0.0)},
-        {"floatingLyricsOpacity", value(0.92)},
         {"compactWaveStyle", value(CompactWaveStyle::equalizer)},
         {"compactWaveTint", value(CompactWaveTint::lime)},
         {"compactWaveSpeed", value(1.0)},
@@ -152,8 +145,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 86);
-    QCOMPARE(initialValues().size(), 86);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 79);
+    QCOMPARE(initialValues().size(), 79);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);
@@ -181,7 +174,7 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
     const QList<double> sharedSpectrum{notANumber, 0.5};
 
     row("NaN over NaN", "collapseDelay", value(notANumber), value(notANumber), 1);
-    row("-0.0 over 0.0", "lyricsOffset", value(0.0), value(-0.0), 0);
+    row("-0.0 over 0.0", "compactWaveSpeed", value(0.0), value(-0.0), 0);
     row("the same event", "systemEvent", value(std::optional<SystemEvent>(event)),
         value(std::optional<SystemEvent>(event)), 0);
     row("an equal event under another identifier", "systemEvent", value(std::optional<SystemEvent>(event)),

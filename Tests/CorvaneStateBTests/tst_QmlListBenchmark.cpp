@@ -41,10 +41,10 @@ void tst_QmlListBenchmark::readOneElement()
 {
     QFETCH(int, lines);
     CorvaneStateA state;
-    QList<LyricLine> lyrics;
+    QList<BluetoothDevice> devices;
     for (int i = 0; i < lines; ++i)
-        lyrics.append(LyricLine{i, i * 2.5, u"Line "_s + QString::number(i)});
-    state.setLyrics(lyrics);
+        devices.append(BluetoothDevice{.address = QString::number(i), .name = u"Line "_s + QString::number(i)});
+    state.setBluetoothDevices(devices);
 
     // A view imports the value types' module, which is what registers their lists as sequences.
     QQmlEngine engine;
@@ -52,7 +52,7 @@ void tst_QmlListBenchmark::readOneElement()
     component.setData(R"(
         import QtQml
         import Corvane.Models
-        QtObject { function read(state, i) { return state.lyrics[i].text } })",
+        QtObject { function read(state, i) { return state.bluetoothDevices[i].name } })",
                       QUrl());
     std::unique_ptr<QObject> view(component.create());
     QVERIFY2(view, qPrintable(component.errorString()));
@@ -65,7 +65,7 @@ void tst_QmlListBenchmark::readOneElement()
         text = read.call(arguments).toString();
     }
     QCOMPARE(text, u"Line "_s + QString::number(lines / 2));
-    QVERIFY2(state.lyrics().constData() == lyrics.constData(), "reading never detached the stored list");
+    QVERIFY2(state.bluetoothDevices().constData() == devices.constData(), "reading never detached the stored list");
 }
 
 void tst_QmlListBenchmark::addOneClipToListView()

@@ -62,8 +62,10 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
                      [this] { layoutDidChange(); });
     QObject::connect(m_model.pdfQuickEdit()->state(), &PDFQuickEditState::pdfDocumentOpenChanged, m_rootModel.get(),
                      [this] { layoutDidChange(); });
-    for (auto changed : {&AppModelState::showsTrackDetailsChanged, &AppModelState::showsLyricsFocusChanged})
-        QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
+    QObject::connect(&m_model, &AppModelState::showsTrackDetailsChanged, m_rootModel.get(),
+                     [this] { layoutDidChange(); });
+    QObject::connect(m_model.lyrics()->state(), &LyricsState::showsLyricsFocusChanged, m_rootModel.get(),
+                     [this] { layoutDidChange(); });
     QObject::connect(m_model.agent()->state(), &AgentState::agentComposerHeightChanged, m_rootModel.get(),
                      [this] { layoutDidChange(); });
     // A band set up (or emptied) grows (or shrinks) with the deck; the states it is told by
@@ -281,7 +283,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.quranExpanded = m_model.quran()->state()->quranExpanded();
     settings.pdfDocumentOpen = m_model.pdfQuickEdit()->state()->pdfDocumentOpen();
     settings.showsTrackDetails = m_model.showsTrackDetails();
-    settings.showsLyricsFocus = m_model.showsLyricsFocus();
+    settings.showsLyricsFocus = m_model.lyrics()->state()->showsLyricsFocus();
     settings.layoutCardRowsHeight = m_model.layoutCardRowsHeight();
     settings.lyricsBandHeight = m_model.lyricsBandHeight();
     settings.unconfiguredBands = unconfiguredBands();

@@ -3,25 +3,18 @@
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneServices/Agent/AgentSession.h"
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
-
-namespace {
-
-/// The lyrics offset's bounds in seconds.
-constexpr double lyricsOffsetLimit = 10;
-
-} // namespace
 
 AppModelShell::AppModelShell(AppModel &model, QObject *parent)
     : ShellModel(parent)
     , m_model(model)
 {
-    for (const auto signal : {&AppModel::isExpandedChanged, &AppModel::focusEndChanged, &AppModel::isKeyboardLockedChanged,
-                              &AppModel::floatingLyricsEnabledChanged, &AppModel::menuBarLyricsEnabledChanged,
-                              &AppModel::floatingLyricsLockedChanged})
+    for (const auto signal : {&AppModel::isExpandedChanged, &AppModel::focusEndChanged, &AppModel::isKeyboardLockedChanged})
         connect(&model, signal, this, &ShellModel::observedStateChanged);
+    const LyricsState *lyrics = model.lyrics()->state();
+    for (const auto signal : {&LyricsState::floatingLyricsEnabledChanged, &LyricsState::menuBarLyricsEnabledChanged,
+                              &LyricsState::floatingLyricsLockedChanged})
+        connect(lyrics, signal, this, &ShellModel::observedStateChanged);
     connect(&model, &AppModel::mediaChanged, this, &ShellModel::observedStateChanged);
 
     // The session asks for its composer and its layout; the shell's callbacks carry it out.
@@ -48,9 +41,9 @@ bool AppModelShell::isExpanded() const { return m_model.isExpanded(); }
 MediaSnapshot AppModelShell::media() const { return m_model.media(); }
 std::optional<QDateTime> AppModelShell::focusEnd() const { return m_model.focusEnd(); }
 bool AppModelShell::isKeyboardLocked() const { return m_model.isKeyboardLocked(); }
-bool AppModelShell::floatingLyricsEnabled() const { return m_model.floatingLyricsEnabled(); }
-bool AppModelShell::menuBarLyricsEnabled() const { return m_model.menuBarLyricsEnabled(); }
-bool AppModelShell::floatingLyricsLocked() const { return m_model.floatingLyricsLocked(); }
+bool AppModelShell::floatingLyricsEnabled() const { return m_model.lyrics()->state()->floatingLyricsEnabled(); }
+bool AppModelShell::menuBarLyricsEnabled() const { return m_model.lyrics()->state()->menuBarLyricsEnabled(); }
+bool AppModelShell::floatingLyricsLocked() const { return m_model.lyrics()->state()->floatingLyricsLocked(); }
 qint64 AppModelShell::selectedDisplay() const { return m_model.selectedDisplay(); }
 bool AppModelShell::onboardingCompleted() const { return m_model.onboardingCompleted(); }
 void AppModelShell::setShowOnboarding(bool show) { m_model.setShowOnboarding(show); }
@@ -74,21 +67,11 @@ void AppModelShell::openDashboard(DashboardSection section)
 
 void AppModelShell::toggleKeyboardLock() { m_model.toggleKeyboardLock(); }
 
-void AppModelShell::setFloatingLyricsEnabled(bool enabled) { m_model.setFloatingLyricsEnabled(enabled); }
-void AppModelShell::setMenuBarLyricsEnabled(bool enabled) { m_model.setMenuBarLyricsEnabled(enabled); }
-void AppModelShell::setFloatingLyricsLocked(bool locked) { m_model.setFloatingLyricsLocked(locked); }
-
-void AppModelShell::nudgeLyricsOffset(double seconds)
-{
-    updateLyricsOffset(m_model.lyricsOffset() + seconds);
-}
-
-void AppModelShell::updateLyricsOffset(double seconds)
-{
-    const double clamped = std::clamp(seconds, -lyricsOffsetLimit, lyricsOffsetLimit);
-    if (clamped != m_model.lyricsOffset())
-        m_model.setLyricsOffset(clamped);
-}
+void AppModelShell::setFloatingLyricsEnabled(bool enabled) { m_model.lyrics()->setFloatingLyricsEnabled(enabled); }
+void AppModelShell::setMenuBarLyricsEnabled(bool enabled) { m_model.lyrics()->setMenuBarLyricsEnabled(enabled); }
+void AppModelShell::setFloatingLyricsLocked(bool locked) { m_model.lyrics()->setFloatingLyricsLocked(locked); }
+void AppModelShell::nudgeLyricsOffset(double seconds) { m_model.lyrics()->nudgeLyricsOffset(seconds); }
+void AppModelShell::updateLyricsOffset(double seconds) { m_model.lyrics()->updateLyricsOffset(seconds); }
 
 bool AppModelShell::addShortcutFromClipboard() { return m_model.addShortcutFromClipboard(); }
 

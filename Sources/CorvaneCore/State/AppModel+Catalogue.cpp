@@ -43,8 +43,7 @@ void AppModel::connectDerivedValues()
         connect(this, input, this, emitting(&AppModel::layoutCardRowsHeightChanged));
     }
     connect(this, &AppModelState::notchLayoutChanged, this, emitting(&AppModel::effectiveLayoutChanged));
-    for (auto input : {&AppModelState::notchLayoutChanged, &AppModelState::showsLyricsFocusChanged})
-        connect(this, input, this, emitting(&AppModel::lyricsBandHeightChanged));
+    connect(this, &AppModelState::notchLayoutChanged, this, emitting(&AppModel::lyricsBandHeightChanged));
     for (auto input : {&AppModelState::notchLayoutChanged, &AppModelState::layoutEditingChanged,
                        &AppModelState::cameraPreviewExpandedChanged})
         connect(this, input, this, emitting(&AppModel::layoutCardRowsHeightChanged));

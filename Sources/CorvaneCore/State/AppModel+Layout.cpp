@@ -188,7 +188,7 @@ NotchLayout AppModel::effectiveLayout() const
 double AppModel::lyricsBandHeight() const
 {
     const double height = notchLayout().bandHeight(ModuleID::lyrics);
-    return showsLyricsFocus() ? std::max<double>(height, DisplayMetrics::lyricsFocusBandHeight) : height;
+    return m_lyrics->state()->showsLyricsFocus() ? std::max<double>(height, DisplayMetrics::lyricsFocusBandHeight) : height;
 }
 
 double AppModel::layoutCardRowsHeight() const

@@ -128,7 +128,7 @@ bool AppModel::showsLockScreenMediaCard() const
 
 bool AppModel::showsLockScreenLyrics() const
 {
-    return LockScreenAnswers::showsLyrics(*this);
+    return LockScreenAnswers::showsLyrics(*this, m_lyrics->state());
 }
 
 bool AppModel::wantsLockScreenDeck() const

@@ -4,7 +4,6 @@
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Media/ArtworkPalette.h"
 #include "CorvaneServices/Media/ArtworkService.h"
-#include "CorvaneServices/Media/LyricsService.h"
 #include "CorvaneServices/Media/MediaService.h"
 
 #include <cmath>
@@ -137,9 +136,9 @@ QCoro::Task<void> AppModel::refreshMedia(bool forceAssets)
         co_return;
     if (!artwork().isNull())
         setArtwork(QImage());
-    setLyrics({});
 
     if (!next.isAvailable()) {
+        m_lyrics->clearLyrics();
         if (showsTrackDetails()) {
             setShowsTrackDetails(false);
             Q_EMIT layoutChanged();
@@ -147,20 +146,20 @@ QCoro::Task<void> AppModel::refreshMedia(bool forceAssets)
         co_return;
     }
 
-    // Both fetches start now and run side by side.
+    // Both fetches start now and run side by side; the lyrics feature drops its answer when
+    // another track has been asked for meanwhile.
     QCoro::Task<QImage> artworkFetch = artworkService().artwork(next);
-    QCoro::Task<QList<LyricLine>> lyricsFetch = lyricsService().lyrics(next.artist, next.title);
+    QCoro::Task<void> lyricsFetch = m_lyrics->loadLyrics(next);
     const QImage image = co_await artworkFetch;
     if (!self)
         co_return;
-    const QList<LyricLine> lines = co_await lyricsFetch;
+    // The artwork shows once the lines have come too.
+    co_await lyricsFetch;
     if (!self)
         co_return;
-    // Another track is shown by now: these belong to the old one.
-    if (media().identity() != next.identity())
-        co_return;
-    setArtwork(image);
-    setLyrics(lines);
+    // Another track is shown by now: the artwork belongs to the old one.
+    if (media().identity() == next.identity())
+        setArtwork(image);
 }
 
 void AppModel::send(const PlayerCommand &asked)

@@ -6,7 +6,6 @@
 #include "CorvaneServices/Desktop/DesktopFiles.h"
 
 #include "CorvaneModels/Calendar/FocusTimeline.h"
-#include "CorvaneModels/Markets/LyricsTimeline.h"
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/Devices/AirDropService.h"
@@ -196,28 +195,12 @@ void AppModel::revealAudioRecording(const AudioRecording &recording)
         desktopFiles().reveal(recording.url);
 }
 
-void AppModel::toggleLyricsFocus()
-{
-    setShowsLyricsFocus(!showsLyricsFocus());
-    Q_EMIT layoutChanged();
-}
-
 void AppModel::toggleTrackDetails()
 {
     if (!media().isAvailable())
         return;
     setShowsTrackDetails(!showsTrackDetails());
     Q_EMIT layoutChanged();
-}
-
-void AppModel::seek(const LyricLine &line)
-{
-    send({PlayerCommand::Seek{std::max(0.0, line.time - lyricsOffset())}});
-}
-
-double AppModel::lyricProgress(const QDateTime &date, qsizetype index) const
-{
-    return LyricsTimeline::progress(lyrics(), currentPosition(date) + lyricsOffset(), index);
 }
 
 void AppModel::openCalendarEvent()

@@ -73,9 +73,6 @@ bool AppModel::applySetting(QLatin1StringView key, const QVariant &value)
     case SettingsTable::Effect::hoverBeam:
         Q_EMIT hoverBeamChanged();
         break;
-    case SettingsTable::Effect::lyricsPresentation:
-        Q_EMIT lyricsPresentationChanged();
-        break;
     }
     return true;
 }
@@ -257,16 +254,6 @@ void AppModel::setPCMReactiveEnabled(bool on)
     } else {
         audioSpectrumService().stop();
     }
-}
-
-void AppModel::setFloatingLyricsHideUntilHover(bool on)
-{
-    applySetting(SettingKeys::floatingLyricsHideUntilHover, on);
-}
-
-void AppModel::updateFloatingLyricsOpacity(double opacity)
-{
-    applySetting(SettingKeys::floatingLyricsOpacity, opacity);
 }
 
 void AppModel::setClockUses24Hour(bool on)

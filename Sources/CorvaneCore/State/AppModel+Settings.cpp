@@ -47,7 +47,7 @@ void AppModel::readSettings()
     readModules();
     // After the module order and the enabled set are final.
     loadLayout();
-    readLyricsWindow();
+    m_lyrics->load(SettingsReader(defaults()));
     readCompactWave();
     readToolsAndGlances();
     readMarketsBooksTodosAndQuran();
@@ -313,15 +313,6 @@ void AppModel::readModules()
         store.set(SettingKeys::moduleOrder, orderRaw);
         store.set(SettingKeys::enabledModules, enabledRaw);
     }
-}
-
-void AppModel::readLyricsWindow()
-{
-    readSettingGroup(SettingsTable::Group::lyricsWindow);
-    const SettingsReader read(defaults());
-    setFloatingLyricsFontDesign(read.storedText(SettingKeys::floatingLyricsFontDesign));
-    setFloatingLyricsColorChoice(read.storedText(SettingKeys::floatingLyricsColorChoice));
-    setFloatingLyricsCustomColorHex(read.storedText(SettingKeys::floatingLyricsCustomColorHex));
 }
 
 void AppModel::readCompactWave()

@@ -291,6 +291,15 @@ void AppModel::createFeatures()
         .usage = *m_aiUsageService,
         .hooks = *m_agentHooks,
     }, this);
+    m_lyrics = new LyricsFeature(featureContext(), LyricsServices{
+        .lyrics = *m_lyricsService,
+        .position = [this](const QDateTime &date) { return currentPosition(date); },
+        .mediaAvailable = [this] { return media().isAvailable(); },
+    }, this);
+    connect(m_lyrics, &LyricsFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
+    connect(m_lyrics, &LyricsFeature::seekRequested, this,
+            [this](double seconds) { send(PlayerCommand{PlayerCommand::Seek{seconds}}); });
+    connect(m_lyrics->state(), &LyricsState::showsLyricsFocusChanged, this, &AppModel::lyricsBandHeightChanged);
 }
 
 void AppModel::createPrayer()

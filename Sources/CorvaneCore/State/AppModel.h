@@ -6,7 +6,6 @@
 #include "ExpandedCorner.h"
 #include "LoopStepRuns.h"
 #include "FeedbackOutcome.h"
-#include "LyricPair.h"
 #include "MediaKey.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
@@ -161,13 +160,13 @@ public:
     [[nodiscard]] DeliveryFeature *delivery() const { return m_delivery; }
     [[nodiscard]] AgentFeature *agent() const { return m_agent; }
     [[nodiscard]] AIUsageFeature *aiUsage() const { return m_aiUsage; }
+    [[nodiscard]] LyricsFeature *lyrics() const { return m_lyrics; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
     [[nodiscard]] MediaService &mediaService() const { return *m_mediaService; }
     [[nodiscard]] AudioRecorderService &audioRecorder() const { return *m_audioRecorder; }
-    [[nodiscard]] LyricsService &lyricsService() const { return *m_lyricsService; }
     [[nodiscard]] ArtworkService &artworkService() const { return *m_artworkService; }
     [[nodiscard]] FootballService &footballService() const { return *m_footballService; }
     [[nodiscard]] DictionaryService &dictionaryService() const { return *m_dictionaryService; }
@@ -380,8 +379,8 @@ public:
     void send(const PlayerCommand &command);
     void refreshAudioRecordings();
 
-    // media: now playing, player commands and media keys (AppModel+Media.cpp), lyric timing
-    // and the lyrics window's switches (AppModel+Lyrics.cpp), M3U playback (AppModel+M3U.cpp).
+    // media: now playing, player commands and media keys (AppModel+Media.cpp), M3U playback
+    // (AppModel+M3U.cpp); the lyrics are the lyrics feature's.
     /// Playback started between two samples: the next one is available and playing and the
     /// previous one was not both, once a sample has been seen.
     [[nodiscard]] static bool didStartPlaying(const MediaSnapshot &previous, const MediaSnapshot &next,
@@ -409,34 +408,6 @@ public:
     Q_INVOKABLE void send(const QString &command, double seconds = 0);
     /// Asks the panel to fit a height a view changed (the track details opened or closed).
     Q_INVOKABLE void notifyLayoutChange();
-
-    /// The line sung at `date` and the one after it, or the placeholders without lines.
-    Q_INVOKABLE LyricPair lyric(const QDateTime &date) const;
-    /// The pair shown for line `index` of `lines` (the first for none), or the placeholders for
-    /// a track with or without media when there are no lines.
-    [[nodiscard]] static LyricPair lyricOf(const QList<LyricLine> &lines, std::optional<qsizetype> index,
-                                           bool mediaAvailable);
-    /// The index in `lyrics` of the line sung at `date`; none without lines.
-    [[nodiscard]] std::optional<qsizetype> lyricIndex(const QDateTime &date) const;
-    /// lyricIndex() for QML: the index, or undefined.
-    Q_INVOKABLE QVariant qmlLyricIndex(const QDateTime &date) const;
-    struct PointRange {
-        double lower;
-        double upper;
-    };
-    /// The font sizes of the floating lyrics, in points.
-    static constexpr PointRange floatingLyricsFontRange{18, 52};
-    /// The most the lyrics offset moves the lines, either way, in seconds.
-    static constexpr double lyricsOffsetLimit = 10;
-    Q_INVOKABLE void updateFloatingLyricsFontSize(double size);
-    // The switches store and tell the lyrics window only on a change; creation and plain
-    // forwarded writes go through AppModelState's setters of the same name.
-    Q_INVOKABLE void setFloatingLyricsEnabled(bool on);
-    Q_INVOKABLE void setMenuBarLyricsEnabled(bool on);
-    Q_INVOKABLE void setFloatingLyricsLocked(bool on);
-    Q_INVOKABLE void setHideFloatingLyricsWhenPaused(bool on);
-    Q_INVOKABLE void updateLyricsOffset(double seconds);
-    Q_INVOKABLE void nudgeLyricsOffset(double delta);
 
     /// Loads the playlist at `source` (trimmed) and keeps it; one load at a time.
     QCoro::Task<void> loadM3U(QString source);
@@ -798,8 +769,6 @@ public:
     Q_INVOKABLE void updateCompactWaveIntensity(double intensity);
     /// Stores the switch and starts or stops the spectrum on every call.
     Q_INVOKABLE void setPCMReactiveEnabled(bool on);
-    Q_INVOKABLE void setFloatingLyricsHideUntilHover(bool on);
-    Q_INVOKABLE void updateFloatingLyricsOpacity(double opacity);
     Q_INVOKABLE void setClockUses24Hour(bool on);
     Q_INVOKABLE void setClockUsesUTC(bool on);
     Q_INVOKABLE void setClockShowsSeconds(bool on);
@@ -1139,13 +1108,8 @@ public:
     Q_INVOKABLE void toggleAudioPlayback(const AudioRecording &recording);
     Q_INVOKABLE void deleteAudioRecording(const AudioRecording &recording);
     Q_INVOKABLE void revealAudioRecording(const AudioRecording &recording);
-    Q_INVOKABLE void toggleLyricsFocus();
     /// Only while something plays.
     Q_INVOKABLE void toggleTrackDetails();
-    /// Seeks the player to the line, allowing for the lyrics offset; never before 0.
-    Q_INVOKABLE void seek(const LyricLine &line);
-    /// How far the player is through the line `index`, 0 to 1.
-    Q_INVOKABLE double lyricProgress(const QDateTime &date, qsizetype index) const;
     /// Opens the calendar's event link (web and mail only), else the Dashboard's overview.
     Q_INVOKABLE void openCalendarEvent();
     /// Join: the calendar's event, else the first of the timeline that has not ended.
@@ -1183,8 +1147,6 @@ Q_SIGNALS:
     void hoverBeamChanged();
     /// The Dashboard window should come forward.
     void dashboardRequested();
-    /// A lyrics switch or the offset changed.
-    void lyricsPresentationChanged();
     void searchOpened();
     void searchClosed();
     /// true expands, false collapses, none toggles. With nothing connected requestExpand()
@@ -1294,7 +1256,6 @@ private:
     void readLocationAndPrayer();
     void readLinksAndNotes();
     void readModules();
-    void readLyricsWindow();
     void readCompactWave();
     void readToolsAndGlances();
     void readMarketsBooksTodosAndQuran();
@@ -1363,6 +1324,7 @@ private:
     DeliveryFeature *m_delivery = nullptr;
     AgentFeature *m_agent = nullptr;
     AIUsageFeature *m_aiUsage = nullptr;
+    LyricsFeature *m_lyrics = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;
@@ -1392,7 +1354,6 @@ private:
     StreamPlayer &ensureM3UPlayer();
     void observeM3UItem();
     /// Sets the stored switch `key` through `write` when `on` differs from `current`.
-    void storeLyricsSwitch(bool current, bool on, const FlagSetting &row, void (AppModelState::*write)(bool));
     /// Cancelled when the model goes, so its waits end at once.
     struct MediaStop {
         CancellationToken token;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneFeatures/Lyrics/LyricsState.h"
 #include "CorvaneFeatures/Prayer/PrayerState.h"
 #include "CorvaneModels/Calendar/CalendarContext.h"
 #include "CorvaneModels/LockScreen/LockScreenPrayerCard.h"
@@ -11,10 +12,10 @@
 #include <optional>
 
 /// What the lock screen shows, worked out from anything that holds the model's lock-screen
-/// values under the model's names (lockScreenPreferences(), media(), battery(), lyrics()): the
-/// model itself, or the feature state a view is handed; whether a forecast and an event are
-/// shown comes from the weather's and the calendar's own states, the prayer and its adhan from
-/// the prayer's state (none shows no prayer). One rule for both, so the preview shows what the
+/// values under the model's names (lockScreenPreferences(), media(), battery()): the model
+/// itself, or the feature state a view is handed; whether a forecast and an event are shown
+/// comes from the weather's and the calendar's own states, the prayer and its adhan from the
+/// prayer's state (none shows no prayer), the lines from the lyrics' state (none shows none). One rule for both, so the preview shows what the
 /// model answers.
 namespace LockScreenAnswers {
 
@@ -53,9 +54,9 @@ template <typename Values>
 
 /// Lyrics inside the media card: wanted and the track has timed lines.
 template <typename Values>
-[[nodiscard]] bool showsLyrics(const Values &values)
+[[nodiscard]] bool showsLyrics(const Values &values, const LyricsState *lyrics)
 {
-    return values.lockScreenPreferences().lyrics && !values.lyrics().isEmpty();
+    return values.lockScreenPreferences().lyrics && lyrics && !lyrics->lyrics().isEmpty();
 }
 
 /// Whether the deck has anything to hold: the media card is wanted (even with nothing

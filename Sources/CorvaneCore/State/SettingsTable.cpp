@@ -135,24 +135,6 @@ const std::array table{
     from(SettingKeys::hoverBeamBrightness, {.group = lightEffects, .effect = hoverBeam, CORVANE_SETTING(double, hoverBeamBrightness, HoverBeamBrightness)}),
     from(SettingKeys::hoverBeamWidth, {.group = lightEffects, .effect = hoverBeam, CORVANE_SETTING(double, hoverBeamWidth, HoverBeamWidth)}),
 
-    // The floating lyrics window and the top-bar lyric. The switches of the window's content
-    // store themselves on every assignment (their key flag in the model's table).
-    from(SettingKeys::floatingLyricsEnabled, {.group = lyricsWindow, .effect = lyricsPresentation, CORVANE_SETTING(bool, floatingLyricsEnabled, FloatingLyricsEnabled)}),
-    from(SettingKeys::menuBarLyricsEnabled, {.group = lyricsWindow, .effect = lyricsPresentation, CORVANE_SETTING(bool, menuBarLyricsEnabled, MenuBarLyricsEnabled)}),
-    from(SettingKeys::floatingLyricsLocked, {.group = lyricsWindow, .effect = lyricsPresentation, CORVANE_SETTING(bool, floatingLyricsLocked, FloatingLyricsLocked)}),
-    from(SettingKeys::hideFloatingLyricsWhenPaused, {.group = lyricsWindow, .effect = lyricsPresentation, CORVANE_SETTING(bool, hideFloatingLyricsWhenPaused, HideFloatingLyricsWhenPaused)}),
-    from(SettingKeys::floatingLyricsHideUntilHover, {.group = lyricsWindow, .effect = lyricsPresentation, CORVANE_SETTING(bool, floatingLyricsHideUntilHover, FloatingLyricsHideUntilHover)}),
-    from(SettingKeys::lyricsOffset, {.group = lyricsWindow, .effect = lyricsPresentation, CORVANE_SETTING(double, lyricsOffset, LyricsOffset)}),
-    from(SettingKeys::floatingLyricsFontSize, {.group = lyricsWindow, CORVANE_SETTING(double, floatingLyricsFontSize, FloatingLyricsFontSize)}),
-    from(SettingKeys::floatingLyricsOpacity, {.group = lyricsWindow, CORVANE_SETTING(double, floatingLyricsOpacity, FloatingLyricsOpacity)}),
-    from(SettingKeys::floatingLyricsShowsArtwork, {.group = lyricsWindow, .write = always, CORVANE_SETTING(bool, floatingLyricsShowsArtwork, FloatingLyricsShowsArtwork)}),
-    from(SettingKeys::floatingLyricsShowsTitle, {.group = lyricsWindow, .write = always, CORVANE_SETTING(bool, floatingLyricsShowsTitle, FloatingLyricsShowsTitle)}),
-    from(SettingKeys::floatingLyricsShowsArtist, {.group = lyricsWindow, .write = always, CORVANE_SETTING(bool, floatingLyricsShowsArtist, FloatingLyricsShowsArtist)}),
-    from(SettingKeys::floatingLyricsShowsOffset, {.group = lyricsWindow, .write = always, CORVANE_SETTING(bool, floatingLyricsShowsOffset, FloatingLyricsShowsOffset)}),
-    from(SettingKeys::floatingLyricsHighlightsCurrentLine, {.group = lyricsWindow, .write = always, CORVANE_SETTING(bool, floatingLyricsHighlightsCurrentLine, FloatingLyricsHighlightsCurrentLine)}),
-    from(SettingKeys::floatingLyricsShowsUpcomingLine, {.group = lyricsWindow, .write = always, CORVANE_SETTING(bool, floatingLyricsShowsUpcomingLine, FloatingLyricsShowsUpcomingLine)}),
-    from(SettingKeys::floatingLyricsKaraoke, {.group = lyricsWindow, .write = always, CORVANE_SETTING(bool, floatingLyricsKaraoke, FloatingLyricsKaraoke)}),
-
     // The compact wave. The beat-reactive switch starts or stops the spectrum on every call.
     from(SettingKeys::compactWaveStyle, {.group = compactWave, CORVANE_SETTING(CompactWaveStyle, compactWaveStyle, CompactWaveStyle)}),
     from(SettingKeys::compactWaveTint, {.group = compactWave, CORVANE_SETTING(CompactWaveTint, compactWaveTint, CompactWaveTint)}),

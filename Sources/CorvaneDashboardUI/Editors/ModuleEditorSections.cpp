@@ -41,7 +41,7 @@ constexpr EditorRows makeEditorRows()
         {workflows, "WorkflowsEditorSection", "delivery"},
         {clickUp, "ClickUpEditorSection", "clickUp,integrationsPage"},
         {dictionary, "DictionaryEditorSection", "dictionaryEditor"},
-        {lyrics, "LyricsEditorSection", "generalSettingsLyrics"},
+        {lyrics, "LyricsEditorSection", "lyrics"},
         {weather, "WeatherEditorSection", "location,weather"},
         {leagueTable, "LeagueTableEditorSection", "footballEditor"},
         {fixtures, "FixturesEditorSection", "footballEditor"},

@@ -146,6 +146,7 @@ Rectangle {
         IntegrationsView {
             integrations: detail.features.integrationsPage
             calendar: detail.features.calendar
+            lyrics: detail.features.lyrics
             clickUp: detail.features.clickUp
             storeAccounts: detail.features.storeAccountCards
         }

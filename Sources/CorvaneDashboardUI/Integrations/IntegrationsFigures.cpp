@@ -60,6 +60,17 @@ void IntegrationsFigures::setCalendar(CalendarFeatureState *calendar)
     Q_EMIT changed();
 }
 
+void IntegrationsFigures::setLyrics(LyricsState *lyrics)
+{
+    if (m_lyrics == lyrics)
+        return;
+    m_lyrics = lyrics;
+    watch(lyrics, m_lyricsConnections);
+    m_now = QDateTime::currentDateTimeUtc();
+    Q_EMIT lyricsChanged();
+    Q_EMIT changed();
+}
+
 void IntegrationsFigures::setNow(const QDateTime &now)
 {
     if (m_now == now)
@@ -94,12 +105,12 @@ QString IntegrationsFigures::reloadTip() const
 QString IntegrationsFigures::lyricsStatus() const
 {
     // No singular form: one line is "1 timed lines" too.
-    return lyricsConnected() ? QString::number(m_page->lyrics().size()) + u" timed lines"_s : u"No synced lines"_s;
+    return lyricsConnected() ? QString::number(m_lyrics->lyrics().size()) + u" timed lines"_s : u"No synced lines"_s;
 }
 
 bool IntegrationsFigures::lyricsConnected() const
 {
-    return m_page && !m_page->lyrics().isEmpty();
+    return m_lyrics && !m_lyrics->lyrics().isEmpty();
 }
 
 QString IntegrationsFigures::toggleShortcut() const

@@ -5,6 +5,7 @@
 #include "CorvaneCore/State/Features/IntegrationsPageState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/ClickUp/ClickUpState.h"
+#include "CorvaneFeatures/Lyrics/LyricsState.h"
 #include "CorvaneSharedUI/Pickers/SettingsChoice.h"
 
 #include <QtCore/QDateTime>
@@ -13,7 +14,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// What the Integrations page's cards and the ClickUp settings write, worked out from their
-/// states (the page's, ClickUp's and the calendar's): the status line and connected mark of each card the page dresses, the calendar
+/// states (the page's, ClickUp's, the calendar's and the lyrics'): the status line and connected mark of each card the page dresses, the calendar
 /// card's access button, the shortcut rows, and the ClickUp form's rows and task summary.
 /// Recomputed whenever a value of either state changes; `now` is then the current time.
 class IntegrationsFigures : public QObject
@@ -23,6 +24,8 @@ class IntegrationsFigures : public QObject
     Q_PROPERTY(IntegrationsPageState *pageState READ page WRITE setPage NOTIFY pageChanged FINAL)
     Q_PROPERTY(ClickUpState *clickUpState READ clickUp WRITE setClickUp NOTIFY clickUpChanged FINAL)
     Q_PROPERTY(CalendarFeatureState *calendarState READ calendar WRITE setCalendar NOTIFY calendarChanged FINAL)
+    /// The lyrics feature's state; without it the lyrics card shows no lines.
+    Q_PROPERTY(LyricsState *lyricsState READ lyrics WRITE setLyrics NOTIFY lyricsChanged FINAL)
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
     // The page's cards.
     Q_PROPERTY(QString musicStatus READ musicStatus NOTIFY changed FINAL)
@@ -62,6 +65,8 @@ public:
     void setClickUp(ClickUpState *clickUp);
     [[nodiscard]] CalendarFeatureState *calendar() const { return m_calendar; }
     void setCalendar(CalendarFeatureState *calendar);
+    [[nodiscard]] LyricsState *lyrics() const { return m_lyrics; }
+    void setLyrics(LyricsState *lyrics);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -98,6 +103,7 @@ Q_SIGNALS:
     void pageChanged();
     void clickUpChanged();
     void calendarChanged();
+    void lyricsChanged();
     void changed();
 
 private Q_SLOTS:
@@ -111,8 +117,10 @@ private:
     QPointer<IntegrationsPageState> m_page;
     QPointer<ClickUpState> m_clickUp;
     QPointer<CalendarFeatureState> m_calendar;
+    QPointer<LyricsState> m_lyrics;
     QDateTime m_now;
     QList<QMetaObject::Connection> m_pageConnections;
     QList<QMetaObject::Connection> m_clickUpConnections;
     QList<QMetaObject::Connection> m_calendarConnections;
+    QList<QMetaObject::Connection> m_lyricsConnections;
 };

@@ -14,6 +14,8 @@ DashboardPage {
 
     required property IntegrationsPageState integrations
     required property CalendarFeature calendar
+    /// The lyrics card's feature; without it the card shows no lines.
+    property LyricsFeature lyrics: null
     /// The ClickUp card's feature; without it (a page shown without the model) the card is left out.
     property ClickUpFeature clickUp: null
     /// The store account cards close the page; without this state they are left out.
@@ -23,6 +25,7 @@ DashboardPage {
         pageState: page.integrations
         clickUpState: page.clickUp ? page.clickUp.state : null
         calendarState: page.calendar.state
+        lyricsState: page.lyrics ? page.lyrics.state : null
     }
 
     maximumContentWidth: 1000

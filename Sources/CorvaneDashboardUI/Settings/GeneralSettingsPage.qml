@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -12,6 +13,8 @@ DashboardPage {
 
     required property GeneralSettingsState generalSettings
     required property FeedbackFormState feedbackForm
+    /// The top-bar lyric's switch is the lyrics feature's.
+    required property LyricsFeature lyrics
     // True while the restore confirmation is open.
     property bool confirmsReset: false
 
@@ -78,9 +81,9 @@ DashboardPage {
         SettingsToggleRow {
             objectName: "menuBarLyricRow"
             label: qsTr("Show current lyric in the menu bar")
-            checked: page.generalSettings.menuBarLyricsEnabled
+            checked: page.lyrics.state.menuBarLyricsEnabled
             dark: page.dark
-            onToggled: on => page.generalSettings.menuBarLyricsEnabled = on
+            onToggled: on => page.lyrics.setMenuBarLyricsEnabled(on)
             Layout.fillWidth: true
         }
     }

@@ -27,6 +27,7 @@ ContextLoader {
         GeneralSettingsPage {
             generalSettings: view.features.generalSettings
             feedbackForm: view.features.feedbackForm
+            lyrics: view.features.lyrics
 
             ShortcutSettingsSection {
                 shortcutSettings: view.features.shortcutSettings
@@ -47,7 +48,7 @@ ContextLoader {
             maximumContentWidth: 1000
 
             LyricsSettingsControls {
-                lyrics: view.features.generalSettingsLyrics
+                lyrics: view.features.lyrics
                 Layout.fillWidth: true
             }
         }

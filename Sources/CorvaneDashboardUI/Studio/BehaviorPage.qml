@@ -25,6 +25,8 @@ ColumnLayout {
     property PrayerFeature prayer: null
     /// The place the prayer card names.
     property LocationFeature location: null
+    /// The lyrics feature for the preview's media card.
+    property LyricsFeature lyrics: null
     property bool dark: Appearance.dashboardDark
 
     spacing: 8
@@ -90,6 +92,7 @@ ColumnLayout {
             calendar: page.calendar
             prayer: page.prayer
             location: page.location
+            lyrics: page.lyrics
         }
     }
 }

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -17,7 +18,7 @@ ColumnLayout {
     required property StudioGeometryState geometry
     required property StudioLayoutState studioLayout
     // The lyric line of the preview's lyrics band.
-    property LyricsState lyrics: null
+    property LyricsFeature lyrics: null
     property bool dark: Appearance.dashboardDark
 
     spacing: 18

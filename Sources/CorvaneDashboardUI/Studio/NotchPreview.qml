@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.DashboardUI
@@ -17,7 +18,7 @@ Item {
 
     required property StudioGeometryState geometry
     // The lyrics band's line is read from here; none leaves that line empty.
-    property LyricsState lyrics: null
+    property LyricsFeature lyrics: null
     property bool dark: Appearance.dashboardDark
     readonly property alias figures: figures
     // When the lyrics band's line was last read.

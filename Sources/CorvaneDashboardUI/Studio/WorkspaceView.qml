@@ -103,6 +103,7 @@ DashboardPage {
                 calendar: studio.features.calendar ? studio.features.calendar.state : null
                 prayer: studio.features.prayer
                 location: studio.features.location
+                lyrics: studio.features.lyrics
                 dark: studio.dark
                 Layout.fillWidth: true
             }

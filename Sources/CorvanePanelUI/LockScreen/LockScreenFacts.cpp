@@ -89,6 +89,16 @@ void LockScreenFacts::setLocation(LocationState *location)
     Q_EMIT locationChanged();
 }
 
+void LockScreenFacts::setLyrics(LyricsState *lyrics)
+{
+    if (m_lyrics == lyrics)
+        return;
+    m_lyrics = lyrics;
+    StatePropertyWatch::follow(m_lyricsConnections, lyrics, this, "update()");
+    update();
+    Q_EMIT lyricsChanged();
+}
+
 void LockScreenFacts::setNow(const QDateTime &now)
 {
     if (m_now == now)
@@ -120,7 +130,7 @@ void LockScreenFacts::update()
     m_showsCalendar = sections.calendar();
     m_contentHeight = sections.contentHeight();
     m_showsMediaCard = LockScreenAnswers::showsMediaCard(state);
-    m_showsLyrics = LockScreenAnswers::showsLyrics(state);
+    m_showsLyrics = LockScreenAnswers::showsLyrics(state, m_lyrics);
     m_wantsDeck = LockScreenAnswers::wantsDeck(state, m_prayer, m_now);
 
     const MediaSnapshot &media = state.media();
@@ -134,10 +144,10 @@ void LockScreenFacts::update()
     m_lyricLine.clear();
     m_lyricIsInstrumental = false;
     m_nextLyricLine.clear();
-    const QList<LyricLine> &lyrics = state.lyrics();
     if (m_state && m_showsLyrics) {
+        const QList<LyricLine> &lyrics = m_lyrics->lyrics();
         const std::optional<qsizetype> index =
-            LyricsTimeline::activeIndex(lyrics, m_state->currentPosition(m_now) + state.lyricsOffset());
+            LyricsTimeline::activeIndex(lyrics, m_state->currentPosition(m_now) + m_lyrics->lyricsOffset());
         if (index && *index >= 0 && *index < lyrics.size()) {
             m_lyricIsInstrumental = lyrics[*index].isInstrumental();
             m_lyricLine = lyrics[*index].text;

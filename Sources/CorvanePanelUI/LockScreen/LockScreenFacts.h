@@ -5,6 +5,7 @@
 #include "CorvaneCore/State/Features/LockScreenState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/Location/LocationState.h"
+#include "CorvaneFeatures/Lyrics/LyricsState.h"
 #include "CorvaneFeatures/Prayer/PrayerState.h"
 #include "CorvaneFeatures/Weather/WeatherState.h"
 
@@ -36,6 +37,8 @@ class LockScreenFacts : public QObject
     Q_PROPERTY(PrayerState *prayer READ prayer WRITE setPrayer NOTIFY prayerChanged FINAL)
     /// The place the prayer card names; none names none.
     Q_PROPERTY(LocationState *location READ location WRITE setLocation NOTIFY locationChanged FINAL)
+    /// The lyrics feature's state; without it the media card shows no lines.
+    Q_PROPERTY(LyricsState *lyrics READ lyrics WRITE setLyrics NOTIFY lyricsChanged FINAL)
     /// The time the answers are for: the views' clock tick.
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY nowChanged FINAL)
 
@@ -103,6 +106,8 @@ public:
     void setPrayer(PrayerState *prayer);
     [[nodiscard]] LocationState *location() const { return m_location; }
     void setLocation(LocationState *location);
+    [[nodiscard]] LyricsState *lyrics() const { return m_lyrics; }
+    void setLyrics(LyricsState *lyrics);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -149,6 +154,7 @@ Q_SIGNALS:
     void calendarChanged();
     void prayerChanged();
     void locationChanged();
+    void lyricsChanged();
     void nowChanged();
     /// Any answer may have changed.
     void changed();
@@ -164,6 +170,8 @@ private:
     QList<QMetaObject::Connection> m_weatherConnections;
     QPointer<CalendarFeatureState> m_calendar;
     QList<QMetaObject::Connection> m_calendarConnections;
+    QPointer<LyricsState> m_lyrics;
+    QList<QMetaObject::Connection> m_lyricsConnections;
     QPointer<PrayerState> m_prayer;
     QPointer<LocationState> m_location;
     QList<QMetaObject::Connection> m_locationConnections;

@@ -67,8 +67,8 @@ public:
     /// must look again: a short tick while the active line's progress shows and moves, else
     /// the wait for the next line; -1 when nothing is left to change.
     Q_INVOKABLE [[nodiscard]] static int msUntilChange(const QVariant &lines, double time, bool showsProgress);
-    /// The lyric lines of an array of {time, text}, numbered in order, as a LyricsState made
-    /// without the model (in a test) is given its lines.
+    /// The lyric lines of an array of {time, text}, numbered in order, as a lyrics feature on
+    /// test parts is given its lines.
     Q_INVOKABLE [[nodiscard]] static QVariant lines(const QVariant &fields);
     /// The now-playing track the lyric views read from the model's snapshot, or from a plain
     /// object of isAvailable, isPlaying, title and artist; all empty for neither.

@@ -44,7 +44,7 @@ struct LyricsModel {
         media.position = position;
         media.isPlaying = playing;
         model.setMedia(media);
-        model.setLyrics({{0, 10, u"first line"_s}, {1, 20, u"second line"_s}});
+        model.lyrics()->state()->setLyrics({{0, 10, u"first line"_s}, {1, 20, u"second line"_s}});
     }
 };
 
@@ -192,13 +192,13 @@ void tst_LyricsPresentationController::lockingMakesTheWindowClickThrough()
     LyricsModel lyrics;
     LyricsPresentationController controller(lyrics.model, nullptr, true);
     QVERIFY(!controller.panel().flags().testFlag(Qt::WindowTransparentForInput));
-    lyrics.model.setFloatingLyricsLocked(true);
+    lyrics.model.lyrics()->setFloatingLyricsLocked(true);
     QVERIFY(controller.panel().flags().testFlag(Qt::WindowTransparentForInput));
     QVERIFY(controller.panel().isVisible());
     QCOMPARE(controller.menu().actions().at(5)->text(), u"Unlock Floating Lyrics"_s);
     // The tray menu is the way back.
     controller.menu().actions().at(5)->trigger();
-    QVERIFY(!lyrics.model.floatingLyricsLocked());
+    QVERIFY(!lyrics.model.lyrics()->state()->floatingLyricsLocked());
     QVERIFY(!controller.panel().flags().testFlag(Qt::WindowTransparentForInput));
 }
 
@@ -224,7 +224,7 @@ void tst_LyricsPresentationController::hideUntilHoverFadesAndReturns()
         QVERIFY(panel.mask().contains(QPoint(360, 95)));
     }
 
-    lyrics.model.setFloatingLyricsHideUntilHover(true);
+    lyrics.model.lyrics()->setFloatingLyricsHideUntilHover(true);
     QVERIFY(controller.isPolling());
     QCOMPARE(panel.opacity(), 0.0);
     QVERIFY(panel.isClickThrough());
@@ -236,13 +236,13 @@ void tst_LyricsPresentationController::hideUntilHoverFadesAndReturns()
     QVERIFY(!panel.isClickThrough());
 
     // Locked, the window shows under the pointer but lets clicks through.
-    lyrics.model.setFloatingLyricsLocked(true);
+    lyrics.model.lyrics()->setFloatingLyricsLocked(true);
     QCOMPARE(panel.opacity(), 1.0);
     QVERIFY(panel.isClickThrough());
 
     QCursor::setPos(5, 5);
     QTRY_COMPARE(panel.opacity(), 0.0);
-    lyrics.model.setFloatingLyricsHideUntilHover(false);
+    lyrics.model.lyrics()->setFloatingLyricsHideUntilHover(false);
     QCOMPARE(panel.opacity(), 1.0);
     QVERIFY(!controller.isPolling());
 }
@@ -277,7 +277,7 @@ void tst_LyricsPresentationController::nothingRunsWhileNothingPlays()
     QVERIFY(!controller.isPolling());
     lyrics.play(12, true);
     // Hidden while paused, pausing stops the clock too.
-    lyrics.model.setHideFloatingLyricsWhenPaused(true);
+    lyrics.model.lyrics()->setHideFloatingLyricsWhenPaused(true);
     lyrics.play(12, false);
     QVERIFY(!controller.panel().isVisible());
     QVERIFY(!controller.isPolling());
@@ -309,19 +309,19 @@ void tst_LyricsPresentationController::menuRowsAndCommands()
 
     rows.at(8)->trigger();
     rows.at(8)->trigger();
-    QCOMPARE(lyrics.model.lyricsOffset(), 1.0);
+    QCOMPARE(lyrics.model.lyrics()->state()->lyricsOffset(), 1.0);
     QCOMPARE(rows.at(7)->text(), u"Timing Offset \u00B7 +1.0s"_s);
     rows.at(9)->trigger();
-    QCOMPARE(lyrics.model.lyricsOffset(), 0.5);
+    QCOMPARE(lyrics.model.lyrics()->state()->lyricsOffset(), 0.5);
     rows.at(10)->trigger();
-    QCOMPARE(lyrics.model.lyricsOffset(), 0.0);
+    QCOMPARE(lyrics.model.lyrics()->state()->lyricsOffset(), 0.0);
 
     rows.at(4)->trigger();
-    QVERIFY(lyrics.model.menuBarLyricsEnabled());
+    QVERIFY(lyrics.model.lyrics()->state()->menuBarLyricsEnabled());
     QVERIFY(rows.at(4)->isChecked());
     QCOMPARE(controller.presentation().trayToolTip, u"\u266B second line"_s);
     rows.at(3)->trigger();
-    QVERIFY(!lyrics.model.floatingLyricsEnabled());
+    QVERIFY(!lyrics.model.lyrics()->state()->floatingLyricsEnabled());
     QVERIFY(!controller.panel().isVisible());
 }
 
@@ -351,17 +351,17 @@ void tst_LyricsPresentationController::theCardReadsAndWritesTheModel()
     auto *lock = content->findChild<QQuickItem *>(u"lockButton"_s);
     QVERIFY(lock);
     QVERIFY(QMetaObject::invokeMethod(lock, "clicked"));
-    QVERIFY(lyrics.model.floatingLyricsLocked());
+    QVERIFY(lyrics.model.lyrics()->state()->floatingLyricsLocked());
     QVERIFY(lyrics.model.defaults().value(u"floatingLyricsLocked"_s).value_or(QVariant()).toBool());
     auto *larger = content->findChild<QQuickItem *>(u"largerButton"_s);
     QVERIFY(larger);
-    const double size = lyrics.model.floatingLyricsFontSize();
+    const double size = lyrics.model.lyrics()->state()->floatingLyricsFontSize();
     QVERIFY(QMetaObject::invokeMethod(larger, "clicked"));
-    QCOMPARE(lyrics.model.floatingLyricsFontSize(), std::min(size + 2, 52.0));
+    QCOMPARE(lyrics.model.lyrics()->state()->floatingLyricsFontSize(), std::min(size + 2, 52.0));
     auto *hide = content->findChild<QQuickItem *>(u"hideButton"_s);
     QVERIFY(hide);
     QVERIFY(QMetaObject::invokeMethod(hide, "clicked"));
-    QVERIFY(!lyrics.model.floatingLyricsEnabled());
+    QVERIFY(!lyrics.model.lyrics()->state()->floatingLyricsEnabled());
     QTRY_VERIFY(!controller.panel().isVisible());
 }
 
@@ -369,7 +369,7 @@ void tst_LyricsPresentationController::screenshot()
 {
     LyricsModel lyrics;
     lyrics.play(13);
-    lyrics.model.updateFloatingLyricsFontSize(32);
+    lyrics.model.lyrics()->updateFloatingLyricsFontSize(32);
     LyricsPresentationController controller(lyrics.model, nullptr, true);
     QVERIFY(QTest::qWaitForWindowExposed(&controller.panel()));
     QTest::qWait(300);
@@ -397,7 +397,7 @@ void tst_LyricsPresentationController::benchmarkRefreshWhilePlaying()
 {
     LyricsModel lyrics;
     lyrics.play(13);
-    lyrics.model.setMenuBarLyricsEnabled(true);
+    lyrics.model.lyrics()->setMenuBarLyricsEnabled(true);
     LyricsPresentationController controller(lyrics.model, nullptr, true);
     QVERIFY(controller.isPolling());
     QBENCHMARK {

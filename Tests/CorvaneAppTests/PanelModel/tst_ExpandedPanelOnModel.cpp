@@ -76,15 +76,15 @@ void tst_ExpandedPanelOnModel::theDecksBandAndFacesReadAndDriveTheModel()
     track.source = PlayerSource::spotify;
     track.title = u"Song"_s;
     panel.model.setMedia(track);
-    panel.model.setLyrics({{0, 0, u"the only line"_s}});
+    panel.model.lyrics()->state()->setLyrics({{0, 0, u"the only line"_s}});
 
     QQuickItem *root = panel.controller.rootView();
     QQuickItem *band = nullptr;
     QTRY_VERIFY((band = findItemNamed(root, u"LyricsBand"_s)));
     QTRY_COMPARE(band->findChild<QObject *>(u"currentLine"_s)->property("text").toString(), u"the only line"_s);
-    QVERIFY(!panel.model.showsLyricsFocus());
+    QVERIFY(!panel.model.lyrics()->state()->showsLyricsFocus());
     QVERIFY(QMetaObject::invokeMethod(band->findChild<QObject *>(u"pulseButton"_s), "clicked"));
-    QTRY_VERIFY(panel.model.showsLyricsFocus());
+    QTRY_VERIFY(panel.model.lyrics()->state()->showsLyricsFocus());
 
     QQuickItem *storage = nullptr;
     QTRY_VERIFY((storage = findItemNamed(root, u"card_storage"_s)));

@@ -71,7 +71,8 @@ struct ShellOnModel {
 } // namespace
 
 /// The shell's commands on the real model, chosen where the running application offers them:
-/// the tray's keyboard lock, the menu bar's link from the clipboard, and What's New at launch.
+/// the tray's keyboard lock, the menu bar's link from the clipboard and its lyrics timing, and
+/// What's New at launch.
 class tst_ShellCommandsOnModel : public QObject
 {
     Q_OBJECT
@@ -82,6 +83,7 @@ private slots:
     void menuAddsTheLinkOnTheClipboard();
     void launchOpensWhatsNewOncePerVersion_data();
     void launchOpensWhatsNewOncePerVersion();
+    void lyricsTimingFromTheMenuIsStoredAndShown();
 
 private:
     // The tray's menu is a widget: the test makes its own QApplication, first of its members.
@@ -142,6 +144,26 @@ void tst_ShellCommandsOnModel::menuAddsTheLinkOnTheClipboard()
         added.append(url.toString());
     QCOMPARE(added, shortcuts);
     QCOMPARE(shell.model.workspaceMessage().has_value(), told);
+}
+
+void tst_ShellCommandsOnModel::lyricsTimingFromTheMenuIsStoredAndShown()
+{
+    ShellOnModel shell;
+    LyricsFeature &lyrics = *shell.model.lyrics();
+    int presentations = 0;
+    QObject::connect(&lyrics, &LyricsFeature::presentationChanged, [&presentations] { ++presentations; });
+
+    // Each step is stored, so the next launch keeps it, and the lyrics windows apply it at once.
+    QVERIFY(shell.menus.trigger(u"lyrics.earlier"_s));
+    QVERIFY(shell.menus.trigger(u"lyrics.earlier"_s));
+    QVERIFY(shell.menus.trigger(u"lyrics.later"_s));
+    QCOMPARE(lyrics.state()->lyricsOffset(), 0.5);
+    QCOMPARE(shell.model.defaults().value(u"lyricsOffset"_s), std::optional<QVariant>(0.5));
+    QCOMPARE(presentations, 3);
+    QVERIFY(shell.menus.trigger(u"lyrics.reset"_s));
+    QCOMPARE(lyrics.state()->lyricsOffset(), 0.0);
+    QCOMPARE(shell.model.defaults().value(u"lyricsOffset"_s), std::optional<QVariant>(0.0));
+    QCOMPARE(presentations, 4);
 }
 
 void tst_ShellCommandsOnModel::launchOpensWhatsNewOncePerVersion_data()

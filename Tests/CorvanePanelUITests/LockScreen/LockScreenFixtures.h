@@ -91,12 +91,8 @@ public:
         return QVariant::fromValue(CalendarState{CalendarState::Event{CalendarEvent{.title = title, .startDate = start}}});
     }
 
-    /// Gives `state` (a LockScreenState) timed lines: [seconds, text] pairs.
-    Q_INVOKABLE void setLyrics(QObject *state, const QVariantList &lines) const
-    {
-        if (auto *lockState = qobject_cast<LockScreenState *>(state))
-            lockState->setLyrics(lyricLines(lines));
-    }
+    /// Timed lines of [seconds, text] pairs, as a lyrics feature's state holds them.
+    Q_INVOKABLE QVariant lines(const QVariantList &lines) const { return QVariant::fromValue(lyricLines(lines)); }
 
     static QList<LyricLine> lyricLines(const QVariantList &lines)
     {

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
 // The lock-screen media card over a state made here: titles and subtitle, the scrubber's
 // labels and seek, the wallpaper states of the artwork (off, busy, on, a failure sentence),
@@ -51,9 +52,8 @@ Item {
             for (const key in values)
                 base[key] = values[key]
             const lockState = stateComponent.createObject(root, base)
-            if (lyrics)
-                lockFixtures.setLyrics(lockState, lyrics)
-            const card = createTemporaryObject(cardComponent, root, { lockScreen: lockState })
+            const lyricsFixture = LyricsFixtures.make(lyrics ? { lyrics: lockFixtures.lines(lyrics) } : {})
+            const card = createTemporaryObject(cardComponent, root, { lockScreen: lockState, lyrics: lyricsFixture.feature })
             verify(card)
             waitForRendering(card)
             return card

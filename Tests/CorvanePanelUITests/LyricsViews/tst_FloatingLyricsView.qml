@@ -3,8 +3,9 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
-// The floating lyrics card over a lyrics state of its own: the three slots and the line sizes, the colour
+// The floating lyrics card over a lyrics feature on test services: the three slots and the line sizes, the colour
 // choices, a double click's seek, the header's badge versus its hover controls, a transparent
 // card, and the empty state.
 Item {
@@ -15,7 +16,7 @@ Item {
 
     Component {
         id: stateComponent
-        RecordingLyricsState { }
+        LyricsHarness { }
     }
     Component {
         id: viewComponent
@@ -41,15 +42,25 @@ Item {
         when: windowShown
 
         // The state's plain inputs: `lyrics` as lines, `media` as the track's fields.
+        // The harness of the view made last.
+        property QtObject harness: null
+
         function makeView(stateProperties) {
-            const properties = Object.assign({ lyrics: root.fiveLines, media: root.playing }, stateProperties || {})
-            properties.lines = properties.lyrics
-            properties.track = properties.media
-            delete properties.lyrics
-            delete properties.media
+            const given = Object.assign({}, { lyrics: root.fiveLines, media: root.playing }, stateProperties || {})
+            const properties = { fields: {} }
+            for (const key in given) {
+                if (key === "lyrics")
+                    properties.lines = given.lyrics
+                else if (key === "media")
+                    properties.track = given.media
+                else if (key === "position")
+                    properties.position = given.position
+                else
+                    properties.fields[key] = given[key]
+            }
             // Not temporary: it outlives the view, which reads it until it is gone.
-            const lyrics = stateComponent.createObject(root, properties)
-            const view = createTemporaryObject(viewComponent, root, { lyrics: lyrics })
+            harness = stateComponent.createObject(root, properties)
+            const view = createTemporaryObject(viewComponent, root, { lyrics: harness.feature, nowPlaying: harness.nowPlaying })
             verify(view)
             return view
         }
@@ -175,14 +186,14 @@ Item {
             compare(controls.visible, true)
             compare(badge.visible, false)
             // A track: the badge still gives way to the controls while hovered.
-            view.lyrics.track = root.playing
+            harness.track = root.playing
             compare(badge.visible, false)
             // Locked: the badge stays and no control shows.
-            view.lyrics.floatingLyricsLocked = true
+            harness.set("floatingLyricsLocked", true)
             compare(controls.visible, false)
             compare(badge.visible, true)
             compare(findChild(view, "statusText").text, "Live")
-            view.lyrics.floatingLyricsLocked = false
+            harness.set("floatingLyricsLocked", false)
             mouseMove(root, 740, 280)
             tryCompare(view, "hovering", false)
             compare(controls.visible, false)
@@ -195,18 +206,19 @@ Item {
             tryCompare(view, "hovering", true)
             const larger = findChild(view, "largerButton")
             mouseClick(larger)
-            compare(view.lyrics.floatingLyricsFontSize, 52)
+            compare(view.lyrics.state.floatingLyricsFontSize, 52)
             compare(larger.enabled, false)
+            compare(harness.fixture.stored("floatingLyricsFontSize"), 52)
             mouseClick(findChild(view, "laterButton"))
+            compare(view.lyrics.state.lyricsOffset, -0.5)
             mouseClick(findChild(view, "earlierButton"))
+            compare(view.lyrics.state.lyricsOffset, 0)
             mouseClick(findChild(view, "lockButton"))
-            compare(view.lyrics.calls, ["updateFloatingLyricsFontSize(52)", "nudgeLyricsOffset(-0.5)",
-                                        "nudgeLyricsOffset(0.5)"])
-            compare(view.lyrics.floatingLyricsLocked, true)
-            view.lyrics.floatingLyricsLocked = false
+            compare(view.lyrics.state.floatingLyricsLocked, true)
+            harness.set("floatingLyricsLocked", false)
             mouseClick(findChild(view, "hideButton"))
-            compare(view.lyrics.floatingLyricsEnabled, false)
-            view.lyrics.floatingLyricsFontSize = 18
+            compare(view.lyrics.state.floatingLyricsEnabled, false)
+            harness.set("floatingLyricsFontSize", 18)
             compare(findChild(view, "smallerButton").enabled, false)
         }
 
@@ -253,15 +265,15 @@ Item {
         function test_theAreaRebuildsLinesOnlyWhenTheActiveLineChanges() {
             const view = makeView({ position: 14.5 })
             const before = slotsOf(view)[1]
-            view.lyrics.position = 15.5
+            harness.position = 15.5
             findChild(view, "lyricArea").now = new Date()
             compare(slotsOf(view)[1], before, "a tick within a line keeps its views")
-            view.lyrics.position = 16.5
+            harness.position = 16.5
             findChild(view, "lyricArea").now = new Date()
             verify(slotsOf(view)[1] !== before)
             compare(slotsOf(view)[1].line.text, "Three")
             compare(findChild(view, "lyricAreaTicker").running, true)
-            view.lyrics.track = ({ source: "Spotify", isPlaying: false, title: "Song", artist: "Band" })
+            harness.track = ({ source: "Spotify", isPlaying: false, title: "Song", artist: "Band" })
             compare(findChild(view, "lyricAreaTicker").running, false)
         }
 
@@ -273,13 +285,13 @@ Item {
             const ticker = findChild(view, "lyricAreaTicker")
             compare(ticker.running, true)
             compare(ticker.interval, 1500)
-            view.lyrics.floatingLyricsKaraoke = true
+            harness.set("floatingLyricsKaraoke", true)
             compare(ticker.interval, 200)
-            view.lyrics.position = 40
+            harness.position = 40
             area.now = new Date()
             compare(ticker.running, false)
-            view.lyrics.floatingLyricsKaraoke = false
-            view.lyrics.position = 17
+            harness.set("floatingLyricsKaraoke", false)
+            harness.position = 17
             area.now = new Date()
             compare(ticker.running, true)
             compare(ticker.interval, 1000)

@@ -2,8 +2,9 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
-// The lyrics band over a lyrics state of its own: its texts in each situation, the ring, the focus layout
+// The lyrics band over a lyrics feature on test services: its texts in each situation, the ring, the focus layout
 // by flag and by height, and the quick controls' calls.
 // The panel is black; so is the ground here.
 Rectangle {
@@ -15,7 +16,7 @@ Rectangle {
 
     Component {
         id: stateComponent
-        RecordingLyricsState { }
+        LyricsHarness { }
     }
     Component {
         id: bandComponent
@@ -38,19 +39,26 @@ Rectangle {
         when: windowShown
 
         // The state's plain inputs: `lyrics` as lines, `media` as the track's fields.
+        // The harness of the band made last.
+        property QtObject harness: null
+
         function makeBand(stateProperties, bandProperties) {
-            const properties = Object.assign({}, stateProperties || {})
-            if (properties.lyrics !== undefined) {
-                properties.lines = properties.lyrics
-                delete properties.lyrics
-            }
-            if (properties.media !== undefined) {
-                properties.track = properties.media
-                delete properties.media
+            const given = Object.assign({}, stateProperties || {})
+            const properties = { fields: {} }
+            for (const key in given) {
+                if (key === "lyrics")
+                    properties.lines = given.lyrics
+                else if (key === "media")
+                    properties.track = given.media
+                else if (key === "position")
+                    properties.position = given.position
+                else
+                    properties.fields[key] = given[key]
             }
             // Not temporary: it outlives the view, which reads it until it is gone.
-            const lyrics = stateComponent.createObject(root, properties)
-            const band = createTemporaryObject(bandComponent, root, Object.assign({ lyrics: lyrics }, bandProperties || {}))
+            harness = stateComponent.createObject(root, properties)
+            const band = createTemporaryObject(bandComponent, root, Object.assign(
+                { lyrics: harness.feature, nowPlaying: harness.nowPlaying }, bandProperties || {}))
             verify(band)
             return band
         }
@@ -119,16 +127,16 @@ Rectangle {
 
         function test_theRingSwitchesFocusAndAsksForALayoutOnce() {
             const band = makeBand({ lyrics: root.threeLines, media: root.playing, position: 11 })
-            const spy = createTemporaryObject(spyComponent, root, { target: band, signalName: "layoutChangeRequested" })
+            const spy = createTemporaryObject(spyComponent, root, { target: band.lyrics, signalName: "layoutChangeRequested" })
             const pulse = findChild(band, "pulseButton")
             compare(pulse.Accessible.name, "Focus lyrics")
             mouseClick(pulse)
-            compare(band.lyrics.showsLyricsFocus, true)
+            compare(band.lyrics.state.showsLyricsFocus, true)
             compare(spy.count, 1)
             compare(pulse.Accessible.name, "Exit lyrics focus")
             // In focus the text leaves focus too.
             mouseClick(findChild(band, "focusedText"))
-            compare(band.lyrics.showsLyricsFocus, false)
+            compare(band.lyrics.state.showsLyricsFocus, false)
             compare(spy.count, 2)
         }
 
@@ -137,11 +145,11 @@ Rectangle {
             const lock = findChild(band, "lockButton")
             compare(lock.enabled, false)
             mouseClick(lock)
-            compare(band.lyrics.floatingLyricsLocked, false)
-            band.lyrics.floatingLyricsEnabled = true
+            compare(band.lyrics.state.floatingLyricsLocked, false)
+            harness.set("floatingLyricsEnabled", true)
             compare(lock.enabled, true)
             mouseClick(lock)
-            compare(band.lyrics.floatingLyricsLocked, true)
+            compare(band.lyrics.state.floatingLyricsLocked, true)
             compare(lock.text, "Unlock floating lyrics")
             compare(lock.symbol, "lock.fill")
         }
@@ -153,7 +161,7 @@ Rectangle {
             compare(button.symbol, "captions.bubble.fill")
             compare(button.isActive, true)
             mouseClick(button)
-            compare(band.lyrics.floatingLyricsEnabled, false)
+            compare(band.lyrics.state.floatingLyricsEnabled, false)
             compare(button.text, "Show floating lyrics")
             compare(button.symbol, "captions.bubble")
         }
@@ -183,12 +191,19 @@ Rectangle {
             compare(menuItem(band, 0).text, "Hide lyric in tray")
             compare(menuItem(band, 1).text, "Hide while paused")
             compare(menuItem(band, 3).symbol, "goforward.5")
-            for (const i of [0, 1, 3, 4, 5, 7])
+            for (const i of [0, 1])
                 menuItem(band, i).triggered()
-            compare(band.lyrics.menuBarLyricsEnabled, false)
-            compare(band.lyrics.hideFloatingLyricsWhenPaused, true)
-            compare(band.lyrics.calls, ["nudgeLyricsOffset(0.5)", "nudgeLyricsOffset(-0.5)", "updateLyricsOffset(0)"])
-            compare(band.lyrics.lyricsOffset, 0)
+            compare(band.lyrics.state.menuBarLyricsEnabled, false)
+            compare(band.lyrics.state.hideFloatingLyricsWhenPaused, true)
+            // Earlier, later and reset move the offset by half a second each way, then to 0.
+            const offsets = []
+            for (const i of [3, 4, 5]) {
+                menuItem(band, i).triggered()
+                offsets.push(band.lyrics.state.lyricsOffset)
+            }
+            compare(offsets, [1.5, 1, 0])
+            compare(harness.fixture.stored("lyricsOffset"), 0)
+            menuItem(band, 7).triggered()
             compare(menuSpy.count, 1)
             compare(menuSpy.signalArguments[0][0], "settings")
             compare(menuItem(band, 0).text, "Show lyric in tray")
@@ -199,12 +214,12 @@ Rectangle {
             const band = makeBand({ lyrics: root.threeLines, media: root.playing, position: 11 })
             const ticker = findChild(band, "lyricsTicker")
             compare(ticker.running, true)
-            band.lyrics.track = { source: "Spotify", isPlaying: false, title: "Song", artist: "Band" }
+            harness.track = { source: "Spotify", isPlaying: false, title: "Song", artist: "Band" }
             compare(ticker.running, false)
-            band.lyrics.track = root.playing
-            band.lyrics.lines = []
+            harness.track = root.playing
+            harness.lines = []
             compare(ticker.running, false)
-            band.lyrics.lines = root.threeLines
+            harness.lines = root.threeLines
             band.visible = false
             compare(ticker.running, false)
         }
@@ -215,11 +230,11 @@ Rectangle {
             const band = makeBand({ lyrics: root.threeLines, media: root.playing, position: 11 })
             const ticker = findChild(band, "lyricsTicker")
             compare(ticker.interval, 200)
-            band.lyrics.position = 5
+            harness.position = 5
             band.now = new Date()
             compare(ticker.running, true)
             compare(ticker.interval, 5000)
-            band.lyrics.position = 30
+            harness.position = 30
             band.now = new Date()
             compare(ticker.running, false)
         }
@@ -228,7 +243,7 @@ Rectangle {
             const band = makeBand({ lyrics: root.threeLines, media: ({ source: "Spotify", isPlaying: false, title: "S", artist: "B" }),
                                     position: 11 })
             compare(findChild(band, "currentLine").text, "First line")
-            band.lyrics.lyricsOffset = 4
+            harness.set("lyricsOffset", 4)
             compare(findChild(band, "currentLine").text, "Second line")
         }
 

@@ -3,6 +3,7 @@ import QtTest
 import Corvane.PanelUI
 import Corvane.SharedUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
 // The media header, the top bar, the track details band with its scrubber, the playback
 // controls and the card faces over a fake model with the central model's names. Runs once with
@@ -57,7 +58,7 @@ Item {
         FeatureStates {
             cardFace.appMemory: 536870912
             cardFace.keyboardLockDuration: 30.9
-            lyrics.media: MediaSurfaceLogic.snapshot({ source: "Spotify", title: "Song" })
+            nowPlaying.media: MediaSurfaceLogic.snapshot({ source: "Spotify", title: "Song" })
         }
     }
     Component {
@@ -443,7 +444,8 @@ Item {
             model.keyboardLockRemaining = 42
             compare([lock.value, lock.detail], ["0:42", "Tap to unlock early"])
 
-            const lyrics = face("lyrics")
+            const lyrics = createTemporaryObject(faceComponent, root, {
+                module: "lyrics", features: states, lyrics: LyricsFixtures.make({ mediaAvailable: true }).feature })
             compare([lyrics.value, lyrics.detail], ["No synced lyrics found", "Synced · 0 lines"])
 
             const battery = face("battery")

@@ -31,13 +31,14 @@ Item {
         function makeBand(module, extra) {
             // Not temporary: it outlives the band, which reads it until it is gone.
             const model = modelComponent.createObject(root)
-            // Free-standing feature states have no controllers: the calendar, the smart home and
-            // the PDF quick editor come from fixtures.
+            // Free-standing feature states have no controllers: the calendar, the smart home, the
+            // PDF quick editor and the lyrics come from fixtures.
             const calendar = CalendarFixtures.make({}).feature
             const smartHome = SmartHomeFixtures.make({}).feature
             const pdfQuickEdit = PDFQuickEditFixtures.make({}).feature
+            const lyrics = LyricsFixtures.make({}).feature
             const properties = Object.assign({ module: module, features: model, calendar: calendar, smartHome: smartHome,
-                                               pdfQuickEdit: pdfQuickEdit }, extra || {})
+                                               pdfQuickEdit: pdfQuickEdit, lyrics: lyrics }, extra || {})
             const band = createTemporaryObject(bandComponent, root, properties)
             verify(band)
             return band
@@ -88,9 +89,9 @@ Item {
             compare(band.view.objectName, data.view)
             compare(band.view.width, 680)
             compare(band.view.height, height)
-            // The stand-in bands take nothing; the lyrics band reads the lyrics state.
+            // The stand-in bands take nothing; the lyrics band reads the lyrics feature.
             if (data.view === "LyricsBand")
-                compare(band.view.lyrics, band.features.lyrics)
+                compare(band.view.lyrics, band.lyrics)
             if (data.empty)
                 emptyStateFits(band, data.empty)
         }
@@ -113,7 +114,7 @@ Item {
         function test_lyricsFollowsItsStepAndFocus() {
             const band = makeBand("lyrics", { chosenHeight: 65 })
             compare(band.height, 65)
-            band.features.lyrics.showsLyricsFocus = true
+            band.lyrics.toggleLyricsFocus()
             compare(band.height, 112)
             compare(band.view.height, 112)
             band.chosenHeight = 160

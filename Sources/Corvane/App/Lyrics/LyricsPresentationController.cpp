@@ -58,16 +58,18 @@ LyricsPresentationController::LyricsPresentationController(AppModel &model, QQml
     connect(m_panel.get(), &FloatingLyricsPanel::frameSettled, this, &LyricsPresentationController::storeFrame);
 
     // Every setting the window or the tray item shows, and the track and its lines.
-    using Notify = void (AppModel::*)();
+    connect(&m_model, &AppModel::mediaChanged, this, &LyricsPresentationController::refreshPresentation);
+    connect(&m_model, &AppModel::visibleModulesChanged, this, &LyricsPresentationController::refreshPresentation);
+    LyricsFeature *lyrics = m_model.lyrics();
+    using Notify = void (LyricsState::*)();
     const std::initializer_list<Notify> watched{
-        &AppModel::mediaChanged, &AppModel::lyricsChanged, &AppModel::lyricsOffsetChanged,
-        &AppModel::floatingLyricsEnabledChanged, &AppModel::menuBarLyricsEnabledChanged,
-        &AppModel::floatingLyricsLockedChanged, &AppModel::hideFloatingLyricsWhenPausedChanged,
-        &AppModel::floatingLyricsHideUntilHoverChanged, &AppModel::visibleModulesChanged};
+        &LyricsState::lyricsChanged, &LyricsState::lyricsOffsetChanged, &LyricsState::floatingLyricsEnabledChanged,
+        &LyricsState::menuBarLyricsEnabledChanged, &LyricsState::floatingLyricsLockedChanged,
+        &LyricsState::hideFloatingLyricsWhenPausedChanged, &LyricsState::floatingLyricsHideUntilHoverChanged};
     for (const Notify signal : watched)
-        connect(&m_model, signal, this, &LyricsPresentationController::refreshPresentation);
-    // The model's own notice after a switch or the offset changed.
-    connect(&m_model, &AppModel::lyricsPresentationChanged, this, &LyricsPresentationController::refreshPresentation);
+        connect(lyrics->state(), signal, this, &LyricsPresentationController::refreshPresentation);
+    // The feature's own notice after a switch or the offset changed.
+    connect(lyrics, &LyricsFeature::presentationChanged, this, &LyricsPresentationController::refreshPresentation);
 
     m_poll.setInterval(pollInterval);
     connect(&m_poll, &QTimer::timeout, this, &LyricsPresentationController::refreshPresentation);
@@ -135,7 +137,8 @@ void LyricsPresentationController::ensureView()
     QQmlComponent component(&engine);
     component.setData("import Corvane.PanelUI\nFloatingLyricsView {}", QUrl());
     QObject *created = component.createWithInitialProperties(
-        {{u"lyrics"_s, QVariant::fromValue(m_model.features()->lyrics())}}, engine.rootContext());
+        {{u"lyrics"_s, QVariant::fromValue(m_model.lyrics())},
+         {u"nowPlaying"_s, QVariant::fromValue(m_model.features()->nowPlaying())}}, engine.rootContext());
     auto *view = qobject_cast<QQuickItem *>(created);
     if (!view) {
         qWarning().noquote() << "The floating lyrics view could not be made:" << component.errorString();
@@ -195,16 +198,17 @@ void LyricsPresentationController::storeFrame()
 LyricsPresentationInputs LyricsPresentationController::currentInputs() const
 {
     const MediaSnapshot media = m_model.media();
-    const QList<LyricLine> &lines = m_model.lyrics();
+    const LyricsState &lyrics = *m_model.lyrics()->state();
+    const QList<LyricLine> &lines = lyrics.lyrics();
     LyricsPresentationInputs inputs{
         .moduleVisible = m_model.isModuleVisible(ModuleID::lyrics),
-        .floatingEnabled = m_model.floatingLyricsEnabled(),
-        .menuBarEnabled = m_model.menuBarLyricsEnabled(),
-        .locked = m_model.floatingLyricsLocked(),
-        .hideWhenPaused = m_model.hideFloatingLyricsWhenPaused(),
-        .hideUntilHover = m_model.floatingLyricsHideUntilHover(),
+        .floatingEnabled = lyrics.floatingLyricsEnabled(),
+        .menuBarEnabled = lyrics.menuBarLyricsEnabled(),
+        .locked = lyrics.floatingLyricsLocked(),
+        .hideWhenPaused = lyrics.hideFloatingLyricsWhenPaused(),
+        .hideUntilHover = lyrics.floatingLyricsHideUntilHover(),
         .compositing = m_compositing,
-        .offset = m_model.lyricsOffset(),
+        .offset = lyrics.lyricsOffset(),
         .mediaAvailable = media.isAvailable(),
         .isPlaying = media.isPlaying,
         .title = media.title,
@@ -212,7 +216,7 @@ LyricsPresentationInputs LyricsPresentationController::currentInputs() const
         .line = {},
     };
     // An index from a list that changed in between counts as no line.
-    if (const auto index = m_model.lyricIndex(m_model.now()); index && *index >= 0 && *index < lines.size())
+    if (const auto index = m_model.lyrics()->lyricIndex(m_model.now()); index && *index >= 0 && *index < lines.size())
         inputs.line = lines.at(*index).text;
     return inputs;
 }
@@ -276,7 +280,8 @@ void LyricsPresentationController::updatePolling(const LyricsPresentationInputs 
                                                  const LyricsPresentation &state)
 {
     const bool shown = state.windowShown || state.trayShowsLyric || inputs.menuBarEnabled || m_menu->isVisible();
-    const bool linesMove = inputs.isPlaying && !m_model.lyrics().isEmpty() && inputs.moduleVisible && shown;
+    const LyricsState &lyrics = *m_model.lyrics()->state();
+    const bool linesMove = inputs.isPlaying && !lyrics.lyrics().isEmpty() && inputs.moduleVisible && shown;
     const bool waitsForPointer = inputs.moduleVisible && inputs.floatingEnabled && inputs.hideUntilHover
                                  && (!inputs.hideWhenPaused || inputs.isPlaying);
     if (waitsForPointer) {
@@ -286,8 +291,8 @@ void LyricsPresentationController::updatePolling(const LyricsPresentationInputs 
         return;
     }
     const std::optional<double> nextLine = linesMove
-        ? LyricsTimeline::secondsUntilNextLine(m_model.lyrics(),
-                                               m_model.currentPosition(m_model.now()) + m_model.lyricsOffset())
+        ? LyricsTimeline::secondsUntilNextLine(lyrics.lyrics(),
+                                               m_model.currentPosition(m_model.now()) + lyrics.lyricsOffset())
         : std::nullopt;
     if (!nextLine) {
         m_poll.stop();
@@ -301,32 +306,32 @@ void LyricsPresentationController::updatePolling(const LyricsPresentationInputs 
 
 void LyricsPresentationController::toggleFloatingLyrics()
 {
-    m_model.setFloatingLyricsEnabled(!m_model.floatingLyricsEnabled());
+    m_model.lyrics()->setFloatingLyricsEnabled(!m_model.lyrics()->state()->floatingLyricsEnabled());
 }
 
 void LyricsPresentationController::toggleMenuBarLyrics()
 {
-    m_model.setMenuBarLyricsEnabled(!m_model.menuBarLyricsEnabled());
+    m_model.lyrics()->setMenuBarLyricsEnabled(!m_model.lyrics()->state()->menuBarLyricsEnabled());
 }
 
 void LyricsPresentationController::toggleLock()
 {
-    m_model.setFloatingLyricsLocked(!m_model.floatingLyricsLocked());
+    m_model.lyrics()->setFloatingLyricsLocked(!m_model.lyrics()->state()->floatingLyricsLocked());
 }
 
 void LyricsPresentationController::advanceLyrics()
 {
-    m_model.nudgeLyricsOffset(0.5);
+    m_model.lyrics()->nudgeLyricsOffset(0.5);
 }
 
 void LyricsPresentationController::delayLyrics()
 {
-    m_model.nudgeLyricsOffset(-0.5);
+    m_model.lyrics()->nudgeLyricsOffset(-0.5);
 }
 
 void LyricsPresentationController::resetOffset()
 {
-    m_model.updateLyricsOffset(0);
+    m_model.lyrics()->updateLyricsOffset(0);
 }
 
 void LyricsPresentationController::openLyricsSettings()

@@ -1,10 +1,9 @@
 @doc The deck around the cards: whether its layout is being edited, the camera preview laid
-@doc over it, the lyrics band's focus, and the cards' own actions (the Quran reader laid over
+@doc over it, and the cards' own actions (the Quran reader laid over
 @doc it is the Quran feature's).
 
 layoutEditing
 cameraPreviewExpanded
-showsLyricsFocus
 
 @action openDashboardPage(const QString &section)
 @action openBatterySettings()

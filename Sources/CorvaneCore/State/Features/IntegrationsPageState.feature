@@ -1,9 +1,8 @@
-@doc The Dashboard's Integrations page and its own cards: the playing media and its lyrics,
-@doc the two global shortcuts and the modules that are on, with the page's actions (the
-@doc calendar card reads the calendar feature).
+@doc The Dashboard's Integrations page and its own cards: the playing media, the two global
+@doc shortcuts and the modules that are on, with the page's actions (the calendar card reads
+@doc the calendar feature, the lyrics card the lyrics feature).
 
 media
-lyrics
 notchToggleShortcut
 searchShortcut
 enabledModules

@@ -2,14 +2,11 @@
 @doc preview): the user's lock-screen choices and every value they show or decide from (the
 @doc prayer and its adhan are the prayer feature's), the album-art wallpaper's state, and the
 @doc transport and wallpaper actions.
-@include CorvaneModels/Markets/LyricsTimeline.h
 
 lockScreenPreferences
 showOnLockScreen
 media
 artwork
-lyrics
-lyricsOffset
 prayerUses24Hour
 battery
 lockWallpaperActive
@@ -30,5 +27,3 @@ audioOutputVolume
 # Bound to no model, the position is the snapshot's own, capped at the length as the model caps
 # it: nothing moves it on.
 @query double currentPosition(const QDateTime &date) = media().duration > 0 ? qMin(media().position, media().duration) : media().position
-# The index of the line sung at the date; undefined without lines.
-@query QVariant qmlLyricIndex(const QDateTime &date) = QmlValue::toQml(LyricsTimeline::activeIndex(lyrics(), currentPosition(date) + lyricsOffset()))

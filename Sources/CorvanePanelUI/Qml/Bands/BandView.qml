@@ -20,11 +20,13 @@ Item {
     property SmartHomeFeature smartHome: features.smartHome
     /// The PDF quick editor its band and the band's height read.
     property PDFQuickEditFeature pdfQuickEdit: features.pdfQuickEdit
+    /// The lyrics feature its band and the band's focus height read.
+    property LyricsFeature lyrics: features.lyrics
     /// The lyrics band's chosen height step, points; undefined for none.
     property var chosenHeight // optional: undefined, which a real cannot hold, means none
     signal pdfDocumentOpened()
 
-    readonly property bool lyricsFocus: features.lyrics.showsLyricsFocus
+    readonly property bool lyricsFocus: lyrics ? lyrics.state.showsLyricsFocus : false
     // An open PDF makes the band tall.
     readonly property bool pdfDocumentOpen: pdfQuickEdit.state.pdfDocumentOpen
     readonly property Item view: loader.item as Item
@@ -65,9 +67,9 @@ Item {
     Component {
         id: lyricsBand
         LyricsBand {
-            lyrics: band.features.lyrics
+            lyrics: band.lyrics
+            nowPlaying: band.features.nowPlaying
             height: band.bandHeight
-            onLayoutChangeRequested: band.features.lyrics.notifyLayoutChange()
         }
     }
     Component {

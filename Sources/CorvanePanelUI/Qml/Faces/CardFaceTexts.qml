@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The generic card face's texts for one module: its header title and symbol, its one-line
 // value and its one-line detail (empty for a face that shows its header alone). Reads the
@@ -11,6 +12,8 @@ QtObject {
     /// The module's raw value.
     property string module
     required property FeatureStates features
+    /// The lyrics feature the lyrics face reads.
+    property LyricsFeature lyrics: features.lyrics
 
     readonly property string title: CardFaceLogic.headerTitle(module)
     readonly property string symbol: CardFaceLogic.headerSymbol(module)
@@ -33,9 +36,11 @@ QtObject {
             return { isKeyboardLocked: state.isKeyboardLocked, keyboardLockRemaining: state.keyboardLockRemaining,
                      keyboardLockDuration: state.keyboardLockDuration }
         case "lyrics": {
-            const lyrics = face.features.lyrics
-            const lines = lyrics.lyrics
-            const sung = (lyrics.media, lyrics.lyricsOffset, lyrics.lyric(new Date()))
+            const lyrics = face.lyrics
+            if (!lyrics)
+                return ({})
+            const lines = lyrics.state.lyrics
+            const sung = (face.features.nowPlaying.media, lyrics.state.lyricsOffset, lyrics.lyric(new Date()))
             return { currentLyric: sung.current, lyricCount: lines.length }
         }
         default:

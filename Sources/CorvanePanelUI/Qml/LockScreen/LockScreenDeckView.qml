@@ -16,6 +16,8 @@ Item {
     property PrayerFeature prayer: null
     /// The place the prayer card names.
     property LocationFeature location: null
+    /// The lyrics feature; without it the media card shows no lines.
+    property LyricsFeature lyrics: null
     property QtObject time: null
     property bool appeared: Motion.reduce
     readonly property alias facts: deckFacts
@@ -47,6 +49,7 @@ Item {
             x: 14
             width: parent.width - 28
             lockScreen: deck.lockScreen
+            lyrics: deck.lyrics
             time: deck.time
             scale: deck.appeared ? 1 : 0.96
             opacity: deck.appeared ? 1 : 0

@@ -18,6 +18,8 @@ Window {
     property PrayerFeature prayer: null
     /// The place the prayer card names.
     property LocationFeature location: null
+    /// The lyrics feature the media card's lines are read from.
+    property LyricsFeature lyrics: null
 
     flags: Qt.Tool | Qt.FramelessWindowHint
     color: "transparent"
@@ -51,6 +53,7 @@ Window {
             lockScreen: window.lockScreen
             prayer: window.prayer
             location: window.location
+            lyrics: window.lyrics
             scale: window.width / LockScreenLogic.deckWidth
         }
     }

@@ -4,6 +4,7 @@ import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
 import Corvane.Models
+import Corvane.Features
 
 // The lock-screen deck's now-playing card: the album art (a button that makes it the desktop
 // picture and back), the title with its equaliser, artist and album, the synced lyric lines,
@@ -15,6 +16,8 @@ Item {
     id: card
 
     required property LockScreenState lockScreen
+    /// The lyrics feature; without it no lines show.
+    property LyricsFeature lyrics: null
     property QtObject time: null
     readonly property alias facts: mediaFacts
     // The pointer over the artwork, -1…1 from its centre; zero when it leaves.
@@ -50,6 +53,7 @@ Item {
     LockScreenFacts {
         id: mediaFacts
         state: card.lockScreen
+        lyrics: card.lyrics ? card.lyrics.state : null
         now: clock.now
     }
     // The scrubber once a second while playing, every 30 seconds otherwise; the lyric lines

@@ -18,6 +18,8 @@ Item {
     property PrayerFeature prayer: null
     /// The place the prayer card names.
     property LocationFeature location: null
+    /// The lyrics feature for the preview's media card; none shows no lines there.
+    property LyricsFeature lyrics: null
     property QtObject time: null
     readonly property real deckScale: Math.min(1, Math.max(0.2, (width - notchFrame.width - 16) / LockScreenLogic.deckWidth))
 
@@ -67,6 +69,7 @@ Item {
             lockScreen: preview.lockScreen
             prayer: preview.prayer
             location: preview.location
+            lyrics: preview.lyrics
             time: preview.time
         }
     }

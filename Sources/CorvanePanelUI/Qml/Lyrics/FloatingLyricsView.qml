@@ -4,6 +4,7 @@ import QtQuick.Shapes
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The floating lyrics card: a dark rounded card with an optional header (artwork, title and
 // artist, a live or paused badge, the timing offset) above the moving lyric lines. Over an
@@ -13,7 +14,8 @@ import Corvane.Core
 Item {
     id: view
 
-    required property LyricsState lyrics
+    required property LyricsFeature lyrics
+    required property NowPlayingState nowPlaying
     /// The track's artwork (a local file or an image provider's address); empty for none.
     property url artworkSource
     /// Moves the window by a distance in desktop coordinates (y down).
@@ -24,17 +26,17 @@ Item {
     /// Seeks the player to a position in seconds.
     signal seekRequested(real seconds)
 
-    readonly property mediaShown media: LyricsViewLogic.mediaOf(lyrics.media)
-    readonly property real cardOpacity: lyrics.floatingLyricsOpacity
-    readonly property bool locked: lyrics.floatingLyricsLocked
-    readonly property bool showsArtwork: lyrics.floatingLyricsShowsArtwork
-    readonly property bool showsTitle: lyrics.floatingLyricsShowsTitle
-    readonly property bool showsArtist: lyrics.floatingLyricsShowsArtist
-    readonly property bool showsOffset: lyrics.floatingLyricsShowsOffset
-    readonly property real offset: lyrics.lyricsOffset
-    readonly property real fontSize: lyrics.floatingLyricsFontSize
-    readonly property color highlight: LyricsViewLogic.highlightColor(lyrics.floatingLyricsColorChoice,
-                                                                      lyrics.floatingLyricsCustomColorHex)
+    readonly property mediaShown media: LyricsViewLogic.mediaOf(nowPlaying.media)
+    readonly property real cardOpacity: lyrics.state.floatingLyricsOpacity
+    readonly property bool locked: lyrics.state.floatingLyricsLocked
+    readonly property bool showsArtwork: lyrics.state.floatingLyricsShowsArtwork
+    readonly property bool showsTitle: lyrics.state.floatingLyricsShowsTitle
+    readonly property bool showsArtist: lyrics.state.floatingLyricsShowsArtist
+    readonly property bool showsOffset: lyrics.state.floatingLyricsShowsOffset
+    readonly property real offset: lyrics.state.lyricsOffset
+    readonly property real fontSize: lyrics.state.floatingLyricsFontSize
+    readonly property color highlight: LyricsViewLogic.highlightColor(lyrics.state.floatingLyricsColorChoice,
+                                                                      lyrics.state.floatingLyricsCustomColorHex)
     readonly property bool hovering: hover.hovered
     readonly property bool showsControls: hovering && !locked
     readonly property bool showsHeader: showsArtwork || showsTitle || showsArtist || showsOffset || showsControls
@@ -281,13 +283,13 @@ Item {
                         objectName: "lockButton"
                         text: qsTr("Lock floating lyrics")
                         symbol: "lock"
-                        onClicked: view.lyrics.floatingLyricsLocked = true
+                        onClicked: view.lyrics.setFloatingLyricsLocked(true)
                     }
                     LyricControlButton {
                         objectName: "hideButton"
                         text: qsTr("Hide floating lyrics")
                         symbol: "xmark"
-                        onClicked: view.lyrics.floatingLyricsEnabled = false
+                        onClicked: view.lyrics.setFloatingLyricsEnabled(false)
                     }
                 }
             }

@@ -2,6 +2,7 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The lyrics band of the deck: the ring and the sung line with the next one, and the quick
 // controls beside them; in focus (or when the band is tall enough) large centred texts
@@ -14,19 +15,18 @@ Item {
     id: band
 
     objectName: "LyricsBand"
-    required property LyricsState lyrics
+    required property LyricsFeature lyrics
+    required property NowPlayingState nowPlaying
     /// Asks the host to open the Dashboard on a section ("settings").
     signal openDashboardRequested(string section)
-    /// Focus flipped: the band's height changes, so the panel lays itself out again.
-    signal layoutChangeRequested()
 
-    readonly property mediaShown media: LyricsViewLogic.mediaOf(lyrics.media)
-    readonly property var lines: lyrics.lyrics // lyricLine values: Qt 6.4's compiler empties a typed list of a value type
-    readonly property bool hasLyrics: lyrics.lyrics.length > 0
-    readonly property bool showsFocus: lyrics.showsLyricsFocus
+    readonly property mediaShown media: LyricsViewLogic.mediaOf(nowPlaying.media)
+    readonly property var lines: lyrics.state.lyrics // lyricLine values: Qt 6.4's compiler empties a typed list of a value type
+    readonly property bool hasLyrics: lyrics.state.lyrics.length > 0
+    readonly property bool showsFocus: lyrics.state.showsLyricsFocus
     readonly property bool focusLayout: LyricsViewLogic.isFocusLayout(showsFocus, height)
     readonly property bool largeText: LyricsViewLogic.isLargeFocusText(height)
-    readonly property real offset: lyrics.lyricsOffset
+    readonly property real offset: lyrics.state.lyricsOffset
     readonly property color accent: Appearance.deckAccent(true)
 
     implicitHeight: 65
@@ -47,9 +47,9 @@ Item {
         return LyricsViewLogic.lineProgress(lines, lyrics.currentPosition(now) + offset, lineIndex)
     }
 
+    // The feature asks the panel to fit the band's new height.
     function toggleFocus() {
-        lyrics.showsLyricsFocus = !showsFocus
-        layoutChangeRequested()
+        lyrics.toggleLyricsFocus()
     }
 
     onMediaChanged: band.now = new Date()

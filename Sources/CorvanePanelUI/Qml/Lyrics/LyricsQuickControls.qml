@@ -3,21 +3,22 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The lyrics band's quick controls: the floating lyrics switch, its lock, and a menu with the
 // tray lyric, the pause rule, the timing nudges and the way to the settings.
 Row {
     id: controls
 
-    required property LyricsState lyrics
+    required property LyricsFeature lyrics
     readonly property alias menu: moreMenu
     signal openSettingsRequested()
 
-    readonly property bool floatingOn: lyrics.floatingLyricsEnabled
-    readonly property bool locked: lyrics.floatingLyricsLocked
-    readonly property bool trayLyricOn: lyrics.menuBarLyricsEnabled
-    readonly property bool hideWhenPaused: lyrics.hideFloatingLyricsWhenPaused
-    readonly property real offset: lyrics.lyricsOffset
+    readonly property bool floatingOn: lyrics.state.floatingLyricsEnabled
+    readonly property bool locked: lyrics.state.floatingLyricsLocked
+    readonly property bool trayLyricOn: lyrics.state.menuBarLyricsEnabled
+    readonly property bool hideWhenPaused: lyrics.state.hideFloatingLyricsWhenPaused
+    readonly property real offset: lyrics.state.lyricsOffset
 
     spacing: 5
 
@@ -27,7 +28,7 @@ Row {
         text: controls.floatingOn ? qsTr("Hide floating lyrics") : qsTr("Show floating lyrics")
         symbol: controls.floatingOn ? "captions.bubble.fill" : "captions.bubble"
         isActive: controls.floatingOn
-        onClicked: controls.lyrics.floatingLyricsEnabled = !controls.floatingOn
+        onClicked: controls.lyrics.setFloatingLyricsEnabled(!controls.floatingOn)
     }
 
     LyricsIconButton {
@@ -37,7 +38,7 @@ Row {
         symbol: controls.locked ? "lock.fill" : "lock.open"
         isActive: controls.locked
         enabled: controls.floatingOn
-        onClicked: controls.lyrics.floatingLyricsLocked = !controls.locked
+        onClicked: controls.lyrics.setFloatingLyricsLocked(!controls.locked)
     }
 
     LyricsIconButton {
@@ -57,13 +58,13 @@ Row {
             objectName: "trayLyricItem"
             text: controls.trayLyricOn ? qsTr("Hide lyric in tray") : qsTr("Show lyric in tray")
             symbol: "menubar.rectangle"
-            onTriggered: controls.lyrics.menuBarLyricsEnabled = !controls.trayLyricOn
+            onTriggered: controls.lyrics.setMenuBarLyricsEnabled(!controls.trayLyricOn)
         }
         LyricsMenuItem {
             objectName: "pauseRuleItem"
             text: controls.hideWhenPaused ? qsTr("Show while paused") : qsTr("Hide while paused")
             symbol: "pause.circle"
-            onTriggered: controls.lyrics.hideFloatingLyricsWhenPaused = !controls.hideWhenPaused
+            onTriggered: controls.lyrics.setHideFloatingLyricsWhenPaused(!controls.hideWhenPaused)
         }
         MenuSeparator { }
         LyricsMenuItem {

@@ -3,6 +3,7 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The lyric area of the floating card: the previous, the active and the next line, the active
 // one large; advancing a line scrolls them up. Without lyrics, a short note instead.
@@ -13,17 +14,17 @@ import Corvane.Core
 Item {
     id: area
 
-    required property LyricsState lyrics
-    property mediaShown media: LyricsViewLogic.mediaOf(lyrics.media)
+    required property LyricsFeature lyrics
+    required property mediaShown media
     signal seekRequested(real seconds)
 
-    readonly property var lines: lyrics.lyrics // lyricLine values: Qt 6.4's compiler empties a typed list of a value type
-    readonly property real offset: lyrics.lyricsOffset
-    readonly property real fontSize: lyrics.floatingLyricsFontSize
-    readonly property bool showsUpcoming: lyrics.floatingLyricsShowsUpcomingLine
-    readonly property color highlight: LyricsViewLogic.highlightColor(lyrics.floatingLyricsColorChoice,
-                                                                      lyrics.floatingLyricsCustomColorHex)
-    readonly property string fontFamily: LyricsViewLogic.fontFamily(lyrics.floatingLyricsFontDesign)
+    readonly property var lines: lyrics.state.lyrics // lyricLine values: Qt 6.4's compiler empties a typed list of a value type
+    readonly property real offset: lyrics.state.lyricsOffset
+    readonly property real fontSize: lyrics.state.floatingLyricsFontSize
+    readonly property bool showsUpcoming: lyrics.state.floatingLyricsShowsUpcomingLine
+    readonly property color highlight: LyricsViewLogic.highlightColor(lyrics.state.floatingLyricsColorChoice,
+                                                                      lyrics.state.floatingLyricsCustomColorHex)
+    readonly property string fontFamily: LyricsViewLogic.fontFamily(lyrics.state.floatingLyricsFontDesign)
 
     property date now: new Date()
     readonly property int activeIndex: {
@@ -43,11 +44,11 @@ Item {
         readonly property int due: {
             area.media // a seek or a pause moves the position without a new moment
             return LyricsViewLogic.msUntilChange(area.lines, area.lyrics.currentPosition(area.now) + area.offset,
-                                                 area.lyrics.floatingLyricsKaraoke)
+                                                 area.lyrics.state.floatingLyricsKaraoke)
         }
         interval: Math.max(1, due)
         repeat: true
-        running: area.visible && area.media.playing && area.lyrics.lyrics.length > 0 && due > 0
+        running: area.visible && area.media.playing && area.lyrics.state.lyrics.length > 0 && due > 0
         onTriggered: area.now = new Date()
     }
 
@@ -106,7 +107,7 @@ Item {
                 id: slot
                 required property int modelData
                 readonly property bool showsLine: LyricsViewLogic.slotShowsLine(modelData, area.activeIndex,
-                                                                                area.lyrics.lyrics.length, area.showsUpcoming)
+                                                                                area.lyrics.state.lyrics.length, area.showsUpcoming)
                 objectName: "slot" + (modelData - area.activeIndex + 1)
                 width: slots.width
                 sourceComponent: showsLine ? lineComponent : spacerComponent
@@ -129,8 +130,8 @@ Item {
                         availableWidth: slots.width
                         fontFamily: area.fontFamily
                         highlight: area.highlight
-                        highlightsCurrentLine: area.lyrics.floatingLyricsHighlightsCurrentLine
-                        karaoke: area.lyrics.floatingLyricsKaraoke
+                        highlightsCurrentLine: area.lyrics.state.floatingLyricsHighlightsCurrentLine
+                        karaoke: area.lyrics.state.floatingLyricsKaraoke
                         progress: isCurrent ? area.progress : 0
                         onSeekRequested: area.seekRequested(LyricsViewLogic.seekTarget(line.time, area.offset))
                     }

@@ -2,16 +2,17 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // The lyrics settings: whether the floating window and the top-bar lyric show, what the window
-// holds, and how it looks and is timed. Every control shows the state and writes through the
-// model; the floating window follows while the user edits.
+// holds, and how it looks and is timed. Every control shows the lyrics feature's state and
+// writes through the feature; the floating window follows while the user edits.
 ColumnLayout {
     id: controls
 
-    required property GeneralSettingsLyricsState lyrics
+    required property LyricsFeature lyrics
     property bool dark: Appearance.dashboardDark
 
     spacing: 18
@@ -25,38 +26,38 @@ ColumnLayout {
         SettingsToggleRow {
             objectName: "floatingLyricsRow"
             label: qsTr("Show floating lyrics")
-            checked: controls.lyrics.floatingLyricsEnabled
+            checked: controls.lyrics.state.floatingLyricsEnabled
             dark: controls.dark
-            onToggled: on => controls.lyrics.floatingLyricsEnabled = on
+            onToggled: on => controls.lyrics.setFloatingLyricsEnabled(on)
             Layout.fillWidth: true
         }
         SettingsToggleRow {
             label: qsTr("Show current lyric in the menu bar")
-            checked: controls.lyrics.menuBarLyricsEnabled
+            checked: controls.lyrics.state.menuBarLyricsEnabled
             dark: controls.dark
-            onToggled: on => controls.lyrics.menuBarLyricsEnabled = on
+            onToggled: on => controls.lyrics.setMenuBarLyricsEnabled(on)
             Layout.fillWidth: true
         }
         SettingsToggleRow {
             label: qsTr("Click through and lock position")
-            checked: controls.lyrics.floatingLyricsLocked
+            checked: controls.lyrics.state.floatingLyricsLocked
             dark: controls.dark
-            onToggled: on => controls.lyrics.floatingLyricsLocked = on
+            onToggled: on => controls.lyrics.setFloatingLyricsLocked(on)
             Layout.fillWidth: true
         }
         SettingsToggleRow {
             label: qsTr("Hide while playback is paused")
-            checked: controls.lyrics.hideFloatingLyricsWhenPaused
+            checked: controls.lyrics.state.hideFloatingLyricsWhenPaused
             dark: controls.dark
-            onToggled: on => controls.lyrics.hideFloatingLyricsWhenPaused = on
+            onToggled: on => controls.lyrics.setHideFloatingLyricsWhenPaused(on)
             Layout.fillWidth: true
         }
         SettingsToggleRow {
             objectName: "hideUntilHoverRow"
             label: qsTr("Reveal only on pointer hover")
-            checked: controls.lyrics.floatingLyricsHideUntilHover
+            checked: controls.lyrics.state.floatingLyricsHideUntilHover
             dark: controls.dark
-            onToggled: on => controls.lyrics.floatingLyricsHideUntilHover = on
+            onToggled: on => controls.lyrics.setFloatingLyricsHideUntilHover(on)
             Layout.fillWidth: true
         }
     }
@@ -69,44 +70,44 @@ ColumnLayout {
 
         SettingsToggleRow {
             label: qsTr("Album cover")
-            checked: controls.lyrics.floatingLyricsShowsArtwork
+            checked: controls.lyrics.state.floatingLyricsShowsArtwork
             dark: controls.dark
-            onToggled: on => controls.lyrics.floatingLyricsShowsArtwork = on
+            onToggled: on => controls.lyrics.setFloatingLyricsShowsArtwork(on)
             Layout.fillWidth: true
         }
         SettingsToggleRow {
             label: qsTr("Track title")
-            checked: controls.lyrics.floatingLyricsShowsTitle
+            checked: controls.lyrics.state.floatingLyricsShowsTitle
             dark: controls.dark
-            onToggled: on => controls.lyrics.floatingLyricsShowsTitle = on
+            onToggled: on => controls.lyrics.setFloatingLyricsShowsTitle(on)
             Layout.fillWidth: true
         }
         SettingsToggleRow {
             label: qsTr("Artist")
-            checked: controls.lyrics.floatingLyricsShowsArtist
+            checked: controls.lyrics.state.floatingLyricsShowsArtist
             dark: controls.dark
-            onToggled: on => controls.lyrics.floatingLyricsShowsArtist = on
+            onToggled: on => controls.lyrics.setFloatingLyricsShowsArtist(on)
             Layout.fillWidth: true
         }
         SettingsToggleRow {
             label: qsTr("Timing offset badge")
-            checked: controls.lyrics.floatingLyricsShowsOffset
+            checked: controls.lyrics.state.floatingLyricsShowsOffset
             dark: controls.dark
-            onToggled: on => controls.lyrics.floatingLyricsShowsOffset = on
+            onToggled: on => controls.lyrics.setFloatingLyricsShowsOffset(on)
             Layout.fillWidth: true
         }
         SettingsToggleRow {
             label: qsTr("Highlight current lyric")
-            checked: controls.lyrics.floatingLyricsHighlightsCurrentLine
+            checked: controls.lyrics.state.floatingLyricsHighlightsCurrentLine
             dark: controls.dark
-            onToggled: on => controls.lyrics.floatingLyricsHighlightsCurrentLine = on
+            onToggled: on => controls.lyrics.setFloatingLyricsHighlightsCurrentLine(on)
             Layout.fillWidth: true
         }
         SettingsToggleRow {
             label: qsTr("Upcoming lyric hint")
-            checked: controls.lyrics.floatingLyricsShowsUpcomingLine
+            checked: controls.lyrics.state.floatingLyricsShowsUpcomingLine
             dark: controls.dark
-            onToggled: on => controls.lyrics.floatingLyricsShowsUpcomingLine = on
+            onToggled: on => controls.lyrics.setFloatingLyricsShowsUpcomingLine(on)
             Layout.fillWidth: true
         }
     }
@@ -130,7 +131,7 @@ ColumnLayout {
             }
             Text {
                 objectName: "offsetText"
-                text: GeneralSettingsTexts.lyricsOffsetText(controls.lyrics.lyricsOffset)
+                text: GeneralSettingsTexts.lyricsOffsetText(controls.lyrics.state.lyricsOffset)
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 font.family: "monospace"
@@ -147,7 +148,7 @@ ColumnLayout {
             DashboardButton {
                 objectName: "resetOffsetButton"
                 text: qsTr("Reset")
-                enabled: controls.lyrics.lyricsOffset !== 0
+                enabled: controls.lyrics.state.lyricsOffset !== 0
                 dark: controls.dark
                 onClicked: controls.lyrics.updateLyricsOffset(0)
             }
@@ -163,13 +164,13 @@ ColumnLayout {
                 to: 52
                 stepSize: 1
                 snapMode: Slider.SnapAlways
-                value: controls.lyrics.floatingLyricsFontSize
+                value: controls.lyrics.state.floatingLyricsFontSize
                 onMoved: controls.lyrics.updateFloatingLyricsFontSize(value)
                 Layout.fillWidth: true
             }
             Text {
                 objectName: "fontSizeText"
-                text: GeneralSettingsTexts.fontSizeText(controls.lyrics.floatingLyricsFontSize)
+                text: GeneralSettingsTexts.fontSizeText(controls.lyrics.state.floatingLyricsFontSize)
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 font.family: "monospace"
@@ -181,22 +182,22 @@ ColumnLayout {
         SettingsChoiceButtons {
             objectName: "fontChoice"
             title: qsTr("Lyric font")
-            selection: controls.lyrics.floatingLyricsFontDesign
+            selection: controls.lyrics.state.floatingLyricsFontDesign
             options: GeneralSettingsTexts.lyricFontChoices
-            onPicked: value => controls.lyrics.floatingLyricsFontDesign = value
+            onPicked: value => controls.lyrics.setFloatingLyricsFontDesign(value)
             Layout.fillWidth: true
         }
         SettingsChoiceButtons {
             objectName: "colorChoice"
             title: qsTr("Highlight color")
-            selection: controls.lyrics.floatingLyricsColorChoice
+            selection: controls.lyrics.state.floatingLyricsColorChoice
             options: GeneralSettingsTexts.lyricColorChoices
-            onPicked: value => controls.lyrics.floatingLyricsColorChoice = value
+            onPicked: value => controls.lyrics.setFloatingLyricsColorChoice(value)
             Layout.fillWidth: true
         }
         RowLayout {
             objectName: "customColorRow"
-            visible: controls.lyrics.floatingLyricsColorChoice === "custom"
+            visible: controls.lyrics.state.floatingLyricsColorChoice === "custom"
             spacing: 8
             Layout.fillWidth: true
 
@@ -206,26 +207,26 @@ ColumnLayout {
                 implicitWidth: 28
                 implicitHeight: 20
                 radius: 5
-                color: GeneralSettingsTexts.customColor(controls.lyrics.floatingLyricsCustomColorHex,
+                color: GeneralSettingsTexts.customColor(controls.lyrics.state.floatingLyricsCustomColorHex,
                                                         Appearance.deckAccent(controls.dark))
                 border.width: 1
                 border.color: DashboardSurfaceStyle.separatorColor(controls.dark)
             }
             TextField {
                 objectName: "customColorField"
-                text: controls.lyrics.floatingLyricsCustomColorHex
+                text: controls.lyrics.state.floatingLyricsCustomColorHex
                 placeholderText: "#D6FF61"
                 selectByMouse: true
                 Layout.preferredWidth: 96
-                onEditingFinished: controls.lyrics.floatingLyricsCustomColorHex =
-                    GeneralSettingsTexts.customColorHex(GeneralSettingsTexts.customColor(text, "transparent"))
+                onEditingFinished: controls.lyrics.setFloatingLyricsCustomColorHex(
+                    GeneralSettingsTexts.customColorHex(GeneralSettingsTexts.customColor(text, "transparent")))
             }
         }
         SettingsToggleRow {
             label: qsTr("Karaoke sweep")
-            checked: controls.lyrics.floatingLyricsKaraoke
+            checked: controls.lyrics.state.floatingLyricsKaraoke
             dark: controls.dark
-            onToggled: on => controls.lyrics.floatingLyricsKaraoke = on
+            onToggled: on => controls.lyrics.setFloatingLyricsKaraoke(on)
             Layout.fillWidth: true
         }
         RowLayout {
@@ -239,13 +240,13 @@ ColumnLayout {
                 to: 1
                 stepSize: 0.05
                 snapMode: Slider.SnapAlways
-                value: controls.lyrics.floatingLyricsOpacity
+                value: controls.lyrics.state.floatingLyricsOpacity
                 onMoved: controls.lyrics.updateFloatingLyricsOpacity(value)
                 Layout.fillWidth: true
             }
             Text {
                 objectName: "opacityText"
-                text: GeneralSettingsTexts.opacityText(controls.lyrics.floatingLyricsOpacity)
+                text: GeneralSettingsTexts.opacityText(controls.lyrics.state.floatingLyricsOpacity)
                 textFormat: Text.PlainText
                 horizontalAlignment: Text.AlignHCenter
                 font.family: "monospace"

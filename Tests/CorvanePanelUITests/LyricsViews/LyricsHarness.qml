@@ -1,0 +1,41 @@
+import QtQuick
+import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
+import Corvane.PanelUI
+
+// A lyrics feature on test services and a now-playing state of its own, as the lyric views read
+// them. The test gives plain lines and a track, whose position stays put, so the texts never
+// move on their own; `fields` are the feature state's first values, and set() writes one value
+// of that state as the feature would.
+QtObject {
+    id: harness
+
+    // The lines as {time, text} objects, the track as an object of its fields.
+    property var lines: []
+    property var track: ({})
+    property real position: 0
+    property var fields: ({})
+
+    readonly property LyricsFeatureFixture fixture: LyricsFixtures.make(Object.assign({ floatingLyricsFontSize: 32 },
+                                                                                     harness.fields))
+    readonly property LyricsFeature feature: fixture.feature
+    readonly property NowPlayingState nowPlaying: NowPlayingState {
+        media: MediaSurfaceLogic.snapshot(Object.assign({}, harness.track, { position: harness.position }))
+    }
+
+    function set(name, value) {
+        fixture.assign(name, value)
+    }
+
+    function follow() {
+        fixture.assign("lyrics", LyricsViewLogic.lines(lines))
+        fixture.position = position
+        fixture.mediaAvailable = LyricsViewLogic.mediaOf(nowPlaying.media).available
+    }
+
+    onLinesChanged: follow()
+    onPositionChanged: follow()
+    onTrackChanged: follow()
+    Component.onCompleted: follow()
+}
