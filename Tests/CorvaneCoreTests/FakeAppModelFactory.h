@@ -375,7 +375,7 @@ protected:
     std::unique_ptr<AudioRecorderService> makeAudioRecorder() override;
 
     // Computer agent: a real session whose model, classifier and driver are the test's.
-    std::unique_ptr<ComputerAgentSession> makeAgent(SettingsStore &defaults) override
+    std::unique_ptr<AgentSession> makeAgent(SettingsStore &defaults) override
     {
         auto session = std::make_unique<AgentSession>(defaults, secretBackend(), secretCache(), agentEndpoints);
         if (agentDriverPath)

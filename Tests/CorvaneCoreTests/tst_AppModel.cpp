@@ -4,7 +4,7 @@
 #include "FakeAppModelFactory.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Agent/ComputerAgentSession.h"
+#include "CorvaneServices/Agent/AgentSession.h"
 #include "CorvaneServices/Devices/CameraSnapshot.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
@@ -262,12 +262,12 @@ void tst_AppModel::initialSettings()
 void tst_AppModel::creationHandsOverToTheAgentAndHookCentre()
 {
     ModelFixture fixture;
-    QVERIFY(!fixture.model->agent().isEnabled());
+    QVERIFY(!fixture.model->agentSession().isEnabled());
     QVERIFY(!fixture.model->agentHooks().isEnabled());
 
     fixture.model->setEnabledModules({ModuleID::computerAgent, ModuleID::agentStatus});
     fixture.model->syncAgentEnabled();
-    QVERIFY(fixture.model->agent().isEnabled());
+    QVERIFY(fixture.model->agentSession().isEnabled());
     QVERIFY(fixture.model->agentHooks().isEnabled());
 }
 

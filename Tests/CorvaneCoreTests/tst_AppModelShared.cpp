@@ -2,7 +2,7 @@
 #include "CorvaneCore/State/AudioMeterState.h"
 #include "CorvaneCore/State/PlatformAppModelFactory.h"
 
-#include "CorvaneServices/Agent/ComputerAgentSession.h"
+#include "CorvaneServices/Agent/AgentSession.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "TestEnvironment.h"
 
@@ -26,7 +26,7 @@ void tst_AppModelShared::madeAndReleasedByItsOwnerOnTheDesktopServices()
     // Built on the real services and the placeholders, and started nowhere.
     QVERIFY(owned->stateA() && owned->stateB());
     QVERIFY(!owned->pollTask());
-    QVERIFY(!owned->agent().isEnabled());
+    QVERIFY(!owned->agentSession().isEnabled());
     QCOMPARE(owned->notchLayout().orderedModules(), owned->visibleModules());
 
     // Its owner releases it with everything it made; a second one is its own.

@@ -3,7 +3,7 @@
 
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Agent/ComputerAgentSession.h"
+#include "CorvaneServices/Agent/AgentSession.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
 
 #include <QtTest/QSignalSpy>
@@ -228,7 +228,7 @@ void tst_ModuleCatalogue::transitions()
     QCOMPARE(fixture.operations, transition.operations);
     QCOMPARE(fixture.layoutChanges, transition.layoutChanges);
     QCOMPARE(model.visibleModules(), transition.visibleAfter);
-    QCOMPARE(model.agent().isEnabled(), transition.agentEnabled);
+    QCOMPARE(model.agentSession().isEnabled(), transition.agentEnabled);
     QCOMPARE(model.agentHooks().isEnabled(), transition.hooksEnabled);
     // The deck draws exactly the visible modules; where persistModules owns the reconcile, at
     // least nothing that is not visible.

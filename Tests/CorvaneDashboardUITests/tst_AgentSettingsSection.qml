@@ -2,12 +2,15 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
-// The computer agent's settings offscreen on a state made here: the enabling rules of the
-// credential buttons and the rows, a save's outcome emptying its field only when it worked,
-// the check button's title, the buttons' operations, and a picture of the page in the sheet.
+// The computer agent's settings offscreen on agent features made here (their keyring in
+// memory): the enabling rules of the credential buttons and the rows, a save's outcome emptying
+// its field only when it worked, the check button's title, the buttons' operations, and a
+// picture of the page as the sheet shows it.
 Rectangle {
     id: root
 
@@ -17,24 +20,14 @@ Rectangle {
 
     property var requests: []
 
-    Component {
-        id: stateComponent
-        AgentSettingsState {
-            agentEnabled: true
-            agentModelID: "gemini-3.8-flash"
-            agentSetupStatus: "Check Gemini and Cua before starting."
-            agentShortcutStatus: "Hold Tab for 350 ms · short Tab is delivered on release"
-            onSaveAgentCredentialRequested: (text, jev) => root.requests.push((jev ? "token:" : "key:") + text)
-            onForgetAgentCredentialStatusRequested: root.requests.push("forget")
-            onChangeAgentModelIDRequested: id => root.requests.push("model:" + id)
-            onChangeAgentDriverPathRequested: path => root.requests.push("driver:" + path)
-            onDetectAgentDriverRequested: root.requests.push("detect")
-            onEnableAgentHoldTabRequested: root.requests.push("holdTab")
-            onGrantAgentPermissionsRequested: root.requests.push("grant")
-            onCheckAgentSetupRequested: prompt => root.requests.push("check:" + prompt)
-            onOpenAgentRequested: root.requests.push("open")
-        }
-    }
+    // What the page's fields start with, as the agent module shows them.
+    readonly property var pageValues: ({
+        agentEnabled: true,
+        agentModelID: "gemini-3.8-flash",
+        agentSetupStatus: "Check Gemini and Cua before starting.",
+        agentShortcutStatus: "Hold Tab for 350 ms · short Tab is delivered on release"
+    })
+
     Component {
         id: draftsComponent
         ModuleEditorDrafts { }
@@ -43,28 +36,49 @@ Rectangle {
         id: sectionComponent
         ComputerAgentEditorSection { }
     }
+    // The section as the sheet lays it out, on the light sheet's surface: a free-standing
+    // FeatureStates has no feature controllers for the sheet to hand on.
     Component {
-        id: featuresComponent
-        FeatureStates { }
-    }
-    Component {
-        id: sheetComponent
-        ModuleEditorSheet { }
+        id: cellComponent
+        Rectangle {
+            id: cell
+            required property AgentFeatureFixture fixture
+            readonly property Item section: cellSection
+            width: 500
+            height: cellSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: cellDrafts
+            }
+            ComputerAgentEditorSection {
+                id: cellSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                agent: cell.fixture.feature
+                drafts: cellDrafts
+            }
+        }
     }
 
     TestCase {
         name: "AgentSettingsSection"
         when: windowShown
 
+        function makeFixture(values) {
+            const fixture = AgentFixtures.make(Object.assign({}, root.pageValues, values || {}))
+            fixture.called.connect(name => root.requests.push(name))
+            return fixture
+        }
         function makeSection(values) {
             root.requests = []
-            const state = stateComponent.createObject(root, values || {})
+            const fixture = makeFixture(values)
             const section = createTemporaryObject(sectionComponent, root,
-                                                  { agentSettings: state, drafts: draftsComponent.createObject(root),
+                                                  { agent: fixture.feature, drafts: draftsComponent.createObject(root),
                                                     width: 460 })
             verify(section)
             waitForRendering(section)
-            compare(root.requests, ["forget"])
+            compare(root.requests, ["forgetAgentCredentialStatus"])
             root.requests = []
             return section
         }
@@ -98,30 +112,37 @@ Rectangle {
 
         function test_saveOutcomes_data() {
             return [
-                { tag: "key saved", field: "keyField", button: "saveKey", request: "key: secret ",
-                  property: "agentKeyStatus", status: "Saved in the system keyring.", error: undefined, emptied: true },
-                { tag: "key refused", field: "keyField", button: "saveKey", request: "key: secret ",
-                  property: "agentKeyStatus", status: "Could not update the API key in system keyring (2).",
+                { tag: "key saved", field: "keyField", button: "saveKey", jev: false, stored: "secret",
+                  status: "Saved in the system keyring.", error: undefined, emptied: true },
+                { tag: "key refused", field: "keyField", button: "saveKey", jev: false, refused: true, stored: "",
+                  status: "Could not update the API key in system keyring (2).",
                   error: "Could not update the API key in system keyring (2).", emptied: false },
-                { tag: "token saved", field: "tokenField", button: "saveToken", request: "token: secret ",
-                  property: "agentJevStatus", status: "Saved in the system keyring.", error: undefined, emptied: true },
-                { tag: "key removed", field: "keyField", button: "removeKey", request: "key:",
-                  property: "agentKeyStatus", status: "Key removed.", error: undefined, emptied: true },
+                { tag: "token saved", field: "tokenField", button: "saveToken", jev: true, stored: "secret",
+                  status: "Saved in the system keyring.", error: undefined, emptied: true },
+                { tag: "key removed", field: "keyField", button: "removeKey", jev: false, stored: "",
+                  status: "Key removed.", error: undefined, emptied: true },
             ]
         }
         function test_saveOutcomes(data) {
-            const section = makeSection()
+            root.requests = []
+            const fixture = makeFixture()
+            if (data.refused)
+                fixture.refuseWrites()
+            const section = createTemporaryObject(sectionComponent, root,
+                                                  { agent: fixture.feature, drafts: draftsComponent.createObject(root),
+                                                    width: 460 })
+            waitForRendering(section)
+            root.requests = []
             const field = findChild(section, data.field)
             field.text = " secret "
             click(section, data.button)
-            compare(root.requests, [data.request])
-            // The model answers as a save does: the error first, then the outcome line.
-            section.agentSettings.agentCredentialError = data.error
-            section.agentSettings[data.property] = data.status
-            compare(field.text, data.emptied ? "" : " secret ")
+            compare(root.requests, ["saveAgentCredential"])
             const line = findChild(section, data.field === "keyField" ? "keyStatus" : "tokenStatus")
+            tryCompare(line, "text", data.status)
             verify(line.visible)
-            compare(line.text, data.status)
+            compare(fixture.state.agentCredentialError, data.error)
+            compare(fixture.secret(data.jev), data.stored)
+            compare(field.text, data.emptied ? "" : " secret ")
         }
 
         function test_rowsWaitForTasksAndChecks_data() {
@@ -138,20 +159,29 @@ Rectangle {
             compare(findChild(section, "checkConnection").text, data.title)
         }
 
-        function test_buttonsAskTheModel() {
+        function test_buttonsCallTheFeature_data() {
+            return [
+                { tag: "detect", button: "detectDriver", call: "detectAgentDriver" },
+                { tag: "hold Tab", button: "enableHoldTab", call: "enableAgentHoldTab" },
+                { tag: "permissions", button: "grantPermissions", call: "grantAgentPermissions" },
+                { tag: "check", button: "checkConnection", call: "checkAgentSetup" },
+                { tag: "open", button: "openAgent", call: "openAgent" },
+            ]
+        }
+        function test_buttonsCallTheFeature(data) {
             const section = makeSection()
-            click(section, "detectDriver")
-            click(section, "enableHoldTab")
-            click(section, "grantPermissions")
-            click(section, "checkConnection")
-            click(section, "openAgent")
-            compare(root.requests, ["detect", "holdTab", "grant", "check:false", "open"])
-            root.requests = []
+            click(section, data.button)
+            compare(root.requests[0], data.call)
+        }
+
+        function test_typedModelIsStored() {
+            const section = makeSection()
             const model = findChild(section, "modelField")
             model.forceActiveFocus()
             model.selectAll()
             keyClick(Qt.Key_X)
-            compare(root.requests, ["model:x"])
+            compare(root.requests, ["changeAgentModelID"])
+            compare(section.agentState.agentModelID, "x")
         }
 
         function test_openAgentWaitsForTheModule() {
@@ -160,18 +190,13 @@ Rectangle {
         }
 
         function test_picture() {
-            const features = featuresComponent.createObject(root)
-            const state = features.agentSettings
-            state.agentEnabled = true
-            state.agentModelID = "gemini-3.8-flash"
-            state.agentDriverPath = "/home/user/.local/bin/cua-driver"
-            state.agentShortcutStatus = "Hold Tab for 350 ms · short Tab is delivered on release"
-            state.agentSetupStatus = "Cua is ready. Add your Gemini API key."
-            const sheet = createTemporaryObject(sheetComponent, root, { module: "computerAgent", features: features })
+            const fixture = makeFixture({ agentDriverPath: "/home/user/.local/bin/cua-driver",
+                                          agentSetupStatus: "Cua is ready. Add your Gemini API key." })
+            const sheet = createTemporaryObject(cellComponent, root, { fixture: fixture })
             verify(sheet)
             waitForRendering(sheet)
             verify(sheet.section !== null)
-            state.agentKeyStatus = "Saved in the system keyring."
+            fixture.assign("agentKeyStatus", "Saved in the system keyring.")
             waitForRendering(sheet)
             const image = grabImage(sheet)
             compare(image.width, 500)

@@ -71,7 +71,7 @@ private slots:
         row(u"googlePlay"_s, u"StoreSummaryEditorSection"_s, u"storeEditor"_s, u"googlePlay"_s, true);
         row(u"huaweiAppGallery"_s, u"StoreSummaryEditorSection"_s, u"storeEditor"_s, u"huaweiAppGallery"_s, true);
         row(u"firebaseDistribution"_s, u"StoreSummaryEditorSection"_s, u"storeEditor"_s, u"firebaseDistribution"_s, true);
-        row(u"computerAgent"_s, u"ComputerAgentEditorSection"_s, u"agentSettings"_s, u""_s, true);
+        row(u"computerAgent"_s, u"ComputerAgentEditorSection"_s, u"agent"_s, u""_s, true);
         row(u"agentStatus"_s, u"AgentStatusEditorSection"_s, u"agentHookEditor"_s, u""_s, true);
         row(u"clipboardHistory"_s, u"ClipboardHistoryEditorSection"_s, u"utilityEditor"_s, u""_s, true);
         row(u"keepAwake"_s, u"KeepAwakeEditorSection"_s, u"utilityEditor"_s, u""_s, true);

@@ -1,6 +1,7 @@
-// Gives the views' Quick Tests features on test services, as the singletons AnalyticsFixtures, BooksFixtures,
+// Gives the views' Quick Tests features on test services, as the singletons AgentFixtures, AnalyticsFixtures, BooksFixtures,
 // CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
 // Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
+#include "AgentFeatureFixture.h"
 #include "AnalyticsFeatureFixture.h"
 #include "BooksFeatureFixture.h"
 #include "CalendarFeatureFixture.h"
@@ -38,6 +39,7 @@ void registerFixture(const char *makerName, const char *fixtureName)
 
 void registerFeatureFixtures()
 {
+    registerFixture<AgentFeatureFixtures, AgentFeatureFixture>("AgentFixtures", "AgentFeatureFixture");
     registerFixture<AnalyticsFeatureFixtures, AnalyticsFeatureFixture>("AnalyticsFixtures", "AnalyticsFeatureFixture");
     registerFixture<ClickUpFeatureFixtures, ClickUpFeatureFixture>("ClickUpFixtures", "ClickUpFeatureFixture");
     registerFixture<CloudflareFeatureFixtures, CloudflareFeatureFixture>("CloudflareFixtures", "CloudflareFeatureFixture");

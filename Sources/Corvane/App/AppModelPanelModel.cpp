@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Read into values of their own.
-constexpr const char *derivedFrom[] = {"media", "artwork", "focusEnd", "systemEvent", "agentCompactStatus"};
+constexpr const char *derivedFrom[] = {"media", "artwork", "focusEnd", "systemEvent"};
 
 // What the compact wave draws with.
 constexpr const char *waveInputs[] = {"compactWaveStyle", "compactWaveTint", "compactWaveSpeed",
@@ -63,9 +63,10 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
                      [this] { layoutDidChange(); });
     QObject::connect(m_model.pdfQuickEdit()->state(), &PDFQuickEditState::pdfDocumentOpenChanged, m_rootModel.get(),
                      [this] { layoutDidChange(); });
-    for (auto changed : {&AppModelState::showsTrackDetailsChanged,
-                         &AppModelState::showsLyricsFocusChanged, &AppModelState::agentComposerHeightChanged})
+    for (auto changed : {&AppModelState::showsTrackDetailsChanged, &AppModelState::showsLyricsFocusChanged})
         QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
+    QObject::connect(m_model.agent()->state(), &AgentState::agentComposerHeightChanged, m_rootModel.get(),
+                     [this] { layoutDidChange(); });
     // A band set up (or emptied) grows (or shrinks) with the deck; the states it is told by
     // change far more often than that.
     m_unconfiguredBands = unconfiguredBands();
@@ -125,6 +126,8 @@ void AppModelPanelModel::connectRootModel()
         QObject::connect(m_model.prayer()->state(), input, &m_sync, qOverload<>(&QTimer::start));
     for (const char *name : waveInputs)
         watch(name);
+    QObject::connect(m_model.agent()->state(), &AgentState::agentCompactStatusChanged, &m_sync,
+                     qOverload<>(&QTimer::start));
     AgentHookCenter &hooks = m_model.agentHooks();
     QObject::connect(&hooks, &AgentHookCenter::hasCompactStatusChanged, &m_sync, qOverload<>(&QTimer::start));
     QObject::connect(&hooks, &AgentHookCenter::sessionsChanged, &m_sync, qOverload<>(&QTimer::start));
@@ -187,7 +190,7 @@ void AppModelPanelModel::syncRootModel()
     root.setProperty("adhanPlaying", prayer.state()->adhanActivePrayer().has_value());
     root.setProperty("focusEnd", m_model.focusEnd().value_or(QDateTime()));
     const AgentHookCenter &hooks = m_model.agentHooks();
-    root.setProperty("agentHasCompactStatus", m_model.agentCompactStatus());
+    root.setProperty("agentHasCompactStatus", m_model.agent()->state()->agentCompactStatus());
     root.setProperty("hookHasCompactStatus", hooks.hasCompactStatus() && hooks.current().has_value());
 
     // The search palette's switches and the welcome's glance.
@@ -260,8 +263,9 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.devToolsFieldFocused = m_model.devToolsFieldFocused();
     settings.adhanPlaying = m_model.prayer()->state()->adhanActivePrayer().has_value();
     // A task of the agent keeps the panel compact while it works; the composer takes its height.
-    settings.agentBusy = m_model.agentActive();
-    settings.agentComposerHeight = m_model.agentComposerHeight();
+    const AgentState &agent = *m_model.agent()->state();
+    settings.agentBusy = agent.agentActive();
+    settings.agentComposerHeight = agent.agentComposerHeight();
 
     settings.selectedDisplay = m_model.selectedDisplay();
     settings.selectedDisplayID = m_model.selectedDisplayID();

@@ -25,18 +25,17 @@ AppModelShell::AppModelShell(AppModel &model, QObject *parent)
     connect(&model, &AppModel::mediaChanged, this, &ShellModel::observedStateChanged);
 
     // The session asks for its composer and its layout; the shell's callbacks carry it out.
-    if (AgentSession *session = this->session()) {
-        connect(session, &AgentSession::opened, this, [this] { run(m_onAgentOpen); });
-        connect(session, &AgentSession::closed, this, [this] { run(m_onAgentClose); });
-        connect(session, &AgentSession::configurationChanged, this, [this] { run(m_onAgentConfigurationChange); });
-        connect(session, &AgentSession::presentationChanged, this, [this] { run(m_onAgentPresentationChange); });
-    }
-    connect(&model, &AppModel::agentHoldTabRequested, this, [this] { run(m_onAgentConfigurationChange); });
+    AgentSession *agent = &session();
+    connect(agent, &AgentSession::opened, this, [this] { run(m_onAgentOpen); });
+    connect(agent, &AgentSession::closed, this, [this] { run(m_onAgentClose); });
+    connect(agent, &AgentSession::configurationChanged, this, [this] { run(m_onAgentConfigurationChange); });
+    connect(agent, &AgentSession::presentationChanged, this, [this] { run(m_onAgentPresentationChange); });
+    connect(model.agent(), &AgentFeature::holdTabRequested, this, [this] { run(m_onAgentConfigurationChange); });
 }
 
-AgentSession *AppModelShell::session() const
+AgentSession &AppModelShell::session() const
 {
-    return dynamic_cast<AgentSession *>(&m_model.agent());
+    return m_model.agent()->session();
 }
 
 void AppModelShell::run(const ShellAgent::Callback &callback)
@@ -183,14 +182,12 @@ void AppModelShell::setOnExpandCommandRequested(ExpandCallback callback)
 
 bool AppModelShell::isEnabled() const
 {
-    return m_model.agent().isEnabled();
+    return session().isEnabled();
 }
 
 bool AppModelShell::composerVisible() const
 {
-    if (const AgentSession *agent = session())
-        return agent->isComposerVisible();
-    return m_composerVisible;
+    return session().isComposerVisible();
 }
 
 void AppModelShell::open()
@@ -198,34 +195,22 @@ void AppModelShell::open()
     if (!isEnabled())
         return;
     // The session shows the composer and asks for the panel itself.
-    if (session()) {
-        m_model.openAgent();
-        return;
-    }
-    m_composerVisible = true;
-    run(m_onAgentOpen);
+    m_model.agent()->openAgent();
 }
 
 void AppModelShell::dismiss()
 {
-    if (AgentSession *agent = session()) {
-        agent->dismiss();
-        return;
-    }
-    m_composerVisible = false;
-    run(m_onAgentClose);
+    session().dismiss();
 }
 
 void AppModelShell::cancel(const QString &reason)
 {
-    if (AgentSession *agent = session())
-        agent->cancel(reason);
+    session().cancel(reason);
 }
 
 void AppModelShell::setShortcutStatus(const QString &status)
 {
-    if (AgentSession *agent = session())
-        agent->setShortcutStatus(status);
+    session().setShortcutStatus(status);
 }
 
 void AppModelShell::setOnConfigurationChange(ShellAgent::Callback callback) { m_onAgentConfigurationChange = std::move(callback); }

@@ -79,8 +79,8 @@ public:
     void setShortcutStatus(const QString &status) override;
 
 private:
-    /// The model's real session; none while it holds a placeholder.
-    [[nodiscard]] AgentSession *session() const;
+    /// The agent feature's session.
+    [[nodiscard]] AgentSession &session() const;
     static void run(const ShellAgent::Callback &callback);
 
     AppModel &m_model;
@@ -98,5 +98,4 @@ private:
     ShellAgent::Callback m_onAgentClose;
     ShellAgent::Callback m_onAgentConfigurationChange;
     ShellAgent::Callback m_onAgentPresentationChange;
-    bool m_composerVisible = false;
 };

@@ -87,3 +87,15 @@ void AppModel::forgetAgentHookTestStatus()
     ++m_agentHookTestGeneration;
     setAgentHookTestStatus(std::nullopt);
 }
+
+void AppModel::followAgentHookPill()
+{
+    // The hook centre's pill shows its current session, and only while the centre has a pill.
+    AgentHookCenter &hooks = agentHooks();
+    const auto mirrorHooks = [this, &hooks] {
+        setAgentHookCurrent(hooks.hasCompactStatus() ? hooks.current() : std::nullopt);
+    };
+    connect(&hooks, &AgentHookCenter::sessionsChanged, this, mirrorHooks);
+    connect(&hooks, &AgentHookCenter::hasCompactStatusChanged, this, mirrorHooks);
+    mirrorHooks();
+}

@@ -9,7 +9,6 @@
 #include "CorvaneModels/Modules/ModuleSelection.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Agent/ComputerAgentSession.h"
 #include "CorvaneServices/Desktop/Haptics.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
 #include "CorvaneServices/Information/Translation/TranslationService.h"
@@ -395,6 +394,6 @@ void AppModel::correctWaveStyle()
 void AppModel::syncAgentEnabled()
 {
     trace("syncAgentEnabled"_L1);
-    agent().setEnabled(enabledModules().contains(ModuleID::computerAgent));
+    m_agent->setEnabled(enabledModules().contains(ModuleID::computerAgent));
     agentHooks().setEnabled(enabledModules().contains(ModuleID::agentStatus));
 }

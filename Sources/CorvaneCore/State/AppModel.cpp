@@ -11,7 +11,7 @@
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Events/FollowSystemSleep.h"
-#include "CorvaneServices/Agent/ComputerAgentSession.h"
+#include "CorvaneServices/Agent/AgentSession.h"
 #include "CorvaneServices/Business/BusinessEndpoints.h"
 #include "CorvaneServices/Business/ClickUpService.h"
 #include "CorvaneServices/Home/BraviaTVRemoteService.h"
@@ -105,8 +105,7 @@ SleepClock &AppModel::clock() const
 void AppModel::createOwnedObjects()
 {
     AppModelFactory &make = *m_factory;
-    m_agent = make.agent();
-    connectAgent();
+    m_agentSession = make.agentSession();
     m_agentHooks = make.agentHooks();
     followAgentHooks();
     followAgentHookPill();
@@ -287,6 +286,9 @@ void AppModel::createFeatures()
     connect(m_delivery, &DeliveryFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
     connect(m_delivery, &DeliveryFeature::moduleSettingsRequested, this,
             qOverload<const QString &>(&AppModel::openModuleSettings));
+    m_agent = new AgentFeature(featureContext(), *m_agentSession, this);
+    connect(m_agent, &AgentFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
+    connect(m_agent, &AgentFeature::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);
 }
 
 void AppModel::createPrayer()

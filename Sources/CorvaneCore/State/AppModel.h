@@ -52,7 +52,7 @@ class AudioSpectrumService;
 class BookService;
 class CalendarService;
 class ClickUpService;
-class ComputerAgentSession;
+class AgentSession;
 class CryptoService;
 class DesktopFiles;
 class DesktopNotifications;
@@ -134,7 +134,7 @@ public:
     [[nodiscard]] SleepClock &clock() const;
 
     // Owned objects, in creation order.
-    [[nodiscard]] ComputerAgentSession &agent() const { return *m_agent; }
+    [[nodiscard]] AgentSession &agentSession() const { return *m_agentSession; }
     [[nodiscard]] AgentHookCenter &agentHooks() const { return *m_agentHooks; }
     [[nodiscard]] LiveTranscriber &liveTranscriber() const { return *m_liveTranscriber; }
     [[nodiscard]] DeliveryService &deliveryService() const { return *m_deliveryService; }
@@ -159,6 +159,7 @@ public:
     [[nodiscard]] UptimeFeature *uptime() const { return m_uptime; }
     [[nodiscard]] CloudflareFeature *cloudflare() const { return m_cloudflare; }
     [[nodiscard]] DeliveryFeature *delivery() const { return m_delivery; }
+    [[nodiscard]] AgentFeature *agent() const { return m_agent; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -534,40 +535,6 @@ public:
     /// other (AppModel+Shortcuts.cpp).
     Q_INVOKABLE void refreshLinkPreviews(bool force = false);
 
-    // Computer agent (AppModel+Agent.cpp): the session's state mirrored into the agent*
-    // properties on every change, and what the composer and the agent settings page call.
-    // Without the real session (a placeholder) the operations do nothing.
-    Q_INVOKABLE void openAgent();
-    Q_INVOKABLE void dismissAgent();
-    Q_INVOKABLE void editAgentDraft(const QString &draft);
-    Q_INVOKABLE void submitAgentTask();
-    /// Stops the task with the default reason (the compact pill's stop).
-    Q_INVOKABLE void stopAgentTask();
-    Q_INVOKABLE void startNewAgentTask();
-    /// "Allow once" (true) or "Cancel" (false) of the approval `id` (its text form).
-    Q_INVOKABLE void resolveAgentApproval(const QString &id, bool allow);
-    Q_INVOKABLE void continueAgentRun();
-    Q_INVOKABLE void checkAgentSetup(bool promptForPermissions = false);
-    Q_INVOKABLE void changeAgentModelID(const QString &modelID);
-    Q_INVOKABLE void changeAgentDriverPath(const QString &path);
-    /// Stores the trimmed API key (`jev` false) or risk-classifier token (true) in the keyring,
-    /// deleting it when blank; a refusal is in agentCredentialError and changes nothing.
-    Q_INVOKABLE void saveAgentCredential(const QString &text, bool jev = false);
-    QCoro::Task<void> storeAgentCredential(QString text, bool jev);
-    /// The composer's edit of the draft (a name apart from the state's own edit helper).
-    Q_INVOKABLE void typeAgentDraft(const QString &draft);
-    /// Empties agentKeyStatus and agentJevStatus (the settings page shown anew).
-    Q_INVOKABLE void forgetAgentCredentialStatus();
-    /// Lets the driver ask for its desktop permissions within a setup check, the panels
-    /// hidden meanwhile (permissionRequestWillBegin … permissionRequestDidEnd).
-    Q_INVOKABLE void grantAgentPermissions();
-    /// Sets the driver's path to the first installed driver found, or empties it.
-    Q_INVOKABLE void detectAgentDriver();
-    /// Asks the shell to arm the hold-Tab gesture again (agentHoldTabRequested); its outcome
-    /// is agentShortcutStatus.
-    Q_INVOKABLE void enableAgentHoldTab();
-    /// Follows the session from creation on.
-    void connectAgent();
     /// Follows the hook centre's pill into agentHookCurrent, once the centre exists.
     void followAgentHookPill();
 
@@ -1242,8 +1209,6 @@ Q_SIGNALS:
     void hoverBeamChanged();
     /// The Dashboard window should come forward.
     void dashboardRequested();
-    /// The agent settings ask for the hold-Tab gesture to be armed again.
-    void agentHoldTabRequested();
     /// A lyrics switch or the offset changed.
     void lyricsPresentationChanged();
     void searchOpened();
@@ -1382,7 +1347,7 @@ private:
     std::unique_ptr<AppModelFactory> m_factory;
     SleepClock &m_clock;
 
-    std::unique_ptr<ComputerAgentSession> m_agent;
+    std::unique_ptr<AgentSession> m_agentSession;
     std::unique_ptr<AgentHookCenter> m_agentHooks;
     std::unique_ptr<LiveTranscriber> m_liveTranscriber;
     std::unique_ptr<DeliveryService> m_deliveryService;
@@ -1422,6 +1387,7 @@ private:
     UptimeFeature *m_uptime = nullptr;
     CloudflareFeature *m_cloudflare = nullptr;
     DeliveryFeature *m_delivery = nullptr;
+    AgentFeature *m_agent = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;

@@ -126,7 +126,7 @@ std::unique_ptr<StreamPlayer> AppModelFactory::makeStreamPlayer()
     return std::make_unique<NullStreamPlayer>();
 }
 
-std::unique_ptr<ComputerAgentSession> AppModelFactory::agent()
+std::unique_ptr<AgentSession> AppModelFactory::agentSession()
 {
     made("agent");
     return makeAgent(defaults());
@@ -437,7 +437,7 @@ QString AppModelFactory::quranCacheDirectory()
     return QuranCache::defaultDirectory();
 }
 
-std::unique_ptr<ComputerAgentSession> AppModelFactory::makeAgent(SettingsStore &defaults)
+std::unique_ptr<AgentSession> AppModelFactory::makeAgent(SettingsStore &defaults)
 {
     return std::make_unique<AgentSession>(defaults, secretBackend(), secretCache());
 }

@@ -28,7 +28,7 @@ class CalendarService;
 class ClipboardChangeCounter;
 class ClickUpService;
 struct BusinessEndpoints;
-class ComputerAgentSession;
+class AgentSession;
 class CorvaneStateA;
 class CorvaneStateB;
 class CryptoService;
@@ -106,7 +106,7 @@ public:
 
     // The owned objects, in the model's creation order.
 
-    std::unique_ptr<ComputerAgentSession> agent();
+    std::unique_ptr<AgentSession> agentSession();
     std::unique_ptr<AgentHookCenter> agentHooks();
     std::unique_ptr<CorvaneStateA> stateA();
     std::unique_ptr<CorvaneStateB> stateB();
@@ -246,7 +246,7 @@ protected:
     virtual void made(const char *name);
 
     // Each has a placeholder by default where the feature is not built yet.
-    virtual std::unique_ptr<ComputerAgentSession> makeAgent(SettingsStore &defaults);
+    virtual std::unique_ptr<AgentSession> makeAgent(SettingsStore &defaults);
     virtual std::unique_ptr<AgentHookCenter> makeAgentHooks();
     virtual std::unique_ptr<LiveTranscriber> makeLiveTranscriber();
     virtual std::unique_ptr<DeliveryService> makeDeliveryService();

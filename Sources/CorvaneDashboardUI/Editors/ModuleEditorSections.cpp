@@ -66,7 +66,7 @@ constexpr EditorRows makeEditorRows()
         {googlePlay, "StoreSummaryEditorSection", "storeEditor", "googlePlay"},
         {huaweiAppGallery, "StoreSummaryEditorSection", "storeEditor", "huaweiAppGallery"},
         {firebaseDistribution, "StoreSummaryEditorSection", "storeEditor", "firebaseDistribution"},
-        {computerAgent, "ComputerAgentEditorSection", "agentSettings"},
+        {computerAgent, "ComputerAgentEditorSection", "agent"},
         {agentStatus, "AgentStatusEditorSection", "agentHookEditor"},
         {clipboardHistory, "ClipboardHistoryEditorSection", "utilityEditor"},
         {keepAwake, "KeepAwakeEditorSection", "utilityEditor"},

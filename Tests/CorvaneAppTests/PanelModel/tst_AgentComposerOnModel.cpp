@@ -74,11 +74,11 @@ private slots:
 
         for (const char key : QByteArray("Open Notes"))
             QTest::keyClick(&panel.controller.panel(), key);
-        QTRY_COMPARE(panel.model.agentDraft(), u"Open Notes"_s);
+        QTRY_COMPARE(panel.model.agent()->state()->agentDraft(), u"Open Notes"_s);
         QTest::keyClick(&panel.controller.panel(), Qt::Key_Return);
 
         // The run takes the composer away and goes on under the agent's pill.
-        QTRY_COMPARE(panel.model.agentRunState(), u"failed"_s);
+        QTRY_COMPARE(panel.model.agent()->state()->agentRunState(), u"failed"_s);
         QTRY_VERIFY(!panel.controller.panelState().agentPresented());
         QQuickItem *loader = findItemNamed(root, u"contentLoader"_s);
         QTRY_COMPARE(loader->property("kind").toString(), u"agentPill"_s);
@@ -97,9 +97,9 @@ private slots:
 
         click(panel, findItemNamed(root, u"closeButton"_s));
         QTRY_VERIFY(!panel.controller.panelState().agentPresented());
-        QVERIFY(!panel.model.agentComposerVisible());
+        QVERIFY(!panel.model.agent()->state()->agentComposerVisible());
         // A finished task keeps its pill in the collapsed notch.
-        QVERIFY(panel.model.agentCompactStatus());
+        QVERIFY(panel.model.agent()->state()->agentCompactStatus());
     }
 
     void theGearOpensTheAgentsSettings()
@@ -128,7 +128,7 @@ private slots:
         QTRY_COMPARE(dashboard.count(), 1);
         QCOMPARE(panel.model.pendingModuleEditor(), std::optional<ModuleID>(ModuleID::computerAgent));
         QCOMPARE(panel.model.dashboardSection(), DashboardSection::extensions);
-        QTRY_VERIFY(!panel.model.agentComposerVisible());
+        QTRY_VERIFY(!panel.model.agent()->state()->agentComposerVisible());
     }
 };
 

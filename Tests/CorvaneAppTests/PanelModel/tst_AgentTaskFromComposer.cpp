@@ -180,11 +180,11 @@ void tst_AgentTaskFromComposer::aTypedTaskClicksInAnotherProcess()
     QTRY_VERIFY(field->hasActiveFocus());
     for (const char key : QByteArray("Archive the message"))
         QTest::keyClick(&panel.controller.panel(), key);
-    QTRY_COMPARE(panel.model.agentDraft(), u"Archive the message"_s);
+    QTRY_COMPARE(panel.model.agent()->state()->agentDraft(), u"Archive the message"_s);
     QTest::keyClick(&panel.controller.panel(), Qt::Key_Return);
 
     // The driver pressed the button of the other process's window.
-    QTRY_COMPARE_WITH_TIMEOUT(panel.model.agentRunState(), u"completed"_s, 60'000);
+    QTRY_COMPARE_WITH_TIMEOUT(panel.model.agent()->state()->agentRunState(), u"completed"_s, 60'000);
     QTRY_COMPARE(outputLines(output).size(), 2);
     QCOMPARE(outputLines(output).at(1), "clicked"_ba);
     QCOMPARE(model.taskRequests, 3);

@@ -3,8 +3,10 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The agent's composer over sessions scripted here: each situation of the composer's table,
+// The agent's composer over agent features whose state is set here: each situation of the composer's table,
 // the transcript rows, the approval card and the task limit's row, the prompt editor's keys,
 // every control's operation, and a screenshot of each main state.
 Item {
@@ -16,30 +18,24 @@ Item {
     property var calls: []
     readonly property string approvalID: "2b1c9a3e-0f57-4a89-9d0e-6c1b8f2d7a10"
 
-    Component {
-        id: stateComponent
-        AgentComposerState {
-            agentModelID: "gemini-3.8-flash"
-            onTypeAgentDraftRequested: draft => { root.calls.push("edit:" + draft); agentDraft = draft }
-            onSubmitAgentTaskRequested: root.calls.push("submit")
-            onStopAgentTaskRequested: root.calls.push("stop")
-            onStartNewAgentTaskRequested: root.calls.push("newTask")
-            onDismissAgentRequested: root.calls.push("dismiss")
-            onResolveAgentApprovalRequested: (id, allow) => root.calls.push("resolve:" + id + ":" + allow)
-            onContinueAgentRunRequested: root.calls.push("continue")
-        }
-    }
+    // The composer's operations by the names the calls are checked under.
+    readonly property var callNames: ({
+        typeAgentDraft: "edit", submitAgentTask: "submit", stopAgentTask: "stop", startNewAgentTask: "newTask",
+        dismissAgent: "dismiss", resolveAgentApproval: "resolve", continueAgentRun: "continue"
+    })
+
     Component {
         id: frameComponent
         Rectangle {
             id: frame
-            required property AgentComposerState state
+            required property AgentFeatureFixture fixture
+            readonly property AgentState state: fixture.state
             property alias composer: composer
             color: "black"
             AgentComposerView {
                 id: composer
                 anchors.fill: parent
-                agentComposer: frame.state
+                agent: frame.fixture.feature
                 onOpenSettings: root.calls.push("settings")
             }
         }
@@ -50,10 +46,17 @@ Item {
         when: windowShown
 
         function makeComposer(values, height, transcript) {
-            const state = stateComponent.createObject(root, values || {})
+            const fields = Object.assign({ agentModelID: "gemini-3.8-flash" }, values || {})
+            const approval = fields.approval
+            delete fields.approval
+            const fixture = AgentFixtures.make(fields)
+            if (approval)
+                fixture.setApproval(root.approvalID, "Mail", "Send the message to Sam", "press_key",
+                                    '{"key":"Return","pid":4711}')
             if (transcript)
-                agentFixtures.setTranscript(state, transcript)
-            const frame = createTemporaryObject(frameComponent, root, { state: state, width: 520, height: height || 360 })
+                fixture.setTranscript(transcript)
+            fixture.called.connect(name => root.calls.push(root.callNames[name] || name))
+            const frame = createTemporaryObject(frameComponent, root, { fixture: fixture, width: 520, height: height || 360 })
             waitForRendering(frame)
             root.calls = []
             return frame
@@ -61,10 +64,6 @@ Item {
         function shownChild(frame, name) {
             const item = findChild(frame, name)
             return item !== null && item.visible ? item : null
-        }
-        function pendingApproval() {
-            return agentFixtures.approval(root.approvalID, "Mail", "Send the message to Sam",
-                                          "press_key", '{"key":"Return","pid":4711}')
         }
         function clickItem(item) {
             mouseClick(item, item.width / 2, item.height / 2)
@@ -105,12 +104,7 @@ Item {
             ]
         }
         function test_situations(data) {
-            const values = Object.assign({}, data.values)
-            if (values.approval) {
-                delete values.approval
-                values.agentApproval = pendingApproval()
-            }
-            const frame = makeComposer(values)
+            const frame = makeComposer(data.values)
             const newTask = findChild(frame, "newTaskButton")
             compare(newTask.enabled, data.newTask)
             compare(String(newTask.color), String(AgentComposerLogic.newTaskColor(!data.newTask)))
@@ -179,16 +173,18 @@ Item {
             list.positionViewAtBeginning()
             verify(!list.atYEnd)
             rows.push(["Agent", "The last line"])
-            agentFixtures.setTranscript(frame.state, rows)
+            frame.fixture.setTranscript(rows)
             tryVerify(() => list.atYEnd)
             // A new task empties the transcript: its section goes.
-            agentFixtures.setTranscript(frame.state, [])
+            frame.fixture.setTranscript([])
             tryVerify(() => !list.visible)
         }
 
         function test_approvalCard() {
-            const frame = makeComposer({ agentActive: true, agentRunState: "awaitingApproval", agentApproval: pendingApproval() })
+            const frame = makeComposer({ agentActive: true, agentRunState: "awaitingApproval", approval: true })
             const card = findChild(frame, "approvalCard")
+            const answers = []
+            card.answered.connect((id, allow) => answers.push(id + ":" + allow))
             compare(findChild(card, "approvalTitle").text, "Allow this action in Mail?")
             compare(findChild(card, "approvalSummary").text, "Send the message to Sam")
             verify(!findChild(card, "approvalDetails").visible)
@@ -197,7 +193,8 @@ Item {
             compare(findChild(card, "approvalDetails").contentItem.children[0].text, 'press_key\n{"key":"Return","pid":4711}')
             clickItem(findChild(card, "approvalAllow"))
             clickItem(findChild(card, "approvalCancel"))
-            compare(root.calls, ["resolve:" + root.approvalID + ":true", "resolve:" + root.approvalID + ":false"])
+            compare(root.calls, ["resolve", "resolve"])
+            compare(answers, [root.approvalID + ":true", root.approvalID + ":false"])
         }
 
         function test_controls_data() {
@@ -260,7 +257,7 @@ Item {
             compare(root.calls.filter(call => call === "submit").length, 2)
             compare(field.text, "ok\nx", "Return inserts nothing")
             // The session empties the draft after a submission: the field follows.
-            frame.state.agentDraft = ""
+            frame.fixture.assign("agentDraft", "")
             compare(field.text, "")
             // Tab moves the focus on and types nothing.
             keyClick(Qt.Key_Tab)

@@ -3,8 +3,10 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The two pills of the collapsed notch over states made here: the agent's symbols, colours and
+// The two pills of the collapsed notch over an agent feature and a hook state set here: the agent's symbols, colours and
 // actions by run state, the coding assistant's by session state, the controls kept either side
 // of the hardware notch, and a screenshot of each. Runs also under reduced motion, where the
 // agent's symbol still pulses during a run and the assistant's does not.
@@ -16,20 +18,20 @@ Item {
 
     property var calls: []
 
+    // The pill's operations by the names the calls are checked under.
+    readonly property var callNames: ({ openAgent: "open", stopAgentTask: "stop" })
+
     Component {
-        id: stateComponent
-        AgentPillsState {
-            onOpenAgentRequested: root.calls.push("open")
-            onStopAgentTaskRequested: root.calls.push("stop")
-        }
+        id: hookStateComponent
+        AgentPillsState {}
     }
     Component {
         id: agentFrame
         Rectangle {
             id: frame
-            required property AgentPillsState state
+            required property AgentFeatureFixture fixture
             color: "black"
-            AgentCompactStatus { anchors.fill: parent; agentPills: frame.state; notchWidth: 180 }
+            AgentCompactStatus { anchors.fill: parent; agent: frame.fixture.feature; notchWidth: 180 }
         }
     }
     Component {
@@ -52,8 +54,16 @@ Item {
         when: windowShown
 
         function makePill(component, values) {
-            const state = stateComponent.createObject(root, values)
+            const state = hookStateComponent.createObject(root, values)
             const frame = createTemporaryObject(component, root, { state: state, width: 400, height: 32 })
+            waitForRendering(frame)
+            root.calls = []
+            return frame
+        }
+        function makeAgentPill(values) {
+            const fixture = AgentFixtures.make(values)
+            fixture.called.connect(name => root.calls.push(root.callNames[name] || name))
+            const frame = createTemporaryObject(agentFrame, root, { fixture: fixture, width: 400, height: 32 })
             waitForRendering(frame)
             root.calls = []
             return frame
@@ -94,8 +104,8 @@ Item {
             ]
         }
         function test_agentPill(data) {
-            const frame = makePill(agentFrame, { agentRunState: data.state, agentActive: data.active,
-                                                 agentStatus: "Status <b>here</b>" })
+            const frame = makeAgentPill({ agentRunState: data.state, agentActive: data.active,
+                                          agentStatus: "Status <b>here</b>" })
             const leading = findChild(frame, "agentLeading")
             const trailing = findChild(frame, "agentTrailing")
             compare(leading.symbol, data.leading)

@@ -1,4 +1,4 @@
-// Runs the agent views' Quick Tests with `agentFixtures` (session values QML cannot build)
+// Runs the agent views' Quick Tests with `agentFixtures` (hook sessions QML cannot build)
 // and `screenshotDirectory` (where pictures of the views are saved, when set) in the root
 // context.
 #include "AgentViewFixtures.h"

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The computer agent's pill in the collapsed notch: on the left the agent, opening the
 // composer; on the right the stop while a task exists, else the outcome's mark, opening the
@@ -10,15 +11,16 @@ import Corvane.Core
 Item {
     id: view
 
-    required property AgentPillsState agentPills
+    required property AgentFeature agent
+    readonly property AgentState agentState: agent.state
     property real notchWidth: 0
 
     readonly property bool reduceMotion: Motion.reduce
-    readonly property bool active: agentPills.agentActive
-    readonly property string runState: agentPills.agentRunState
+    readonly property bool active: agentState.agentActive
+    readonly property string runState: agentState.agentRunState
 
-    ToolTip.visible: hover.hovered && agentPills.agentStatus !== ""
-    ToolTip.text: agentPills.agentStatus
+    ToolTip.visible: hover.hovered && agentState.agentStatus !== ""
+    ToolTip.text: agentState.agentStatus
     HoverHandler { id: hover }
 
     Row {
@@ -34,8 +36,8 @@ Item {
             tint: AgentPillLogic.agentColor(view.runState)
             pulsing: view.active
             reduceMotion: view.reduceMotion
-            accessibleName: AgentPillLogic.openLabel(view.agentPills.agentStatus)
-            onClicked: view.agentPills.openAgent()
+            accessibleName: AgentPillLogic.openLabel(view.agentState.agentStatus)
+            onClicked: view.agent.openAgent()
         }
         Item {
             width: Math.max(view.notchWidth, parent.width - leading.width - trailing.width - 16)
@@ -47,8 +49,8 @@ Item {
             symbol: AgentPillLogic.agentTrailingSymbol(view.active, view.runState)
             tint: AgentPillLogic.agentTrailingColor(view.active, view.runState)
             reduceMotion: view.reduceMotion
-            accessibleName: AgentPillLogic.agentTrailingLabel(view.active, view.agentPills.agentStatus)
-            onClicked: view.active ? view.agentPills.stopAgentTask() : view.agentPills.openAgent()
+            accessibleName: AgentPillLogic.agentTrailingLabel(view.active, view.agentState.agentStatus)
+            onClicked: view.active ? view.agent.stopAgentTask() : view.agent.openAgent()
         }
     }
 }

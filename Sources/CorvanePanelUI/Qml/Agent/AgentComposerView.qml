@@ -4,6 +4,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The computer agent's composer, filling the panel while the agent is presented: the header
 // with "New task", settings and close; the run's transcript; the approval card, the task
@@ -12,17 +13,18 @@ import Corvane.Core
 Item {
     id: view
 
-    required property AgentComposerState agentComposer
+    required property AgentFeature agent
+    readonly property AgentState agentState: agent.state
     signal openSettings()
 
     readonly property bool reduceMotion: Motion.reduce
-    readonly property bool active: agentComposer.agentActive
-    readonly property string middle: AgentComposerLogic.middleSection(agentComposer.agentApproval,
-                                                                      agentComposer.agentNeedsContinuation)
+    readonly property bool active: agentState.agentActive
+    readonly property string middle: AgentComposerLogic.middleSection(agentState.agentApproval,
+                                                                      agentState.agentNeedsContinuation)
     // JavaScript objects, because that is what ListModel.append takes.
-    readonly property var rows: AgentComposerLogic.transcriptRows(agentComposer.agentTranscript)
-    readonly property int entryCount: agentComposer.agentTranscript.length
-    readonly property agentComposerApproval approval: AgentComposerLogic.approvalFields(agentComposer.agentApproval)
+    readonly property var rows: AgentComposerLogic.transcriptRows(agentState.agentTranscript)
+    readonly property int entryCount: agentState.agentTranscript.length
+    readonly property agentComposerApproval approval: AgentComposerLogic.approvalFields(agentState.agentApproval)
 
     // The list follows the transcript line by line, so that a new line moves in on its own:
     // lines that fell off the front go, new ones are appended, anything else starts over.
@@ -99,7 +101,7 @@ Item {
                     MouseArea {
                         anchors.fill: parent
                         enabled: newTask.enabled
-                        onClicked: view.agentComposer.startNewAgentTask()
+                        onClicked: view.agent.startNewAgentTask()
                     }
                 }
                 AgentComposerIconButton {
@@ -112,7 +114,7 @@ Item {
                     objectName: "closeButton"
                     symbol: "xmark"
                     accessibleName: qsTr("Close agent")
-                    onClicked: view.agentComposer.dismissAgent()
+                    onClicked: view.agent.dismissAgent()
                 }
             }
         }
@@ -173,7 +175,7 @@ Item {
                     callArguments: view.approval.callArguments
                     transformOrigin: Item.Top
                     scale: view.reduceMotion ? 1 : 0.96 + 0.04 * approvalLoader.opacity
-                    onAnswered: (id, allow) => view.agentComposer.resolveAgentApproval(id, allow)
+                    onAnswered: (id, allow) => view.agent.resolveAgentApproval(id, allow)
                 } }
             }
             ContextLoader {
@@ -199,7 +201,7 @@ Item {
                         highlighted: true
                         palette.button: Appearance.deckAccent(true)
                         palette.buttonText: "black"
-                        onClicked: view.agentComposer.continueAgentRun()
+                        onClicked: view.agent.continueAgentRun()
                     }
                 } }
             }
@@ -217,16 +219,16 @@ Item {
                         objectName: "promptEditor"
                         anchors.fill: parent
                         anchors.margins: 7
-                        text: view.agentComposer.agentDraft
+                        text: view.agentState.agentDraft
                         enabled: !view.active
-                        onEdited: text => view.agentComposer.typeAgentDraft(text)
-                        onSubmitted: view.agentComposer.submitAgentTask()
+                        onEdited: text => view.agent.typeAgentDraft(text)
+                        onSubmitted: view.agent.submitAgentTask()
                     }
                     Text {
                         objectName: "promptPlaceholder"
                         x: 12
                         y: 12
-                        visible: view.agentComposer.agentDraft === ""
+                        visible: view.agentState.agentDraft === ""
                         text: AgentComposerLogic.placeholder(view.active)
                         textFormat: Text.PlainText
                         color: AgentComposerLogic.secondaryColor()
@@ -254,7 +256,7 @@ Item {
                     width: 16
                     height: 16
                     running: visible
-                    visible: AgentComposerLogic.showsProgress(view.agentComposer.agentRunState)
+                    visible: AgentComposerLogic.showsProgress(view.agentState.agentRunState)
                 }
                 Column {
                     id: statusColumn
@@ -264,7 +266,7 @@ Item {
                     Text {
                         objectName: "status"
                         width: parent.width
-                        text: view.agentComposer.agentStatus
+                        text: view.agentState.agentStatus
                         textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 11
@@ -278,8 +280,8 @@ Item {
                     Text {
                         objectName: "modelLabel"
                         width: parent.width
-                        text: AgentComposerLogic.modelLabel(view.agentComposer.agentModelID,
-                                                           view.agentComposer.agentJevTokenStored)
+                        text: AgentComposerLogic.modelLabel(view.agentState.agentModelID,
+                                                           view.agentState.agentJevTokenStored)
                         textFormat: Text.PlainText
                         color: AgentComposerLogic.secondaryColor()
                         font.pixelSize: 10
@@ -289,7 +291,7 @@ Item {
                         objectName: "shortcutStatus"
                         width: parent.width
                         visible: text !== ""
-                        text: view.agentComposer.agentShortcutStatus
+                        text: view.agentState.agentShortcutStatus
                         textFormat: Text.PlainText
                         color: AgentComposerLogic.secondaryColor()
                         font.pixelSize: 10
@@ -311,13 +313,13 @@ Item {
                     anchors.right: parent.right
                     text: qsTr("Stop")
                     palette.buttonText: AgentComposerLogic.stopColor()
-                    onClicked: view.agentComposer.stopAgentTask()
+                    onClicked: view.agent.stopAgentTask()
                 }
                 DeckIconButtonStyle {
                     id: run
                     objectName: "runButton"
                     visible: !view.active
-                    enabled: AgentComposerLogic.canRun(view.agentComposer.agentDraft, view.agentComposer.agentCheckingSetup)
+                    enabled: AgentComposerLogic.canRun(view.agentState.agentDraft, view.agentState.agentCheckingSetup)
                     opacity: enabled ? 1 : 0.4
                     isActive: true
                     symbol: "arrow.up"
@@ -325,12 +327,12 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: qsTr("Run task")
                     activeFocusOnTab: enabled
-                    Keys.onSpacePressed: view.agentComposer.submitAgentTask()
+                    Keys.onSpacePressed: view.agent.submitAgentTask()
                     MouseArea {
                         id: runArea
                         anchors.fill: parent
                         enabled: run.enabled
-                        onClicked: view.agentComposer.submitAgentTask()
+                        onClicked: view.agent.submitAgentTask()
                     }
                 }
             }

@@ -159,10 +159,10 @@ Item {
                             setSource("../Palette/SearchPaletteView.qml", { model: root.model })
                             return
                         case "agentComposer":
-                            setSource("../Agent/AgentComposerView.qml", { agentComposer: root.features.agentComposer })
+                            setSource("../Agent/AgentComposerView.qml", { agent: root.features.agent })
                             return
                         case "agentPill":
-                            setSource("../Agent/AgentCompactStatus.qml", { agentPills: root.features.agentPills, notchWidth: width })
+                            setSource("../Agent/AgentCompactStatus.qml", { agent: root.features.agent, notchWidth: width })
                             return
                         case "hookPill":
                             setSource("../Agent/AgentHookCompactStatus.qml", { agentPills: root.features.agentPills, notchWidth: width })
@@ -220,7 +220,7 @@ Item {
                     // Settings first: dismissing takes the composer away.
                     function onOpenSettings() {
                         root.model.openAgentSettings()
-                        root.features.agentComposer.dismissAgent()
+                        root.features.agent.dismissAgent()
                     }
                     function onDismiss() {
                         if (contentLoader.kind === "hookPill")

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -12,42 +13,43 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property AgentSettingsState agentSettings
+    required property AgentFeature agent
+    readonly property AgentState agentState: agent.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
-    readonly property bool active: agentSettings.agentActive
-    readonly property bool rowsEnabled: AgentSettingsTexts.rowsEnabled(active, agentSettings.agentCheckingSetup)
+    readonly property bool active: agentState.agentActive
+    readonly property bool rowsEnabled: AgentSettingsTexts.rowsEnabled(active, agentState.agentCheckingSetup)
     // Which save is waiting for its outcome, so that only its own field empties.
     property string pendingKey
     property string pendingToken
 
     spacing: 12
 
-    Component.onCompleted: section.agentSettings.forgetAgentCredentialStatus()
+    Component.onCompleted: section.agent.forgetAgentCredentialStatus()
 
     function saveKey(text: string): void {
         pendingKey = text
-        agentSettings.saveAgentCredential(text, false)
+        agent.saveAgentCredential(text, false)
     }
     function saveToken(text: string): void {
         pendingToken = text
-        agentSettings.saveAgentCredential(text, true)
+        agent.saveAgentCredential(text, true)
     }
     function saved(): bool {
-        const error = agentSettings.agentCredentialError
+        const error = agentState.agentCredentialError
         return error === undefined || error === null
     }
 
     Connections {
-        target: section.agentSettings
+        target: section.agentState
         function onAgentKeyStatusChanged() {
-            if (section.agentSettings.agentKeyStatus !== "" && section.saved()
+            if (section.agentState.agentKeyStatus !== "" && section.saved()
                     && (section.pendingKey === "" || keyField.text === section.pendingKey))
                 keyField.text = ""
         }
         function onAgentJevStatusChanged() {
-            if (section.agentSettings.agentJevStatus !== "" && section.saved()
+            if (section.agentState.agentJevStatus !== "" && section.saved()
                     && (section.pendingToken === "" || tokenField.text === section.pendingToken))
                 tokenField.text = ""
         }
@@ -88,7 +90,7 @@ ColumnLayout {
     Text {
         objectName: "keyStatus"
         visible: text !== ""
-        text: section.agentSettings.agentKeyStatus
+        text: section.agentState.agentKeyStatus
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.caption
@@ -98,10 +100,10 @@ ColumnLayout {
     TextField {
         objectName: "modelField"
         placeholderText: qsTr("Gemini model ID")
-        text: section.agentSettings.agentModelID
+        text: section.agentState.agentModelID
         enabled: !section.active
         Layout.fillWidth: true
-        onTextEdited: section.agentSettings.changeAgentModelID(text)
+        onTextEdited: section.agent.changeAgentModelID(text)
     }
 
     UtilityEditorNote {
@@ -142,7 +144,7 @@ ColumnLayout {
     Text {
         objectName: "tokenStatus"
         visible: text !== ""
-        text: section.agentSettings.agentJevStatus
+        text: section.agentState.agentJevStatus
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.caption
@@ -157,14 +159,14 @@ ColumnLayout {
         TextField {
             objectName: "driverField"
             placeholderText: qsTr("Absolute path to cua-driver")
-            text: section.agentSettings.agentDriverPath
+            text: section.agentState.agentDriverPath
             Layout.fillWidth: true
-            onTextEdited: section.agentSettings.changeAgentDriverPath(text)
+            onTextEdited: section.agent.changeAgentDriverPath(text)
         }
         EditorButton {
             objectName: "detectDriver"
             text: qsTr("Detect")
-            onClicked: section.agentSettings.detectAgentDriver()
+            onClicked: section.agent.detectAgentDriver()
         }
         EditorButton {
             objectName: "installLink"
@@ -180,22 +182,22 @@ ColumnLayout {
         EditorButton {
             objectName: "enableHoldTab"
             text: qsTr("Enable hold Tab")
-            onClicked: section.agentSettings.enableAgentHoldTab()
+            onClicked: section.agent.enableAgentHoldTab()
         }
         EditorButton {
             objectName: "grantPermissions"
             text: qsTr("Grant Cua permissions")
-            onClicked: section.agentSettings.grantAgentPermissions()
+            onClicked: section.agent.grantAgentPermissions()
         }
         EditorButton {
             objectName: "checkConnection"
-            text: AgentSettingsTexts.checkTitle(section.agentSettings.agentCheckingSetup)
-            onClicked: section.agentSettings.checkAgentSetup(false)
+            text: AgentSettingsTexts.checkTitle(section.agentState.agentCheckingSetup)
+            onClicked: section.agent.checkAgentSetup(false)
         }
     }
     Text {
         objectName: "shortcutStatus"
-        text: section.agentSettings.agentShortcutStatus
+        text: section.agentState.agentShortcutStatus
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.caption
@@ -204,7 +206,7 @@ ColumnLayout {
     }
     TextEdit {
         objectName: "setupStatus"
-        text: section.agentSettings.agentSetupStatus
+        text: section.agentState.agentSetupStatus
         textFormat: TextEdit.PlainText
         readOnly: true
         selectByMouse: true
@@ -216,8 +218,8 @@ ColumnLayout {
     EditorButton {
         objectName: "openAgent"
         text: qsTr("Open agent")
-        enabled: section.agentSettings.agentEnabled
-        onClicked: section.agentSettings.openAgent()
+        enabled: section.agentState.agentEnabled
+        onClicked: section.agent.openAgent()
     }
 
     Item { Layout.preferredHeight: 4 - section.spacing }
