@@ -17,8 +17,10 @@ namespace {
 std::unique_ptr<ModelUnderTest> agentModel(LoopbackHttpServer &server, bool moduleOn = true)
 {
     return std::make_unique<ModelUnderTest>([&](FakeAppModelFactory &factory) {
-        if (moduleOn)
-            enableModules(factory.defaults(), {u"computerAgent"_s});
+        // The module stands in the order either way, so switching it on shows it.
+        enableModules(factory.defaults(), {u"clock"_s, u"computerAgent"_s});
+        if (!moduleOn)
+            factory.defaults().set(u"enabledModules"_s, QStringList{u"clock"_s});
         factory.agentEndpoints = AgentEndpoints{server.url(), server.url()};
         factory.agentDriverPath = u"/nonexistent/cua-driver"_s;
     });

@@ -51,20 +51,6 @@ public:
     QList<std::shared_ptr<Request>> requests;
 };
 
-/// Gives its answers in turn; the last one stays.
-class ScriptedAIUsageService final : public AIUsageService
-{
-public:
-    QCoro::Task<QList<AIUsageSnapshot>> usage() override
-    {
-        if (answers.size() > 1)
-            co_return answers.takeFirst();
-        co_return answers.value(0);
-    }
-
-    QList<QList<AIUsageSnapshot>> answers;
-};
-
 /// A league whose table has one club and no matches.
 class OneClubLeague final : public FootballService
 {
@@ -76,14 +62,6 @@ public:
     }
     QCoro::Task<Upcoming> upcoming(FootballLeague, qsizetype) override { co_return Upcoming(); }
 };
-
-AIUsageSnapshot meter(const QString &provider, std::optional<double> remaining)
-{
-    AIUsageSnapshot snapshot;
-    snapshot.provider = provider;
-    snapshot.remaining = remaining;
-    return snapshot;
-}
 
 struct CurrencyFixture {
     HeldCurrencyService *service = nullptr;
@@ -119,12 +97,6 @@ private Q_SLOTS:
     void replyForOldSymbolsIsDropped();
 
     void footballClearsItsErrorAndFetchesTheSelectedLeague();
-
-    void usageHistoryWindow_data();
-    void usageHistoryWindow();
-    void assistantWithoutPercentage();
-    void lowestBalance_data();
-    void lowestBalance();
 };
 
 void tst_CurrencyFootballUsage::setCurrencyBase_data()
@@ -273,85 +245,6 @@ void tst_CurrencyFootballUsage::footballClearsItsErrorAndFetchesTheSelectedLeagu
     QVERIFY(!test.model->footballError());
     QCOMPARE(test.model->leagueTable().size(), 1);
     QCOMPARE(test.operations, (QStringList{u"refreshFootball"_s, u"fetchFootball"_s}));
-}
-
-void tst_CurrencyFootballUsage::usageHistoryWindow_data()
-{
-    QTest::addColumn<double>("secondsBetween");
-    QTest::addColumn<QList<double>>("remainingKept");
-
-    QTest::newRow("25 hours apart: only the second sample") << 25.0 * 3600 << QList<double>{40};
-    QTest::newRow("exactly 24 hours apart: both") << 86400.0 << QList<double>{50, 40};
-    QTest::newRow("one second past 24 hours: only the second") << 86401.0 << QList<double>{40};
-}
-
-void tst_CurrencyFootballUsage::usageHistoryWindow()
-{
-    QFETCH(double, secondsBetween);
-    QFETCH(QList<double>, remainingKept);
-
-    auto usage = std::make_unique<ScriptedAIUsageService>();
-    usage->answers = {{meter(u"Claude"_s, 50)}, {meter(u"Claude"_s, 40)}};
-    ScriptedAIUsageService *service = usage.get();
-    ModelUnderTest test([&usage](FakeAppModelFactory &factory) { factory.aiUsage = std::move(usage); });
-    test.settleAndForget();
-    QVERIFY(service);
-
-    QCoro::waitFor(test.model->refreshAIUsage());
-    test.factory->manualClock.advance(secondsBetween);
-    QCoro::waitFor(test.model->refreshAIUsage());
-
-    QList<double> kept;
-    for (const AIUsagePoint &point : test.model->aiUsageHistory())
-        kept.append(point.remaining);
-    QCOMPARE(kept, remainingKept);
-    QCOMPARE(test.model->aiUsageHistory().last().date, test.model->now());
-    // The whole history is stored on every pass.
-    const std::optional<QByteArray> stored = test.factory->defaults().data(u"aiUsageHistory"_s);
-    QVERIFY(stored);
-    QVERIFY(Json::decodeBytes<QList<AIUsagePoint>>(*stored).value() == test.model->aiUsageHistory());
-}
-
-void tst_CurrencyFootballUsage::assistantWithoutPercentage()
-{
-    auto usage = std::make_unique<ScriptedAIUsageService>();
-    usage->answers = {{meter(u"Codex"_s, std::nullopt)}};
-    ModelUnderTest test([&usage](FakeAppModelFactory &factory) { factory.aiUsage = std::move(usage); });
-    test.settleAndForget();
-
-    QCoro::waitFor(test.model->refreshAIUsage());
-
-    QCOMPARE(test.model->aiUsage().size(), 1);
-    QVERIFY(test.model->aiUsageHistory().isEmpty());
-    QVERIFY(!test.model->lowestAIBalance());
-    // Written also when nothing was added.
-    QVERIFY(test.factory->defaults().contains(u"aiUsageHistory"_s));
-}
-
-void tst_CurrencyFootballUsage::lowestBalance_data()
-{
-    QTest::addColumn<QList<AIUsageSnapshot>>("meters");
-    QTest::addColumn<QString>("lowest");
-
-    QTest::newRow("tie: the earlier one")
-        << QList<AIUsageSnapshot>{meter(u"A"_s, 40), meter(u"B"_s, 12), meter(u"C"_s, 12)} << u"B"_s;
-    QTest::newRow("meters without a value are passed over")
-        << QList<AIUsageSnapshot>{meter(u"A"_s, std::nullopt), meter(u"B"_s, 80)} << u"B"_s;
-    QTest::newRow("zero is lowest") << QList<AIUsageSnapshot>{meter(u"A"_s, 5), meter(u"B"_s, 0)} << u"B"_s;
-    QTest::newRow("no value anywhere") << QList<AIUsageSnapshot>{meter(u"A"_s, std::nullopt)} << QString();
-    QTest::newRow("no meters") << QList<AIUsageSnapshot>() << QString();
-}
-
-void tst_CurrencyFootballUsage::lowestBalance()
-{
-    QFETCH(QList<AIUsageSnapshot>, meters);
-    QFETCH(QString, lowest);
-
-    ModelUnderTest test;
-    test.model->setAiUsage(meters);
-
-    const std::optional<AIUsageSnapshot> found = test.model->lowestAIBalance();
-    QCOMPARE(found ? found->provider : QString(), lowest);
 }
 
 } // namespace CurrencyFootballUsageTest

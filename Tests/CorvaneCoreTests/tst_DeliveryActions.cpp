@@ -86,8 +86,6 @@ private Q_SLOTS:
     void clickUpView_data();
     void clickUpView();
     void clickUpElements();
-    void usageSpent_data();
-    void usageSpent();
     void checksAreForgotten();
 };
 
@@ -200,30 +198,6 @@ void tst_DeliveryActions::clickUpElements()
     // An unknown part changes nothing.
     delivery.model().clickUp()->setClickUpElementVisible(u"everything"_s, false);
     QCOMPARE(delivery.model().clickUp()->state()->clickUpVisibleElements(), expected);
-}
-
-void tst_DeliveryActions::usageSpent_data()
-{
-    QTest::addColumn<QList<double>>("codex");
-    QTest::addColumn<std::optional<double>>("spent");
-    QTest::newRow("no sample") << QList<double>{} << std::optional<double>();
-    QTest::newRow("one sample") << QList<double>{70} << std::optional(0.0);
-    QTest::newRow("80, 60, 70") << QList<double>{80, 60, 70} << std::optional(10.0);
-    QTest::newRow("credit added") << QList<double>{40, 90} << std::optional(0.0);
-    QTest::newRow("not a number") << QList<double>{qQNaN(), 20} << std::optional(0.0);
-}
-
-void tst_DeliveryActions::usageSpent()
-{
-    QFETCH(QList<double>, codex);
-    QFETCH(std::optional<double>, spent);
-    DeliveryActionsModel delivery;
-    QList<AIUsagePoint> history{{.date = QDateTime::currentDateTimeUtc(), .provider = u"Claude"_s, .remaining = 5}};
-    for (const double remaining : codex)
-        history.append({.date = QDateTime::currentDateTimeUtc(), .provider = u"Codex"_s, .remaining = remaining});
-    history.append({.date = QDateTime::currentDateTimeUtc(), .provider = u"codex"_s, .remaining = 99});
-    delivery.model().setAiUsageHistory(history);
-    QCOMPARE(delivery.model().usageSpent24Hours(u"Codex"_s), spent);
 }
 
 void tst_DeliveryActions::checksAreForgotten()

@@ -2,13 +2,16 @@ import QtQuick
 import QtQuick.Controls
 import QtTest
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
-// The hook settings section offscreen on a state made here: the status line follows the
-// server error alone, the token shows only when revealed and reaches the clipboard only when
-// Copy is pressed, the snippets stand as given and never wrap, the buttons ask the model, and
-// a picture of the section in the editor sheet.
+// The hook settings section offscreen on assistant-monitor features made here (their hook
+// centre listening nowhere): the status line follows the server error alone, the token shows
+// only when revealed and reaches the clipboard only when Copy is pressed, the snippets stand as
+// given and never wrap, the buttons call the feature, and a picture of the section as the sheet
+// shows it.
 Rectangle {
     id: root
 
@@ -17,17 +20,16 @@ Rectangle {
     color: DashboardSurfaceStyle.windowColor(false)
 
     property var requests: []
+    // The fixture of the section made last.
+    property AIUsageFeatureFixture fixture: null
     readonly property string token: "00112233445566778899aabbccddeeff0011223344556677"
     readonly property string endpoint: "http://127.0.0.1:47821/hook"
 
-    Component {
-        id: stateComponent
-        AgentHookEditorState {
-            onRegenerateAgentHookTokenRequested: root.requests.push("regenerate")
-            onSendAgentHookTestEventRequested: root.requests.push("send")
-            onForgetAgentHookTestStatusRequested: root.requests.push("forget")
-        }
-    }
+    // The section's operations by the names the requests are checked under.
+    readonly property var requestNames: ({
+        regenerateAgentHookToken: "regenerate", sendAgentHookTestEvent: "send", forgetAgentHookTestStatus: "forget"
+    })
+
     Component {
         id: draftsComponent
         ModuleEditorDrafts { }
@@ -36,13 +38,36 @@ Rectangle {
         id: sectionComponent
         AgentStatusEditorSection { }
     }
+    // The section as the sheet lays it out, on the light sheet's surface: a free-standing
+    // FeatureStates has no feature controllers for the sheet to hand on.
     Component {
-        id: featuresComponent
-        FeatureStates { }
-    }
-    Component {
-        id: sheetComponent
-        ModuleEditorSheet { }
+        id: cellComponent
+        Rectangle {
+            id: cell
+            required property AIUsageFeatureFixture fixture
+            readonly property Item section: cellSection
+            width: 500
+            height: cellSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: cellDrafts
+            }
+            // The section's controls in the sheet's inks, as the sheet hands them.
+            Control {
+                x: 12
+                y: 12
+                width: parent.width - 24
+                padding: 0
+                palette.text: DashboardSurfaceStyle.textColor(false, 0)
+                palette.windowText: DashboardSurfaceStyle.textColor(false, 0)
+                palette.buttonText: DashboardSurfaceStyle.textColor(false, 0)
+                contentItem: AgentStatusEditorSection {
+                    id: cellSection
+                    aiUsage: cell.fixture.feature
+                    drafts: cellDrafts
+                }
+            }
+        }
     }
     // Reads and writes the clipboard as a user's paste and copy would.
     TextEdit {
@@ -67,14 +92,15 @@ Rectangle {
 
         function makeSection(values) {
             root.requests = []
-            const state = stateComponent.createObject(root, Object.assign({
+            root.fixture = AIUsageFixtures.make(Object.assign({
                 agentHookToken: root.token,
                 agentHookEndpoint: root.endpoint,
                 agentHookClaudeSnippet: "{\n  \"hooks\": {\n  }\n}",
                 agentHookCodexSnippet: "notify = [\"sh\"]"
             }, values))
+            root.fixture.called.connect(name => root.requests.push(root.requestNames[name] || name))
             const section = createTemporaryObject(sectionComponent, root,
-                                                  { agentHookEditor: state, drafts: draftsComponent.createObject(root),
+                                                  { aiUsage: root.fixture.feature, drafts: draftsComponent.createObject(root),
                                                     width: 460 })
             verify(section)
             waitForRendering(section)
@@ -119,7 +145,7 @@ Rectangle {
             compare(entry.echoMode, TextInput.Normal)
             compare(entry.displayText, root.token)
             // A regenerated token shows at once.
-            section.agentHookEditor.agentHookToken = "ffeeddccbbaa99887766554433221100ffeeddccbbaa9988"
+            root.fixture.assign("agentHookToken", "ffeeddccbbaa99887766554433221100ffeeddccbbaa9988")
             compare(entry.displayText, "ffeeddccbbaa99887766554433221100ffeeddccbbaa9988")
         }
 
@@ -165,42 +191,43 @@ Rectangle {
             verify(note.text.indexOf("port 47821 before Corvane starts") >= 0, note.text)
             const failure = findChild(section, "headerFileError")
             verify(!failure.visible)
-            section.agentHookEditor.agentHookHeaderFileError = "The hook token could not be written to /x: Permission denied"
+            root.fixture.assign("agentHookHeaderFileError", "The hook token could not be written to /x: Permission denied")
             verify(failure.visible)
             compare(failure.text, "The hook token could not be written to /x: Permission denied")
             compare(failure.color, Appearance.systemColor("orange", false))
         }
 
         function test_actions() {
-            const section = makeSection({})
+            // A port nothing listens on: the test event fails for want of an answer.
+            const section = makeSection({ agentHookEndpoint: "http://127.0.0.1:1/hook" })
             const regenerate = findChild(section, "regenerateButton")
             compare(regenerate.tip, "Old hook commands stop working until you paste the new snippets")
+            const status = findChild(section, "testStatus")
+            verify(!status.visible)
             mouseClick(regenerate)
             // Never disabled: every press sends.
             mouseClick(findChild(section, "sendTestButton"))
             mouseClick(findChild(section, "sendTestButton"))
             compare(root.requests, ["forget", "regenerate", "send", "send"])
-            const status = findChild(section, "testStatus")
-            verify(!status.visible)
-            section.agentHookEditor.agentHookTestStatus = "Sending…"
             verify(status.visible)
-            compare(status.text, "Sending…")
-            section.agentHookEditor.agentHookTestStatus = "Failed (401)"
-            compare(status.text, "Failed (401)")
+            tryCompare(status, "text", "Failed (no response)")
+            // The page shown anew forgets the outcome.
+            root.fixture.feature.forgetAgentHookTestStatus()
+            verify(!status.visible)
         }
 
         function test_picture() {
-            const features = featuresComponent.createObject(root)
-            const state = features.agentHookEditor
-            state.agentHookToken = root.token
-            state.agentHookEndpoint = root.endpoint
-            state.agentHookClaudeSnippet = "{\n  \"hooks\": {\n    \"Stop\": [{ \"hooks\": [{ \"type\": \"command\", \"command\": \"curl -s -m 2 -X POST\" }] }]\n  }\n}"
-            state.agentHookCodexSnippet = "notify = [\"sh\", \"-c\", \"curl -s -m 2 -X POST -H @'/home/me/.config/com.corvane.native/agent-hooks/authorization'\", \"corvane\"]"
-            const sheet = createTemporaryObject(sheetComponent, root, { module: "agentStatus", features: features })
+            const fixture = AIUsageFixtures.make({
+                agentHookToken: root.token,
+                agentHookEndpoint: root.endpoint,
+                agentHookClaudeSnippet: "{\n  \"hooks\": {\n    \"Stop\": [{ \"hooks\": [{ \"type\": \"command\", \"command\": \"curl -s -m 2 -X POST\" }] }]\n  }\n}",
+                agentHookCodexSnippet: "notify = [\"sh\", \"-c\", \"curl -s -m 2 -X POST -H @'/home/me/.config/com.corvane.native/agent-hooks/authorization'\", \"corvane\"]"
+            })
+            const sheet = createTemporaryObject(cellComponent, root, { fixture: fixture })
             verify(sheet)
             waitForRendering(sheet)
             verify(sheet.section !== null)
-            state.agentHookTestStatus = "Sent — check the notch"
+            fixture.assign("agentHookTestStatus", "Sent — check the notch")
             waitForRendering(sheet)
             const image = grabImage(sheet)
             compare(image.width, 500)
@@ -214,7 +241,7 @@ Rectangle {
             verify(Object.keys(colours).length > 8, "more than a flat fill")
             verify(!colours["#000000"], "no black holes in the light sheet")
 
-            state.agentHookServerError = "Port 47821 unavailable: The bound address is already in use"
+            fixture.assign("agentHookServerError", "Port 47821 unavailable: The bound address is already in use")
             waitForRendering(sheet)
             grabImage(sheet).save("/tmp/corvane-editor-agentStatus-error.png")
         }

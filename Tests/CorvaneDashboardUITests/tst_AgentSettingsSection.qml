@@ -50,13 +50,20 @@ Rectangle {
             ModuleEditorDrafts {
                 id: cellDrafts
             }
-            ComputerAgentEditorSection {
-                id: cellSection
+            // The section's controls in the sheet's inks, as the sheet hands them.
+            Control {
                 x: 12
                 y: 12
                 width: parent.width - 24
-                agent: cell.fixture.feature
-                drafts: cellDrafts
+                padding: 0
+                palette.text: DashboardSurfaceStyle.textColor(false, 0)
+                palette.windowText: DashboardSurfaceStyle.textColor(false, 0)
+                palette.buttonText: DashboardSurfaceStyle.textColor(false, 0)
+                contentItem: ComputerAgentEditorSection {
+                    id: cellSection
+                    agent: cell.fixture.feature
+                    drafts: cellDrafts
+                }
             }
         }
     }

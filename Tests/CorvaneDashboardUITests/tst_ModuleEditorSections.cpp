@@ -39,7 +39,7 @@ private slots:
         row(u"clock"_s, u"ClockEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"memory"_s, u"MemoryEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"fileShelf"_s, u"FileShelfEditorSection"_s, u"shelfEditor"_s, u""_s, true);
-        row(u"aiUsage"_s, u"AIUsageEditorSection"_s, u"aiUsageEditor"_s, u""_s, true);
+        row(u"aiUsage"_s, u"AIUsageEditorSection"_s, u"aiUsage"_s, u""_s, true);
         row(u"bluetooth"_s, u"BluetoothEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"camera"_s, u"CameraEditorSection"_s, u"cameraEditor"_s, u""_s, true);
         row(u"screenTime"_s, u"ScreenTimeEditorSection"_s, u"screenTimeEditor"_s, u""_s, true);
@@ -72,7 +72,7 @@ private slots:
         row(u"huaweiAppGallery"_s, u"StoreSummaryEditorSection"_s, u"storeEditor"_s, u"huaweiAppGallery"_s, true);
         row(u"firebaseDistribution"_s, u"StoreSummaryEditorSection"_s, u"storeEditor"_s, u"firebaseDistribution"_s, true);
         row(u"computerAgent"_s, u"ComputerAgentEditorSection"_s, u"agent"_s, u""_s, true);
-        row(u"agentStatus"_s, u"AgentStatusEditorSection"_s, u"agentHookEditor"_s, u""_s, true);
+        row(u"agentStatus"_s, u"AgentStatusEditorSection"_s, u"aiUsage"_s, u""_s, true);
         row(u"clipboardHistory"_s, u"ClipboardHistoryEditorSection"_s, u"utilityEditor"_s, u""_s, true);
         row(u"keepAwake"_s, u"KeepAwakeEditorSection"_s, u"utilityEditor"_s, u""_s, true);
         row(u"colorPicker"_s, u"ColorPickerEditorSection"_s, u"utilityEditor"_s, u""_s, true);

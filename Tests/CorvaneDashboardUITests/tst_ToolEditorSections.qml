@@ -109,6 +109,37 @@ Rectangle {
     }
 
     Component {
+        id: aiUsageSectionComponent
+        Rectangle {
+            id: aiUsageCell
+            required property AIUsageFeatureFixture fixture
+            readonly property Item section: aiUsageSection
+
+            width: 500
+            height: aiUsageSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: aiUsageDrafts
+            }
+            // The section's controls in the sheet's inks, as the sheet hands them.
+            Control {
+                x: 12
+                y: 12
+                width: parent.width - 24
+                padding: 0
+                palette.text: DashboardSurfaceStyle.textColor(false, 0)
+                palette.windowText: DashboardSurfaceStyle.textColor(false, 0)
+                palette.buttonText: DashboardSurfaceStyle.textColor(false, 0)
+                contentItem: AIUsageEditorSection {
+                    id: aiUsageSection
+                    aiUsage: aiUsageCell.fixture.feature
+                    drafts: aiUsageDrafts
+                }
+            }
+        }
+    }
+
+    Component {
         id: deliverySectionComponent
         Rectangle {
             id: deliveryCell
@@ -195,12 +226,11 @@ Rectangle {
                              "refreshRSS", "openPrivacySettings"],
             utilityEditor: ["loadClipboardHistoryIfNeeded", "clearClipboardHistory", "startKeepAwake", "stopKeepAwake",
                             "pickColor", "loadPickedColorsIfNeeded", "clearPickedColors", "openPrivacySettings"],
-            aiUsageEditor: ["refreshAIUsageNow"],
             moduleEditor: []
         })
 
-        // `values` set the states by name; `calendar`, `quran`, `analytics` and `delivery` set
-        // those features' states.
+        // `values` set the states by name; `calendar`, `quran`, `analytics`, `delivery` and
+        // `aiUsage` set those features' states.
         function makeSheet(module, values) {
             root.requests = []
             const features = featuresComponent.createObject(root)
@@ -212,8 +242,10 @@ Rectangle {
                 return makeAnalyticsSection(values.analytics ?? {})
             if (["github", "gitlab", "jira", "workflows"].includes(module))
                 return makeDeliverySection(module, values.delivery ?? {})
+            if (module === "aiUsage")
+                return makeAIUsageSection(values.aiUsage ?? {})
             for (const state in values) {
-                if (state === "calendar" || state === "quran" || state === "analytics" || state === "delivery")
+                if (["calendar", "quran", "analytics", "delivery", "aiUsage"].includes(state))
                     continue
                 for (const name in values[state])
                     features[state][name] = values[state][name]
@@ -271,6 +303,19 @@ Rectangle {
             const sheet = createTemporaryObject(deliverySectionComponent, root, { fixture: fixture, module: module })
             verify(sheet)
             verify(sheet.section, module + " has its section")
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        // The section's refresh is the request.
+        function makeAIUsageSection(values) {
+            const fixture = AIUsageFixtures.make(values)
+            fixture.called.connect(text => {
+                if (text === "refreshAIUsageNow")
+                    root.requests.push(text)
+            })
+            const sheet = createTemporaryObject(aiUsageSectionComponent, root, { fixture: fixture })
+            verify(sheet)
             waitForRendering(sheet)
             return sheet
         }

@@ -1,4 +1,4 @@
-#include "CorvaneDashboardUI/Editors/AIUsageEditorTexts.h"
+#include "CorvaneDashboardUI/Editors/AIUsage/AIUsageEditorTexts.h"
 #include "CorvaneDashboardUI/Editors/Delivery/DeliveryEditorTexts.h"
 #include "CorvaneDashboardUI/Editors/ToolBandEditorTexts.h"
 #include "CorvaneDashboardUI/Editors/UtilityEditorTexts.h"

@@ -37,6 +37,8 @@ public:
                 [this] { Q_EMIT called(QStringLiteral("permissions end")); });
     }
 
+    ~AgentFeatureFixture() override { releasePendingWaits(); }
+
     [[nodiscard]] AgentFeature *feature() { return &m_feature; }
     [[nodiscard]] AgentState *state() { return m_feature.state(); }
 

@@ -1,6 +1,7 @@
-// Gives the views' Quick Tests features on test services, as the singletons AgentFixtures, AnalyticsFixtures, BooksFixtures,
+// Gives the views' Quick Tests features on test services, as the singletons AgentFixtures, AIUsageFixtures, AnalyticsFixtures, BooksFixtures,
 // CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
 // Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
+#include "AIUsageFeatureFixture.h"
 #include "AgentFeatureFixture.h"
 #include "AnalyticsFeatureFixture.h"
 #include "BooksFeatureFixture.h"
@@ -39,6 +40,7 @@ void registerFixture(const char *makerName, const char *fixtureName)
 
 void registerFeatureFixtures()
 {
+    registerFixture<AIUsageFeatureFixtures, AIUsageFeatureFixture>("AIUsageFixtures", "AIUsageFeatureFixture");
     registerFixture<AgentFeatureFixtures, AgentFeatureFixture>("AgentFixtures", "AgentFeatureFixture");
     registerFixture<AnalyticsFeatureFixtures, AnalyticsFeatureFixture>("AnalyticsFixtures", "AnalyticsFeatureFixture");
     registerFixture<ClickUpFeatureFixtures, ClickUpFeatureFixture>("ClickUpFixtures", "ClickUpFeatureFixture");

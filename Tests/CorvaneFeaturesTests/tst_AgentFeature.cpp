@@ -185,7 +185,7 @@ private Q_SLOTS:
         agent.context.secrets.setWriteFailure(SecretStatus::locked);
         agent.feature->saveAgentCredential(QString(), jev);
         QTRY_COMPARE(jev ? agent.state().agentJevStatus() : agent.state().agentKeyStatus(), status);
-        QCOMPARE(agent.state().agentCredentialError(), status);
+        QCOMPARE(agent.state().agentCredentialError(), std::optional(status));
         QCOMPARE(agent.stored(account), QByteArray("first"));
         QCOMPARE(agent.state().agentJevTokenStored(), jev);
     }

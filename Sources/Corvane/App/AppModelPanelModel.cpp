@@ -13,7 +13,6 @@
 #include "CorvanePanelUI/Root/NotchRootModel.h"
 #include "CorvaneServices/Desktop/Haptics.h"
 #include "CorvaneServices/Desktop/PowerProfileMonitor.h"
-#include "CorvaneServices/HookMonitor/AgentHookCenter.h"
 #include "CorvaneServices/Media/AudioSpectrumService.h"
 #include "CorvaneSharedUI/Motion/Motion.h"
 
@@ -128,9 +127,8 @@ void AppModelPanelModel::connectRootModel()
         watch(name);
     QObject::connect(m_model.agent()->state(), &AgentState::agentCompactStatusChanged, &m_sync,
                      qOverload<>(&QTimer::start));
-    AgentHookCenter &hooks = m_model.agentHooks();
-    QObject::connect(&hooks, &AgentHookCenter::hasCompactStatusChanged, &m_sync, qOverload<>(&QTimer::start));
-    QObject::connect(&hooks, &AgentHookCenter::sessionsChanged, &m_sync, qOverload<>(&QTimer::start));
+    QObject::connect(m_model.aiUsage()->state(), &AIUsageState::agentHookCurrentChanged, &m_sync,
+                     qOverload<>(&QTimer::start));
 
     QObject::connect(root, &NotchRootModel::send, root, [this](const QString &command) {
         if (command == "toggle"_L1)
@@ -149,7 +147,7 @@ void AppModelPanelModel::connectRootModel()
     // The composer's gear opens the agent's own settings: its module's editor.
     QObject::connect(root, &NotchRootModel::openAgentSettings, root,
                      [this] { m_model.openModuleSettings(ModuleID::computerAgent); });
-    QObject::connect(root, &NotchRootModel::dismissAgentHooks, root, [this] { m_model.agentHooks().dismiss(); });
+    QObject::connect(root, &NotchRootModel::dismissAgentHooks, root, [this] { m_model.aiUsage()->dismissAgentHooks(); });
     QObject::connect(root, &NotchRootModel::hapticTick, root, [this] { Haptics::tick(m_model.defaults()); });
     QObject::connect(root, &NotchRootModel::toggleModuleFromSearch, root, [this](const QString &module) {
         if (const std::optional<ModuleID> id = fromRaw<ModuleID>(module))
@@ -189,9 +187,9 @@ void AppModelPanelModel::syncRootModel()
     const PrayerFeature &prayer = *m_model.prayer();
     root.setProperty("adhanPlaying", prayer.state()->adhanActivePrayer().has_value());
     root.setProperty("focusEnd", m_model.focusEnd().value_or(QDateTime()));
-    const AgentHookCenter &hooks = m_model.agentHooks();
     root.setProperty("agentHasCompactStatus", m_model.agent()->state()->agentCompactStatus());
-    root.setProperty("hookHasCompactStatus", hooks.hasCompactStatus() && hooks.current().has_value());
+    // The hook centre's session, shown only while the centre has a pill.
+    root.setProperty("hookHasCompactStatus", m_model.aiUsage()->state()->agentHookCurrent().has_value());
 
     // The search palette's switches and the welcome's glance.
     QStringList enabled;

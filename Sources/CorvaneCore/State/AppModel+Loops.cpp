@@ -377,7 +377,7 @@ QCoro::Task<void> AppModel::storeLoop(CancellationToken token)
         // One after another: a slow service delays the rest of the pass, never overlaps it.
         using Refresh = std::function<QCoro::Task<void>()>;
         const std::pair<ModuleID, Refresh> steps[] = {
-            {ModuleID::aiUsage, [this] { return refreshAIUsage(); }},
+            {ModuleID::aiUsage, [this] { return m_aiUsage->refreshAIUsage(); }},
             {ModuleID::googleAnalytics, [this] { return m_analytics->refreshGoogleAnalytics(); }},
             {ModuleID::appstore, [this] { return refreshAppStoreConnect(); }},
             {ModuleID::googlePlay, [this] { return refreshGooglePlay(); }},

@@ -40,7 +40,7 @@ void AppModel::refresh(ModuleID module)
         m_prayer->refreshPrayer();
         break;
     case ModuleID::aiUsage:
-        Async::detach(refreshAIUsage());
+        Async::detach(m_aiUsage->refreshAIUsage());
         break;
     case ModuleID::workflows:
     case ModuleID::github:

@@ -346,8 +346,7 @@ void AppModel::readToolsAndGlances()
             shelf.append(*file);
     }
     setShelfItems(shelf);
-    setAiUsage({});
-    setAiUsageHistory(read.value(SettingKeys::aiUsageHistory).value_or(QList<AIUsagePoint>()));
+    m_aiUsage->load(read);
 }
 
 void AppModel::readMarketsBooksTodosAndQuran()
@@ -395,5 +394,5 @@ void AppModel::syncAgentEnabled()
 {
     trace("syncAgentEnabled"_L1);
     m_agent->setEnabled(enabledModules().contains(ModuleID::computerAgent));
-    agentHooks().setEnabled(enabledModules().contains(ModuleID::agentStatus));
+    m_aiUsage->setHooksEnabled(enabledModules().contains(ModuleID::agentStatus));
 }

@@ -1,4 +1,4 @@
-// What the editor sections of the tools, utilities and AI usage ask of the model beyond the
+// What the editor sections of the tools and utilities ask of the model beyond the
 // bands' own operations: typed fields that refresh once the typing pauses.
 #include "AppModel.h"
 
@@ -11,18 +11,4 @@ void AppModel::refreshAfterEditing(std::unique_ptr<SleepClock::Wake> &wake, std:
     // Replacing the wake cancels the one of the previous keystroke.
     wake = m_clock.wakeAt(SleepClock::deadlineAfter(m_clock.now(), SleepClock::fromSeconds(editRefreshDelay)),
                           std::move(refresh));
-}
-
-void AppModel::refreshAIUsageNow()
-{
-    trace("refreshAIUsageNow"_L1);
-    if (aiUsageRefreshing())
-        return;
-    setAiUsageRefreshing(true);
-    Async::detach([](AppModel *model) -> QCoro::Task<void> {
-        const LivenessToken alive = model->m_liveness.token();
-        co_await model->refreshAIUsage();
-        if (alive)
-            model->setAiUsageRefreshing(false);
-    }(this));
 }

@@ -107,8 +107,6 @@ void AppModel::createOwnedObjects()
     AppModelFactory &make = *m_factory;
     m_agentSession = make.agentSession();
     m_agentHooks = make.agentHooks();
-    followAgentHooks();
-    followAgentHookPill();
     adoptStateA(make.stateA());
     adoptStateB(make.stateB());
     m_liveTranscriber = make.liveTranscriber();
@@ -289,6 +287,10 @@ void AppModel::createFeatures()
     m_agent = new AgentFeature(featureContext(), *m_agentSession, this);
     connect(m_agent, &AgentFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
     connect(m_agent, &AgentFeature::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);
+    m_aiUsage = new AIUsageFeature(featureContext(), AIUsageServices{
+        .usage = *m_aiUsageService,
+        .hooks = *m_agentHooks,
+    }, this);
 }
 
 void AppModel::createPrayer()

@@ -160,6 +160,7 @@ public:
     [[nodiscard]] CloudflareFeature *cloudflare() const { return m_cloudflare; }
     [[nodiscard]] DeliveryFeature *delivery() const { return m_delivery; }
     [[nodiscard]] AgentFeature *agent() const { return m_agent; }
+    [[nodiscard]] AIUsageFeature *aiUsage() const { return m_aiUsage; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -509,34 +510,15 @@ public:
     QCoro::Task<void> installDictionary(QString staging, QString destination);
     /// Deletes the active copy (only inside dictionariesFolder()) and forgets the dictionary.
     Q_INVOKABLE void removeDictionary();
-    // Football and AI usage (AppModel+CurrencyFootballUsage.cpp).
+    // Football (AppModel+CurrencyFootballUsage.cpp).
     /// Clears the football error and starts a fetch for the selected league; returns at once.
     Q_INVOKABLE void refreshFootball();
-    QCoro::Task<void> refreshAIUsage();
-    /// The meter with the least remaining, the earlier on a tie; none when no meter has one.
-    [[nodiscard]] std::optional<AIUsageSnapshot> lowestAIBalance() const;
-    // The coding-assistant hook settings (AppModel+AgentHookSettings.cpp).
-    /// Keeps the hook settings' token, endpoint, server error and snippets equal to the centre's.
-    void followAgentHooks();
-    /// A fresh hook token, stored; a running server restarts with it.
-    void regenerateAgentHookToken();
-    /// Posts a finished test session to agentHookEndpoint + "/test" with the current token and
-    /// tells the outcome in agentHookTestStatus; every call sends, and the last answer wins.
-    void sendAgentHookTestEvent();
-    /// Clears agentHookTestStatus; answers to earlier tests no longer set it (a page shown anew).
-    void forgetAgentHookTestStatus();
-
-private:
-    quint64 m_agentHookTestGeneration = 0; ///< answers of tests sent before the last forget are dropped
 
 public:
     Q_INVOKABLE void refreshRSS();
     /// Fetches the previews of the shortcut links without one (all with `force`), one after the
     /// other (AppModel+Shortcuts.cpp).
     Q_INVOKABLE void refreshLinkPreviews(bool force = false);
-
-    /// Follows the hook centre's pill into agentHookCurrent, once the centre exists.
-    void followAgentHookPill();
 
     // Tools, devices and lock screen (AppModel+Tools.cpp).
     void recordClipboardChange();
@@ -867,11 +849,6 @@ public:
 public:
     /// Forgets the outcomes of the token checks, so a newly shown form starts without them.
     Q_INVOKABLE void forgetCredentialChecks();
-    /// Usage spent by `provider` over the recorded history, in percentage points: the oldest
-    /// sample's remainder minus the newest one's, never below 0; none without a sample.
-    [[nodiscard]] std::optional<double> usageSpent24Hours(const QString &provider) const;
-    /// The same over any history, oldest sample first.
-    [[nodiscard]] static std::optional<double> usageSpent(const QList<AIUsagePoint> &history, const QString &provider);
     /// Starts the installed application named by `bundleID`: "com.apple.Music" is the desktop's
     /// music player, "com.spotify.client" the Spotify client, anything else a desktop-entry
     /// identifier ("org.gnome.Calendar.desktop"); nothing happens and nothing is said when it
@@ -882,7 +859,7 @@ public:
 
 public:
 
-    // Module editor sections of the tools, utilities and AI usage (AppModel+UtilityEditor.cpp;
+    // Module editor sections of the tools and utilities (AppModel+UtilityEditor.cpp;
     // the feed in AppModel+Feeds.cpp).
     /// How long a typed field waits after its last edit before the refresh it asks for, in
     /// seconds: every keystroke is stored, but only the finished text is fetched.
@@ -890,9 +867,6 @@ public:
     /// Takes the typed feed address as setRSSFeed() does, and fetches it once the typing has
     /// paused.
     Q_INVOKABLE void typeRSSFeed(const QString &text);
-    /// Starts refreshAIUsage(); a press while one runs is ignored, so presses never queue
-    /// log scans nor let an older answer land last.
-    Q_INVOKABLE void refreshAIUsageNow();
 
 private:
     /// Calls `refresh` editRefreshDelay after the last call for the same `wake`, on the model's
@@ -1388,6 +1362,7 @@ private:
     CloudflareFeature *m_cloudflare = nullptr;
     DeliveryFeature *m_delivery = nullptr;
     AgentFeature *m_agent = nullptr;
+    AIUsageFeature *m_aiUsage = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;

@@ -1,6 +1,6 @@
 #include "PanelOnModel.h"
 
-#include "CorvaneCore/State/Features/AgentHookEditorState.h"
+#include "CorvaneFeatures/AIUsage/AIUsageState.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
 #include "CorvaneSharedUI/Colors/SystemColor.h"
@@ -115,8 +115,8 @@ void tst_HookPillOnModel::aPostedHookShowsThePill()
     panel.model.setModule(ModuleID::agentStatus, true);
     QTRY_VERIFY(centre.serverPort() != 0);
     const quint16 port = centre.serverPort();
-    QTRY_VERIFY(!panel.model.features()->agentHookEditor()->agentHookToken().isEmpty());
-    QVERIFY(!panel.model.features()->agentHookEditor()->agentHookServerError());
+    QTRY_VERIFY(!panel.model.aiUsage()->state()->agentHookToken().isEmpty());
+    QVERIFY(!panel.model.aiUsage()->state()->agentHookServerError());
 
     // Run as the assistant runs it, with the event on its standard input. The server answers
     // on this thread, so the test waits without blocking it.

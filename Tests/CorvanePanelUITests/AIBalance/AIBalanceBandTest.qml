@@ -3,8 +3,10 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The AI balance band over states made here: the empty state, the three kinds of hero, the
+// The AI balance band over usage features whose state is set here: the empty state, the three kinds of hero, the
 // reset label, the wide grid and the narrow list, the tiles' bars and the refresh, with a
 // screenshot of each main state.
 Item {
@@ -16,19 +18,13 @@ Item {
     property var calls: []
 
     Component {
-        id: stateComponent
-        AIBalanceBandState {
-            onRefreshAIUsageNowRequested: root.calls.push("refresh")
-        }
-    }
-    Component {
         id: frameComponent
         Rectangle {
             id: frame
-            required property AIBalanceBandState state
+            required property AIUsageFeatureFixture fixture
             property alias band: band
             color: "black"
-            AIBalanceBand { id: band; anchors.fill: parent; usage: frame.state }
+            AIBalanceBand { id: band; anchors.fill: parent; usage: frame.fixture.feature }
         }
     }
 
@@ -49,11 +45,15 @@ Item {
         }
         // The band at `width` on black over a state with `rows` of meters and `history`.
         function makeBand(rows, history, width) {
-            const state = stateComponent.createObject(root, {
+            const fixture = AIUsageFixtures.make({
                 aiUsage: balanceFixtures.usage(rows),
                 aiUsageHistory: balanceFixtures.history(history || [])
             })
-            const frame = createTemporaryObject(frameComponent, root, { state: state, width: width || 620, height: 150 })
+            fixture.called.connect(name => {
+                if (name === "refreshAIUsageNow")
+                    root.calls.push("refresh")
+            })
+            const frame = createTemporaryObject(frameComponent, root, { fixture: fixture, width: width || 620, height: 150 })
             frame.band.now = balanceFixtures.now
             waitForRendering(frame)
             root.calls = []
@@ -190,7 +190,7 @@ Item {
             const frame = makeBand([{ provider: "Codex", remaining: 80 }])
             const ring = findChild(frame, "aiBalanceRing")
             compare(ring.shownRemaining, 80)
-            frame.band.usage.aiUsage = balanceFixtures.usage([{ provider: "Codex", remaining: 30 }])
+            frame.fixture.assign("aiUsage", balanceFixtures.usage([{ provider: "Codex", remaining: 30 }]))
             compare(findChild(ring, "ringFigure").text, "30")
             // On its way, then at rest on the new value.
             verify(ring.shownRemaining > 30)
@@ -202,11 +202,12 @@ Item {
             const button = findChild(frame, "aiRefresh")
             mouseClick(button)
             compare(root.calls, ["refresh"])
-            frame.band.usage.aiUsageRefreshing = true
+            // The feature marks the refresh it started; its reader never answers.
+            verify(frame.fixture.state.aiUsageRefreshing)
             verify(button.spinning)
             mouseClick(button)
             compare(root.calls, ["refresh"])
-            frame.band.usage.aiUsageRefreshing = false
+            frame.fixture.assign("aiUsageRefreshing", false)
             mouseClick(button)
             compare(root.calls, ["refresh", "refresh"])
         }

@@ -72,7 +72,7 @@ private slots:
         // Start-up may read the meters too; what counts is what the presses add.
         usage->release();
         AsyncTestSupport::settle();
-        model.setAiUsage({});
+        model.aiUsage()->state()->setAiUsage({});
         usage->open = false;
         const int before = usage->asked;
 

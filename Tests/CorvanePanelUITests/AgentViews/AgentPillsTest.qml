@@ -6,7 +6,7 @@ import Corvane.Core
 import Corvane.Features
 import Corvane.FeatureFixtures
 
-// The two pills of the collapsed notch over an agent feature and a hook state set here: the agent's symbols, colours and
+// The two pills of the collapsed notch over agent and assistant-monitor features set here: the agent's symbols, colours and
 // actions by run state, the coding assistant's by session state, the controls kept either side
 // of the hardware notch, and a screenshot of each. Runs also under reduced motion, where the
 // agent's symbol still pulses during a run and the assistant's does not.
@@ -22,10 +22,6 @@ Item {
     readonly property var callNames: ({ openAgent: "open", stopAgentTask: "stop" })
 
     Component {
-        id: hookStateComponent
-        AgentPillsState {}
-    }
-    Component {
         id: agentFrame
         Rectangle {
             id: frame
@@ -38,11 +34,11 @@ Item {
         id: hookFrame
         Rectangle {
             id: frame
-            required property AgentPillsState state
+            required property AIUsageFeatureFixture fixture
             color: "black"
             AgentHookCompactStatus {
                 anchors.fill: parent
-                agentPills: frame.state
+                aiUsage: frame.fixture.feature
                 notchWidth: 180
                 onDismiss: root.calls.push("dismiss")
             }
@@ -54,8 +50,8 @@ Item {
         when: windowShown
 
         function makePill(component, values) {
-            const state = hookStateComponent.createObject(root, values)
-            const frame = createTemporaryObject(component, root, { state: state, width: 400, height: 32 })
+            const fixture = AIUsageFixtures.make(values)
+            const frame = createTemporaryObject(component, root, { fixture: fixture, width: 400, height: 32 })
             waitForRendering(frame)
             root.calls = []
             return frame

@@ -127,7 +127,7 @@ DeckAnimation AIBalanceBandLogic::ringSpring()
     return DeckAnimation::fromSpring({.response = 0.6, .dampingFraction = 1.0});
 }
 
-AIBalanceBandContent AIBalanceBandLogic::content(AIBalanceBandState *state, const QDateTime &now)
+AIBalanceBandContent AIBalanceBandLogic::content(AIUsageState *state, const QDateTime &now)
 {
     AIBalanceBandContent content;
     if (!state)
@@ -164,7 +164,7 @@ AIBalanceBandContent AIBalanceBandLogic::content(AIBalanceBandState *state, cons
     return content;
 }
 
-QVariantList AIBalanceBandLogic::sparkline(AIBalanceBandState *state, const QString &provider, qreal width,
+QVariantList AIBalanceBandLogic::sparkline(AIUsageState *state, const QString &provider, qreal width,
                                            qreal height, const QDateTime &now)
 {
     QVariantList points;

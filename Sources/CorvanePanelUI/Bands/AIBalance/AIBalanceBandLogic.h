@@ -2,7 +2,7 @@
 
 #include "AIBalanceBandContent.h"
 
-#include "CorvaneCore/State/Features/AIBalanceBandState.h"
+#include "CorvaneFeatures/AIUsage/AIUsageState.h"
 #include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
 #include <QtCore/QDateTime>
@@ -29,10 +29,10 @@ public:
     [[nodiscard]] static DeckAnimation ringSpring();
 
     /// The band at `now`.
-    Q_INVOKABLE [[nodiscard]] static AIBalanceBandContent content(AIBalanceBandState *state, const QDateTime &now);
+    Q_INVOKABLE [[nodiscard]] static AIBalanceBandContent content(AIUsageState *state, const QDateTime &now);
     /// The hero's sparkline points in a `width` × `height` area; none with fewer than two
     /// points in the last five hours.
-    Q_INVOKABLE [[nodiscard]] static QVariantList sparkline(AIBalanceBandState *state, const QString &provider,
+    Q_INVOKABLE [[nodiscard]] static QVariantList sparkline(AIUsageState *state, const QString &provider,
                                                             qreal width, qreal height, const QDateTime &now);
     /// The colour of a tint name ("accent", "orange", "red", "green").
     Q_INVOKABLE [[nodiscard]] static QColor tintColor(const QString &tint, const QColor &accent);

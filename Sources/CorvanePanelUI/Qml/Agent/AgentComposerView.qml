@@ -147,6 +147,9 @@ Item {
             // The linter takes Qt.callLater for a value that may not be a function.
             // qmllint disable type compiler
             onCountChanged: Qt.callLater(() => transcript.positionViewAtEnd())
+            // The rows around it settle after the lines came (the approval card, the footer's
+            // lines): the last line stays in view.
+            onHeightChanged: Qt.callLater(() => transcript.positionViewAtEnd())
             // qmllint enable type compiler
         }
 

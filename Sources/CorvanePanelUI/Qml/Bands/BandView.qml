@@ -47,7 +47,7 @@ Item {
     }
 
     Component { id: shortcutsBand; ShortcutsBand { links: band.features.linkBand } }
-    Component { id: aIBalanceBand; AIBalanceBand { usage: band.features.aiBalanceBand } }
+    Component { id: aIBalanceBand; AIBalanceBand { usage: band.features.aiUsage } }
     Component { id: deliveryBand; DeliveryBand { delivery: band.features.delivery } }
     Component { id: clickUpBand; ClickUpBand { clickUpFeature: band.features.clickUp } }
     Component { id: dictionaryBand; DictionaryBand { dictionary: band.features.toolBandDictionary } }

@@ -165,7 +165,7 @@ Item {
                             setSource("../Agent/AgentCompactStatus.qml", { agent: root.features.agent, notchWidth: width })
                             return
                         case "hookPill":
-                            setSource("../Agent/AgentHookCompactStatus.qml", { agentPills: root.features.agentPills, notchWidth: width })
+                            setSource("../AIUsage/AgentHookCompactStatus.qml", { aiUsage: root.features.aiUsage, notchWidth: width })
                             return
                         case "lockScreen":
                             setSource("../LockScreen/LockScreenNotchView.qml", {

@@ -3,6 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -11,27 +12,28 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property AIUsageEditorState aiUsageEditor
+    required property AIUsageFeature aiUsage
+    readonly property AIUsageState meters: aiUsage.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
     // Read again whenever the meters or their history change; the linter has no type for them.
     // qmllint disable type
     readonly property bool hasCodex: {
-        aiUsageEditor.aiUsage
-        return AIUsageEditorTexts.hasCodex(aiUsageEditor)
+        meters.aiUsage
+        return AIUsageEditorTexts.hasCodex(meters)
     }
     readonly property string codexBalance: {
-        aiUsageEditor.aiUsage
-        return AIUsageEditorTexts.codexBalance(aiUsageEditor)
+        meters.aiUsage
+        return AIUsageEditorTexts.codexBalance(meters)
     }
     readonly property string claudeUsed5h: {
-        aiUsageEditor.aiUsage
-        return AIUsageEditorTexts.claudeUsed5h(aiUsageEditor)
+        meters.aiUsage
+        return AIUsageEditorTexts.claudeUsed5h(meters)
     }
     readonly property string claudeUsed7d: {
-        aiUsageEditor.aiUsage
-        return AIUsageEditorTexts.claudeUsed7d(aiUsageEditor)
+        meters.aiUsage
+        return AIUsageEditorTexts.claudeUsed7d(meters)
     }
     // qmllint enable type
 
@@ -60,10 +62,10 @@ ColumnLayout {
             objectName: "codexRows"
             model: {
                 // qmllint disable type
-                section.aiUsageEditor.aiUsage
-                section.aiUsageEditor.aiUsageHistory
+                section.meters.aiUsage
+                section.meters.aiUsageHistory
                 // qmllint enable type
-                return AIUsageEditorTexts.codexDetails(section.aiUsageEditor, new Date())
+                return AIUsageEditorTexts.codexDetails(section.meters, new Date())
             }
 
             delegate: EditorValueRow {
@@ -81,7 +83,7 @@ ColumnLayout {
         text: qsTr("Refresh balances")
         symbol: "arrow.clockwise"
         dark: section.dark
-        onClicked: section.aiUsageEditor.refreshAIUsageNow()
+        onClicked: section.aiUsage.refreshAIUsageNow()
     }
     EditorGroupBox {
         objectName: "claudeBlock"
@@ -139,9 +141,9 @@ ColumnLayout {
             objectName: "detectedRows"
             model: {
                 // qmllint disable type
-                section.aiUsageEditor.aiUsage
+                section.meters.aiUsage
                 // qmllint enable type
-                return AIUsageEditorTexts.detectedRows(section.aiUsageEditor)
+                return AIUsageEditorTexts.detectedRows(section.meters)
             }
 
             delegate: RowLayout {

@@ -3,7 +3,7 @@
 #include "AIUsageEditorRow.h"
 #include "AIUsageProviderRow.h"
 
-#include "CorvaneCore/State/Features/AIUsageEditorState.h"
+#include "CorvaneFeatures/AIUsage/AIUsageState.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
@@ -41,15 +41,15 @@ public:
     /// The providers listed under the detected ones: every meter but Codex's, in order.
     [[nodiscard]] static QList<AIUsageSnapshot> detected(const QList<AIUsageSnapshot> &usage);
 
-    Q_INVOKABLE [[nodiscard]] static bool hasCodex(AIUsageEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static bool hasCodex(AIUsageState *state);
     /// The Codex meter's remainingText; empty without one.
-    Q_INVOKABLE [[nodiscard]] static QString codexBalance(AIUsageEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static QString codexBalance(AIUsageState *state);
     /// codexRows() of the state's Codex meter; none without one.
-    Q_INVOKABLE [[nodiscard]] static QList<AIUsageEditorRow> codexDetails(AIUsageEditorState *state, const QDateTime &now);
+    Q_INVOKABLE [[nodiscard]] static QList<AIUsageEditorRow> codexDetails(AIUsageState *state, const QDateTime &now);
     /// "12K tokens" of Claude's 5-hour and 7-day use; empty when unknown (the 5-hour one empty
     /// leaves the whole Claude block out).
-    Q_INVOKABLE [[nodiscard]] static QString claudeUsed5h(AIUsageEditorState *state);
-    Q_INVOKABLE [[nodiscard]] static QString claudeUsed7d(AIUsageEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static QString claudeUsed5h(AIUsageState *state);
+    Q_INVOKABLE [[nodiscard]] static QString claudeUsed7d(AIUsageState *state);
     /// detected() as the section's rows.
-    Q_INVOKABLE [[nodiscard]] static QList<AIUsageProviderRow> detectedRows(AIUsageEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static QList<AIUsageProviderRow> detectedRows(AIUsageState *state);
 };

@@ -1,7 +1,10 @@
-#include "CorvaneCore/State/Features/AgentHookEditorState.h"
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "FeatureTestContext.h"
+
+#include "CorvaneFeatures/AIUsage/AIUsageFeature.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
-#include "ModelUnderTest.h"
+#include "CorvaneServices/HookMonitor/NullAIUsageService.h"
+
+#include "AsyncTestSupport.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
@@ -13,11 +16,8 @@
 
 using namespace Qt::StringLiterals;
 
-namespace AgentHookSettingsTest {
+namespace AIUsageHooksTest {
 
-// The hook settings on the model with the real hook centre listening on a free loopback port:
-// the server follows the module, the section's state carries the centre's token and snippets,
-// and the test event reaches the centre's own server and reports its answer.
 namespace {
 
 const QString knownToken = u"00112233445566778899aabbccddeeff0011223344556677"_s;
@@ -59,31 +59,35 @@ QByteArray headerFileText(const QString &file)
     return header.open(QIODevice::ReadOnly) ? header.readAll() : QByteArray();
 }
 
-/// A model whose hook centre is the real one on a free port, with the agent-status module in
-/// the order and switched on or off, and the known token stored when asked.
-struct HookModel {
+/// The feature on the real hook centre on a free loopback port, its header file in a folder of
+/// the test's, switched on or off as the agent-status module makes it, and the known token
+/// stored when asked.
+struct HookFlow {
     QTemporaryDir files;
     const QString headerFile = files.filePath(u"hooks/authorization"_s);
-    ModelUnderTest test;
+    FeatureTestContext context;
+    NullAIUsageService usage;
+    std::unique_ptr<AgentHookCenter> center;
+    std::unique_ptr<AIUsageFeature> feature;
 
-    explicit HookModel(bool moduleOn, bool tokenStored = true)
-        : test([this, moduleOn, tokenStored](FakeAppModelFactory &factory) {
-            factory.defaults().set(u"moduleOrder"_s, QStringList{u"clock"_s, u"agentStatus"_s});
-            factory.defaults().set(u"enabledModules"_s,
-                                   moduleOn ? QStringList{u"clock"_s, u"agentStatus"_s} : QStringList{u"clock"_s});
-            factory.defaults().set(u"lyricsExtensionMigrated"_s, true);
-            if (tokenStored)
-                factory.secrets.setItem(hookTokenItem, knownToken.toUtf8());
-            factory.agentHooks = std::make_unique<AgentHookCenter>(
-                factory.secrets, factory.secretCache(), factory.manualClock, [&factory] { return factory.now(); },
-                headerFile, quint16(0));
-        })
+    explicit HookFlow(bool on, bool tokenStored = true)
     {
+        if (tokenStored)
+            context.secrets.setItem(hookTokenItem, knownToken.toUtf8());
+        center = std::make_unique<AgentHookCenter>(context.secrets, context.secretCache, context.clock,
+                                                   [this] { return context.now(); }, headerFile, quint16(0));
+        feature = std::make_unique<AIUsageFeature>(context.context(),
+                                                   AIUsageServices{.usage = usage, .hooks = *center});
+        feature->setHooksEnabled(on);
+    }
+    ~HookFlow()
+    {
+        feature.reset();
+        center.reset();
     }
 
-    [[nodiscard]] AppModel &model() const { return *test.model; }
-    [[nodiscard]] AgentHookEditorState &state() const { return *test.model->features()->agentHookEditor(); }
-    [[nodiscard]] quint16 port() const { return test.model->agentHooks().serverPort(); }
+    [[nodiscard]] AIUsageState &state() const { return *feature->state(); }
+    [[nodiscard]] quint16 port() const { return center->serverPort(); }
 };
 
 /// Whether something accepts connections on the loopback port.
@@ -112,22 +116,25 @@ QString hookAddress(quint16 port)
 
 } // namespace
 
-class tst_AgentHookSettings : public QObject
+/// The hook settings on the feature with the real hook centre listening on a free loopback port:
+/// the server follows the switch, the state carries the centre's token and snippets, and the
+/// test event reaches the centre's own server and reports its answer.
+class tst_AIUsageHooks : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void serverFollowsTheModule()
+private Q_SLOTS:
+    void serverFollowsTheSwitch()
     {
-        HookModel hooks(false);
+        HookFlow hooks(false);
         QCOMPARE(hooks.port(), quint16(0));
-        hooks.model().setModule(ModuleID::agentStatus, true);
+        hooks.feature->setHooksEnabled(true);
         QTRY_VERIFY(hooks.port() != 0);
         const quint16 port = hooks.port();
         QVERIFY(accepts(port));
         QVERIFY(!hooks.state().agentHookServerError());
 
-        hooks.model().setModule(ModuleID::agentStatus, false);
+        hooks.feature->setHooksEnabled(false);
         QCOMPARE(hooks.port(), quint16(0));
         // Released: the port can be taken again.
         QTcpServer again;
@@ -136,7 +143,7 @@ private slots:
 
     void stateCarriesTheCentresSnippets()
     {
-        HookModel hooks(true);
+        HookFlow hooks(true);
         QTRY_COMPARE(hooks.state().agentHookToken(), knownToken);
         QCOMPARE(hooks.state().agentHookEndpoint(), u"http://127.0.0.1:47821/hook"_s);
         QCOMPARE(hooks.state().agentHookClaudeSnippet(), claudeSnippet(hooks.headerFile));
@@ -146,8 +153,8 @@ private slots:
 
         // Regenerating gives the field and the header file the new token at once; the pasted
         // snippets, which only name the file, keep working.
-        hooks.state().regenerateAgentHookToken();
-        const QString fresh = hooks.model().agentHooks().token();
+        hooks.feature->regenerateAgentHookToken();
+        const QString fresh = (*hooks.center).token();
         QVERIFY(fresh != knownToken);
         QCOMPARE(hooks.state().agentHookToken(), fresh);
         QCOMPARE(headerFileText(hooks.headerFile), "Authorization: Bearer " + fresh.toLatin1() + '\n');
@@ -159,7 +166,7 @@ private slots:
     {
         // Module off and nothing regenerated: no token yet, so no header file; the snippets
         // already name where it will be.
-        HookModel hooks(false, false);
+        HookFlow hooks(false, false);
         AsyncTestSupport::settle();
         QCOMPARE(hooks.state().agentHookToken(), QString());
         QCOMPARE(hooks.state().agentHookClaudeSnippet(), claudeSnippet(hooks.headerFile));
@@ -167,7 +174,7 @@ private slots:
         QVERIFY(!QFile::exists(hooks.headerFile));
 
         // Regenerating with the module off stores a token and starts no server.
-        hooks.state().regenerateAgentHookToken();
+        hooks.feature->regenerateAgentHookToken();
         QCOMPARE(hooks.state().agentHookToken().size(), 48);
         QCOMPARE(hooks.port(), quint16(0));
     }
@@ -187,21 +194,21 @@ private slots:
         QFETCH(bool, serverOn);
         QFETCH(bool, staleToken);
         QFETCH(QString, status);
-        HookModel hooks(serverOn);
+        HookFlow hooks(serverOn);
         if (serverOn) {
             QTRY_VERIFY(hooks.port() != 0);
             QTRY_COMPARE(hooks.state().agentHookToken(), knownToken);
         }
         // Tests listen on a free port; the application's server is the fixed one.
-        hooks.model().setAgentHookEndpoint(hookAddress(serverOn ? hooks.port() : freePort()));
+        hooks.state().setAgentHookEndpoint(hookAddress(serverOn ? hooks.port() : freePort()));
         if (staleToken)
-            hooks.model().setAgentHookToken(u"ffeeddccbbaa99887766554433221100ffeeddccbbaa9988"_s);
+            hooks.state().setAgentHookToken(u"ffeeddccbbaa99887766554433221100ffeeddccbbaa9988"_s);
 
-        hooks.state().sendAgentHookTestEvent();
+        hooks.feature->sendAgentHookTestEvent();
         QCOMPARE(hooks.state().agentHookTestStatus(), std::optional(u"Sending…"_s));
         QTRY_COMPARE_WITH_TIMEOUT(hooks.state().agentHookTestStatus(), std::optional(status), 20000);
 
-        const QList<AgentHookSession> sessions = hooks.model().agentHooks().sessions();
+        const QList<AgentHookSession> sessions = (*hooks.center).sessions();
         if (status.startsWith(u"Sent"_s)) {
             QCOMPARE(sessions.size(), 1);
             QCOMPARE(sessions.front().id, u"test-settings"_s);
@@ -212,12 +219,12 @@ private slots:
         }
 
         // A page shown anew starts without an outcome.
-        hooks.state().forgetAgentHookTestStatus();
+        hooks.feature->forgetAgentHookTestStatus();
         QVERIFY(!hooks.state().agentHookTestStatus());
     }
 };
 
-} // namespace AgentHookSettingsTest
+} // namespace AIUsageHooksTest
 
-QTEST_MAIN(AgentHookSettingsTest::tst_AgentHookSettings)
-#include "tst_AgentHookSettings.moc"
+QTEST_MAIN(AIUsageHooksTest::tst_AIUsageHooks)
+#include "tst_AIUsageHooks.moc"

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -11,14 +12,15 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property AgentHookEditorState agentHookEditor
+    required property AIUsageFeature aiUsage
+    readonly property AIUsageState hooks: aiUsage.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property bool serverFailed: AgentHookSettingsTexts.hasServerError(section.agentHookEditor.agentHookServerError)
+    readonly property bool serverFailed: AgentHookSettingsTexts.hasServerError(section.hooks.agentHookServerError)
 
     spacing: 12
 
-    Component.onCompleted: section.agentHookEditor.forgetAgentHookTestStatus()
+    Component.onCompleted: section.aiUsage.forgetAgentHookTestStatus()
 
     UtilityEditorNote {
         objectName: "hookNote"
@@ -37,15 +39,15 @@ ColumnLayout {
 
         Symbol {
             objectName: "hookStatusSymbol"
-            name: AgentHookSettingsTexts.statusSymbol(section.agentHookEditor.agentHookServerError)
+            name: AgentHookSettingsTexts.statusSymbol(section.hooks.agentHookServerError)
             size: 11
             color: statusRow.tone
             Layout.alignment: Qt.AlignVCenter
         }
         Text {
             objectName: "hookStatusText"
-            text: AgentHookSettingsTexts.statusText(section.agentHookEditor.agentHookServerError,
-                                                    section.agentHookEditor.agentHookEndpoint)
+            text: AgentHookSettingsTexts.statusText(section.hooks.agentHookServerError,
+                                                    section.hooks.agentHookEndpoint)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: DashboardFonts.caption
@@ -70,7 +72,7 @@ ColumnLayout {
             objectName: "tokenField"
             title: qsTr("Webhook token")
             // The centre's token, read only: typing changes nothing, and nothing stored stands in.
-            text: section.agentHookEditor.agentHookToken
+            text: section.hooks.agentHookToken
             readOnly: true
             dark: section.dark
             Layout.fillWidth: true
@@ -83,7 +85,7 @@ ColumnLayout {
             tip: qsTr("Old hook commands stop working until you paste the new snippets")
             dark: section.dark
             Layout.alignment: Qt.AlignVCenter
-            onClicked: section.agentHookEditor.regenerateAgentHookToken()
+            onClicked: section.aiUsage.regenerateAgentHookToken()
         }
     }
     UtilityEditorNote {
@@ -94,8 +96,8 @@ ColumnLayout {
     }
     Text {
         objectName: "headerFileError"
-        visible: section.agentHookEditor.agentHookHeaderFileError !== undefined
-        text: section.agentHookEditor.agentHookHeaderFileError ?? ""
+        visible: section.hooks.agentHookHeaderFileError !== undefined
+        text: section.hooks.agentHookHeaderFileError ?? ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.caption
@@ -105,20 +107,20 @@ ColumnLayout {
     AgentHookSnippetBlock {
         objectName: "claudeSnippet"
         title: qsTr("Claude Code — merge into ~/.claude/settings.json")
-        text: section.agentHookEditor.agentHookClaudeSnippet
+        text: section.hooks.agentHookClaudeSnippet
         dark: section.dark
         Layout.fillWidth: true
     }
     AgentHookSnippetBlock {
         objectName: "codexSnippet"
         title: qsTr("Codex — add to ~/.codex/config.toml")
-        text: section.agentHookEditor.agentHookCodexSnippet
+        text: section.hooks.agentHookCodexSnippet
         dark: section.dark
         Layout.fillWidth: true
     }
     TextEdit {
         objectName: "genericHint"
-        text: AgentHookSettingsTexts.genericHint(section.agentHookEditor.agentHookEndpoint)
+        text: AgentHookSettingsTexts.genericHint(section.hooks.agentHookEndpoint)
         textFormat: TextEdit.PlainText
         wrapMode: TextEdit.Wrap
         readOnly: true
@@ -136,12 +138,12 @@ ColumnLayout {
             symbol: "paperplane.fill"
             dark: section.dark
             Layout.alignment: Qt.AlignVCenter
-            onClicked: section.agentHookEditor.sendAgentHookTestEvent()
+            onClicked: section.aiUsage.sendAgentHookTestEvent()
         }
         Text {
             objectName: "testStatus"
-            visible: section.agentHookEditor.agentHookTestStatus !== undefined
-            text: section.agentHookEditor.agentHookTestStatus ?? ""
+            visible: section.hooks.agentHookTestStatus !== undefined
+            text: section.hooks.agentHookTestStatus ?? ""
             textFormat: Text.PlainText
             font: DashboardFonts.caption
             color: DashboardSurfaceStyle.textColor(section.dark, 1)

@@ -1,6 +1,6 @@
 #include "AIUsageEditorTexts.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/AIUsage/AIUsageFeature.h"
 
 #include <QtCore/QLocale>
 
@@ -34,7 +34,7 @@ std::optional<AIUsageSnapshot> AIUsageEditorTexts::first(const QList<AIUsageSnap
 
 std::optional<double> AIUsageEditorTexts::spent24Hours(const QList<AIUsagePoint> &history, const QString &provider)
 {
-    return AppModel::usageSpent(history, provider);
+    return AIUsageFeature::usageSpent(history, provider);
 }
 
 QString AIUsageEditorTexts::percent(double value)
@@ -77,12 +77,12 @@ QList<AIUsageSnapshot> AIUsageEditorTexts::detected(const QList<AIUsageSnapshot>
     return others;
 }
 
-bool AIUsageEditorTexts::hasCodex(AIUsageEditorState *state)
+bool AIUsageEditorTexts::hasCodex(AIUsageState *state)
 {
     return state && first(state->aiUsage(), codexProvider).has_value();
 }
 
-QString AIUsageEditorTexts::codexBalance(AIUsageEditorState *state)
+QString AIUsageEditorTexts::codexBalance(AIUsageState *state)
 {
     if (!state)
         return {};
@@ -90,25 +90,25 @@ QString AIUsageEditorTexts::codexBalance(AIUsageEditorState *state)
     return codex ? codex->remainingText() : QString();
 }
 
-QList<AIUsageEditorRow> AIUsageEditorTexts::codexDetails(AIUsageEditorState *state, const QDateTime &now)
+QList<AIUsageEditorRow> AIUsageEditorTexts::codexDetails(AIUsageState *state, const QDateTime &now)
 {
     const std::optional<AIUsageSnapshot> codex = state ? first(state->aiUsage(), codexProvider) : std::nullopt;
     return codex ? codexRows(*codex, state->aiUsageHistory(), now) : QList<AIUsageEditorRow>();
 }
 
-QString AIUsageEditorTexts::claudeUsed5h(AIUsageEditorState *state)
+QString AIUsageEditorTexts::claudeUsed5h(AIUsageState *state)
 {
     const std::optional<AIUsageSnapshot> claude = state ? first(state->aiUsage(), claudeProvider) : std::nullopt;
     return claude ? tokenText(claude->usedTokens5h) : QString();
 }
 
-QString AIUsageEditorTexts::claudeUsed7d(AIUsageEditorState *state)
+QString AIUsageEditorTexts::claudeUsed7d(AIUsageState *state)
 {
     const std::optional<AIUsageSnapshot> claude = state ? first(state->aiUsage(), claudeProvider) : std::nullopt;
     return claude && claude->usedTokens5h ? tokenText(claude->usedTokens7d) : QString();
 }
 
-QList<AIUsageProviderRow> AIUsageEditorTexts::detectedRows(AIUsageEditorState *state)
+QList<AIUsageProviderRow> AIUsageEditorTexts::detectedRows(AIUsageState *state)
 {
     QList<AIUsageProviderRow> rows;
     if (!state)

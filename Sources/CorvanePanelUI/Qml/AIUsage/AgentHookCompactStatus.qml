@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // A coding assistant's session in the collapsed notch: its source on the left, in the state's
 // colour, and on the right a mark that dismisses the sessions. The project and detail come
@@ -10,12 +11,12 @@ import Corvane.Core
 Item {
     id: view
 
-    required property AgentPillsState agentPills
+    required property AIUsageFeature aiUsage
     property real notchWidth: 0
     signal dismiss()
 
     readonly property bool reduceMotion: Motion.reduce
-    readonly property var session: agentPills.agentHookCurrent // an optional value, undefined when none, which only a var holds
+    readonly property var session: aiUsage.state.agentHookCurrent // an optional value, undefined when none, which only a var holds
     readonly property string hookState: AgentPillLogic.hookState(session)
     readonly property string title: AgentPillLogic.hookTitle(session)
     readonly property string summary: AgentPillLogic.hookSummary(session)

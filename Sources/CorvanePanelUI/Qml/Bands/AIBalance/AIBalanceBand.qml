@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The AI coding assistants' balances: the header with the hero's reset and a refresh, the hero
 // (lowest balance, else most tokens) beside a divider, and the other assistants as tiles, two
@@ -14,7 +15,8 @@ Item {
     id: band
     objectName: "AIBalanceBand"
 
-    required property AIBalanceBandState usage
+    required property AIUsageFeature usage
+    readonly property AIUsageState meters: usage.state
     property color accent: PanelViewDefaults.bandAccent("AIBalanceBand")
     // The moment the texts are worked out for: the model's time at the last tick.
     property date now: usage.now()
@@ -22,10 +24,10 @@ Item {
     readonly property aiBalanceBandContent content: {
         // The lists are values QML has no type for; reading them makes the content follow them.
         // qmllint disable type
-        band.usage.aiUsage
-        band.usage.aiUsageHistory
+        band.meters.aiUsage
+        band.meters.aiUsageHistory
         // qmllint enable type
-        return AIBalanceBandLogic.content(band.usage, band.now)
+        return AIBalanceBandLogic.content(band.meters, band.now)
     }
     readonly property bool empty: content.empty
     // Two tile columns fit beside the hero.
@@ -93,7 +95,7 @@ Item {
                     symbol: "arrow.triangle.2.circlepath"
                     size: 20
                     color: band.accent
-                    isBusy: band.usage.aiUsageRefreshing
+                    isBusy: band.meters.aiUsageRefreshing
                     action: () => band.usage.refreshAIUsageNow()
                 }
             }
@@ -156,7 +158,7 @@ Item {
                 activity: hero.activity
                 tokens: hero.tokens
                 weekTokens: hero.weekTokens
-                sparkline: kind === "balance" ? AIBalanceBandLogic.sparkline(band.usage, provider, width, 18, band.now) : []
+                sparkline: kind === "balance" ? AIBalanceBandLogic.sparkline(band.meters, provider, width, 18, band.now) : []
             }
 
             Rectangle {

@@ -1,3 +1,0 @@
-@doc The coding-assistant pill of the collapsed notch: the session the hook centre shows.
-
-agentHookCurrent
