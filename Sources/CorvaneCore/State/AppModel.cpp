@@ -87,8 +87,7 @@ AppModel::~AppModel()
         disconnect(m_defaults, nullptr, this, nullptr);
     // Cancelled tasks see their token on their next step; their frames end by themselves.
     for (const TaskHandle *task : {&m_pollTask, &m_calendarTask, &m_aiUsageTask, &m_updateCheckTask, &m_secretsLoad,
-                                   &m_systemEventTask, &m_focusTask,
-                                   &m_speedTestTask, &m_audioPlaybackTask})
+                                   &m_systemEventTask, &m_focusTask, &m_audioPlaybackTask})
         task->cancel();
 }
 
@@ -287,6 +286,12 @@ void AppModel::createFeatures()
     connect(m_delivery, &DeliveryFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
     connect(m_delivery, &DeliveryFeature::moduleSettingsRequested, this,
             qOverload<const QString &>(&AppModel::openModuleSettings));
+    m_speedTest = new SpeedTestFeature(featureContext(), [this]() -> NDT7Service & {
+        return m_factory->speedTestService();
+    }, this);
+    m_keepAwake = new KeepAwakeFeature(featureContext(), *m_keepAwakeService, this);
+    connect(m_keepAwake, &KeepAwakeFeature::workspaceMessageRequested, this,
+            [this](const QString &message) { setWorkspaceMessage(message); });
 }
 
 void AppModel::createPrayer()
