@@ -213,11 +213,6 @@ QCoro::Task<M3ULoader::Result> FakeAppModelFactory::loadPlaylist(QString source)
     return playlists ? playlists(std::move(source)) : AppModelFactory::loadPlaylist(std::move(source));
 }
 
-std::unique_ptr<NDT7Service> FakeAppModelFactory::makeSpeedTestService()
-{
-    return speedTest ? std::move(speedTest) : AppModelFactory::makeSpeedTestService();
-}
-
 std::unique_ptr<SystemSampler> FakeAppModelFactory::makeSystemSampler()
 {
     if (machineSampler)

@@ -40,7 +40,6 @@
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
 #include "CorvaneServices/Stores/StoreClients.h"
-#include "CorvaneServices/SpeedTest/NDT7Service.h"
 #include "CorvaneServices/Wallpaper/InMemoryDesktopWallpaper.h"
 // Panel actions' services.
 #include "CorvaneServices/Information/Markets/CryptoService.h"
@@ -236,7 +235,6 @@ public:
     std::unique_ptr<AIUsageService> aiUsage;
     /// The coding-assistant hook centre, in place of the one that listens nowhere, when set.
     std::unique_ptr<AgentHookCenter> agentHooks;
-    std::unique_ptr<NDT7Service> speedTest;
     // Update checks, links and weather: given to the model in place of the real ones when set.
     std::unique_ptr<UpdateNoticeSource> updateNotices;
     std::unique_ptr<WeatherService> weather;
@@ -335,7 +333,6 @@ protected:
     {
         return agentHooks ? std::move(agentHooks) : AppModelFactory::makeAgentHooks();
     }
-    std::unique_ptr<NDT7Service> makeSpeedTestService() override;
     std::unique_ptr<QuickToggleService> makeQuickToggleService() override
     {
         return quickToggles ? std::move(quickToggles) : AppModelFactory::makeQuickToggleService();

@@ -37,91 +37,39 @@ struct KeepAwakeFixture {
     }
 
     [[nodiscard]] AppModel &model() const { return *test->model; }
-    [[nodiscard]] qsizetype inhibits() { return mock.methodCalls(u"Inhibit"_s).size(); }
     [[nodiscard]] qsizetype releases() { return mock.methodCalls(u"UnInhibit"_s).size(); }
 };
 
 } // namespace
 
-/// Keep awake as its card and the system loop drive it: one inhibition, held for as long as
-/// keep-awake is on and given back on every way out.
+/// Keep awake in the whole application: the system loop ends a timed period, and quitting gives
+/// the inhibition back (the feature's own operations are tested on it).
 class tst_KeepAwakeControl : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void anHourThenUntilTurnedOffKeepsOneInhibition()
-    {
-        KeepAwakeFixture f;
-        const QDateTime start = f.model().now();
-        f.model().startKeepAwake(3600.0);
-        QTRY_COMPARE(f.model().keepAwakeUntil(), std::optional(start.addSecs(3600)));
-        f.model().startKeepAwake();
-        QTRY_COMPARE(f.model().keepAwakeUntil(), std::optional(KeepAwake::distantFuture()));
-        QCOMPARE(f.inhibits(), 1);
-        QVERIFY(f.model().keepAwakeService().isActive());
-
-        f.model().stopKeepAwake();
-        QCOMPARE(f.model().keepAwakeUntil(), std::nullopt);
-        QTRY_COMPARE(f.releases(), 1);
-        QCOMPARE(f.mock.methodCalls(u"UnInhibit"_s).constFirst(), QVariantList{42u});
-    }
-
     void theSystemLoopEndsATimedKeepAwake()
     {
         KeepAwakeFixture f;
-        f.model().startKeepAwake(3600.0);
-        QTRY_VERIFY(f.model().keepAwakeUntil());
+        f.model().keepAwake()->startKeepAwake(3600.0);
+        QTRY_VERIFY(f.model().keepAwake()->state()->keepAwakeUntil());
         f.test->factory->manualClock.advance(3599);
         AsyncTestSupport::settle();
-        QVERIFY(f.model().keepAwakeUntil());
+        QVERIFY(f.model().keepAwake()->state()->keepAwakeUntil());
         QCOMPARE(f.releases(), 0);
 
         f.test->factory->manualClock.advance(1);
-        QTRY_COMPARE(f.model().keepAwakeUntil(), std::nullopt);
+        QTRY_COMPARE(f.model().keepAwake()->state()->keepAwakeUntil(), std::nullopt);
         QTRY_COMPARE(f.releases(), 1);
         QVERIFY(!f.model().keepAwakeService().isActive());
-    }
-
-    void aStopWhileTheScreenSaverAnswersReleasesOnArrival()
-    {
-        KeepAwakeFixture f(u"import time\ntime.sleep(0.3)\nret = dbus.UInt32(9)"_s);
-        f.model().startKeepAwake(3600.0);
-        f.model().stopKeepAwake();
-        QTRY_COMPARE(f.releases(), 1);
-        AsyncTestSupport::settle();
-        // The late answer turns nothing back on.
-        QCOMPARE(f.model().keepAwakeUntil(), std::nullopt);
-        QVERIFY(!f.model().keepAwakeService().isActive());
-    }
-
-    void aStartAfterAStopWhileAnsweringStaysOn()
-    {
-        KeepAwakeFixture f(u"import time\ntime.sleep(0.3)\nret = dbus.UInt32(9)"_s);
-        f.model().startKeepAwake(3600.0);
-        f.model().stopKeepAwake();
-        f.model().startKeepAwake();
-        QTRY_COMPARE(f.model().keepAwakeUntil(), std::optional(KeepAwake::distantFuture()));
-        QVERIFY(f.model().keepAwakeService().isActive());
-        QCOMPARE(f.inhibits(), 1);
-        QCOMPARE(f.releases(), 0);
-        QCOMPARE(f.model().workspaceMessage(), std::nullopt);
-    }
-
-    void aRefusalSaysSoAndStaysOff()
-    {
-        KeepAwakeFixture f(
-            u"raise dbus.exceptions.DBusException('not now', name='org.freedesktop.DBus.Error.AccessDenied')"_s);
-        f.model().startKeepAwake(3600.0);
-        QTRY_COMPARE(f.model().workspaceMessage(), std::optional(u"The desktop refused the keep-awake request."_s));
-        QCOMPARE(f.model().keepAwakeUntil(), std::nullopt);
     }
 
     void quittingReleasesTheInhibition()
     {
         KeepAwakeFixture f;
-        f.model().startKeepAwake();
-        QTRY_VERIFY(f.model().keepAwakeUntil());
+        f.model().keepAwake()->startKeepAwake();
+        QTRY_VERIFY(f.model().keepAwake()->state()->keepAwakeUntil());
         f.test.reset();
         QTRY_COMPARE(f.releases(), 1);
     }

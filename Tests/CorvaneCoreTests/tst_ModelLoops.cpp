@@ -210,15 +210,15 @@ void tst_ModelLoops::systemPass_data()
     QTest::newRow("the monitor is not read while the deck is closed")
         << QList<ModuleID>{ModuleID::systemMonitor} << none << QStringList{u"refreshMedia"_s, u"checkAdhan"_s};
     QTest::newRow("a keep-awake past its end stops, its module off")
-        << QList<ModuleID>() << Setup([](AppModel &model) { model.setKeepAwakeUntil(model.now().addSecs(-1)); })
+        << QList<ModuleID>() << Setup([](AppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(model.now().addSecs(-1)); })
         << QStringList{u"stopKeepAwake"_s, u"refreshMedia"_s, u"checkAdhan"_s};
     QTest::newRow("a keep-awake ending right now stops")
         << QList<ModuleID>{ModuleID::keepAwake}
-        << Setup([](AppModel &model) { model.setKeepAwakeUntil(model.now()); })
+        << Setup([](AppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(model.now()); })
         << QStringList{u"stopKeepAwake"_s, u"refreshMedia"_s, u"checkAdhan"_s};
     QTest::newRow("a keep-awake without end is never ended")
         << QList<ModuleID>{ModuleID::keepAwake}
-        << Setup([](AppModel &model) { model.setKeepAwakeUntil(KeepAwake::distantFuture()); })
+        << Setup([](AppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(KeepAwake::distantFuture()); })
         << QStringList{u"refreshMedia"_s, u"checkAdhan"_s};
     QTest::newRow("a player command under way: no media read")
         << QList<ModuleID>() << Setup([](AppModel &model) { model.setPendingMediaCommands(1); })
@@ -234,7 +234,7 @@ void tst_ModelLoops::systemPass()
     const auto test = startedModel(modules, setup, true);
     QCOMPARE(only(test->operations, systemSteps), steps);
     if (steps.contains(u"stopKeepAwake"_s))
-        QCOMPARE(test->model->keepAwakeUntil(), std::nullopt);
+        QCOMPARE(test->model->keepAwake()->state()->keepAwakeUntil(), std::nullopt);
 }
 
 void tst_ModelLoops::modulePass_data()

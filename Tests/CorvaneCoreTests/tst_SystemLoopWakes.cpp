@@ -152,10 +152,10 @@ void tst_SystemLoopWakes::dutiesWakeWhenDue_data()
     QTest::addColumn<QList<double>>("at");
 
     QTest::newRow("a keep-awake ending in 90 s: one wake, at its end")
-        << Setup([](AppModel &model) { model.setKeepAwakeUntil(model.now().addSecs(90)); }) << 300.0
+        << Setup([](AppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(model.now().addSecs(90)); }) << 300.0
         << u"stopKeepAwake"_s << QList<double>{90};
     QTest::newRow("a keep-awake without end: never")
-        << Setup([](AppModel &model) { model.setKeepAwakeUntil(KeepAwake::distantFuture()); }) << 300.0
+        << Setup([](AppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(KeepAwake::distantFuture()); }) << 300.0
         << u"stopKeepAwake"_s << QList<double>();
     QTest::newRow("the adhan: one wake, at the prayer's minute")
         << Setup([](AppModel &model) {

@@ -57,7 +57,7 @@ private slots:
         row(u"todo"_s, u"TodoEditorSection"_s, u"todo"_s, u""_s, true);
         row(u"devtools"_s, u"ExplanationEditorSection"_s, u""_s, u""_s, true);
         row(u"ocr"_s, u"OCREditorSection"_s, u"toolBandEditor"_s, u""_s, true);
-        row(u"speedtest"_s, u"SpeedtestEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
+        row(u"speedtest"_s, u"SpeedtestEditorSection"_s, u"speedTest"_s, u""_s, true);
         row(u"translate"_s, u"TranslateEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
         row(u"quran"_s, u"QuranEditorSection"_s, u"quran"_s, u""_s, true);
         row(u"imageConverter"_s, u"ImageConverterEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
@@ -74,7 +74,7 @@ private slots:
         row(u"computerAgent"_s, u"ComputerAgentEditorSection"_s, u"agent"_s, u""_s, true);
         row(u"agentStatus"_s, u"AgentStatusEditorSection"_s, u"aiUsage"_s, u""_s, true);
         row(u"clipboardHistory"_s, u"ClipboardHistoryEditorSection"_s, u"utilityEditor"_s, u""_s, true);
-        row(u"keepAwake"_s, u"KeepAwakeEditorSection"_s, u"utilityEditor"_s, u""_s, true);
+        row(u"keepAwake"_s, u"KeepAwakeEditorSection"_s, u"keepAwake"_s, u""_s, true);
         row(u"colorPicker"_s, u"ColorPickerEditorSection"_s, u"utilityEditor"_s, u""_s, true);
         row(u"bigCalendar"_s, u"BigCalendarEditorSection"_s, u"calendar"_s, u""_s, true);
         row(u"googleAnalytics"_s, u"GoogleAnalyticsEditorSection"_s, u"analytics"_s, u""_s, true);

@@ -33,8 +33,8 @@ QQuickItem *toolEditorItem(QQuickItem *item, const QString &name)
 void changeForToolEditor(AppModel &model, const QString &module)
 {
     if (module == u"speedtest"_s) {
-        model.setSpeedTestPingMs(12.5);
-        model.setSpeedTestPhase(SpeedTestPhase::done);
+        model.speedTest()->state()->setSpeedTestPingMs(12.5);
+        model.speedTest()->state()->setSpeedTestPhase(SpeedTestPhase::done);
     } else if (module == u"rss"_s) {
         model.setRssFeedTitle(u"World"_s);
     } else if (module == u"calendar"_s) {

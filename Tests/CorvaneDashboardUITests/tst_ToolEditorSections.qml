@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The tool, utility, Quran, calendar, analytics, AI usage and delivery sections in the module
@@ -104,6 +105,55 @@ Rectangle {
                     quran: quranCell.fixture.feature
                     drafts: quranDrafts
                 }
+            }
+        }
+    }
+
+    // A tool's section on a feature of its own, as the sheet makes it.
+    Component {
+        id: speedTestSectionComponent
+        Rectangle {
+            id: speedTestCell
+            required property SpeedTestFeatureFixture fixture
+            readonly property Item section: speedTestSection
+
+            width: 500
+            height: speedTestSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: speedTestDrafts
+            }
+            SpeedtestEditorSection {
+                id: speedTestSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                speedTest: speedTestCell.fixture.feature
+                drafts: speedTestDrafts
+            }
+        }
+    }
+
+    Component {
+        id: keepAwakeSectionComponent
+        Rectangle {
+            id: keepAwakeCell
+            required property KeepAwakeFeatureFixture fixture
+            readonly property Item section: keepAwakeSection
+
+            width: 500
+            height: keepAwakeSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: keepAwakeDrafts
+            }
+            KeepAwakeEditorSection {
+                id: keepAwakeSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                keepAwake: keepAwakeCell.fixture.feature
+                drafts: keepAwakeDrafts
             }
         }
     }
@@ -221,16 +271,18 @@ Rectangle {
 
         // Every action of the states the sections are handed.
         readonly property var actions: ({
-            toolBandEditor: ["runOCRFromClipboard", "runOCRFromFile", "runSpeedTest", "runImageConverterFromFile",
+            toolBandEditor: ["runOCRFromClipboard", "runOCRFromFile", "runImageConverterFromFile",
                              "toggleAudioRecording", "refreshAudioRecordings", "openAirDropPicker", "typeRSSFeed",
                              "refreshRSS", "openPrivacySettings"],
-            utilityEditor: ["loadClipboardHistoryIfNeeded", "clearClipboardHistory", "startKeepAwake", "stopKeepAwake",
-                            "pickColor", "loadPickedColorsIfNeeded", "clearPickedColors", "openPrivacySettings"],
+            utilityEditor: ["loadClipboardHistoryIfNeeded", "clearClipboardHistory", "pickColor", "loadPickedColorsIfNeeded", "clearPickedColors", "openPrivacySettings"],
             moduleEditor: []
         })
 
-        // `values` set the states by name; `calendar`, `quran`, `analytics`, `delivery` and
-        // `aiUsage` set those features' states.
+        // The values that set features' states rather than the free-standing states.
+        readonly property var featureValues: ["calendar", "quran", "analytics", "delivery", "aiUsage", "speedTest", "keepAwake"]
+
+        // `values` set the states by name; `calendar`, `quran`, `analytics`, `delivery`, `aiUsage`,
+        // `speedTest` and `keepAwake` set those features' states.
         function makeSheet(module, values) {
             root.requests = []
             const features = featuresComponent.createObject(root)
@@ -244,8 +296,14 @@ Rectangle {
                 return makeDeliverySection(module, values.delivery ?? {})
             if (module === "aiUsage")
                 return makeAIUsageSection(values.aiUsage ?? {})
+            if (module === "speedtest")
+                return makeFeatureSection(speedTestSectionComponent, SpeedTestFixtures.make(values.speedTest ?? {}),
+                                          ["runSpeedTest"])
+            if (module === "keepAwake")
+                return makeFeatureSection(keepAwakeSectionComponent, KeepAwakeFixtures.make(values.keepAwake ?? {}),
+                                          ["startKeepAwake", "stopKeepAwake"])
             for (const state in values) {
-                if (["calendar", "quran", "analytics", "delivery", "aiUsage"].includes(state))
+                if (featureValues.includes(state))
                     continue
                 for (const name in values[state])
                     features[state][name] = values[state][name]
@@ -268,6 +326,19 @@ Rectangle {
             const sheet = module === "calendar"
                 ? createTemporaryObject(calendarSectionComponent, root, { fixture: fixture, moduleEditor: features.moduleEditor })
                 : createTemporaryObject(bigCalendarSectionComponent, root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        // A section on the feature of `fixture`; the feature's `operations` (as "name" or
+        // "name:argument") are the requests.
+        function makeFeatureSection(component, fixture, operations) {
+            fixture.called.connect(text => {
+                if (operations.some(name => text === name || text.startsWith(name + ":")))
+                    root.requests.push(text)
+            })
+            const sheet = createTemporaryObject(component, root, { fixture: fixture })
             verify(sheet)
             waitForRendering(sheet)
             return sheet
@@ -358,10 +429,10 @@ Rectangle {
             return [
                 { tag: "ocr", module: "ocr", values: {}, presses: ["scanClipboard", "chooseImage"],
                   requests: ["runOCRFromClipboard", "runOCRFromFile"] },
-                { tag: "speed test", module: "speedtest", values: { toolBandEditor: { speedTestPhase: "done" } },
+                { tag: "speed test", module: "speedtest", values: { speedTest: { speedTestPhase: "done" } },
                   presses: ["runSpeedTest"], requests: ["runSpeedTest"] },
                 { tag: "speed test running", module: "speedtest",
-                  values: { toolBandEditor: { speedTestPhase: "downloading" } }, presses: ["runSpeedTest"], requests: [] },
+                  values: { speedTest: { speedTestPhase: "downloading" } }, presses: ["runSpeedTest"], requests: [] },
                 { tag: "image converter", module: "imageConverter", values: {}, presses: ["chooseImage"],
                   requests: ["runImageConverterFromFile"] },
                 { tag: "voice memos", module: "audioRecorder", values: {},
@@ -378,10 +449,14 @@ Rectangle {
                   presses: ["refreshFeed"], requests: [] },
                 { tag: "clipboard history", module: "clipboardHistory", values: {}, presses: ["clearHistory"],
                   requests: ["loadClipboardHistoryIfNeeded"] },
-                { tag: "keep awake", module: "keepAwake", values: {}, presses: ["oneHour", "twoHours", "untilOff"],
-                  requests: ["startKeepAwake:3600", "startKeepAwake:7200", "startKeepAwake:undefined"] },
-                { tag: "keep awake on", module: "keepAwake", values: { utilityEditor: { keepAwakeUntil: day } },
-                  presses: ["stopKeepAwake"], requests: ["stopKeepAwake"] },
+                { tag: "keep awake an hour", module: "keepAwake", values: {}, presses: ["oneHour"],
+                  requests: ["startKeepAwake:3600"] },
+                { tag: "keep awake two hours", module: "keepAwake", values: {}, presses: ["twoHours"],
+                  requests: ["startKeepAwake:7200"] },
+                { tag: "keep awake until off", module: "keepAwake", values: {}, presses: ["untilOff"],
+                  requests: ["startKeepAwake:undefined"] },
+                { tag: "keep awake on", module: "keepAwake", values: { keepAwake: { keepAwakeUntil: day } },
+                  presses: ["stopKeepAwake", "oneHour"], requests: ["stopKeepAwake", "startKeepAwake:3600"] },
                 { tag: "colour picker", module: "colorPicker", values: {}, presses: ["pickColor", "clearColors"],
                   requests: ["loadPickedColorsIfNeeded", "pickColor"] },
                 { tag: "colour picker with colours", module: "colorPicker",
@@ -448,11 +523,11 @@ Rectangle {
         function test_shows_data() {
             return [
                 { tag: "speed figures", module: "speedtest",
-                  values: { toolBandEditor: { speedTestPhase: "failed", speedTestDownloadMbps: 945.6, speedTestPingMs: 12.5 } },
+                  values: { speedTest: { speedTestPhase: "failed", speedTestDownloadMbps: 945.6, speedTestPingMs: 12.5 } },
                   checks: [["download", "value", "946 Mbps"], ["ping", "value", "13 ms"], ["runSpeedTest", "text", "Run speed test"]] },
                 { tag: "speed idle", module: "speedtest", values: {},
                   checks: [["download", "visible", false], ["ping", "visible", false]] },
-                { tag: "speed running", module: "speedtest", values: { toolBandEditor: { speedTestPhase: "uploading" } },
+                { tag: "speed running", module: "speedtest", values: { speedTest: { speedTestPhase: "uploading" } },
                   checks: [["runSpeedTest", "text", "Testing…"], ["runSpeedTest", "enabled", false], ["upload", "visible", false]] },
                 { tag: "translation", module: "translate",
                   values: { toolBandEditor: { translateSource: "auto", translateTarget: "de" } },
@@ -509,8 +584,8 @@ Rectangle {
 
         function test_pictures() {
             const values = {
-                toolBandEditor: { speedTestPhase: "done", speedTestDownloadMbps: 312.4, speedTestUploadMbps: 48.2,
-                                  speedTestPingMs: 12.5 },
+                speedTest: { speedTestPhase: "done", speedTestDownloadMbps: 312.4, speedTestUploadMbps: 48.2,
+                             speedTestPingMs: 12.5 },
                 calendar: { calendarSources: ["/home/me/team.ics", "webcal://cal.example/private/a.ics"],
                             calendarProblems: ["team.ics: The file does not exist."] },
                 analytics: { gaPropertyID: "123456789", gaServiceAccountEmail: "reader@project.iam.example" },
@@ -522,7 +597,8 @@ Rectangle {
                 const sheet = makeSheet(module, values)
                 const image = grabImage(sheet)
                 compare(image.width, 500)
-                verify(image.height > 150, module + " is taller than its frame")
+                // The keep-awake section on its own is an introduction and a row of buttons.
+                verify(image.height > (module === "keepAwake" ? 80 : 150), module + " is taller than its frame")
                 image.save("/tmp/corvane-editor-" + module + ".png")
                 const colours = {}
                 for (let y = 0; y < image.height; y += 4) {

@@ -2,6 +2,7 @@
 // Gives the views' Quick Tests features on test services, as the singletons AgentFixtures, AIUsageFixtures, AnalyticsFixtures, BooksFixtures,
 // CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
 // CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, LyricsFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
+// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, KeepAwakeFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, SpeedTestFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
 // Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
 #include "AIUsageFeatureFixture.h"
 #include "AgentFeatureFixture.h"
@@ -11,6 +12,7 @@
 #include "ClickUpFeatureFixture.h"
 #include "CloudflareFeatureFixture.h"
 #include "DeliveryFeatureFixture.h"
+#include "KeepAwakeFeatureFixture.h"
 #include "LocationFeatureFixture.h"
 #include "LyricsFeatureFixture.h"
 #include "MarketsFeatureFixture.h"
@@ -21,6 +23,7 @@
 #include "ReminderFeatureFixture.h"
 #include "RevenueFeatureFixture.h"
 #include "SmartHomeFeatureFixture.h"
+#include "SpeedTestFeatureFixture.h"
 #include "TVRemoteFeatureFixture.h"
 #include "TodoFeatureFixture.h"
 #include "UptimeFeatureFixture.h"
@@ -49,6 +52,7 @@ void registerFeatureFixtures()
     registerFixture<ClickUpFeatureFixtures, ClickUpFeatureFixture>("ClickUpFixtures", "ClickUpFeatureFixture");
     registerFixture<CloudflareFeatureFixtures, CloudflareFeatureFixture>("CloudflareFixtures", "CloudflareFeatureFixture");
     registerFixture<DeliveryFeatureFixtures, DeliveryFeatureFixture>("DeliveryFixtures", "DeliveryFeatureFixture");
+    registerFixture<KeepAwakeFeatureFixtures, KeepAwakeFeatureFixture>("KeepAwakeFixtures", "KeepAwakeFeatureFixture");
     registerFixture<LocationFeatureFixtures, LocationFeatureFixture>("LocationFixtures", "LocationFeatureFixture");
     registerFixture<LyricsFeatureFixtures, LyricsFeatureFixture>("LyricsFixtures", "LyricsFeatureFixture");
     registerFixture<NotesFeatureFixtures, NotesFeatureFixture>("NotesFixtures", "NotesFeatureFixture");
@@ -62,6 +66,7 @@ void registerFeatureFixtures()
     registerFixture<ReminderFeatureFixtures, ReminderFeatureFixture>("ReminderFixtures", "ReminderFeatureFixture");
     registerFixture<RevenueFeatureFixtures, RevenueFeatureFixture>("RevenueFixtures", "RevenueFeatureFixture");
     registerFixture<SmartHomeFeatureFixtures, SmartHomeFeatureFixture>("SmartHomeFixtures", "SmartHomeFeatureFixture");
+    registerFixture<SpeedTestFeatureFixtures, SpeedTestFeatureFixture>("SpeedTestFixtures", "SpeedTestFeatureFixture");
     registerFixture<TodoFeatureFixtures, TodoFeatureFixture>("TodoFixtures", "TodoFeatureFixture");
     registerFixture<TVRemoteFeatureFixtures, TVRemoteFeatureFixture>("TVRemoteFixtures", "TVRemoteFeatureFixture");
     registerFixture<UptimeFeatureFixtures, UptimeFeatureFixture>("UptimeFixtures", "UptimeFeatureFixture");

@@ -96,12 +96,6 @@ QList<Expectation> initialValues()
         {"feedbackResult", value(noText)},
         {"feedbackResultOK", value(false)},
         {"searchPresented", value(false)},
-        {"speedTestPhase", value(SpeedTestPhase::idle)},
-        {"speedTestDownloadMbps", value(0.0)},
-        {"speedTestUploadMbps", value(0.0)},
-        {"speedTestPingMs", value(0.0)},
-        {"speedTestServer", value(QString())},
-        {"speedTestStatus", value(u"Download & upload against M-Lab's NDT7 servers."_s)},
         {"suggestedClipboardURL", value(noURL)},
     };
 }
@@ -145,8 +139,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 79);
-    QCOMPARE(initialValues().size(), 79);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 73);
+    QCOMPARE(initialValues().size(), 73);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);
@@ -195,8 +189,8 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
         value(std::optional<KnockGesture>(KnockGesture::single)), 1);
     row("the same gesture", "knockTestLastGesture", value(std::optional<KnockGesture>(KnockGesture::triple)),
         value(std::optional<KnockGesture>(KnockGesture::triple)), 0);
-    row("the same phase", "speedTestPhase", value(SpeedTestPhase::downloading), value(SpeedTestPhase::downloading), 0);
-    row("the next phase", "speedTestPhase", value(SpeedTestPhase::downloading), value(SpeedTestPhase::uploading), 1);
+    row("the same animation", "notchAnimationStyle", value(NotchAnimationStyle::zoom), value(NotchAnimationStyle::zoom), 0);
+    row("another animation", "notchAnimationStyle", value(NotchAnimationStyle::zoom), value(NotchAnimationStyle::flip), 1);
     row("the same tint", "compactWaveTint", value(CompactWaveTint::lime), value(CompactWaveTint::lime), 0);
     row("end date over none", "focusEnd", value(std::optional<QDateTime>()), value(std::optional<QDateTime>(instant)), 1);
     row("end at the same instant, other zone", "focusEnd", value(std::optional<QDateTime>(instant)),
@@ -205,7 +199,7 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
         value(std::optional<QUrl>(QUrl(u"https://example.com"_s))), 1);
     row("the same address", "suggestedClipboardURL", value(std::optional<QUrl>(QUrl(u"https://example.com"_s))),
         value(std::optional<QUrl>(QUrl(u"https://example.com"_s))), 0);
-    row("status in another normalisation", "speedTestStatus", value(u"Caf\u00e9"_s), value(u"Cafe\u0301"_s), 0);
+    row("text in another normalisation", "trayProtocol", value(u"Caf\u00e9"_s), value(u"Cafe\u0301"_s), 0);
     row("optional text in another normalisation", "lastSeenWhatsNewVersion",
         value(std::optional<QString>(u"\u00c5"_s)), value(std::optional<QString>(u"A\u030a"_s)), 0);
     row("equal count", "airDropCount", value(qint64(3)), value(qint64(3)), 0);

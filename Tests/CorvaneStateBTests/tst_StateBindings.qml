@@ -16,7 +16,7 @@ TestCase {
     QtObject {
         id: view
         property string ocrStatus: { runs.count("ocrStatus"); return StateA.ocrStatus }
-        property string speedTestStatus: { runs.count("speedTestStatus"); return StateB.speedTestStatus }
+        property string trayProtocol: { runs.count("trayProtocol"); return StateB.trayProtocol }
     }
 
     function init(): void {
@@ -44,14 +44,14 @@ TestCase {
     }
 
     function test_secondHolderBindingFollowsOnlyItsOwnProperty() {
-        StateB.speedTestServer = "Frankfurt"
-        StateB.speedTestDownloadMbps = 912.5
+        StateB.airDropStatus = "2 items ready to send."
+        StateB.x11Session = !StateB.x11Session
         StateB.isExpanded = true
-        compare(runs.of("speedTestStatus"), 0, "writes to other properties of the holder")
+        compare(runs.of("trayProtocol"), 0, "writes to other properties of the holder")
 
-        StateB.speedTestStatus = "Measuring download…"
-        compare(runs.of("speedTestStatus"), 1)
-        compare(view.speedTestStatus, "Measuring download…")
+        StateB.trayProtocol = "StatusNotifierItem"
+        compare(runs.of("trayProtocol"), 1)
+        compare(view.trayProtocol, "StatusNotifierItem")
         compare(runs.of("ocrStatus"), 0, "nor does another holder's change")
     }
 }

@@ -36,14 +36,14 @@ void tst_StateHolderBenchmark::init()
     m_spectrum.clear();
     for (int band = 0; band < 64; ++band)
         m_spectrum.append(0.01 * band);
-    m_status = u"Download & upload against M-Lab's NDT7 servers."_s;
+    m_status = u"Drop files here to AirDrop them."_s;
 }
 
 void tst_StateHolderBenchmark::watch(CorvaneStateB &state)
 {
     const auto count = [this] { ++m_notifications; };
     connect(&state, &CorvaneStateB::audioSpectrumChanged, this, count);
-    connect(&state, &CorvaneStateB::speedTestStatusChanged, this, count);
+    connect(&state, &CorvaneStateB::airDropStatusChanged, this, count);
     connect(&state, &CorvaneStateB::rssBusyChanged, this, count);
 }
 
@@ -111,7 +111,7 @@ void tst_StateHolderBenchmark::statusEqualWrite()
                                  QString(m_status.constData(), m_status.size())};
     int copy = 0;
     QBENCHMARK {
-        state.setSpeedTestStatus(written.at(copy ^= 1));
+        state.setAirDropStatus(written.at(copy ^= 1));
     }
     QCOMPARE(m_notifications, 0);
 }

@@ -22,7 +22,7 @@ TestCase {
         property real toggleKey: { runs.count("notchToggleShortcut"); return StateB.notchToggleShortcut.keyCode }
         property int deviceCount: { runs.count("bluetoothDevices"); return StateA.bluetoothDevices.length }
         property string thirdDevice: StateA.bluetoothDevices.length > 2 ? testCase.nameOf(StateA.bluetoothDevices[2]) : ""
-        property bool testDone: { runs.count("speedTestPhase"); return StateB.speedTestPhase === "done" }
+        property bool zooms: { runs.count("notchAnimationStyle"); return StateB.notchAnimationStyle === "zoom" }
         // The set as the holder gives it: QML has no list type its list of texts converts to.
         property var modules: { runs.count("enabledModules"); return StateA.enabledModules }
     }
@@ -92,16 +92,15 @@ TestCase {
     }
 
     function test_enumerationComparedByRawText() {
-        verify(!view.testDone)
-        compare(StateB.speedTestPhase, "idle")
+        verify(!view.zooms)
         compare(StateB.notchAnimationStyle, "smooth")
-        StateB.speedTestPhase = "done"
-        verify(view.testDone)
-        compare(runs.of("speedTestPhase"), 1)
-        ignoreWarning(/speedTestPhase cannot hold/)
-        StateB.speedTestPhase = "finished"
-        compare(StateB.speedTestPhase, "done", "an unknown raw text is refused")
-        compare(runs.of("speedTestPhase"), 1)
+        StateB.notchAnimationStyle = "zoom"
+        verify(view.zooms)
+        compare(runs.of("notchAnimationStyle"), 1)
+        ignoreWarning(/notchAnimationStyle cannot hold/)
+        StateB.notchAnimationStyle = "spin"
+        compare(StateB.notchAnimationStyle, "zoom", "an unknown raw text is refused")
+        compare(runs.of("notchAnimationStyle"), 1)
     }
 
     function test_setReadsAsArray() {

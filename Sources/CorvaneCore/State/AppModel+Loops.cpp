@@ -92,9 +92,10 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
     trace("systemLoop"_L1);
     const LivenessToken alive = m_liveness.token();
     // What the next wake depends on: a change of any of it works the wait out again.
-    for (auto input : {&AppModelState::enabledModulesChanged, &AppModelState::keepAwakeUntilChanged,
-                       &AppModelState::mediaChanged, &AppModelState::isExpandedChanged})
+    for (auto input : {&AppModelState::enabledModulesChanged, &AppModelState::mediaChanged,
+                       &AppModelState::isExpandedChanged})
         connect(this, input, this, &AppModel::rescheduleSystemLoop);
+    connect(m_keepAwake->state(), &KeepAwakeState::keepAwakeUntilChanged, this, &AppModel::rescheduleSystemLoop);
     for (auto input : {&PrayerState::prayerChanged, &PrayerState::adhanEnabledChanged,
                        &PrayerState::adhanPrayerNamesChanged})
         connect(m_prayer->state(), input, this, &AppModel::rescheduleSystemLoop);
@@ -141,8 +142,7 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
         if (readsClipboard())
             pollClipboard();
         // Whatever the modules: a timed keep-awake must end even when its card is gone.
-        if (const std::optional<QDateTime> until = keepAwakeUntil(); until && KeepAwake::isExpired(*until, now()))
-            stopKeepAwake();
+        m_keepAwake->endExpiredKeepAwake();
         if (showsSystemSamples(*this))
             sampleSystem();
         sampleScreenTime();
@@ -181,7 +181,8 @@ double AppModel::systemLoopPause(std::chrono::nanoseconds passEnd)
         const double since = std::chrono::duration<double>(m_clock.now() - passEnd).count();
         pause = std::max(0.0, pace - since);
     }
-    if (const std::optional<QDateTime> until = keepAwakeUntil(); until && *until != KeepAwake::distantFuture())
+    if (const std::optional<QDateTime> until = m_keepAwake->state()->keepAwakeUntil();
+        until && *until != KeepAwake::distantFuture())
         pause = std::min(pause, std::max(0.0, secondsFrom(current, *until)));
     if (const std::optional<QDateTime> next = m_prayer->nextAdhanMoment(current))
         pause = std::min(pause, secondsFrom(current, *next));

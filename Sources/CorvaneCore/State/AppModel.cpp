@@ -87,8 +87,7 @@ AppModel::~AppModel()
         disconnect(m_defaults, nullptr, this, nullptr);
     // Cancelled tasks see their token on their next step; their frames end by themselves.
     for (const TaskHandle *task : {&m_pollTask, &m_calendarTask, &m_aiUsageTask, &m_updateCheckTask, &m_secretsLoad,
-                                   &m_systemEventTask, &m_focusTask,
-                                   &m_speedTestTask, &m_audioPlaybackTask})
+                                   &m_systemEventTask, &m_focusTask, &m_audioPlaybackTask})
         task->cancel();
 }
 
@@ -300,6 +299,12 @@ void AppModel::createFeatures()
     connect(m_lyrics, &LyricsFeature::seekRequested, this,
             [this](double seconds) { send(PlayerCommand{PlayerCommand::Seek{seconds}}); });
     connect(m_lyrics->state(), &LyricsState::showsLyricsFocusChanged, this, &AppModel::lyricsBandHeightChanged);
+    m_speedTest = new SpeedTestFeature(featureContext(), [this]() -> NDT7Service & {
+        return m_factory->speedTestService();
+    }, this);
+    m_keepAwake = new KeepAwakeFeature(featureContext(), *m_keepAwakeService, this);
+    connect(m_keepAwake, &KeepAwakeFeature::workspaceMessageRequested, this,
+            [this](const QString &message) { setWorkspaceMessage(message); });
 }
 
 void AppModel::createPrayer()

@@ -161,6 +161,8 @@ public:
     [[nodiscard]] AgentFeature *agent() const { return m_agent; }
     [[nodiscard]] AIUsageFeature *aiUsage() const { return m_aiUsage; }
     [[nodiscard]] LyricsFeature *lyrics() const { return m_lyrics; }
+    [[nodiscard]] SpeedTestFeature *speedTest() const { return m_speedTest; }
+    [[nodiscard]] KeepAwakeFeature *keepAwake() const { return m_keepAwake; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -208,7 +210,6 @@ private:
     OneShotEvent m_secretsReady;
     TaskHandle m_systemEventTask;  ///< the lifetime of the banner on screen
     TaskHandle m_focusTask;        ///< the wait for the end of the focus timer
-    TaskHandle m_speedTestTask;    ///< a running speed test
     TaskHandle m_audioPlaybackTask; ///< playback of a voice memo
 
     // Bookkeeping shared by the operations; views are never told of its changes.
@@ -238,7 +239,6 @@ public:
     /// Ends the repeating update check.
     void cancelUpdateChecks() { m_updateCheckTask.cancel(); }
     [[nodiscard]] const TaskHandle &blackBandTask() const { return m_blackBandTask; }
-    [[nodiscard]] const TaskHandle &speedTestTask() const { return m_speedTestTask; }
     /// The loaded credentials are applied; refreshes needing them go ahead.
     [[nodiscard]] bool secretsReady() const { return m_secretsReady.isSet(); }
     [[nodiscard]] bool secretsLoaded() const { return m_secretsLoaded; }
@@ -494,7 +494,6 @@ public:
     // Tools, devices and lock screen (AppModel+Tools.cpp).
     void recordClipboardChange();
     void sampleSystem();
-    Q_INVOKABLE void runSpeedTest();
     QCoro::Task<void> loadSavedM3UIfNeeded();
     [[nodiscard]] LockScreenSections::Preferences loadLockScreenPreferences() const;
     void persistLockScreenPreferences();
@@ -529,8 +528,8 @@ public:
     /// Makes the output `id` the default, then reads the outputs again.
     Q_INVOKABLE void chooseAudioOutput(double id);
 
-    // System tools: clipboard history and colour picker (AppModel+Clipboard.cpp), keep awake,
-    // system samples and quick toggles (AppModel+KeepAwake.cpp), voice memos and AirDrop
+    // System tools: clipboard history and colour picker (AppModel+Clipboard.cpp), system
+    // samples and quick toggles (AppModel+SystemSamples.cpp), voice memos and AirDrop
     // staging (AppModel+Recordings.cpp), the dictionary (AppModel+Dictionary.cpp), text
     // recognition and image conversion (AppModel+OCR.cpp). recordClipboardChange() and
     // sampleSystem() are declared with the tools above; refreshAudioRecordings() with media.
@@ -556,10 +555,6 @@ public:
     /// "#RRGGBB" of the colour's sRGB components, each held to 0...1 and rounded half away
     /// from zero; none for an invalid colour.
     [[nodiscard]] static std::optional<QString> hex(const QColor &color);
-    /// Keeps the display awake for `seconds`, or until turned off when it is not a number;
-    /// again while on only moves the end.
-    Q_INVOKABLE void startKeepAwake(const QVariant &seconds = QVariant());
-    Q_INVOKABLE void stopKeepAwake();
     /// Reads the four switches; assigns quickToggles only when they differ.
     Q_INVOKABLE void refreshQuickToggles();
     Q_INVOKABLE void toggleDarkMode();
@@ -601,13 +596,6 @@ public:
     /// Installs a decoded file as the source; the plain setter stays for the full image alone.
     void setImageConverterSource(const DecodedImage &image);
     using AppModelState::setImageConverterSource;
-
-    // Speed test (AppModel+SpeedTest.cpp); runSpeedTest() above starts a run.
-    /// Cancels the run in progress and returns to idle at once; nothing without a run.
-    Q_INVOKABLE void stopSpeedTest();
-    /// One run: the server, then the download with its ping, then the upload, the figures
-    /// following live; runSpeedTest() starts it as speedTestTask.
-    QCoro::Task<void> performSpeedTest(CancellationToken token);
 
     // Live transcript (AppModel+Transcript.cpp): the transcriber's text merged into the
     // transcript, its two settings, copying and saving.
@@ -1325,6 +1313,8 @@ private:
     AgentFeature *m_agent = nullptr;
     AIUsageFeature *m_aiUsage = nullptr;
     LyricsFeature *m_lyrics = nullptr;
+    SpeedTestFeature *m_speedTest = nullptr;
+    KeepAwakeFeature *m_keepAwake = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;
@@ -1389,7 +1379,6 @@ private:
     /// Saves or deletes the history file; one job at a time, so the writes land in the order made.
     void writeClipboardHistory(std::optional<QList<ClipboardClip>> clips);
     BackgroundJobs m_clipboardWriter; ///< also reads the saved history, so a write made meanwhile lands after the read
-    quint64 m_keepAwakeGeneration = 0;  ///< a start overtaken by a stop or a newer start is dropped
     bool m_recordingStarting = false;   ///< a recording is being started
     quint64 m_dictionaryGeneration = 0; ///< an answer for an older query or dictionary is dropped
     // App stores (AppModel+Store*.cpp).

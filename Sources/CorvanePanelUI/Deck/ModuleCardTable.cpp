@@ -63,7 +63,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::computerAgent, face, "", "", A::openDashboard, S::extensions},
     {M::agentStatus, face, "", "", A::openDashboard, S::extensions},
     {M::clipboardHistory, chrome, "ClipboardCard", "", A::none, {}, "clipboardCard"},
-    {M::keepAwake, chrome, "KeepAwakeCard", "", A::none, {}, "systemCard"},
+    {M::keepAwake, chrome, "KeepAwakeCard", "", A::none, {}, "keepAwake"},
     {M::colorPicker, chrome, "ColorPickerCard", "", A::none, {}, "systemCard"},
     {M::bigCalendar, face, "", "", A::openDashboard, S::extensions},
     {M::googleAnalytics, face, "", "", A::openDashboard, S::extensions},

@@ -11,7 +11,8 @@
 
 /// Keeps the display from going idle while the user wants it awake: holds one screen-saver
 /// inhibition (org.freedesktop.ScreenSaver Inhibit, released with UnInhibit and its cookie)
-/// between start() and stop(). GUI thread; nothing waits on the bus synchronously.
+/// between start() and stop(). GUI thread; nothing waits on the bus synchronously. Tests of its
+/// users stand in for it.
 class KeepAwakeService : public QObject
 {
     Q_OBJECT
@@ -25,11 +26,11 @@ public:
     /// True when the inhibition is held afterwards (also when it already was); false when the
     /// screen saver refused it or none answers. A start still under way is joined, not repeated;
     /// joining it withdraws a stop asked for meanwhile.
-    QCoro::Task<bool> start();
+    virtual QCoro::Task<bool> start();
     /// Releases the inhibition when one is held; a start under way releases it on arrival.
-    void stop();
+    virtual void stop();
     /// An inhibition is held.
-    [[nodiscard]] bool isActive() const;
+    [[nodiscard]] virtual bool isActive() const;
 
 private:
     struct PendingStart;

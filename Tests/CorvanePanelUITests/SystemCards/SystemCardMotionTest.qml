@@ -3,6 +3,8 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
 // The motion of the keep-awake, quick toggles, system monitor and colour picker cards: each
 // change runs on the state spring from what is shown to the new state and ends there, is there
@@ -57,6 +59,16 @@ Item {
             waitForRendering(frame)
             return { frame: frame, card: card, state: state }
         }
+        // The keep-awake card, on a feature of its own; `fixture` writes its state.
+        function makeKeepAwakeCard() {
+            const fixture = KeepAwakeFixtures.make({})
+            const frame = createTemporaryObject(chromeComponent, root, { width: 238, height: 113 })
+            const body = findChild(frame, "chromeBody")
+            const card = keepAwakeComponent.createObject(body, { keepAwake: fixture.feature })
+            card.anchors.fill = body
+            waitForRendering(frame)
+            return { frame: frame, card: card, fixture: fixture }
+        }
         // Frames of a running motion, when pictures are asked for.
         function saveFrames(frame, motion, name) {
             for (let i = 0; screenshotDirectory !== "" && i < 30 && motion.running; ++i) {
@@ -77,14 +89,14 @@ Item {
         }
 
         function test_keepAwakeSwitchRunsOnTheStateSpring() {
-            const made = makeCard(keepAwakeComponent, {})
+            const made = makeKeepAwakeCard()
             const card = made.card
             const motion = findChild(card, "keepAwakeSwitchMotion")
             const stop = findChild(card, "keepAwakeStop")
             const sleeps = findChild(card, "keepAwakeSleeps")
             compare(motion.value, 0)
             verify(!stop.visible)
-            made.state.keepAwakeUntil = new Date(Date.now() + 5400000)
+            made.fixture.assign("keepAwakeUntil", new Date(Date.now() + 5400000))
             verifyStarted(motion, 1)
             if (!root.reduced) {
                 // Mid-way both states show, the one left fading under the one reached.
@@ -99,11 +111,11 @@ Item {
             verify(!sleeps.visible)
             verify(Qt.colorEqual(findChild(card, "keepAwakeState").color, card.accent))
             // A new end time alone does not run the switch.
-            made.state.keepAwakeUntil = new Date(Date.now() + 3600000)
+            made.fixture.assign("keepAwakeUntil", new Date(Date.now() + 3600000))
             verify(!motion.running)
             // A hidden card switches at once.
             card.visible = false
-            made.state.keepAwakeUntil = undefined
+            made.fixture.assign("keepAwakeUntil", undefined)
             verify(!motion.running)
             compare(motion.value, 0)
         }

@@ -62,14 +62,14 @@ private Q_SLOTS:
         QVERIFY(card);
         QCOMPARE(childText(card, u"keepAwakeState"_s), u"OFF"_s);
         // The countdown runs on the wall clock, as the card shows it to the user.
-        model.setKeepAwakeUntil(QDateTime::currentDateTimeUtc().addSecs(5400));
+        model.keepAwake()->state()->setKeepAwakeUntil(QDateTime::currentDateTimeUtc().addSecs(5400));
         QCOMPARE(childText(card, u"keepAwakeState"_s), u"ON"_s);
         QVERIFY(childText(card, u"keepAwakeStatus"_s).startsWith(u"1:"_s));
         // The stop chip reaches the model.
         auto *stop = card->findChild<QQuickItem *>(u"keepAwakeStop"_s);
         QVERIFY(stop);
         QVERIFY(QMetaObject::invokeMethod(stop, "clicked"));
-        QTRY_VERIFY(!model.keepAwakeUntil());
+        QTRY_VERIFY(!model.keepAwake()->state()->keepAwakeUntil());
         QCOMPARE(childText(card, u"keepAwakeState"_s), u"OFF"_s);
     }
 

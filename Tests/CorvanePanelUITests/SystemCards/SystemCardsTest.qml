@@ -3,9 +3,12 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The keep-awake, colour picker, quick toggles and system monitor cards over states made here:
-// each card's states, and its actions as requests to the model.
+// The keep-awake, colour picker, quick toggles and system monitor cards over states made here
+// (the keep-awake card over a keep-awake feature whose screen saver grants every start): each
+// card's states, and its actions as requests to the model or the feature.
 Item {
     id: root
 
@@ -25,8 +28,6 @@ Item {
     Component {
         id: stateComponent
         SystemCardState {
-            onStartKeepAwakeRequested: seconds => root.calls.push("startKeepAwake:" + seconds)
-            onStopKeepAwakeRequested: root.calls.push("stopKeepAwake")
             onPickColorRequested: root.calls.push("pickColor")
             onLoadPickedColorsIfNeededRequested: root.calls.push("loadPickedColorsIfNeeded")
             onCopyColorRequested: code => root.calls.push("copyColor:" + code)
@@ -70,6 +71,15 @@ Item {
             waitForRendering(card)
             return card
         }
+        function makeKeepAwakeCard(values) {
+            const fixture = KeepAwakeFixtures.make(values)
+            fixture.called.connect(text => root.calls.push(text))
+            root.calls = []
+            const card = createTemporaryObject(keepAwakeComponent, root, { keepAwake: fixture.feature })
+            verify(card)
+            waitForRendering(card)
+            return card
+        }
         function text(card, name) {
             return findChild(card, name).text
         }
@@ -77,7 +87,7 @@ Item {
         // Keep awake
 
         function test_keepAwakeOff() {
-            const card = makeCard(keepAwakeComponent, {})
+            const card = makeKeepAwakeCard({})
             compare(text(card, "keepAwakeState"), "OFF")
             compare(findChild(card, "keepAwakeIcon").name, "moon.zzz.fill")
             compare(text(card, "keepAwakeSleeps"), "Computer can sleep normally")
@@ -85,10 +95,21 @@ Item {
             verify(!findChild(card, "keepAwakeStatus").visible)
             verify(!findChild(card, "keepAwakeTick").running)
             verify(!findChild(card, "keepAwakeStop").visible)
-            mouseClick(findChild(card, "keepAwakePreset1"))
-            mouseClick(findChild(card, "keepAwakePreset0"))
-            mouseClick(findChild(card, "keepAwakePreset2"))
-            compare(root.calls, ["startKeepAwake:7200", "startKeepAwake:3600", "startKeepAwake:undefined"])
+        }
+
+        // Each preset starts keep-awake for its period; the card then shows it on.
+        function test_keepAwakePresets_data() {
+            return [
+                { tag: "one hour", preset: 0, call: "startKeepAwake:3600" },
+                { tag: "two hours", preset: 1, call: "startKeepAwake:7200" },
+                { tag: "until turned off", preset: 2, call: "startKeepAwake:undefined" },
+            ]
+        }
+        function test_keepAwakePresets(data) {
+            const card = makeKeepAwakeCard({})
+            mouseClick(findChild(card, "keepAwakePreset" + data.preset))
+            tryCompare(root, "calls", [data.call])
+            compare(text(card, "keepAwakeState"), "ON")
         }
 
         function test_keepAwakeOn_data() {
@@ -100,7 +121,7 @@ Item {
             ]
         }
         function test_keepAwakeOn(data) {
-            const card = makeCard(keepAwakeComponent, { keepAwakeUntil: data.until })
+            const card = makeKeepAwakeCard({ keepAwakeUntil: data.until })
             compare(text(card, "keepAwakeState"), "ON")
             compare(findChild(card, "keepAwakeIcon").name, "cup.and.saucer.fill")
             verify(data.pattern.test(text(card, "keepAwakeStatus")), text(card, "keepAwakeStatus"))
@@ -108,6 +129,9 @@ Item {
             verify(findChild(card, "keepAwakePulse").running)
             mouseClick(findChild(card, "keepAwakeStop"))
             compare(root.calls, ["stopKeepAwake"])
+            compare(text(card, "keepAwakeState"), "OFF")
+            card.keepAwake.startKeepAwake(60)
+            tryCompare(card, "isOn", true)
             // Hidden, the clock stops.
             card.visible = false
             verify(!findChild(card, "keepAwakeTick").running)
@@ -226,10 +250,11 @@ Item {
             ]
         }
         function test_screenshots(data) {
-            const state = root.makeState(data.values)
             const frame = createTemporaryObject(chromeComponent, root, { width: 238, height: 113 })
             const body = findChild(frame, "chromeBody")
-            const card = data.component.createObject(body, { systemCard: state })
+            const card = data.component === keepAwakeComponent
+                ? data.component.createObject(body, { keepAwake: KeepAwakeFixtures.make(data.values).feature })
+                : data.component.createObject(body, { systemCard: root.makeState(data.values) })
             card.anchors.fill = body
             waitForRendering(frame)
             const image = grabImage(frame)

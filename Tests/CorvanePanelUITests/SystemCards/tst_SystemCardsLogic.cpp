@@ -1,5 +1,5 @@
 #include "CorvanePanelUI/Cards/System/ColorPickerCardLogic.h"
-#include "CorvanePanelUI/Cards/System/KeepAwakeCardLogic.h"
+#include "CorvanePanelUI/Cards/KeepAwake/KeepAwakeCardLogic.h"
 #include "CorvanePanelUI/Cards/System/QuickTogglesCardLogic.h"
 #include "CorvanePanelUI/Cards/System/SystemMonitorCardLogic.h"
 #include "CorvanePanelUI/Cards/System/SystemSampleHistory.h"

@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
 // The speed test band while the desktop asks for reduced motion: a run shows its figures with
 // no breathing gauge and no sweeping probe.
@@ -12,7 +13,6 @@ Item {
     width: 600
     height: 200
 
-    Component { id: stateComponent; ToolBandSpeedTestState {} }
     Component { id: bandComponent; SpeedTestBand {} }
 
     ToolBandCheck {
@@ -20,8 +20,8 @@ Item {
 
         function test_runningStaysStill() {
             verify(Motion.reduce)
-            const state = stateComponent.createObject(root, { speedTestPhase: "downloading", speedTestDownloadMbps: 40 })
-            const band = createTemporaryObject(bandComponent, root, { speedTest: state, width: 560, height: 150 })
+            const fixture = SpeedTestFixtures.make({ speedTestPhase: "downloading", speedTestDownloadMbps: 40 })
+            const band = createTemporaryObject(bandComponent, root, { speedTest: fixture.feature, width: 560, height: 150 })
             waitForRendering(band)
             const meter = findChild(band, "speedMeter")
             verify(meter.active)

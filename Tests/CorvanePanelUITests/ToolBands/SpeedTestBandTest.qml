@@ -2,9 +2,10 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The speed test band over states made here: the read-outs and the gauge per phase, Run and
+// The speed test band over speed-test features made here, whose server is never found: the read-outs and the gauge per phase, Run and
 // Stop, and the gauge's drawing (needle and arc) at known values.
 Item {
     id: root
@@ -15,19 +16,12 @@ Item {
     property var calls: []
 
     Component {
-        id: stateComponent
-        ToolBandSpeedTestState {
-            onRunSpeedTestRequested: root.calls.push("run")
-            onStopSpeedTestRequested: root.calls.push("stop")
-        }
-    }
-    Component {
         id: frameComponent
         Rectangle {
-            property alias state: state
+            id: frame
+            required property SpeedTestFeatureFixture fixture
             color: "black"
-            ToolBandSpeedTestState { id: state }
-            SpeedTestBand { anchors.fill: parent; speedTest: state }
+            SpeedTestBand { anchors.fill: parent; speedTest: frame.fixture.feature }
         }
     }
     Component { id: bandComponent; SpeedTestBand {} }
@@ -43,9 +37,14 @@ Item {
     ToolBandCheck {
         name: "SpeedTestBand"
 
+        function makeFixture(fields) {
+            const fixture = SpeedTestFixtures.make(fields || {})
+            fixture.called.connect(text => root.calls.push(text))
+            return fixture
+        }
         function makeBand(fields) {
-            const state = stateComponent.createObject(root, fields || {})
-            const band = createTemporaryObject(bandComponent, root, { speedTest: state, width: 560, height: 150 })
+            const fixture = makeFixture(fields)
+            const band = createTemporaryObject(bandComponent, root, { speedTest: fixture.feature, width: 560, height: 150 })
             verify(band)
             waitForRendering(band)
             root.calls = []
@@ -85,24 +84,28 @@ Item {
             compare(text(band, "speedPhase"), data.phase)
             compare(text(band, "speedGaugeValue"), data.gauge)
             compare(text(band, "speedGaugeLabel"), data.label)
-            compare(text(band, "speedStatus"), band.speedTest.speedTestStatus)
+            compare(text(band, "speedStatus"), band.speedTest.state.speedTestStatus)
         }
 
         function test_buttonStopsOnlyWhileRunning_data() {
             return ["idle", "locating", "downloading", "uploading", "done", "failed"].map(phase => ({
-                tag: phase, phase: phase, call: ["locating", "downloading", "uploading"].includes(phase) ? "stop" : "run"
+                tag: phase, phase: phase, call: ["locating", "downloading", "uploading"].includes(phase) ? "stopSpeedTest" : "runSpeedTest"
             }))
         }
         function test_buttonStopsOnlyWhileRunning(data) {
             const band = makeBand({ speedTestPhase: data.phase })
             mouseClick(findChild(band, "speedRun"))
             compare(root.calls, [data.call])
+            // A run, its server never found, stays locating.
+            if (data.call === "runSpeedTest")
+                compare(findChild(band, "speedRun").text, "Stop")
         }
 
         function test_serverShownOnlyWhenKnown() {
-            const band = makeBand()
+            const fixture = makeFixture()
+            const band = createTemporaryObject(bandComponent, root, { speedTest: fixture.feature, width: 560, height: 150 })
             verify(!findChild(band, "speedServer").visible)
-            band.speedTest.speedTestServer = "ndt-mlab1-sin01"
+            fixture.assign("speedTestServer", "ndt-mlab1-sin01")
             verify(findChild(band, "speedServer").visible)
             compare(text(band, "speedServer"), "ndt-mlab1-sin01")
         }
@@ -142,9 +145,7 @@ Item {
             ]
         }
         function test_screenshots(data) {
-            const frame = createTemporaryObject(frameComponent, root, { width: 560, height: 150 })
-            for (const key in data.fields)
-                frame.state[key] = data.fields[key]
+            const frame = createTemporaryObject(frameComponent, root, { fixture: makeFixture(data.fields), width: 560, height: 150 })
             // The needle springs to its place before the picture is taken.
             const gauge = findChild(frame, "speedGauge")
             tryVerify(() => Math.abs(gauge.fraction - (data.fields.speedTestDownloadMbps ?? 0) / 500) < 0.002, 5000)

@@ -112,7 +112,7 @@ private Q_SLOTS:
         QCOMPARE(test.model->dictionaryQuery(), QString());
     }
 
-    void speedTestFollowsTheModel()
+    void speedTestFollowsItsFeature()
     {
         ToolBandsModel test;
         QQmlEngine engine;
@@ -120,14 +120,15 @@ private Q_SLOTS:
         QQuickItem *band = viewOf(row.get());
         QVERIFY(band);
         QCOMPARE(childText(band, "speedPhase"), u"READY"_s);
-        test.model->setSpeedTestPhase(SpeedTestPhase::downloading);
-        test.model->setSpeedTestDownloadMbps(9.4);
-        test.model->setSpeedTestPingMs(23.5);
+        SpeedTestState &speedTest = *test.model->speedTest()->state();
+        speedTest.setSpeedTestPhase(SpeedTestPhase::downloading);
+        speedTest.setSpeedTestDownloadMbps(9.4);
+        speedTest.setSpeedTestPingMs(23.5);
         QCOMPARE(childText(band, "speedPhase"), u"DOWNLOADING"_s);
         QCOMPARE(childText(band, "speedGaugeValue"), u"9.4"_s);
         QCOMPARE(childText(band, "speedPing"), u"PING  24 ms"_s);
         QCOMPARE(childText(band, "speedRun"), u"Stop"_s);
-        test.model->setSpeedTestPhase(SpeedTestPhase::failed);
+        speedTest.setSpeedTestPhase(SpeedTestPhase::failed);
         QCOMPARE(childText(band, "speedPhase"), u"RETRY"_s);
         QCOMPARE(childText(band, "speedRun"), u"Run"_s);
     }

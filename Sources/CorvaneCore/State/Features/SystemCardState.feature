@@ -1,14 +1,11 @@
-@doc The keep-awake, colour picker, quick toggles and system monitor cards: the keep-awake
-@doc period, the picked colours, the four switches, the recent system samples, and the actions
-@doc the cards call.
+@doc The colour picker, quick toggles and system monitor cards: the picked colours, the four
+@doc switches, the recent system samples, and the actions the cards call (the keep-awake card
+@doc reads the keep-awake feature).
 
-keepAwakeUntil
 pickedColors
 quickToggles
 systemSamples
 
-@action startKeepAwake(const QVariant &seconds)
-@action stopKeepAwake()
 @action pickColor()
 @action loadPickedColorsIfNeeded()
 @action copyColor(const QString &code)

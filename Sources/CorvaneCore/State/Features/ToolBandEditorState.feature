@@ -1,12 +1,8 @@
-@doc The tool band sections of the module editor: text recognition, speed test, translation,
+@doc The tool band sections of the module editor: text recognition, translation,
 @doc image converter, voice memos, AirDrop staging and the feed, with the tools' actions.
 
 ocrText
 ocrStatus
-speedTestPhase
-speedTestDownloadMbps
-speedTestUploadMbps
-speedTestPingMs
 translateSource
 translateTarget
 translateResult
@@ -24,7 +20,6 @@ rssBusy
 
 @action runOCRFromClipboard()
 @action runOCRFromFile()
-@action runSpeedTest()
 @action runImageConverterFromFile()
 @action toggleAudioRecording()
 @action refreshAudioRecordings()

@@ -1,14 +1,11 @@
-@doc The utility sections of the module editor: the clipboard history, keep awake and the
-@doc picked colours, with their actions (the calendar sections read the calendar feature).
+@doc The utility sections of the module editor: the clipboard history and the picked colours,
+@doc with their actions (the calendar and keep-awake sections read their features).
 
 clipboardClips
-keepAwakeUntil
 pickedColors
 
 @action loadClipboardHistoryIfNeeded()
 @action clearClipboardHistory()
-@action startKeepAwake(const QVariant &seconds)
-@action stopKeepAwake()
 @action pickColor()
 @action loadPickedColorsIfNeeded()
 @action clearPickedColors()

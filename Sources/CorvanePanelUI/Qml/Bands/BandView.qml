@@ -22,6 +22,8 @@ Item {
     property PDFQuickEditFeature pdfQuickEdit: features.pdfQuickEdit
     /// The lyrics feature its band and the band's focus height read.
     property LyricsFeature lyrics: features.lyrics
+    /// The speed test its band runs.
+    property SpeedTestFeature speedTest: features.speedTest
     /// The lyrics band's chosen height step, points; undefined for none.
     property var chosenHeight // optional: undefined, which a real cannot hold, means none
     signal pdfDocumentOpened()
@@ -55,7 +57,7 @@ Item {
     Component { id: dictionaryBand; DictionaryBand { dictionary: band.features.toolBandDictionary } }
     Component { id: devToolsBand; DevToolsBand { devTools: band.features.devToolsBand } }
     Component { id: oCRBand; OCRBand { ocr: band.features.toolBandOCR } }
-    Component { id: speedTestBand; SpeedTestBand { speedTest: band.features.toolBandSpeedTest } }
+    Component { id: speedTestBand; SpeedTestBand { speedTest: band.speedTest } }
     Component { id: translateBand; TranslateBand { translate: band.features.toolBandTranslate } }
     Component { id: imageConverterBand; ImageConverterBand { converter: band.features.toolBandImageConverter } }
     Component { id: recorderBand; RecorderBand { voiceMemo: band.features.voiceMemoBand } }

@@ -1,18 +1,18 @@
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.Features
 
 // The speed test band's section: the last test's figures once it has ended, and a new test.
 ColumnLayout {
     id: section
 
-    required property ToolBandEditorState toolBandEditor
+    required property SpeedTestFeature speedTest
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property bool running: ToolBandEditorTexts.speedTestRunning(toolBandEditor.speedTestPhase)
-    readonly property bool finished: ToolBandEditorTexts.speedTestFinished(toolBandEditor.speedTestPhase)
+    readonly property bool running: ToolBandEditorTexts.speedTestRunning(speedTest.state.speedTestPhase)
+    readonly property bool finished: ToolBandEditorTexts.speedTestFinished(speedTest.state.speedTestPhase)
 
     spacing: 10
 
@@ -25,7 +25,7 @@ ColumnLayout {
         objectName: "download"
         visible: section.finished
         label: qsTr("Download")
-        value: ToolBandEditorTexts.megabits(section.toolBandEditor.speedTestDownloadMbps)
+        value: ToolBandEditorTexts.megabits(section.speedTest.state.speedTestDownloadMbps)
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -33,7 +33,7 @@ ColumnLayout {
         objectName: "upload"
         visible: section.finished
         label: qsTr("Upload")
-        value: ToolBandEditorTexts.megabits(section.toolBandEditor.speedTestUploadMbps)
+        value: ToolBandEditorTexts.megabits(section.speedTest.state.speedTestUploadMbps)
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -41,7 +41,7 @@ ColumnLayout {
         objectName: "ping"
         visible: section.finished
         label: qsTr("Ping")
-        value: ToolBandEditorTexts.ping(section.toolBandEditor.speedTestPingMs)
+        value: ToolBandEditorTexts.ping(section.speedTest.state.speedTestPingMs)
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -51,6 +51,6 @@ ColumnLayout {
         symbol: "bolt.fill"
         enabled: !section.running
         dark: section.dark
-        onClicked: section.toolBandEditor.runSpeedTest()
+        onClicked: section.speedTest.runSpeedTest()
     }
 }

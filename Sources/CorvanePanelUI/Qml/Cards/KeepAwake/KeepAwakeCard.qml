@@ -4,10 +4,10 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // Whether the computer is kept awake and for how long: the three preset chips while off, the
-// countdown (or "Until off") and a stop chip while on. Everything follows the model's period
+// countdown (or "Until off") and a stop chip while on. Everything follows the feature's period
 // end; the countdown's clock ticks every second only while on and shown. The switch between
 // off and on runs on the state spring (a new end time alone does not): colours blend, the
 // symbol turns into the other and the status and chips cross-fade; at once under reduce
@@ -15,10 +15,10 @@ import Corvane.Core
 Item {
     id: card
 
-    required property SystemCardState systemCard
+    required property KeepAwakeFeature keepAwake
     property color accent: "brown"
 
-    readonly property bool isOn: KeepAwakeCardLogic.isOn(systemCard.keepAwakeUntil)
+    readonly property bool isOn: KeepAwakeCardLogic.isOn(keepAwake.state.keepAwakeUntil)
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     property date now: new Date()
     // 0 off, 1 on: how far the switch has gone.
@@ -137,7 +137,7 @@ Item {
                     Binding {
                         target: countdown
                         property: "text"
-                        value: KeepAwakeCardLogic.remainingText(card.systemCard.keepAwakeUntil, card.now)
+                        value: KeepAwakeCardLogic.remainingText(card.keepAwake.state.keepAwakeUntil, card.now)
                         when: card.isOn
                         restoreMode: Binding.RestoreNone
                     }
@@ -188,7 +188,7 @@ Item {
                     name: qsTr("Stop keeping awake")
                     symbol: "stop.fill"
                     isProminent: true
-                    onClicked: card.systemCard.stopKeepAwake()
+                    onClicked: card.keepAwake.stopKeepAwake()
                 }
                 Row {
                     id: presets
@@ -204,7 +204,7 @@ Item {
                             objectName: "keepAwakePreset" + index
                             text: modelData.title
                             name: modelData.name
-                            onClicked: card.systemCard.startKeepAwake(modelData.seconds)
+                            onClicked: card.keepAwake.startKeepAwake(modelData.seconds)
                         }
                     }
                 }

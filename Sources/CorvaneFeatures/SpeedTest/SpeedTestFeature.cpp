@@ -1,11 +1,10 @@
 // The speed test: one run at a time, its phases, live figures and status sentences.
-#include "AppModel.h"
-
-#include "AppModelFactory.h"
+#include "CorvaneFeatures/SpeedTest/SpeedTestFeature.h"
 
 #include "CorvaneServices/SpeedTest/NDT7Service.h"
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -19,41 +18,62 @@ namespace {
 
 } // namespace
 
-void AppModel::runSpeedTest()
+SpeedTestFeature::SpeedTestFeature(FeatureContext context, std::function<NDT7Service &()> service, QObject *parent)
+    : QObject(parent)
+    , m_context(std::move(context))
+    , m_service(std::move(service))
+    , m_state(new SpeedTestState(this))
+{
+}
+
+SpeedTestFeature::~SpeedTestFeature()
+{
+    m_liveness.end();
+    m_speedTestTask.cancel();
+}
+
+void SpeedTestFeature::trace(QLatin1StringView operation) const
+{
+    if (m_context.trace)
+        m_context.trace(operation);
+}
+
+void SpeedTestFeature::runSpeedTest()
 {
     trace("runSpeedTest"_L1);
-    if (isRunning(speedTestPhase()))
+    if (isRunning(m_state->speedTestPhase()))
         return;
     // The run sets its first phase before this returns, so a second press finds it running.
     m_speedTestTask = TaskHandle::start([this](CancellationToken token) { return performSpeedTest(std::move(token)); });
 }
 
-void AppModel::stopSpeedTest()
+void SpeedTestFeature::stopSpeedTest()
 {
     trace("stopSpeedTest"_L1);
     if (!m_speedTestTask)
         return;
     m_speedTestTask.cancel();
     m_speedTestTask = {};
-    setSpeedTestPhase(SpeedTestPhase::idle);
-    setSpeedTestStatus(u"Stopped."_s);
+    m_state->setSpeedTestPhase(SpeedTestPhase::idle);
+    m_state->setSpeedTestStatus(u"Stopped."_s);
 }
 
-QCoro::Task<void> AppModel::performSpeedTest(CancellationToken token)
+QCoro::Task<void> SpeedTestFeature::performSpeedTest(CancellationToken token)
 {
     const LivenessToken alive = m_liveness.token();
-    NDT7Service &service = m_factory->speedTestService();
+    NDT7Service &service = m_service();
+    SpeedTestState &state = *m_state;
     // A stopped run changes nothing more: the stop has set the idle state already.
-    const auto fail = [this, &token](const SpeedTestError &error) {
+    const auto fail = [this, &state, &token](const SpeedTestError &error) {
         if (token.isCancelled() || error.kind == SpeedTestError::Kind::cancelled)
             return;
-        setSpeedTestPhase(SpeedTestPhase::failed);
-        setSpeedTestStatus(error.description());
+        state.setSpeedTestPhase(SpeedTestPhase::failed);
+        state.setSpeedTestStatus(error.description());
         m_speedTestTask = {};
     };
 
-    setSpeedTestPhase(SpeedTestPhase::locating);
-    setSpeedTestStatus(u"Finding the nearest server\u2026"_s);
+    state.setSpeedTestPhase(SpeedTestPhase::locating);
+    state.setSpeedTestStatus(u"Finding the nearest server\u2026"_s);
     const Expected<NDT7Server, SpeedTestError> located = co_await service.locate(token);
     if (!alive || token.isCancelled())
         co_return;
@@ -62,16 +82,16 @@ QCoro::Task<void> AppModel::performSpeedTest(CancellationToken token)
         co_return;
     }
     const NDT7Server server = *located;
-    setSpeedTestServer(server.location);
+    state.setSpeedTestServer(server.location);
     // The earlier run's speeds stay until a server is found; the ping stays until measured.
-    setSpeedTestDownloadMbps(0);
-    setSpeedTestUploadMbps(0);
-    setSpeedTestPhase(SpeedTestPhase::downloading);
-    setSpeedTestStatus(u"Testing download\u2026"_s);
+    state.setSpeedTestDownloadMbps(0);
+    state.setSpeedTestUploadMbps(0);
+    state.setSpeedTestPhase(SpeedTestPhase::downloading);
+    state.setSpeedTestStatus(u"Testing download\u2026"_s);
 
     QMetaObject::Connection live = connect(&service, &NDT7Service::progress, this, [this, token](double mbps) {
         if (!token.isCancelled())
-            setSpeedTestDownloadMbps(mbps);
+            m_state->setSpeedTestDownloadMbps(mbps);
     });
     const Expected<NDT7Service::Download, SpeedTestError> download = co_await service.measureDownload(server, token);
     if (!alive)
@@ -83,14 +103,14 @@ QCoro::Task<void> AppModel::performSpeedTest(CancellationToken token)
         fail(download.error());
         co_return;
     }
-    setSpeedTestDownloadMbps(download->mbps);
-    setSpeedTestPingMs(download->pingMs);
-    setSpeedTestPhase(SpeedTestPhase::uploading);
-    setSpeedTestStatus(u"Testing upload\u2026"_s);
+    state.setSpeedTestDownloadMbps(download->mbps);
+    state.setSpeedTestPingMs(download->pingMs);
+    state.setSpeedTestPhase(SpeedTestPhase::uploading);
+    state.setSpeedTestStatus(u"Testing upload\u2026"_s);
 
     live = connect(&service, &NDT7Service::progress, this, [this, token](double mbps) {
         if (!token.isCancelled())
-            setSpeedTestUploadMbps(mbps);
+            m_state->setSpeedTestUploadMbps(mbps);
     });
     const Expected<NDT7Service::Upload, SpeedTestError> upload = co_await service.measureUpload(server, token);
     if (!alive)
@@ -102,10 +122,10 @@ QCoro::Task<void> AppModel::performSpeedTest(CancellationToken token)
         fail(upload.error());
         co_return;
     }
-    setSpeedTestUploadMbps(upload->mbps);
-    setSpeedTestPhase(SpeedTestPhase::done);
+    state.setSpeedTestUploadMbps(upload->mbps);
+    state.setSpeedTestPhase(SpeedTestPhase::done);
     // Whole milliseconds, halves away from zero.
     const auto ping = static_cast<qint64>(std::round(download->pingMs));
-    setSpeedTestStatus(server.hostname + u" \u00B7 ping "_s + QString::number(ping) + u" ms"_s);
+    state.setSpeedTestStatus(server.hostname + u" \u00B7 ping "_s + QString::number(ping) + u" ms"_s);
     m_speedTestTask = {};
 }

@@ -3,17 +3,17 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // The internet speed test: Run or Stop, the gauge following the download and then the upload,
-// three read-out rows and the model's sentence. The model runs the test.
+// three read-out rows and the run's sentence. The speed-test feature runs the test.
 Item {
     id: band
     objectName: "SpeedTestBand"
 
-    required property ToolBandSpeedTestState speedTest
+    required property SpeedTestFeature speedTest
     property color accent: PanelViewDefaults.bandAccent("SpeedTestBand")
-    readonly property string phase: speedTest.speedTestPhase
+    readonly property string phase: speedTest.state.speedTestPhase
     readonly property bool running: ToolBandsLogic.isRunning(phase)
     readonly property bool uploading: phase === "uploading"
 
@@ -42,8 +42,8 @@ Item {
             Text {
                 objectName: "speedServer"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: band.speedTest.speedTestServer !== ""
-                text: band.speedTest.speedTestServer
+                visible: band.speedTest.state.speedTestServer !== ""
+                text: band.speedTest.state.speedTestServer
                 textFormat: Text.PlainText
                 font.pixelSize: 8
                 font.weight: Font.Medium
@@ -68,7 +68,7 @@ Item {
                 objectName: "speedMeter"
                 width: 70
                 height: 70
-                value: band.uploading ? band.speedTest.speedTestUploadMbps : band.speedTest.speedTestDownloadMbps
+                value: band.uploading ? band.speedTest.state.speedTestUploadMbps : band.speedTest.state.speedTestDownloadMbps
                 label: band.uploading ? "UP" : "DOWN"
                 active: band.running
                 accent: band.accent
@@ -85,7 +85,7 @@ Item {
                     width: parent.width
                     label: "DOWNLOAD"
                     symbol: "arrow.down"
-                    value: band.speedTest.speedTestDownloadMbps
+                    value: band.speedTest.state.speedTestDownloadMbps
                     active: band.phase === "downloading"
                     accent: band.accent
                 }
@@ -94,7 +94,7 @@ Item {
                     width: parent.width
                     label: "UPLOAD"
                     symbol: "arrow.up"
-                    value: band.speedTest.speedTestUploadMbps
+                    value: band.speedTest.state.speedTestUploadMbps
                     active: band.uploading
                     accent: band.accent
                 }
@@ -113,7 +113,7 @@ Item {
                         Text {
                             id: pingText
                             objectName: "speedPing"
-                            text: ToolBandsLogic.pingText(band.speedTest.speedTestPingMs)
+                            text: ToolBandsLogic.pingText(band.speedTest.state.speedTestPingMs)
                             textFormat: Text.PlainText
                             font.pixelSize: 8
                             font.weight: Font.DemiBold
@@ -138,7 +138,7 @@ Item {
         Text {
             objectName: "speedStatus"
             width: parent.width
-            text: band.speedTest.speedTestStatus
+            text: band.speedTest.state.speedTestStatus
             textFormat: Text.PlainText
             font.pixelSize: 8
             font.family: "monospace"

@@ -1,6 +1,6 @@
 #include "SpeedTestGaugeItem.h"
 
-#include "ToolBandsLogic.h"
+#include "CorvanePanelUI/Bands/Tools/ToolBandsLogic.h"
 
 #include <QtGui/QConicalGradient>
 #include <QtGui/QPainter>

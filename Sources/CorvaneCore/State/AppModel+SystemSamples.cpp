@@ -1,33 +1,16 @@
-// Keep awake, the system monitor's samples and the quick toggles. The system loop ends a timed
-// keep-awake and takes the samples (AppModel+Loops.cpp).
+// The system monitor's samples and the quick toggles. The system loop takes the samples
+// (AppModel+Loops.cpp).
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
 
-#include "CorvaneModels/Clipboard/KeepAwake.h"
 #include "CorvanePlatform/Concurrency/Async.h"
-#include "CorvaneServices/Desktop/KeepAwakeService.h"
 #include "CorvaneServices/Desktop/QuickToggleService.h"
 #include "CorvaneServices/Monitor/SystemMonitorService.h"
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QCoro::Task<void> beginKeepAwake(AppModel *model, LivenessToken alive, quint64 generation,
-                                 std::optional<double> seconds, const quint64 *current)
-{
-    const bool held = co_await model->keepAwakeService().start();
-    // A stop or a newer start since then decides instead.
-    if (!alive || *current != generation)
-        co_return;
-    if (!held) {
-        model->setWorkspaceMessage(u"The desktop refused the keep-awake request."_s);
-        co_return;
-    }
-    const QDateTime until = seconds ? model->now().addMSecs(qint64(*seconds * 1000)) : KeepAwake::distantFuture();
-    model->setKeepAwakeUntil(until);
-}
 
 QCoro::Task<void> readToggles(AppModel *model, LivenessToken alive, QuickToggleService *service)
 {
@@ -49,25 +32,6 @@ QCoro::Task<void> flipMicrophone(AppModel *model, LivenessToken alive, QuickTogg
 }
 
 } // namespace
-
-void AppModel::startKeepAwake(const QVariant &seconds)
-{
-    trace("startKeepAwake"_L1);
-    std::optional<double> duration;
-    bool isNumber = false;
-    if (const double value = seconds.toDouble(&isNumber); seconds.isValid() && !seconds.isNull() && isNumber)
-        duration = value;
-    Async::detach(beginKeepAwake(this, m_liveness.token(), ++m_keepAwakeGeneration, duration,
-                                 &m_keepAwakeGeneration));
-}
-
-void AppModel::stopKeepAwake()
-{
-    trace("stopKeepAwake"_L1);
-    ++m_keepAwakeGeneration;
-    keepAwakeService().stop();
-    setKeepAwakeUntil(std::nullopt);
-}
 
 void AppModel::sampleSystem()
 {

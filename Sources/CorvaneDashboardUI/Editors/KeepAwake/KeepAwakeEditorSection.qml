@@ -1,18 +1,18 @@
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.Features
 
 // The keep-awake section: while the display is kept awake, the way to stop; otherwise the
 // three ways to start, for an hour, two, or until turned off.
 ColumnLayout {
     id: section
 
-    required property UtilityEditorState utilityEditor
+    required property KeepAwakeFeature keepAwake
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property bool awake: utilityEditor.keepAwakeUntil !== undefined
+    readonly property bool awake: keepAwake.state.keepAwakeUntil !== undefined
 
     spacing: 10
 
@@ -27,7 +27,7 @@ ColumnLayout {
         text: qsTr("Stop keeping awake")
         symbol: "stop.fill"
         dark: section.dark
-        onClicked: section.utilityEditor.stopKeepAwake()
+        onClicked: section.keepAwake.stopKeepAwake()
     }
     RowLayout {
         visible: !section.awake
@@ -37,19 +37,19 @@ ColumnLayout {
             objectName: "oneHour"
             text: qsTr("1 hour")
             dark: section.dark
-            onClicked: section.utilityEditor.startKeepAwake(3600)
+            onClicked: section.keepAwake.startKeepAwake(3600)
         }
         EditorButton {
             objectName: "twoHours"
             text: qsTr("2 hours")
             dark: section.dark
-            onClicked: section.utilityEditor.startKeepAwake(7200)
+            onClicked: section.keepAwake.startKeepAwake(7200)
         }
         EditorButton {
             objectName: "untilOff"
             text: qsTr("Until off")
             dark: section.dark
-            onClicked: section.utilityEditor.startKeepAwake(undefined)
+            onClicked: section.keepAwake.startKeepAwake(undefined)
         }
     }
 }

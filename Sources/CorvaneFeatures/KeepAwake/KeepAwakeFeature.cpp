@@ -1,0 +1,76 @@
+// Keep awake: starting, renewing and ending the one inhibition, and the end of a timed period.
+#include "CorvaneFeatures/KeepAwake/KeepAwakeFeature.h"
+
+#include "CorvaneModels/Clipboard/KeepAwake.h"
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvaneServices/Desktop/KeepAwakeService.h"
+
+#include <functional>
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QCoro::Task<void> beginKeepAwake(KeepAwakeFeature *feature, KeepAwakeService &service, LivenessToken alive,
+                                 quint64 generation, const quint64 *current, std::optional<double> seconds,
+                                 std::function<QDateTime()> now)
+{
+    const bool held = co_await service.start();
+    // A stop or a newer start since then decides instead.
+    if (!alive || *current != generation)
+        co_return;
+    if (!held) {
+        Q_EMIT feature->workspaceMessageRequested(u"The desktop refused the keep-awake request."_s);
+        co_return;
+    }
+    const QDateTime until = seconds ? now().addMSecs(qint64(*seconds * 1000)) : KeepAwake::distantFuture();
+    feature->state()->setKeepAwakeUntil(until);
+}
+
+} // namespace
+
+KeepAwakeFeature::KeepAwakeFeature(FeatureContext context, KeepAwakeService &service, QObject *parent)
+    : QObject(parent)
+    , m_context(std::move(context))
+    , m_service(service)
+    , m_state(new KeepAwakeState(this))
+{
+}
+
+KeepAwakeFeature::~KeepAwakeFeature()
+{
+    m_liveness.end();
+}
+
+void KeepAwakeFeature::trace(QLatin1StringView operation) const
+{
+    if (m_context.trace)
+        m_context.trace(operation);
+}
+
+void KeepAwakeFeature::startKeepAwake(const QVariant &seconds)
+{
+    trace("startKeepAwake"_L1);
+    std::optional<double> duration;
+    bool isNumber = false;
+    if (const double value = seconds.toDouble(&isNumber); seconds.isValid() && !seconds.isNull() && isNumber)
+        duration = value;
+    Async::detach(beginKeepAwake(this, m_service, m_liveness.token(), ++m_generation, &m_generation, duration,
+                                 m_context.now));
+}
+
+void KeepAwakeFeature::stopKeepAwake()
+{
+    trace("stopKeepAwake"_L1);
+    ++m_generation;
+    m_service.stop();
+    m_state->setKeepAwakeUntil(std::nullopt);
+}
+
+void KeepAwakeFeature::endExpiredKeepAwake()
+{
+    if (const std::optional<QDateTime> until = m_state->keepAwakeUntil();
+        until && KeepAwake::isExpired(*until, m_context.now()))
+        stopKeepAwake();
+}

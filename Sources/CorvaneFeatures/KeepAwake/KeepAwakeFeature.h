@@ -1,0 +1,53 @@
+#pragma once
+
+#include "CorvaneFeatures/Kit/FeatureContext.h"
+#include "CorvaneFeatures/KeepAwake/KeepAwakeState.h"
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QVariant>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <optional>
+
+class KeepAwakeService;
+
+/// Keep awake: one screen-saver inhibition for a chosen period or until turned off, and its end.
+/// The one writer of its state; the keep-awake card, the deck's tap on it and its editor section
+/// read the state and call these operations, and the system loop ends a period that is over.
+class KeepAwakeFeature : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application with its service.")
+    Q_PROPERTY(KeepAwakeState *state READ state CONSTANT FINAL)
+
+public:
+    /// `service` outlives the feature.
+    KeepAwakeFeature(FeatureContext context, KeepAwakeService &service, QObject *parent = nullptr);
+    ~KeepAwakeFeature() override;
+
+    [[nodiscard]] KeepAwakeState *state() const { return m_state; }
+
+    /// Starts or renews keep-awake for `seconds` (a number), or until turned off (anything
+    /// else); a renewal keeps the one inhibition and only moves the end.
+    Q_INVOKABLE void startKeepAwake(const QVariant &seconds = QVariant());
+    /// Ends keep-awake at once; a start still waiting for its answer changes nothing after.
+    Q_INVOKABLE void stopKeepAwake();
+
+    /// The system loop's step: ends a timed period that is over, whatever the modules in use.
+    void endExpiredKeepAwake();
+
+Q_SIGNALS:
+    /// The sentence the workspace shows for a refused start.
+    void workspaceMessageRequested(const QString &message);
+
+private:
+    void trace(QLatin1StringView operation) const;
+
+    FeatureContext m_context;
+    KeepAwakeService &m_service;
+    KeepAwakeState *m_state;
+    quint64 m_generation = 0; ///< a start overtaken by a stop or a newer start is dropped
+    LivenessGuard m_liveness; ///< last: ends first
+};
