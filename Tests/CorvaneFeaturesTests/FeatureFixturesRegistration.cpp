@@ -1,5 +1,5 @@
 // Gives the views' Quick Tests features on test services, as the singletons AnalyticsFixtures, BooksFixtures,
-// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
+// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, StoresFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
 // Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
 #include "AnalyticsFeatureFixture.h"
 #include "BooksFeatureFixture.h"
@@ -16,6 +16,7 @@
 #include "ReminderFeatureFixture.h"
 #include "RevenueFeatureFixture.h"
 #include "SmartHomeFeatureFixture.h"
+#include "StoresFeatureFixture.h"
 #include "TVRemoteFeatureFixture.h"
 #include "TodoFeatureFixture.h"
 #include "UptimeFeatureFixture.h"
@@ -54,6 +55,7 @@ void registerFeatureFixtures()
     registerFixture<ReminderFeatureFixtures, ReminderFeatureFixture>("ReminderFixtures", "ReminderFeatureFixture");
     registerFixture<RevenueFeatureFixtures, RevenueFeatureFixture>("RevenueFixtures", "RevenueFeatureFixture");
     registerFixture<SmartHomeFeatureFixtures, SmartHomeFeatureFixture>("SmartHomeFixtures", "SmartHomeFeatureFixture");
+    registerFixture<StoresFeatureFixtures, StoresFeatureFixture>("StoresFixtures", "StoresFeatureFixture");
     registerFixture<TodoFeatureFixtures, TodoFeatureFixture>("TodoFixtures", "TodoFeatureFixture");
     registerFixture<TVRemoteFeatureFixtures, TVRemoteFeatureFixture>("TVRemoteFixtures", "TVRemoteFeatureFixture");
     registerFixture<UptimeFeatureFixtures, UptimeFeatureFixture>("UptimeFixtures", "UptimeFeatureFixture");

@@ -147,7 +147,7 @@ Rectangle {
             integrations: detail.features.integrationsPage
             calendar: detail.features.calendar
             clickUp: detail.features.clickUp
-            storeAccounts: detail.features.storeAccountCards
+            stores: detail.features.stores
         }
     }
     Component {
