@@ -6,6 +6,7 @@
 #include "FeatureTestContext.h"
 
 #include "CorvaneFeatures/Stores/StoresFeature.h"
+#include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvaneServices/Secrets/ASCKeychain.h"
 #include "CorvaneServices/Secrets/FBKeychain.h"
 #include "CorvaneServices/Secrets/GPKeychain.h"

@@ -18,7 +18,8 @@ void AddTesterLogic::setStores(StoresFeature *stores)
         return;
     m_stores = stores;
     StoresState *const state = stores ? stores->state() : nullptr;
-    StatePropertyWatch::followSignals(m_connections, this, state, &StoresState::storeOpsChanged);
+    StatePropertyWatch::followSignalsUntil(m_connections, this, state, [this] { setStores(nullptr); },
+                                           &StoresState::storeOpsChanged);
     StatePropertyWatch::add(m_connections, state, &StoresState::storeTesterInviteChanged, this,
                             &AddTesterLogic::outcomeArrived);
     emit storesChanged();

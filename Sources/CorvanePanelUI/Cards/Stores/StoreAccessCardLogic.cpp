@@ -27,8 +27,9 @@ void StoreAccessCardLogic::setStores(StoresFeature *stores)
         return;
     m_stores = stores;
     StoresState *const state = stores ? stores->state() : nullptr;
-    StatePropertyWatch::followSignals(m_connections, this, state, &StoresState::ascAccountsChanged,
-                                      &StoresState::gpAccountsChanged, &StoresState::storeOpsChanged);
+    StatePropertyWatch::followSignalsUntil(m_connections, this, state, [this] { setStores(nullptr); },
+                                           &StoresState::ascAccountsChanged, &StoresState::gpAccountsChanged,
+                                           &StoresState::storeOpsChanged);
     emit storesChanged();
     emit changed();
 }

@@ -48,9 +48,9 @@ void StoreReviewsCardLogic::setStores(StoresFeature *stores)
         return;
     m_stores = stores;
     StoresState *const state = stores ? stores->state() : nullptr;
-    StatePropertyWatch::followSignals(m_connections, this, state, &StoresState::ascAccountsChanged,
-                                      &StoresState::gpAccountsChanged, &StoresState::hwAccountsChanged,
-                                      &StoresState::storeOpsChanged);
+    StatePropertyWatch::followSignalsUntil(m_connections, this, state, [this] { setStores(nullptr); },
+                                           &StoresState::ascAccountsChanged, &StoresState::gpAccountsChanged,
+                                           &StoresState::hwAccountsChanged, &StoresState::storeOpsChanged);
     StatePropertyWatch::add(m_connections, state, &StoresState::storeReplyOutcomeChanged, this,
                             &StoreReviewsCardLogic::outcomeArrived);
     emit storesChanged();
