@@ -94,12 +94,16 @@ Rectangle {
             verify(child(card, "primaryButton").enabled, "an edit needs no key")
 
             // The select button follows the team; the remove button unlists it.
-            mouseClick(findChild(alpha, "selectButton"))
+            const rows = makeCard("asc", [{ id: root.teamA, name: "Alpha", issuerID: "iss", keyID: "KA" },
+                                          { id: root.teamB, name: "Beta", issuerID: "iss", keyID: "KB" }], root.teamB)
+            mouseClick(findChild(child(rows, "account_Alpha"), "selectButton"))
             compare(root.fixture.stored("ascSelectedAccount"), root.teamA)
-            tryCompare(findChild(alpha, "selectButton"), "symbol", "checkmark.circle.fill")
-            mouseClick(findChild(alpha, "removeButton"))
-            tryVerify(() => findChild(card, "account_Alpha") === null)
-            compare(root.fixture.state.ascAccounts.length, 1)
+            // The rows are made anew from the feature's state.
+            tryVerify(() => findChild(findChild(rows, "account_Alpha"), "selectButton").symbol === "checkmark.circle.fill")
+            waitForRendering(rows)
+            mouseClick(findChild(child(rows, "account_Alpha"), "removeButton"))
+            tryVerify(() => findChild(rows, "account_Alpha") === null)
+            verify(findChild(rows, "account_Beta"))
         }
 
         function test_saveRule_data() {
@@ -149,7 +153,7 @@ Rectangle {
             mouseClick(child(card, "primaryButton"))
             tryCompare(root.fixture.state, "storeAccountSubmission", "hw:accepted")
             verify(!card.showsAddForm)
-            compare(root.fixture.state.hwAccounts.length, 2)
+            tryVerify(() => findChild(card, "account_Mine") !== null)
             compare(card.first, "")
             compare(card.secret, "")
             compare(card.errorMessage, "")
@@ -161,15 +165,15 @@ Rectangle {
             verify(!line.visible)
             // Another store's failure is not this card's.
             root.fixture.assign("storeAccountRemovalProblem", "gp:The key couldn\u2019t be removed from your keyring.")
-)            verify(!line.visible)
+            verify(!line.visible)
             root.fixture.assign("storeAccountRemovalProblem", "asc:The key couldn\u2019t be removed from your keyring.")
-)            verify(line.visible)
+            verify(line.visible)
             compare(line.text, "The key couldn\u2019t be removed from your keyring.")
             compare(line.color, Appearance.systemColor("orange", false))
             waitForRendering(card)
             picture(card, "asc-removal-refused")
             root.fixture.assign("storeAccountRemovalProblem", "")
-)            verify(!line.visible)
+            verify(!line.visible)
         }
 
         function test_keyFile_data() {
@@ -201,13 +205,13 @@ Rectangle {
 
             // Another store's file is not this form's.
             root.fixture.assign("storeKeyFile", (data.store === "gp" ? "fb" : "gp") + ":other.json")
-)            verify(!child(card, "keyFileLine").visible)
+            verify(!child(card, "keyFileLine").visible)
             root.fixture.assign("storeKeyFile", data.store + ":key file.json")
-)            compare(child(card, "keyFileLine").text, "The key in \u201ckey file.json\u201d is used while the field above is empty.")
+            compare(child(card, "keyFileLine").text, "The key in \u201ckey file.json\u201d is used while the field above is empty.")
             verify(child(card, "primaryButton").enabled, "the file stands for the key")
 
             root.fixture.assign("storeKeyFileProblem", data.store + ":That file couldn't be read.")
-)            verify(child(card, "keyFileProblem").visible)
+            verify(child(card, "keyFileProblem").visible)
             compare(child(card, "keyFileProblem").text, "That file couldn't be read.")
 
             mouseClick(child(card, "cancelButton"))
@@ -231,6 +235,9 @@ Rectangle {
             compare(card.trackedEntry, "")
             // The entry is tracked trimmed under the first account, and a removed one goes.
             tryVerify(() => findChild(card, "tracked_com.new") !== null)
+            // The rows are made anew from the feature's state; the old ones go on the next turn.
+            wait(0)
+            waitForRendering(card)
             mouseClick(findChild(child(card, "tracked_com.a"), "removeTrackedButton"))
             tryVerify(() => findChild(card, "tracked_com.a") === null)
             verify(findChild(card, "tracked_com.new"))
@@ -259,7 +266,7 @@ Rectangle {
             picture(makeCard("asc", []), "asc-empty")
             const keyed = makeCard("asc", [])
             mouseClick(child(keyed, "openFormButton"))
-            keyed.accounts.storeKeyFile = "asc:AuthKey_ABC123.p8"
+            root.fixture.assign("storeKeyFile", "asc:AuthKey_ABC123.p8")
             waitForRendering(keyed)
             picture(keyed, "asc-key-file")
             const play = makeCard("gp", [{ id: root.teamA, name: "Play team", packageNames: ["com.example.app"] }], root.teamA)

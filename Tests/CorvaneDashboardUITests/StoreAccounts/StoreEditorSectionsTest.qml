@@ -186,6 +186,7 @@ Rectangle {
                 StoreFixtures.setStoreOps(fixture.state, { playDeveloperID: "123", accessStatus: "Needs an Admin key" })
             })
             verify(!child(sheet, "sourcesBox").visible)
+            compare(child(sheet, "statusRow").value, "Needs an Admin key")
             const asc = child(sheet, "ascAccessPicker")
             compare(asc.titles, ["Same as the App Store card", "Admin"])
             compare(asc.selection, "")
@@ -198,7 +199,6 @@ Rectangle {
             compare(field.text, "123")
             typeInto(field, "4")
             keyClick(Qt.Key_Return)
-            compare(child(sheet, "statusRow").value, "Needs an Admin key")
             compare(sheet.fixture.stored("playDeveloperID"), "1234")
         }
 

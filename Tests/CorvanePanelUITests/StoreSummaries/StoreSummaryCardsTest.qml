@@ -134,9 +134,10 @@ Item {
             mouseClick(visualChild(filled.card, "teamDot1"))
             compare(filled.fixture.stored("ascSelectedAccount"), "00000000-0000-0000-0000-000000000002")
             if (Motion.reduce) {
-                // At once: the second page in view, its dot wide.
+                // At once: the second page in view, its dot wide (the pages are made anew for
+                // the account the feature now follows).
                 verify(!scroll.running)
-                compare(pager.contentX, pager.width)
+                tryCompare(pager, "contentX", pager.width)
                 compare(pill(1).width, 10)
                 compare(pill(0).width, 4)
             } else {
