@@ -125,7 +125,7 @@ void tst_CredentialsLoad::appStoreAccountsInListOrder()
     ModelUnderTest test([&accounts](FakeAppModelFactory &factory) {
         factory.defaults().set(u"ascAccounts"_s, Json::encodeBytes(accounts));
     });
-    QCOMPARE(test.model->ascAccounts().size(), 3);
+    QCOMPARE(test.model->stores()->state()->ascAccounts().size(), 3);
     AsyncTestSupport::settle();
 
     QStringList read;

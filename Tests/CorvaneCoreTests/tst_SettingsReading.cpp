@@ -327,15 +327,15 @@ void tst_SettingsReading::readsStructuredValues_data()
                s.set(u"ascAccounts"_s, twoAccounts);
                s.set(u"accessASCAccount"_s, u"abc"_s);
            })
-        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.storeOps().accessASCAccountID, std::nullopt); });
+        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.stores()->state()->storeOps().accessASCAccountID, std::nullopt); });
     QTest::newRow("accounts of the wrong shape: empty, a stored UUID still selects")
         << Seed([second](SettingsStore &s) {
                s.set(u"gpAccounts"_s, QByteArray("{\"id\":\"x\"}"));
                s.set(u"gpSelectedAccount"_s, second.toString(QUuid::WithoutBraces));
            })
         << Check([second](AppModel &m, SettingsStore &) {
-               QVERIFY(m.gpAccounts().isEmpty());
-               QCOMPARE(m.selectedGPAccountID(), std::optional<QUuid>(second));
+               QVERIFY(m.stores()->state()->gpAccounts().isEmpty());
+               QCOMPARE(m.stores()->state()->selectedGPAccountID(), std::optional<QUuid>(second));
            });
     QTest::newRow("summaries: an entry of a removed account stays; bad data leaves the others")
         << Seed([first](SettingsStore &s) {
@@ -344,8 +344,8 @@ void tst_SettingsReading::readsStructuredValues_data()
                s.set(u"fbAccountSummaries"_s, QByteArray("not json"));
            })
         << Check([first](AppModel &m, SettingsStore &) {
-               QCOMPARE(m.hwAccountSummaries().keys(), QList<QUuid>{first});
-               QVERIFY(m.fbAccountSummaries().isEmpty());
+               QCOMPARE(m.stores()->state()->hwAccountSummaries().keys(), QList<QUuid>{first});
+               QVERIFY(m.stores()->state()->fbAccountSummaries().isEmpty());
            });
     QTest::newRow("Tuya region compared exactly")
         << Seed([](SettingsStore &s) { s.set(u"tuyaRegion"_s, u"EU"_s); })
@@ -412,7 +412,7 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.smartHome()->state()->tuya().region, TuyaRegion::singapore);
     QCOMPARE(m.transcript().onDeviceOnly, true);
     QCOMPARE(m.transcript().localeID, QLocale::system().name());
-    QVERIFY(!m.selectedASCAccountID());
+    QVERIFY(!m.stores()->state()->selectedASCAccountID());
     QCOMPARE(m.location()->state()->country(), u"Malaysia"_s);
     QCOMPARE(m.prayer()->state()->adhanPrayerNames(), (QSet<QString>{u"Fajr"_s, u"Dhuhr"_s, u"Asr"_s, u"Maghrib"_s, u"Isha"_s}));
     QCOMPARE(m.prayer()->state()->adhanVolume(), 0.8);
@@ -693,7 +693,7 @@ void tst_SettingsReading::orderDependentReads_data()
         });
     };
     const auto selects = [](std::optional<QUuid> expected) {
-        return Check([=](AppModel &m, SettingsStore &) { QCOMPARE(m.selectedASCAccountID(), expected); });
+        return Check([=](AppModel &m, SettingsStore &) { QCOMPARE(m.stores()->state()->selectedASCAccountID(), expected); });
     };
     QTest::newRow("selection absent: the first account") << selection({}, true) << selects(first);
     QTest::newRow("selection naming no account stays") << selection(stranger.toString(QUuid::WithoutBraces), true)

@@ -1,7 +1,6 @@
 #include "ModelUnderTest.h"
 
 #include "CorvaneCore/State/Features/FeatureStates.h"
-#include "CorvaneCore/State/Features/StoreEditorState.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtTest/QTest>
@@ -37,7 +36,7 @@ private Q_SLOTS:
         QFETCH(QString, committed);
         ModelUnderTest test;
         test.settleAndForget();
-        StoreEditorState *editor = test.model->features()->storeEditor();
+        StoresFeature *editor = test.model->stores();
         QCOMPARE(editor->huaweiReviewCountries(), QString());
 
         editor->setHuaweiReviewCountries(typed);
@@ -71,12 +70,12 @@ private Q_SLOTS:
             factory.defaults().set(u"playDeveloperID"_s, u"0042"_s);
         });
         test.settleAndForget();
-        StoreEditorState *editor = test.model->features()->storeEditor();
-        QCOMPARE(editor->storeOps().playDeveloperID, u"0042"_s);
+        StoresFeature *editor = test.model->stores();
+        QCOMPARE(editor->state()->storeOps().playDeveloperID, u"0042"_s);
 
         editor->setPlayDeveloperID(typed);
 
-        QCOMPARE(editor->storeOps().playDeveloperID, committed);
+        QCOMPARE(editor->state()->storeOps().playDeveloperID, committed);
         QCOMPARE(test.model->defaults().value(u"playDeveloperID"_s)->toString(), committed);
         AsyncTestSupport::settle();
         QTEST(int(test.count(u"refreshStoreAccess"_s)), "refreshes");

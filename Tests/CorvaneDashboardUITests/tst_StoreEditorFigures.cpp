@@ -1,4 +1,4 @@
-#include "CorvaneDashboardUI/Editors/StoreEditorFigures.h"
+#include "CorvaneDashboardUI/Editors/Stores/StoreEditorFigures.h"
 
 #include <QtCore/QUuid>
 #include <QtTest/QTest>
@@ -14,7 +14,7 @@ const QUuid storeEditorSecond(u"{22222222-2222-2222-2222-222222222222}"_s);
 
 /// Two accounts and two apps in every store; `selects` marks the second account and app as
 /// the stored choices, else nothing is stored.
-void storeEditorFill(StoreEditorState &state, bool selects)
+void storeEditorFill(StoresState &state, bool selects)
 {
     state.setAscAccounts({ASCAccount::make(u"Main"_s, u"i1"_s, u"K1"_s, storeEditorFirst),
                           ASCAccount::make(u"Admin"_s, u"i2"_s, u"K2"_s, storeEditorSecond)});
@@ -125,7 +125,7 @@ private Q_SLOTS:
         QFETCH(QString, module);
         QFETCH(bool, filled);
         QFETCH(bool, selects);
-        StoreEditorState state;
+        StoresState state;
         if (filled)
             storeEditorFill(state, selects);
         StoreEditorFigures figures;
@@ -158,7 +158,7 @@ private Q_SLOTS:
         QFETCH(QString, module);
         QFETCH(bool, filled);
         QFETCH(bool, busy);
-        StoreEditorState state;
+        StoresState state;
         if (filled)
             storeEditorFill(state, false);
         state.setGpBusy(busy);
@@ -176,7 +176,7 @@ private Q_SLOTS:
     {
         StoreEditorFigures figures;
         figures.setModule(u"storeReviews"_s);
-        StoreEditorState state;
+        StoresState state;
         figures.setEditor(&state);
         const QString none = u"Not connected"_s;
         QCOMPARE(figures.sourceLabels(), (QStringList{u"App Store"_s, u"Google Play"_s, u"AppGallery"_s, u"Firebase"_s}));

@@ -3,6 +3,7 @@
 // CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
 // CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, LyricsFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
 // CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, KeepAwakeFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, SpeedTestFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
+// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, StoresFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
 // Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
 #include "AIUsageFeatureFixture.h"
 #include "AgentFeatureFixture.h"
@@ -24,6 +25,7 @@
 #include "RevenueFeatureFixture.h"
 #include "SmartHomeFeatureFixture.h"
 #include "SpeedTestFeatureFixture.h"
+#include "StoresFeatureFixture.h"
 #include "TVRemoteFeatureFixture.h"
 #include "TodoFeatureFixture.h"
 #include "UptimeFeatureFixture.h"
@@ -67,6 +69,7 @@ void registerFeatureFixtures()
     registerFixture<RevenueFeatureFixtures, RevenueFeatureFixture>("RevenueFixtures", "RevenueFeatureFixture");
     registerFixture<SmartHomeFeatureFixtures, SmartHomeFeatureFixture>("SmartHomeFixtures", "SmartHomeFeatureFixture");
     registerFixture<SpeedTestFeatureFixtures, SpeedTestFeatureFixture>("SpeedTestFixtures", "SpeedTestFeatureFixture");
+    registerFixture<StoresFeatureFixtures, StoresFeatureFixture>("StoresFixtures", "StoresFeatureFixture");
     registerFixture<TodoFeatureFixtures, TodoFeatureFixture>("TodoFixtures", "TodoFeatureFixture");
     registerFixture<TVRemoteFeatureFixtures, TVRemoteFeatureFixture>("TVRemoteFixtures", "TVRemoteFeatureFixture");
     registerFixture<UptimeFeatureFixtures, UptimeFeatureFixture>("UptimeFixtures", "UptimeFeatureFixture");

@@ -26,8 +26,6 @@ QList<Expectation> initialValues()
     const std::optional<QString> noText;
     const std::optional<QDateTime> noDate;
     const std::optional<QUrl> noURL;
-    const std::optional<QUuid> noUUID;
-    const QString gpStatus = u"Add a team to see release status."_s;
     return {
         {"showsTrackDetails", value(false)},
         {"footballUpdatedAt", value(noDate)},
@@ -70,22 +68,6 @@ QList<Expectation> initialValues()
         {"quickLaunchName", value(u"Shortcuts"_s)},
         {"quickLaunchBundleIdentifier", value(u"com.apple.shortcuts"_s)},
         {"dashboardSection", value(std::optional<DashboardSection>(DashboardSection::overview))},
-        {"selectedASCAccountID", value(noUUID)},
-        {"selectedASCAppID", value(noText)},
-        {"ascStatus", value(u"Add a team to see builds and reviews."_s)},
-        {"ascBusy", value(false)},
-        {"selectedGPAccountID", value(noUUID)},
-        {"selectedGPAppID", value(noText)},
-        {"gpStatus", value(gpStatus)},
-        {"gpBusy", value(false)},
-        {"selectedHWAccountID", value(noUUID)},
-        {"selectedHWAppID", value(noText)},
-        {"hwStatus", value(gpStatus)},
-        {"hwBusy", value(false)},
-        {"selectedFBAccountID", value(noUUID)},
-        {"selectedFBAppID", value(noText)},
-        {"fbStatus", value(u"Add a project to see the latest distributed build."_s)},
-        {"fbBusy", value(false)},
     };
 }
 
@@ -128,13 +110,12 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 57);
-    QCOMPARE(initialValues().size(), 57);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 41);
+    QCOMPARE(initialValues().size(), 41);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     // A few values worth naming on their own.
     QCOMPARE(state.dashboardSection(), std::optional<DashboardSection>(DashboardSection::overview));
-    QCOMPARE(state.hwStatus(), state.gpStatus());
 }
 
 void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
@@ -176,9 +157,6 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
         value(std::optional<QDateTime>(instant.addMSecs(1))), 1);
     row("equal address", "footballLeagueLogo", value(std::optional<QUrl>(QUrl(u"https://a.example/l.png"_s))),
         value(std::optional<QUrl>(QUrl(u"https://a.example/l.png"_s))), 0);
-    const QUuid team = QUuid::fromString(u"6E1F3A52-3C1B-4E0F-A2D4-9B8C7D6E5F40"_s);
-    row("equal identifier", "selectedASCAccountID", value(std::optional<QUuid>(team)),
-        value(std::optional<QUuid>(QUuid::fromString(team.toString()))), 0);
     const QUrl first(u"https://a.example"_s);
     const QUrl second(u"https://b.example"_s);
     row("same list, new storage", "shortcuts", value(QList<QUrl>{first, second}), value(QList<QUrl>{first, second}), 0);

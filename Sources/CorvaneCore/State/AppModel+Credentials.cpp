@@ -6,13 +6,9 @@
 #include "CorvanePlatform/Concurrency/NextTurn.h"
 
 #include "CorvaneServices/Clipboard/ClipboardHistoryStore.h"
-#include "CorvaneServices/Secrets/ASCKeychain.h"
 #include "CorvaneServices/Secrets/CloudflareKeychain.h"
 #include "CorvaneServices/Secrets/DeliveryTokenStore.h"
-#include "CorvaneServices/Secrets/FBKeychain.h"
 #include "CorvaneServices/Secrets/GAKeychain.h"
-#include "CorvaneServices/Secrets/GPKeychain.h"
-#include "CorvaneServices/Secrets/HWKeychain.h"
 #include "CorvaneServices/Secrets/IntegrationSecretKeychain.h"
 #include "CorvaneServices/Secrets/MetaAdsKeychain.h"
 #include "CorvaneServices/Secrets/PolarKeychain.h"
@@ -27,40 +23,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-/// The accounts whose credentials the load reads, each list in its order.
-struct CredentialAccounts {
-    QList<QUuid> appStoreConnect;
-    QList<QUuid> googlePlay;
-    QList<QUuid> appGallery;
-    QList<QUuid> firebase;
-};
-
-template <typename Account>
-QList<QUuid> identifiers(const QList<Account> &accounts)
-{
-    QList<QUuid> ids;
-    ids.reserve(accounts.size());
-    for (const Account &account : accounts)
-        ids.append(account.id);
-    return ids;
-}
-
 /// Reads every credential once, in a fixed order, only to fill the cache: what is found stays
 /// there and nowhere else. Arguments by value, as the call outlives the caller's frame.
-QCoro::Task<void> readAllCredentials(CredentialAccounts accounts, SecretBackend *backend, SecretCache *cache)
+QCoro::Task<void> readAllCredentials(StoresFeature *stores, SecretBackend *backend, SecretCache *cache)
 {
     for (const QStringView account : {DeliveryTokenStore::gitHub, DeliveryTokenStore::gitLab,
                                       DeliveryTokenStore::jiraEmail, DeliveryTokenStore::jiraToken,
                                       DeliveryTokenStore::clickUp})
         co_await DeliveryTokenStore::read(account, *backend, *cache);
-    for (const QUuid &id : std::as_const(accounts.appStoreConnect))
-        co_await ASCKeychain::read(id, *backend, *cache);
-    for (const QUuid &id : std::as_const(accounts.googlePlay))
-        co_await GPKeychain::read(id, *backend, *cache);
-    for (const QUuid &id : std::as_const(accounts.appGallery))
-        co_await HWKeychain::read(id, *backend, *cache);
-    for (const QUuid &id : std::as_const(accounts.firebase))
-        co_await FBKeychain::read(id, *backend, *cache);
+    co_await stores->readStoredSecrets();
     co_await GAKeychain::read(*backend, *cache);
     co_await PolarKeychain::read(*backend, *cache);
     co_await CloudflareKeychain::read(*backend, *cache);
@@ -98,16 +69,14 @@ bool isCached(AppModelFactory &factory, QStringView service, QUuid identifier)
 void AppModel::loadSecretsInBackground()
 {
     trace("loadSecretsInBackground"_L1);
-    CredentialAccounts accounts{identifiers(ascAccounts()), identifiers(gpAccounts()), identifiers(hwAccounts()),
-                                identifiers(fbAccounts())};
     const bool loadClips = enabledModules().contains(ModuleID::clipboardHistory);
-    m_secretsLoad = TaskHandle::start([this, accounts = std::move(accounts), loadClips](CancellationToken token) -> QCoro::Task<void> {
+    m_secretsLoad = TaskHandle::start([this, loadClips](CancellationToken token) -> QCoro::Task<void> {
         const LivenessToken alive = m_liveness.token();
         // Creation finishes before the first read.
         co_await NextTurn();
         if (!alive || token.isCancelled())
             co_return;
-        co_await readAllCredentials(accounts, &m_factory->secretBackend(), &m_factory->secretCache());
+        co_await readAllCredentials(m_stores, &m_factory->secretBackend(), &m_factory->secretCache());
         if (!alive || token.isCancelled())
             co_return;
         std::optional<QList<ClipboardClip>> clips;

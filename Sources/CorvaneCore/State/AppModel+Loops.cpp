@@ -380,10 +380,10 @@ QCoro::Task<void> AppModel::storeLoop(CancellationToken token)
         const std::pair<ModuleID, Refresh> steps[] = {
             {ModuleID::aiUsage, [this] { return m_aiUsage->refreshAIUsage(); }},
             {ModuleID::googleAnalytics, [this] { return m_analytics->refreshGoogleAnalytics(); }},
-            {ModuleID::appstore, [this] { return refreshAppStoreConnect(); }},
-            {ModuleID::googlePlay, [this] { return refreshGooglePlay(); }},
-            {ModuleID::huaweiAppGallery, [this] { return refreshHuaweiAppGallery(); }},
-            {ModuleID::firebaseDistribution, [this] { return refreshFirebaseDistribution(); }},
+            {ModuleID::appstore, [this] { return m_stores->refreshAppStoreConnect(); }},
+            {ModuleID::googlePlay, [this] { return m_stores->refreshGooglePlay(); }},
+            {ModuleID::huaweiAppGallery, [this] { return m_stores->refreshHuaweiAppGallery(); }},
+            {ModuleID::firebaseDistribution, [this] { return m_stores->refreshFirebaseDistribution(); }},
         };
         for (const auto &[module, refresh] : steps) {
             if (!enabledModules().contains(module))
@@ -397,6 +397,41 @@ QCoro::Task<void> AppModel::storeLoop(CancellationToken token)
         if (!alive)
             co_return;
         co_await Async::sleep(storeLoopPause, token, m_clock);
+    }
+}
+
+QCoro::Task<void> AppModel::refreshVisibleStoreOps()
+{
+    trace("refreshVisibleStoreOps"_L1);
+    const LivenessToken alive = m_liveness.token();
+    // The pass begins once its caller's turn is over, so a refresh of everything starts the
+    // rest of its work first.
+    co_await NextTurn();
+    if (!alive)
+        co_return;
+    const ModuleID steps[] = {
+        ModuleID::storeReviews, ModuleID::releaseControl, ModuleID::storeVitals, ModuleID::storeAccess,
+        ModuleID::polarRevenue, ModuleID::cloudflare,     ModuleID::smartHome,   ModuleID::metaAds,
+        ModuleID::uptime,
+    };
+    // One after another; the enabled set is read again before each card.
+    for (const ModuleID module : steps) {
+        if (!enabledModules().contains(module))
+            continue;
+        switch (module) {
+        case ModuleID::storeReviews: co_await m_stores->refreshStoreReviews(); break;
+        case ModuleID::releaseControl: co_await m_stores->refreshReleaseControl(); break;
+        case ModuleID::storeVitals: co_await m_stores->refreshStoreVitals(); break;
+        case ModuleID::storeAccess: co_await m_stores->refreshStoreAccess(); break;
+        case ModuleID::polarRevenue: co_await m_revenue->reloadPolar(); break;
+        case ModuleID::cloudflare: co_await m_cloudflare->refreshCloudflare(); break;
+        case ModuleID::smartHome: co_await m_smartHome->refreshSmartHome(false); break;
+        case ModuleID::metaAds: co_await m_revenue->reloadMetaAds(); break;
+        case ModuleID::uptime: co_await m_uptime->refreshUptime(); break;
+        default: break;
+        }
+        if (!alive)
+            co_return;
     }
 }
 

@@ -75,28 +75,28 @@ void AppModel::refresh(ModuleID module)
         refreshRSS();
         break;
     case ModuleID::appstore:
-        Async::detach(refreshAppStoreConnect());
+        Async::detach(m_stores->refreshAppStoreConnect());
         break;
     case ModuleID::googlePlay:
-        Async::detach(refreshGooglePlay());
+        Async::detach(m_stores->refreshGooglePlay());
         break;
     case ModuleID::huaweiAppGallery:
-        Async::detach(refreshHuaweiAppGallery());
+        Async::detach(m_stores->refreshHuaweiAppGallery());
         break;
     case ModuleID::firebaseDistribution:
-        Async::detach(refreshFirebaseDistribution());
+        Async::detach(m_stores->refreshFirebaseDistribution());
         break;
     case ModuleID::storeReviews:
-        Async::detach(refreshStoreReviews());
+        Async::detach(m_stores->refreshStoreReviews());
         break;
     case ModuleID::releaseControl:
-        Async::detach(refreshReleaseControl());
+        Async::detach(m_stores->refreshReleaseControl());
         break;
     case ModuleID::storeVitals:
-        Async::detach(refreshStoreVitals());
+        Async::detach(m_stores->refreshStoreVitals());
         break;
     case ModuleID::storeAccess:
-        Async::detach(refreshStoreAccess());
+        Async::detach(m_stores->refreshStoreAccess());
         break;
     case ModuleID::polarRevenue:
         m_revenue->refreshPolar();
@@ -188,13 +188,13 @@ void AppModel::refreshAll()
         refreshRSS();
     m_clickUp->refreshIfConnected();
     if (on(ModuleID::appstore))
-        Async::detach(refreshAppStoreConnect());
+        Async::detach(m_stores->refreshAppStoreConnect());
     if (on(ModuleID::googlePlay))
-        Async::detach(refreshGooglePlay());
+        Async::detach(m_stores->refreshGooglePlay());
     if (on(ModuleID::huaweiAppGallery))
-        Async::detach(refreshHuaweiAppGallery());
+        Async::detach(m_stores->refreshHuaweiAppGallery());
     if (on(ModuleID::firebaseDistribution))
-        Async::detach(refreshFirebaseDistribution());
+        Async::detach(m_stores->refreshFirebaseDistribution());
     Async::detach(refreshVisibleStoreOps());
     refreshSystem();
 }

@@ -68,24 +68,6 @@ void AppModel::handOver()
     loadSecretsInBackground();
 }
 
-namespace {
-
-/// A store family's account list and its selection: a stored UUID wins, whether or not an
-/// account has it; otherwise the first account, or none.
-template <typename Account>
-std::pair<QList<Account>, std::optional<QUuid>> accountsAndSelection(const SettingsReader &read,
-                                                                    const DataSetting<QList<Account>> &list,
-                                                                    const TextSetting &selection)
-{
-    QList<Account> accounts = read.value(list).value_or(QList<Account>());
-    std::optional<QUuid> selected = read.identifier(selection);
-    if (!selected && !accounts.isEmpty())
-        selected = accounts.constFirst().id;
-    return {std::move(accounts), selected};
-}
-
-} // namespace
-
 KeyCombo AppModel::loadKeyCombo(const SettingsStore &defaults, const DataSetting<KeyCombo> &row,
                                 const KeyCombo &fallback)
 {
@@ -178,16 +160,7 @@ void AppModel::readIntegrationsAndStores()
     m_delivery->load(read);
     m_clickUp->load(read);
 
-    // Each list before its selection, which falls back to the list's first account.
-    auto [asc, ascSelected] = accountsAndSelection(read, SettingKeys::ascAccounts, SettingKeys::ascSelectedAccount);
-    setAscAccounts(asc);
-    setSelectedASCAccountID(ascSelected);
-
-    StoreOpsState operations = storeOps();
-    operations.accessASCAccountID = read.identifier(SettingKeys::accessASCAccount);
-    operations.accessGPAccountID = read.identifier(SettingKeys::accessGPAccount);
-    operations.playDeveloperID = read.value(SettingKeys::playDeveloperID);
-    setStoreOps(operations);
+    m_stores->load(read);
 
     m_cloudflare->load(read);
 
@@ -205,25 +178,6 @@ void AppModel::readIntegrationsAndStores()
     m_uptime->load(read);
 
     m_revenue->load(read);
-    setSelectedASCAppID(read.optionalText(SettingKeys::ascSelectedApp));
-
-    auto [gp, gpSelected] = accountsAndSelection(read, SettingKeys::gpAccounts, SettingKeys::gpSelectedAccount);
-    setGpAccounts(gp);
-    setSelectedGPAccountID(gpSelected);
-    setSelectedGPAppID(read.optionalText(SettingKeys::gpSelectedApp));
-    auto [hw, hwSelected] = accountsAndSelection(read, SettingKeys::hwAccounts, SettingKeys::hwSelectedAccount);
-    setHwAccounts(hw);
-    setSelectedHWAccountID(hwSelected);
-    setSelectedHWAppID(read.optionalText(SettingKeys::hwSelectedApp));
-    auto [fb, fbSelected] = accountsAndSelection(read, SettingKeys::fbAccounts, SettingKeys::fbSelectedAccount);
-    setFbAccounts(fb);
-    setSelectedFBAccountID(fbSelected);
-    setSelectedFBAppID(read.optionalText(SettingKeys::fbSelectedApp));
-
-    setAscAccountSummaries(loadSummaries(defaults(), SettingKeys::ascAccountSummaries));
-    setGpAccountSummaries(loadSummaries(defaults(), SettingKeys::gpAccountSummaries));
-    setHwAccountSummaries(loadSummaries(defaults(), SettingKeys::hwAccountSummaries));
-    setFbAccountSummaries(loadSummaries(defaults(), SettingKeys::fbAccountSummaries));
 }
 
 void AppModel::readQuickLaunch()

@@ -305,6 +305,17 @@ void AppModel::createFeatures()
     m_keepAwake = new KeepAwakeFeature(featureContext(), *m_keepAwakeService, this);
     connect(m_keepAwake, &KeepAwakeFeature::workspaceMessageRequested, this,
             [this](const QString &message) { setWorkspaceMessage(message); });
+    // The store clients and the operations service are made on their first use.
+    m_stores = new StoresFeature(featureContext(), StoresServices{
+        .clients = [this]() -> const StoreClients & { return m_factory->storeClients(); },
+        .operations = [this]() -> StoreOperations & { return m_factory->storeOperations(); },
+        .enabledModules = [this] { return enabledModules(); },
+        .awaitSecrets = [this] { return awaitSecrets(); },
+    }, this);
+    connect(m_stores, &StoresFeature::webPageRequested, this, &AppModel::openWebPage);
+    connect(m_stores, &StoresFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
+    connect(m_stores, &StoresFeature::moduleSettingsRequested, this,
+            qOverload<const QString &>(&AppModel::openModuleSettings));
 }
 
 void AppModel::createPrayer()

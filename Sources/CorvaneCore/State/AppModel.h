@@ -19,7 +19,6 @@
 #include "CorvaneModels/Links/LinkShortcut.h" // panel actions
 #include "CorvaneModels/LockScreen/LockScreenPrayerCard.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
-#include "CorvaneModels/Stores/PlayRolloutChange.h"
 #include "CorvaneModels/System/BatterySnapshot.h"
 #include "CorvaneModels/System/SystemEvent.h"
 #include "CorvanePlatform/Concurrency/BackgroundJobs.h"
@@ -82,7 +81,6 @@ class QQmlEngine;
 class RemoteFeatureFlagService;
 class ScreenTimeService;
 class SettingsStore;
-class StoreOperations;
 class StockService;
 class SystemEventService;
 class SystemMonitorService;
@@ -163,6 +161,7 @@ public:
     [[nodiscard]] LyricsFeature *lyrics() const { return m_lyrics; }
     [[nodiscard]] SpeedTestFeature *speedTest() const { return m_speedTest; }
     [[nodiscard]] KeepAwakeFeature *keepAwake() const { return m_keepAwake; }
+    [[nodiscard]] StoresFeature *stores() const { return m_stores; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -268,12 +267,6 @@ public:
     /// The key combination stored as JSON under `key`; `fallback` when absent or unreadable.
     [[nodiscard]] static KeyCombo loadKeyCombo(const SettingsStore &defaults, const DataSetting<KeyCombo> &row,
                                                const KeyCombo &fallback);
-    /// The summaries stored under the row: a JSON object from account identifier (UUID text) to
-    /// summary. Empty when absent or when any part does not decode; entries of removed
-    /// accounts stay.
-    template <typename Summary>
-    [[nodiscard]] static QMap<QUuid, Summary> loadSummaries(const SettingsStore &defaults,
-                                                            const DataSetting<QMap<QString, Summary>> &row);
     void restoreExtensionCaches();
     void loadSecretsInBackground();
 
@@ -835,163 +828,10 @@ private:
 
 public:
 
-    // Stores (AppModel+Stores.cpp; revenue and ad spend: RevenueFeature; deploys:
-    // CloudflareFeature; uptime: UptimeFeature).
-    // The four app stores' accounts, selections and summaries (AppModel+StoreAccounts.cpp,
-    // AppModel+StoreSummaries.cpp). A lookup falls back to the list's first entry without
-    // storing it; the switches store, clear the shown app state and refresh in a new task.
-    [[nodiscard]] std::optional<ASCAccount> selectedASCAccount() const;
-    [[nodiscard]] std::optional<GooglePlayAccount> selectedGPAccount() const;
-    [[nodiscard]] std::optional<HuaweiAccount> selectedHWAccount() const;
-    [[nodiscard]] std::optional<FirebaseAccount> selectedFBAccount() const;
-    [[nodiscard]] std::optional<ASCApp> selectedASCApp() const;
-    [[nodiscard]] std::optional<GPApp> selectedGPApp() const;
-    [[nodiscard]] std::optional<HWApp> selectedHWApp() const;
-    [[nodiscard]] std::optional<FBApp> selectedFBApp() const;
-    /// Write the list, then the selection (removed when none); an unencodable list is left.
-    void persistASCAccounts();
-    void persistGPAccounts();
-    void persistHWAccounts();
-    void persistFBAccounts();
-    void selectASCAccount(const QUuid &id);
-    void selectGPAccount(const QUuid &id);
-    void selectHWAccount(const QUuid &id);
-    void selectFBAccount(const QUuid &id);
-    /// Forget the apps, the selected app and the latest data in memory; nothing is stored.
-    void resetASCAppState();
-    void resetGPAppState();
-    void resetHWAppState();
-    void resetFBAppState();
-    void selectASCApp(const QString &id);
-    void selectGPApp(const QString &id);
-    void selectHWApp(const QString &id);
-    void selectFBApp(const QString &id);
-    /// A freshly made credential of the listed account; none without the account, its stored
-    /// secret or a token. Never kept.
-    QCoro::Task<std::optional<QString>> ascJWT(QUuid accountID);
-    QCoro::Task<std::optional<QString>> gpAccessToken(QUuid accountID);
-    QCoro::Task<std::optional<QString>> hwAccessToken(QUuid accountID);
-    QCoro::Task<std::optional<QString>> fbAccessToken(QUuid accountID);
-    QCoro::Task<void> refreshAppStoreConnect();
-    QCoro::Task<void> refreshGooglePlay();
-    QCoro::Task<void> refreshHuaweiAppGallery();
-    QCoro::Task<void> refreshFirebaseDistribution();
-    /// Starts `refresh` on the next turn of the event loop and keeps no handle to it.
-    void refreshStoreLater(QCoro::Task<void> (AppModel::*refresh)());
-
-    // The store accounts' add, edit and remove and the tracked package names and App IDs
-    // (AppModel+StoreAccountActions.cpp). Every check runs before the first change; an add
-    // gives the new id and an edit true only once the keyring took the secret. An empty
-    // secret in an edit keeps the stored one; only a remove deletes it, and unlists the account
-    // only once the keyring let the secret go (else `storeAccountRemovalProblem` says why).
-    QCoro::Task<std::optional<QUuid>> addASCAccount(QString name, QString issuerID, QString keyID, QString privateKeyPEM);
-    QCoro::Task<bool> updateASCAccount(QUuid id, QString name, QString issuerID, QString keyID, QString privateKeyPEM);
-    void removeASCAccount(const QUuid &id);
-    QCoro::Task<std::optional<QUuid>> addGPAccount(QString name, QString serviceAccountJSON);
-    QCoro::Task<bool> updateGPAccount(QUuid id, QString name, QString serviceAccountJSON);
-    void removeGPAccount(const QUuid &id);
-    void addGPPackage(const QString &text);
-    void removeGPPackage(const QString &text);
-    QCoro::Task<std::optional<QUuid>> addHWAccount(QString name, QString clientID, QString clientSecret);
-    QCoro::Task<bool> updateHWAccount(QUuid id, QString name, QString clientID, QString clientSecret);
-    void removeHWAccount(const QUuid &id);
-    void addHWAppID(const QString &text);
-    void removeHWAppID(const QString &text);
-    QCoro::Task<std::optional<QUuid>> addFBAccount(QString name, QString projectID, QString serviceAccountJSON);
-    QCoro::Task<bool> updateFBAccount(QUuid id, QString name, QString projectID, QString serviceAccountJSON);
-    void removeFBAccount(const QUuid &id);
-    /// The account cards' calls, by store ("asc", "gp", "hw", "fb"). A submission adds (no
-    /// `editingID`) or edits; `storeAccountSubmission` reads "<store>:pending" at once and
-    /// "<store>:accepted" or "<store>:refused" when it ends. `first` and `second` are the
-    /// store's fields: issuer and key ID; client ID; project ID; Google Play has none.
-    void submitStoreAccount(const QString &store, const QString &editingID, const QString &name, const QString &first,
-                            const QString &second, const QString &secret);
-    void selectStoreAccount(const QString &store, const QString &id);
-    void removeStoreAccount(const QString &store, const QString &id);
-    /// The package names (Google Play) and App IDs (AppGallery) of the selected account.
-    void addStoreTrackedID(const QString &store, const QString &text);
-    void removeStoreTrackedID(const QString &store, const QString &text);
-    /// The open account form's key file (App Store Connect's .p8, a Google Play or Firebase
-    /// service-account .json): chosen in an open panel and read once on a worker thread. The
-    /// key stays in memory only, until a submission of that store with an empty secret field
-    /// hands it to the keyring; `storeKeyFile` names the file, `storeKeyFileProblem` says why
-    /// a chosen file cannot serve.
-    void chooseStoreKeyFile(const QString &store);
-    QCoro::Task<void> readStoreKeyFile(QString store, QUrl file);
-    void forgetStoreKeyFile(const QString &store);
-    // The store modules' editor sections (AppModel+StoreEditor.cpp): the tracked app of a
-    // store, a module's refresh by module name ("appstore", …, "storeAccess") started in a
-    // task of its own, and the team-access account of "asc" or "gp" (an empty id: the card's).
-    void selectStoreApp(const QString &store, const QString &id);
-    void refreshStoreModule(const QString &module);
-    void chooseAccessAccount(const QString &store, const QString &id);
-
-private:
-    /// The key read from the chosen file, by store, until it is submitted or forgotten.
-    QHash<QString, QString> m_storeKeyFiles;
-
 public:
-
-    // The store-operation cards, replies and release actions, and team access
-    // (AppModel+StoreOps.cpp, AppModel+StoreActions.cpp, AppModel+StoreAccess.cpp).
-    /// A Play token for `scope` of the listed account `accountID`, else of the selected one.
-    QCoro::Task<std::optional<QString>> gpToken(std::optional<QUuid> accountID, QString scope);
-    [[nodiscard]] bool hasAnyStoreTeam() const;
-    /// The AppGallery review countries as stored ("US,DE"); empty when absent.
-    [[nodiscard]] QString huaweiReviewCountries() const;
-    /// Stores the text as huaweiCountryList() makes it and gives what was stored.
-    QString setHuaweiReviewCountries(const QString &text);
-    /// The runs of exactly two letters, upper-cased, joined by ",".
-    [[nodiscard]] static QString huaweiCountryList(const QString &text);
-    QCoro::Task<void> refreshStoreReviews();
-    QCoro::Task<void> refreshReleaseControl();
-    QCoro::Task<void> refreshStoreVitals();
-    QCoro::Task<void> refreshStoreAccess();
+    // The store loop's pass over the cards (AppModel+Loops.cpp).
     /// Each enabled store-operation and business card's refresh, one after another.
     QCoro::Task<void> refreshVisibleStoreOps();
-    /// Sends the reply with the selected account of the review's store; true once the store
-    /// took it, and the review then shows as replied.
-    QCoro::Task<bool> replyToReview(StoreReview review, QString text);
-    /// Changes of the shown release; each is refused when the release changed since it was
-    /// shown, then the release is read again.
-    QCoro::Task<void> setPlayRollout(double fraction);
-    QCoro::Task<void> haltPlayRollout();
-    QCoro::Task<void> resumePlayRollout();
-    QCoro::Task<void> completePlayRollout();
-    QCoro::Task<void> setPhasedRelease(ASCPhasedReleaseState state);
-    /// The release as the card shows it when a change is asked for, to be handed back with
-    /// the confirmed change; empty without one.
-    [[nodiscard]] static QString shownReleaseKey(const std::optional<PlayRollout> &rollout);
-    [[nodiscard]] static QString shownReleaseKey(const std::optional<ASCPhasedRelease> &release);
-    /// A change the user confirmed on the release the card showed as `shown` (shownReleaseKey()):
-    /// "raise" to `fraction`, "halt", "resume" or "complete" of the Play rollout, "pause",
-    /// "resumePhased" or "completePhased" of the phased release. Refused with the status
-    /// sentence, and the release read again, when the model now holds another release or a
-    /// raise is no longer above the share it holds; else the change above runs.
-    QCoro::Task<void> changeShownRelease(QString shown, QString change, double fraction);
-    /// The key and the account team access uses: the chosen one, else the selected one.
-    [[nodiscard]] std::optional<ASCAccount> accessASCAccount() const;
-    [[nodiscard]] std::optional<GooglePlayAccount> accessGPAccount() const;
-    void setAccessASCAccount(const std::optional<QUuid> &id);
-    void setAccessGPAccount(const std::optional<QUuid> &id);
-    /// Keeps the numeric characters, stores them and gives them back.
-    QString setPlayDeveloperID(const QString &text);
-    /// Invites an external tester into the beta group; true once App Store Connect took it.
-    QCoro::Task<bool> addTestFlightTester(QString email, QString firstName, QString lastName, QString groupID);
-    /// One "@", a non-empty local part, a domain with an inner ".", no white space.
-    [[nodiscard]] static bool isPlausibleEmail(const QString &text);
-    /// The add-tester form's send: addTestFlightTester() in a new task, its outcome then in
-    /// storeTesterInvite under `request`.
-    void inviteTestFlightTester(const QString &request, const QString &email, const QString &firstName,
-                                const QString &lastName, const QString &groupID);
-    /// The beta group the add-tester form used last ("lastBetaGroupID"); empty when none.
-    [[nodiscard]] QString lastBetaGroupID() const;
-    void rememberBetaGroup(const QString &id);
-    /// The review composer's send: replyToReview() in a new task, its outcome then in
-    /// storeReplyOutcome under `request`.
-    void sendReviewReply(const QString &request, const StoreReview &review, const QString &text);
-
-public:
 
     // Banners, widget snapshot, first-run flows and glances (AppModel+Banners.cpp,
     // AppModel+Widgets.cpp, AppModel+Onboarding.cpp, AppModel+Glance.cpp).
@@ -1315,6 +1155,7 @@ private:
     LyricsFeature *m_lyrics = nullptr;
     SpeedTestFeature *m_speedTest = nullptr;
     KeepAwakeFeature *m_keepAwake = nullptr;
+    StoresFeature *m_stores = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;
@@ -1381,73 +1222,7 @@ private:
     BackgroundJobs m_clipboardWriter; ///< also reads the saved history, so a write made meanwhile lands after the read
     bool m_recordingStarting = false;   ///< a recording is being started
     quint64 m_dictionaryGeneration = 0; ///< an answer for an older query or dictionary is dropped
-    // App stores (AppModel+Store*.cpp).
-    /// The one store-operations service; its state is copied into storeOps.
-    [[nodiscard]] StoreOperations &storeOperations();
-    /// Writes storeOps through the store-operations service.
-    void changeStoreOps(const std::function<void(StoreOpsState &)> &edit);
-    bool m_storeOperationsFollowed = false;
-    /// The accounts and apps every store refresh reads; a run whose tag no longer matches
-    /// at its end drops what it read and runs again.
-    [[nodiscard]] QString storeSelectionTag() const;
-
-public:
-    // What one store operation uses: the app and a credential made for the call.
-    struct AppStoreContext {
-        QString appID;
-        QString appName;
-        QString jwt;
-    };
-    struct PlayContext {
-        QString packageName;
-        QString appName;
-        QString token;
-    };
-    struct GalleryContext {
-        QString appID;
-        QString appName;
-        QString clientID;
-        QString token;
-    };
-    struct FirebaseContext {
-        QString appID;
-        QString token;
-    };
-
-private:
-    QCoro::Task<std::optional<AppStoreContext>> ascContext();
-    QCoro::Task<std::optional<PlayContext>> gpContext(QString scope);
-    QCoro::Task<std::optional<GalleryContext>> hwContext();
-    QCoro::Task<std::optional<FirebaseContext>> fbContext();
-    QCoro::Task<std::optional<QList<StoreReview>>> huaweiReviews();
-    QCoro::Task<void> changePlayRollout(PlayRolloutChange change);
-    QCoro::Task<std::optional<TeamRoster>> playRoster();
-    struct AppStoreAccess {
-        std::optional<TeamRoster> roster;
-        QList<BetaGroup> groups;
-        std::optional<QString> appName;
-    };
-    QCoro::Task<AppStoreAccess> ascAccess();
-    /// "Updated " and the time of day in the user's short form.
-    [[nodiscard]] QString storeUpdatedSentence() const;
-
     QMetaObject::Connection m_readinessActivation; ///< re-checks on activation; made by checkReadiness()
     LivenessGuard m_liveness; ///< last: ends first
 };
 
-template <typename Summary>
-QMap<QUuid, Summary> AppModel::loadSummaries(const SettingsStore &defaults,
-                                             const DataSetting<QMap<QString, Summary>> &row)
-{
-    const std::optional<QMap<QString, Summary>> stored = SettingsReader(defaults).value(row);
-    if (!stored)
-        return {};
-    QMap<QUuid, Summary> summaries;
-    for (auto it = stored->cbegin(); it != stored->cend(); ++it) {
-        const QUuid id = QUuid::fromString(it.key());
-        if (id.isNull())
-            return {};
-        summaries.insert(id, it.value());
-    }
-    return summaries;
-}

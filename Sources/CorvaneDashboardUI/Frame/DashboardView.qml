@@ -148,7 +148,7 @@ Rectangle {
             calendar: detail.features.calendar
             lyrics: detail.features.lyrics
             clickUp: detail.features.clickUp
-            storeAccounts: detail.features.storeAccountCards
+            stores: detail.features.stores
         }
     }
     Component {

@@ -18,8 +18,8 @@ DashboardPage {
     property LyricsFeature lyrics: null
     /// The ClickUp card's feature; without it (a page shown without the model) the card is left out.
     property ClickUpFeature clickUp: null
-    /// The store account cards close the page; without this state they are left out.
-    property StoreAccountCardsState storeAccounts: null
+    /// The store account cards close the page; without the stores feature they are left out.
+    property StoresFeature stores: null
 
     readonly property IntegrationsFigures figures: IntegrationsFigures {
         pageState: page.integrations
@@ -205,12 +205,12 @@ DashboardPage {
         }
     }
     Repeater {
-        model: page.storeAccounts ? ["asc", "gp", "hw", "fb"] : []
+        model: page.stores ? ["asc", "gp", "hw", "fb"] : []
 
         StoreAccountCard {
             required property string modelData
             objectName: "storeCard_" + modelData
-            accounts: page.storeAccounts
+            stores: page.stores
             store: modelData
             dark: page.dark
             Layout.fillWidth: true

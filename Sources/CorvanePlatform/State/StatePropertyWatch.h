@@ -43,17 +43,24 @@ void letGo(QList<QMetaObject::Connection> &connections, Owner *owner, const QObj
 }
 
 /// Drops `connections` and makes them anew for `state`: each of `changes`, change signals of
-/// the state, emits the figures' changed(), and the state's end leaves the figures without
-/// one (setState(nullptr)). No state: none.
-template <typename Figures, typename State, typename... Changes>
-void followSignals(QList<QMetaObject::Connection> &connections, Figures *figures, State *state, Changes... changes)
+/// the state, emits the figures' changed(), and the state's end calls `ended`. No state: none.
+template <typename Figures, typename State, typename Ended, typename... Changes>
+void followSignalsUntil(QList<QMetaObject::Connection> &connections, Figures *figures, State *state, Ended ended,
+                        Changes... changes)
 {
     drop(connections);
     if (!state)
         return;
     const auto changing = [figures] { Q_EMIT figures->changed(); };
     (connections.append(QObject::connect(state, changes, figures, changing)), ...);
-    letGo(connections, figures, state);
+    whenEnded(connections, state, figures, std::move(ended));
+}
+
+/// followSignalsUntil() whose state's end leaves the figures without one (setState(nullptr)).
+template <typename Figures, typename State, typename... Changes>
+void followSignals(QList<QMetaObject::Connection> &connections, Figures *figures, State *state, Changes... changes)
+{
+    followSignalsUntil(connections, figures, state, [figures] { figures->setState(nullptr); }, changes...);
 }
 
 } // namespace StatePropertyWatch

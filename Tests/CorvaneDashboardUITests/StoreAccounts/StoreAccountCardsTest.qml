@@ -1,11 +1,11 @@
 import QtQuick
 import QtTest
-import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 import Corvane.SharedUI
 import Corvane.StoreAccountsTesting
 
-// The four store account cards offscreen on a free-standing state: status and rows, the
+// The four store account cards offscreen on a stores feature of their own: status and rows, the
 // form's rules and submissions with their outcomes, the tracked package names and App IDs,
 // and pictures of the cards with and without accounts.
 Rectangle {
@@ -15,15 +15,12 @@ Rectangle {
     height: 900
     color: DashboardSurfaceStyle.windowColor(false)
 
-    property var requests: []
+    // The stores feature of the card made last.
+    property StoresFeatureFixture fixture: null
 
     readonly property string teamA: "0A000000-0000-4000-8000-00000000000A"
     readonly property string teamB: "0B000000-0000-4000-8000-00000000000B"
 
-    Component {
-        id: stateComponent
-        StoreAccountCardsState { }
-    }
     Component {
         id: cardComponent
         StoreAccountCard { width: 600 }
@@ -33,22 +30,14 @@ Rectangle {
         name: "StoreAccountCards"
         when: windowShown
 
-        function record(state) {
-            for (const name of ["submitStoreAccount", "selectStoreAccount", "removeStoreAccount", "addStoreTrackedID",
-                                "removeStoreTrackedID", "openWebPage", "chooseStoreKeyFile", "forgetStoreKeyFile"])
-                state[name + "Requested"].connect((...args) => root.requests.push([name].concat(args).join("|")))
-        }
-
-        // A card of `store` over a state holding `accounts` (with `selected` followed).
+        // A card of `store` over a stores feature holding `accounts` (with `selected` followed).
         function makeCard(store, accounts, selected) {
-            root.requests = []
-            const state = stateComponent.createObject(root)
+            root.fixture = StoresFixtures.make({})
             const list = { asc: "ascAccounts", gp: "gpAccounts", hw: "hwAccounts", fb: "fbAccounts" }[store]
-            StoreFixtures.set(state, list, accounts)
+            StoreFixtures.set(root.fixture.state, list, accounts)
             if (selected)
-                state["selected" + store.toUpperCase() + "AccountID"] = selected
-            record(state)
-            const card = createTemporaryObject(cardComponent, root, { accounts: state, store: store })
+                StoreFixtures.select(root.fixture.state, store, selected)
+            const card = createTemporaryObject(cardComponent, root, { stores: root.fixture.feature, store: store })
             verify(card)
             waitForRendering(card)
             return card
@@ -91,10 +80,6 @@ Rectangle {
             const alpha = child(card, "account_Alpha")
             compare(findChild(alpha, "selectButton").symbol, "circle")
             compare(findChild(child(card, "account_Beta"), "selectButton").symbol, "checkmark.circle.fill")
-            mouseClick(findChild(alpha, "selectButton"))
-            mouseClick(findChild(alpha, "removeButton"))
-            compare(root.requests, ["selectStoreAccount|asc|" + root.teamA, "removeStoreAccount|asc|" + root.teamA])
-
             // Editing loads the fields but never a secret, and says so.
             card.secret = "typed earlier"
             mouseClick(findChild(alpha, "editButton"))
@@ -107,6 +92,18 @@ Rectangle {
                     "Private key (.p8 file contents) \u2014 leave blank to keep the current one")
             compare(child(card, "primaryButton").text, "Save changes")
             verify(child(card, "primaryButton").enabled, "an edit needs no key")
+
+            // The select button follows the team; the remove button unlists it.
+            const rows = makeCard("asc", [{ id: root.teamA, name: "Alpha", issuerID: "iss", keyID: "KA" },
+                                          { id: root.teamB, name: "Beta", issuerID: "iss", keyID: "KB" }], root.teamB)
+            mouseClick(findChild(child(rows, "account_Alpha"), "selectButton"))
+            compare(root.fixture.stored("ascSelectedAccount"), root.teamA)
+            // The rows are made anew from the feature's state.
+            tryVerify(() => findChild(findChild(rows, "account_Alpha"), "selectButton").symbol === "checkmark.circle.fill")
+            waitForRendering(rows)
+            mouseClick(findChild(child(rows, "account_Alpha"), "removeButton"))
+            tryVerify(() => findChild(rows, "account_Alpha") === null)
+            verify(findChild(rows, "account_Beta"))
         }
 
         function test_saveRule_data() {
@@ -140,22 +137,23 @@ Rectangle {
             typeInto(child(card, "secretField"), "pw")
             compare(child(card, "secretField").echoMode, TextInput.Password)
             mouseClick(child(card, "primaryButton"))
-            compare(root.requests, ["submitStoreAccount|hw||Mine|client-1||pw"])
 
-            // Refused: the text shows, the typed values stay.
-            card.accounts.storeAccountSubmission = "hw:pending"
-            card.accounts.storeAccountSubmission = "hw:refused"
+            // Refused (the client is listed already): the text shows, the typed values stay.
+            tryCompare(root.fixture.state, "storeAccountSubmission", "hw:refused")
             compare(child(card, "errorLine").text, "Check the client ID and secret \u2014 or this team is already added.")
             compare(card.first, "client-1")
             compare(card.secret, "pw")
 
             // Another store's outcome is not this card's.
-            mouseClick(child(card, "primaryButton"))
-            card.accounts.storeAccountSubmission = "asc:accepted"
+            root.fixture.assign("storeAccountSubmission", "asc:accepted")
             verify(card.showsAddForm)
 
-            card.accounts.storeAccountSubmission = "hw:accepted"
+            // Accepted: the form closes and forgets what was typed; the secret is in the keyring.
+            typeInto(child(card, "firstField"), "client-2")
+            mouseClick(child(card, "primaryButton"))
+            tryCompare(root.fixture.state, "storeAccountSubmission", "hw:accepted")
             verify(!card.showsAddForm)
+            tryVerify(() => findChild(card, "account_Mine") !== null)
             compare(card.first, "")
             compare(card.secret, "")
             compare(card.errorMessage, "")
@@ -166,15 +164,15 @@ Rectangle {
             const line = child(card, "removalProblem")
             verify(!line.visible)
             // Another store's failure is not this card's.
-            card.accounts.storeAccountRemovalProblem = "gp:The key couldn\u2019t be removed from your keyring."
+            root.fixture.assign("storeAccountRemovalProblem", "gp:The key couldn\u2019t be removed from your keyring.")
             verify(!line.visible)
-            card.accounts.storeAccountRemovalProblem = "asc:The key couldn\u2019t be removed from your keyring."
+            root.fixture.assign("storeAccountRemovalProblem", "asc:The key couldn\u2019t be removed from your keyring.")
             verify(line.visible)
             compare(line.text, "The key couldn\u2019t be removed from your keyring.")
             compare(line.color, Appearance.systemColor("orange", false))
             waitForRendering(card)
             picture(card, "asc-removal-refused")
-            card.accounts.storeAccountRemovalProblem = ""
+            root.fixture.assign("storeAccountRemovalProblem", "")
             verify(!line.visible)
         }
 
@@ -201,23 +199,24 @@ Rectangle {
             card.first = "p"
             card.second = "K"
             verify(!child(card, "primaryButton").enabled, "no key yet")
+            StoreFixtures.takePanels()
             mouseClick(button)
-            compare(root.requests, ["chooseStoreKeyFile|" + data.store])
+            compare(StoreFixtures.takePanels(), [data.store === "asc" ? "application/pkcs8" : "application/json"])
 
             // Another store's file is not this form's.
-            card.accounts.storeKeyFile = (data.store === "gp" ? "fb" : "gp") + ":other.json"
+            root.fixture.assign("storeKeyFile", (data.store === "gp" ? "fb" : "gp") + ":other.json")
             verify(!child(card, "keyFileLine").visible)
-            card.accounts.storeKeyFile = data.store + ":key file.json"
+            root.fixture.assign("storeKeyFile", data.store + ":key file.json")
             compare(child(card, "keyFileLine").text, "The key in \u201ckey file.json\u201d is used while the field above is empty.")
             verify(child(card, "primaryButton").enabled, "the file stands for the key")
 
-            card.accounts.storeKeyFileProblem = data.store + ":That file couldn't be read."
+            root.fixture.assign("storeKeyFileProblem", data.store + ":That file couldn't be read.")
             verify(child(card, "keyFileProblem").visible)
             compare(child(card, "keyFileProblem").text, "That file couldn't be read.")
 
-            root.requests = []
             mouseClick(child(card, "cancelButton"))
-            compare(root.requests, ["forgetStoreKeyFile|" + data.store])
+            compare(root.fixture.state.storeKeyFile, "")
+            compare(root.fixture.state.storeKeyFileProblem, "")
         }
 
         function test_trackedIDs() {
@@ -234,8 +233,14 @@ Rectangle {
             typeInto(child(card, "trackedField"), " com.new ")
             mouseClick(add)
             compare(card.trackedEntry, "")
+            // The entry is tracked trimmed under the first account, and a removed one goes.
+            tryVerify(() => findChild(card, "tracked_com.new") !== null)
+            // The rows are made anew from the feature's state; the old ones go on the next turn.
+            wait(0)
+            waitForRendering(card)
             mouseClick(findChild(child(card, "tracked_com.a"), "removeTrackedButton"))
-            compare(root.requests, ["addStoreTrackedID|gp| com.new ", "removeStoreTrackedID|gp|com.a"])
+            tryVerify(() => findChild(card, "tracked_com.a") === null)
+            verify(findChild(card, "tracked_com.new"))
 
             const empty = makeCard("hw", [])
             verify(!child(empty, "trackedList").visible)
@@ -261,7 +266,7 @@ Rectangle {
             picture(makeCard("asc", []), "asc-empty")
             const keyed = makeCard("asc", [])
             mouseClick(child(keyed, "openFormButton"))
-            keyed.accounts.storeKeyFile = "asc:AuthKey_ABC123.p8"
+            root.fixture.assign("storeKeyFile", "asc:AuthKey_ABC123.p8")
             waitForRendering(keyed)
             picture(keyed, "asc-key-file")
             const play = makeCard("gp", [{ id: root.teamA, name: "Play team", packageNames: ["com.example.app"] }], root.teamA)

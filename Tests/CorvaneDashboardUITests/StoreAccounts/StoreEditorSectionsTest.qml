@@ -1,12 +1,14 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
-import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 import Corvane.StoreAccountsTesting
 
-// The store summary and store operation sections in the module editor sheet, offscreen on
-// free-standing feature states: what each shows, the requests its controls make, the two
-// fields' commits on Return and on closing, and pictures of the sheets.
+// The store summary and store operation sections as the module editor sheet holds them,
+// offscreen on a stores feature of their own: what each shows, the requests its controls make
+// (as the feature's operations and what they store), the two fields' commits on Return and on
+// closing, and pictures of the sections.
 Rectangle {
     id: root
 
@@ -20,28 +22,66 @@ Rectangle {
     readonly property string teamB: "0B000000-0000-4000-8000-00000000000B"
 
     Component {
-        id: featuresComponent
-        FeatureStates { }
-    }
-    Component {
         id: sheetComponent
-        ModuleEditorSheet { }
+        Rectangle {
+            id: cell
+            required property StoresFeatureFixture fixture
+            required property string module
+            readonly property Item section: loader.item
+
+            width: 500
+            height: loader.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: drafts
+            }
+            Component {
+                id: summarySection
+                StoreSummaryEditorSection {
+                    stores: cell.fixture.feature
+                    drafts: drafts
+                    provider: cell.module
+                }
+            }
+            Component {
+                id: operationsSection
+                StoreOpsEditorSection {
+                    stores: cell.fixture.feature
+                    drafts: drafts
+                    provider: cell.module
+                }
+            }
+            // The section's controls in the sheet's inks, as the sheet hands them.
+            Control {
+                x: 12
+                y: 12
+                width: parent.width - 24
+                padding: 0
+                palette.text: DashboardSurfaceStyle.textColor(false, 0)
+                palette.windowText: DashboardSurfaceStyle.textColor(false, 0)
+                palette.buttonText: DashboardSurfaceStyle.textColor(false, 0)
+                contentItem: Loader {
+                    id: loader
+                    sourceComponent: ["appstore", "googlePlay", "huaweiAppGallery", "firebaseDistribution"]
+                        .includes(cell.module) ? summarySection : operationsSection
+                }
+            }
+        }
     }
 
     TestCase {
         name: "StoreEditorSections"
         when: windowShown
 
+        // A section of `module` over a stores feature that `fill` sets up; the feature's
+        // operations are the requests.
         function makeSheet(module, fill) {
             root.requests = []
-            const features = featuresComponent.createObject(root)
-            const state = features.storeEditor
+            const fixture = StoresFixtures.make({})
             if (fill)
-                fill(state)
-            for (const name of ["selectStoreApp", "refreshStoreModule", "chooseAccessAccount", "setHuaweiReviewCountries",
-                                "setPlayDeveloperID", "openDashboardPage"])
-                state[name + "Requested"].connect((...args) => root.requests.push([name].concat(args).join("|")))
-            const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: features })
+                fill(fixture)
+            fixture.called.connect(text => root.requests.push(text))
+            const sheet = createTemporaryObject(sheetComponent, root, { module: module, fixture: fixture })
             verify(sheet)
             verify(sheet.section, module + " has its section")
             waitForRendering(sheet)
@@ -78,17 +118,17 @@ Rectangle {
             verify(!child(sheet, "refreshButton").enabled)
             compare(child(sheet, "manageButton").text, data.manage)
             mouseClick(child(sheet, "manageButton"))
-            compare(root.requests, ["openDashboardPage|Integrations"])
+            compare(root.requests, ["dashboard Integrations"])
         }
 
         function test_summaryWithApps() {
-            const sheet = makeSheet("firebaseDistribution", state => {
-                StoreFixtures.set(state, "fbAccounts", [{ id: root.teamA, name: "Main", projectID: "p" },
-                                                        { id: root.teamB, name: "Side", projectID: "q" }])
-                state.selectedFBAccountID = root.teamB
-                StoreFixtures.set(state, "fbApps", [{ id: "1:a", name: "Deck", platform: "Android" },
-                                                    { id: "1:i", name: "Deck", platform: "iOS" }])
-                state.fbStatus = "Updated 09:00"
+            const sheet = makeSheet("firebaseDistribution", fixture => {
+                StoreFixtures.set(fixture.state, "fbAccounts", [{ id: root.teamA, name: "Main", projectID: "p" },
+                                                                { id: root.teamB, name: "Side", projectID: "q" }])
+                StoreFixtures.select(fixture.state, "fb", root.teamB)
+                StoreFixtures.set(fixture.state, "fbApps", [{ id: "1:a", name: "Deck", platform: "Android" },
+                                                            { id: "1:i", name: "Deck", platform: "iOS" }])
+                fixture.assign("fbStatus", "Updated 09:00")
             })
             compare(child(sheet, "countRow").value, "2")
             compare(child(sheet, "selectedRow").value, "Side")
@@ -97,27 +137,33 @@ Rectangle {
             compare(picker.titles, ["Deck \u00B7 Android", "Deck \u00B7 iOS"])
             compare(picker.selection, "1:a", "no stored choice: the first app")
             picker.picked("1:i")
+            compare(sheet.fixture.stored("fbSelectedApp"), "1:i")
+            // The pick refreshes the card; wait for that before the button's own refresh.
+            tryVerify(() => root.requests.indexOf("refreshFirebaseDistribution") >= 0)
+            sheet.fixture.assign("fbStatus", "Updated 09:00")
+            root.requests = []
             compare(child(sheet, "statusRow").value, "Updated 09:00")
             const refresh = child(sheet, "refreshButton")
             compare(refresh.text, "Refresh now")
+            sheet.fixture.assign("fbBusy", false)
             mouseClick(refresh)
-            compare(root.requests, ["selectStoreApp|fb|1:i", "refreshStoreModule|firebaseDistribution"])
-            sheet.features.storeEditor.fbBusy = true
+            tryCompare(root, "requests", ["refreshFirebaseDistribution"])
+            sheet.fixture.assign("fbBusy", true)
             compare(refresh.text, "Refreshing\u2026")
             verify(!refresh.enabled)
         }
 
         function test_sourcesAndBusy() {
-            const sheet = makeSheet("releaseControl", state => {
-                StoreFixtures.set(state, "gpApps", [{ id: "com.example.app", title: "Example" }])
-                StoreFixtures.setStoreOps(state, { reviewsBusy: true })
+            const sheet = makeSheet("releaseControl", fixture => {
+                StoreFixtures.set(fixture.state, "gpApps", [{ id: "com.example.app", title: "Example" }])
+                StoreFixtures.setStoreOps(fixture.state, { reviewsBusy: true })
             })
             compare(child(sheet, "source_App Store").value, "Not connected")
             compare(child(sheet, "source_Google Play").value, "Example")
             // Only the reviews are busy: this section's button follows its own module.
             verify(child(sheet, "refreshButton").enabled)
             mouseClick(child(sheet, "refreshButton"))
-            compare(root.requests, ["refreshStoreModule|releaseControl"])
+            tryCompare(root, "requests", ["refreshReleaseControl"])
         }
 
         function test_countriesCommitOnReturnAndClose() {
@@ -125,44 +171,46 @@ Rectangle {
             const field = child(sheet, "countriesField")
             typeInto(field, "my sg")
             keyClick(Qt.Key_Return)
-            compare(root.requests, ["setHuaweiReviewCountries|my sg"])
+            compare(sheet.fixture.stored("hwReviewCountries"), "MY,SG")
+            const fixture = sheet.fixture
             // Closing commits what is typed, without Return.
             typeInto(field, ";de")
             sheet.destroy()
             wait(0)
-            compare(root.requests[root.requests.length - 1], "setHuaweiReviewCountries|;de")
+            compare(fixture.stored("hwReviewCountries"), "MY,SG,DE")
         }
 
         function test_accessSection() {
-            const sheet = makeSheet("storeAccess", state => {
-                StoreFixtures.set(state, "ascAccounts", [{ id: root.teamA, name: "Admin", issuerID: "i", keyID: "k" }])
-                StoreFixtures.setStoreOps(state, { playDeveloperID: "123", accessStatus: "Needs an Admin key" })
+            const sheet = makeSheet("storeAccess", fixture => {
+                StoreFixtures.set(fixture.state, "ascAccounts", [{ id: root.teamA, name: "Admin", issuerID: "i", keyID: "k" }])
+                StoreFixtures.setStoreOps(fixture.state, { playDeveloperID: "123", accessStatus: "Needs an Admin key" })
             })
             verify(!child(sheet, "sourcesBox").visible)
+            compare(child(sheet, "statusRow").value, "Needs an Admin key")
             const asc = child(sheet, "ascAccessPicker")
             compare(asc.titles, ["Same as the App Store card", "Admin"])
             compare(asc.selection, "")
             compare(child(sheet, "gpAccessPicker").titles, ["Same as the Play Console card"])
             asc.picked(root.teamA)
+            compare(sheet.fixture.stored("accessASCAccount"), root.teamA)
             asc.picked("")
+            compare(sheet.fixture.stored("accessASCAccount"), undefined)
             const field = child(sheet, "developerIDField")
             compare(field.text, "123")
             typeInto(field, "4")
             keyClick(Qt.Key_Return)
-            compare(child(sheet, "statusRow").value, "Needs an Admin key")
-            compare(root.requests, ["chooseAccessAccount|asc|" + root.teamA, "chooseAccessAccount|asc|",
-                                    "setPlayDeveloperID|1234"])
+            compare(sheet.fixture.stored("playDeveloperID"), "1234")
         }
 
         function test_pictures() {
             const fills = {
-                googlePlay: state => {
-                    StoreFixtures.set(state, "gpAccounts", [{ id: root.teamA, name: "Play team", packageNames: ["com.example.app"] }])
-                    StoreFixtures.set(state, "gpApps", [{ id: "com.example.app", title: "Example" }])
-                    state.gpStatus = "Updated 09:00"
+                googlePlay: fixture => {
+                    StoreFixtures.set(fixture.state, "gpAccounts", [{ id: root.teamA, name: "Play team", packageNames: ["com.example.app"] }])
+                    StoreFixtures.set(fixture.state, "gpApps", [{ id: "com.example.app", title: "Example" }])
+                    fixture.assign("gpStatus", "Updated 09:00")
                 },
-                storeReviews: state => StoreFixtures.setStoreOps(state, { reviewsStatus: "Some stores couldn't refresh." }),
-                storeAccess: state => StoreFixtures.setStoreOps(state, { playDeveloperID: "1234567" })
+                storeReviews: fixture => StoreFixtures.setStoreOps(fixture.state, { reviewsStatus: "Some stores couldn't refresh." }),
+                storeAccess: fixture => StoreFixtures.setStoreOps(fixture.state, { playDeveloperID: "1234567" })
             }
             for (const module of ["appstore", "googlePlay", "storeReviews", "storeAccess"]) {
                 const sheet = makeSheet(module, fills[module])

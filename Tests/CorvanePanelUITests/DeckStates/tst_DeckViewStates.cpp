@@ -88,10 +88,10 @@ void putIntegrations(AppModel &model, DeckViewState viewState)
     if (!loading)
         m3u.error = failureSentence;
     model.setM3u(m3u);
-    StoreOpsState ops = model.storeOps();
+    StoreOpsState ops = model.stores()->state()->storeOps();
     ops.reviewsBusy = ops.releaseBusy = ops.vitalsBusy = loading;
     ops.reviewsStatus = ops.releaseStatus = ops.vitalsStatus = ops.accessStatus = sentence;
-    model.setStoreOps(ops);
+    model.stores()->state()->setStoreOps(ops);
 }
 
 QString stateName(DeckViewState state)

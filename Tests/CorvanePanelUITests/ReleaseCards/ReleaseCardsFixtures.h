@@ -1,9 +1,9 @@
 #pragma once
 
-// Sets what QML cannot make on a release control card's state: the connected team, the Play
-// rollout and the phased release, and the busy, changing and stale flags with the sentence.
-#include "CorvaneCore/State/Features/ReleaseControlCardState.h"
-#include "CorvaneCore/State/Features/StoreVitalsCardState.h"
+// Sets what QML cannot make on the stores state for the release control and vitals cards: the
+// connected team, the Play rollout and the phased release, and the busy, changing and stale
+// flags with the sentence; the vitals and testers' feedback.
+#include "CorvaneFeatures/Stores/StoresState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QVariantMap>
@@ -17,10 +17,9 @@ public:
 
     /// `spec`: connected, play ("inProgress", "halted", … or absent), share (absent: none),
     /// phased ("active", "paused", … or absent), day, busy, mutating, stale, updated, status.
-    Q_INVOKABLE static void release(QObject *target, const QVariantMap &spec)
+    Q_INVOKABLE static void release(StoresState *state, const QVariantMap &spec)
     {
         using namespace Qt::StringLiterals;
-        auto *state = qobject_cast<ReleaseControlCardState *>(target);
         if (!state)
             return;
         state->setGpAccounts(spec.value(u"connected"_s, true).toBool()
@@ -54,10 +53,9 @@ public:
 
     /// `spec`: connected, crash and anr (absent: no Play vitals), testFlight and firebase as
     /// [crashes, notes, comment] (absent: none), busy, stale.
-    Q_INVOKABLE static void vitals(QObject *target, const QVariantMap &spec)
+    Q_INVOKABLE static void vitals(StoresState *state, const QVariantMap &spec)
     {
         using namespace Qt::StringLiterals;
-        auto *state = qobject_cast<StoreVitalsCardState *>(target);
         if (!state)
             return;
         state->setFbAccounts(spec.value(u"connected"_s, true).toBool()

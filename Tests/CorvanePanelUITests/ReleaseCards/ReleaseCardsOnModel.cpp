@@ -70,9 +70,9 @@ private slots:
             return std::nullopt;
         };
         AppModel &model = store.model();
-        StoreOpsState shown = model.storeOps();
+        StoreOpsState shown = model.stores()->state()->storeOps();
         shown.playRollout = releaseOnModelRollout(0.1);
-        model.setStoreOps(shown);
+        model.stores()->state()->setStoreOps(shown);
 
         QQmlEngine engine;
         std::unique_ptr<QQuickItem> cell = DeckCellOnModel::makeCell(engine, model, u"releaseControl"_s);
@@ -89,27 +89,27 @@ private slots:
         QVERIFY(card->property("asking").toBool());
         QCOMPARE(card->property("pending").value<ReleaseControlQuestion>().title, u"Increase rollout to 20%?"_s);
         if (movedTo > 0) {
-            StoreOpsState refreshed = model.storeOps();
+            StoreOpsState refreshed = model.stores()->state()->storeOps();
             refreshed.playRollout = releaseOnModelRollout(movedTo);
-            model.setStoreOps(refreshed);
+            model.stores()->state()->setStoreOps(refreshed);
         }
         QVERIFY(store.targets().isEmpty());
         QVERIFY(QMetaObject::invokeMethod(card, "confirm"));
         QTRY_VERIFY(store.targets().contains(u"GET "_s + releaseOnModelPlay + u"/edits/e1/tracks/production"_s));
-        QTRY_VERIFY(!model.storeOps().releaseMutating);
+        QTRY_VERIFY(!model.stores()->state()->storeOps().releaseMutating);
         QCOMPARE(store.targets().contains(u"PUT "_s + releaseOnModelPlay + u"/edits/e1/tracks/production"_s), sent);
         if (!sentence.isEmpty())
-            QCOMPARE(model.storeOps().releaseStatus, sentence);
+            QCOMPARE(model.stores()->state()->storeOps().releaseStatus, sentence);
     }
 
     void vitalsCardShowsTheModelsRates()
     {
         StoreModel store([](FakeAppModelFactory &factory) { StoreModel::addFirebaseProject(factory); });
         AppModel &model = store.model();
-        StoreOpsState ops = model.storeOps();
+        StoreOpsState ops = model.stores()->state()->storeOps();
         ops.playVitals = PlayVitals{0.0109, 0.002, std::nullopt};
         ops.firebaseFeedback = BetaFeedback{0, 3, std::nullopt, std::nullopt};
-        model.setStoreOps(ops);
+        model.stores()->state()->setStoreOps(ops);
 
         QQmlEngine engine;
         std::unique_ptr<QQuickItem> cell = DeckCellOnModel::makeCell(engine, model, u"storeVitals"_s);

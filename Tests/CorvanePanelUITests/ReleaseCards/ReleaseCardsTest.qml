@@ -2,10 +2,11 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The release control card over states made here: its content by state, the rows' pills and
-// menus, and the confirmation that alone hands a change to the model; with a screenshot of each.
+// The release control card over stores features made here: its content by state, the rows'
+// pills and menus, and the confirmation that alone hands a change to the feature; with a
+// screenshot of each.
 Item {
     id: root
 
@@ -15,24 +16,8 @@ Item {
 
     property var calls: []
 
-    Component {
-        id: releaseState
-        ReleaseControlCardState {
-            onChangeShownReleaseRequested: (shown, change, fraction) => root.calls.push(change + ":" + fraction)
-            onRefreshReleaseControlRequested: root.calls.push("refresh")
-            onOpenDashboardPageRequested: section => root.calls.push("open:" + section)
-        }
-    }
     Component { id: releaseCard; ReleaseControlCard { accent: "dodgerblue" } }
     Component { id: frameComponent; Rectangle { color: "black"; width: 238; height: 150 } }
-    Component {
-        id: vitalsState
-        StoreVitalsCardState {
-            onOpenWebPageRequested: text => root.calls.push("web:" + text)
-            onOpenModuleSettingsRequested: module => root.calls.push("settings:" + module)
-            onRefreshStoreVitalsRequested: root.calls.push("refresh")
-        }
-    }
     Component { id: vitalsCard; StoreVitalsCard { accent: "mediumpurple" } }
     Component { id: sizedFrame; Rectangle { color: "black" } }
 
@@ -62,11 +47,12 @@ Item {
 
         function makeCard(spec) {
             const frame = createTemporaryObject(frameComponent, root)
-            const state = createTemporaryObject(releaseState, root)
-            releaseFixtures.release(state, spec)
-            const card = releaseCard.createObject(frame, { releaseControlCard: state })
+            const stores = StoresFixtures.make({})
+            stores.called.connect(text => root.calls.push(text))
+            releaseFixtures.release(stores.state, spec)
+            const card = releaseCard.createObject(frame, { stores: stores.feature })
             card.anchors.fill = frame
-            return { frame: frame, card: card, state: state }
+            return { frame: frame, card: card, state: stores.state }
         }
 
         function shoot(frame, file) {
@@ -109,7 +95,7 @@ Item {
         function test_setUpOpensIntegrations() {
             const made = makeCard({ connected: false })
             mouseClick(visualChild(made.card, "promptButton"))
-            compare(root.calls, ["open:Integrations"])
+            compare(root.calls, ["dashboard Integrations"])
         }
 
         function test_rowsShowTheRollouts() {
@@ -131,13 +117,13 @@ Item {
         function test_confirmation_data() {
             return [
                 { tag: "raise confirmed", spec: { play: "inProgress", share: 0.05 }, row: "rolloutRow_play", confirm: true,
-                  title: "Increase rollout to 10%?", button: "Increase to 10%", calls: ["raise:0.1"] },
+                  title: "Increase rollout to 10%?", button: "Increase to 10%", calls: "changePlayRollout" },
                 { tag: "raise cancelled", spec: { play: "inProgress", share: 0.05 }, row: "rolloutRow_play", confirm: false,
-                  title: "Increase rollout to 10%?", button: "Increase to 10%", calls: [] },
+                  title: "Increase rollout to 10%?", button: "Increase to 10%", calls: "" },
                 { tag: "resume halted", spec: { play: "halted", share: 0.2 }, row: "rolloutRow_play", confirm: true,
-                  title: "Resume rollout?", button: "Resume rollout", calls: ["resume:0"] },
+                  title: "Resume rollout?", button: "Resume rollout", calls: "changePlayRollout" },
                 { tag: "pause phased", spec: { phased: "ACTIVE", day: 3 }, row: "rolloutRow_appStore", confirm: true,
-                  title: "Pause the phased release?", button: "Pause", calls: ["pause:0"] },
+                  title: "Pause the phased release?", button: "Pause", calls: "setPhasedRelease" },
             ]
         }
 
@@ -156,7 +142,12 @@ Item {
             shoot(made.frame, "release-question-" + data.tag.replace(/ /g, "-"))
             mouseClick(button)
             tryCompare(made.card, "asking", false)
-            compare(root.calls, data.calls)
+            // A confirmed change reaches the feature, which applies it to the release shown.
+            if (data.calls === "")
+                compare(root.calls, [])
+            else
+                tryVerify(() => root.calls.indexOf(data.calls) >= 0, 5000, root.calls.join(", "))
+            compare(root.calls.indexOf("changeShownRelease") >= 0, data.calls !== "")
         }
 
         // The actions menu lists the row's entries in order, dividers included, and an entry
@@ -199,7 +190,8 @@ Item {
             compare(made.card.pending.title, "Halt this rollout?")
             verify(made.card.pending.destructive)
             made.card.confirm()
-            compare(root.calls, ["halt:0"])
+            compare(root.calls[0], "changeShownRelease")
+            tryVerify(() => root.calls.indexOf("changePlayRollout") >= 0)
         }
 
         // While a change is applied neither row reacts and the footer says so; afterwards the
@@ -239,11 +231,12 @@ Item {
 
         function makeCard(spec, width, height) {
             const frame = createTemporaryObject(sizedFrame, root, { width: width, height: height })
-            const state = createTemporaryObject(vitalsState, root)
-            releaseFixtures.vitals(state, spec)
-            const card = vitalsCard.createObject(frame, { storeVitalsCard: state })
+            const stores = StoresFixtures.make({})
+            stores.called.connect(text => root.calls.push(text))
+            releaseFixtures.vitals(stores.state, spec)
+            const card = vitalsCard.createObject(frame, { stores: stores.feature })
             card.anchors.fill = frame
-            return { frame: frame, card: card, state: state }
+            return { frame: frame, card: card, state: stores.state }
         }
 
         function shoot(frame, file) {
@@ -300,7 +293,7 @@ Item {
         function test_settingsWhenNothingYet() {
             const made = makeCard({}, 238, 113)
             mouseClick(visualChild(visualChild(made.card, "vitalsEmpty"), "promptButton"))
-            compare(root.calls, ["settings:storeVitals"])
+            compare(root.calls, ["settings storeVitals"])
         }
 
         // The tall layout's tiles: rates, status, gauge fill against the mark, and the rows' counts.
@@ -320,8 +313,8 @@ Item {
             waitForRendering(made.frame)
             mouseClick(visualChild(tall, "playButton"))
             mouseClick(visualChild(tall, "firebaseRow"))
-            compare(root.calls, ["web:https://play.google.com/console",
-                                 "web:https://console.firebase.google.com/project/proj-1/appdistribution"])
+            compare(root.calls, ["web https://play.google.com/console",
+                                 "web https://console.firebase.google.com/project/proj-1/appdistribution"])
         }
 
         // Each feedback row stays on its line inside the card: where the row is narrow the

@@ -1,6 +1,8 @@
 #include "CorvanePanelUI/Cards/Stores/ReleaseControlCardLogic.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "StoresFeatureFixture.h"
+
+#include "AsyncTestSupport.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -11,10 +13,11 @@ namespace ReleaseControlCardLogicTest {
 
 namespace {
 
-ReleaseControlCardState *releaseLogicState(QObject *parent, std::optional<PlayRollout> rollout,
-                                           std::optional<ASCPhasedRelease> phased, bool connected = true)
+/// The state of a stores feature fixture made as a child of `parent`, holding the release shown.
+StoresState *releaseLogicState(QObject *parent, std::optional<PlayRollout> rollout,
+                               std::optional<ASCPhasedRelease> phased, bool connected = true)
 {
-    auto *state = new ReleaseControlCardState(parent);
+    StoresState *state = (new StoresFeatureFixture({}, parent))->state();
     if (connected)
         state->setGpAccounts({GooglePlayAccount{QUuid::createUuid(), u"Play"_s, {u"com.example.app"_s}}});
     StoreOpsState ops;
@@ -270,16 +273,18 @@ void tst_ReleaseControlCardLogic::question()
     // The same question asked twice is two questions.
     QVERIFY(first.id != ReleaseControlCardLogic::action(state, change, fraction).id);
 
-    // Only a confirmed question reaches the model, with the release it was asked about.
-    QSignalSpy sent(state, &ReleaseControlCardState::changeShownReleaseRequested);
-    ReleaseControlCardLogic::perform(state, first);
-    QCOMPARE(sent.size(), 1);
+    // Only a confirmed question reaches the feature, with the release it was asked about: the
+    // feature applies it to the release it holds, which is the one shown.
+    auto *fixture = owner.findChild<StoresFeatureFixture *>();
+    QVERIFY(fixture);
+    QSignalSpy sent(fixture, &StoresFeatureFixture::called);
+    ReleaseControlCardLogic::perform(fixture->feature(), first);
     const bool play = !change.contains(u"Phased"_s) && change != "pause"_L1;
-    QCOMPARE(sent.constFirst().at(0).toString(),
-             play ? AppModel::shownReleaseKey(state->storeOps().playRollout)
-                  : AppModel::shownReleaseKey(state->storeOps().phasedRelease));
-    QCOMPARE(sent.constFirst().at(1).toString(), change);
-    QCOMPARE(sent.constFirst().at(2).toDouble(), fraction);
+    QVERIFY(!sent.isEmpty());
+    QCOMPARE(sent.constFirst().constFirst().toString(), u"changeShownRelease"_s);
+    QTRY_VERIFY(std::any_of(sent.cbegin(), sent.cend(), [&](const QList<QVariant> &call) {
+        return call.constFirst().toString() == (play ? u"changePlayRollout"_s : u"setPhasedRelease"_s);
+    }));
 }
 
 void tst_ReleaseControlCardLogic::nothingToAskAbout_data()
@@ -300,9 +305,12 @@ void tst_ReleaseControlCardLogic::nothingToAskAbout()
                        : releaseLogicState(&owner, std::nullopt, releaseLogicPhased(ASCPhasedReleaseState::active, 2));
     const ReleaseControlQuestion question = ReleaseControlCardLogic::action(state, change, 0);
     QCOMPARE(question, ReleaseControlQuestion());
-    // Handing back an empty question sends nothing to the model.
-    QSignalSpy sent(state, &ReleaseControlCardState::changeShownReleaseRequested);
-    ReleaseControlCardLogic::perform(state, question);
+    // Handing back an empty question sends nothing to the feature.
+    auto *fixture = owner.findChild<StoresFeatureFixture *>();
+    QVERIFY(fixture);
+    QSignalSpy sent(fixture, &StoresFeatureFixture::called);
+    ReleaseControlCardLogic::perform(fixture->feature(), question);
+    AsyncTestSupport::settle();
     QCOMPARE(sent.size(), 0);
 }
 

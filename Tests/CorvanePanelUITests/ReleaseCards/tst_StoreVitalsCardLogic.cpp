@@ -1,4 +1,5 @@
 #include "CorvanePanelUI/Cards/Stores/StoreVitalsCardLogic.h"
+#include "CorvaneFeatures/Stores/StoresState.h"
 
 #include <QtCore/QLocale>
 #include <QtTest/QTest>
@@ -110,7 +111,7 @@ void tst_StoreVitalsCardLogic::content()
     QFETCH(bool, busy);
     QFETCH(QString, content);
     QFETCH(QString, crashStatus);
-    StoreVitalsCardState state;
+    StoresState state;
     if (connected)
         state.setFbAccounts({FirebaseAccount::make(u"Project"_s, u"proj-1"_s)});
     StoreOpsState ops;
@@ -152,7 +153,7 @@ void tst_StoreVitalsCardLogic::feedback()
     QFETCH(bool, testFlight);
     QFETCH(bool, firebase);
     QFETCH(QStringList, sources);
-    StoreVitalsCardState state;
+    StoresState state;
     state.setFbAccounts({FirebaseAccount::make(u"Project"_s, u"proj-1"_s)});
     StoreOpsState ops;
     ops.playVitals = PlayVitals{std::nullopt, std::nullopt, std::nullopt};
@@ -217,7 +218,7 @@ void tst_StoreVitalsCardLogic::consoles()
     QFETCH(QString, play);
     QFETCH(QString, testFlight);
     QFETCH(QString, firebase);
-    StoreVitalsCardState state;
+    StoresState state;
     StoreOpsState ops;
     ops.playDeveloperID = developer;
     state.setStoreOps(ops);

@@ -2,10 +2,10 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
 // The access card with its roster and add-tester popovers, and the reviews card with its
-// composer, over states made here; each view's states rendered and checked for a picture.
+// composer, over stores features made here; each view's states rendered and checked for a picture.
 Item {
     id: root
 
@@ -14,21 +14,9 @@ Item {
 
     property var calls: []
 
-    Component { id: accessState; StoreAccessCardState {
-        onOpenDashboardPageRequested: section => root.calls.push("dashboard:" + section)
-        onOpenModuleSettingsRequested: module => root.calls.push("settings:" + module)
-        onRefreshStoreModuleRequested: module => root.calls.push("refresh:" + module)
-        onRememberBetaGroupRequested: id => root.calls.push("remember:" + id)
-        onInviteTestFlightTesterRequested: (request, email, first, last, group) =>
-            root.calls.push(["invite", request, email, first, last, group].join("|")) } }
-    Component { id: reviewsState; StoreReviewsCardState {
-        onOpenDashboardPageRequested: section => root.calls.push("dashboard:" + section)
-        onRefreshStoreModuleRequested: module => root.calls.push("refresh:" + module) } }
     Component { id: accessCard; StoreAccessCard { accent: "mediumpurple" } }
     Component { id: reviewsCard; StoreReviewsCard { accent: "gold" } }
     Component { id: frameComponent; Rectangle { color: "black"; x: 90; y: 10; width: 238; height: 113 } }
-
-    SignalSpy { id: replySpy; signalName: "sendReviewReplyRequested" }
 
     TestCase {
         name: "StoreAccessCards"
@@ -55,17 +43,16 @@ Item {
         }
 
         // The card fills a deck cell's inside, as the chrome leaves it.
-        function makeCard(stateComponent, cardComponent, accessor, fixture) {
+        function makeCard(kind, cardComponent, fixture) {
             const frame = createTemporaryObject(frameComponent, root)
-            const state = createTemporaryObject(stateComponent, root)
+            const stores = StoresFixtures.make({})
+            stores.called.connect(text => root.calls.push(text))
             if (fixture !== "")
-                storeAccessFixtures.fill(state, fixture)
-            const props = {}
-            props[accessor] = state
-            const card = cardComponent.createObject(frame, props)
+                storeAccessFixtures.fill(stores.state, kind, fixture)
+            const card = cardComponent.createObject(frame, { stores: stores.feature })
             card.anchors.fill = frame
             card.anchors.margins = 10
-            return { frame: frame, card: card, state: state }
+            return { frame: frame, card: card, fixture: stores }
         }
 
         // Fails on a blank, black or mis-sized picture of the item alone; saves it when asked.
@@ -97,7 +84,7 @@ Item {
         }
 
         function test_accessCard(data) {
-            const made = makeCard(accessState, accessCard, "storeAccessCard", data.fixture)
+            const made = makeCard("access", accessCard, data.fixture)
             const card = made.card
             compare(visualChild(card, "headerTitle").text, "ACCESS")
             compare(visualChild(card, "accessSetup") !== null, data.setup === true)
@@ -117,16 +104,16 @@ Item {
             shoot(made.frame, 238, 113, "access-" + data.tag.replace(/ /g, "-"))
             if (data.setup) {
                 mouseClick(visualChild(card, "promptButton"))
-                compare(root.calls, ["dashboard:Integrations"])
+                compare(root.calls, ["dashboard Integrations"])
             }
         }
 
         function test_lineOpensRosterOrSettings() {
-            const made = makeCard(accessState, accessCard, "storeAccessCard", "problem")
+            const made = makeCard("access", accessCard, "problem")
             waitForRendering(made.card)
             // Google Play has no roster: its line opens the module's settings.
             mouseClick(visualChild(made.card, "accessLine1"))
-            compare(root.calls, ["settings:storeAccess"])
+            compare(root.calls, ["settings storeAccess"])
             mouseClick(visualChild(made.card, "accessLine0"))
             const roster = made.card.rosterPopover
             tryVerify(() => roster.opened)
@@ -134,7 +121,7 @@ Item {
         }
 
         function test_roster() {
-            const made = makeCard(accessState, accessCard, "storeAccessCard", "lines")
+            const made = makeCard("access", accessCard, "lines")
             made.card.openRoster("")
             const popover = made.card.rosterPopover
             tryVerify(() => popover.opened)
@@ -167,7 +154,7 @@ Item {
         }
 
         function test_addTester() {
-            const made = makeCard(accessState, accessCard, "storeAccessCard", "lines")
+            const made = makeCard("access", accessCard, "lines")
             mouseClick(visualChild(made.card, "addTesterButton"))
             const popover = made.card.addTesterPopover
             tryVerify(() => popover.opened)
@@ -193,19 +180,16 @@ Item {
             keyClick("o")
             verify(visualChild(form, "testerSend").enabled)
             mouseClick(visualChild(form, "testerSend"))
-            compare(root.calls.length, 2)
-            compare(root.calls[0], "remember:g1")
-            const invite = root.calls[1].split("|")
-            compare(invite.slice(2), ["ann@example.co", "", "", "g1"])
-            compare(visualChild(form, "testerSendTitle").text, "Sending…")
-            verify(!visualChild(form, "testerFields").enabled)
-
-            made.state.storeTesterInvite = invite[1] + ":sent"
-            compare(visualChild(form, "testerResultText").text,
-                    "Invited ann@example.co. Apple emails them a TestFlight invite.")
-            compare(email.text, "")
+            // The group is remembered and the invitation sent; the team has no key here, so App
+            // Store Connect is never reached and the form says the send failed.
+            compare(made.fixture.stored("lastBetaGroupID"), "g1")
+            tryVerify(() => root.calls.indexOf("addTestFlightTester") >= 0)
+            tryCompare(visualChild(form, "testerResultText"), "text",
+                       "Couldn't add the tester. Check the key has the Admin or App Manager role, then try again.")
+            compare(email.text, "ann@example.co")
             compare(visualChild(form, "testerSendTitle").text, "Send invite")
-            shoot(form, 320, 0, "tester-sent")
+            verify(visualChild(form, "testerFields").enabled)
+            shoot(form, 320, 0, "tester-failed")
         }
 
         function test_reviewsCard_data() {
@@ -224,7 +208,7 @@ Item {
         }
 
         function test_reviewsCard(data) {
-            const made = makeCard(reviewsState, reviewsCard, "storeReviewsCard", data.fixture)
+            const made = makeCard("reviews", reviewsCard, data.fixture)
             const card = made.card
             compare(visualChild(card, "headerTitle").text, "REVIEWS")
             verify(visualChild(card, data.block))
@@ -243,7 +227,7 @@ Item {
         }
 
         function test_pagerAndFilter() {
-            const made = makeCard(reviewsState, reviewsCard, "storeReviewsCard", "reviews")
+            const made = makeCard("reviews", reviewsCard, "reviews")
             const card = made.card
             compare(visualChild(card, "reviewsFilterCount").text, "2")
             mouseClick(visualChild(card, "previousReview"))
@@ -265,10 +249,8 @@ Item {
         }
 
         function test_composer() {
-            const made = makeCard(reviewsState, reviewsCard, "storeReviewsCard", "reviews")
+            const made = makeCard("reviews", reviewsCard, "reviews")
             const card = made.card
-            replySpy.target = made.state
-            replySpy.clear()
             mouseClick(visualChild(card, "replyPill"))
             const popover = card.replyPopover
             tryVerify(() => popover.opened)
@@ -303,17 +285,15 @@ Item {
             visualChild(reopened, "replyEditor").text = "Thanks, fixed in 2.1!\n"
             tryVerify(() => visualChild(reopened, "replyEditor").activeFocus)
             keyClick(Qt.Key_Return, Qt.ControlModifier)
-            compare(replySpy.count, 1)
-            compare(replySpy.signalArguments[0][2], "Thanks, fixed in 2.1!")
-            compare(visualChild(reopened, "replySendTitle").text, "Sending…")
-            made.state.storeReplyOutcome = replySpy.signalArguments[0][0] + ":failed"
-            verify(visualChild(reopened, "replyFailed"))
+            // Sent with the selected Play account, which has no key here: the reply fails.
+            tryVerify(() => root.calls.indexOf("replyToReview") >= 0)
+            tryVerify(() => visualChild(reopened, "replyFailed") !== null)
             verify(popover.opened)
             shoot(reopened, 320, 0, "composer-failed")
         }
 
         function test_composerReadOnly() {
-            const made = makeCard(reviewsState, reviewsCard, "storeReviewsCard", "replied")
+            const made = makeCard("reviews", reviewsCard, "replied")
             mouseClick(visualChild(made.card, "reviewButton"))
             const popover = made.card.replyPopover
             tryVerify(() => popover.opened)

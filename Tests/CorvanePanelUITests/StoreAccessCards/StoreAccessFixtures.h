@@ -1,9 +1,8 @@
 #pragma once
 
-// Fills the access and reviews cards' states with what QML cannot make: rosters, problems,
-// beta groups and reviews, by the name of a case.
-#include "CorvaneCore/State/Features/StoreAccessCardState.h"
-#include "CorvaneCore/State/Features/StoreReviewsCardState.h"
+// Fills a stores state with what QML cannot make for the access and reviews cards: rosters,
+// problems, beta groups and reviews, by the card and the name of a case.
+#include "CorvaneFeatures/Stores/StoresState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QTemporaryDir>
@@ -42,13 +41,13 @@ public:
                 {QStringLiteral("bright"), bright}};
     }
 
-    /// Access cases: "lines" (an App Store roster and a Google Play problem), "loading",
-    /// "groupsOnly" (beta groups, nothing connected). Reviews cases: "reviews" (three, the
-    /// second answered), "one", "replied", "loading", "failed".
-    Q_INVOKABLE static void fill(QObject *target, const QString &name)
+    /// Access cases (`card` "access"): "lines" (an App Store roster and a Google Play problem),
+    /// "loading", "groupsOnly" (beta groups, nothing connected). Reviews cases (`card`
+    /// "reviews"): "reviews" (three, the second answered), "one", "replied", "loading", "failed".
+    Q_INVOKABLE static void fill(StoresState *state, const QString &card, const QString &name)
     {
         using namespace Qt::StringLiterals;
-        if (auto *state = qobject_cast<StoreAccessCardState *>(target)) {
+        if (card == u"access"_s) {
             StoreOpsState ops;
             if (name != u"groupsOnly"_s) {
                 state->setAscAccounts({ASCAccount::make(u"Main"_s, u"i"_s, u"k"_s)});
@@ -78,7 +77,7 @@ public:
                 ops.betaGroups = {BetaGroup{u"g1"_s, u"Friends"_s, false}};
             }
             state->setStoreOps(ops);
-        } else if (auto *state = qobject_cast<StoreReviewsCardState *>(target)) {
+        } else if (card == u"reviews"_s) {
             StoreOpsState ops;
             state->setGpAccounts({GooglePlayAccount::make(u"Play"_s, {})});
             const QDateTime now = QDateTime::currentDateTimeUtc();

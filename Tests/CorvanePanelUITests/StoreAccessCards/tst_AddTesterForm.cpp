@@ -1,9 +1,8 @@
-// The add-tester form on the real model with its App Store client on a loopback server: the
+// The add-tester form on the stores feature with its App Store client on a loopback server: the
 // group it preselects from "lastBetaGroupID", when the address counts as edited, and the send
 // from idle through sending to a result.
-#include "StoreModelFixture.h"
+#include "StoresFeatureHarness.h"
 
-#include "CorvaneCore/State/Features/FeatureStates.h"
 #include "CorvanePanelUI/Cards/Stores/AddTesterLogic.h"
 
 #include <QtTest/QSignalSpy>
@@ -18,22 +17,22 @@ namespace {
 const QList<BetaGroup> testerFormGroups{BetaGroup{u"g1"_s, u"Friends"_s, false}, BetaGroup{u"g2"_s, u"Press"_s, false}};
 
 /// A team with its key; the group used last, when given, in the settings.
-StoreModel testerFormModel(const std::optional<QString> &remembered = {})
+StoresHarness testerFormModel(const std::optional<QString> &remembered = {})
 {
-    return StoreModel([remembered](FakeAppModelFactory &factory) {
-        StoreModel::addTeams(factory, {storeFixtureTeam(storeTeamA, u"KEYA"_s)});
+    return StoresHarness([remembered](StoreSetUp &factory) {
+        StoresHarness::addTeams(factory, {storeFixtureTeam(storeTeamA, u"KEYA"_s)});
         if (remembered)
             factory.defaults().set(u"lastBetaGroupID"_s, *remembered);
     });
 }
 
 /// The beta groups of the team's app, as a team-access refresh leaves them.
-void testerFormGroupsOn(StoreModel &store, const QList<BetaGroup> &groups)
+void testerFormGroupsOn(StoresHarness &store, const QList<BetaGroup> &groups)
 {
-    StoreOpsState ops = store.model().storeOps();
+    StoreOpsState ops = store.state().storeOps();
     ops.betaGroups = groups;
     ops.betaAppName = u"Alpha"_s;
-    store.model().setStoreOps(ops);
+    store.state().setStoreOps(ops);
 }
 
 } // namespace
@@ -60,10 +59,10 @@ private slots:
     {
         QFETCH(QList<BetaGroup>, groups);
         QFETCH(std::optional<QString>, remembered);
-        StoreModel store = testerFormModel(remembered);
+        StoresHarness store = testerFormModel(remembered);
         testerFormGroupsOn(store, groups);
         AddTesterLogic form;
-        form.setState(store.model().features()->storeAccessCard());
+        form.setStores(&store.stores());
         QSignalSpy focus(&form, &AddTesterLogic::focusEmail);
         form.begin();
         QTEST(form.groupID(), "chosen");
@@ -71,9 +70,9 @@ private slots:
         form.editEmail(u"new@example.com"_s);
         QCOMPARE(form.canSend(), !groups.isEmpty());
         // Groups that change while the form is open leave the choice alone.
-        StoreOpsState ops = store.model().storeOps();
+        StoreOpsState ops = store.state().storeOps();
         ops.betaGroups = {BetaGroup{u"g9"_s, u"Later"_s, false}};
-        store.model().setStoreOps(ops);
+        store.state().setStoreOps(ops);
         QTEST(form.groupID(), "chosen");
     }
 
@@ -91,10 +90,10 @@ private slots:
     {
         QFETCH(QString, address);
         QFETCH(bool, plausible);
-        StoreModel store = testerFormModel();
+        StoresHarness store = testerFormModel();
         testerFormGroupsOn(store, testerFormGroups);
         AddTesterLogic form;
-        form.setState(store.model().features()->storeAccessCard());
+        form.setStores(&store.stores());
         form.begin();
 
         // Leaving an empty field marks nothing.
@@ -122,11 +121,11 @@ private slots:
     {
         QFETCH(int, status);
         QFETCH(QString, result);
-        StoreModel store = testerFormModel();
+        StoresHarness store = testerFormModel();
         testerFormGroupsOn(store, testerFormGroups);
         store.server.route("POST", u"/v1/betaTesters"_s, LoopbackResponse::json("{}", status));
         AddTesterLogic form;
-        form.setState(store.model().features()->storeAccessCard());
+        form.setStores(&store.stores());
         form.begin();
         form.setGroupID(u"g2"_s);
         form.editEmail(u" ann@example.com "_s);
@@ -138,7 +137,7 @@ private slots:
         QVERIFY(form.sending());
         QVERIFY(!form.canSend());
         // The group is remembered before the outcome is known.
-        QCOMPARE(store.model().lastBetaGroupID(), u"g2"_s);
+        QCOMPARE(store.stores().lastBetaGroupID(), u"g2"_s);
         QTRY_VERIFY(!form.sending());
         QTEST(form.result(), "result");
         QTEST(form.resultText(), "text");
@@ -160,26 +159,26 @@ private slots:
 
         // A new form offers the group used last.
         AddTesterLogic next;
-        next.setState(store.model().features()->storeAccessCard());
+        next.setStores(&store.stores());
         next.begin();
         QCOMPARE(next.groupID(), u"g2"_s);
     }
 
     void anOlderFormsOutcomeStaysThere()
     {
-        StoreModel store = testerFormModel();
+        StoresHarness store = testerFormModel();
         testerFormGroupsOn(store, testerFormGroups);
         store.server.route("POST", u"/v1/betaTesters"_s, LoopbackResponse::json("{}", 201));
         auto first = std::make_unique<AddTesterLogic>();
-        first->setState(store.model().features()->storeAccessCard());
+        first->setStores(&store.stores());
         first->begin();
         first->editEmail(u"ann@example.com"_s);
         first->send();
         first.reset(); // the popover closed while sending
         AddTesterLogic second;
-        second.setState(store.model().features()->storeAccessCard());
+        second.setStores(&store.stores());
         second.begin();
-        QTRY_VERIFY(!store.model().storeTesterInvite().isEmpty());
+        QTRY_VERIFY(!store.state().storeTesterInvite().isEmpty());
         QCOMPARE(second.result(), QString());
         QVERIFY(!second.sending());
     }

@@ -1,6 +1,7 @@
 // The access card's lines and content from the state its view reads, and what a click on a
 // line asks for.
 #include "CorvanePanelUI/Cards/Stores/StoreAccessCardLogic.h"
+#include "StoresFeatureFixture.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -82,14 +83,15 @@ private slots:
         QFETCH(std::optional<TeamRoster>, roster);
         QFETCH(std::optional<QString>, problem);
         QFETCH(StoreAccessLineContent, expected);
-        StoreAccessCardState state;
+        StoresFeatureFixture fixture;
+        StoresState &state = *fixture.state();
         state.setAscAccounts({accessLogicTeam()});
         StoreOpsState ops;
         ops.ascRoster = roster;
         ops.ascAccessProblem = problem;
         state.setStoreOps(ops);
         StoreAccessCardLogic logic;
-        logic.setState(&state);
+        logic.setStores(fixture.feature());
 
         QCOMPARE(logic.content(), u"lines"_s);
         QCOMPARE(logic.lines().size(), 1);
@@ -97,7 +99,7 @@ private slots:
         QCOMPARE(logic.stale(), problem.has_value());
 
         // A click opens the roster only when it has members; otherwise the module's settings.
-        QSignalSpy settings(&state, &StoreAccessCardState::openModuleSettingsRequested);
+        QSignalSpy settings(fixture.feature(), &StoresFeature::moduleSettingsRequested);
         QCOMPARE(logic.activate(u"appStore"_s), expected.opensRoster);
         QCOMPARE(settings.size(), expected.opensRoster ? 0 : 1);
         if (!settings.isEmpty())
@@ -131,7 +133,8 @@ private slots:
         QFETCH(bool, busy);
         QFETCH(bool, roster);
         QFETCH(bool, groups);
-        StoreAccessCardState state;
+        StoresFeatureFixture fixture;
+        StoresState &state = *fixture.state();
         if (appStore)
             state.setAscAccounts({accessLogicTeam()});
         if (googlePlay)
@@ -144,7 +147,7 @@ private slots:
             ops.betaGroups = {BetaGroup{u"g1"_s, u"External"_s, false}};
         state.setStoreOps(ops);
         StoreAccessCardLogic logic;
-        logic.setState(&state);
+        logic.setStores(fixture.feature());
 
         QTEST(logic.content(), "content");
         QStringList stores;
@@ -172,7 +175,8 @@ private slots:
         QFETCH(bool, stale);
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const QDateTime now = QDateTime(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
-        StoreAccessCardState state;
+        StoresFeatureFixture fixture;
+        StoresState &state = *fixture.state();
         state.setAscAccounts({accessLogicTeam()});
         StoreOpsState ops;
         if (updated)
@@ -181,7 +185,7 @@ private slots:
             ops.ascAccessProblem = u"Needs an Admin key"_s;
         state.setStoreOps(ops);
         StoreAccessCardLogic logic;
-        logic.setState(&state);
+        logic.setStores(fixture.feature());
         logic.setNow(now);
         QTEST(logic.refreshHelp(), "help");
     }

@@ -53,11 +53,11 @@ private slots:
             StoreModel::addTeams(factory, {storeFixtureTeam(storeTeamA, u"KEYA"_s)});
         });
         AppModel &model = store.model();
-        StoreOpsState ops = model.storeOps();
+        StoreOpsState ops = model.stores()->state()->storeOps();
         ops.ascRoster = TeamRoster({TeamMember{u"Ada"_s, u"ada@example.com"_s, {u"ADMIN"_s}, true, false},
                                     TeamMember{u"Ben"_s, u"ben@example.com"_s, {}, false, true}});
         ops.betaGroups = {BetaGroup{u"g1"_s, u"Friends"_s, false}};
-        model.setStoreOps(ops);
+        model.stores()->state()->setStoreOps(ops);
 
         QQmlEngine engine;
         std::unique_ptr<QQuickItem> cell = DeckCellOnModel::makeCell(engine, model, u"storeAccess"_s);
@@ -73,7 +73,7 @@ private slots:
 
         // A refresh that brings no roster leaves the counts and says why in the line's label.
         ops.ascAccessProblem = u"Needs an Admin key"_s;
-        model.setStoreOps(ops);
+        model.stores()->state()->setStoreOps(ops);
         // The lines are made anew from the new state.
         QTRY_VERIFY((line = DeckCellOnModel::visualChild(card, u"accessLine0"_s))
                     && line->property("line").value<StoreAccessLineContent>().accessibleName.endsWith(u"couldn't refresh"_s));
@@ -87,9 +87,9 @@ private slots:
         const QString target = u"/androidpublisher/v3/applications/com.example.app/reviews/r1:reply"_s;
         store.server.route("POST", target, LoopbackResponse::json("{}", 200));
         AppModel &model = store.model();
-        StoreOpsState ops = model.storeOps();
+        StoreOpsState ops = model.stores()->state()->storeOps();
         ops.reviews = {accessOnModelReview(u"r1"_s), accessOnModelReview(u"r2"_s)};
-        model.setStoreOps(ops);
+        model.stores()->state()->setStoreOps(ops);
 
         QQmlEngine engine;
         std::unique_ptr<QQuickItem> cell = DeckCellOnModel::makeCell(engine, model, u"storeReviews"_s);
@@ -104,7 +104,7 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(logic, "editDraft", Q_ARG(QString, u"Fixed in 2.1, thanks!\n"_s)));
         QVERIFY(QMetaObject::invokeMethod(logic, "send"));
 
-        QTRY_VERIFY(model.storeOps().reviews.constFirst().hasReply);
+        QTRY_VERIFY(model.stores()->state()->storeOps().reviews.constFirst().hasReply);
         QTRY_COMPARE(childText(card, u"reviewsPosition"_s), u"2/2"_s);
         QVERIFY(!logic->property("composerOpen").toBool());
         const QList<LoopbackRequest> requests = store.server.requests();

@@ -1,7 +1,10 @@
-// The reviews card over a state made without the model, which answers the card's sends as
-// the model does (marks the review, then tells the outcome): the filters, the pager from its
-// unclamped index, the drafts, the length rule of the composer and where a reply moves the card.
+// The reviews card over the stores feature, whose Play client sends its replies to a loopback
+// server that takes or refuses them: the filters, the pager from its unclamped index, the
+// drafts, the length rule of the composer and where a reply moves the card.
+#include "StoresFeatureHarness.h"
+
 #include "CorvanePanelUI/Cards/Stores/StoreReviewsCardLogic.h"
+#include "StoresFeatureFixture.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -26,42 +29,33 @@ StoreReview reviewsLogicReview(const QString &id, qint64 rating, bool replied, S
     return review;
 }
 
-/// A card on a state holding `reviews`; replies are answered as `sent` says.
+/// A card on a stores state holding `reviews` and a Play account with its key; the server
+/// takes each reply when `sent` says so, else refuses it.
 struct ReviewsFixture {
-    StoreReviewsCardState state;
+    StoresHarness store{[](StoreSetUp &setUp) { StoresHarness::addPlayAccount(setUp, {u"com.example"_s}); }};
+    StoresState &state = store.state();
     StoreReviewsCardLogic card;
     bool sent = true;
-    QList<QPair<QString, QString>> replies; ///< review id and text of every send
+    QList<QPair<QString, QString>> replies; ///< review id and text of every reply the server got
 
     explicit ReviewsFixture(const QList<StoreReview> &reviews)
     {
-        state.setGpAccounts({GooglePlayAccount::make(u"Play"_s, {})});
+        store.answer = [this](const LoopbackRequest &request) -> std::optional<LoopbackResponse> {
+            if (request.method != "POST" || !request.path.endsWith(u":reply"_s))
+                return std::nullopt;
+            const QString review = request.path.section(u'/', -1).chopped(6);
+            replies.append({u"googlePlay:"_s + review,
+                            QJsonDocument::fromJson(request.body).object().value(u"replyText"_s).toString()});
+            return LoopbackResponse::json("{}", sent ? 200 : 500);
+        };
         setReviews(reviews);
-        card.setState(&state);
-        QObject::connect(&state, &StoreReviewsCardState::sendReviewReplyRequested,
-                         [this](const QString &request, const StoreReview &review, const QString &text) {
-                             replies.append({review.id(), text});
-                             answer(request, review.id(), sent);
-                         });
+        card.setStores(&store.stores());
     }
     void setReviews(const QList<StoreReview> &reviews)
     {
         StoreOpsState ops = state.storeOps();
         ops.reviews = reviews;
         state.setStoreOps(ops);
-    }
-    /// What the model does when the store has answered.
-    void answer(const QString &request, const QString &id, bool taken)
-    {
-        if (taken) {
-            QList<StoreReview> reviews = state.storeOps().reviews;
-            for (StoreReview &each : reviews) {
-                if (each.id() == id)
-                    each.hasReply = true;
-            }
-            setReviews(reviews);
-        }
-        state.setStoreReplyOutcome(request + (taken ? u":sent"_s : u":failed"_s));
     }
     [[nodiscard]] QString shownID() const { return card.current().id; }
 };
@@ -169,7 +163,8 @@ private slots:
         QFETCH(bool, reviews);
         QFETCH(bool, busy);
         QFETCH(QString, status);
-        StoreReviewsCardState state;
+        StoresFeatureFixture fixture;
+        StoresState &state = *fixture.state();
         if (connected)
             state.setHwAccounts({HuaweiAccount::make(u"Gallery"_s, u"c"_s, {})});
         StoreOpsState ops;
@@ -179,7 +174,7 @@ private slots:
         ops.reviewsStatus = status;
         state.setStoreOps(ops);
         StoreReviewsCardLogic card;
-        card.setState(&state);
+        card.setStores(fixture.feature());
         QFETCH(QString, filter);
         card.setFilter(filter);
         QTEST(card.content(), "content");
@@ -224,9 +219,9 @@ private slots:
         fixture.card.openCurrent();
         fixture.card.editDraft(u"  Thanks!\n"_s);
         fixture.card.send();
-        QCOMPARE(fixture.replies.size(), 1);
+        QTRY_COMPARE(fixture.replies.size(), 1);
         QCOMPARE(fixture.replies.constFirst().second, u"Thanks!"_s);
-        QVERIFY(!fixture.card.composerOpen());
+        QTRY_VERIFY(!fixture.card.composerOpen());
         QTEST(fixture.shownID(), "shown");
         QTEST(fixture.card.positionText(), "position");
         QCOMPARE(fixture.card.draftOf(fixture.replies.constFirst().first), QString());
@@ -258,7 +253,7 @@ private slots:
         fixture.card.openCurrent();
         fixture.card.editDraft(u"Sorry"_s);
         fixture.card.send();
-        QVERIFY(fixture.card.failed());
+        QTRY_VERIFY(fixture.card.failed());
         QVERIFY(!fixture.card.sending());
         QVERIFY(fixture.card.composerOpen());
         QCOMPARE(fixture.card.draft(), u"Sorry"_s);
@@ -266,7 +261,7 @@ private slots:
         // Editing leaves the failure; the next send clears it while it runs.
         fixture.card.editDraft(u"Sorry!"_s);
         QVERIFY(fixture.card.failed());
-        QObject::disconnect(&fixture.state, &StoreReviewsCardState::sendReviewReplyRequested, nullptr, nullptr);
+        fixture.store.server.holdAnswers();
         fixture.card.send();
         QVERIFY(fixture.card.sending());
         QVERIFY(!fixture.card.failed());
@@ -276,10 +271,7 @@ private slots:
     void replyThatLandsAfterCancelStillAdvances()
     {
         ReviewsFixture fixture(reviewsLogicFour());
-        QString pending;
-        QObject::disconnect(&fixture.state, &StoreReviewsCardState::sendReviewReplyRequested, nullptr, nullptr);
-        QObject::connect(&fixture.state, &StoreReviewsCardState::sendReviewReplyRequested,
-                         [&](const QString &request, const StoreReview &, const QString &) { pending = request; });
+        fixture.store.server.holdAnswers();
         fixture.card.openCurrent();
         fixture.card.editDraft(u"Thanks"_s);
         fixture.card.send();
@@ -287,8 +279,8 @@ private slots:
         // Reopened while the first send runs: a fresh composer, not sending.
         fixture.card.openCurrent();
         QVERIFY(!fixture.card.sending());
-        fixture.answer(pending, u"googlePlay:a"_s, true);
-        QVERIFY(!fixture.card.composerOpen());
+        fixture.store.server.releaseAnswers();
+        QTRY_VERIFY(!fixture.card.composerOpen());
         QCOMPARE(fixture.shownID(), u"googlePlay:b"_s);
         QCOMPARE(fixture.card.draftOf(u"googlePlay:a"_s), QString());
     }
@@ -327,7 +319,7 @@ private slots:
                      label(store) + u" allows %1 characters. Shorten the reply to send it."_s.arg(limit));
         // Sending what cannot be sent does nothing.
         fixture.card.send();
-        QCOMPARE(fixture.replies.size(), sendable ? 1 : 0);
+        QCOMPARE(fixture.store.count(u"replyToReview"_s), sendable ? 1 : 0);
     }
 };
 

@@ -1,6 +1,7 @@
 // The roster's rows, pickers and empty states from the rosters the model holds: the store
 // choice, the filter and the search over names, addresses and readable roles.
 #include "CorvanePanelUI/Cards/Stores/TeamRosterLogic.h"
+#include "CorvaneFeatures/Stores/StoresState.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -79,7 +80,7 @@ private slots:
     {
         QFETCH(bool, appStore);
         QFETCH(bool, play);
-        StoreAccessCardState state;
+        StoresState state;
         StoreOpsState ops;
         if (appStore)
             ops.ascRoster = rosterLogicAppStore();
@@ -111,7 +112,7 @@ private slots:
 
     void memberRowTexts()
     {
-        StoreAccessCardState state;
+        StoresState state;
         StoreOpsState ops;
         ops.ascRoster = rosterLogicAppStore();
         ops.playRoster = rosterLogicPlay();

@@ -2,31 +2,16 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The four store cards over states made here: no account, and two accounts with live data on
-// the selected one and a summary on the other; the app menu's badge and the dots' selection,
-// with a screenshot of each.
+// The four store cards over stores features made here: no account, and two accounts with live
+// data on the selected one and a summary on the other; the app menu's choice and the dots'
+// selection as the feature stores them, with a screenshot of each.
 Item {
     id: root
 
     width: 238
     height: 113
-
-    property var calls: []
-
-    Component { id: ascState; StoreSummaryASCState {
-        onSelectStoreAccountRequested: (store, id) => root.calls.push(store + ":" + id)
-        onSelectASCAppRequested: id => root.calls.push("app:" + id) } }
-    Component { id: gpState; StoreSummaryGPState {
-        onSelectStoreAccountRequested: (store, id) => root.calls.push(store + ":" + id)
-        onSelectGPAppRequested: id => root.calls.push("app:" + id) } }
-    Component { id: hwState; StoreSummaryHWState {
-        onSelectStoreAccountRequested: (store, id) => root.calls.push(store + ":" + id)
-        onSelectHWAppRequested: id => root.calls.push("app:" + id) } }
-    Component { id: fbState; StoreSummaryFBState {
-        onSelectStoreAccountRequested: (store, id) => root.calls.push(store + ":" + id)
-        onSelectFBAppRequested: id => root.calls.push("app:" + id) } }
 
     Component { id: ascCard; AppStoreCard { accent: "dodgerblue" } }
     Component { id: gpCard; GooglePlayCard { accent: "limegreen" } }
@@ -37,8 +22,6 @@ Item {
     TestCase {
         name: "StoreSummaryCards"
         when: windowShown
-
-        function init() { root.calls = [] }
 
         function visualChild(item, name) {
             if (!item)
@@ -60,14 +43,12 @@ Item {
 
         function makeCard(data, filled) {
             const frame = createTemporaryObject(frameComponent, root)
-            const state = createTemporaryObject(data.state, root)
+            const fixture = StoresFixtures.make({})
             if (filled)
-                storeFixtures.fill(state)
-            const props = {}
-            props[data.accessor] = state
-            const card = data.card.createObject(frame, props)
+                storeFixtures.fill(fixture.state, data.tag)
+            const card = data.card.createObject(frame, { stores: fixture.feature })
             card.anchors.fill = frame
-            return { frame: frame, card: card }
+            return { frame: frame, card: card, fixture: fixture }
         }
 
         function shoot(frame, file) {
@@ -89,16 +70,16 @@ Item {
 
         function test_cards_data() {
             return [
-                { tag: "asc", state: ascState, card: ascCard, accessor: "storeSummaryASC",
+                { tag: "asc", card: ascCard,
                   title: "APP STORE", noTitle: "No team connected", hint: "Add an API key in Settings.",
                   live: "Notch", line: "Build 42 · Processing", cached: "Dock" },
-                { tag: "gp", state: gpState, card: gpCard, accessor: "storeSummaryGP",
+                { tag: "gp", card: gpCard,
                   title: "PLAY CONSOLE", noTitle: "No team connected", hint: "Add a service account in Settings.",
                   live: "Notch", line: "Production · Live", cached: "Dock" },
-                { tag: "hw", state: hwState, card: hwCard, accessor: "storeSummaryHW",
+                { tag: "hw", card: hwCard,
                   title: "APPGALLERY", noTitle: "No team connected", hint: "Add a client ID/secret in Settings.",
                   live: "Notch", line: "v2.0 · Live", cached: "Dock" },
-                { tag: "fb", state: fbState, card: fbCard, accessor: "storeSummaryFB",
+                { tag: "fb", card: fbCard,
                   title: "FIREBASE", noTitle: "No project connected", hint: "Add a service account in Settings.",
                   live: "Notch · Android", line: "v1.3 (57)", cached: "Dock · iOS" },
             ]
@@ -123,10 +104,6 @@ Item {
             verify(visualChild(filled.card, "noAccount") === null)
             shoot(filled.frame, data.tag + "-accounts")
 
-            // The dot of the other account selects it.
-            const dot = visualChild(filled.card, "teamDot1")
-            mouseClick(dot)
-            compare(root.calls, [data.tag + ":00000000-0000-0000-0000-000000000002"])
             // The menu lists the apps by title, and its second item tracks the second app.
             const second = filled.card.figures.apps[1]
             mouseClick(visualChild(filled.card, "appMenuButton"))
@@ -138,9 +115,11 @@ Item {
             compare(item.text, second.title)
             verify(second.title !== "")
             item.triggered()
-            compare(root.calls.length, 2)
-            compare(root.calls[1], "app:" + second.id)
+            compare(filled.fixture.stored(data.tag + "SelectedApp"), second.id)
             menu.close()
+            // The dot of the other account selects it.
+            mouseClick(visualChild(filled.card, "teamDot1"))
+            compare(filled.fixture.stored(data.tag + "SelectedAccount"), "00000000-0000-0000-0000-000000000002")
         }
 
         function test_dotTapSlidesToItsPage() {
@@ -153,11 +132,12 @@ Item {
             compare(pill(0).width, 10)
             compare(pill(1).width, 4)
             mouseClick(visualChild(filled.card, "teamDot1"))
-            compare(root.calls, ["asc:00000000-0000-0000-0000-000000000002"])
+            compare(filled.fixture.stored("ascSelectedAccount"), "00000000-0000-0000-0000-000000000002")
             if (Motion.reduce) {
-                // At once: the second page in view, its dot wide.
+                // At once: the second page in view, its dot wide (the pages are made anew for
+                // the account the feature now follows).
                 verify(!scroll.running)
-                compare(pager.contentX, pager.width)
+                tryCompare(pager, "contentX", pager.width)
                 compare(pill(1).width, 10)
                 compare(pill(0).width, 4)
             } else {

@@ -26,16 +26,17 @@ private slots:
     {
         AppModel model(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
+        StoresState &stores = *model.stores()->state();
         const ASCAccount first = ASCAccount::make(u"Main"_s, u"i1"_s, u"K1"_s);
         const ASCAccount second = ASCAccount::make(u"Side"_s, u"i2"_s, u"K2"_s);
-        model.setAscAccounts({first, second});
-        model.setSelectedASCAccountID(first.id);
-        model.setAscApps({ASCApp{u"1"_s, u"Notch"_s, u"b1"_s}, ASCApp{u"2"_s, u"Dock"_s, u"b2"_s}});
-        model.setSelectedASCAppID(u"1"_s);
+        stores.setAscAccounts({first, second});
+        stores.setSelectedASCAccountID(first.id);
+        stores.setAscApps({ASCApp{u"1"_s, u"Notch"_s, u"b1"_s}, ASCApp{u"2"_s, u"Dock"_s, u"b2"_s}});
+        stores.setSelectedASCAppID(u"1"_s);
         ASCBuild build;
         build.version = u"42"_s;
         build.processingState = ASCBuildProcessingState::valid;
-        model.setAscLatestBuild(build);
+        stores.setAscLatestBuild(build);
 
         QQmlEngine engine;
         std::unique_ptr<QQuickItem> cell = DeckCellOnModel::makeCell(engine, model, u"appstore"_s);
@@ -58,14 +59,14 @@ private slots:
         // The menu's choice tracks the other app.
         auto *figures = card->property("figures").value<QObject *>();
         QVERIFY(QMetaObject::invokeMethod(figures, "selectApp", Q_ARG(QString, u"2"_s)));
-        QTRY_COMPARE(model.selectedASCAppID(), std::optional<QString>(u"2"_s));
+        QTRY_COMPARE(stores.selectedASCAppID(), std::optional<QString>(u"2"_s));
 
         // A tap on the second dot selects the second team.
         auto *carousel = card->findChild<QObject *>(u"teamCarousel"_s);
         QVERIFY(carousel);
         auto *position = carousel->property("position").value<QObject *>();
         QVERIFY(QMetaObject::invokeMethod(position, "dotTapped", Q_ARG(int, 1)));
-        QTRY_COMPARE(model.selectedASCAccountID(), std::optional<QUuid>(second.id));
+        QTRY_COMPARE(stores.selectedASCAccountID(), std::optional<QUuid>(second.id));
     }
 };
 

@@ -1,11 +1,8 @@
 // The store summary cards' texts and pages, and the account carousel's selection rule.
 #include "CorvanePanelUI/Cards/Stores/StoreSummaryFigures.h"
+#include "StoresFeatureFixture.h"
 #include "CorvanePanelUI/Cards/Stores/TeamCarouselPosition.h"
 
-#include "CorvaneCore/State/Features/StoreSummaryASCState.h"
-#include "CorvaneCore/State/Features/StoreSummaryFBState.h"
-#include "CorvaneCore/State/Features/StoreSummaryGPState.h"
-#include "CorvaneCore/State/Features/StoreSummaryHWState.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -70,7 +67,8 @@ private slots:
     {
         QFETCH(QString, url);
         QFETCH(bool, loaded);
-        StoreSummaryASCState state;
+        StoresFeatureFixture fixture;
+        StoresState &state = *fixture.state();
         state.setAscAccounts({ASCAccount::make(u"Main"_s, u"i"_s, u"k"_s, summaryTeamA)});
         state.setSelectedASCAccountID(summaryTeamA);
         state.setAscApps({ASCApp{u"1"_s, u"Notch"_s, u"b"_s}});
@@ -79,20 +77,21 @@ private slots:
         build.iconURL = QUrl(url);
         state.setAscLatestBuild(build);
         StoreSummaryFigures figures;
-        figures.setState(&state);
+        figures.setStores(fixture.feature());
         QCOMPARE(pageOf(figures, 0).live->iconURL, loaded ? url : QString());
     }
 
     void appStoreLiveView()
     {
-        StoreSummaryASCState state;
+        StoresFeatureFixture fixture;
+        StoresState &state = *fixture.state();
         state.setAscAccounts({ASCAccount::make(u"Main"_s, u"i"_s, u"k"_s, summaryTeamA)});
         state.setSelectedASCAccountID(summaryTeamA);
         state.setAscStatus(u"No builds yet."_s);
         state.setAscApps({ASCApp{u"1"_s, u"Notch"_s, u"b"_s}, ASCApp{u"2"_s, u"Dock"_s, u"c"_s}});
         state.setSelectedASCAppID(u"2"_s);
         StoreSummaryFigures figures;
-        figures.setState(&state);
+        figures.setStores(fixture.feature());
         QCOMPARE(figures.title(), u"APP STORE"_s);
         QCOMPARE(figures.apps(), (QList<StoreSummaryApp>{{u"1"_s, u"Notch"_s}, {u"2"_s, u"Dock"_s}}));
         QCOMPARE(pageOf(figures, 0).kind, u"live"_s);
@@ -120,7 +119,8 @@ private slots:
     // page carries its summary, and the first page stands alone for the one-account card.
     void shownPages()
     {
-        StoreSummaryASCState state;
+        StoresFeatureFixture fixture;
+        StoresState &state = *fixture.state();
         state.setAscAccounts({ASCAccount::make(u"A"_s, u"i"_s, u"k"_s, summaryTeamA),
                               ASCAccount::make(u"B"_s, u"i"_s, u"k"_s, summaryTeamB)});
         state.setSelectedASCAccountID(summaryTeamB);
@@ -129,7 +129,7 @@ private slots:
         state.setSelectedASCAppID(u"1"_s);
         StoreSummaryFigures figures;
         QCOMPARE(figures.firstPage(), StoreSummaryPage{});
-        figures.setState(&state);
+        figures.setStores(fixture.feature());
 
         const QList<StoreSummaryPage> pages = figures.pages();
         QCOMPARE(pages.size(), 2);
@@ -156,14 +156,15 @@ private slots:
     // Which page each account gets: live, status, cached summary or placeholder.
     void pageKinds()
     {
-        StoreSummaryASCState state;
+        StoresFeatureFixture fixture;
+        StoresState &state = *fixture.state();
         state.setAscAccounts({ASCAccount::make(u"A"_s, u"i"_s, u"k"_s, summaryTeamA),
                               ASCAccount::make(u"B"_s, u"i"_s, u"k"_s, summaryTeamB),
                               ASCAccount::make(u"C"_s, u"i"_s, u"k"_s, summaryTeamC)});
         state.setSelectedASCAccountID(summaryTeamB);
         state.setAscAccountSummaries({{summaryTeamA, ASCAccountSummary{u"Old"_s, u"42"_s, u"Ready"_s, {}, {}, 4.04}}});
         StoreSummaryFigures figures;
-        figures.setState(&state);
+        figures.setStores(fixture.feature());
         QCOMPARE(figures.selectedAccountID(), idOf(summaryTeamB));
         QCOMPARE(pageOf(figures, 0).kind, u"cached"_s);
         QCOMPARE(pageOf(figures, 0).cached->primary, u"Build 42 · Ready"_s);
@@ -181,7 +182,8 @@ private slots:
 
     void googlePlay()
     {
-        StoreSummaryGPState state;
+        StoresFeatureFixture fixture;
+        StoresState &state = *fixture.state();
         GooglePlayAccount a = GooglePlayAccount::make(u"A"_s, {}, summaryTeamA);
         GooglePlayAccount b = GooglePlayAccount::make(u"B"_s, {}, summaryTeamB);
         state.setGpAccounts({a, b});
@@ -192,7 +194,7 @@ private slots:
         state.setGpReviews(GPReviewsSummary{4.0, 2});
         StoreSummaryFigures figures;
         figures.setStore(u"gp"_s);
-        figures.setState(&state);
+        figures.setStores(fixture.feature());
         QCOMPARE(figures.title(), u"PLAY CONSOLE"_s);
         QCOMPARE(pageOf(figures, 0).live->title, u"Alpha"_s);
         QCOMPARE(pageOf(figures, 0).live->upper->text, u"Couldn't reach Google Play."_s);
@@ -215,7 +217,8 @@ private slots:
 
     void appGallery()
     {
-        StoreSummaryHWState state;
+        StoresFeatureFixture fixture;
+        StoresState &state = *fixture.state();
         HuaweiAccount a;
         a.id = summaryTeamA;
         a.name = u"A"_s;
@@ -229,7 +232,7 @@ private slots:
         state.setHwAccountSummaries({{summaryTeamB, HWAccountSummary{u"Dock"_s, u"3.0"_s, true}}});
         StoreSummaryFigures figures;
         figures.setStore(u"hw"_s);
-        figures.setState(&state);
+        figures.setStores(fixture.feature());
         QCOMPARE(figures.noAccountHint(), u"Add a client ID/secret in Settings."_s);
         QCOMPARE(pageOf(figures, 0).live->lower.at(0).text, u"v2.0 · Pending release"_s);
         QCOMPARE(pageOf(figures, 0).live->lower.at(0).dot, u"orange"_s);
@@ -242,7 +245,8 @@ private slots:
 
     void firebase()
     {
-        StoreSummaryFBState state;
+        StoresFeatureFixture fixture;
+        StoresState &state = *fixture.state();
         FirebaseAccount a;
         a.id = summaryTeamA;
         a.name = u"A"_s;
@@ -256,7 +260,7 @@ private slots:
         state.setFbAccountSummaries({{summaryTeamB, FBAccountSummary{u"Dock"_s, u"iOS"_s, u"1.2"_s, {}, {}}}});
         StoreSummaryFigures figures;
         figures.setStore(u"fb"_s);
-        figures.setState(&state);
+        figures.setStores(fixture.feature());
         QCOMPARE(figures.noAccountTitle(), u"No project connected"_s);
         QCOMPARE(figures.apps(), (QList<StoreSummaryApp>{{u"1:1:android"_s, u"Notch · Android"_s},
                                                          {u"1:1:ios"_s, u"Notch · iOS"_s}}));
@@ -274,21 +278,23 @@ private slots:
         QVERIFY(pageOf(figures, 0).live->lower.at(1).text.startsWith(u"Distributed "_s));
     }
 
-    // The app menu's choice and the carousel's selection go to the state's actions.
-    void switchesReachTheState()
+    // The app menu's choice and the carousel's selection go to the feature, which stores them.
+    void switchesReachTheFeature()
     {
-        StoreSummaryASCState state;
+        StoresFeatureFixture fixture;
+        StoresState &state = *fixture.state();
+        state.setAscAccounts({ASCAccount::make(u"A"_s, u"i"_s, u"k"_s, summaryTeamA),
+                              ASCAccount::make(u"B"_s, u"i"_s, u"k"_s, summaryTeamB)});
+        state.setSelectedASCAccountID(summaryTeamA);
+        state.setAscApps({ASCApp{u"1"_s, u"Notch"_s, u"b"_s}, ASCApp{u"2"_s, u"Dock"_s, u"c"_s}});
         StoreSummaryFigures figures;
-        figures.setState(&state);
-        QSignalSpy apps(&state, &StoreSummaryASCState::selectASCAppRequested);
-        QSignalSpy accounts(&state, &StoreSummaryASCState::selectStoreAccountRequested);
+        figures.setStores(fixture.feature());
         figures.selectApp(u"2"_s);
+        QCOMPARE(state.selectedASCAppID(), std::optional<QString>(u"2"_s));
+        QCOMPARE(fixture.settings().value(u"ascSelectedApp"_s), std::optional<QVariant>(u"2"_s));
         figures.selectAccount(idOf(summaryTeamB));
-        QCOMPARE(apps.size(), 1);
-        QCOMPARE(apps.at(0).at(0).toString(), u"2"_s);
-        QCOMPARE(accounts.size(), 1);
-        QCOMPARE(accounts.at(0).at(0).toString(), u"asc"_s);
-        QCOMPARE(accounts.at(0).at(1).toString(), idOf(summaryTeamB));
+        QCOMPARE(state.selectedASCAccountID(), std::optional<QUuid>(summaryTeamB));
+        QCOMPARE(figures.selectedAccountID(), idOf(summaryTeamB));
     }
 
     void carouselStart_data()

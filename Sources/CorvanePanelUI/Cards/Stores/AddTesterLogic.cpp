@@ -1,6 +1,5 @@
 #include "AddTesterLogic.h"
 
-#include "CorvaneCore/State/AppModel.h"
 #include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include <QtCore/QCoreApplication>
@@ -13,15 +12,17 @@ AddTesterLogic::AddTesterLogic(QObject *parent)
 {
 }
 
-void AddTesterLogic::setState(StoreAccessCardState *state)
+void AddTesterLogic::setStores(StoresFeature *stores)
 {
-    if (state == m_state)
+    if (stores == m_stores)
         return;
-    m_state = state;
-    StatePropertyWatch::followSignals(m_connections, this, state, &StoreAccessCardState::storeOpsChanged);
-    StatePropertyWatch::add(m_connections, state, &StoreAccessCardState::storeTesterInviteChanged, this,
+    m_stores = stores;
+    StoresState *const state = stores ? stores->state() : nullptr;
+    StatePropertyWatch::followSignalsUntil(m_connections, this, state, [this] { setStores(nullptr); },
+                                           &StoresState::storeOpsChanged);
+    StatePropertyWatch::add(m_connections, state, &StoresState::storeTesterInviteChanged, this,
                             &AddTesterLogic::outcomeArrived);
-    emit stateChanged();
+    emit storesChanged();
     emit changed();
 }
 
@@ -79,34 +80,34 @@ QString AddTesterLogic::resultText() const
 bool AddTesterLogic::showsHint() const
 {
     const QString address = trimmed(m_email);
-    return m_emailEdited && !address.isEmpty() && !AppModel::isPlausibleEmail(address);
+    return m_emailEdited && !address.isEmpty() && !StoresFeature::isPlausibleEmail(address);
 }
 
 bool AddTesterLogic::canSend() const
 {
-    return AppModel::isPlausibleEmail(trimmed(m_email)) && !m_groupID.isEmpty() && !m_sending;
+    return StoresFeature::isPlausibleEmail(trimmed(m_email)) && !m_groupID.isEmpty() && !m_sending;
 }
 
 QVariantList AddTesterLogic::groups() const
 {
     QVariantList list;
-    if (!m_state)
+    if (!m_stores)
         return list;
-    for (const BetaGroup &group : m_state->storeOps().betaGroups)
+    for (const BetaGroup &group : m_stores->state()->storeOps().betaGroups)
         list.append(QVariantMap{{u"id"_s, group.id}, {u"name"_s, group.name}});
     return list;
 }
 
 QString AddTesterLogic::appName() const
 {
-    return m_state ? m_state->storeOps().betaAppName.value_or(QString()) : QString();
+    return m_stores ? m_stores->state()->storeOps().betaAppName.value_or(QString()) : QString();
 }
 
 int AddTesterLogic::groupIndex() const
 {
-    if (!m_state)
+    if (!m_stores)
         return -1;
-    const QList<BetaGroup> &groups = m_state->storeOps().betaGroups;
+    const QList<BetaGroup> &groups = m_stores->state()->storeOps().betaGroups;
     for (qsizetype i = 0; i < groups.size(); ++i) {
         if (groups.at(i).id == m_groupID)
             return int(i);
@@ -116,10 +117,10 @@ int AddTesterLogic::groupIndex() const
 
 void AddTesterLogic::begin()
 {
-    if (!m_state)
+    if (!m_stores)
         return;
-    const QList<BetaGroup> &groups = m_state->storeOps().betaGroups;
-    const QString remembered = m_state->lastBetaGroupID();
+    const QList<BetaGroup> &groups = m_stores->state()->storeOps().betaGroups;
+    const QString remembered = m_stores->lastBetaGroupID();
     const bool listed = std::any_of(groups.cbegin(), groups.cend(), [&](const BetaGroup &group) { return group.id == remembered; });
     m_groupID = listed ? remembered : (groups.isEmpty() ? QString() : groups.constFirst().id);
     emit changed();
@@ -152,7 +153,7 @@ void AddTesterLogic::leaveEmail()
 
 void AddTesterLogic::send()
 {
-    if (!canSend() || !m_state)
+    if (!canSend() || !m_stores)
         return;
     const QString address = trimmed(m_email);
     m_sending = true;
@@ -161,15 +162,15 @@ void AddTesterLogic::send()
     m_request = QUuid::createUuid().toString(QUuid::WithoutBraces);
     emit changed();
     // Remembered before the outcome is known, as the next form should offer the same group.
-    m_state->rememberBetaGroup(m_groupID);
-    m_state->inviteTestFlightTester(m_request, address, trimmed(m_firstName), trimmed(m_lastName), m_groupID);
+    m_stores->rememberBetaGroup(m_groupID);
+    m_stores->inviteTestFlightTester(m_request, address, trimmed(m_firstName), trimmed(m_lastName), m_groupID);
 }
 
 void AddTesterLogic::outcomeArrived()
 {
-    if (!m_state || m_request.isEmpty())
+    if (!m_stores || m_request.isEmpty())
         return;
-    const QString outcome = m_state->storeTesterInvite();
+    const QString outcome = m_stores->state()->storeTesterInvite();
     const QString prefix = m_request + u':';
     if (!outcome.startsWith(prefix))
         return;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/StoreAccessCardState.h"
+#include "CorvaneFeatures/Stores/StoresFeature.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -15,7 +15,7 @@ class AddTesterLogic : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(StoreAccessCardState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(StoresFeature *stores READ stores WRITE setStores NOTIFY storesChanged FINAL)
     Q_PROPERTY(QString email READ email NOTIFY changed FINAL)
     Q_PROPERTY(QString firstName READ firstName WRITE setFirstName NOTIFY changed FINAL)
     Q_PROPERTY(QString lastName READ lastName WRITE setLastName NOTIFY changed FINAL)
@@ -36,8 +36,8 @@ class AddTesterLogic : public QObject
 public:
     explicit AddTesterLogic(QObject *parent = nullptr);
 
-    [[nodiscard]] StoreAccessCardState *state() const { return m_state; }
-    void setState(StoreAccessCardState *state);
+    [[nodiscard]] StoresFeature *stores() const { return m_stores; }
+    void setStores(StoresFeature *stores);
     [[nodiscard]] QString email() const { return m_email; }
     [[nodiscard]] QString firstName() const { return m_firstName; }
     void setFirstName(const QString &text);
@@ -71,7 +71,7 @@ public:
     Q_INVOKABLE void send();
 
 signals:
-    void stateChanged();
+    void storesChanged();
     void changed();
     /// The address field should take the keyboard focus.
     void focusEmail();
@@ -79,7 +79,7 @@ signals:
 private:
     void outcomeArrived();
 
-    QPointer<StoreAccessCardState> m_state;
+    QPointer<StoresFeature> m_stores;
     QList<QMetaObject::Connection> m_connections;
     QString m_email;
     QString m_firstName;

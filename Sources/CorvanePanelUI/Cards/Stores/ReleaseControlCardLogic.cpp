@@ -1,6 +1,5 @@
 #include "ReleaseControlCardLogic.h"
 
-#include "CorvaneCore/State/AppModel.h"
 #include "CorvaneModels/Stores/StoreKind.h"
 #include "CorvanePlatform/Localization/RelativeDateText.h"
 #include "CorvanePlatform/Localization/TitledEnum.h"
@@ -109,7 +108,7 @@ QString ReleaseControlCardLogic::percent(double fraction)
     return u"%1%"_s.arg(qint64(std::round(fraction * 100))); // std::round: halves away from zero
 }
 
-ReleaseControlContent ReleaseControlCardLogic::card(ReleaseControlCardState *state)
+ReleaseControlContent ReleaseControlCardLogic::card(StoresState *state)
 {
     if (!state)
         return {.content = u"setup"_s};
@@ -140,7 +139,7 @@ ReleaseControlContent ReleaseControlCardLogic::card(ReleaseControlCardState *sta
             .rows = rows};
 }
 
-QString ReleaseControlCardLogic::updatedText(ReleaseControlCardState *state, const QDateTime &now)
+QString ReleaseControlCardLogic::updatedText(StoresState *state, const QDateTime &now)
 {
     if (!state || !state->storeOps().releaseUpdatedAt)
         return {};
@@ -148,7 +147,7 @@ QString ReleaseControlCardLogic::updatedText(ReleaseControlCardState *state, con
         .arg(RelativeDateText::describe(*state->storeOps().releaseUpdatedAt, now, RelativeDateText::Style::named));
 }
 
-ReleaseControlQuestion ReleaseControlCardLogic::action(ReleaseControlCardState *state, const QString &change,
+ReleaseControlQuestion ReleaseControlCardLogic::action(StoresState *state, const QString &change,
                                                        double fraction)
 {
     if (!state)
@@ -161,7 +160,7 @@ ReleaseControlQuestion ReleaseControlCardLogic::action(ReleaseControlCardState *
     QString shown;
     if (ops.playRollout) {
         const PlayRollout &rollout = *ops.playRollout;
-        shown = AppModel::shownReleaseKey(ops.playRollout);
+        shown = StoresFeature::shownReleaseKey(ops.playRollout);
         if (change == "raise"_L1) {
             title = releaseText("Increase rollout to %1?").arg(percent(fraction));
             message = releaseText("More users will get build %1 from Google Play.").arg(rollout.versionCodes.join(u", "_s));
@@ -183,7 +182,7 @@ ReleaseControlQuestion ReleaseControlCardLogic::action(ReleaseControlCardState *
     }
     if (title.isEmpty() && ops.phasedRelease) {
         const ASCPhasedRelease &release = *ops.phasedRelease;
-        shown = AppModel::shownReleaseKey(ops.phasedRelease);
+        shown = StoresFeature::shownReleaseKey(ops.phasedRelease);
         if (change == "pause"_L1) {
             title = releaseText("Pause the phased release?");
             message = releaseText("Automatic updates stop until you resume. Apple allows up to 30 days of pauses.");
@@ -211,9 +210,9 @@ ReleaseControlQuestion ReleaseControlCardLogic::action(ReleaseControlCardState *
             .shown = shown};
 }
 
-void ReleaseControlCardLogic::perform(ReleaseControlCardState *state, const ReleaseControlQuestion &question)
+void ReleaseControlCardLogic::perform(StoresFeature *stores, const ReleaseControlQuestion &question)
 {
-    if (!state || question.change.isEmpty())
+    if (!stores || question.change.isEmpty())
         return;
-    state->changeShownRelease(question.shown, question.change, question.fraction);
+    stores->changeShownRelease(question.shown, question.change, question.fraction);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/ReleaseControlCardState.h"
+#include "CorvaneFeatures/Stores/StoresFeature.h"
 #include "ReleaseControlContent.h"
 #include "ReleaseControlQuestion.h"
 
@@ -27,16 +27,16 @@ public:
     using QObject::QObject;
 
     /// The card's content, rows and their pills and menus for the state as it is now.
-    Q_INVOKABLE [[nodiscard]] static ReleaseControlContent card(ReleaseControlCardState *state);
+    Q_INVOKABLE [[nodiscard]] static ReleaseControlContent card(StoresState *state);
     /// The footer's time: "Updated" and how long ago, measured from `now`; empty before the
     /// first refresh.
-    Q_INVOKABLE [[nodiscard]] static QString updatedText(ReleaseControlCardState *state, const QDateTime &now);
+    Q_INVOKABLE [[nodiscard]] static QString updatedText(StoresState *state, const QDateTime &now);
     /// The question for a change of the release the state holds now; its change is empty
     /// when the change has no release to act on.
-    Q_INVOKABLE [[nodiscard]] static ReleaseControlQuestion action(ReleaseControlCardState *state,
+    Q_INVOKABLE [[nodiscard]] static ReleaseControlQuestion action(StoresState *state,
                                                                    const QString &change, double fraction);
     /// Hands a confirmed question to the model; a question without a change does nothing.
-    Q_INVOKABLE static void perform(ReleaseControlCardState *state, const ReleaseControlQuestion &question);
+    Q_INVOKABLE static void perform(StoresFeature *stores, const ReleaseControlQuestion &question);
     /// A share as whole percent, halves away from zero: 0.05 is "5%", 0.125 is "13%".
     Q_INVOKABLE [[nodiscard]] static QString percent(double fraction);
 };

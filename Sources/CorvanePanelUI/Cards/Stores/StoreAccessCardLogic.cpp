@@ -21,14 +21,16 @@ StoreAccessCardLogic::StoreAccessCardLogic(QObject *parent)
 {
 }
 
-void StoreAccessCardLogic::setState(StoreAccessCardState *state)
+void StoreAccessCardLogic::setStores(StoresFeature *stores)
 {
-    if (state == m_state)
+    if (stores == m_stores)
         return;
-    m_state = state;
-    StatePropertyWatch::followSignals(m_connections, this, state, &StoreAccessCardState::ascAccountsChanged,
-                                      &StoreAccessCardState::gpAccountsChanged, &StoreAccessCardState::storeOpsChanged);
-    emit stateChanged();
+    m_stores = stores;
+    StoresState *const state = stores ? stores->state() : nullptr;
+    StatePropertyWatch::followSignalsUntil(m_connections, this, state, [this] { setStores(nullptr); },
+                                           &StoresState::ascAccountsChanged, &StoresState::gpAccountsChanged,
+                                           &StoresState::storeOpsChanged);
+    emit storesChanged();
     emit changed();
 }
 
@@ -42,30 +44,30 @@ void StoreAccessCardLogic::setNow(const QDateTime &now)
 
 bool StoreAccessCardLogic::connected() const
 {
-    return m_state && (!m_state->ascAccounts().isEmpty() || !m_state->gpAccounts().isEmpty());
+    return m_stores && (!m_stores->state()->ascAccounts().isEmpty() || !m_stores->state()->gpAccounts().isEmpty());
 }
 
 bool StoreAccessCardLogic::showsAddTester() const
 {
-    return m_state && !m_state->storeOps().betaGroups.isEmpty();
+    return m_stores && !m_stores->state()->storeOps().betaGroups.isEmpty();
 }
 
 bool StoreAccessCardLogic::busy() const
 {
-    return m_state && m_state->storeOps().accessBusy;
+    return m_stores && m_stores->state()->storeOps().accessBusy;
 }
 
 bool StoreAccessCardLogic::stale() const
 {
-    if (!m_state)
+    if (!m_stores)
         return false;
-    const StoreOpsState &ops = m_state->storeOps();
+    const StoreOpsState &ops = m_stores->state()->storeOps();
     return ops.ascAccessProblem.has_value() || ops.playAccessProblem.has_value();
 }
 
 QString StoreAccessCardLogic::refreshHelp() const
 {
-    const std::optional<QDateTime> updated = m_state ? m_state->storeOps().accessUpdatedAt : std::nullopt;
+    const std::optional<QDateTime> updated = m_stores ? m_stores->state()->storeOps().accessUpdatedAt : std::nullopt;
     return CardRefreshHelp::text(updated, stale(), m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc());
 }
 
@@ -73,7 +75,7 @@ QString StoreAccessCardLogic::content() const
 {
     if (!connected())
         return u"setup"_s;
-    const StoreOpsState &ops = m_state->storeOps();
+    const StoreOpsState &ops = m_stores->state()->storeOps();
     if (!ops.ascRoster && !ops.playRoster && ops.accessBusy)
         return u"loading"_s;
     return u"lines"_s;
@@ -82,14 +84,14 @@ QString StoreAccessCardLogic::content() const
 QList<StoreAccessLineContent> StoreAccessCardLogic::lines() const
 {
     QList<StoreAccessLineContent> made;
-    if (!m_state)
+    if (!m_stores)
         return made;
-    const StoreOpsState &ops = m_state->storeOps();
+    const StoreOpsState &ops = m_stores->state()->storeOps();
     // The access account falls back to the selected and then the first account, so a store has
     // a line exactly when its list is not empty.
-    if (!m_state->ascAccounts().isEmpty())
+    if (!m_stores->state()->ascAccounts().isEmpty())
         made.append(line(StoreKind::appStore, ops.ascRoster, ops.ascAccessProblem));
-    if (!m_state->gpAccounts().isEmpty())
+    if (!m_stores->state()->gpAccounts().isEmpty())
         made.append(line(StoreKind::googlePlay, ops.playRoster, ops.playAccessProblem));
     return made;
 }
@@ -142,24 +144,24 @@ StoreAccessLineContent StoreAccessCardLogic::line(StoreKind store, const std::op
 
 void StoreAccessCardLogic::refresh()
 {
-    if (m_state)
-        m_state->refreshStoreModule(u"storeAccess"_s);
+    if (m_stores)
+        m_stores->refreshStoreModule(u"storeAccess"_s);
 }
 
 void StoreAccessCardLogic::setUp()
 {
-    if (m_state)
-        m_state->openDashboardPage(u"Integrations"_s);
+    if (m_stores)
+        m_stores->openDashboardPage(u"Integrations"_s);
 }
 
 bool StoreAccessCardLogic::activate(const QString &store)
 {
-    if (!m_state)
+    if (!m_stores)
         return false;
     for (const StoreAccessLineContent &each : lines()) {
         if (each.store == store && each.opensRoster)
             return true;
     }
-    m_state->openModuleSettings(u"storeAccess"_s);
+    m_stores->openModuleSettings(u"storeAccess"_s);
     return false;
 }

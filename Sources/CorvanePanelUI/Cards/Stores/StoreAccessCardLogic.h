@@ -2,7 +2,7 @@
 
 #include "StoreAccessLineContent.h"
 
-#include "CorvaneCore/State/Features/StoreAccessCardState.h"
+#include "CorvaneFeatures/Stores/StoresFeature.h"
 #include "CorvaneModels/Stores/StoreKind.h"
 #include "CorvaneModels/Stores/TeamRoster.h"
 
@@ -20,7 +20,7 @@ class StoreAccessCardLogic : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(StoreAccessCardState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(StoresFeature *stores READ stores WRITE setStores NOTIFY storesChanged FINAL)
     /// The moment the refresh button's tooltip counts from; the current time when not set.
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
     Q_PROPERTY(bool connected READ connected NOTIFY changed FINAL)
@@ -35,8 +35,8 @@ class StoreAccessCardLogic : public QObject
 public:
     explicit StoreAccessCardLogic(QObject *parent = nullptr);
 
-    [[nodiscard]] StoreAccessCardState *state() const { return m_state; }
-    void setState(StoreAccessCardState *state);
+    [[nodiscard]] StoresFeature *stores() const { return m_stores; }
+    void setStores(StoresFeature *stores);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -63,11 +63,11 @@ public:
     Q_INVOKABLE bool activate(const QString &store);
 
 signals:
-    void stateChanged();
+    void storesChanged();
     void changed();
 
 private:
-    QPointer<StoreAccessCardState> m_state;
+    QPointer<StoresFeature> m_stores;
     QDateTime m_now;
     QList<QMetaObject::Connection> m_connections;
 };

@@ -42,17 +42,18 @@ StoreReviewsCardLogic::StoreReviewsCardLogic(QObject *parent)
 {
 }
 
-void StoreReviewsCardLogic::setState(StoreReviewsCardState *state)
+void StoreReviewsCardLogic::setStores(StoresFeature *stores)
 {
-    if (state == m_state)
+    if (stores == m_stores)
         return;
-    m_state = state;
-    StatePropertyWatch::followSignals(m_connections, this, state, &StoreReviewsCardState::ascAccountsChanged,
-                                      &StoreReviewsCardState::gpAccountsChanged, &StoreReviewsCardState::hwAccountsChanged,
-                                      &StoreReviewsCardState::storeOpsChanged);
-    StatePropertyWatch::add(m_connections, state, &StoreReviewsCardState::storeReplyOutcomeChanged, this,
+    m_stores = stores;
+    StoresState *const state = stores ? stores->state() : nullptr;
+    StatePropertyWatch::followSignalsUntil(m_connections, this, state, [this] { setStores(nullptr); },
+                                           &StoresState::ascAccountsChanged, &StoresState::gpAccountsChanged,
+                                           &StoresState::hwAccountsChanged, &StoresState::storeOpsChanged);
+    StatePropertyWatch::add(m_connections, state, &StoresState::storeReplyOutcomeChanged, this,
                             &StoreReviewsCardLogic::outcomeArrived);
-    emit stateChanged();
+    emit storesChanged();
     emit changed();
 }
 
@@ -67,28 +68,28 @@ void StoreReviewsCardLogic::setNow(const QDateTime &now)
 bool StoreReviewsCardLogic::connected() const
 {
     // Firebase has no reviews, so its projects do not count.
-    return m_state
-        && (!m_state->ascAccounts().isEmpty() || !m_state->gpAccounts().isEmpty() || !m_state->hwAccounts().isEmpty());
+    return m_stores
+        && (!m_stores->state()->ascAccounts().isEmpty() || !m_stores->state()->gpAccounts().isEmpty() || !m_stores->state()->hwAccounts().isEmpty());
 }
 
 bool StoreReviewsCardLogic::hasReviews() const
 {
-    return m_state && !m_state->storeOps().reviews.isEmpty();
+    return m_stores && !m_stores->state()->storeOps().reviews.isEmpty();
 }
 
 bool StoreReviewsCardLogic::busy() const
 {
-    return m_state && m_state->storeOps().reviewsBusy;
+    return m_stores && m_stores->state()->storeOps().reviewsBusy;
 }
 
 bool StoreReviewsCardLogic::stale() const
 {
-    return m_state && m_state->storeOps().reviewsStale;
+    return m_stores && m_stores->state()->storeOps().reviewsStale;
 }
 
 QString StoreReviewsCardLogic::refreshHelp() const
 {
-    const std::optional<QDateTime> updated = m_state ? m_state->storeOps().reviewsUpdatedAt : std::nullopt;
+    const std::optional<QDateTime> updated = m_stores ? m_stores->state()->storeOps().reviewsUpdatedAt : std::nullopt;
     return CardRefreshHelp::text(updated, stale(), m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc());
 }
 
@@ -149,7 +150,7 @@ QList<StoreReview> StoreReviewsCardLogic::visible(const QList<StoreReview> &revi
 
 QList<StoreReview> StoreReviewsCardLogic::visibleNow() const
 {
-    return m_state ? visible(m_state->storeOps().reviews, m_filter) : QList<StoreReview>();
+    return m_stores ? visible(m_stores->state()->storeOps().reviews, m_filter) : QList<StoreReview>();
 }
 
 std::optional<StoreReview> StoreReviewsCardLogic::currentReview() const
@@ -197,9 +198,9 @@ int StoreReviewsCardLogic::visibleCount() const
 
 int StoreReviewsCardLogic::needsReplyCount() const
 {
-    if (!m_state)
+    if (!m_stores)
         return 0;
-    const QList<StoreReview> &reviews = m_state->storeOps().reviews;
+    const QList<StoreReview> &reviews = m_stores->state()->storeOps().reviews;
     return int(std::count_if(reviews.cbegin(), reviews.cend(), [](const StoreReview &review) { return !review.hasReply; }));
 }
 
@@ -235,7 +236,7 @@ QString StoreReviewsCardLogic::emptyKind() const
 
 QString StoreReviewsCardLogic::statusText() const
 {
-    const QString status = m_state ? m_state->storeOps().reviewsStatus : QString();
+    const QString status = m_stores ? m_stores->state()->storeOps().reviewsStatus : QString();
     return status.isEmpty() ? reviewsText("No recent reviews.") : status;
 }
 
@@ -351,14 +352,14 @@ void StoreReviewsCardLogic::previous()
 
 void StoreReviewsCardLogic::refresh()
 {
-    if (m_state)
-        m_state->refreshStoreModule(u"storeReviews"_s);
+    if (m_stores)
+        m_stores->refreshStoreModule(u"storeReviews"_s);
 }
 
 void StoreReviewsCardLogic::setUp()
 {
-    if (m_state)
-        m_state->openDashboardPage(u"Integrations"_s);
+    if (m_stores)
+        m_stores->openDashboardPage(u"Integrations"_s);
 }
 
 void StoreReviewsCardLogic::openCurrent()
@@ -394,21 +395,21 @@ void StoreReviewsCardLogic::editDraft(const QString &text)
 
 void StoreReviewsCardLogic::send()
 {
-    if (!canSend() || !m_state)
+    if (!canSend() || !m_stores)
         return;
     m_sending = true;
     m_failed = false;
     m_composerRequest = QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_requests.insert(m_composerRequest, *m_openReview);
     emit composerChanged();
-    m_state->sendReviewReply(m_composerRequest, *m_openReview, trimmedReply(draft()));
+    m_stores->sendReviewReply(m_composerRequest, *m_openReview, trimmedReply(draft()));
 }
 
 void StoreReviewsCardLogic::outcomeArrived()
 {
-    if (!m_state)
+    if (!m_stores)
         return;
-    const QString outcome = m_state->storeReplyOutcome();
+    const QString outcome = m_stores->state()->storeReplyOutcome();
     const qsizetype colon = outcome.lastIndexOf(u':');
     const QString request = outcome.left(colon);
     if (colon < 0 || !m_requests.contains(request))

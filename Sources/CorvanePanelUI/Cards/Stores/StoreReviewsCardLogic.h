@@ -3,7 +3,7 @@
 #include "StoreReviewFilterOption.h"
 #include "StoreReviewShown.h"
 
-#include "CorvaneCore/State/Features/StoreReviewsCardState.h"
+#include "CorvaneFeatures/Stores/StoresFeature.h"
 #include "CorvaneModels/Stores/StoreReview.h"
 
 #include <QtCore/QDateTime>
@@ -23,7 +23,7 @@ class StoreReviewsCardLogic : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(StoreReviewsCardState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(StoresFeature *stores READ stores WRITE setStores NOTIFY storesChanged FINAL)
     /// The moment relative dates count from; the current time when not set.
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
     Q_PROPERTY(bool connected READ connected NOTIFY changed FINAL)
@@ -69,8 +69,8 @@ public:
 
     explicit StoreReviewsCardLogic(QObject *parent = nullptr);
 
-    [[nodiscard]] StoreReviewsCardState *state() const { return m_state; }
-    void setState(StoreReviewsCardState *state);
+    [[nodiscard]] StoresFeature *stores() const { return m_stores; }
+    void setStores(StoresFeature *stores);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -128,7 +128,7 @@ public:
     Q_INVOKABLE [[nodiscard]] QString draftOf(const QString &id) const { return m_drafts.value(id); }
 
 signals:
-    void stateChanged();
+    void storesChanged();
     void changed();
     void composerChanged();
 
@@ -139,7 +139,7 @@ private:
     [[nodiscard]] QList<StoreReview> visibleNow() const;
     [[nodiscard]] int limit() const;
 
-    QPointer<StoreReviewsCardState> m_state;
+    QPointer<StoresFeature> m_stores;
     QList<QMetaObject::Connection> m_connections;
     QDateTime m_now;
     Filter m_filter = Filter::all;

@@ -1,9 +1,5 @@
 #include "StoreSummaryFigures.h"
 
-#include "CorvaneCore/State/Features/StoreSummaryASCState.h"
-#include "CorvaneCore/State/Features/StoreSummaryFBState.h"
-#include "CorvaneCore/State/Features/StoreSummaryGPState.h"
-#include "CorvaneCore/State/Features/StoreSummaryHWState.h"
 #include "CorvaneModels/Stores/ASCBuildProcessingState.h"
 #include "CorvaneModels/Stores/GPReleaseStatus.h"
 #include "CorvanePlatform/Localization/RelativeDateText.h"
@@ -96,13 +92,13 @@ StoreSummaryFigures::StoreSummaryFigures(QObject *parent)
 {
 }
 
-void StoreSummaryFigures::setState(QObject *state)
+void StoreSummaryFigures::setStores(StoresFeature *stores)
 {
-    if (state == m_state)
+    if (stores == m_stores)
         return;
-    m_state = state;
+    m_stores = stores;
     rewatch();
-    emit stateChanged();
+    emit storesChanged();
     recompute();
 }
 
@@ -125,7 +121,7 @@ void StoreSummaryFigures::setNow(const QDateTime &now)
 
 void StoreSummaryFigures::rewatch()
 {
-    StatePropertyWatch::follow(m_connections, m_state, this, "recompute()");
+    StatePropertyWatch::follow(m_connections, m_stores ? m_stores->state() : nullptr, this, "recompute()");
 }
 
 QString StoreSummaryFigures::symbol() const
@@ -220,31 +216,25 @@ StoreSummaryPage StoreSummaryFigures::firstPage() const
     return m_pages.isEmpty() ? StoreSummaryPage{} : shownPage(m_pages.constFirst());
 }
 
+QString StoreSummaryFigures::storeKey() const
+{
+    // As the header's texts: anything but the other three is the App Store.
+    if (m_store == u"gp"_s || m_store == u"hw"_s || m_store == u"fb"_s)
+        return m_store;
+    return u"asc"_s;
+}
+
 void StoreSummaryFigures::selectAccount(const QString &id)
 {
-    if (id.isEmpty())
+    if (id.isEmpty() || !m_stores)
         return;
-    // The store follows from the state, whatever `store` says.
-    if (auto *state = qobject_cast<StoreSummaryASCState *>(m_state))
-        state->selectStoreAccount(u"asc"_s, id);
-    else if (auto *state = qobject_cast<StoreSummaryGPState *>(m_state))
-        state->selectStoreAccount(u"gp"_s, id);
-    else if (auto *state = qobject_cast<StoreSummaryHWState *>(m_state))
-        state->selectStoreAccount(u"hw"_s, id);
-    else if (auto *state = qobject_cast<StoreSummaryFBState *>(m_state))
-        state->selectStoreAccount(u"fb"_s, id);
+    m_stores->selectStoreAccount(storeKey(), id);
 }
 
 void StoreSummaryFigures::selectApp(const QString &id)
 {
-    if (auto *state = qobject_cast<StoreSummaryASCState *>(m_state))
-        state->selectASCApp(id);
-    else if (auto *state = qobject_cast<StoreSummaryGPState *>(m_state))
-        state->selectGPApp(id);
-    else if (auto *state = qobject_cast<StoreSummaryHWState *>(m_state))
-        state->selectHWApp(id);
-    else if (auto *state = qobject_cast<StoreSummaryFBState *>(m_state))
-        state->selectFBApp(id);
+    if (m_stores)
+        m_stores->selectStoreApp(storeKey(), id);
 }
 
 QString StoreSummaryFigures::versionColor(const QString &appStoreState)
@@ -286,7 +276,7 @@ namespace {
 using Figures = StoreSummaryFigures;
 
 // Each store's live view and cached summary.
-Figures::Live liveOf(const StoreSummaryASCState &state, const ASCApp &app)
+Figures::Live liveOf(const StoresState &state, const ASCApp &app)
 {
     Figures::Live live;
     live.title = app.name;
@@ -314,7 +304,7 @@ Figures::Cached cachedOf(const ASCAccountSummary &summary, const QDateTime &)
             ratingText(summary.rating)};
 }
 
-Figures::Live liveOf(const StoreSummaryGPState &state, const GPApp &app)
+Figures::Live liveOf(const StoresState &state, const GPApp &app)
 {
     Figures::Live live;
     live.title = app.title;
@@ -346,7 +336,7 @@ QString hwReleaseText(const QString &version, bool isLive)
     return QObject::tr("v%1 · %2").arg(version, isLive ? u"Live"_s : u"Pending release"_s);
 }
 
-Figures::Live liveOf(const StoreSummaryHWState &state, const HWApp &app)
+Figures::Live liveOf(const StoresState &state, const HWApp &app)
 {
     Figures::Live live;
     live.title = app.name;
@@ -378,7 +368,7 @@ QString fbTitle(const QString &name, const QString &platform)
     return QObject::tr("%1 · %2").arg(name, platform);
 }
 
-Figures::Live liveOf(const StoreSummaryFBState &state, const FBApp &app, const QDateTime &now)
+Figures::Live liveOf(const StoresState &state, const FBApp &app, const QDateTime &now)
 {
     Figures::Live live;
     live.title = fbTitle(app.name, app.platform);
@@ -445,7 +435,9 @@ void StoreSummaryFigures::recompute()
     m_apps.clear();
     m_selectedID.clear();
     m_pages.clear();
-    if (auto *asc = qobject_cast<StoreSummaryASCState *>(m_state)) {
+    StoresState *const state = m_stores ? m_stores->state() : nullptr;
+    if (!state) {
+    } else if (StoresState *const asc = state; storeKey() == u"asc"_s) {
         m_busy = asc->ascBusy();
         m_status = asc->ascStatus();
         m_selectedID = idText(asc->selectedASCAccountID());
@@ -456,7 +448,7 @@ void StoreSummaryFigures::recompute()
         const auto tracked = trackedApp(refs, asc->selectedASCAppID());
         m_pages = framePages(asc->ascAccounts(), asc->selectedASCAccountID(), asc->ascAccountSummaries(),
                              tracked.has_value(), [&] { return liveOf(*asc, tracked->app); }, now);
-    } else if (auto *gp = qobject_cast<StoreSummaryGPState *>(m_state)) {
+    } else if (StoresState *const gp = state; storeKey() == u"gp"_s) {
         m_busy = gp->gpBusy();
         m_status = gp->gpStatus();
         m_selectedID = idText(gp->selectedGPAccountID());
@@ -464,7 +456,7 @@ void StoreSummaryFigures::recompute()
         const auto tracked = trackedApp(gp->gpApps(), gp->selectedGPAppID());
         m_pages = framePages(gp->gpAccounts(), gp->selectedGPAccountID(), gp->gpAccountSummaries(),
                              tracked.has_value(), [&] { return liveOf(*gp, *tracked); }, now);
-    } else if (auto *hw = qobject_cast<StoreSummaryHWState *>(m_state)) {
+    } else if (StoresState *const hw = state; storeKey() == u"hw"_s) {
         m_busy = hw->hwBusy();
         m_status = hw->hwStatus();
         m_selectedID = idText(hw->selectedHWAccountID());
@@ -472,7 +464,7 @@ void StoreSummaryFigures::recompute()
         const auto tracked = trackedApp(hw->hwApps(), hw->selectedHWAppID());
         m_pages = framePages(hw->hwAccounts(), hw->selectedHWAccountID(), hw->hwAccountSummaries(),
                              tracked.has_value(), [&] { return liveOf(*hw, *tracked); }, now);
-    } else if (auto *fb = qobject_cast<StoreSummaryFBState *>(m_state)) {
+    } else if (StoresState *const fb = state; storeKey() == u"fb"_s) {
         m_busy = fb->fbBusy();
         m_status = fb->fbStatus();
         m_selectedID = idText(fb->selectedFBAccountID());

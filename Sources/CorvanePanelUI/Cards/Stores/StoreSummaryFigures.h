@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneFeatures/Stores/StoresFeature.h"
 #include "StoreSummaryApp.h"
 #include "StoreSummaryLine.h"
 #include "StoreSummaryPage.h"
@@ -14,16 +15,16 @@
 
 #include <optional>
 
-/// What one store summary card shows, from its store's feature state (StoreSummaryASCState,
-/// …GPState, …HWState or …FBState, by `store`: "asc", "gp", "hw" or "fb"): the header and
+/// What one store summary card shows, from the stores' state for `store` ("asc", "gp", "hw"
+/// or "fb"): the header and
 /// no-account texts, the app menu's items, one page per account (live view, status sentence,
 /// cached summary or placeholder) and the carousel's ids. Recomputed whenever the state
-/// changes; the two switches go back to the state as its actions.
+/// changes; the two switches go to the stores feature.
 class StoreSummaryFigures : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QObject *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(StoresFeature *stores READ stores WRITE setStores NOTIFY storesChanged FINAL)
     Q_PROPERTY(QString store READ store WRITE setStore NOTIFY storeChanged FINAL)
     /// The moment the Firebase times are measured from; the current time when not set.
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
@@ -75,8 +76,8 @@ public:
 
     explicit StoreSummaryFigures(QObject *parent = nullptr);
 
-    [[nodiscard]] QObject *state() const { return m_state; }
-    void setState(QObject *state);
+    [[nodiscard]] StoresFeature *stores() const { return m_stores; }
+    void setStores(StoresFeature *stores);
     [[nodiscard]] QString store() const { return m_store; }
     void setStore(const QString &store);
     [[nodiscard]] QDateTime now() const { return m_now; }
@@ -108,7 +109,7 @@ public:
     [[nodiscard]] static QString loadableIcon(const std::optional<QUrl> &url);
 
 signals:
-    void stateChanged();
+    void storesChanged();
     void storeChanged();
     void changed();
 
@@ -117,8 +118,10 @@ private slots:
 
 private:
     void rewatch();
+    /// The store the card shows: `store`, the App Store for any text but "gp", "hw" and "fb".
+    [[nodiscard]] QString storeKey() const;
 
-    QPointer<QObject> m_state;
+    QPointer<StoresFeature> m_stores;
     QString m_store;
     QDateTime m_now;
     QList<QMetaObject::Connection> m_connections;

@@ -53,7 +53,7 @@ QString vitalsSegment(const QString &segment)
 
 } // namespace
 
-StoreVitalsContent StoreVitalsCardLogic::card(StoreVitalsCardState *state)
+StoreVitalsContent StoreVitalsCardLogic::card(StoresState *state)
 {
     if (!state)
         return {.content = u"setup"_s};
@@ -124,7 +124,7 @@ QString StoreVitalsCardLogic::countsText(qint64 crashes, qint64 notes)
     return vitalsText("%1 notes").arg(notes);
 }
 
-QString StoreVitalsCardLogic::updatedText(StoreVitalsCardState *state, const QDateTime &now)
+QString StoreVitalsCardLogic::updatedText(StoresState *state, const QDateTime &now)
 {
     if (!state || !state->storeOps().vitalsUpdatedAt)
         return {};
@@ -132,7 +132,7 @@ QString StoreVitalsCardLogic::updatedText(StoreVitalsCardState *state, const QDa
         .arg(RelativeDateText::describe(*state->storeOps().vitalsUpdatedAt, now, RelativeDateText::Style::named));
 }
 
-QString StoreVitalsCardLogic::playConsoleURL(StoreVitalsCardState *state)
+QString StoreVitalsCardLogic::playConsoleURL(StoresState *state)
 {
     const QString developer = state ? state->storeOps().playDeveloperID : QString();
     if (developer.isEmpty())
@@ -140,7 +140,7 @@ QString StoreVitalsCardLogic::playConsoleURL(StoreVitalsCardState *state)
     return u"https://play.google.com/console/developers/"_s + vitalsSegment(developer) + u"/app-list"_s;
 }
 
-QString StoreVitalsCardLogic::testFlightURL(StoreVitalsCardState *state)
+QString StoreVitalsCardLogic::testFlightURL(StoresState *state)
 {
     const QString home = u"https://appstoreconnect.apple.com"_s;
     if (!state || state->ascApps().isEmpty())
@@ -154,7 +154,7 @@ QString StoreVitalsCardLogic::testFlightURL(StoreVitalsCardState *state)
     return home + u"/apps/"_s + vitalsSegment(app) + u"/testflight"_s;
 }
 
-QString StoreVitalsCardLogic::firebaseURL(StoreVitalsCardState *state)
+QString StoreVitalsCardLogic::firebaseURL(StoresState *state)
 {
     const QString home = u"https://console.firebase.google.com"_s;
     if (!state || state->fbAccounts().isEmpty())

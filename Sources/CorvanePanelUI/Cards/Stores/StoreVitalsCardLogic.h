@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/StoreVitalsCardState.h"
+#include "CorvaneFeatures/Stores/StoresState.h"
 #include "StoreVitalsContent.h"
 
 #include <QtCore/QDateTime>
@@ -21,7 +21,7 @@ public:
     using QObject::QObject;
 
     /// The card's content, rates and feedback for the state as it is now.
-    Q_INVOKABLE [[nodiscard]] static StoreVitalsContent card(StoreVitalsCardState *state);
+    Q_INVOKABLE [[nodiscard]] static StoreVitalsContent card(StoresState *state);
     /// "small", "wide", "roomy" (wide with room), "tall" or "large" for the measured size.
     Q_INVOKABLE [[nodiscard]] static QString layout(double width, double height);
     /// The gauge's fill: the share of twice the limit, clamped to 0…1, never below 3 points.
@@ -30,11 +30,11 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString rateText(const QVariant &rate);
     /// A feedback row's counts: "No feedback", "2 crashes · 5 notes" or "3 notes".
     Q_INVOKABLE [[nodiscard]] static QString countsText(qint64 crashes, qint64 notes);
-    Q_INVOKABLE [[nodiscard]] static QString updatedText(StoreVitalsCardState *state, const QDateTime &now);
+    Q_INVOKABLE [[nodiscard]] static QString updatedText(StoresState *state, const QDateTime &now);
     /// The Play Console: the developer's app list when the developer id is known.
-    Q_INVOKABLE [[nodiscard]] static QString playConsoleURL(StoreVitalsCardState *state);
+    Q_INVOKABLE [[nodiscard]] static QString playConsoleURL(StoresState *state);
     /// The tracked App Store app's TestFlight page, else the console's home page.
-    Q_INVOKABLE [[nodiscard]] static QString testFlightURL(StoreVitalsCardState *state);
+    Q_INVOKABLE [[nodiscard]] static QString testFlightURL(StoresState *state);
     /// The selected Firebase project's App Distribution page, else the console's home page.
-    Q_INVOKABLE [[nodiscard]] static QString firebaseURL(StoreVitalsCardState *state);
+    Q_INVOKABLE [[nodiscard]] static QString firebaseURL(StoresState *state);
 };

@@ -15,12 +15,12 @@ TeamRosterLogic::TeamRosterLogic(QObject *parent)
 {
 }
 
-void TeamRosterLogic::setState(StoreAccessCardState *state)
+void TeamRosterLogic::setState(StoresState *state)
 {
     if (state == m_state)
         return;
     m_state = state;
-    StatePropertyWatch::followSignals(m_connections, this, state, &StoreAccessCardState::storeOpsChanged);
+    StatePropertyWatch::followSignals(m_connections, this, state, &StoresState::storeOpsChanged);
     emit stateChanged();
     emit changed();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/StoreAccessCardState.h"
+#include "CorvaneFeatures/Stores/StoresState.h"
 #include "CorvaneModels/Stores/StoreKind.h"
 #include "CorvaneModels/Stores/TeamRoster.h"
 #include "TeamRosterFilterChoice.h"
@@ -19,7 +19,7 @@ class TeamRosterLogic : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(StoreAccessCardState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(StoresState *state READ state WRITE setState NOTIFY stateChanged FINAL)
     /// "appStore", "googlePlay", or empty for both stores.
     Q_PROPERTY(QString store READ store WRITE setStore NOTIFY storeChanged FINAL)
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged FINAL)
@@ -44,8 +44,8 @@ public:
 
     explicit TeamRosterLogic(QObject *parent = nullptr);
 
-    [[nodiscard]] StoreAccessCardState *state() const { return m_state; }
-    void setState(StoreAccessCardState *state);
+    [[nodiscard]] StoresState *state() const { return m_state; }
+    void setState(StoresState *state);
     [[nodiscard]] QString store() const { return m_store; }
     void setStore(const QString &store);
     [[nodiscard]] QString query() const { return m_query; }
@@ -85,7 +85,7 @@ signals:
 private:
     [[nodiscard]] QList<Section> currentSections() const;
 
-    QPointer<StoreAccessCardState> m_state;
+    QPointer<StoresState> m_state;
     QList<QMetaObject::Connection> m_connections;
     QString m_store;
     QString m_query;

@@ -4,18 +4,19 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Features
 
 // The frame every store summary card shares: the header with the busy indicator and the
 // tracked-app menu, then no account, one account's page, or the carousel over several.
 Item {
     id: card
 
-    // The store's feature state and its key ("asc", "gp", "hw" or "fb").
-    property QtObject storeState
+    // The stores feature, and the key of the card's store ("asc", "gp", "hw" or "fb").
+    required property StoresFeature stores
     property string store
     property color accent: "white"
     readonly property StoreSummaryFigures figures: StoreSummaryFigures {
-        state: card.storeState
+        stores: card.stores
         store: card.store
     }
     readonly property int accountCount: figures.accountIDs.length

@@ -73,6 +73,14 @@ Item {
         model: carousel.figures.pages
         Component.onCompleted: currentIndex = Math.max(0, position.index)
         onMovementEnded: position.pageSettled(currentIndex)
+        // The pages are made anew with every change of the stores' state, which puts the view
+        // back on the first page: it goes back to the followed account's page unless it slides.
+        onModelChanged: {
+            if (position.index >= 0 && !pageScroll.running) {
+                currentIndex = position.index
+                positionViewAtIndex(position.index, ListView.Beginning)
+            }
+        }
 
         delegate: Item {
             id: pageSlot
