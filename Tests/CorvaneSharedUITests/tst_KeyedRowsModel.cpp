@@ -93,11 +93,13 @@ private slots:
     void plainTextsAreTheirOwnKeys()
     {
         KeyedRowsModel model;
-        model.setValues({QStringLiteral("milk"), QStringLiteral("eggs")});
+        model.setTexts({QStringLiteral("milk"), QStringLiteral("eggs")});
         QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
-        model.setValues({QStringLiteral("bread"), QStringLiteral("milk"), QStringLiteral("eggs")});
+        model.setTexts({QStringLiteral("bread"), QStringLiteral("milk"), QStringLiteral("eggs")});
         QCOMPARE(inserted.size(), 1);
         QCOMPARE(model.indexOfKey(QStringLiteral("milk")), 1);
+        QCOMPARE(model.texts(), (QStringList{u"bread"_s, u"milk"_s, u"eggs"_s}));
+        QCOMPARE(model.data(model.index(0), KeyedRowsModel::ValueRole), QVariant(u"bread"_s));
         QCOMPARE(model.roleNames().value(KeyedRowsModel::ValueRole), QByteArray("modelData"));
     }
 

@@ -198,20 +198,16 @@ void AppModelPanelModel::syncRootModel()
     for (ModuleID module : m_model.visibleModules())
         enabled.append(toRaw(module));
     root.setProperty("enabledModules", enabled);
-    QVariant nextPrayer;
+    WelcomePrayerGlance nextPrayer;
     if (const std::optional<UpcomingPrayer> upcoming = prayer.nextPrayer(m_model.now())) {
-        nextPrayer = QVariantMap{{u"name"_s, upcoming->prayer.name},
-                                 {u"time"_s, upcoming->prayer.displayValue(m_model.prayerUses24Hour())},
-                                 {u"symbol"_s, upcoming->prayer.symbol()}};
+        nextPrayer = {upcoming->prayer.name, upcoming->prayer.displayValue(m_model.prayerUses24Hour()),
+                      upcoming->prayer.symbol()};
     }
-    root.setProperty("nextPrayer", nextPrayer);
-    QVariant calendarEvent;
-    if (const std::optional<CalendarEvent> event = m_model.calendar()->state()->calendar().event()) {
-        calendarEvent = QVariantMap{{u"title"_s, event->title},
-                                    {u"isAllDay"_s, event->isAllDay},
-                                    {u"startDate"_s, event->startDate}};
-    }
-    root.setProperty("calendarEvent", calendarEvent);
+    root.setProperty("nextPrayer", QVariant::fromValue(nextPrayer));
+    WelcomeEventGlance calendarEvent;
+    if (const std::optional<CalendarEvent> event = m_model.calendar()->state()->calendar().event())
+        calendarEvent = {event->title, event->isAllDay, event->startDate};
+    root.setProperty("calendarEvent", QVariant::fromValue(calendarEvent));
 
     // The event's strip grows or shrinks the panel window.
     const std::optional<SystemEvent> event = m_model.systemEvent();

@@ -487,18 +487,15 @@ void PDFQuickEditFeature::recordPdfMark(const QString &name, const PDFPagePtr &p
     });
 }
 
-void PDFQuickEditFeature::addPdfStroke(int pageIndex, const QVariantList &points, bool highlight, const QString &ink)
+void PDFQuickEditFeature::addPdfStroke(int pageIndex, const QList<QPointF> &points, bool highlight, const QString &ink)
 {
     trace("addPdfStroke"_L1);
     PDFQuickEditSession &session = *m_session;
     const PDFPagePtr page = pdfPageAt(pageIndex);
     if (!page || session.writing)
         return;
-    QList<QPointF> stroke;
-    for (const QVariant &point : points)
-        stroke.append(point.toPointF());
     const std::optional<QColor> color = PDFMarkGeometry::inkColor(ink);
-    const std::optional<PDFMark> mark = PDFMarkGeometry::strokeMark(stroke, highlight, color.value_or(Qt::red));
+    const std::optional<PDFMark> mark = PDFMarkGeometry::strokeMark(points, highlight, color.value_or(Qt::red));
     if (!mark)
         return;
     const auto added = std::make_shared<PDFMark>(*mark);

@@ -8,7 +8,9 @@
 #include "CorvaneServices/Tools/FilePanel.h"
 
 #include <QCoro/QCoroTask>
+#include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPointF>
 #include <QtCore/QRectF>
 #include <QtCore/QUrl>
 #include <QtCore/QVariantList>
@@ -82,7 +84,7 @@ public:
     /// current page, for the preview) are rendered, on workers, each kept for its size.
     Q_INVOKABLE void showPdfPages(int first, int last, double pixelsPerPoint);
     /// Marks of the markup canvas, in the space of page `page` (points, y up).
-    Q_INVOKABLE void addPdfStroke(int page, const QVariantList &points, bool highlight, const QString &ink);
+    Q_INVOKABLE void addPdfStroke(int page, const QList<QPointF> &points, bool highlight, const QString &ink);
     Q_INVOKABLE void placePdfText(qint64 page, double x, double y, const QString &text, const QString &fontName,
                                   double fontSize, bool bold, bool italic, const QString &ink);
     /// Selects the topmost mark at the point, or clears the selection; a hit is the drag subject

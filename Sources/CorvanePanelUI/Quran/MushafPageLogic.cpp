@@ -137,6 +137,11 @@ QStringList MushafPageLogic::subtitle(const QString &surahName, const QString &r
     return parts;
 }
 
+QList<MushafItem> MushafPageLogic::itemsOnPage(QuranState *quran, int page)
+{
+    return quran ? itemsOnPage(quran->quranPage(), page, quran->quranSurahNumber()) : QList<MushafItem>();
+}
+
 int MushafPageLogic::pageOf(QuranState *quran)
 {
     return quran ? int(pageOf(quran->quranPage(), quran->quranAyahNumber())) : -1;

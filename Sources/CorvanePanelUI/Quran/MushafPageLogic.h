@@ -57,8 +57,10 @@ public:
     Q_INVOKABLE [[nodiscard]] static int pageOf(QuranState *quran);
     /// items() by the page number pageOf() gives, so the words stay while the selection moves
     /// within one page.
-    Q_INVOKABLE [[nodiscard]] static QList<MushafItem> itemsOnPage(const QList<QuranPageAyah> &ayahs, qint64 page,
-                                                                  qint64 surah);
+    [[nodiscard]] static QList<MushafItem> itemsOnPage(const QList<QuranPageAyah> &ayahs, qint64 page, qint64 surah);
+    /// itemsOnPage() of the state's page text and selected surah; QML hands the state in, as
+    /// Qt 6.4's QML compiler passes no list into a call.
+    Q_INVOKABLE [[nodiscard]] static QList<MushafItem> itemsOnPage(QuranState *quran, int page);
     /// Whether the page of `selectedAyah` opens the surah (its first ayah is ayah 1).
     [[nodiscard]] static bool startsSurah(const QList<QuranPageAyah> &ayahs, qint64 selectedAyah);
     Q_INVOKABLE [[nodiscard]] static bool startsSurah(QuranState *quran);

@@ -98,6 +98,21 @@ int QuranReaderLogic::surahNumberAt(const QList<QuranChoice> &choices, int index
     return index >= 0 && index < choices.size() ? choices.at(index).value.toInt() : 1;
 }
 
+QStringList QuranReaderLogic::surahTitles(QuranState *quran)
+{
+    return choiceTitles(surahChoices(quran ? quran->quranSurahs() : QList<QuranSurah>()));
+}
+
+int QuranReaderLogic::selectedSurahIndex(QuranState *quran)
+{
+    return quran ? choiceIndex(surahChoices(quran->quranSurahs()), QString::number(quran->quranSurahNumber())) : -1;
+}
+
+int QuranReaderLogic::surahNumberAt(QuranState *quran, int index)
+{
+    return surahNumberAt(surahChoices(quran ? quran->quranSurahs() : QList<QuranSurah>()), index);
+}
+
 QVariantList QuranReaderLogic::pageEntries(bool darkPage)
 {
     const QStringList titles = pageChoices();

@@ -38,11 +38,19 @@ public:
     Q_INVOKABLE [[nodiscard]] static QuranPageBadge pageBadge(const QVariant &mushafPage);
     /// The surah picker's entries, "<n>. <English name>": the model's list, or 114 numbered
     /// stand-ins while it is not loaded, so the picker works at once.
-    Q_INVOKABLE [[nodiscard]] static QList<QuranChoice> surahChoices(const QList<QuranSurah> &surahs);
+    [[nodiscard]] static QList<QuranChoice> surahChoices(const QList<QuranSurah> &surahs);
     /// The entries' titles, in order.
-    Q_INVOKABLE [[nodiscard]] static QStringList choiceTitles(const QList<QuranChoice> &choices);
+    [[nodiscard]] static QStringList choiceTitles(const QList<QuranChoice> &choices);
     /// The position of the entry whose value is `value`; -1 for none.
-    Q_INVOKABLE [[nodiscard]] static int choiceIndex(const QList<QuranChoice> &choices, const QString &value);
+    [[nodiscard]] static int choiceIndex(const QList<QuranChoice> &choices, const QString &value);
+    // The surah picker over the state's surah list, which QML hands in by its state: Qt 6.4's
+    // QML compiler passes no list into a call.
+    /// The picker's titles.
+    Q_INVOKABLE [[nodiscard]] static QStringList surahTitles(QuranState *quran);
+    /// The position of the state's selected surah in the picker; -1 for none.
+    Q_INVOKABLE [[nodiscard]] static int selectedSurahIndex(QuranState *quran);
+    /// The surah number of the picker's entry at `index`; 1 when there is none.
+    Q_INVOKABLE [[nodiscard]] static int surahNumberAt(QuranState *quran, int index);
     /// The translation editions and the reciters in their declared order, by raw value.
     Q_INVOKABLE [[nodiscard]] static QList<QuranChoice> translationChoices();
     Q_INVOKABLE [[nodiscard]] static QList<QuranChoice> reciterChoices();
@@ -50,8 +58,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString reciterTitle(const QString &raw);
     /// The "Page" picker: the dark page first, then parchment.
     Q_INVOKABLE [[nodiscard]] static QStringList pageChoices();
-    /// The surah number of the picker's entry at `index`; 1 when there is none.
-    Q_INVOKABLE [[nodiscard]] static int surahNumberAt(const QList<QuranChoice> &choices, int index);
+    /// The surah number of the entry at `index`; 1 when there is none.
+    [[nodiscard]] static int surahNumberAt(const QList<QuranChoice> &choices, int index);
 
     // The reading-settings and bookmarks menus' entries, as ChoiceMenu takes them ({title,
     // checked} or {title, enabled}), and the value an entry's position stands for.

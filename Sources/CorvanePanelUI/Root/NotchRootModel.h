@@ -1,6 +1,8 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/NotchRootState.h"
+#include "CorvanePanelUI/Welcome/WelcomeEventGlance.h"
+#include "CorvanePanelUI/Welcome/WelcomePrayerGlance.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
@@ -60,11 +62,10 @@ class NotchRootModel : public NotchRootState
     /// The raw values of the modules switched on, in the deck's order.
     Q_PROPERTY(QStringList enabledModules MEMBER m_enabledModules NOTIFY expandedContentChanged FINAL)
     // The welcome's glance.
-    /// The next prayer: {name, time (as the prayer settings show it), symbol}; undefined when
-    /// none is known.
-    Q_PROPERTY(QVariant nextPrayer MEMBER m_nextPrayer NOTIFY glanceChanged FINAL)
-    /// The calendar's next event: {title, isAllDay, startDate}; undefined when there is none.
-    Q_PROPERTY(QVariant calendarEvent MEMBER m_calendarEvent NOTIFY glanceChanged FINAL)
+    /// The next prayer; an unknown one when none is known.
+    Q_PROPERTY(WelcomePrayerGlance nextPrayer MEMBER m_nextPrayer NOTIFY glanceChanged FINAL)
+    /// The calendar's next event; an unknown one when there is none.
+    Q_PROPERTY(WelcomeEventGlance calendarEvent MEMBER m_calendarEvent NOTIFY glanceChanged FINAL)
 
 public:
     using NotchRootState::NotchRootState;
@@ -124,6 +125,6 @@ private:
     bool m_showsTrackDetails = false;
     bool m_showsLyricsFocus = false;
     QStringList m_enabledModules;
-    QVariant m_nextPrayer;
-    QVariant m_calendarEvent;
+    WelcomePrayerGlance m_nextPrayer;
+    WelcomeEventGlance m_calendarEvent;
 };

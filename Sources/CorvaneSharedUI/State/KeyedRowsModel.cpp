@@ -53,6 +53,20 @@ void KeyedRowsModel::setValues(const QVariantList &values)
         Q_EMIT countChanged();
 }
 
+QList<QString> KeyedRowsModel::texts() const
+{
+    QList<QString> texts;
+    texts.reserve(m_values.size());
+    for (const QVariant &value : m_values)
+        texts.append(value.toString());
+    return texts;
+}
+
+void KeyedRowsModel::setTexts(const QList<QString> &texts)
+{
+    setValues(QVariantList(texts.cbegin(), texts.cend()));
+}
+
 void KeyedRowsModel::setKeyProperty(const QString &keyProperty)
 {
     if (m_keyProperty == keyProperty)

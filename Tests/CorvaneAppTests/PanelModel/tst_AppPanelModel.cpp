@@ -1,6 +1,7 @@
 #include "PanelOnModel.h"
 
 #include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/Calendar/CalendarFeature.h"
 #include "CorvaneFeatures/Quran/QuranFeature.h"
 #include "CorvanePanelUI/Root/NotchRootModel.h"
 
@@ -25,6 +26,7 @@ private slots:
     void theModelsValuesReachTheRootView_data();
     void theModelsValuesReachTheRootView();
     void theQuranReaderOpensOverTheExpandedPanel();
+    void theNextEventReachesTheWelcomeGlance();
 };
 
 void tst_AppPanelModel::theModelsSettingsReachThePanel_data()
@@ -192,6 +194,24 @@ void tst_AppPanelModel::theQuranReaderOpensOverTheExpandedPanel()
     // The model's feature is the one the root view reads, and the panel lays out for it.
     QTRY_VERIFY(reader->isVisible());
     QVERIFY(panel.layoutChanges > changesBefore);
+}
+
+void tst_AppPanelModel::theNextEventReachesTheWelcomeGlance()
+{
+    PanelOnModel panel;
+    auto *root = panel.controller.rootView()->property("model").value<NotchRootModel *>();
+    QVERIFY(root);
+    panel.model.calendar()->state()->setCalendar(CalendarState{CalendarState::Clear{}});
+    QTRY_VERIFY(!root->property("calendarEvent").value<WelcomeEventGlance>().isKnown());
+
+    const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(3600);
+    panel.model.calendar()->state()->setCalendar(
+        CalendarState{CalendarState::Event{CalendarEvent{.title = u"Design review"_s, .startDate = start}}});
+    QTRY_VERIFY(root->property("calendarEvent").value<WelcomeEventGlance>().isKnown());
+    const auto glance = root->property("calendarEvent").value<WelcomeEventGlance>();
+    QCOMPARE(glance.title, u"Design review"_s);
+    QCOMPARE(glance.startDate, start);
+    QVERIFY(!glance.isAllDay);
 }
 
 } // namespace AppPanelModelTest

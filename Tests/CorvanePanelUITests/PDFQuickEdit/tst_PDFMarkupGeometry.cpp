@@ -1,9 +1,11 @@
 // The markup canvas's rules in page space: a stroke's box and path, a text box, which mark a
 // press hits, the resize zone, a dragged frame, and the mapping between canvas and page.
+#include "CorvanePanelUI/Bands/PDFQuickEdit/PDFMarkupColumn.h"
 #include "CorvanePanelUI/Bands/PDFQuickEdit/PDFMarkupLogic.h"
 #include "CorvaneServices/PDF/PDFMarkGeometry.h"
 
 #include <QtCore/QLineF>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -206,6 +208,40 @@ private slots:
         QFETCH(QPoint, shown);
         const QList<PDFShownPage> pages(3, PDFShownPage{300, 400, 0, {}});
         QCOMPARE(PDFMarkupLogic::shownPages(PDFMarkupLogic::column(pages, 616), top, top + 400), shown);
+    }
+
+    // The canvas's column element: the same column as the rules, again after each change, and
+    // a page taken by its index, none out of range.
+    void columnFollowsPagesAndWidth()
+    {
+        const PDFShownPage portrait{300, 400, 0, {}};
+        const PDFShownPage turned{300, 400, 90, {}};
+        PDFMarkupColumn column;
+        QSignalSpy changed(&column, &PDFMarkupColumn::columnChanged);
+        column.setPages({portrait, turned});
+        column.setColumnWidth(408);
+        QCOMPARE(changed.size(), 2);
+        column.setColumnWidth(408);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(column.rects(), PDFMarkupLogic::column({portrait, turned}, 408));
+        QCOMPARE(column.columnHeight(), PDFMarkupLogic::columnHeight({portrait, turned}, 408));
+        QCOMPARE(column.columnScale(), 1.0);
+        QCOMPARE(column.rect(1), column.rects().at(1));
+        QCOMPARE(column.pageNear(500), 1);
+        QCOMPARE(column.shownPages(0, 100), QPoint(0, 0));
+        // The turned page's own point and the canvas meet both ways.
+        const QPointF page = column.toPage(1, 100, 500);
+        QVERIFY(QLineF(column.toView(1, page), QPointF(100, 500)).length() < 0.001);
+        QCOMPARE(column.rectToView(1, QRectF(0, 0, 10, 10)),
+                 PDFMarkupLogic::rectToView(QRectF(0, 0, 10, 10), column.rect(1), 300, 400, 90));
+        for (const int outside : {-1, 2}) {
+            QCOMPARE(column.rect(outside), QRectF());
+            QCOMPARE(column.toPage(outside, 100, 500), QPointF());
+            QCOMPARE(column.rectToView(outside, QRectF(0, 0, 10, 10)), QRectF());
+        }
+        column.setPages({});
+        QCOMPARE(column.pageNear(500), -1);
+        QCOMPARE(column.rect(0), QRectF());
     }
 };
 

@@ -44,6 +44,23 @@ Item {
             return view
         }
 
+        // The glance's values, written field by field: a script object does not become one.
+        function setNextPrayer(name, time, symbol) {
+            const prayer = model.nextPrayer
+            prayer.name = name
+            prayer.time = time
+            prayer.symbol = symbol
+            model.nextPrayer = prayer
+        }
+
+        function setCalendarEvent(title, isAllDay, startDate) {
+            const event = model.calendarEvent
+            event.title = title
+            event.isAllDay = isAllDay
+            event.startDate = startDate
+            model.calendarEvent = event
+        }
+
         function visibleText(name) {
             const item = findChild(view, name)
             return item && item.visible ? item.text : undefined
@@ -51,7 +68,7 @@ Item {
 
         function test_prayerModuleShownGreetsWithTheSalutation() {
             model.enabledModules = ["clock", "prayer"]
-            model.nextPrayer = { name: "Asr", time: "3:45 PM", symbol: "sun.max" }
+            setNextPrayer("Asr", "3:45 PM", "sun.max")
             show(true)
             compare(visibleText("greeting"), "Assalamualaikum")
             compare(findChild(view, "salutation").text, "ٱلسَّلَامُ عَلَيۡكُمۡ")
@@ -62,7 +79,7 @@ Item {
 
         function test_prayerModuleHiddenShowsNoPrayer() {
             model.enabledModules = ["clock"]
-            model.nextPrayer = { name: "Asr", time: "3:45 PM", symbol: "sun.max" }
+            setNextPrayer("Asr", "3:45 PM", "sun.max")
             show(true)
             compare(visibleText("greeting"), WelcomeTexts.greetingAt(false, new Date()))
             verify(["Good morning", "Good afternoon", "Good evening"].indexOf(visibleText("greeting")) >= 0)
@@ -71,7 +88,7 @@ Item {
         }
 
         function test_allDayEventReadsToday() {
-            model.calendarEvent = { title: "Team offsite", isAllDay: true, startDate: new Date() }
+            setCalendarEvent("Team offsite", true, new Date())
             show(true)
             compare(visibleText("eventLabel"), "Team offsite · today")
             verify(!findChild(view, "readyText").visible)
@@ -111,9 +128,8 @@ Item {
 
         function test_screenshot() {
             model.enabledModules = ["prayer"]
-            model.nextPrayer = { name: "Maghrib", time: "7:12 PM", symbol: "sun.max" }
-            model.calendarEvent = { title: "Design review with the whole product team", isAllDay: false,
-                                    startDate: new Date(2026, 2, 1, 14, 30) }
+            setNextPrayer("Maghrib", "7:12 PM", "sun.max")
+            setCalendarEvent("Design review with the whole product team", false, new Date(2026, 2, 1, 14, 30))
             const background = Qt.createQmlObject('import QtQuick; Rectangle { color: "black" }', root)
             background.width = root.width
             background.height = root.height

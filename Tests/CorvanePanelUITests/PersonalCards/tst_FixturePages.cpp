@@ -83,6 +83,25 @@ private slots:
         QCOMPARE(reset.size() + changed.size(), 0);
         QCOMPARE(pages.fixtures(), nine);
     }
+
+    void pagesByPosition()
+    {
+        const Fixture ars = pagesMatch(u"ARS"_s, u"CHE"_s, 0), liv = pagesMatch(u"LIV"_s, u"EVE"_s, 1);
+        FixturePages pages;
+        pages.setFixtures({ars, liv});
+        QCOMPARE(pages.count(), 2);
+        QCOMPARE(pages.at(1), liv);
+        QCOMPARE(pages.idAt(0), ars.id());
+        QCOMPARE(pages.at(2), Fixture());
+        QCOMPARE(pages.idAt(-1), QString());
+        // The match shown keeps its page through a refresh that moves it; an unknown one shows the first.
+        QCOMPARE(pages.keptPage(liv.id()), 1);
+        pages.setFixtures({liv, ars});
+        QCOMPARE(pages.keptPage(liv.id()), 0);
+        QCOMPARE(pages.keptPage(u"gone"_s), 0);
+        pages.setFixtures({});
+        QCOMPARE(pages.keptPage(liv.id()), -1);
+    }
 };
 
 } // namespace FixturePagesTest

@@ -12,7 +12,8 @@
 
 /// What the link shortcuts band and its tiles show, as the singleton `LinkBandLogic`: the group
 /// in effect and its links, the chips, the hint, which link a change of the list added, which
-/// dropped addresses are kept, and the tile's texts.
+/// dropped addresses are kept, and the tile's texts. What takes the lists of the state reaches
+/// QML through ShortcutStrip.
 class LinkBandLogic : public QObject
 {
     Q_OBJECT
@@ -23,18 +24,18 @@ public:
     using QObject::QObject;
 
     /// The id of the group the user picked while it still exists; empty for "All".
-    Q_INVOKABLE [[nodiscard]] static QString effectiveGroup(const QList<ShortcutGroup> &groups,
+    [[nodiscard]] static QString effectiveGroup(const QList<ShortcutGroup> &groups,
                                                             const QString &selectedID);
     /// The links the strip shows: all of them for no group, else the group's, in list order.
-    Q_INVOKABLE [[nodiscard]] static QList<QUrl> visibleLinks(const QList<QUrl> &links,
+    [[nodiscard]] static QList<QUrl> visibleLinks(const QList<QUrl> &links,
                                                               const QList<ShortcutGroup> &groups,
                                                               const QString &groupID);
     /// Whether `url` is among the links of the group `groupID`.
-    Q_INVOKABLE [[nodiscard]] static bool groupHolds(const QList<ShortcutGroup> &groups, const QString &groupID,
+    [[nodiscard]] static bool groupHolds(const QList<ShortcutGroup> &groups, const QString &groupID,
                                                      const QUrl &url);
-    Q_INVOKABLE [[nodiscard]] static QString groupName(const QList<ShortcutGroup> &groups, const QString &groupID);
+    [[nodiscard]] static QString groupName(const QList<ShortcutGroup> &groups, const QString &groupID);
     /// The chip row: "All" first, then one chip per group, "name · links"; empty without groups.
-    Q_INVOKABLE [[nodiscard]] static QList<LinkBandChip> chips(const QList<QUrl> &links,
+    [[nodiscard]] static QList<LinkBandChip> chips(const QList<QUrl> &links,
                                                                const QList<ShortcutGroup> &groups, const QString &groupID);
     /// The header's hint: the failed add first, else the empty band's prompt, else nothing.
     Q_INVOKABLE [[nodiscard]] static QString hint(bool showsAddHint, bool hasLinks);
@@ -46,7 +47,7 @@ public:
 
     /// The link a change of the list added: the first new one, else a saved one moved to the
     /// front; an empty address when nothing was added.
-    Q_INVOKABLE [[nodiscard]] static QUrl addedLink(const QList<QUrl> &before, const QList<QUrl> &after);
+    [[nodiscard]] static QUrl addedLink(const QList<QUrl> &before, const QList<QUrl> &after);
     /// Whether two addresses are the same; an empty one is the same only as another empty one.
     Q_INVOKABLE [[nodiscard]] static bool same(const QUrl &first, const QUrl &second) { return first == second; }
     /// The address as text, for a drag's data.
@@ -54,7 +55,7 @@ public:
     /// Whether a drop carries a link the band keeps.
     Q_INVOKABLE [[nodiscard]] static bool keepsLink(const QList<QUrl> &urls) { return !droppedLinks(urls).isEmpty(); }
     /// Where `url` is in `links`; -1 when it is not.
-    Q_INVOKABLE [[nodiscard]] static int indexOf(const QList<QUrl> &links, const QUrl &url) { return int(links.indexOf(url)); }
+    [[nodiscard]] static int indexOf(const QList<QUrl> &links, const QUrl &url) { return int(links.indexOf(url)); }
     /// The dropped addresses that have a host, in drop order.
     Q_INVOKABLE [[nodiscard]] static QList<QUrl> droppedLinks(const QList<QUrl> &urls);
 

@@ -119,21 +119,29 @@ QString PDFMarkupLogic::inkLabel(const QString &ink)
     return tr("%1 ink").arg(ink.left(1).toUpper() + ink.mid(1));
 }
 
-QVariantList PDFMarkupLogic::fonts()
+QStringList PDFMarkupLogic::fontTitles()
 {
-    const auto font = [](const QString &title, const QString &name) {
-        return QVariantMap{{u"title"_s, title}, {u"fontName"_s, name}};
-    };
-    return {font(tr("Helvetica"), u"Helvetica"_s), font(tr("Times"), u"Times New Roman"_s),
-            font(tr("Monospace"), u"Menlo"_s)};
+    return {tr("Helvetica"), tr("Times"), tr("Monospace")};
+}
+
+QString PDFMarkupLogic::fontNameAt(int index)
+{
+    switch (index) {
+    case 1:
+        return u"Times New Roman"_s;
+    case 2:
+        return u"Menlo"_s;
+    default:
+        return u"Helvetica"_s;
+    }
 }
 
 int PDFMarkupLogic::fontIndex(const QString &fontName)
 {
-    if (fontName == "Times New Roman"_L1)
-        return 1;
-    if (fontName == "Menlo"_L1)
-        return 2;
+    for (int index = 1; index < fontTitles().size(); ++index) {
+        if (fontNameAt(index) == fontName)
+            return index;
+    }
     return 0;
 }
 

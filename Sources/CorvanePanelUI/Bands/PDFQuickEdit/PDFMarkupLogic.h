@@ -12,7 +12,7 @@
 #include <QtGui/QColor>
 #include <QtQml/qqmlregistration.h>
 
-/// The PDF markup editor's choices and the canvas's geometry for QML, as the singleton
+/// The PDF markup editor's choices and the canvas's geometry (for QML through PDFMarkupColumn), as the singleton
 /// `PDFMarkupLogic`: tools, hints, inks, fonts and the size label; where the page lies in the
 /// canvas and how a point or frame maps between the canvas and the page's own space (points,
 /// y up, turned by the page's rotation).
@@ -32,8 +32,10 @@ public:
     Q_INVOKABLE [[nodiscard]] static QColor inkColor(const QString &ink);
     /// "Red ink".
     Q_INVOKABLE [[nodiscard]] static QString inkLabel(const QString &ink);
-    /// The three fonts in order: { title, fontName }.
-    Q_INVOKABLE [[nodiscard]] static QVariantList fonts();
+    /// The three fonts' titles in order.
+    Q_INVOKABLE [[nodiscard]] static QStringList fontTitles();
+    /// The font name of the font at `index` in that order; Helvetica's for none.
+    Q_INVOKABLE [[nodiscard]] static QString fontNameAt(int index);
     Q_INVOKABLE [[nodiscard]] static int fontIndex(const QString &fontName);
     /// "18 pt".
     Q_INVOKABLE [[nodiscard]] static QString sizeLabel(double fontSize);
@@ -45,17 +47,17 @@ public:
     /// Every page as the column shows it in a canvas `width` wide: turned by its rotation,
     /// scaled alike so that the widest fits the width with its margins, centred, one under the
     /// other from the top.
-    Q_INVOKABLE [[nodiscard]] static QList<QRectF> column(const QList<PDFShownPage> &pages, double width);
+    [[nodiscard]] static QList<QRectF> column(const QList<PDFShownPage> &pages, double width);
     /// Height of the whole column, with the margin below the last page.
-    Q_INVOKABLE [[nodiscard]] static double columnHeight(const QList<PDFShownPage> &pages, double width);
+    [[nodiscard]] static double columnHeight(const QList<PDFShownPage> &pages, double width);
     /// Canvas points per page point in the column.
-    Q_INVOKABLE [[nodiscard]] static double columnScale(const QList<PDFShownPage> &pages, double width);
+    [[nodiscard]] static double columnScale(const QList<PDFShownPage> &pages, double width);
     /// The page under the height `y` of the column or, beside or between pages, the nearest;
     /// -1 without pages.
-    Q_INVOKABLE [[nodiscard]] static int pageNear(const QList<QRectF> &rects, double y);
+    [[nodiscard]] static int pageNear(const QList<QRectF> &rects, double y);
     /// The first and last page (x and y) that reach into the heights `top` to `bottom`; (0, -1)
     /// for none.
-    Q_INVOKABLE [[nodiscard]] static QPoint shownPages(const QList<QRectF> &rects, double top, double bottom);
+    [[nodiscard]] static QPoint shownPages(const QList<QRectF> &rects, double top, double bottom);
 
     /// Where the turned page lies in a `width` × `height` area: fitted whole and centred,
     /// `inset` points in from the edges.

@@ -87,19 +87,19 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString languageName(const QString &code, const QVariant &languages,
                                                           bool allowsAuto);
 
-    // AirDrop.
+    // AirDrop, for QML through AirDropStaged.
     /// Each staged file's tile.
-    Q_INVOKABLE [[nodiscard]] static QList<AirDropTile> airDropTiles(const QList<QUrl> &urls);
+    [[nodiscard]] static QList<AirDropTile> airDropTiles(const QList<QUrl> &urls);
     /// "3 items · 1.2 MB"; the count alone when no size could be read.
-    Q_INVOKABLE [[nodiscard]] static QString airDropSummary(const QList<QUrl> &urls);
-    Q_INVOKABLE [[nodiscard]] static QString sendAccessibleName(const QList<QUrl> &urls);
+    [[nodiscard]] static QString airDropSummary(const QList<QUrl> &urls);
+    [[nodiscard]] static QString sendAccessibleName(const QList<QUrl> &urls);
     /// The confirmation shows after the count grew, not after it fell or stayed.
     Q_INVOKABLE [[nodiscard]] static bool sentGrew(double before, double after) { return after > before; }
 
     // Feed.
     static constexpr int feedRowLimit = 4;
     /// The rows of the first four items.
-    Q_INVOKABLE [[nodiscard]] static QList<FeedRow> feedRows(const QList<FeedItem> &items);
+    [[nodiscard]] static QList<FeedRow> feedRows(const QList<FeedItem> &items);
     /// The feed's title; "Loading…" while the first fetch runs, else "No feed".
     Q_INVOKABLE [[nodiscard]] static QString feedTitle(const QString &title, bool busy);
     /// "Load" takes a draft with something besides spaces and tabs.

@@ -35,7 +35,7 @@ public:
     /// counts as -1); equal devices keep the model's order.
     [[nodiscard]] static QList<BluetoothDevice> ordered(const QList<BluetoothDevice> &devices);
     /// The icons of the first four devices in that order.
-    Q_INVOKABLE [[nodiscard]] static QList<BluetoothDeviceTile> tiles(const QVariant &devices);
+    [[nodiscard]] static QList<BluetoothDeviceTile> tiles(const QVariant &devices);
     /// "+2" for the devices beyond the fourth; empty when all are shown.
     Q_INVOKABLE [[nodiscard]] static QString overflowText(const QVariant &devices);
     [[nodiscard]] static BluetoothDeviceTile tile(const BluetoothDevice &device);

@@ -31,7 +31,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString foregroundToolTip(const QVariant &snapshot);
     /// The first three applications, each with its share of the total (which counts as at
     /// least one second, so an empty day divides by one).
-    Q_INVOKABLE [[nodiscard]] static QList<ScreenTimeRow> rows(const QVariant &snapshot);
+    [[nodiscard]] static QList<ScreenTimeRow> rows(const QVariant &snapshot);
     /// `seconds` over the larger of `total` and 1, kept within 0 and 1.
     Q_INVOKABLE [[nodiscard]] static double share(double seconds, double total);
 };

@@ -36,6 +36,21 @@ void FixturePages::setFixtures(const QList<Fixture> &fixtures)
     Q_EMIT fixturesChanged();
 }
 
+Fixture FixturePages::at(int page) const
+{
+    return page >= 0 && page < m_pages.size() ? m_pages.at(page) : Fixture();
+}
+
+QString FixturePages::idAt(int page) const
+{
+    return page >= 0 && page < m_pages.size() ? m_pages.at(page).id() : QString();
+}
+
+int FixturePages::keptPage(const QString &shownID) const
+{
+    return FixturesLogic::keptPage(m_pages, shownID);
+}
+
 int FixturePages::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : int(m_pages.size());

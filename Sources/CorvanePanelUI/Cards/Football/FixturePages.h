@@ -16,6 +16,8 @@ class FixturePages : public QAbstractListModel
     QML_ELEMENT
     /// The model's fixtures, in its order.
     Q_PROPERTY(QList<Fixture> fixtures READ fixtures WRITE setFixtures NOTIFY fixturesChanged FINAL)
+    /// How many pages there are.
+    Q_PROPERTY(int count READ count NOTIFY fixturesChanged FINAL)
 
 public:
     enum Role { MatchRole = Qt::UserRole + 1 };
@@ -25,6 +27,13 @@ public:
     [[nodiscard]] QList<Fixture> fixtures() const { return m_fixtures; }
     void setFixtures(const QList<Fixture> &fixtures);
     [[nodiscard]] const QList<Fixture> &pages() const { return m_pages; }
+    [[nodiscard]] int count() const { return int(m_pages.size()); }
+    /// The match on page `page`; one with nothing set for no such page.
+    Q_INVOKABLE [[nodiscard]] Fixture at(int page) const;
+    /// The id of the match on page `page`; empty for no such page.
+    Q_INVOKABLE [[nodiscard]] QString idAt(int page) const;
+    /// FixturesLogic::keptPage() of these pages.
+    Q_INVOKABLE [[nodiscard]] int keptPage(const QString &shownID) const;
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;

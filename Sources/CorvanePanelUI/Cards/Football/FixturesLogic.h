@@ -23,14 +23,14 @@ public:
     using QObject::QObject;
 
     /// The model's first 8 matches, in its order.
-    Q_INVOKABLE [[nodiscard]] static QList<Fixture> pages(const QList<Fixture> &fixtures);
+    [[nodiscard]] static QList<Fixture> pages(const QList<Fixture> &fixtures);
     Q_INVOKABLE [[nodiscard]] static FixturesLogic::Content content(int pageCount, const QVariant &updatedAt, const QVariant &error);
     /// "No LaLiga games in the next few days."
     Q_INVOKABLE [[nodiscard]] static QString noGamesText(const QString &leagueName);
     /// The page to show after the pages changed: the one of the match shown before (the same
     /// home, away and kick-off, whatever its score or minute now), else the first; -1 without
     /// pages.
-    Q_INVOKABLE [[nodiscard]] static int keptPage(const QList<Fixture> &pages, const QString &shownID);
+    [[nodiscard]] static int keptPage(const QList<Fixture> &pages, const QString &shownID);
     Q_INVOKABLE [[nodiscard]] static QString id(const Fixture &fixture) { return fixture.id(); }
     /// A match with nothing set, for a page that shows none.
     Q_INVOKABLE [[nodiscard]] static Fixture emptyFixture() { return {}; }

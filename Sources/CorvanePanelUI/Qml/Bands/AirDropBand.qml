@@ -22,13 +22,19 @@ Item {
     property real lastCount: 0
     readonly property string content: showsSent ? "sent" : (staged ? "staged" : "idle")
 
-    // One call for the whole drop, with every file it carries (none, even).
-    function dropFiles(urls: list<url>) {
+    // One call for the whole drop, with every file it carries (none, even). Untyped: Qt 6.4's
+    // compiler cannot resolve a list<url> parameter.
+    function dropFiles(urls: var) {
         airDrop.addAirDropPending(ToolBandsLogic.files(urls))
     }
 
     implicitWidth: 560
     implicitHeight: 112
+
+    AirDropStaged {
+        id: stagedFiles
+        files: band.airDrop.airDropPending
+    }
 
     Component.onCompleted: lastCount = airDrop.airDropCount
 
@@ -248,7 +254,7 @@ Item {
                         spacing: 6
                         clip: true
                         boundsBehavior: Flickable.StopAtBounds
-                        model: ToolBandsLogic.airDropTiles(band.airDrop.airDropPending)
+                        model: stagedFiles.tiles
                         delegate: AirDropFileTile {
                             required property airDropTile modelData
                             y: 2
@@ -278,7 +284,7 @@ Item {
                     height: parent.height
                     pressed: sendArea.pressed && sendArea.containsMouse
                     Accessible.role: Accessible.Button
-                    Accessible.name: ToolBandsLogic.sendAccessibleName(band.airDrop.airDropPending)
+                    Accessible.name: stagedFiles.sendName
                     Accessible.onPressAction: band.airDrop.sendAirDropPending()
                     ToolTip.visible: sendArea.containsMouse
                     ToolTip.text: qsTr("Send with AirDrop")
@@ -315,7 +321,7 @@ Item {
                             objectName: "airDropSummary"
                             width: parent.width
                             horizontalAlignment: Text.AlignHCenter
-                            text: ToolBandsLogic.airDropSummary(band.airDrop.airDropPending)
+                            text: stagedFiles.summary
                             textFormat: Text.PlainText
                             font.pixelSize: 8
                             font.weight: Font.Medium

@@ -19,8 +19,9 @@ Item {
     readonly property bool hasSource: ToolBandsLogic.hasImage(converter.imageConverterSource)
     readonly property bool lossy: ToolBandsLogic.isLossy(converter.imageConverterFormat)
 
-    // Only the first file of a drop is loaded; a drop without one changes nothing.
-    function dropFiles(urls: list<url>) {
+    // Only the first file of a drop is loaded; a drop without one changes nothing. Untyped:
+    // Qt 6.4's compiler cannot resolve a list<url> parameter.
+    function dropFiles(urls: var) {
         if (ToolBandsLogic.hasFirstFile(urls))
             converter.loadImageForConversion(ToolBandsLogic.firstFile(urls))
     }

@@ -32,6 +32,11 @@ Item {
     Component.onCompleted: if (visible) appear()
     onVisibleChanged: if (visible) appear()
 
+    FeedRows {
+        id: feedRows
+        items: band.feed.rssItems
+    }
+
     ToolBandSurface {
         anchors.fill: parent
         from: Qt.rgba(band.accent.r, band.accent.g, band.accent.b, 0.1)
@@ -136,7 +141,7 @@ Item {
                 spacing: 2
                 Repeater {
                     objectName: "feedRows"
-                    model: ToolBandsLogic.feedRows(band.items)
+                    model: feedRows.rows
                     delegate: PressScaleStyle {
                         id: row
                         required property feedRow modelData

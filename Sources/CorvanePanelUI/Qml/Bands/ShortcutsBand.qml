@@ -26,14 +26,11 @@ Item {
     // The chip's shake: follows addFailures, animated by one whole step per failure.
     property real shakeTrigger: 0
 
-    readonly property string effectiveGroup: LinkBandLogic.effectiveGroup(links.shortcutGroups, selectedGroupID)
-    readonly property list<url> visibleLinks: LinkBandLogic.visibleLinks(links.shortcuts, links.shortcutGroups, effectiveGroup)
-    readonly property string content: LinkBandLogic.content(links.shortcuts.length, visibleLinks.length)
+    readonly property string effectiveGroup: shortcutStrip.effectiveGroup
+    readonly property string content: LinkBandLogic.content(links.shortcuts.length, shortcutStrip.visibleLinks.length)
     readonly property string hint: LinkBandLogic.hint(showsAddHint, links.shortcuts.length > 0)
     // Bumped when the page previews change, so tile titles and pictures are read again.
     property int previewsRevision: 0
-    // The list as last seen, to tell which link a change added.
-    property list<url> seenLinks
 
     function addFromClipboard() {
         // What the model is about to find on the clipboard: no link means the feedback.
@@ -53,24 +50,28 @@ Item {
         showsAddHint = true
         hideHint.createObject(band)
     }
-    // A drop hands on the links with a host, also none; true when it kept one.
-    function dropLinks(urls: list<url>): bool {
+    // A drop hands on the links with a host, also none; true when it kept one. Untyped: Qt 6.4's
+    // compiler cannot resolve a list<url> parameter.
+    function dropLinks(urls: var): bool {
         links.addShortcuts(LinkBandLogic.droppedLinks(urls))
         return LinkBandLogic.keepsLink(urls)
     }
     function noticeChange() {
-        const added = LinkBandLogic.addedLink(seenLinks, links.shortcuts)
-        seenLinks = links.shortcuts
+        const added = shortcutStrip.takeAddedLink()
         if (LinkBandLogic.same(added, ""))
             return
-        if (effectiveGroup !== "" && !LinkBandLogic.groupHolds(links.shortcutGroups, effectiveGroup, added))
+        if (!shortcutStrip.effectiveGroupHolds(added))
             selectedGroupID = ""
         justAdded = added
         clearHighlight.createObject(band, { link: added })
-        Qt.callLater(band.scrollToAdded)
+        scrollToAddedLater()
     }
+    // Qt 6.4's linter does not know Qt.callLater as a method.
+    // qmllint disable
+    function scrollToAddedLater() { Qt.callLater(band.scrollToAdded) }
+    // qmllint enable
     function scrollToAdded() {
-        const index = LinkBandLogic.indexOf(visibleLinks, justAdded)
+        const index = shortcutStrip.visibleIndexOf(justAdded)
         if (index >= 0)
             strip.scrollTo(index)
     }
@@ -78,7 +79,12 @@ Item {
     implicitWidth: 560
     implicitHeight: 116
 
-    Component.onCompleted: seenLinks = links.shortcuts
+    // The list as last seen tells which link a change added.
+    ShortcutStrip {
+        id: shortcutStrip
+        links: band.links
+        selectedGroupID: band.selectedGroupID
+    }
 
     Connections {
         target: band.links
@@ -209,7 +215,7 @@ Item {
                         spacing: 4
                         Repeater {
                             id: chipRepeater
-                            model: LinkBandLogic.chips(band.links.shortcuts, band.links.shortcutGroups, band.selectedGroupID)
+                            model: shortcutStrip.chips
                             delegate: ChipButton {
                                 required property linkBandChip modelData
                                 objectName: "linkGroupChip"
@@ -277,7 +283,7 @@ Item {
             objectName: "linkGroupEmpty"
             visible: band.content === "groupEmpty"
             width: parent.width
-            text: LinkBandLogic.groupEmptyText(LinkBandLogic.groupName(band.links.shortcutGroups, band.effectiveGroup))
+            text: LinkBandLogic.groupEmptyText(shortcutStrip.effectiveGroupName)
             textFormat: Text.PlainText
             font.pixelSize: 11
             color: Qt.rgba(1, 1, 1, 0.55)
@@ -300,7 +306,7 @@ Item {
                 spacing: 8
                 clip: true
                 boundsBehavior: Flickable.StopAtBounds
-                model: band.visibleLinks
+                model: shortcutStrip.visibleLinks
                 // Brings the tile at `index` to the leading edge, springing unless motion is reduced.
                 function scrollTo(index: int) {
                     const before = contentX

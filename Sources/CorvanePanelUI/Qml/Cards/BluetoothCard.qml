@@ -17,10 +17,6 @@ Item {
     property color accent: "blue"
 
     readonly property list<bluetoothDevice> devices: deviceCard.bluetoothDevices
-    // The linter reads the helper's list of tiles as one tile.
-    // qmllint disable type
-    readonly property list<bluetoothDeviceTile> tiles: BluetoothCardLogic.tiles(devices)
-    // qmllint enable type
     readonly property int connected: BluetoothCardLogic.connectedCount(devices)
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color green: Appearance.systemColor("green", true)
@@ -33,6 +29,11 @@ Item {
 
     implicitWidth: 150
     implicitHeight: header.height + body.implicitHeight + footer.height + 10
+
+    BluetoothTiles {
+        id: tiles
+        devices: card.deviceCard.bluetoothDevices
+    }
 
     DeckCardHeader {
         id: header
@@ -122,7 +123,7 @@ Item {
             spacing: 8
 
             Repeater {
-                model: card.tiles
+                model: tiles.tiles
 
                 delegate: PressScaleStyle {
                     id: icon

@@ -15,15 +15,18 @@ Item {
     required property FootballCardState footballCard
     property color accent: "orange"
 
-    readonly property list<fixture> pages: FixturesLogic.pages(footballCard.fixtures)
-    readonly property int content: FixturesLogic.content(pages.length, footballCard.footballUpdatedAt, footballCard.footballError)
+    readonly property int content: FixturesLogic.content(pages.count, footballCard.footballUpdatedAt, footballCard.footballError)
     // The match shown, by its id; empty before the first page is chosen.
     property string selection: ""
-    readonly property int currentPage: Math.max(0, FixturesLogic.keptPage(pages, selection))
+    // Named, the fixtures: a refresh can move the match shown to another page.
+    readonly property int currentPage: {
+        pages.fixtures
+        return Math.max(0, pages.keptPage(selection))
+    }
 
     function keepSelection() {
-        const index = FixturesLogic.keptPage(pages, selection)
-        selection = index < 0 ? "" : FixturesLogic.id(pages[index])
+        const index = pages.keptPage(selection)
+        selection = index < 0 ? "" : pages.idAt(index)
         // Once the pager holds the new pages: placed at once, without the move.
         placing.restart()
     }
@@ -40,14 +43,20 @@ Item {
         }
     }
     function select(index: int): void {
-        if (index < 0 || index >= pages.length)
+        if (index < 0 || index >= pages.count)
             return
-        selection = FixturesLogic.id(pages[index])
+        selection = pages.idAt(index)
         pager.currentIndex = index
     }
 
-    onPagesChanged: keepSelection()
     Component.onCompleted: keepSelection()
+
+    // Kept across a refresh of the same matches, so a page's score can count.
+    FixturePages {
+        id: pages
+        fixtures: card.footballCard.fixtures
+        onFixturesChanged: card.keepSelection()
+    }
 
     FootballHeader {
         id: header
@@ -91,7 +100,7 @@ Item {
             objectName: "singlePage"
             anchors.fill: parent
             visible: card.content === FixturesLogic.Single
-            match: card.pages.length > 0 ? card.pages[0] : FixturesLogic.emptyFixture()
+            match: { pages.fixtures; return pages.at(0) }
             accent: card.accent
             use24Hour: card.footballCard.prayerUses24Hour
         }
@@ -110,17 +119,14 @@ Item {
             highlightMoveDuration: Motion.reduce ? 0 : DeckMotion.state.duration
             boundsBehavior: Flickable.StopAtBounds
             clip: true
-            // Kept across a refresh of the same matches, so a page's score can count.
-            model: FixturePages {
-                fixtures: card.footballCard.fixtures
-            }
+            model: pages
             onCurrentIndexChanged: {
-                if (currentIndex >= 0 && currentIndex < card.pages.length && moving)
-                    card.selection = FixturesLogic.id(card.pages[currentIndex])
+                if (currentIndex >= 0 && currentIndex < pages.count && moving)
+                    card.selection = pages.idAt(currentIndex)
             }
             onMovementEnded: {
-                if (currentIndex >= 0 && currentIndex < card.pages.length)
-                    card.selection = FixturesLogic.id(card.pages[currentIndex])
+                if (currentIndex >= 0 && currentIndex < pages.count)
+                    card.selection = pages.idAt(currentIndex)
             }
             delegate: Item {
                 id: pageItem
@@ -146,10 +152,7 @@ Item {
             spacing: 5
 
             Repeater {
-                // Kept across a refresh of the same matches, so a page's score can count.
-            model: FixturePages {
-                fixtures: card.footballCard.fixtures
-            }
+                model: pages
                 delegate: Item {
                     id: dot
                     required property fixture modelData

@@ -18,14 +18,15 @@ Item {
     // qmllint disable type
     readonly property var snapshot: deviceCard.screenTime
     // qmllint enable type
-    // The linter reads the helper's list of rows as one row.
-    // qmllint disable type
-    readonly property list<screenTimeRow> rows: ScreenTimeCardLogic.rows(snapshot)
-    // qmllint enable type
     readonly property string foreground: ScreenTimeCardLogic.foregroundText(snapshot)
 
     implicitWidth: 150
     implicitHeight: column.implicitHeight
+
+    ScreenTimeRows {
+        id: rows
+        deviceCard: card.deviceCard
+    }
 
     Column {
         id: column
@@ -116,7 +117,7 @@ Item {
         }
 
         Repeater {
-            model: card.rows
+            model: rows.rows
 
             delegate: Item {
                 id: row
@@ -177,7 +178,7 @@ Item {
         Column {
             id: empty
             objectName: "screenTimeEmpty"
-            visible: card.rows.length === 0
+            visible: rows.rows.length === 0
             width: parent.width
             spacing: 3
             // Centred in the height the summary leaves.

@@ -26,8 +26,11 @@ Item {
         quranState.quranAyahNumber
         return MushafPageLogic.pageOf(quranState)
     }
-    readonly property var items: MushafPageLogic.itemsOnPage(quranState.quranPage, pageNumber,
-                                                             quranState.quranSurahNumber)
+    readonly property var items: { // mushafItem values: Qt 6.4's compiler empties a typed list of a value type
+        quranState.quranPage
+        quranState.quranSurahNumber
+        return MushafPageLogic.itemsOnPage(quranState, pageNumber)
+    }
     readonly property bool startsSurah: {
         quranState.quranPage
         quranState.quranAyahNumber

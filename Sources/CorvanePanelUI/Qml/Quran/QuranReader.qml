@@ -31,7 +31,6 @@ Item {
         quranState.quranAyahNumber
         return QuranCardLogic.position(quranState)
     }
-    readonly property var surahChoices: QuranReaderLogic.surahChoices(quranState.quranSurahs)
     readonly property quranPageBadge pageBadge: QuranReaderLogic.pageBadge(quranState.quranMushafPage)
     readonly property bool bookmarked: {
         quranState.quranBookmarks
@@ -79,8 +78,16 @@ Item {
                     Layout.preferredWidth: 160
                     implicitHeight: 20
                     font.pixelSize: 9
-                    model: QuranReaderLogic.choiceTitles(reader.surahChoices)
-                    currentIndex: QuranReaderLogic.choiceIndex(reader.surahChoices, String(reader.quranState.quranSurahNumber))
+                    // The logic reads the state itself; each binding names what it follows.
+                    model: {
+                        reader.quranState.quranSurahs
+                        return QuranReaderLogic.surahTitles(reader.quranState)
+                    }
+                    currentIndex: {
+                        reader.quranState.quranSurahs
+                        reader.quranState.quranSurahNumber
+                        return QuranReaderLogic.selectedSurahIndex(reader.quranState)
+                    }
                     Accessible.name: qsTr("Surah")
                     background: Rectangle {
                         radius: height / 2
@@ -105,7 +112,7 @@ Item {
                         size: 9
                         color: MushafPalette.gold
                     }
-                    onActivated: index => reader.quran.selectQuranSurah(QuranReaderLogic.surahNumberAt(reader.surahChoices, index), 1)
+                    onActivated: index => reader.quran.selectQuranSurah(QuranReaderLogic.surahNumberAt(reader.quranState, index), 1)
                 }
                 Row {
                     objectName: "quranPageBadge"

@@ -273,11 +273,12 @@ Item {
                     }
                 }
                 onLoaded: {
-                    if (root.still)
+                    const strip = item as Item
+                    if (root.still || !strip)
                         return
-                    item.opacity = 0
-                    item.scale = root.calmUI ? 1 : 0.82
-                    stripEnter.target = item
+                    strip.opacity = 0
+                    strip.scale = root.calmUI ? 1 : 0.82
+                    stripEnter.target = strip
                     stripEnter.restart()
                 }
             }
@@ -430,8 +431,8 @@ Item {
         }
     }
 
-    readonly property var compactView: contentLoader.kind === "compact" ? contentLoader.item : null // the loaded view, whose type the loader does not know
-    readonly property bool compactDragging: !!compactView && !!compactView.pull && compactView.pull.stretch !== 0
+    readonly property CompactNotchView compactView: contentLoader.kind === "compact" ? contentLoader.item as CompactNotchView : null
+    readonly property bool compactDragging: !!compactView && compactView.pull.stretch !== 0
 
     // The expanded panel's file; the controller loads its types in the background once the
     // notch has drawn, so the first expansion does not wait for them.

@@ -20,8 +20,10 @@ Item {
     // As a script array: the list type offers QML's tools no array methods.
     readonly property var enabledModules: model.enabledModules
     readonly property bool prayerShown: enabledModules.indexOf("prayer") >= 0
-    readonly property var nextPrayer: prayerShown && model.nextPrayer ? model.nextPrayer : null // an optional value, null when absent, which only a var holds
-    readonly property var calendarEvent: model.calendarEvent ? model.calendarEvent : null // an optional value, null when absent, which only a var holds
+    readonly property welcomePrayerGlance nextPrayer: model.nextPrayer
+    readonly property bool showsPrayer: prayerShown && nextPrayer.isKnown
+    readonly property welcomeEventGlance calendarEvent: model.calendarEvent
+    readonly property bool showsEvent: calendarEvent.isKnown
     // Read at each evaluation: the greeting follows the hour of the moment.
     readonly property string greeting: WelcomeTexts.greetingAt(prayerShown, new Date())
 
@@ -118,7 +120,7 @@ Item {
 
             Text {
                 objectName: "readyText"
-                visible: !view.nextPrayer && !view.calendarEvent
+                visible: !view.showsPrayer && !view.showsEvent
                 text: qsTr("Your notch is ready.")
                 color: Qt.rgba(1, 1, 1, 0.62)
                 font.pixelSize: 11
@@ -127,22 +129,22 @@ Item {
 
             Row {
                 objectName: "glance"
-                visible: !!view.nextPrayer || !!view.calendarEvent
+                visible: view.showsPrayer || view.showsEvent
                 spacing: 14
 
                 Row {
-                    visible: !!view.nextPrayer
+                    visible: view.showsPrayer
                     spacing: 4
                     Symbol {
                         anchors.verticalCenter: parent.verticalCenter
-                        name: view.nextPrayer ? view.nextPrayer.symbol : ""
+                        name: view.nextPrayer.symbol
                         size: 11
                         color: view.accent
                     }
                     Text {
                         objectName: "prayerLabel"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: view.nextPrayer ? WelcomeTexts.prayerLabel(view.nextPrayer.name, view.nextPrayer.time) : ""
+                        text: view.showsPrayer ? WelcomeTexts.prayerLabel(view.nextPrayer.name, view.nextPrayer.time) : ""
                         textFormat: Text.PlainText
                         color: Qt.rgba(1, 1, 1, 0.75)
                         font.pixelSize: 11
@@ -151,7 +153,7 @@ Item {
                 }
 
                 Row {
-                    visible: !!view.calendarEvent
+                    visible: view.showsEvent
                     spacing: 4
                     Symbol {
                         anchors.verticalCenter: parent.verticalCenter
@@ -163,7 +165,7 @@ Item {
                         objectName: "eventLabel"
                         anchors.verticalCenter: parent.verticalCenter
                         width: Math.min(implicitWidth, view.width - 40 - 30)
-                        text: view.calendarEvent
+                        text: view.showsEvent
                               ? WelcomeTexts.eventLabel(view.calendarEvent.title, view.calendarEvent.isAllDay,
                                                         view.calendarEvent.startDate)
                               : ""

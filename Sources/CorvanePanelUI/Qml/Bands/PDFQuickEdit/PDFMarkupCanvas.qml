@@ -28,13 +28,10 @@ Item {
 
     readonly property int pageCount: markup.pdfPages.length
     /// Each page's place in the column, in the column's own coordinates.
-    // Qt 6.4's QML compiler reads a list an invokable returns as one item of it, so the typed
-    // form held no pages: left untyped.
-    readonly property var pageRects: PDFMarkupLogic.column(markup.pdfPages, width)
-    readonly property real columnScale: PDFMarkupLogic.columnScale(markup.pdfPages, width)
+    readonly property list<rect> pageRects: column.rects
+    readonly property real columnScale: column.columnScale
     // The press in progress: its page, the stroke's page points, or the selection being dragged.
     property int activePage: -1
-    property list<point> strokePoints: []
     property bool dragging: false
     property rect dragOriginal
     property rect dragFrame
@@ -48,7 +45,18 @@ Item {
 
     clip: true
 
-    onPageRectsChanged: reportShown()
+    PDFStrokeDraft {
+        id: stroke
+    }
+
+    PDFMarkupColumn {
+        id: column
+        pages: canvas.markup.pdfPages
+        columnWidth: canvas.width
+        // Once the column is in place: the feature's answer changes the pages it is given.
+        onColumnChanged: canvas.reportShownLater()
+    }
+
     onHeightChanged: reportShown()
     // The column follows the current page: a page command, an undo or another document brings
     // the page it leaves current into view.
@@ -57,6 +65,7 @@ Item {
     // Qt 6.4's linter does not know Qt.callLater as a method.
     // qmllint disable
     function showCurrentPageLater() { Qt.callLater(canvas.showCurrentPage) }
+    function reportShownLater() { Qt.callLater(canvas.reportShown) }
     // qmllint enable
     Connections {
         target: canvas.markup
@@ -74,7 +83,7 @@ Item {
         objectName: "pdfCanvasColumn"
         anchors.fill: parent
         contentWidth: width
-        contentHeight: Math.max(height, PDFMarkupLogic.columnHeight(canvas.markup.pdfPages, width))
+        contentHeight: Math.max(height, column.columnHeight)
         boundsBehavior: Flickable.StopAtBounds
         onContentYChanged: canvas.reportShown()
 
@@ -83,7 +92,7 @@ Item {
             delegate: Item {
                 id: pageItem
                 required property int index
-                readonly property rect place: canvas.pageRects[index] ?? Qt.rect(0, 0, 0, 0)
+                readonly property rect place: index < column.rects.length ? column.rects[index] : Qt.rect(0, 0, 0, 0)
                 objectName: "pdfCanvasPage_" + index
                 x: place.x
                 y: place.y
@@ -104,16 +113,17 @@ Item {
 
         Canvas {
             id: strokeLayer
-            readonly property rect place: canvas.pageRects[canvas.activePage] ?? Qt.rect(0, 0, 0, 0)
+            readonly property rect place: canvas.activePage >= 0 && canvas.activePage < column.rects.length
+                                          ? column.rects[canvas.activePage] : Qt.rect(0, 0, 0, 0)
             x: place.x
             y: place.y
             width: Math.max(1, place.width)
             height: Math.max(1, place.height)
-            visible: canvas.strokePoints.length > 1
+            visible: stroke.count > 1
             onPaint: {
                 const context = getContext("2d")
                 context.reset()
-                const points = canvas.strokePoints
+                const points = stroke.points
                 if (points.length < 2)
                     return
                 context.lineCap = "round"
@@ -136,7 +146,8 @@ Item {
         Item {
             id: selectionFrame
             objectName: "pdfSelectionFrame"
-            readonly property rect viewRect: canvas.selectionPage >= 0 && canvas.selectionPage < canvas.pageCount
+            // The page's place is read here: the mapping follows the column.
+            readonly property rect viewRect: canvas.selectionPage >= 0 && canvas.selectionPage < column.rects.length
                                              ? canvas.viewRect(canvas.selectionPage, canvas.shownSelection)
                                              : Qt.rect(0, 0, 0, 0)
             visible: canvas.shownSelection.width > 0 && viewRect.width > 0
@@ -152,7 +163,7 @@ Item {
             }
             Rectangle {
                 // The resize handle on the corner of largest x and y of the page's own space.
-                readonly property point corner: canvas.selectionPage >= 0
+                readonly property point corner: canvas.selectionPage >= 0 && canvas.selectionPage < column.rects.length
                                                 ? canvas.viewPoint(canvas.selectionPage,
                                                                    Qt.point(canvas.shownSelection.x + canvas.shownSelection.width,
                                                                             canvas.shownSelection.y + canvas.shownSelection.height))
@@ -192,15 +203,15 @@ Item {
     function reportShown() {
         if (pageCount === 0 || width <= 0 || height <= 0)
             return
-        const shown = PDFMarkupLogic.shownPages(pageRects, scroller.contentY, scroller.contentY + height)
+        const shown = column.shownPages(scroller.contentY, scroller.contentY + height)
         const ratio = Screen.devicePixelRatio > 0 ? Screen.devicePixelRatio : 1
         pdfQuickEdit.showPdfPages(shown.x, shown.y, columnScale * ratio)
     }
     /// Scrolls the column so that page `index` starts at the top, below the margin every page has.
     function showPage(index: int) {
-        const place = pageRects[index]
-        if (place)
-            scroller.contentY = Math.max(0, Math.min(place.y - pageRects[0].y, scroller.contentHeight - height))
+        if (index < 0 || index >= pageCount)
+            return
+        scroller.contentY = Math.max(0, Math.min(column.rect(index).y - column.rect(0).y, scroller.contentHeight - height))
     }
 
     function showCurrentPage() {
@@ -208,27 +219,24 @@ Item {
     }
 
     function pagePoint(page: int, x: real, y: real): point {
-        const shown = markup.pdfPages[page]
-        return PDFMarkupLogic.toPage(x, y, pageRects[page], shown.width, shown.height, shown.rotation)
+        return column.toPage(page, x, y)
     }
     function viewPoint(page: int, p: point): point {
-        const shown = markup.pdfPages[page]
-        return PDFMarkupLogic.toView(p.x, p.y, pageRects[page], shown.width, shown.height, shown.rotation)
+        return column.toView(page, p)
     }
     function viewRect(page: int, r: rect): rect {
-        const shown = markup.pdfPages[page]
-        return PDFMarkupLogic.rectToView(r, pageRects[page], shown.width, shown.height, shown.rotation)
+        return column.rectToView(page, r)
     }
 
     function press(x: real, y: real) {
         dragging = false
-        activePage = PDFMarkupLogic.pageNear(pageRects, y)
+        activePage = column.pageNear(y)
         if (activePage < 0)
             return
         const p = pagePoint(activePage, x, y)
         dragStart = p
         if (tool === "draw" || tool === "highlight") {
-            strokePoints = [p]
+            stroke.start(p)
             return
         }
         if (tool === "text") {
@@ -254,8 +262,8 @@ Item {
         if (activePage < 0)
             return
         const p = pagePoint(activePage, x, y)
-        if (strokePoints.length > 0) {
-            strokePoints = strokePoints.concat([p])
+        if (stroke.count > 0) {
+            stroke.extend(p)
             strokeLayer.requestPaint()
         } else if (dragging) {
             dragFrame = PDFMarkupLogic.draggedFrame(dragOriginal, p.x - dragStart.x, p.y - dragStart.y, resizing)
@@ -263,9 +271,9 @@ Item {
         }
     }
     function release() {
-        if (strokePoints.length > 1 && activePage >= 0)
-            pdfQuickEdit.addPdfStroke(activePage, strokePoints, tool === "highlight", ink)
-        strokePoints = []
+        if (activePage >= 0)
+            stroke.commit(pdfQuickEdit, activePage, tool === "highlight", ink)
+        stroke.clear()
         strokeLayer.requestPaint()
         if (dragging)
             pdfQuickEdit.endPdfMarkDrag()

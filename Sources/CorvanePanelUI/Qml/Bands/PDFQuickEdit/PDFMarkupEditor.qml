@@ -156,10 +156,9 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 120
                 font.pixelSize: 11
-                textRole: "title"
-                model: PDFMarkupLogic.fonts()
+                model: PDFMarkupLogic.fontTitles()
                 currentIndex: PDFMarkupLogic.fontIndex(editor.fontName)
-                onActivated: index => { editor.fontName = PDFMarkupLogic.fonts()[index].fontName }
+                onActivated: index => { editor.fontName = PDFMarkupLogic.fontNameAt(index) }
                 Accessible.name: qsTr("Font")
             }
             SpinBox {

@@ -8,7 +8,7 @@ Item {
     id: preview
 
     // The model's QImage of the page, or nothing while none is ready.
-    property var image
+    property var image // a QImage, for which QML has no property type
     readonly property size imageSize: PDFMarkupLogic.imageSize(image)
 
     Rectangle {

@@ -289,7 +289,8 @@ Item {
     }
 
     /// Opens the first dropped PDF; false when none is one or the open only asked first.
-    function dropUrls(urls: list<url>): bool {
+    // Untyped: Qt 6.4's compiler cannot resolve a list<url> parameter.
+    function dropUrls(urls: var): bool {
         return PDFQuickEditBandLogic.openFirstPdf(pdfQuickEdit, urls)
     }
 }

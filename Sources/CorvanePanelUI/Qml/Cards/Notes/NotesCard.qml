@@ -157,7 +157,7 @@ Item {
             // qmllint disable type
             model: KeyedRowsModel {
                 id: noteRows
-                values: card.shownNotes
+                texts: card.shownNotes
             }
             // qmllint enable type
             boundsBehavior: Flickable.StopAtBounds

@@ -277,10 +277,9 @@ Item {
             spacing: 4
             // The row model derives from a Qt list model, whose QML type the linter does not load.
             // qmllint disable type
-            model: KeyedRowsModel {
+            model: TodoTaskRows {
                 id: taskRows
-                keyProperty: "id"
-                values: card.shown.tasks
+                tasks: card.shown.tasks
             }
             // qmllint enable type
             boundsBehavior: Flickable.StopAtBounds
