@@ -153,6 +153,48 @@ Rectangle {
             }
         }
     }
+    // The text recognition and image converter sections as the sheet makes them, each on a
+    // feature of its own whose services never answer.
+    Component {
+        id: ocrSectionComponent
+        Rectangle {
+            id: ocrCell
+            required property OCRFeatureFixture fixture
+            readonly property Item section: ocrSection
+
+            width: 500
+            height: ocrSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            OCREditorSection {
+                id: ocrSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                ocr: ocrCell.fixture.feature
+                drafts: ModuleEditorDrafts { }
+            }
+        }
+    }
+    Component {
+        id: imageConverterSectionComponent
+        Rectangle {
+            id: imageConverterCell
+            required property ImageConverterFeatureFixture fixture
+            readonly property Item section: imageConverterSection
+
+            width: 500
+            height: imageConverterSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ImageConverterEditorSection {
+                id: imageConverterSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                imageConverter: imageConverterCell.fixture.feature
+                drafts: ModuleEditorDrafts { }
+            }
+        }
+    }
     Component {
         id: analyticsSectionComponent
         Rectangle {
@@ -190,8 +232,7 @@ Rectangle {
 
         // Every action of the states the sections are handed.
         readonly property var actions: ({
-            toolBandEditor: ["runOCRFromClipboard", "runOCRFromFile", "runSpeedTest", "runImageConverterFromFile",
-                             "toggleAudioRecording", "refreshAudioRecordings", "openAirDropPicker", "typeRSSFeed",
+            toolBandEditor: ["runSpeedTest", "toggleAudioRecording", "refreshAudioRecordings", "openAirDropPicker", "typeRSSFeed",
                              "refreshRSS", "openPrivacySettings"],
             utilityEditor: ["loadClipboardHistoryIfNeeded", "clearClipboardHistory", "startKeepAwake", "stopKeepAwake",
                             "pickColor", "loadPickedColorsIfNeeded", "clearPickedColors", "openPrivacySettings"],
@@ -199,8 +240,8 @@ Rectangle {
             moduleEditor: []
         })
 
-        // `values` set the states by name; `calendar`, `quran`, `analytics` and `delivery` set
-        // those features' states.
+        // `values` set the states by name; `calendar`, `quran`, `analytics`, `delivery`, `ocr` and
+        // `imageConverter` set those features' states.
         function makeSheet(module, values) {
             root.requests = []
             const features = featuresComponent.createObject(root)
@@ -212,8 +253,10 @@ Rectangle {
                 return makeAnalyticsSection(values.analytics ?? {})
             if (["github", "gitlab", "jira", "workflows"].includes(module))
                 return makeDeliverySection(module, values.delivery ?? {})
+            if (module === "ocr" || module === "imageConverter")
+                return makeImageToolSection(module, values[module] ?? {})
             for (const state in values) {
-                if (state === "calendar" || state === "quran" || state === "analytics" || state === "delivery")
+                if (["calendar", "quran", "analytics", "delivery", "ocr", "imageConverter"].includes(state))
                     continue
                 for (const name in values[state])
                     features[state][name] = values[state][name]
@@ -286,6 +329,20 @@ Rectangle {
             })
             fixture.state.gaPropertyIDChanged.connect(() => root.requests.push("gaPropertyID:" + fixture.state.gaPropertyID))
             const sheet = createTemporaryObject(analyticsSectionComponent, root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        // The section's own operations are the requests.
+        function makeImageToolSection(module, values) {
+            const fixture = module === "ocr" ? OCRFixtures.make(values) : ImageConverterFixtures.make(values)
+            fixture.called.connect(text => {
+                if (["runOCRFromClipboard", "runOCRFromFile", "runImageConverterFromFile"].includes(text))
+                    root.requests.push(text)
+            })
+            const sheet = createTemporaryObject(module === "ocr" ? ocrSectionComponent : imageConverterSectionComponent,
+                                                root, { fixture: fixture })
             verify(sheet)
             waitForRendering(sheet)
             return sheet
@@ -413,10 +470,10 @@ Rectangle {
                   values: { toolBandEditor: { translateSource: "auto", translateTarget: "de" } },
                   checks: [["source", "value", "Auto-detect"], ["target", "value", "de"], ["lastResult", "visible", false]] },
                 { tag: "lossless format", module: "imageConverter",
-                  values: { toolBandEditor: { imageConverterFormat: "png" } },
+                  values: { imageConverter: { imageConverterFormat: "png" } },
                   checks: [["format", "value", "PNG"], ["quality", "visible", false], ["lastSaved", "visible", false]] },
                 { tag: "lossy format", module: "imageConverter",
-                  values: { toolBandEditor: { imageConverterFormat: "jpeg", imageConverterQuality: 89.9 } },
+                  values: { imageConverter: { imageConverterFormat: "jpeg", imageConverterQuality: 89.9 } },
                   checks: [["quality", "value", "89%"]] },
                 { tag: "recording", module: "audioRecorder", values: { toolBandEditor: { isRecordingAudio: true } },
                   checks: [["recordButton", "text", "Stop recording"], ["refreshList", "enabled", false]] },

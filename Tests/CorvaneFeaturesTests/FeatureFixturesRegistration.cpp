@@ -1,5 +1,5 @@
 // Gives the views' Quick Tests features on test services, as the singletons AnalyticsFixtures, BooksFixtures,
-// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
+// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, DictionaryFixtures, ImageConverterFixtures, LocationFixtures, M3UFixtures, MarketsFixtures, NotesFixtures, OCRFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TranscriptFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
 // Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
 #include "AnalyticsFeatureFixture.h"
 #include "BooksFeatureFixture.h"
@@ -7,9 +7,13 @@
 #include "ClickUpFeatureFixture.h"
 #include "CloudflareFeatureFixture.h"
 #include "DeliveryFeatureFixture.h"
+#include "DictionaryFeatureFixture.h"
+#include "ImageConverterFeatureFixture.h"
 #include "LocationFeatureFixture.h"
+#include "M3UFeatureFixture.h"
 #include "MarketsFeatureFixture.h"
 #include "NotesFeatureFixture.h"
+#include "OCRFeatureFixture.h"
 #include "PDFQuickEditFeatureFixture.h"
 #include "PrayerFeatureFixture.h"
 #include "QuranFeatureFixture.h"
@@ -17,6 +21,7 @@
 #include "RevenueFeatureFixture.h"
 #include "SmartHomeFeatureFixture.h"
 #include "TVRemoteFeatureFixture.h"
+#include "TranscriptFeatureFixture.h"
 #include "TodoFeatureFixture.h"
 #include "UptimeFeatureFixture.h"
 #include "WeatherFeatureFixture.h"
@@ -43,7 +48,12 @@ void registerFeatureFixtures()
     registerFixture<CloudflareFeatureFixtures, CloudflareFeatureFixture>("CloudflareFixtures", "CloudflareFeatureFixture");
     registerFixture<DeliveryFeatureFixtures, DeliveryFeatureFixture>("DeliveryFixtures", "DeliveryFeatureFixture");
     registerFixture<LocationFeatureFixtures, LocationFeatureFixture>("LocationFixtures", "LocationFeatureFixture");
+    registerFixture<DictionaryFeatureFixtures, DictionaryFeatureFixture>("DictionaryFixtures", "DictionaryFeatureFixture");
     registerFixture<NotesFeatureFixtures, NotesFeatureFixture>("NotesFixtures", "NotesFeatureFixture");
+    registerFixture<OCRFeatureFixtures, OCRFeatureFixture>("OCRFixtures", "OCRFeatureFixture");
+    registerFixture<M3UFeatureFixtures, M3UFeatureFixture>("M3UFixtures", "M3UFeatureFixture");
+    registerFixture<ImageConverterFeatureFixtures, ImageConverterFeatureFixture>("ImageConverterFixtures",
+                                                                              "ImageConverterFeatureFixture");
     registerFixture<PDFQuickEditFeatureFixtures, PDFQuickEditFeatureFixture>("PDFQuickEditFixtures",
                                                                           "PDFQuickEditFeatureFixture");
     registerFixture<MarketsFeatureFixtures, MarketsFeatureFixture>("MarketsFixtures", "MarketsFeatureFixture");
@@ -56,6 +66,7 @@ void registerFeatureFixtures()
     registerFixture<SmartHomeFeatureFixtures, SmartHomeFeatureFixture>("SmartHomeFixtures", "SmartHomeFeatureFixture");
     registerFixture<TodoFeatureFixtures, TodoFeatureFixture>("TodoFixtures", "TodoFeatureFixture");
     registerFixture<TVRemoteFeatureFixtures, TVRemoteFeatureFixture>("TVRemoteFixtures", "TVRemoteFeatureFixture");
+    registerFixture<TranscriptFeatureFixtures, TranscriptFeatureFixture>("TranscriptFixtures", "TranscriptFeatureFixture");
     registerFixture<UptimeFeatureFixtures, UptimeFeatureFixture>("UptimeFixtures", "UptimeFeatureFixture");
     registerFixture<WeatherFeatureFixtures, WeatherFeatureFixture>("WeatherFixtures", "WeatherFeatureFixture");
 }

@@ -31,13 +31,16 @@ Item {
         function makeBand(module, extra) {
             // Not temporary: it outlives the band, which reads it until it is gone.
             const model = modelComponent.createObject(root)
-            // Free-standing feature states have no controllers: the calendar, the smart home and
-            // the PDF quick editor come from fixtures.
+            // Free-standing feature states have no controllers: the calendar, the smart home, the
+            // PDF quick editor and the dictionary, text recognition and image converter come from
+            // fixtures.
             const calendar = CalendarFixtures.make({}).feature
             const smartHome = SmartHomeFixtures.make({}).feature
             const pdfQuickEdit = PDFQuickEditFixtures.make({}).feature
             const properties = Object.assign({ module: module, features: model, calendar: calendar, smartHome: smartHome,
-                                               pdfQuickEdit: pdfQuickEdit }, extra || {})
+                                               pdfQuickEdit: pdfQuickEdit, dictionary: DictionaryFixtures.make({}).feature,
+                                               ocr: OCRFixtures.make({}).feature,
+                                               imageConverter: ImageConverterFixtures.make({}).feature }, extra || {})
             const band = createTemporaryObject(bandComponent, root, properties)
             verify(band)
             return band

@@ -1,8 +1,6 @@
-@doc The tool band sections of the module editor: text recognition, speed test, translation,
-@doc image converter, voice memos, AirDrop staging and the feed, with the tools' actions.
+@doc The tool band sections of the module editor: speed test, translation, voice memos, AirDrop
+@doc staging and the feed, with the tools' actions.
 
-ocrText
-ocrStatus
 speedTestPhase
 speedTestDownloadMbps
 speedTestUploadMbps
@@ -10,9 +8,6 @@ speedTestPingMs
 translateSource
 translateTarget
 translateResult
-imageConverterFormat
-imageConverterQuality
-imageConverterSavedURL
 audioRecordings
 isRecordingAudio
 airDropCount
@@ -22,10 +17,7 @@ rssFeedTitle
 rssItems
 rssBusy
 
-@action runOCRFromClipboard()
-@action runOCRFromFile()
 @action runSpeedTest()
-@action runImageConverterFromFile()
 @action toggleAudioRecording()
 @action refreshAudioRecordings()
 @action openAirDropPicker()
