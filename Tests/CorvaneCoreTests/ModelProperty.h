@@ -3,12 +3,17 @@
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneFeatures/Calendar/CalendarFeature.h"
 #include "CorvaneFeatures/Delivery/DeliveryFeature.h"
+#include "CorvaneFeatures/Dictionary/DictionaryFeature.h"
+#include "CorvaneFeatures/ImageConverter/ImageConverterFeature.h"
 #include "CorvaneFeatures/Location/LocationFeature.h"
 #include "CorvaneFeatures/Lyrics/LyricsFeature.h"
+#include "CorvaneFeatures/M3U/M3UFeature.h"
 #include "CorvaneFeatures/Markets/MarketsFeature.h"
+#include "CorvaneFeatures/OCR/OCRFeature.h"
 #include "CorvaneFeatures/Prayer/PrayerFeature.h"
 #include "CorvaneFeatures/Quran/QuranFeature.h"
 #include "CorvaneFeatures/Revenue/RevenueFeature.h"
+#include "CorvaneFeatures/Transcript/TranscriptFeature.h"
 
 #include <QtCore/QMetaProperty>
 
@@ -31,7 +36,11 @@ inline std::optional<QVariant> read(const AppModel &model, const QString &name)
           static_cast<const QObject *>(model.revenue()->state()),
           static_cast<const QObject *>(model.delivery()->state()),
           static_cast<const QObject *>(model.location()->state()),
-          static_cast<const QObject *>(model.lyrics()->state())}) {
+          static_cast<const QObject *>(model.lyrics()->state()),
+          static_cast<const QObject *>(model.transcript()->state()),
+          static_cast<const QObject *>(model.dictionary()->state()), static_cast<const QObject *>(model.ocr()->state()),
+          static_cast<const QObject *>(model.imageConverter()->state()),
+          static_cast<const QObject *>(model.m3u()->state())}) {
         const int index = holder->metaObject()->indexOfProperty(key.constData());
         if (index >= 0)
             return holder->metaObject()->property(index).read(holder);

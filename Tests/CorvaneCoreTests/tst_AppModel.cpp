@@ -156,7 +156,6 @@ void tst_AppModel::initialValues_data()
         << u"quranTranslationEdition"_s << QVariant(toRaw(QuranTranslation::english));
     QTest::newRow("quranReciter") << u"quranReciter"_s << QVariant(toRaw(QuranReciter::reciterA));
     QTest::newRow("quranDarkPage without a theme") << u"quranDarkPage"_s << QVariant(true);
-    QTest::newRow("imageConverterFormat") << u"imageConverterFormat"_s << QVariant(toRaw(ImageOutputFormat::png));
     QTest::newRow("clickUpVisibleElements: every element")
         << u"clickUpVisibleElements"_s
         << QVariant(QStringList{u"overdueTile"_s, u"dueTodayTile"_s, u"openTile"_s, u"nextUpTask"_s,
@@ -283,7 +282,7 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::newRow("enumeration by raw text") << u"footballLeague"_s << QVariant(u"ita.1"_s);
     QTest::newRow("list") << u"pickedColors"_s << QVariant::fromValue(QList<QString>{u"#FF0000"_s});
     QTest::newRow("structure") << u"media"_s << QVariant::fromValue(track(u"Says"_s, false));
-    QTest::newRow("forwarded text") << u"ocrStatus"_s << QVariant(u"Scanned 1 image."_s);
+    QTest::newRow("forwarded text") << u"translateStatus"_s << QVariant(u"Scanned 1 image."_s);
     QTest::newRow("forwarded list") << u"shortcuts"_s << QVariant::fromValue(QList<QUrl>{QUrl(u"https://a.example"_s)});
 }
 

@@ -1,35 +1,43 @@
 #include "MediaFakes.h"
 
+#include "CorvaneFeatures/M3U/M3UFeature.h"
+
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace M3UCardActionsTest {
 
-/// What the M3U card asks of the model besides playback: the saved playlist's load, started
-/// without waiting for it, and the Dashboard opened at the module's editor.
+/// What the M3U card needs of the model: its players from the factory, made when first needed,
+/// and the Dashboard opened at the module's editor.
 class tst_M3UCardActions : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void savedPlaylistLoadLandsWithoutTheCard()
+    void playersComeFromTheFactoryWhenFirstNeeded()
     {
         MediaFixture fixture;
         AppModel &model = fixture.model();
-        model.startSavedM3ULoad(); // nothing remembered
-        QVERIFY(fixture.playlists.asked.isEmpty());
+        const QStringList &log = fixture.test->factory->log;
+        QVERIFY(!log.contains(u"m3uPlayer"_s));
+        QVERIFY(!model.m3u()->m3uPlayer());
+        const M3UChannel a{.name = u"A"_s, .url = QUrl(u"https://radio.example/a"_s), .logo = {}, .group = {}};
+        const M3UChannel c{.name = u"C"_s, .url = QUrl(u"https://radio.example/c"_s), .logo = {}, .group = {}};
+        model.m3u()->state()->editM3u([&](M3UState &state) { state.channels = {a, c}; });
 
-        model.editM3u([](M3UState &state) { state.source = u"saved.m3u"_s; });
-        model.startSavedM3ULoad();
-        model.startSavedM3ULoad(); // a second card on screen: one load
-        QCOMPARE(fixture.playlists.asked, QStringList{u"saved.m3u"_s});
-        QVERIFY(model.m3u().loading);
-        const QList<M3UChannel> channels{
-            M3UChannel{.name = u"A"_s, .url = QUrl(u"https://r.example/a"_s), .logo = {}, .group = {}}};
-        fixture.playlists.release(0, channels);
-        QCOMPARE(model.m3u().channels.size(), 1);
-        QVERIFY(!model.m3u().loading);
+        model.m3u()->playM3U(a);
+        model.m3u()->stepM3U(1);
+        QCOMPARE(log.count(u"m3uPlayer"_s), 1);
+        QVERIFY(model.m3u()->m3uPlayer() == fixture.players.constFirst());
+
+        // The adhan and the recitation get players of their own.
+        const std::unique_ptr<StreamPlayer> adhan = model.makeStreamPlayer("adhanSound");
+        const std::unique_ptr<StreamPlayer> recitation = model.makeStreamPlayer("quranAudioPlayer");
+        QCOMPARE(fixture.players.size(), 3);
+        QCOMPARE(log.count(u"adhanSound"_s), 1);
+        QCOMPARE(log.count(u"quranAudioPlayer"_s), 1);
+        QVERIFY(adhan.get() != recitation.get());
     }
 
     void moduleSettingsOpenTheEditor_data()
@@ -48,7 +56,8 @@ private Q_SLOTS:
         int opened = 0;
         const QMetaObject::Connection window =
             QObject::connect(&model, &AppModel::dashboardRequested, [&opened] { ++opened; });
-        model.openModuleSettings(u"m3uPlayer"_s);
+        // The card asks its feature, which asks the model.
+        model.m3u()->openModuleSettings(u"m3uPlayer"_s);
         QCOMPARE(model.pendingModuleEditor(), std::optional<ModuleID>(ModuleID::m3uPlayer));
         QCOMPARE(model.dashboardSection(), DashboardSection::extensions);
         QCOMPARE(opened, 1);

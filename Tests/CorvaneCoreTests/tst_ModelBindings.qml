@@ -39,7 +39,7 @@ TestCase {
     function test_forwardedPropertyBindingFollowsOnlyItsOwnProperty() {
         AppModel.rssFeedTitle = "Malaysia"
         AppModel.layoutEditing = !AppModel.layoutEditing
-        AppModel.stateA.ocrStatus = "Scanned 1 image."
+        AppModel.stateA.translateStatus = "Scanned 1 image."
         compare(runs.feed, 0, "writes to other properties")
 
         AppModel.rssFeedURL = "https://example.com/kuching.xml"

@@ -356,12 +356,12 @@ void tst_SettingsReading::readsStructuredValues_data()
                s.set(u"transcriptLocale"_s, u"ms_MY"_s);
            })
         << Check([](AppModel &m, SettingsStore &) {
-               QCOMPARE(m.transcript().onDeviceOnly, false);
-               QCOMPARE(m.transcript().localeID, u"ms_MY"_s);
+               QCOMPARE(m.transcript()->transcript().onDeviceOnly, false);
+               QCOMPARE(m.transcript()->transcript().localeID, u"ms_MY"_s);
            });
     QTest::newRow("M3U channel stored empty is an empty identifier")
         << Seed([](SettingsStore &s) { s.set(u"m3uChannel"_s, u""_s); })
-        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.m3u().currentID, std::optional<QString>(u""_s)); });
+        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.m3u()->m3u().currentID, std::optional<QString>(u""_s)); });
     QTest::newRow("Meta ad account becomes the one account")
         << Seed([](SettingsStore &s) {
                s.set(u"metaAdAccount"_s, Json::encodeBytes(MetaAdAccount{.id = u"act_9"_s, .name = u"Shop"_s, .currency = u"MYR"_s}));
@@ -410,8 +410,8 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.delivery()->state()->deliveryGitLabHost(), u"https://gitlab.com"_s);
     QCOMPARE(m.clickUp()->state()->clickUpVisibleElements().size(), 5);
     QCOMPARE(m.smartHome()->state()->tuya().region, TuyaRegion::singapore);
-    QCOMPARE(m.transcript().onDeviceOnly, true);
-    QCOMPARE(m.transcript().localeID, QLocale::system().name());
+    QCOMPARE(m.transcript()->transcript().onDeviceOnly, true);
+    QCOMPARE(m.transcript()->transcript().localeID, QLocale::system().name());
     QVERIFY(!m.stores()->state()->selectedASCAccountID());
     QCOMPARE(m.location()->state()->country(), u"Malaysia"_s);
     QCOMPARE(m.prayer()->state()->adhanPrayerNames(), (QSet<QString>{u"Fajr"_s, u"Dhuhr"_s, u"Asr"_s, u"Maghrib"_s, u"Isha"_s}));
@@ -421,7 +421,7 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.lyrics()->state()->floatingLyricsFontSize(), 28.0);
     QCOMPARE(m.lyrics()->state()->floatingLyricsCustomColorHex(), u"#D6FF61"_s);
     QCOMPARE(m.compactWaveTint(), CompactWaveTint::lime);
-    QVERIFY(!m.dictionaryFolder());
+    QVERIFY(!m.dictionary()->state()->dictionaryFolder());
     QCOMPARE(m.keyboardLockDuration(), 60.0);
     QCOMPARE(m.shelfLimit(), 8);
     QCOMPARE(m.markets()->state()->stockSymbols(), (QList<QString>{u"AAPL"_s, u"SPY"_s, u"QQQ"_s}));
@@ -616,7 +616,7 @@ void tst_SettingsReading::migrations_data()
     QTest::newRow("dictionary folder gone: not used, the path is kept")
         << Seed([](SettingsStore &s) { s.set(u"dictionaryFolder"_s, u"/media/usb/dictionaries"_s); })
         << Check([](AppModel &m, SettingsStore &s) {
-               QVERIFY(!m.dictionaryFolder());
+               QVERIFY(!m.dictionary()->state()->dictionaryFolder());
                QCOMPARE(s.string(u"dictionaryFolder"_s), std::optional<QString>(u"/media/usb/dictionaries"_s));
            });
     QTest::newRow("quick launch: another app's identifier is pinned and stored")

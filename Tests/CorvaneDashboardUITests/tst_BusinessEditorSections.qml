@@ -1,17 +1,16 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Corvane.Core
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
 // The token field with its states (empty, typed, submitted, checking, done), and the revenue,
-// deploys, ad-spend, transcript and playlist sections in the module editor sheet, offscreen on
-// free-standing feature states: the requests their fields and buttons make, with the text
-// exactly as typed. The revenue, ad-spend and deploys sections, as the sheet makes them, on
+// deploys, ad-spend, transcript and playlist sections as the module editor sheet makes them,
+// offscreen: the operations their fields and buttons call. The revenue, ad-spend and deploys
+// sections on
 // features of their own whose credentials are never read: the operations they call (a token is
 // never told); and the smart-home, television and uptime sections on features of their own
-// whose services never answer.
+// whose services never answer; the transcript and playlist sections on features of their own.
 Rectangle {
     id: root
 
@@ -21,14 +20,6 @@ Rectangle {
 
     property var requests: []
 
-    Component {
-        id: featuresComponent
-        FeatureStates { }
-    }
-    Component {
-        id: sheetComponent
-        ModuleEditorSheet { }
-    }
     // A revenue section as the sheet makes it, in its inks, on a revenue feature of its own.
     component RevenueCell: Rectangle {
         required property RevenueFeatureFixture fixture
@@ -133,6 +124,46 @@ Rectangle {
             }
         }
     }
+    // The live transcript section as the sheet makes it, on a transcript feature of its own.
+    Component {
+        id: transcriptSectionComponent
+        Rectangle {
+            id: transcriptCell
+            required property TranscriptFeatureFixture fixture
+            property alias section: transcriptSection
+            width: 500
+            height: transcriptSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            LiveTranscriptEditorSection {
+                id: transcriptSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                transcript: transcriptCell.fixture.feature
+                drafts: ModuleEditorDrafts { }
+            }
+        }
+    }
+    // The playlist section as the sheet makes it, on an M3U feature of its own.
+    Component {
+        id: playlistSectionComponent
+        Rectangle {
+            id: playlistCell
+            required property M3UFeatureFixture fixture
+            property alias section: playlistSection
+            width: 500
+            height: playlistSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            M3UPlayerEditorSection {
+                id: playlistSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                m3u: playlistCell.fixture.feature
+                drafts: ModuleEditorDrafts { }
+            }
+        }
+    }
     // The uptime section as the sheet makes it, on an uptime feature of its own.
     Component {
         id: uptimeSectionComponent
@@ -165,26 +196,6 @@ Rectangle {
     TestCase {
         name: "BusinessEditorSections"
         when: windowShown
-
-        readonly property var actions: ({
-            transcriptEditor: ["setTranscriptLocale", "setTranscriptOnDeviceOnly", "openPrivacySettings"],
-            m3uEditor: ["startM3ULoad", "clearM3U", "chooseM3UFile"]
-        })
-
-        function makeSheet(module) {
-            const features = featuresComponent.createObject(root)
-            for (const state in actions) {
-                for (const name of actions[state])
-                    features[state][name + "Requested"].connect((...args) => root.requests.push(
-                        [name].concat(args.map(arg => String(arg))).join(":")))
-            }
-            const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: features })
-            verify(sheet)
-            verify(sheet.section, module + " has its section")
-            waitForRendering(sheet)
-            root.requests = []
-            return sheet
-        }
 
         // The revenue operations of the fixture's feature, and the tokens its services were
         // handed, are the requests.
@@ -430,20 +441,40 @@ Rectangle {
         }
 
         function test_transcriptLanguageAndNote() {
-            const sheet = makeSheet("liveTranscript")
-            const section = sheet.section
+            const fixture = TranscriptFixtures.make()
+            fixture.called.connect(text => {
+                if (["setTranscriptLocale", "setTranscriptOnDeviceOnly"].includes(text) || text.startsWith("privacy "))
+                    root.requests.push(text)
+            })
+            const cell = createTemporaryObject(transcriptSectionComponent, root, { fixture: fixture })
+            verify(cell)
+            waitForRendering(cell)
+            root.requests = []
+            const section = cell.section
             const picker = child(section, "languagePicker")
             compare(picker.titles, ["English (United States)"])
             picker.picked("en_US")
             mouseClick(child(section, "toggleSwitch"))
             mouseClick(child(section, "settingsButton"))
-            compare(root.requests, ["setTranscriptLocale:en_US", "setTranscriptOnDeviceOnly:false",
-                                    "openPrivacySettings:Privacy_Microphone"])
+            compare(root.requests, ["setTranscriptLocale", "setTranscriptOnDeviceOnly", "privacy Privacy_Microphone"])
+            compare(fixture.stored("transcriptLocale"), "en_US")
+            compare(fixture.stored("transcriptOnDeviceOnly"), false)
+            compare(fixture.state.transcript.onDeviceOnly, false)
+            // The language has a model here: the note says it works.
+            compare(child(section, "supportText").text, "This language works on this computer.")
         }
 
         function test_playlistSource() {
-            const sheet = makeSheet("m3uPlayer")
-            const section = sheet.section
+            const fixture = M3UFixtures.make({})
+            fixture.called.connect(text => {
+                if (text === "chooseM3UFile" || text.startsWith("load "))
+                    root.requests.push(text)
+            })
+            const cell = createTemporaryObject(playlistSectionComponent, root, { fixture: fixture })
+            verify(cell)
+            waitForRendering(cell)
+            root.requests = []
+            const section = cell.section
             const load = child(section, "loadButton")
             verify(!load.enabled)
             verify(!child(section, "removePlaylist").visible)
@@ -454,7 +485,9 @@ Rectangle {
             verify(load.enabled)
             keyClick(Qt.Key_Return)
             mouseClick(child(section, "chooseFile"))
-            compare(root.requests, ["startM3ULoad:   https://tv.example/list.m3u", "chooseM3UFile"])
+            // The feature asks for the address trimmed of the spaces typed before it.
+            compare(root.requests, ["load https://tv.example/list.m3u", "chooseM3UFile"])
+            verify(fixture.state.m3u.loading)
         }
     }
 }

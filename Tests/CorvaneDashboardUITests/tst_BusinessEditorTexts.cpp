@@ -1,5 +1,10 @@
 #include "CorvaneDashboardUI/Editors/BusinessEditorTexts.h"
 
+#include "FeatureTestContext.h"
+#include "ScriptedSpeech.h"
+
+#include "CorvaneServices/Media/LiveTranscriber.h"
+
 #include <QtCore/QLocale>
 #include <QtTest/QTest>
 
@@ -142,12 +147,17 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(bool, onDeviceOnly);
         QFETCH(bool, supported);
-        TranscriptEditorState editor;
+        // A transcriber with a speech model for US English alone.
+        FeatureTestContext context;
+        const auto log = std::make_shared<TranscriberLog>();
+        LiveTranscriber transcriber(std::make_unique<ScriptedRecognizer>(log, QStringList{u"en_US"_s}),
+                                    std::make_unique<RecordingInput>(log), context.clock);
+        TranscriptFeature feature(context.context(), TranscriptServices{.transcriber = transcriber, .reveal = {}});
         TranscriptState state;
         state.localeID = locale;
         state.onDeviceOnly = onDeviceOnly;
-        editor.setTranscript(state);
-        const TranscriptEditorContent content = BusinessEditorTexts::transcript(&editor);
+        feature.state()->setTranscript(state);
+        const TranscriptEditorContent content = BusinessEditorTexts::transcript(&feature);
         QCOMPARE(content.supported, supported);
         QCOMPARE(content.noteTone, supported ? u"green"_s : u"orange"_s);
         QCOMPARE(content.noteSymbol, supported ? u"checkmark.circle.fill"_s : u"exclamationmark.triangle.fill"_s);
@@ -194,9 +204,10 @@ private slots:
             channel.url = QUrl((index < https ? u"https://tv.example/%1.m3u8"_s : u"http://tv.example/%1.m3u8"_s).arg(index));
             state.channels.append(channel);
         }
-        M3UEditorState editor;
-        editor.setM3u(state);
-        const M3UEditorContent content = BusinessEditorTexts::m3u(&editor);
+        FeatureTestContext context;
+        M3UFeature feature(context.context(), M3UServices{.loadPlaylist = {}, .makePlayer = {}, .choose = {}});
+        feature.state()->setM3u(state);
+        const M3UEditorContent content = BusinessEditorTexts::m3u(&feature);
         QCOMPARE(content.channels, text);
         QVERIFY(!content.loading);
         QCOMPARE(content.error, QString());

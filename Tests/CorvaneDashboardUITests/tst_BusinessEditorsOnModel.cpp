@@ -445,7 +445,7 @@ private slots:
                 channel.url = QUrl((index < 9 ? u"https://tv.example/%1.m3u8"_s : u"http://tv.example/%1.m3u8"_s).arg(index));
                 m3u.channels.append(channel);
             }
-            model.setM3u(m3u);
+            model.m3u()->state()->setM3u(m3u);
         }
         BusinessEditorSheet editor(model, module);
         QVERIFY(QTest::qWaitForWindowExposed(&editor.window));

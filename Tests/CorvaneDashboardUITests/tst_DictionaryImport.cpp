@@ -1,5 +1,7 @@
 #include "ModelUnderTest.h"
 
+#include "CorvaneFeatures/Dictionary/DictionaryFeature.h"
+
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Tools/ImageConverterService.h"
 
@@ -49,11 +51,10 @@ struct ImportFixture {
     /// Imports through the section's own action and waits for the dictionary to be active.
     void importAndWait(const QString &name)
     {
-        model().features()->dictionaryEditor();
-        model().importDictionary(QUrl::fromLocalFile(source(name)));
-        QTRY_COMPARE_WITH_TIMEOUT(model().dictionaryFolder(), std::optional<QUrl>(QUrl::fromLocalFile(installed(name))),
+        model().dictionary()->importDictionary(QUrl::fromLocalFile(source(name)));
+        QTRY_COMPARE_WITH_TIMEOUT(model().dictionary()->state()->dictionaryFolder(), std::optional<QUrl>(QUrl::fromLocalFile(installed(name))),
                                   importTimeout);
-        QVERIFY(model().dictionaryInfo());
+        QVERIFY(model().dictionary()->state()->dictionaryInfo());
     }
 };
 
@@ -98,7 +99,7 @@ private slots:
         QCOMPARE(ImportFixture::files(ImportFixture::installed(u"Kamus"_s)), copied);
         QVERIFY(!QFileInfo::exists(QDir(ImportFixture::installed(u"Kamus"_s)).filePath(u"nested"_s)));
         QCOMPARE(f.model().defaults().string(u"dictionaryFolder"_s), std::optional<QString>(ImportFixture::installed(u"Kamus"_s)));
-        QCOMPARE(f.model().dictionaryMessage(), std::nullopt);
+        QCOMPARE(f.model().dictionary()->state()->dictionaryMessage(), std::nullopt);
         // The chosen folder is the user's: it stays as it was.
         QVERIFY(ImportFixture::files(f.source(u"Kamus"_s)).contains(u"words.ifo"_s));
     }
@@ -119,12 +120,12 @@ private slots:
         for (const QString &name : names)
             ImportFixture::touch(QDir(f.source(u"Broken"_s)).filePath(name));
 
-        f.model().importDictionary(QUrl::fromLocalFile(f.source(u"Broken"_s)));
+        f.model().dictionary()->importDictionary(QUrl::fromLocalFile(f.source(u"Broken"_s)));
 
-        QCOMPARE(f.model().dictionaryMessage(),
+        QCOMPARE(f.model().dictionary()->state()->dictionaryMessage(),
                  std::optional<QString>(u"No StarDict dictionary here. Expected a folder with matching .ifo and .idx files."_s));
         QVERIFY(!QFileInfo::exists(AppModel::dictionariesFolder()));
-        QCOMPARE(f.model().dictionaryFolder(), std::nullopt);
+        QCOMPARE(f.model().dictionary()->state()->dictionaryFolder(), std::nullopt);
     }
 
     void aBrokenDictionaryKeepsThePreviousOne()
@@ -132,26 +133,26 @@ private slots:
         ImportFixture f;
         StarDictFixture::writeInto(f.source(u"Kamus"_s), u"words"_s, kamus());
         f.importAndWait(u"Kamus"_s);
-        const std::optional<StarDictInfo> before = f.model().dictionaryInfo();
+        const std::optional<StarDictInfo> before = f.model().dictionary()->state()->dictionaryInfo();
         // A pair whose information file is no StarDict header.
         QDir().mkpath(f.source(u"Other"_s));
         ImportFixture::touch(QDir(f.source(u"Other"_s)).filePath(u"bad.ifo"_s), "not a dictionary");
         ImportFixture::touch(QDir(f.source(u"Other"_s)).filePath(u"bad.idx"_s));
         ImportFixture::touch(QDir(f.source(u"Other"_s)).filePath(u"bad.dict"_s));
 
-        f.model().importDictionary(QUrl::fromLocalFile(f.source(u"Other"_s)));
+        f.model().dictionary()->importDictionary(QUrl::fromLocalFile(f.source(u"Other"_s)));
 
-        QTRY_COMPARE_WITH_TIMEOUT(f.model().dictionaryMessage(), std::optional<QString>(u"bad.ifo is not a valid StarDict info file."_s),
+        QTRY_COMPARE_WITH_TIMEOUT(f.model().dictionary()->state()->dictionaryMessage(), std::optional<QString>(u"bad.ifo is not a valid StarDict info file."_s),
                                   importTimeout);
-        QCOMPARE(f.model().dictionaryInfo(), before);
-        QCOMPARE(f.model().dictionaryFolder(), std::optional<QUrl>(QUrl::fromLocalFile(ImportFixture::installed(u"Kamus"_s))));
+        QCOMPARE(f.model().dictionary()->state()->dictionaryInfo(), before);
+        QCOMPARE(f.model().dictionary()->state()->dictionaryFolder(), std::optional<QUrl>(QUrl::fromLocalFile(ImportFixture::installed(u"Kamus"_s))));
         QVERIFY(!QFileInfo::exists(ImportFixture::installed(u"Other"_s)));
         QCOMPARE(ImportFixture::files(AppModel::dictionariesFolder()), QStringList());
         QCOMPARE(QDir(AppModel::dictionariesFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{u"Kamus"_s});
         // Look-ups still answer from the dictionary in use.
-        f.model().lookUp(u"rumah"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(f.model().dictionaryEntries().size(), 1, importTimeout);
+        f.model().dictionary()->lookUp(u"rumah"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(f.model().dictionary()->state()->dictionaryEntries().size(), 1, importTimeout);
     }
 
     void sameNameReplacesAndAnotherNameAdds()
@@ -161,12 +162,12 @@ private slots:
         StarDictFixture::writeInto(f.source(u"second/Kamus"_s), u"alpha"_s,
                                    StarDictFixture::make({{"air", "mwater"}, {"api", "mfire"}, {"batu", "mstone"}}));
         StarDictFixture::writeInto(f.source(u"Lain"_s), u"words"_s, kamus());
-        f.model().importDictionary(QUrl::fromLocalFile(f.source(u"first/Kamus"_s)));
-        QTRY_COMPARE_WITH_TIMEOUT(f.model().dictionaryInfo().value_or(StarDictInfo()).wordCount, qint64(2), importTimeout);
+        f.model().dictionary()->importDictionary(QUrl::fromLocalFile(f.source(u"first/Kamus"_s)));
+        QTRY_COMPARE_WITH_TIMEOUT(f.model().dictionary()->state()->dictionaryInfo().value_or(StarDictInfo()).wordCount, qint64(2), importTimeout);
 
-        f.model().importDictionary(QUrl::fromLocalFile(f.source(u"second/Kamus"_s)));
+        f.model().dictionary()->importDictionary(QUrl::fromLocalFile(f.source(u"second/Kamus"_s)));
 
-        QTRY_COMPARE_WITH_TIMEOUT(f.model().dictionaryInfo().value_or(StarDictInfo()).wordCount, qint64(3), importTimeout);
+        QTRY_COMPARE_WITH_TIMEOUT(f.model().dictionary()->state()->dictionaryInfo().value_or(StarDictInfo()).wordCount, qint64(3), importTimeout);
         QCOMPARE(ImportFixture::files(ImportFixture::installed(u"Kamus"_s)),
                  (QStringList{u"alpha.dict"_s, u"alpha.idx"_s, u"alpha.ifo"_s}));
 
@@ -181,12 +182,12 @@ private slots:
         StarDictFixture::writeInto(f.source(u"Kamus"_s), u"words"_s, kamus());
         f.importAndWait(u"Kamus"_s);
 
-        f.model().importDictionary(QUrl::fromLocalFile(ImportFixture::installed(u"Kamus"_s)));
+        f.model().dictionary()->importDictionary(QUrl::fromLocalFile(ImportFixture::installed(u"Kamus"_s)));
 
-        QTRY_VERIFY_WITH_TIMEOUT(f.model().dictionaryInfo().has_value(), importTimeout);
+        QTRY_VERIFY_WITH_TIMEOUT(f.model().dictionary()->state()->dictionaryInfo().has_value(), importTimeout);
         QCOMPARE(ImportFixture::files(ImportFixture::installed(u"Kamus"_s)),
                  (QStringList{u"words.dict"_s, u"words.idx"_s, u"words.ifo"_s}));
-        QCOMPARE(f.model().dictionaryMessage(), std::nullopt);
+        QCOMPARE(f.model().dictionary()->state()->dictionaryMessage(), std::nullopt);
     }
 
     void removingDeletesOnlyCorvanesCopy_data()
@@ -206,19 +207,19 @@ private slots:
             f.importAndWait(u"Kamus"_s);
             folder = ImportFixture::installed(u"Kamus"_s);
         } else {
-            f.model().setDictionaryFolder(QUrl::fromLocalFile(folder));
+            f.model().dictionary()->state()->setDictionaryFolder(QUrl::fromLocalFile(folder));
             f.model().defaults().set(u"dictionaryFolder"_s, folder);
         }
-        f.model().setDictionaryQuery(u"rumah"_s);
+        f.model().dictionary()->state()->setDictionaryQuery(u"rumah"_s);
 
-        f.model().features()->dictionaryEditor()->removeDictionary();
+        f.model().dictionary()->removeDictionary();
 
         QCOMPARE(QFileInfo::exists(folder), !own);
         QVERIFY(!f.model().defaults().contains(u"dictionaryFolder"_s));
-        QCOMPARE(f.model().dictionaryFolder(), std::nullopt);
-        QCOMPARE(f.model().dictionaryInfo(), std::nullopt);
-        QCOMPARE(f.model().dictionaryQuery(), QString());
-        QVERIFY(f.model().dictionaryEntries().isEmpty());
+        QCOMPARE(f.model().dictionary()->state()->dictionaryFolder(), std::nullopt);
+        QCOMPARE(f.model().dictionary()->state()->dictionaryInfo(), std::nullopt);
+        QCOMPARE(f.model().dictionary()->state()->dictionaryQuery(), QString());
+        QVERIFY(f.model().dictionary()->state()->dictionaryEntries().isEmpty());
     }
 
     void choosingAFolderAsksForOneFolder()
@@ -231,9 +232,9 @@ private slots:
             co_return QUrl::fromLocalFile(f.source(u"Kamus"_s));
         });
 
-        f.model().features()->dictionaryEditor()->chooseDictionaryFolder();
+        f.model().dictionary()->chooseDictionaryFolder();
 
-        QTRY_COMPARE_WITH_TIMEOUT(f.model().dictionaryFolder(),
+        QTRY_COMPARE_WITH_TIMEOUT(f.model().dictionary()->state()->dictionaryFolder(),
                                   std::optional<QUrl>(QUrl::fromLocalFile(ImportFixture::installed(u"Kamus"_s))), importTimeout);
         ImageConverterService::setPanelRunner({});
         QCOMPARE(asked.size(), 1);

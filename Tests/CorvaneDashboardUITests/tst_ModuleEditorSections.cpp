@@ -45,7 +45,7 @@ private slots:
         row(u"screenTime"_s, u"ScreenTimeEditorSection"_s, u"screenTimeEditor"_s, u""_s, true);
         row(u"workflows"_s, u"WorkflowsEditorSection"_s, u"delivery"_s, u""_s, true);
         row(u"clickUp"_s, u"ClickUpEditorSection"_s, u"clickUp,integrationsPage"_s, u""_s, true);
-        row(u"dictionary"_s, u"DictionaryEditorSection"_s, u"dictionaryEditor"_s, u""_s, true);
+        row(u"dictionary"_s, u"DictionaryEditorSection"_s, u"dictionary"_s, u""_s, true);
         row(u"lyrics"_s, u"LyricsEditorSection"_s, u"lyrics"_s, u""_s, true);
         row(u"weather"_s, u"WeatherEditorSection"_s, u"location,weather"_s, u""_s, true);
         row(u"leagueTable"_s, u"LeagueTableEditorSection"_s, u"footballEditor"_s, u""_s, true);
@@ -56,11 +56,11 @@ private slots:
         row(u"books"_s, u"BooksEditorSection"_s, u"books"_s, u""_s, true);
         row(u"todo"_s, u"TodoEditorSection"_s, u"todo"_s, u""_s, true);
         row(u"devtools"_s, u"ExplanationEditorSection"_s, u""_s, u""_s, true);
-        row(u"ocr"_s, u"OCREditorSection"_s, u"toolBandEditor"_s, u""_s, true);
+        row(u"ocr"_s, u"OCREditorSection"_s, u"ocr"_s, u""_s, true);
         row(u"speedtest"_s, u"SpeedtestEditorSection"_s, u"speedTest"_s, u""_s, true);
         row(u"translate"_s, u"TranslateEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
         row(u"quran"_s, u"QuranEditorSection"_s, u"quran"_s, u""_s, true);
-        row(u"imageConverter"_s, u"ImageConverterEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
+        row(u"imageConverter"_s, u"ImageConverterEditorSection"_s, u"imageConverter"_s, u""_s, true);
         row(u"pdfEditor"_s, u"PDFEditorEditorSection"_s, u""_s, u""_s, true);
         row(u"qiblah"_s, u"QiblahEditorSection"_s, u"location"_s, u""_s, true);
         row(u"audioRecorder"_s, u"AudioRecorderEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
@@ -87,8 +87,8 @@ private slots:
         row(u"polarRevenue"_s, u"PolarRevenueEditorSection"_s, u"revenue"_s, u""_s, true);
         row(u"cloudflare"_s, u"CloudflareEditorSection"_s, u"cloudflare"_s, u""_s, true);
         row(u"metaAds"_s, u"MetaAdsEditorSection"_s, u"revenue"_s, u""_s, true);
-        row(u"liveTranscript"_s, u"LiveTranscriptEditorSection"_s, u"transcriptEditor"_s, u""_s, true);
-        row(u"m3uPlayer"_s, u"M3UPlayerEditorSection"_s, u"m3uEditor"_s, u""_s, true);
+        row(u"liveTranscript"_s, u"LiveTranscriptEditorSection"_s, u"transcript"_s, u""_s, true);
+        row(u"m3uPlayer"_s, u"M3UPlayerEditorSection"_s, u"m3u"_s, u""_s, true);
         row(u"github"_s, u"DeliveryEditorSection"_s, u"delivery"_s, u"github"_s, true);
         row(u"gitlab"_s, u"DeliveryEditorSection"_s, u"delivery"_s, u"gitlab"_s, true);
         row(u"jira"_s, u"DeliveryEditorSection"_s, u"delivery"_s, u"jira"_s, true);

@@ -234,6 +234,48 @@ Rectangle {
             }
         }
     }
+    // The text recognition and image converter sections as the sheet makes them, each on a
+    // feature of its own whose services never answer.
+    Component {
+        id: ocrSectionComponent
+        Rectangle {
+            id: ocrCell
+            required property OCRFeatureFixture fixture
+            readonly property Item section: ocrSection
+
+            width: 500
+            height: ocrSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            OCREditorSection {
+                id: ocrSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                ocr: ocrCell.fixture.feature
+                drafts: ModuleEditorDrafts { }
+            }
+        }
+    }
+    Component {
+        id: imageConverterSectionComponent
+        Rectangle {
+            id: imageConverterCell
+            required property ImageConverterFeatureFixture fixture
+            readonly property Item section: imageConverterSection
+
+            width: 500
+            height: imageConverterSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ImageConverterEditorSection {
+                id: imageConverterSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                imageConverter: imageConverterCell.fixture.feature
+                drafts: ModuleEditorDrafts { }
+            }
+        }
+    }
     Component {
         id: analyticsSectionComponent
         Rectangle {
@@ -271,18 +313,18 @@ Rectangle {
 
         // Every action of the states the sections are handed.
         readonly property var actions: ({
-            toolBandEditor: ["runOCRFromClipboard", "runOCRFromFile", "runImageConverterFromFile",
-                             "toggleAudioRecording", "refreshAudioRecordings", "openAirDropPicker", "typeRSSFeed",
+            toolBandEditor: ["toggleAudioRecording", "refreshAudioRecordings", "openAirDropPicker", "typeRSSFeed",
                              "refreshRSS", "openPrivacySettings"],
             utilityEditor: ["loadClipboardHistoryIfNeeded", "clearClipboardHistory", "pickColor", "loadPickedColorsIfNeeded", "clearPickedColors", "openPrivacySettings"],
             moduleEditor: []
         })
 
         // The values that set features' states rather than the free-standing states.
-        readonly property var featureValues: ["calendar", "quran", "analytics", "delivery", "aiUsage", "speedTest", "keepAwake"]
+        readonly property var featureValues: ["calendar", "quran", "analytics", "delivery", "aiUsage", "speedTest",
+                                              "keepAwake", "ocr", "imageConverter"]
 
         // `values` set the states by name; `calendar`, `quran`, `analytics`, `delivery`, `aiUsage`,
-        // `speedTest` and `keepAwake` set those features' states.
+        // `speedTest`, `keepAwake`, `ocr` and `imageConverter` set those features' states.
         function makeSheet(module, values) {
             root.requests = []
             const features = featuresComponent.createObject(root)
@@ -302,6 +344,8 @@ Rectangle {
             if (module === "keepAwake")
                 return makeFeatureSection(keepAwakeSectionComponent, KeepAwakeFixtures.make(values.keepAwake ?? {}),
                                           ["startKeepAwake", "stopKeepAwake"])
+            if (module === "ocr" || module === "imageConverter")
+                return makeImageToolSection(module, values[module] ?? {})
             for (const state in values) {
                 if (featureValues.includes(state))
                     continue
@@ -402,6 +446,20 @@ Rectangle {
             })
             fixture.state.gaPropertyIDChanged.connect(() => root.requests.push("gaPropertyID:" + fixture.state.gaPropertyID))
             const sheet = createTemporaryObject(analyticsSectionComponent, root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        // The section's own operations are the requests.
+        function makeImageToolSection(module, values) {
+            const fixture = module === "ocr" ? OCRFixtures.make(values) : ImageConverterFixtures.make(values)
+            fixture.called.connect(text => {
+                if (["runOCRFromClipboard", "runOCRFromFile", "runImageConverterFromFile"].includes(text))
+                    root.requests.push(text)
+            })
+            const sheet = createTemporaryObject(module === "ocr" ? ocrSectionComponent : imageConverterSectionComponent,
+                                                root, { fixture: fixture })
             verify(sheet)
             waitForRendering(sheet)
             return sheet
@@ -533,10 +591,10 @@ Rectangle {
                   values: { toolBandEditor: { translateSource: "auto", translateTarget: "de" } },
                   checks: [["source", "value", "Auto-detect"], ["target", "value", "de"], ["lastResult", "visible", false]] },
                 { tag: "lossless format", module: "imageConverter",
-                  values: { toolBandEditor: { imageConverterFormat: "png" } },
+                  values: { imageConverter: { imageConverterFormat: "png" } },
                   checks: [["format", "value", "PNG"], ["quality", "visible", false], ["lastSaved", "visible", false]] },
                 { tag: "lossy format", module: "imageConverter",
-                  values: { toolBandEditor: { imageConverterFormat: "jpeg", imageConverterQuality: 89.9 } },
+                  values: { imageConverter: { imageConverterFormat: "jpeg", imageConverterQuality: 89.9 } },
                   checks: [["quality", "value", "89%"]] },
                 { tag: "recording", module: "audioRecorder", values: { toolBandEditor: { isRecordingAudio: true } },
                   checks: [["recordButton", "text", "Stop recording"], ["refreshList", "enabled", false]] },

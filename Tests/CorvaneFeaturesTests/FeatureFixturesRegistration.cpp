@@ -4,6 +4,7 @@
 // CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, LyricsFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
 // CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, KeepAwakeFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, SpeedTestFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
 // CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, StoresFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
+// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, DictionaryFixtures, ImageConverterFixtures, LocationFixtures, M3UFixtures, MarketsFixtures, NotesFixtures, OCRFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TranscriptFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
 // Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
 #include "AIUsageFeatureFixture.h"
 #include "AgentFeatureFixture.h"
@@ -16,8 +17,13 @@
 #include "KeepAwakeFeatureFixture.h"
 #include "LocationFeatureFixture.h"
 #include "LyricsFeatureFixture.h"
+#include "DictionaryFeatureFixture.h"
+#include "ImageConverterFeatureFixture.h"
+#include "LocationFeatureFixture.h"
+#include "M3UFeatureFixture.h"
 #include "MarketsFeatureFixture.h"
 #include "NotesFeatureFixture.h"
+#include "OCRFeatureFixture.h"
 #include "PDFQuickEditFeatureFixture.h"
 #include "PrayerFeatureFixture.h"
 #include "QuranFeatureFixture.h"
@@ -27,6 +33,7 @@
 #include "SpeedTestFeatureFixture.h"
 #include "StoresFeatureFixture.h"
 #include "TVRemoteFeatureFixture.h"
+#include "TranscriptFeatureFixture.h"
 #include "TodoFeatureFixture.h"
 #include "UptimeFeatureFixture.h"
 #include "WeatherFeatureFixture.h"
@@ -57,7 +64,12 @@ void registerFeatureFixtures()
     registerFixture<KeepAwakeFeatureFixtures, KeepAwakeFeatureFixture>("KeepAwakeFixtures", "KeepAwakeFeatureFixture");
     registerFixture<LocationFeatureFixtures, LocationFeatureFixture>("LocationFixtures", "LocationFeatureFixture");
     registerFixture<LyricsFeatureFixtures, LyricsFeatureFixture>("LyricsFixtures", "LyricsFeatureFixture");
+    registerFixture<DictionaryFeatureFixtures, DictionaryFeatureFixture>("DictionaryFixtures", "DictionaryFeatureFixture");
     registerFixture<NotesFeatureFixtures, NotesFeatureFixture>("NotesFixtures", "NotesFeatureFixture");
+    registerFixture<OCRFeatureFixtures, OCRFeatureFixture>("OCRFixtures", "OCRFeatureFixture");
+    registerFixture<M3UFeatureFixtures, M3UFeatureFixture>("M3UFixtures", "M3UFeatureFixture");
+    registerFixture<ImageConverterFeatureFixtures, ImageConverterFeatureFixture>("ImageConverterFixtures",
+                                                                              "ImageConverterFeatureFixture");
     registerFixture<PDFQuickEditFeatureFixtures, PDFQuickEditFeatureFixture>("PDFQuickEditFixtures",
                                                                           "PDFQuickEditFeatureFixture");
     registerFixture<MarketsFeatureFixtures, MarketsFeatureFixture>("MarketsFixtures", "MarketsFeatureFixture");
@@ -72,6 +84,7 @@ void registerFeatureFixtures()
     registerFixture<StoresFeatureFixtures, StoresFeatureFixture>("StoresFixtures", "StoresFeatureFixture");
     registerFixture<TodoFeatureFixtures, TodoFeatureFixture>("TodoFixtures", "TodoFeatureFixture");
     registerFixture<TVRemoteFeatureFixtures, TVRemoteFeatureFixture>("TVRemoteFixtures", "TVRemoteFeatureFixture");
+    registerFixture<TranscriptFeatureFixtures, TranscriptFeatureFixture>("TranscriptFixtures", "TranscriptFeatureFixture");
     registerFixture<UptimeFeatureFixtures, UptimeFeatureFixture>("UptimeFixtures", "UptimeFeatureFixture");
     registerFixture<WeatherFeatureFixtures, WeatherFeatureFixture>("WeatherFixtures", "WeatherFeatureFixture");
 }

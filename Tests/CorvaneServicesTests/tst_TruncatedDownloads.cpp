@@ -4,7 +4,7 @@
 #include "CorvaneServices/Information/Previews/LinkPreviewService.h"
 #include "CorvaneServices/Media/ArtworkService.h"
 #include "CorvaneServices/Media/M3ULoader.h"
-#include "CorvanePanelUI/M3U/ChannelLogoLoader.h"
+#include "CorvanePanelUI/Cards/M3U/ChannelLogoLoader.h"
 #include "CorvaneSharedUI/Icons/ProviderLogoCache.h"
 
 #include "ArtworkImages.h"

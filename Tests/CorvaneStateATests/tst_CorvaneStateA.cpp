@@ -15,8 +15,6 @@ using StateHolderChecks::value;
 
 namespace {
 
-constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
-
 const QString composed = u"Caf\u00e9 cr\u00e8me"_s;
 const QString decomposed = u"Cafe\u0301 cre\u0300me"_s;
 
@@ -35,16 +33,7 @@ QList<Expectation> initialValues()
         {"availableStorage", value(std::optional<qint64>())},
         {"appMemory", value(std::optional<qint64>())},
         {"bluetoothDevices", value(QList<BluetoothDevice>())},
-        {"dictionaryFolder", value(noURL)},
-        {"dictionaryQuery", value(QString())},
-        {"dictionaryReversed", value(false)},
-        {"dictionaryMessage", value(noText)},
-        {"dictionaryBuilding", value(false)},
-        {"dictionaryFieldFocused", value(false)},
         {"devToolsFieldFocused", value(false)},
-        {"ocrText", value(QString())},
-        {"ocrStatus", value(u"Clipboard or an image file — nothing scanned yet."_s)},
-        {"ocrBusy", value(false)},
         {"translateSource", value(u"auto"_s)},
         {"translateTarget", value(u"en"_s)},
         {"translateResult", value(QString())},
@@ -54,10 +43,6 @@ QList<Expectation> initialValues()
         {"appUpdate", value(std::optional<AppUpdateInfo>())},
         {"updateCheckMessage", value(noText)},
         {"isCheckingForUpdates", value(false)},
-        {"imageConverterQuality", value(90.0)},
-        {"imageConverterBusy", value(false)},
-        {"imageConverterStatus", value(u"Drop an image, or choose a file — nothing converted yet."_s)},
-        {"imageConverterSavedURL", value(noURL)},
         {"shortcuts", value(QList<QUrl>())},
         {"shortcutTitles", value(QMap<QString, QString>())},
         {"shortcutGroups", value(QList<ShortcutGroup>())},
@@ -110,8 +95,8 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 41);
-    QCOMPARE(initialValues().size(), 41);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 28);
+    QCOMPARE(initialValues().size(), 28);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     // A few values worth naming on their own.
@@ -132,23 +117,19 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     const std::optional<QString> noText;
     const QDateTime instant = QDateTime::fromSecsSinceEpoch(1'709'618'828, Qt::UTC);
 
-    row("equal text", "ocrStatus", value(u"Scanned."_s), value(u"Scanned."_s), 0);
-    row("other text", "ocrStatus", value(u"Scanned."_s), value(u"Scanning…"_s), 1);
-    row("decomposed text over composed", "ocrStatus", value(composed), value(decomposed), 0);
+    row("equal text", "translateStatus", value(u"Scanned."_s), value(u"Scanned."_s), 0);
+    row("other text", "translateStatus", value(u"Scanned."_s), value(u"Scanning…"_s), 1);
+    row("decomposed text over composed", "translateStatus", value(composed), value(decomposed), 0);
     row("composed text over decomposed", "translateResult", value(decomposed), value(composed), 0);
-    row("text differing in case", "ocrStatus", value(u"Done"_s), value(u"done"_s), 1);
-    row("ligature over its letters (not canonically equivalent)", "ocrText", value(u"fi"_s),
+    row("text differing in case", "translateStatus", value(u"Done"_s), value(u"done"_s), 1);
+    row("ligature over its letters (not canonically equivalent)", "translateResult", value(u"fi"_s),
         value(u"\ufb01"_s), 1);
-    row("NaN over NaN", "imageConverterQuality", value(notANumber), value(notANumber), 1);
-    row("NaN over a number", "imageConverterQuality", value(90.0), value(notANumber), 1);
-    row("-0.0 over 0.0", "imageConverterQuality", value(0.0), value(-0.0), 0);
-    row("equal number", "imageConverterQuality", value(75.0), value(75.0), 0);
     row("equal integer", "availableStorage", value(std::optional<qint64>(2)), value(std::optional<qint64>(2)), 0);
     row("none over none", "footballError", value(noText), value(noText), 0);
     row("text over none", "footballError", value(noText), value(std::optional<QString>(u"Offline"_s)), 1);
     row("none over text", "footballError", value(std::optional<QString>(u"Offline"_s)), value(noText), 1);
     row("empty text over none", "workspaceMessage", value(noText), value(std::optional<QString>(QString())), 1);
-    row("optional decomposed over composed", "dictionaryMessage", value(std::optional<QString>(composed)),
+    row("optional decomposed over composed", "updateCheckMessage", value(std::optional<QString>(composed)),
         value(std::optional<QString>(decomposed)), 0);
     row("zero over none", "availableStorage", value(std::optional<qint64>()), value(std::optional<qint64>(0)), 1);
     row("same instant in another zone", "footballUpdatedAt", value(std::optional<QDateTime>(instant)),

@@ -15,7 +15,7 @@ TestCase {
 
     QtObject {
         id: view
-        property string ocrStatus: { runs.count("ocrStatus"); return StateA.ocrStatus }
+        property string translateStatus: { runs.count("translateStatus"); return StateA.translateStatus }
         property string trayProtocol: { runs.count("trayProtocol"); return StateB.trayProtocol }
     }
 
@@ -24,23 +24,23 @@ TestCase {
     }
 
     function test_bindingFollowsOnlyItsOwnProperty() {
-        StateA.ocrText = "Invoice 42"
-        StateA.ocrBusy = !StateA.ocrBusy
-        StateA.translateStatus = "Translating…"
-        compare(runs.of("ocrStatus"), 0, "writes to other properties of the holder")
+        StateA.translateResult = "Invoice 42"
+        StateA.translateBusy = !StateA.translateBusy
+        StateA.updateCheckMessage = "Up to date."
+        compare(runs.of("translateStatus"), 0, "writes to other properties of the holder")
 
-        StateA.ocrStatus = "Scanned 1 image."
-        compare(runs.of("ocrStatus"), 1)
-        compare(view.ocrStatus, "Scanned 1 image.")
+        StateA.translateStatus = "Scanned 1 image."
+        compare(runs.of("translateStatus"), 1)
+        compare(view.translateStatus, "Scanned 1 image.")
     }
 
     function test_equalWritesDoNotRunTheBinding() {
-        StateA.ocrStatus = "Caf\u00e9"
+        StateA.translateStatus = "Caf\u00e9"
         init()
-        StateA.ocrStatus = "Caf\u00e9"
-        StateA.ocrStatus = "Cafe\u0301"
-        compare(runs.of("ocrStatus"), 0)
-        compare(StateA.ocrStatus, "Cafe\u0301", "the equal write is still stored")
+        StateA.translateStatus = "Caf\u00e9"
+        StateA.translateStatus = "Cafe\u0301"
+        compare(runs.of("translateStatus"), 0)
+        compare(StateA.translateStatus, "Cafe\u0301", "the equal write is still stored")
     }
 
     function test_secondHolderBindingFollowsOnlyItsOwnProperty() {
@@ -52,6 +52,6 @@ TestCase {
         StateB.trayProtocol = "StatusNotifierItem"
         compare(runs.of("trayProtocol"), 1)
         compare(view.trayProtocol, "StatusNotifierItem")
-        compare(runs.of("ocrStatus"), 0, "nor does another holder's change")
+        compare(runs.of("translateStatus"), 0, "nor does another holder's change")
     }
 }

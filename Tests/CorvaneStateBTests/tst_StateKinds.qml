@@ -114,8 +114,8 @@ TestCase {
     }
 
     function test_bindingsFollowOnlyTheirOwnProperty() {
-        StateA.ocrStatus = "Scanned."
-        StateA.dictionaryBuilding = !StateA.dictionaryBuilding
+        StateA.translateStatus = "Scanned."
+        StateA.devToolsFieldFocused = !StateA.devToolsFieldFocused
         StateB.isExpanded = !StateB.isExpanded
         StateB.hoverBeamGradient = "royal"
         compare(runs.total(), 0, "writes to properties no binding reads")

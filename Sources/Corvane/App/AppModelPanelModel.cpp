@@ -255,7 +255,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.collapseDelay = m_model.collapseDelay();
     settings.suppressAutoDismiss = m_model.suppressAutoDismiss();
     settings.layoutEditing = m_model.layoutEditing();
-    settings.dictionaryFieldFocused = m_model.dictionaryFieldFocused();
+    settings.dictionaryFieldFocused = m_model.dictionary()->state()->dictionaryFieldFocused();
     settings.devToolsFieldFocused = m_model.devToolsFieldFocused();
     settings.adhanPlaying = m_model.prayer()->state()->adhanActivePrayer().has_value();
     // A task of the agent keeps the panel compact while it works; the composer takes its height.
@@ -333,7 +333,7 @@ void AppModelPanelModel::openDashboard()
 
 void AppModelPanelModel::setDictionaryFieldFocused(bool focused)
 {
-    m_model.setDictionaryFieldFocused(focused);
+    m_model.dictionary()->setDictionaryFieldFocused(focused);
 }
 
 void AppModelPanelModel::setDevToolsFieldFocused(bool focused)

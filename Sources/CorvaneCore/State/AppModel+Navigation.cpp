@@ -46,6 +46,21 @@ void AppModel::openDashboardPage(const QString &section)
         qWarning("No Dashboard page is called %s", qUtf8Printable(section));
 }
 
+void AppModel::openModuleSettings(ModuleID module)
+{
+    trace("openModuleSettings"_L1);
+    setPendingModuleEditor(module);
+    if (dashboardSection() != DashboardSection::extensions)
+        setDashboardSection(DashboardSection::extensions);
+    Q_EMIT dashboardRequested();
+}
+
+void AppModel::openModuleSettings(const QString &module)
+{
+    if (const std::optional<ModuleID> known = fromRaw<ModuleID>(QStringView(module)))
+        openModuleSettings(*known);
+}
+
 bool AppModel::openPrivacySettings(const QString &anchor)
 {
     trace("openPrivacySettings"_L1);

@@ -108,7 +108,7 @@ void AppModel::refresh(ModuleID module)
         m_revenue->refreshMetaAds();
         break;
     case ModuleID::m3uPlayer:
-        Async::detach(loadSavedM3UIfNeeded());
+        Async::detach(m_m3u->loadSavedM3UIfNeeded());
         break;
     case ModuleID::uptime:
         m_uptime->refreshUptimeNow();

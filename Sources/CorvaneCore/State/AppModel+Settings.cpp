@@ -166,15 +166,8 @@ void AppModel::readIntegrationsAndStores()
 
     m_smartHome->load(read);
 
-    TranscriptState transcriptState = transcript();
-    transcriptState.localeID = read.optionalText(SettingKeys::transcriptLocale).value_or(QLocale::system().name());
-    M3UState m3uState = m3u();
-    m3uState.source = read.value(SettingKeys::m3uSource);
-    m3uState.currentID = read.optionalText(SettingKeys::m3uChannel);
-    if (defaults().contains(SettingKeys::transcriptOnDeviceOnly))
-        transcriptState.onDeviceOnly = read.flag(SettingKeys::transcriptOnDeviceOnly);
-    setTranscript(transcriptState);
-    setM3u(m3uState);
+    m_transcript->load(read);
+    m_m3u->load(read);
     m_uptime->load(read);
 
     m_revenue->load(read);
@@ -282,8 +275,7 @@ void AppModel::readToolsAndGlances()
     const SettingsReader read(defaults());
     // A folder that is not there now (an unmounted drive) is not used, but its path stays
     // stored, as the wave image's and the shelf's do.
-    setDictionaryFolder(read.fileLocation(SettingKeys::dictionaryFolder));
-    setDictionaryReversed(read.flag(SettingKeys::dictionaryReversed));
+    m_dictionary->load(read);
     readSettingGroup(SettingsTable::Group::toolsAndGlances);
     QList<QUrl> shelf;
     for (const QString &path : read.value(SettingKeys::shelfItems)) {

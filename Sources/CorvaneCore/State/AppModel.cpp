@@ -56,6 +56,7 @@
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QThread>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtQml/QQmlEngine>
@@ -152,6 +153,17 @@ QCoro::Task<std::optional<QUrl>> chooseFileToOpen(QString mimeType)
 }
 
 } // namespace
+
+std::unique_ptr<StreamPlayer> AppModel::makeStreamPlayer(const char *use)
+{
+    return m_factory->streamPlayer(use);
+}
+
+QString AppModel::dictionariesFolder()
+{
+    const QString support = supportFolder();
+    return support.isEmpty() ? QString() : QDir(support).filePath(QStringLiteral("Dictionaries"));
+}
 
 FeatureContext AppModel::featureContext()
 {
@@ -316,6 +328,28 @@ void AppModel::createFeatures()
     connect(m_stores, &StoresFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
     connect(m_stores, &StoresFeature::moduleSettingsRequested, this,
             qOverload<const QString &>(&AppModel::openModuleSettings));
+    m_transcript = new TranscriptFeature(featureContext(), TranscriptServices{
+        .transcriber = *m_liveTranscriber,
+        .reveal = [this](const QUrl &file) { desktopFiles().reveal(file); },
+    }, this);
+    connect(m_transcript, &TranscriptFeature::privacySettingsRequested, this,
+            [this](const QString &anchor) { openPrivacySettings(anchor); });
+    connect(m_transcript, &TranscriptFeature::moduleSettingsRequested, this,
+            qOverload<const QString &>(&AppModel::openModuleSettings));
+    m_dictionary = new DictionaryFeature(featureContext(), DictionaryServices{
+        .dictionary = *m_dictionaryService,
+        .choose = &ImageConverterService::presentModal,
+        .dictionariesFolder = &AppModel::dictionariesFolder,
+    }, this);
+    m_ocr = new OCRFeature(featureContext(), OCRServices::system(), this);
+    m_m3u = new M3UFeature(featureContext(), M3UServices{
+        .loadPlaylist = [this](QString source) { return m_factory->loadPlaylist(std::move(source)); },
+        .makePlayer = [this] { return makeStreamPlayer("m3uPlayer"); },
+        .choose = &ImageConverterService::presentModal,
+    }, this);
+    connect(m_m3u, &M3UFeature::moduleSettingsRequested, this, qOverload<const QString &>(&AppModel::openModuleSettings));
+    m_imageConverter = new ImageConverterFeature(featureContext(), ImageConverterServices::system(
+        &ImageConverterService::presentModal, [this](const QUrl &file) { desktopFiles().reveal(file); }), this);
 }
 
 void AppModel::createPrayer()

@@ -88,7 +88,6 @@ class SystemSampler;
 class UpdateNoticeSource;
 class WeatherService;
 class WidgetReloader;
-struct DecodedImage;
 enum class FocusAuthorization;
 enum class LocationAuthorization;
 
@@ -162,6 +161,11 @@ public:
     [[nodiscard]] SpeedTestFeature *speedTest() const { return m_speedTest; }
     [[nodiscard]] KeepAwakeFeature *keepAwake() const { return m_keepAwake; }
     [[nodiscard]] StoresFeature *stores() const { return m_stores; }
+    [[nodiscard]] TranscriptFeature *transcript() const { return m_transcript; }
+    [[nodiscard]] DictionaryFeature *dictionary() const { return m_dictionary; }
+    [[nodiscard]] OCRFeature *ocr() const { return m_ocr; }
+    [[nodiscard]] ImageConverterFeature *imageConverter() const { return m_imageConverter; }
+    [[nodiscard]] M3UFeature *m3u() const { return m_m3u; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -212,10 +216,8 @@ private:
     TaskHandle m_audioPlaybackTask; ///< playback of a voice memo
 
     // Bookkeeping shared by the operations; views are never told of its changes.
-    bool m_dictionaryReverseReady = false;
     bool m_secretsLoaded = false;            ///< the credentials load has been applied
     bool m_clipboardHistoryLoaded = false;
-    QString m_transcriptBase;                ///< transcript text of earlier recognition sessions
     bool m_hasObservedMedia = false;         ///< a media refresh has completed once
     qint64 m_mediaCommandGeneration = 0;
     qint64 m_pendingMediaCommands = 0;       ///< player commands sent and not settled
@@ -259,8 +261,6 @@ public:
     [[nodiscard]] qint64 lastPasteboardChange() const { return m_lastPasteboardChange; }
     void setLastPasteboardChange(qint64 change) { m_lastPasteboardChange = change; }
     [[nodiscard]] bool remoteCommandsConfigured() const { return m_remoteCommandsConfigured; }
-    /// The players, made when first needed; null until then.
-    [[nodiscard]] StreamPlayer *m3uPlayer() const { return m_m3uPlayer.get(); }
 
     // Creation: the settings reading (AppModel+Settings.cpp) and the feed caches
     // (AppModel+FeedCaches.cpp).
@@ -402,24 +402,6 @@ public:
     /// Asks the panel to fit a height a view changed (the track details opened or closed).
     Q_INVOKABLE void notifyLayoutChange();
 
-    /// Loads the playlist at `source` (trimmed) and keeps it; one load at a time.
-    QCoro::Task<void> loadM3U(QString source);
-    /// loadM3U() for the views, which do not wait for it.
-    Q_INVOKABLE void startM3ULoad(const QString &source);
-    /// Asks for a playlist file and loads it; a cancel changes nothing.
-    Q_INVOKABLE void chooseM3UFile();
-    Q_INVOKABLE void clearM3U();
-    Q_INVOKABLE void stopM3U();
-    Q_INVOKABLE void playM3U(const M3UChannel &channel);
-    Q_INVOKABLE void toggleM3U();
-    /// Plays the playable channel `delta` places on, wrapping at both ends.
-    Q_INVOKABLE void stepM3U(int delta);
-    /// The player of the M3U card, lent to its video view; none before the first play.
-    Q_INVOKABLE QObject *m3uVideoSource() const;
-    // M3U player card: what the card calls besides the playback actions above.
-    /// loadSavedM3UIfNeeded() for the card, which does not wait for it: the load lands in the
-    /// model even when the card is gone by then.
-    Q_INVOKABLE void startSavedM3ULoad();
 
     /// Opens the Dashboard at the module's editor: the editor is pending, the Extensions
     /// section is shown and the window comes up.
@@ -428,13 +410,6 @@ public:
     Q_INVOKABLE void openModuleSettings(const QString &module);
     /// A new player for a media feature (adhan, recitation), from the factory.
     [[nodiscard]] std::unique_ptr<StreamPlayer> makeStreamPlayer(const char *use);
-
-private:
-    // media: the players and their observations; made when first needed, then kept.
-    std::unique_ptr<StreamPlayer> m_m3uPlayer;          ///< the M3U card's player
-    QList<QMetaObject::Connection> m_m3uObservations;   ///< the M3U player's reports, current item only
-    StreamPlayer::Item m_m3uItem = 0;                   ///< the item the M3U reports must be about
-    quint64 m_m3uLoadGeneration = 0;                    ///< a playlist load overtaken by a newer or a clear is dropped
 
 public:
 
@@ -453,8 +428,7 @@ public:
     /// Starts the application, or says in workspaceMessage that it is no longer installed.
     Q_INVOKABLE void launchQuickLaunch(const QString &bundleID);
     void persistQuickLaunch();
-    // The information modules' editor actions: pinning applications (AppModel+QuickLaunch.cpp)
-    // and the dictionary's own copy (AppModel+Dictionary.cpp).
+    // The information modules' editor actions: pinning applications (AppModel+QuickLaunch.cpp).
     /// The application of a desktop entry file in an XDG applications folder: its identifier
     /// and Name=; none for a file that is no such entry or that its identifier does not find.
     [[nodiscard]] static std::optional<QuickLaunchApp> quickLaunchApp(const QString &entryPath);
@@ -464,16 +438,6 @@ public:
     Q_INVOKABLE void addQuickLaunch(const QuickLaunchApp &app);
     /// "Dictionaries" in supportFolder(): the only place dictionaries are copied to and deleted from.
     [[nodiscard]] static QString dictionariesFolder();
-    /// Asks for an extracted StarDict folder and imports it.
-    Q_INVOKABLE void chooseDictionaryFolder();
-    /// Copies the folder's dictionary files into a folder of its name in dictionariesFolder()
-    /// and makes the copy the active dictionary once it loads; a failure says why in
-    /// dictionaryMessage and keeps the dictionary in use.
-    Q_INVOKABLE void importDictionary(const QUrl &source);
-    /// Loads the checked copy in `staging`, then puts it at `destination` and activates it.
-    QCoro::Task<void> installDictionary(QString staging, QString destination);
-    /// Deletes the active copy (only inside dictionariesFolder()) and forgets the dictionary.
-    Q_INVOKABLE void removeDictionary();
     // Football (AppModel+CurrencyFootballUsage.cpp).
     /// Clears the football error and starts a fetch for the selected league; returns at once.
     Q_INVOKABLE void refreshFootball();
@@ -487,7 +451,6 @@ public:
     // Tools, devices and lock screen (AppModel+Tools.cpp).
     void recordClipboardChange();
     void sampleSystem();
-    QCoro::Task<void> loadSavedM3UIfNeeded();
     [[nodiscard]] LockScreenSections::Preferences loadLockScreenPreferences() const;
     void persistLockScreenPreferences();
 
@@ -523,8 +486,7 @@ public:
 
     // System tools: clipboard history and colour picker (AppModel+Clipboard.cpp), system
     // samples and quick toggles (AppModel+SystemSamples.cpp), voice memos and AirDrop
-    // staging (AppModel+Recordings.cpp), the dictionary (AppModel+Dictionary.cpp), text
-    // recognition and image conversion (AppModel+OCR.cpp). recordClipboardChange() and
+    // staging (AppModel+Recordings.cpp). recordClipboardChange() and
     // sampleSystem() are declared with the tools above; refreshAudioRecordings() with media.
     static constexpr qsizetype clipboardHistoryLimit = 20;
     static constexpr qsizetype pickedColorLimit = 8;
@@ -563,53 +525,7 @@ public:
     Q_INVOKABLE void clearAirDropPending();
     /// Lets the user choose a file or folder to stage.
     Q_INVOKABLE void openAirDropPicker();
-    /// Loads the remembered dictionary folder when none is loaded.
-    Q_INVOKABLE void loadDictionaryIfNeeded();
-    /// Loads `folder` and makes it the active dictionary; `persist` remembers it.
-    QCoro::Task<void> activateDictionary(QUrl folder, bool persist);
-    /// Remembers the query as typed and looks it up in the current direction; an answer to an
-    /// older query is dropped.
-    Q_INVOKABLE void lookUp(const QString &query);
-    /// Sets and stores the direction and looks the query up again; the same direction does
-    /// nothing. (The plain property setter stays for reading the settings.)
-    Q_INVOKABLE void changeDictionaryDirection(bool reversed);
-    /// "→"/"←" without a dictionary, else its language codes joined by an arrow.
-    Q_INVOKABLE QString dictionaryDirectionLabel() const;
-    Q_INVOKABLE void runOCRFromClipboard();
-    Q_INVOKABLE void runOCRFromFile();
-    Q_INVOKABLE void clearOCR();
-    /// Shows the image and reads its text on a worker.
-    void recognize(const QImage &image);
-    Q_INVOKABLE void runImageConverterFromFile();
-    Q_INVOKABLE void loadImageForConversion(const QUrl &url);
-    /// Asks where to save, then writes the source in the chosen format on a worker.
-    Q_INVOKABLE void runImageConversion();
-    Q_INVOKABLE void clearImageConversion();
-    Q_INVOKABLE void revealSavedImage();
-    /// Installs a decoded file as the source; the plain setter stays for the full image alone.
-    void setImageConverterSource(const DecodedImage &image);
-    using AppModelState::setImageConverterSource;
 
-    // Live transcript (AppModel+Transcript.cpp): the transcriber's text merged into the
-    // transcript, its two settings, copying and saving.
-    Q_INVOKABLE void toggleTranscription();
-    void startTranscription();
-    void stopTranscription();
-    Q_INVOKABLE void clearTranscript();
-    Q_INVOKABLE void copyTranscript();
-    /// Writes the transcript to "Corvane Transcripts" in the documents folder, named after
-    /// `at` (now when invalid), and shows it; whether the file was written.
-    Q_INVOKABLE bool saveTranscript(const QDateTime &at = QDateTime());
-    Q_INVOKABLE void setTranscriptLocale(const QString &localeID);
-    Q_INVOKABLE void setTranscriptOnDeviceOnly(bool on);
-    Q_INVOKABLE void openSpeechPrivacySettings();
-    /// The languages there is a speech model for, as locale names.
-    [[nodiscard]] QStringList transcriptLocales() const;
-    /// Whether `localeID` can be recognised on this computer.
-    [[nodiscard]] bool transcriptSupportsOnDevice(const QString &localeID) const;
-    /// "Transcript yyyy-MM-dd HH.mm.txt" of `at` in local time, in `folder`; with " 2",
-    /// " 3", … before ".txt" when the name is taken, so no transcript is overwritten.
-    [[nodiscard]] static QString transcriptPath(const QString &folder, const QDateTime &at);
 
     // The Dashboard, privacy settings and quitting (AppModel+Navigation.cpp).
     Q_INVOKABLE void openDashboard(DashboardSection section = DashboardSection::overview);
@@ -990,9 +906,6 @@ private:
     // Made last in construction, so each feature starts from the model's values.
     FeatureStates *m_features = nullptr;
     OperationTrace m_operationTrace;
-    // Live transcript: the transcriber's reports.
-    void transcriberUpdated(const QString &committed, const QString &partial);
-    void transcriberFailed(TranscriberError error);
 
     /// Passes the operation's name to the trace, when one is set.
     void trace(QLatin1StringView operation) const;
@@ -1156,6 +1069,11 @@ private:
     SpeedTestFeature *m_speedTest = nullptr;
     KeepAwakeFeature *m_keepAwake = nullptr;
     StoresFeature *m_stores = nullptr;
+    TranscriptFeature *m_transcript = nullptr;
+    DictionaryFeature *m_dictionary = nullptr;
+    OCRFeature *m_ocr = nullptr;
+    ImageConverterFeature *m_imageConverter = nullptr;
+    M3UFeature *m_m3u = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;
@@ -1221,7 +1139,6 @@ private:
     void writeClipboardHistory(std::optional<QList<ClipboardClip>> clips);
     BackgroundJobs m_clipboardWriter; ///< also reads the saved history, so a write made meanwhile lands after the read
     bool m_recordingStarting = false;   ///< a recording is being started
-    quint64 m_dictionaryGeneration = 0; ///< an answer for an older query or dictionary is dropped
     QMetaObject::Connection m_readinessActivation; ///< re-checks on activation; made by checkReadiness()
     LivenessGuard m_liveness; ///< last: ends first
 };

@@ -107,14 +107,14 @@ MetaAdsEditorContent BusinessEditorTexts::metaAds(RevenueState *state)
     return content;
 }
 
-TranscriptEditorContent BusinessEditorTexts::transcript(TranscriptEditorState *state)
+TranscriptEditorContent BusinessEditorTexts::transcript(TranscriptFeature *feature)
 {
-    const TranscriptState transcript = state ? state->transcript() : TranscriptState();
-    const QStringList locales = state ? state->transcriptLocales() : QStringList();
+    const TranscriptState transcript = feature ? feature->transcript() : TranscriptState();
+    const QStringList locales = feature ? feature->transcriptLocales() : QStringList();
     QStringList titles;
     for (const QString &locale : locales)
         titles.append(localeTitle(locale));
-    const bool supported = state && state->transcriptSupportsOnDevice(transcript.localeID);
+    const bool supported = feature && feature->transcriptSupportsOnDevice(transcript.localeID);
     return {.localeValues = locales,
             .localeTitles = titles,
             .localeID = transcript.localeID,
@@ -138,9 +138,9 @@ QString BusinessEditorTexts::localeTitle(const QString &localeID)
     return language;
 }
 
-M3UEditorContent BusinessEditorTexts::m3u(M3UEditorState *state)
+M3UEditorContent BusinessEditorTexts::m3u(M3UFeature *feature)
 {
-    const M3UState m3u = state ? state->m3u() : M3UState();
+    const M3UState m3u = feature ? feature->m3u() : M3UState();
     return {.source = m3u.source,
             .loading = m3u.loading,
             .error = m3u.error.value_or(QString()),

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "CorvaneFeatures/Cloudflare/CloudflareFeatureState.h"
-#include "CorvaneCore/State/Features/M3UEditorState.h"
-#include "CorvaneCore/State/Features/TranscriptEditorState.h"
+#include "CorvaneFeatures/M3U/M3UFeature.h"
 #include "CorvaneFeatures/Revenue/RevenueState.h"
+#include "CorvaneFeatures/Transcript/TranscriptFeature.h"
 #include "CorvaneDashboardUI/Editors/Cloudflare/CloudflareEditorContent.h"
-#include "M3UEditorContent.h"
+#include "CorvaneDashboardUI/Editors/M3U/M3UEditorContent.h"
+#include "CorvaneDashboardUI/Editors/Transcript/TranscriptEditorContent.h"
 #include "MetaAdsEditorContent.h"
-#include "TranscriptEditorContent.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QVariant>
@@ -42,12 +42,12 @@ public:
     Q_INVOKABLE [[nodiscard]] static CloudflareEditorContent cloudflare(CloudflareFeatureState *state);
     Q_INVOKABLE [[nodiscard]] static MetaAdsEditorContent metaAds(RevenueState *state);
 
-    Q_INVOKABLE [[nodiscard]] static TranscriptEditorContent transcript(TranscriptEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static TranscriptEditorContent transcript(TranscriptFeature *feature);
     /// The language's name in the user's language ("English (United States)"); the identifier
     /// itself when it names no language.
     [[nodiscard]] static QString localeTitle(const QString &localeID);
 
-    Q_INVOKABLE [[nodiscard]] static M3UEditorContent m3u(M3UEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static M3UEditorContent m3u(M3UFeature *feature);
     /// The "Channels" value: the count when all play, else "9 of 12 playable".
     [[nodiscard]] static QString channelsText(qsizetype playable, qsizetype all);
 };

@@ -2,6 +2,7 @@
 
 #include "CorvaneCore/State/Features/FeatureStates.h"
 #include "CorvaneFeatures/Calendar/CalendarFeature.h"
+#include "CorvaneFeatures/Dictionary/DictionaryFeature.h"
 #include "CorvaneFeatures/Quran/QuranFeature.h"
 #include "CorvanePanelUI/Root/NotchRootModel.h"
 
@@ -52,7 +53,7 @@ void tst_AppPanelModel::theModelsSettingsReachThePanel_data()
         << ModelChange([](AppModel &m) { m.setLayoutEditing(true); }) << true << true << true;
     // Escape releases the field first; the panel stays open.
     QTest::newRow("dictionary field focused")
-        << ModelChange([](AppModel &m) { m.setDictionaryFieldFocused(true); }) << true << true
+        << ModelChange([](AppModel &m) { m.dictionary()->setDictionaryFieldFocused(true); }) << true << true
         << true;
     QTest::newRow("developer-tools field focused")
         << ModelChange([](AppModel &m) { m.setDevToolsFieldFocused(true); }) << true << true
@@ -82,7 +83,7 @@ void tst_AppPanelModel::theModelsSettingsReachThePanel()
     panel.controller.handleEscape();
     QCOMPARE(panel.expanded(), openAfterEscape);
     // A focused field is given up by the first Escape.
-    QVERIFY(!panel.model.dictionaryFieldFocused());
+    QVERIFY(!panel.model.dictionary()->state()->dictionaryFieldFocused());
     QVERIFY(!panel.model.devToolsFieldFocused());
 }
 

@@ -107,6 +107,28 @@ Rectangle {
         }
     }
 
+    // The dictionary section as the sheet makes it, on a dictionary feature of its own.
+    Component {
+        id: dictionarySectionComponent
+        Rectangle {
+            id: dictionaryCell
+            required property DictionaryFeatureFixture fixture
+            property alias section: dictionarySection
+            readonly property ModuleEditorDrafts drafts: ModuleEditorDrafts { }
+            width: 500
+            height: dictionarySection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            DictionaryEditorSection {
+                id: dictionarySection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                dictionary: dictionaryCell.fixture.feature
+                drafts: dictionaryCell.drafts
+            }
+        }
+    }
+
     TestCase {
         name: "InformationEditorSections"
         when: windowShown
@@ -150,6 +172,19 @@ Rectangle {
             const component = module === "stocks" ? stocksSectionComponent
                             : module === "crypto" ? cryptoSectionComponent : currencySectionComponent
             const sheet = createTemporaryObject(component, root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        // `operations` of the fixture's feature are the requests.
+        function makeDictionarySheet(fixture, operations) {
+            root.requests = []
+            fixture.called.connect(text => {
+                if ((operations ?? []).includes(text))
+                    root.requests.push(text)
+            })
+            const sheet = createTemporaryObject(dictionarySectionComponent, root, { fixture: fixture })
             verify(sheet)
             waitForRendering(sheet)
             return sheet
@@ -297,10 +332,9 @@ Rectangle {
         }
 
         function test_dictionary() {
-            const features = featuresComponent.createObject(root)
-            const dictionary = features.dictionaryEditor
-            const sheet = makeSheet("dictionary", features)
-            record(dictionary, ["chooseDictionaryFolder", "removeDictionary", "changeDictionaryDirection", "lookUp"])
+            const dictionary = DictionaryFixtures.make({})
+            const sheet = makeDictionarySheet(dictionary, ["chooseDictionaryFolder", "removeDictionary",
+                                                           "changeDictionaryDirection", "lookUp"])
             verify(child(sheet, "noDictionary").visible)
             verify(!child(sheet, "dictionaryFolder").visible)
             verify(!child(sheet, "removeDictionary").enabled)
@@ -309,17 +343,18 @@ Rectangle {
             typeAndReturn(child(sheet, "lookUpField"), "rumah")
             compare(sheet.drafts.dictionaryDraft, "rumah", "the word stays in the field")
             mouseClick(child(sheet, "lookUp"))
+            compare(dictionary.state.dictionaryQuery, "rumah")
             mouseClick(child(sheet, "chooseDictionary"))
 
-            dictionary.dictionaryInfo = InformationEditorFixtures.dictionary("Kamus", 12345, 678)
-            dictionary.dictionaryFolder = InformationEditorFixtures.folder("/home/u/.local/share/Corvane/Dictionaries/Kamus")
-            dictionary.dictionaryQuery = "rumah"
+            dictionary.assign("dictionaryInfo", InformationEditorFixtures.dictionary("Kamus", 12345, 678))
+            dictionary.assign("dictionaryFolder", InformationEditorFixtures.folder("/home/u/.local/share/Corvane/Dictionaries/Kamus"))
+            dictionary.assign("dictionaryMessage", undefined)
             verify(!child(sheet, "noDictionary").visible)
             compare(child(sheet, "dictionaryEntries").value, "12,345 · 678 forms")
             compare(child(sheet, "folderPath").text, "/home/u/.local/share/Corvane/Dictionaries/Kamus")
             verify(child(sheet, "noEntry").visible)
             compare(child(sheet, "noEntry").text, "No entry for rumah.")
-            dictionary.dictionaryBuilding = true
+            dictionary.assign("dictionaryBuilding", true)
             verify(!child(sheet, "noEntry").visible)
             verify(child(sheet, "building").visible)
             verify(child(sheet, "direction").visible)
@@ -327,13 +362,17 @@ Rectangle {
             // The picker has just appeared: clicked once it is laid out.
             waitForRendering(sheet)
             mouseClick(findChild(child(sheet, "direction"), "segment1"))
-            dictionary.dictionaryReversed = true
+            compare(dictionary.state.dictionaryReversed, true)
+            compare(dictionary.stored("dictionaryReversed"), true)
             verify(child(sheet, "reverseNote").visible)
-            dictionary.dictionaryMessage = "Dictionary moved. Re-add it."
+            dictionary.assign("dictionaryMessage", "Dictionary moved. Re-add it.")
             verify(child(sheet, "dictionaryMessage").visible)
             mouseClick(child(sheet, "removeDictionary"))
-            compare(root.requests, ["lookUp:rumah", "lookUp:rumah", "chooseDictionaryFolder",
-                                    "changeDictionaryDirection:true", "removeDictionary"])
+            // The direction looks the word up again.
+            compare(root.requests, ["lookUp", "lookUp", "chooseDictionaryFolder", "changeDictionaryDirection", "lookUp",
+                                    "removeDictionary"])
+            compare(dictionary.state.dictionaryInfo, undefined)
+            verify(child(sheet, "noDictionary").visible)
         }
 
         function test_camera_data() {
@@ -388,13 +427,14 @@ Rectangle {
             // The market sections stand without the sheet's title: a rate gives the currency one a row.
             const markets = MarketsFixtures.make({ stockQuotes: [InformationEditorFixtures.stock("AAPL", 190.5)],
                                                    currencyRates: [InformationEditorFixtures.rate("EUR", 0.921)] })
-            features.dictionaryEditor.dictionaryInfo = InformationEditorFixtures.dictionary("Kamus", 12345, 678)
+            const dictionary = DictionaryFixtures.make({ dictionaryInfo: InformationEditorFixtures.dictionary("Kamus", 12345, 678) })
             features.cameraEditor.camera = InformationEditorFixtures.camera(true, false)
             features.screenTimeEditor.screenTime = InformationEditorFixtures.screenTime([["Editor", 7200], ["Mail", 1800]], "Mail")
             for (const module of ["weather", "leagueTable", "fixtures", "stocks", "crypto", "currency", "dictionary",
                                   "camera", "screenTime"]) {
                 const sheet = module === "weather" ? makeWeatherSheet(LocationFixtures.make({}), weather)
                             : ["stocks", "crypto", "currency"].includes(module) ? makeMarketsSheet(module, markets)
+                            : module === "dictionary" ? makeDictionarySheet(dictionary)
                             : makeSheet(module, features)
                 const image = grabImage(sheet)
                 compare(image.width, 500)

@@ -83,11 +83,11 @@ void putIntegrations(AppModel &model, DeckViewState viewState)
         if (!loading)
             tv.error = failureSentence;
     });
-    M3UState m3u = model.m3u();
-    m3u.loading = loading;
-    if (!loading)
-        m3u.error = failureSentence;
-    model.setM3u(m3u);
+    model.m3u()->state()->editM3u([loading](M3UState &m3u) {
+        m3u.loading = loading;
+        if (!loading)
+            m3u.error = failureSentence;
+    });
     StoreOpsState ops = model.stores()->state()->storeOps();
     ops.reviewsBusy = ops.releaseBusy = ops.vitalsBusy = loading;
     ops.reviewsStatus = ops.releaseStatus = ops.vitalsStatus = ops.accessStatus = sentence;

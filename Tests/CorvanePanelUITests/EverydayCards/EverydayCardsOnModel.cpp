@@ -211,9 +211,7 @@ private Q_SLOTS:
         QQuickItem *card = everydayView(cell.get());
         QVERIFY(card);
         QCOMPARE(childText(card, "transcriptMainTitle"), u"Start"_s);
-        TranscriptState state = test.model->transcript();
-        state.text = u"hello world"_s;
-        test.model->setTranscript(state);
+        test.model->transcript()->state()->editTranscript([](TranscriptState &state) { state.text = u"hello world"_s; });
         QCOMPARE(childText(card, "transcriptMainTitle"), u"Continue"_s);
         QCOMPARE(childText(card, "transcriptText"), u"hello world"_s);
         everydayRun(card, u"copy()"_s);

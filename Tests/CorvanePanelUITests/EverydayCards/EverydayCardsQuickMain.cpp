@@ -2,6 +2,7 @@
 // clipboard) and `screenshotDirectory` (where pictures of the views are saved, when set) in the
 // root context.
 #include "EverydayFixtures.h"
+#include "TestEnvironment.h"
 
 #include <QtCore/QLocale>
 #include <QtQml/QQmlContext>
@@ -13,7 +14,12 @@ class EverydayCardsQuickSetup : public QObject
     Q_OBJECT
 
 public slots:
-    void applicationAvailable() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+    void applicationAvailable()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // A saved transcript goes to a Documents folder of the test's own.
+        TestEnvironment::isolateUserFolders();
+    }
     void qmlEngineAvailable(QQmlEngine *engine)
     {
         engine->rootContext()->setContextProperty(QStringLiteral("everyday"), new EverydayFixtures(engine));

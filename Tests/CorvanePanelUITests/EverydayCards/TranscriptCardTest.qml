@@ -2,10 +2,11 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The live transcript card over states made here: the fresh card, recording, stopped with text,
-// failures with their pills, copy feedback, and the full view with its clear confirmation.
+// The live transcript card over transcript features on test services, their state set here: the
+// fresh card, recording, stopped with text, failures with their pills, copy feedback, and the
+// full view with its clear confirmation.
 Item {
     id: root
 
@@ -14,35 +15,30 @@ Item {
 
     property var calls: []
 
-    Component {
-        id: stateComponent
-        TranscriptCardState {
-            onToggleTranscriptionRequested: root.calls.push("toggle")
-            onCopyTranscriptRequested: root.calls.push("copy")
-            onSaveTranscriptRequested: at => root.calls.push("save")
-            onClearTranscriptRequested: root.calls.push("clear")
-            onOpenSpeechPrivacySettingsRequested: root.calls.push("privacy")
-            onOpenModuleSettingsRequested: module => root.calls.push("module:" + module)
-        }
-    }
     Component { id: cardComponent; TranscriptCard {} }
     Component {
         id: frameComponent
         Rectangle {
-            property alias transcript: state
+            id: frame
+            required property TranscriptFeatureFixture fixture
             color: "black"
-            TranscriptCardState { id: state }
-            TranscriptCard { anchors.fill: parent; anchors.margins: 9; transcriptCard: state; accent: "#ff453a" }
+            TranscriptCard { anchors.fill: parent; anchors.margins: 9; transcript: frame.fixture.feature; accent: "#ff453a" }
         }
     }
 
     EverydayCheck {
         name: "TranscriptCard"
 
+        function makeFixture(fields) {
+            const fixture = TranscriptFixtures.make()
+            fixture.assign("transcript", everyday.transcript(fields ?? {}))
+            fixture.called.connect(name => root.calls.push(name))
+            return fixture
+        }
+
         function makeCard(fields) {
-            const state = stateComponent.createObject(root)
-            state.transcript = everyday.transcript(fields ?? {})
-            const card = createTemporaryObject(cardComponent, root, { transcriptCard: state, width: 220, height: 200 })
+            const fixture = makeFixture(fields)
+            const card = createTemporaryObject(cardComponent, root, { transcript: fixture.feature, width: 220, height: 200 })
             verify(card)
             waitForRendering(card)
             root.calls = []
@@ -58,7 +54,7 @@ Item {
             verify(!findChild(card, "transcriptSave").visible)
             verify(!findChild(card, "transcriptTimer").visible)
             mouseClick(findChild(card, "transcriptMain"))
-            compare(root.calls, ["toggle"])
+            compare(root.calls, ["toggleTranscription", "startTranscription"])
         }
 
         function test_recordingBeforeWords() {
@@ -75,7 +71,7 @@ Item {
             compare(findChild(card, "transcriptMainTitle").text, "Continue")
             verify(findChild(card, "transcriptExpand").visible)
             mouseClick(findChild(card, "transcriptSave"))
-            compare(root.calls, ["save"])
+            compare(root.calls, ["saveTranscript"])
         }
 
         function test_copyFeedbackEndsWithTheFirst() {
@@ -85,15 +81,15 @@ Item {
             mouseClick(copy)
             compare(copy.label, "Copied")
             compare(copy.symbol, "checkmark")
-            compare(root.calls, ["copy"])
+            compare(root.calls, ["copyTranscript"])
             tryCompare(copy, "label", "Copy transcript", 3000)
         }
 
         function test_errors_data() {
             return [
-                { tag: "microphone denied", error: "micDenied", pill: "Open Settings", call: "privacy" },
-                { tag: "not on this computer", error: "onDeviceUnavailable", pill: "Settings", call: "module:liveTranscript" },
-                { tag: "no input device", error: "audio", pill: "", call: "" },
+                { tag: "microphone denied", error: "micDenied", pill: "Open Settings", calls: ["openSpeechPrivacySettings", "privacy Privacy_Microphone"] },
+                { tag: "not on this computer", error: "onDeviceUnavailable", pill: "Settings", calls: ["settings liveTranscript"] },
+                { tag: "no input device", error: "audio", pill: "", calls: [] },
             ]
         }
         function test_errors(data) {
@@ -109,7 +105,7 @@ Item {
                 return
             compare(pill.title, data.pill)
             mouseClick(pill)
-            compare(root.calls, [data.call])
+            compare(root.calls, data.calls)
         }
 
         function test_fullViewClearsAfterConfirming() {
@@ -127,9 +123,8 @@ Item {
             mouseClick(findChild(full.contentItem, "transcriptFullClear"))
             tryCompare(dialog, "opened", true)
             mouseClick(findChild(dialog.contentItem, "transcriptClearConfirm"))
-            compare(root.calls, ["clear"])
-            // The model empties the text: the open view shows no words.
-            card.transcriptCard.transcript = everyday.transcript({})
+            compare(root.calls, ["clearTranscript", "stopTranscription"])
+            // The feature empties the text: the open view shows no words.
             compare(findChild(full.contentItem, "transcriptWordCount").text, "0 words")
             verify(full.opened)
         }
@@ -142,8 +137,7 @@ Item {
             ]
         }
         function test_screenshots(data) {
-            const frame = createTemporaryObject(frameComponent, root, { width: 238, height: 160 })
-            frame.transcript.transcript = everyday.transcript(data.fields)
+            const frame = createTemporaryObject(frameComponent, root, { fixture: makeFixture(data.fields), width: 238, height: 160 })
             checkScreenshot(frame, data.file)
         }
     }

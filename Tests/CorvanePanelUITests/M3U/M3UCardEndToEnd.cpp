@@ -7,6 +7,7 @@
 #include "ScaledWaits.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/M3U/M3UFeature.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
 #include "CorvaneServices/Media/MultimediaStreamPlayer.h"
 #include "CorvaneServices/Media/VideoFrameFanOut.h"
@@ -95,15 +96,15 @@ private Q_SLOTS:
         factory->playlists = [](QString source) { return M3ULoader::load(std::move(source)); };
         AppModel model(std::move(factory));
         AsyncTestSupport::settle();
-        QCoro::waitFor(model.loadM3U(playlist));
-        QCOMPARE(model.m3u().channels.size(), 3);
-        QVERIFY(!model.m3u().error);
-        const QString clip = model.m3u().channels.at(0).id();
-        const QString stream = model.m3u().channels.at(1).id();
-        QCOMPARE(model.m3u().currentID, std::optional<QString>(clip));
+        QCoro::waitFor(model.m3u()->loadM3U(playlist));
+        QCOMPARE(model.m3u()->m3u().channels.size(), 3);
+        QVERIFY(!model.m3u()->m3u().error);
+        const QString clip = model.m3u()->m3u().channels.at(0).id();
+        const QString stream = model.m3u()->m3u().channels.at(1).id();
+        QCOMPARE(model.m3u()->m3u().currentID, std::optional<QString>(clip));
 
         QQuickView view;
-        view.setInitialProperties({{u"m3uPlayer"_s, QVariant::fromValue(model.features()->m3uPlayer())}});
+        view.setInitialProperties({{u"m3u"_s, QVariant::fromValue(model.m3u())}});
         view.setColor(QColor(0x1c, 0x1c, 0x1e));
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.setSource(QUrl(u"data:text/plain,import Corvane.PanelUI\nM3UPlayerCard { "
@@ -115,14 +116,14 @@ private Q_SLOTS:
         QQuickItem *card = view.rootObject();
 
         // Play: buffering, then ready with a picture in the card.
-        QVERIFY(QMetaObject::invokeMethod(&model, "toggleM3U"));
-        QVERIFY(model.m3u().playing);
-        QVERIFY(model.m3u().buffering);
-        QTRY_VERIFY_WITH_TIMEOUT(model.m3u().hasVideo || model.m3u().error, 20'000);
-        QVERIFY2(!model.m3u().error, qPrintable(model.m3u().error.value_or(QString())));
-        QTRY_VERIFY_WITH_TIMEOUT(!model.m3u().buffering, 20'000);
+        QVERIFY(QMetaObject::invokeMethod(model.m3u(), "toggleM3U"));
+        QVERIFY(model.m3u()->m3u().playing);
+        QVERIFY(model.m3u()->m3u().buffering);
+        QTRY_VERIFY_WITH_TIMEOUT(model.m3u()->m3u().hasVideo || model.m3u()->m3u().error, 20'000);
+        QVERIFY2(!model.m3u()->m3u().error, qPrintable(model.m3u()->m3u().error.value_or(QString())));
+        QTRY_VERIFY_WITH_TIMEOUT(!model.m3u()->m3u().buffering, 20'000);
         QVERIFY(card->property("showsPicture").toBool());
-        VideoFrameFanOut *frames = VideoFrameFanOut::of(model.m3uVideoSource());
+        VideoFrameFanOut *frames = VideoFrameFanOut::of(model.m3u()->m3uVideoSource());
         QVERIFY(frames);
         QCOMPARE(frames->targetCount(), 1);
         // Qt's video sink gives up on a stream when this thread does not answer it within its own
@@ -151,19 +152,19 @@ private Q_SLOTS:
         QVERIFY2(pictured, "the card shows no picture");
 
         // Next: the HLS stream; next again wraps past the plain-http radio to the first.
-        model.stepM3U(1);
-        QCOMPARE(model.m3u().currentID, std::optional<QString>(stream));
-        QVERIFY(!model.m3u().hasVideo);
-        QTRY_VERIFY_WITH_TIMEOUT(model.m3u().hasVideo || model.m3u().error, 30'000);
-        QVERIFY2(!model.m3u().error, qPrintable(model.m3u().error.value_or(QString())));
-        model.stepM3U(1);
-        QCOMPARE(model.m3u().currentID, std::optional<QString>(clip));
-        model.stepM3U(-1);
-        QCOMPARE(model.m3u().currentID, std::optional<QString>(stream));
-        model.stepM3U(-1);
-        QCOMPARE(model.m3u().currentID, std::optional<QString>(clip));
-        QTRY_VERIFY_WITH_TIMEOUT(model.m3u().hasVideo || model.m3u().error, 20'000);
-        QVERIFY(!model.m3u().error);
+        model.m3u()->stepM3U(1);
+        QCOMPARE(model.m3u()->m3u().currentID, std::optional<QString>(stream));
+        QVERIFY(!model.m3u()->m3u().hasVideo);
+        QTRY_VERIFY_WITH_TIMEOUT(model.m3u()->m3u().hasVideo || model.m3u()->m3u().error, 30'000);
+        QVERIFY2(!model.m3u()->m3u().error, qPrintable(model.m3u()->m3u().error.value_or(QString())));
+        model.m3u()->stepM3U(1);
+        QCOMPARE(model.m3u()->m3u().currentID, std::optional<QString>(clip));
+        model.m3u()->stepM3U(-1);
+        QCOMPARE(model.m3u()->m3u().currentID, std::optional<QString>(stream));
+        model.m3u()->stepM3U(-1);
+        QCOMPARE(model.m3u()->m3u().currentID, std::optional<QString>(clip));
+        QTRY_VERIFY_WITH_TIMEOUT(model.m3u()->m3u().hasVideo || model.m3u()->m3u().error, 20'000);
+        QVERIFY(!model.m3u()->m3u().error);
         QVERIFY2(framesFlow(), "the first channel's frames do not reach the card again");
 
         // Pop out: one 640 × 360 window titled with the channel, showing the same picture.
@@ -202,7 +203,7 @@ private Q_SLOTS:
         QCOMPARE(slot->property("window").value<QQuickWindow *>(), window);
         QTRY_VERIFY(window->isVisible());
         window->close();
-        model.stopM3U();
+        model.m3u()->stopM3U();
     }
 
 private:

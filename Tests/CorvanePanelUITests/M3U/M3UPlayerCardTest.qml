@@ -2,10 +2,11 @@ import QtQuick
 import QtQuick.Window
 import QtTest
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The M3U card and its channel list over a state of its own: the card's states, the spinner, the
-// transport calls, the rows' marks, Return in the search field, and the badge's letter.
+// The M3U card and its channel list over M3U features whose loads never answer and whose player
+// plays nothing aloud, their state set here: the card's states, the spinner, the transport
+// operations, the rows' marks, Return in the search field, and the badge's letter.
 Item {
     id: root
     width: 480
@@ -17,19 +18,23 @@ Item {
         color: "#1c1c1e"
     }
 
-    Component {
-        id: fakeModelComponent
-        // The card's state, recording the actions the card asks for.
-        M3UPlayerState {
-            property var calls: []
-            function record(call) { calls = calls.concat([call]) }
-            onStartSavedM3ULoadRequested: record("load")
-            onOpenModuleSettingsRequested: module => record("settings " + module)
-            onToggleM3URequested: record("toggle")
-            onStepM3URequested: delta => record("step " + delta)
-            onPlayM3URequested: channel => record("play " + channel.name)
-        }
+    // The feature the last card or list was handed, and the operations it ran, by name.
+    property M3UFeatureFixture fixture: null
+    property var calls: []
+    function makeFixture(fields) {
+        fixture = M3UFixtures.make({ m3u: m3uFixtures.state(fields) })
+        calls = []
+        fixture.called.connect(name => calls = calls.concat([name]))
+        return fixture
     }
+    // The name of the channel the feature has as current.
+    function currentName() {
+        return fixture.state.m3u.currentChannel.name
+    }
+    function plays() {
+        return calls.filter(name => name === "playM3U").length
+    }
+
     Component {
         id: cardComponent
         M3UPlayerCard {
@@ -62,8 +67,7 @@ Item {
         when: windowShown
 
         function makeCard(fields) {
-            const model = createTemporaryObject(fakeModelComponent, root, { m3u: m3uFixtures.state(fields) })
-            const card = createTemporaryObject(cardComponent, root, { m3uPlayer: model })
+            const card = createTemporaryObject(cardComponent, root, { m3u: root.makeFixture(fields).feature })
             verify(card)
             waitForRendering(card)
             return card
@@ -88,12 +92,16 @@ Item {
             verify(!shown(card, "channelsButton"))
             verify(!shown(card, "m3uControls"))
             mouseClick(findChild(card, "promptButton"))
-            compare(card.m3uPlayer.calls, ["load", "settings m3uPlayer"])
+            compare(root.calls, ["loadSavedM3UIfNeeded", "settings m3uPlayer"])
         }
 
         function test_failedLoadShowsTheErrorAndSettings() {
-            const card = makeCard({ source: "https://s.example/list.m3u",
-                                    error: "Couldn't read this playlist. Check the address or file and try again." })
+            const failed = { source: "https://s.example/list.m3u",
+                             error: "Couldn't read this playlist. Check the address or file and try again." }
+            const card = makeCard(failed)
+            // Shown, the card loads the saved playlist again; this time it fails as before.
+            compare(root.calls, ["loadSavedM3UIfNeeded", "loadM3U", "load https://s.example/list.m3u"])
+            root.fixture.assign("m3u", m3uFixtures.state(failed))
             verify(shown(card, "m3uPrompt"))
             compare(findChild(card, "promptMessage").text,
                     "Couldn't read this playlist. Check the address or file and try again.")
@@ -149,9 +157,13 @@ Item {
             compare(findChild(card, "previousButton").width, 20)
 
             mouseClick(play)
+            compare(play.symbol, "play.fill", "paused")
             mouseClick(findChild(card, "previousButton"))
+            compare(root.currentName(), "Film", "the previous playable channel, wrapping around")
             mouseClick(findChild(card, "nextButton"))
-            compare(card.m3uPlayer.calls, ["load", "toggle", "step -1", "step 1"])
+            compare(root.currentName(), "News One")
+            compare(root.calls, ["loadSavedM3UIfNeeded", "toggleM3U", "stopM3U", "stepM3U", "playM3U", "stepM3U",
+                                 "playM3U"])
         }
 
         function test_spinner_data() {
@@ -187,7 +199,7 @@ Item {
             compare(popup.width, 340)
             compare(popup.height, 420)
             // Leaving the playlist empty takes the list with its button.
-            card.m3uPlayer.m3u = m3uFixtures.state({})
+            root.fixture.assign("m3u", m3uFixtures.state({}))
             verify(!card.showsChannels)
             tryVerify(() => !popup.visible)
         }
@@ -225,8 +237,7 @@ Item {
             // The pop-out window's test may have taken the keyboard elsewhere.
             root.Window.window.requestActivate()
             tryVerify(() => root.Window.window.active)
-            const model = createTemporaryObject(fakeModelComponent, root, { m3u: m3uFixtures.state(fields) })
-            const list = createTemporaryObject(listComponent, root, { m3uPlayer: model })
+            const list = createTemporaryObject(listComponent, root, { m3u: root.makeFixture(fields).feature })
             verify(list)
             waitForRendering(list)
             return list
@@ -310,7 +321,7 @@ Item {
             verify(!findChild(row, "currentMark").visible)
             compare(row.help, "This channel uses http://, which Corvane doesn't play.")
             mouseClick(row)
-            compare(list.m3uPlayer.calls, [])
+            compare(root.plays(), 0)
         }
 
         function test_rowClickPlaysAndCloses() {
@@ -318,7 +329,8 @@ Item {
             let closed = 0
             list.close.connect(() => ++closed)
             mouseClick(rowNamed(list, "Film"))
-            compare(list.m3uPlayer.calls, ["play Film"])
+            compare(root.plays(), 1)
+            compare(root.currentName(), "Film")
             compare(closed, 1)
         }
 
@@ -327,10 +339,10 @@ Item {
                 { tag: "not playable, then two playable: the first playable",
                   channels: [["Radio A", "http://r.example/a"], ["Radio B", "https://r.example/b"],
                              ["Radio C", "https://r.example/c"]],
-                  calls: ["play Radio B"], closed: 1 },
+                  played: "Radio B", closed: 1 },
                 { tag: "none playable: nothing",
                   channels: [["Radio A", "http://r.example/a"], ["Radio D", "http://r.example/d"]],
-                  calls: [], closed: 0 },
+                  played: "", closed: 0 },
             ]
         }
         function test_return(data) {
@@ -342,7 +354,9 @@ Item {
             keyClick("r")
             keyClick("a")
             keyClick(Qt.Key_Return)
-            compare(list.m3uPlayer.calls, data.calls)
+            compare(root.plays(), data.played === "" ? 0 : 1)
+            if (data.played !== "")
+                compare(root.currentName(), data.played)
             compare(closed, data.closed)
         }
 
@@ -360,7 +374,7 @@ Item {
             verify(findChild(list, "noResults").visible)
             compare(findChild(list, "noResultsTitle").text, "No Results for \u201Czzz \u201D")
             keyClick(Qt.Key_Return)
-            compare(list.m3uPlayer.calls, [])
+            compare(root.plays(), 0)
             list.query = ""
             list.group = "News"
             compare(list.matchCount, 1)

@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/M3U/ChannelLogoLoader.h"
+#include "CorvanePanelUI/Cards/M3U/ChannelLogoLoader.h"
 
 #include "CorvanePlatform/Concurrency/ApplicationPool.h"
 #include "LoopbackHttpServer.h"

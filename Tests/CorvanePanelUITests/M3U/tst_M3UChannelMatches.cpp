@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/M3U/M3UChannelMatches.h"
+#include "CorvanePanelUI/Cards/M3U/M3UChannelMatches.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>

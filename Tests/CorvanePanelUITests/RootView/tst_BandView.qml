@@ -32,15 +32,18 @@ Item {
             // Not temporary: it outlives the band, which reads it until it is gone.
             const model = modelComponent.createObject(root)
             // Free-standing feature states have no controllers: the calendar, the smart home, the
-            // PDF quick editor, the lyrics and the speed test come from fixtures.
+            // PDF quick editor, the lyrics, the speed test, the dictionary, text recognition and the
+            // image converter come from fixtures.
             const calendar = CalendarFixtures.make({}).feature
             const smartHome = SmartHomeFixtures.make({}).feature
             const pdfQuickEdit = PDFQuickEditFixtures.make({}).feature
             const lyrics = LyricsFixtures.make({}).feature
             const speedTest = SpeedTestFixtures.make({}).feature
             const properties = Object.assign({ module: module, features: model, calendar: calendar, smartHome: smartHome,
-                                               pdfQuickEdit: pdfQuickEdit, lyrics: lyrics, speedTest: speedTest },
-                                             extra || {})
+                                               pdfQuickEdit: pdfQuickEdit, lyrics: lyrics, speedTest: speedTest,
+                                               dictionary: DictionaryFixtures.make({}).feature,
+                                               ocr: OCRFixtures.make({}).feature,
+                                               imageConverter: ImageConverterFixtures.make({}).feature }, extra || {})
             const band = createTemporaryObject(bandComponent, root, properties)
             verify(band)
             return band

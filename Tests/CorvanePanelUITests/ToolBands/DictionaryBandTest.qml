@@ -2,35 +2,27 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The dictionary band over states made here: the result area's order of states, the direction
-// chip and placeholder, every keystroke a look-up, and the field's focus mirrored into the
-// state's flag both ways.
+// The dictionary band over dictionary features on the real reader with nothing loaded, their
+// state set here: the result area's order of states, the direction chip and placeholder, every
+// keystroke a look-up, and the field's focus told to the feature's flag and followed back.
 Item {
     id: root
 
     width: 600
     height: 200
 
+    // The feature's operations as they start, by name.
     property var calls: []
 
     Component {
-        id: stateComponent
-        ToolBandDictionaryState {
-            onLoadDictionaryIfNeededRequested: root.calls.push("load")
-            onLookUpRequested: query => root.calls.push("lookUp:" + query)
-            onChangeDictionaryDirectionRequested: reversed => root.calls.push("direction:" + reversed)
-        }
-    }
-    Component {
         id: frameComponent
         Rectangle {
-            property alias band: band
-            property alias state: state
+            id: frame
+            required property DictionaryFeatureFixture fixture
             color: "black"
-            ToolBandDictionaryState { id: state }
-            DictionaryBand { id: band; anchors.fill: parent; dictionary: state }
+            DictionaryBand { anchors.fill: parent; dictionary: frame.fixture.feature }
         }
     }
     Component { id: bandComponent; DictionaryBand {} }
@@ -39,11 +31,15 @@ Item {
         name: "DictionaryBand"
 
         function makeBand(fields) {
-            const state = stateComponent.createObject(root, fields || {})
-            const band = createTemporaryObject(bandComponent, root, { dictionary: state, width: 560, height: 88 })
+            const fixture = DictionaryFixtures.make(fields || {})
+            fixture.called.connect(name => root.calls.push(name))
+            const band = createTemporaryObject(bandComponent, root, { dictionary: fixture.feature, width: 560, height: 88 })
             verify(band)
             waitForRendering(band)
             return band
+        }
+        function lookUps() {
+            return root.calls.filter(name => name === "lookUp").length
         }
         function status(band) {
             return findChild(band, "dictionaryStatus")
@@ -52,7 +48,7 @@ Item {
         function test_comingOnScreenLoadsTheDictionary() {
             root.calls = []
             makeBand()
-            compare(root.calls, ["load"])
+            compare(root.calls, ["loadDictionaryIfNeeded"])
         }
 
         function test_resultArea_data() {
@@ -101,7 +97,8 @@ Item {
             compare(findChild(band, "dictionaryField").placeholderText, data.placeholder)
             root.calls = []
             mouseClick(chip)
-            compare(root.calls, ["direction:" + !data.reversed])
+            compare(root.calls.filter(name => name === "changeDictionaryDirection").length, 1)
+            compare(band.dictionaryState.dictionaryReversed, !data.reversed)
         }
 
         function test_typingLooksUpEveryKeystroke() {
@@ -109,15 +106,18 @@ Item {
             const field = findChild(band, "dictionaryField")
             verify(!findChild(band, "dictionaryClear").visible)
             mouseClick(field)
-            verify(band.dictionary.dictionaryFieldFocused)
+            verify(band.dictionaryState.dictionaryFieldFocused)
             root.calls = []
             typeText("ab")
-            compare(root.calls, ["lookUp:a", "lookUp:ab"])
+            compare(lookUps(), 2)
+            compare(band.dictionaryState.dictionaryQuery, "ab")
             keyClick(Qt.Key_Return)
-            compare(root.calls, ["lookUp:a", "lookUp:ab", "lookUp:ab"])
+            compare(lookUps(), 3)
+            compare(band.dictionaryState.dictionaryQuery, "ab")
             keyClick(Qt.Key_Backspace)
             keyClick(Qt.Key_Backspace)
-            compare(root.calls[root.calls.length - 1], "lookUp:")
+            compare(lookUps(), 5)
+            compare(band.dictionaryState.dictionaryQuery, "")
         }
 
         function test_clearButtonAndResultTap_data() {
@@ -128,17 +128,18 @@ Item {
             mouseClick(findChild(band, "dictionaryField"))
             typeText("ru")
             verify(findChild(band, "dictionaryClear").visible)
-            verify(band.dictionary.dictionaryFieldFocused)
+            verify(band.dictionaryState.dictionaryFieldFocused)
             root.calls = []
             mouseClick(findChild(band, data.target))
             compare(band.draft, "")
             verify(!band.focused)
-            verify(!band.dictionary.dictionaryFieldFocused)
-            compare(root.calls, ["lookUp:"])
+            verify(!band.dictionaryState.dictionaryFieldFocused)
+            compare(lookUps(), 1)
+            compare(band.dictionaryState.dictionaryQuery, "")
             verify(!findChild(band, "dictionaryClear").visible)
         }
 
-        function test_modelClearingTheFlagEmptiesTheField() {
+        function test_clearingTheFlagEmptiesTheField() {
             const band = makeBand()
             const field = findChild(band, "dictionaryField")
             mouseClick(field)
@@ -146,12 +147,13 @@ Item {
             verify(field.activeFocus)
             root.calls = []
             // The panel lets go of the field (Escape, a click outside).
-            band.dictionary.dictionaryFieldFocused = false
+            band.dictionary.setDictionaryFieldFocused(false)
             verify(!field.activeFocus)
             compare(field.text, "")
-            compare(root.calls, ["lookUp:"])
+            compare(lookUps(), 1)
+            compare(band.dictionaryState.dictionaryQuery, "")
             // Turning the flag on again takes no focus.
-            band.dictionary.dictionaryFieldFocused = true
+            band.dictionary.setDictionaryFieldFocused(true)
             verify(!field.activeFocus)
         }
 
@@ -166,9 +168,8 @@ Item {
             ]
         }
         function test_screenshots(data) {
-            const frame = createTemporaryObject(frameComponent, root, { width: 560, height: 88 })
-            for (const key in data.fields)
-                frame.state[key] = data.fields[key]
+            const frame = createTemporaryObject(frameComponent, root,
+                                                { fixture: DictionaryFixtures.make(data.fields), width: 560, height: 88 })
             checkScreenshot(frame, data.file)
         }
     }

@@ -2,10 +2,11 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The image converter band over states made here: its states, the quality block only for lossy
-// formats, the format menu and slider writing the state, and a drop handing on the first file.
+// The image converter band over image converter features whose services never answer, their
+// state set here: its states, the quality block only for lossy formats, the format menu and
+// slider setting the feature's choices, and a drop handing on the first file.
 Item {
     id: root
 
@@ -15,22 +16,12 @@ Item {
     property var calls: []
 
     Component {
-        id: stateComponent
-        ToolBandImageConverterState {
-            onRunImageConverterFromFileRequested: root.calls.push("file")
-            onLoadImageForConversionRequested: url => root.calls.push("load:" + url)
-            onRunImageConversionRequested: root.calls.push("convert")
-            onClearImageConversionRequested: root.calls.push("clear")
-            onRevealSavedImageRequested: root.calls.push("reveal")
-        }
-    }
-    Component {
         id: frameComponent
         Rectangle {
-            property alias state: state
+            id: frame
+            required property ImageConverterFeatureFixture fixture
             color: "black"
-            ToolBandImageConverterState { id: state }
-            ImageConverterBand { anchors.fill: parent; converter: state }
+            ImageConverterBand { anchors.fill: parent; converter: frame.fixture.feature }
         }
     }
     Component { id: bandComponent; ImageConverterBand {} }
@@ -47,8 +38,9 @@ Item {
         name: "ImageConverterBand"
 
         function makeBand(fields) {
-            const state = stateComponent.createObject(root, fields || {})
-            const band = createTemporaryObject(bandComponent, root, { converter: state, width: 560, height: 180 })
+            const fixture = ImageConverterFixtures.make(fields || {})
+            fixture.called.connect(name => root.calls.push(name))
+            const band = createTemporaryObject(bandComponent, root, { converter: fixture.feature, width: 560, height: 180 })
             verify(band)
             waitForRendering(band)
             root.calls = []
@@ -85,9 +77,12 @@ Item {
         function test_buttons() {
             const image = toolFixtures.image(8, 8, "white")
             const band = makeBand({ imageConverterSource: image, imageConverterSavedURL: "file:///tmp/a.png" })
-            for (const name of ["converterFile", "converterSave", "converterShow", "converterClear"])
+            for (const name of ["converterFile", "converterSave", "converterShow"])
                 mouseClick(findChild(band, name))
-            compare(root.calls, ["file", "convert", "reveal", "clear"])
+            compare(root.calls, ["runImageConverterFromFile", "runImageConversion", "reveal file:///tmp/a.png"])
+            mouseClick(findChild(band, "converterClear"))
+            verify(!ToolBandsLogic.hasImage(band.converterState.imageConverterSource))
+            compare(band.converterState.imageConverterSavedURL, undefined)
         }
 
         function test_qualityOnlyForLossyFormats_data() {
@@ -112,14 +107,14 @@ Item {
             tryCompare(menu, "opened", true)
             const jpeg = findChild(menu.contentItem, "format_jpeg") ?? menu.itemAt(1)
             mouseClick(jpeg)
-            compare(band.converter.imageConverterFormat, "jpeg")
+            compare(band.converterState.imageConverterFormat, "jpeg")
             const slider = findChild(band, "converterQualitySlider")
             tryCompare(slider, "visible", true)
             waitForRendering(band)
             mouseClick(slider, slider.width * 0.25, slider.height / 2)
-            verify(band.converter.imageConverterQuality < 40, band.converter.imageConverterQuality)
+            verify(band.converterState.imageConverterQuality < 40, band.converterState.imageConverterQuality)
             compare(findChild(band, "converterQualityText").text,
-                    Math.trunc(band.converter.imageConverterQuality) + "%")
+                    Math.trunc(band.converterState.imageConverterQuality) + "%")
         }
 
         function test_qualityTextTruncates() {
@@ -132,7 +127,7 @@ Item {
             const first = toolFixtures.file("first.png", 10)
             const second = toolFixtures.file("second.png", 10)
             band.dropFiles([first, second])
-            compare(root.calls, ["load:" + first])
+            compare(root.calls, ["loadImageForConversion", "decode " + first])
             root.calls = []
             band.dropFiles(["https://example.org/a.png"])
             compare(root.calls, [])
@@ -162,9 +157,8 @@ Item {
             ]
         }
         function test_screenshots(data) {
-            const frame = createTemporaryObject(frameComponent, root, { width: 560, height: 180 })
-            for (const key in data.fields)
-                frame.state[key] = data.fields[key]
+            const frame = createTemporaryObject(frameComponent, root,
+                                                { fixture: ImageConverterFixtures.make(data.fields), width: 560, height: 180 })
             // The image fades in before the picture is taken.
             if (data.fields.imageConverterPreview)
                 tryCompare(findChild(frame, "thumbnailImage"), "opacity", 1)

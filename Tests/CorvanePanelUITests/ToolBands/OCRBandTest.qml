@@ -2,10 +2,11 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The text-recognition band over states made here: its four states, the buttons' requests,
-// and "Copy" writing exactly the recognised text.
+// The text-recognition band over text recognition features whose services never answer, their
+// state set here: its four states, the buttons' operations, and "Copy" writing exactly the
+// recognised text.
 Item {
     id: root
 
@@ -15,20 +16,12 @@ Item {
     property var calls: []
 
     Component {
-        id: stateComponent
-        ToolBandOCRState {
-            onRunOCRFromClipboardRequested: root.calls.push("clipboard")
-            onRunOCRFromFileRequested: root.calls.push("file")
-            onClearOCRRequested: root.calls.push("clear")
-        }
-    }
-    Component {
         id: frameComponent
         Rectangle {
-            property alias state: state
+            id: frame
+            required property OCRFeatureFixture fixture
             color: "black"
-            ToolBandOCRState { id: state }
-            OCRBand { anchors.fill: parent; ocr: state }
+            OCRBand { anchors.fill: parent; ocr: frame.fixture.feature }
         }
     }
     Component { id: bandComponent; OCRBand {} }
@@ -37,8 +30,9 @@ Item {
         name: "OCRBand"
 
         function makeBand(fields) {
-            const state = stateComponent.createObject(root, fields || {})
-            const band = createTemporaryObject(bandComponent, root, { ocr: state, width: 560, height: 150 })
+            const fixture = OCRFixtures.make(fields || {})
+            fixture.called.connect(name => root.calls.push(name))
+            const band = createTemporaryObject(bandComponent, root, { ocr: fixture.feature, width: 560, height: 150 })
             verify(band)
             waitForRendering(band)
             root.calls = []
@@ -67,7 +61,7 @@ Item {
             compare(findChild(band, "ocrText").text, data.text)
             compare(findChild(band, "ocrStatusLine").visible, data.statusLine)
             if (data.statusLine)
-                compare(findChild(band, "ocrStatusLine").text, band.ocr.ocrStatus)
+                compare(findChild(band, "ocrStatusLine").text, band.ocrState.ocrStatus)
             compare(findChild(band, "ocrCopy").enabled, data.copy)
             compare(findChild(band, "ocrClear").visible, data.clear)
             compare(findChild(band, "ocrClear").enabled, data.clearEnabled)
@@ -79,12 +73,13 @@ Item {
             const band = makeBand({ ocrText: "x", ocrPreview: toolFixtures.image(10, 10, "white") })
             mouseClick(findChild(band, "ocrClipboard"))
             mouseClick(findChild(band, "ocrFile"))
+            compare(root.calls, ["runOCRFromClipboard", "runOCRFromFile"])
             mouseClick(findChild(band, "ocrClear"))
-            compare(root.calls, ["clipboard", "file", "clear"])
-            // While recognising, the model ignores Clear and the band refuses it.
-            band.ocr.ocrBusy = true
-            mouseClick(findChild(band, "ocrClear"))
-            compare(root.calls, ["clipboard", "file", "clear"])
+            compare(band.ocrState.ocrText, "")
+            // While recognising, the feature ignores Clear and the band refuses it.
+            const busy = makeBand({ ocrText: "x", ocrBusy: true, ocrPreview: toolFixtures.image(10, 10, "white") })
+            mouseClick(findChild(busy, "ocrClear"))
+            compare(busy.ocrState.ocrText, "x")
         }
 
         function test_copyWritesExactlyTheText() {
@@ -109,9 +104,8 @@ Item {
             ]
         }
         function test_screenshots(data) {
-            const frame = createTemporaryObject(frameComponent, root, { width: 560, height: 150 })
-            for (const key in data.fields)
-                frame.state[key] = data.fields[key]
+            const frame = createTemporaryObject(frameComponent, root,
+                                                { fixture: OCRFixtures.make(data.fields), width: 560, height: 150 })
             // The image fades in before the picture is taken.
             if (data.fields.ocrPreview)
                 tryCompare(findChild(frame, "thumbnailImage"), "opacity", 1)

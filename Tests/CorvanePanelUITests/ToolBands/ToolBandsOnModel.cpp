@@ -101,15 +101,15 @@ private Q_SLOTS:
         QQuickItem *band = viewOf(row.get());
         QVERIFY(band);
         QCOMPARE(childText(band, "dictionaryStatus"), u"Add a StarDict folder in Workspace to start looking up words."_s);
-        // A keystroke is a look-up on the model, which has no dictionary to look in.
+        // A keystroke is a look-up of the model's dictionary feature, which has no dictionary to look in.
         QVERIFY(QMetaObject::invokeMethod(band, "edit", Q_ARG(QString, u"r"_s)));
-        QCOMPARE(test.model->dictionaryQuery(), u"r"_s);
+        QCOMPARE(test.model->dictionary()->state()->dictionaryQuery(), u"r"_s);
         QCOMPARE(childText(band, "dictionaryStatus"), u"Add a StarDict folder."_s);
         // The panel clearing the focus flag empties the field: the model hears the empty look-up.
-        test.model->setDictionaryFieldFocused(true);
-        test.model->setDictionaryFieldFocused(false);
+        test.model->dictionary()->setDictionaryFieldFocused(true);
+        test.model->dictionary()->setDictionaryFieldFocused(false);
         QCOMPARE(band->property("draft").toString(), QString());
-        QCOMPARE(test.model->dictionaryQuery(), QString());
+        QCOMPARE(test.model->dictionary()->state()->dictionaryQuery(), QString());
     }
 
     void speedTestFollowsItsFeature()

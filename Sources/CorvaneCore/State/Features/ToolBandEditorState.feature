@@ -1,14 +1,9 @@
-@doc The tool band sections of the module editor: text recognition, translation,
-@doc image converter, voice memos, AirDrop staging and the feed, with the tools' actions.
+@doc The tool band sections of the module editor: translation, voice memos, AirDrop staging and
+@doc the feed, with the tools' actions.
 
-ocrText
-ocrStatus
 translateSource
 translateTarget
 translateResult
-imageConverterFormat
-imageConverterQuality
-imageConverterSavedURL
 audioRecordings
 isRecordingAudio
 airDropCount
@@ -18,9 +13,6 @@ rssFeedTitle
 rssItems
 rssBusy
 
-@action runOCRFromClipboard()
-@action runOCRFromFile()
-@action runImageConverterFromFile()
 @action toggleAudioRecording()
 @action refreshAudioRecordings()
 @action openAirDropPicker()

@@ -24,6 +24,10 @@ Item {
     property LyricsFeature lyrics: features.lyrics
     /// The speed test its band runs.
     property SpeedTestFeature speedTest: features.speedTest
+    /// The tool features their bands read.
+    property DictionaryFeature dictionary: features.dictionary
+    property OCRFeature ocr: features.ocr
+    property ImageConverterFeature imageConverter: features.imageConverter
     /// The lyrics band's chosen height step, points; undefined for none.
     property var chosenHeight // optional: undefined, which a real cannot hold, means none
     signal pdfDocumentOpened()
@@ -54,12 +58,12 @@ Item {
     Component { id: aIBalanceBand; AIBalanceBand { usage: band.features.aiUsage } }
     Component { id: deliveryBand; DeliveryBand { delivery: band.features.delivery } }
     Component { id: clickUpBand; ClickUpBand { clickUpFeature: band.features.clickUp } }
-    Component { id: dictionaryBand; DictionaryBand { dictionary: band.features.toolBandDictionary } }
+    Component { id: dictionaryBand; DictionaryBand { dictionary: band.dictionary } }
     Component { id: devToolsBand; DevToolsBand { devTools: band.features.devToolsBand } }
-    Component { id: oCRBand; OCRBand { ocr: band.features.toolBandOCR } }
+    Component { id: oCRBand; OCRBand { ocr: band.ocr } }
     Component { id: speedTestBand; SpeedTestBand { speedTest: band.speedTest } }
     Component { id: translateBand; TranslateBand { translate: band.features.toolBandTranslate } }
-    Component { id: imageConverterBand; ImageConverterBand { converter: band.features.toolBandImageConverter } }
+    Component { id: imageConverterBand; ImageConverterBand { converter: band.imageConverter } }
     Component { id: recorderBand; RecorderBand { voiceMemo: band.features.voiceMemoBand } }
     Component { id: airDropBand; AirDropBand { airDrop: band.features.toolBandAirDrop } }
     Component { id: rSSBand; RSSBand { feed: band.features.toolBandFeed } }

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 
 // The whole transcript in a larger view: the word count, copy, save and clear (after a
@@ -12,8 +12,8 @@ import Corvane.Models
 Item {
     id: view
 
-    required property TranscriptCardState transcriptCard
-    readonly property transcriptState transcript: transcriptCard.transcript
+    required property TranscriptFeature transcript
+    readonly property transcriptState current: transcript.state.transcript
     signal saveRequested()
 
     Column {
@@ -28,12 +28,12 @@ Item {
                 objectName: "transcriptWordCount"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width - copy.width - save.width - clear.width - 3 * parent.spacing
-                text: TranscriptCardLogic.wordCountText(view.transcript.wordCount)
+                text: TranscriptCardLogic.wordCountText(view.current.wordCount)
                 textFormat: Text.PlainText
                 font.pixelSize: 12
                 color: Qt.rgba(1, 1, 1, 0.55)
             }
-            ChipButton { id: copy; objectName: "transcriptFullCopy"; text: qsTr("Copy"); symbol: "doc.on.doc"; tint: "white"; onClicked: view.transcriptCard.copyTranscript() }
+            ChipButton { id: copy; objectName: "transcriptFullCopy"; text: qsTr("Copy"); symbol: "doc.on.doc"; tint: "white"; onClicked: view.transcript.copyTranscript() }
             ChipButton { id: save; objectName: "transcriptFullSave"; text: qsTr("Save"); symbol: "square.and.arrow.down"; tint: "white"; onClicked: view.saveRequested() }
             ChipButton { id: clear; objectName: "transcriptFullClear"; text: qsTr("Clear"); symbol: "trash"; tint: Appearance.systemColor("red", true); onClicked: confirm.open() }
         }
@@ -56,7 +56,7 @@ Item {
                 wrapMode: TextEdit.Wrap
                 font.pixelSize: 12
                 color: "white"
-                text: view.transcript.fullText
+                text: view.current.fullText
             }
         }
     }
@@ -98,7 +98,7 @@ Item {
                     isProminent: true
                     text: qsTr("Clear transcript")
                     onClicked: {
-                        view.transcriptCard.clearTranscript()
+                        view.transcript.clearTranscript()
                         confirm.close()
                     }
                 }
