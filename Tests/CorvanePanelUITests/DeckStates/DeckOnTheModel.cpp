@@ -70,15 +70,22 @@ private Q_SLOTS:
             qreal fullHeight;
         } prompts[] = {{smartHome, "smartHomeSetup", 150}, {calendar, "bigCalendarPrompt", 236},
                        {memo, "memoStatus", 176}};
+        QQuickItem *deckScroller = findItemNamed(root, u"expandedScroller"_s);
+        QVERIFY(deckScroller);
         for (const auto &[band, shown, fullHeight] : prompts) {
+            // Rows out of view are not drawn: the band is scrolled to first.
+            auto *content = deckScroller->property("contentItem").value<QQuickItem *>();
+            const qreal range = std::max(0.0, deckScroller->property("contentHeight").toReal() - deckScroller->height());
+            deckScroller->setProperty("contentY", std::clamp(band->mapToItem(content, QPointF(0, 0)).y(), 0.0, range));
             QQuickItem *prompt = findItemNamed(band, QString::fromLatin1(shown));
-            QVERIFY2(prompt && prompt->isVisible(), shown);
+            QTRY_VERIFY2(prompt && prompt->isVisible(), shown);
             QTRY_VERIFY2(band->height() < fullHeight, qPrintable(u"%1: %2"_s.arg(QString::fromLatin1(shown)).arg(band->height())));
             const qreal promptTop = prompt->mapToItem(band, QPointF(0, 0)).y();
             const qreal bottom = promptTop + std::max(prompt->height(), prompt->implicitHeight());
             QVERIFY2(bottom <= band->height() + 0.5, shown);
             QVERIFY2(band->height() - bottom <= 16, qPrintable(u"%1: %2 below"_s.arg(QString::fromLatin1(shown)).arg(band->height() - bottom)));
         }
+        deckScroller->setProperty("contentY", 0.0);
         photograph(panel.controller.panel(), u"deck-new-user-top.png"_s);
         // The rest of the deck, scrolled into view.
         if (QQuickItem *scroller = findItemNamed(root, u"expandedScroller"_s)) {
