@@ -277,11 +277,11 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
 
     QTest::newRow("Boolean") << u"layoutEditing"_s << QVariant(true);
     QTest::newRow("number") << u"compactWidth"_s << QVariant(212.0);
-    QTest::newRow("text") << u"agentRunState"_s << QVariant(u"running"_s);
     QTest::newRow("optional") << u"lockWallpaperMessage"_s << QVariant(u"Offline"_s);
     QTest::newRow("enumeration by raw text") << u"footballLeague"_s << QVariant(u"ita.1"_s);
     QTest::newRow("list") << u"pickedColors"_s << QVariant::fromValue(QList<QString>{u"#FF0000"_s});
     QTest::newRow("structure") << u"media"_s << QVariant::fromValue(track(u"Says"_s, false));
+    // The model keeps no plain text of its own any more: texts are forwarded or the features'.
     QTest::newRow("forwarded text") << u"translateStatus"_s << QVariant(u"Scanned 1 image."_s);
     QTest::newRow("forwarded list") << u"shortcuts"_s << QVariant::fromValue(QList<QUrl>{QUrl(u"https://a.example"_s)});
 }
