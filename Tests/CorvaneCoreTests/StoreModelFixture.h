@@ -12,6 +12,7 @@
 #include "CorvaneServices/Stores/StoreClients.h"
 
 #include "LoopbackHttpServer.h"
+#include "StoreAccountSeeds.h"
 #include "StoreFixtureValues.h"
 #include "TestValues.h"
 
@@ -84,42 +85,23 @@ struct StoreModel {
 
     static void setSecret(FakeAppModelFactory &factory, QStringView service, const QUuid &id, const QString &secret)
     {
-        factory.secrets.setItem({service.toString(), QStringLiteral("secret-") + storeFixtureUUID(id)}, secret.toUtf8());
+        StoreAccountSeeds::setSecret(factory.secrets, service, id, secret);
     }
-
-    /// Stores the App Store teams, each with a working key unless listed in `withoutKey`.
     static void addTeams(FakeAppModelFactory &factory, const QList<ASCAccount> &teams, const QList<QUuid> &withoutKey = {})
     {
-        factory.defaults().set(QStringLiteral("ascAccounts"), Json::encodeBytes(teams));
-        for (const ASCAccount &team : teams) {
-            if (!withoutKey.contains(team.id))
-                setSecret(factory, ASCKeychain::service, team.id, StoreFixtureKeys::shared().appStorePEM);
-        }
+        StoreAccountSeeds::addTeams(factory.defaults(), factory.secrets, teams, withoutKey);
     }
-
     static void addPlayAccount(FakeAppModelFactory &factory, const QList<QString> &packages, bool withKey = true)
     {
-        const QList<GooglePlayAccount> accounts{GooglePlayAccount{storePlayAccount, QStringLiteral("Play"), packages}};
-        factory.defaults().set(QStringLiteral("gpAccounts"), Json::encodeBytes(accounts));
-        if (withKey)
-            setSecret(factory, GPKeychain::service, storePlayAccount, StoreFixtureKeys::shared().googleKeyFile);
+        StoreAccountSeeds::addPlayAccount(factory.defaults(), factory.secrets, packages, withKey);
     }
-
     static void addGalleryAccount(FakeAppModelFactory &factory, const QList<QString> &appIDs)
     {
-        const QList<HuaweiAccount> accounts{
-            HuaweiAccount{storeGalleryAccount, QStringLiteral("Gallery"), QStringLiteral("client-1"), appIDs}};
-        factory.defaults().set(QStringLiteral("hwAccounts"), Json::encodeBytes(accounts));
-        setSecret(factory, HWKeychain::service, storeGalleryAccount, QStringLiteral("client-secret"));
+        StoreAccountSeeds::addGalleryAccount(factory.defaults(), factory.secrets, appIDs);
     }
-
     static void addFirebaseProject(FakeAppModelFactory &factory, bool withKey = true)
     {
-        const QList<FirebaseAccount> accounts{
-            FirebaseAccount{storeFirebaseAccount, QStringLiteral("Project"), QStringLiteral("proj-1")}};
-        factory.defaults().set(QStringLiteral("fbAccounts"), Json::encodeBytes(accounts));
-        if (withKey)
-            setSecret(factory, FBKeychain::service, storeFirebaseAccount, StoreFixtureKeys::shared().googleKeyFile);
+        StoreAccountSeeds::addFirebaseProject(factory.defaults(), factory.secrets, withKey);
     }
 };
 

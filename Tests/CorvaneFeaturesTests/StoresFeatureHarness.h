@@ -16,6 +16,7 @@
 
 #include "AsyncTestSupport.h"
 #include "LoopbackHttpServer.h"
+#include "StoreAccountSeeds.h"
 #include "StoreFixtureValues.h"
 #include "TestValues.h"
 
@@ -115,42 +116,23 @@ struct StoresHarness {
 
     static void setSecret(StoreSetUp &setUp, QStringView service, const QUuid &id, const QString &secret)
     {
-        setUp.secrets.setItem({service.toString(), QStringLiteral("secret-") + storeFixtureUUID(id)}, secret.toUtf8());
+        StoreAccountSeeds::setSecret(setUp.secrets, service, id, secret);
     }
-
-    /// Stores the App Store teams, each with a working key unless listed in `withoutKey`.
     static void addTeams(StoreSetUp &setUp, const QList<ASCAccount> &teams, const QList<QUuid> &withoutKey = {})
     {
-        setUp.defaults().set(QStringLiteral("ascAccounts"), Json::encodeBytes(teams));
-        for (const ASCAccount &team : teams) {
-            if (!withoutKey.contains(team.id))
-                setSecret(setUp, ASCKeychain::service, team.id, StoreFixtureKeys::shared().appStorePEM);
-        }
+        StoreAccountSeeds::addTeams(setUp.defaults(), setUp.secrets, teams, withoutKey);
     }
-
     static void addPlayAccount(StoreSetUp &setUp, const QList<QString> &packages, bool withKey = true)
     {
-        const QList<GooglePlayAccount> accounts{GooglePlayAccount{storePlayAccount, QStringLiteral("Play"), packages}};
-        setUp.defaults().set(QStringLiteral("gpAccounts"), Json::encodeBytes(accounts));
-        if (withKey)
-            setSecret(setUp, GPKeychain::service, storePlayAccount, StoreFixtureKeys::shared().googleKeyFile);
+        StoreAccountSeeds::addPlayAccount(setUp.defaults(), setUp.secrets, packages, withKey);
     }
-
     static void addGalleryAccount(StoreSetUp &setUp, const QList<QString> &appIDs)
     {
-        const QList<HuaweiAccount> accounts{
-            HuaweiAccount{storeGalleryAccount, QStringLiteral("Gallery"), QStringLiteral("client-1"), appIDs}};
-        setUp.defaults().set(QStringLiteral("hwAccounts"), Json::encodeBytes(accounts));
-        setSecret(setUp, HWKeychain::service, storeGalleryAccount, QStringLiteral("client-secret"));
+        StoreAccountSeeds::addGalleryAccount(setUp.defaults(), setUp.secrets, appIDs);
     }
-
     static void addFirebaseProject(StoreSetUp &setUp, bool withKey = true)
     {
-        const QList<FirebaseAccount> accounts{
-            FirebaseAccount{storeFirebaseAccount, QStringLiteral("Project"), QStringLiteral("proj-1")}};
-        setUp.defaults().set(QStringLiteral("fbAccounts"), Json::encodeBytes(accounts));
-        if (withKey)
-            setSecret(setUp, FBKeychain::service, storeFirebaseAccount, StoreFixtureKeys::shared().googleKeyFile);
+        StoreAccountSeeds::addFirebaseProject(setUp.defaults(), setUp.secrets, withKey);
     }
 };
 
