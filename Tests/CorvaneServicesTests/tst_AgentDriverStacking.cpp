@@ -2,6 +2,7 @@
 #include "CorvanePlatform/Json/JsonValue.h"
 
 #include "PrivateXServer.h"
+#include "ScaledWaits.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QProcess>
@@ -151,7 +152,9 @@ void tst_AgentDriverStacking::pressesLandOnlyOnTheTarget()
     target.setTitle(u"Stacking target"_s);
     target.setGeometry(120, 140, 400, 300);
     target.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&target));
+    // A loaded machine can take longer than Qt's five seconds to have the window manager map
+    // the first window of a run.
+    QVERIFY(QTest::qWaitForWindowExposed(&target, TestWait::scaled(30'000)));
     QTRY_VERIFY(target.isActive());
 
     // The cover lies over the target's lower right part, opened after it and so above it.
@@ -161,7 +164,7 @@ void tst_AgentDriverStacking::pressesLandOnlyOnTheTarget()
     const QRect shown = target.geometry();
     over.setGeometry(shown.x() + 200, shown.y() + 120, 360, 280);
     over.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&over));
+    QVERIFY(QTest::qWaitForWindowExposed(&over, TestWait::scaled(30'000)));
     if (cover != Cover::panel)
         QTRY_VERIFY(over.isActive());
 
