@@ -1,3 +1,5 @@
+#include "PrivateWindowManager.h"
+
 #include <QtCore/QDir>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -124,7 +126,7 @@ private:
     QProcess m_xvfb;
     QProcess m_compositor;
     QProcess m_harness;
-    QProcess m_windowManager;
+    PrivateWindowManager m_windowManager;
     QByteArray m_display;
     QList<qint64> m_windows; // panel, glow, left and right shoulder
 };
@@ -162,7 +164,7 @@ void tst_NotchPanelX11::initTestCase()
 void tst_NotchPanelX11::cleanupTestCase()
 {
     stop(m_harness);
-    stop(m_windowManager);
+    m_windowManager.stop();
     stop(m_compositor);
     stop(m_xvfb);
 }
@@ -379,21 +381,13 @@ void tst_NotchPanelX11::twoMonitorsGiveTwoPanels()
 
 void tst_NotchPanelX11::windowManagerNeitherCoversNorFocusesThePanel()
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"DISPLAY"_s, QString::fromLatin1(m_display));
-    m_windowManager.setProcessEnvironment(environment);
-    m_windowManager.start(QStandardPaths::findExecutable(u"openbox"_s), {});
-    QVERIFY(m_windowManager.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(run(u"wmctrl"_s, {u"-m"_s}).contains(u"Openbox"_s), 20000);
+    QVERIFY2(m_windowManager.start(m_display), qPrintable(m_windowManager.error()));
     (void)run(u"wmctrl"_s, {u"-n"_s, u"2"_s});
 
     OtherClient other(m_display);
     const xcb_window_t window = other.createWindow(QRect(600, 0, 720, 300), false);
-    // A managed window shows once the window manager has framed and mapped it. That is the
-    // window manager's part, not the panel's: a busy machine that never gets there skips.
-    (void)TestWait::until([&] { return windowInfo(window).value(u"Map State"_s) == u"IsViewable"_s; }, 30000);
-    if (windowInfo(window).value(u"Map State"_s) != u"IsViewable"_s)
-        QSKIP("the window manager did not map a client window in time");
+    // A managed window shows once the window manager has framed and mapped it.
+    QTRY_COMPARE_WITH_TIMEOUT(windowInfo(window).value(u"Map State"_s), u"IsViewable"_s, 30000);
     (void)run(u"xdotool"_s, {u"windowraise"_s, QString::number(window)});
     (void)run(u"xdotool"_s, {u"windowactivate"_s, QString::number(window)});
     const auto panel = static_cast<xcb_window_t>(m_windows.at(0));

@@ -1,12 +1,11 @@
 #include "CorvaneServices/Agent/CuaMCPClient.h"
 #include "CorvanePlatform/Json/JsonValue.h"
 
+#include "PrivateWindowManager.h"
 #include "PrivateXServer.h"
 #include "ScaledWaits.h"
 
 #include <QCoro/QCoroTask>
-#include <QtCore/QProcess>
-#include <QtCore/QStandardPaths>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QRasterWindow>
@@ -63,15 +62,6 @@ Qt::WindowFlags coverFlags(Cover cover)
     return Qt::Window;
 }
 
-QString runTool(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(10'000))
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 } // namespace
 
 } // namespace AgentDriverStackingTest
@@ -103,7 +93,7 @@ private slots:
     void pressesLandOnlyOnTheTarget();
 
 private:
-    QProcess m_windowManager;
+    PrivateWindowManager m_windowManager;
     CuaMCPClient m_client;
 };
 
@@ -111,22 +101,16 @@ void tst_AgentDriverStacking::initTestCase()
 {
     if (qgetenv("QT_QPA_PLATFORM") != "xcb")
         QSKIP("Xvfb is not installed");
-    const QString openbox = QStandardPaths::findExecutable(u"openbox"_s);
-    if (openbox.isEmpty() || QStandardPaths::findExecutable(u"wmctrl"_s).isEmpty())
-        QSKIP("openbox or wmctrl is not installed");
-    m_windowManager.start(openbox, {});
-    QVERIFY(m_windowManager.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(runTool(u"wmctrl"_s, {u"-m"_s}).contains(u"Openbox"_s), 20'000);
+    if (!PrivateWindowManager::isInstalled())
+        QSKIP("openbox is not installed");
+    QVERIFY2(m_windowManager.start(), qPrintable(m_windowManager.error()));
     const std::optional<AgentError> failure = QCoro::waitFor(m_client.connect(stackingDriverPath));
     QVERIFY2(!failure, qPrintable(failure ? failure->message : QString()));
 }
 
 void tst_AgentDriverStacking::cleanupTestCase()
 {
-    if (m_windowManager.state() != QProcess::NotRunning) {
-        m_windowManager.terminate();
-        m_windowManager.waitForFinished(5'000);
-    }
+    m_windowManager.stop();
 }
 
 void tst_AgentDriverStacking::pressesLandOnlyOnTheTarget_data()
@@ -152,8 +136,6 @@ void tst_AgentDriverStacking::pressesLandOnlyOnTheTarget()
     target.setTitle(u"Stacking target"_s);
     target.setGeometry(120, 140, 400, 300);
     target.show();
-    // A loaded machine can take longer than Qt's five seconds to have the window manager map
-    // the first window of a run.
     QVERIFY(QTest::qWaitForWindowExposed(&target, TestWait::scaled(30'000)));
     QTRY_VERIFY(target.isActive());
 

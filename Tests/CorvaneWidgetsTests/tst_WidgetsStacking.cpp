@@ -1,5 +1,6 @@
 #include "WidgetsTestFixture.h"
 
+#include "PrivateWindowManager.h"
 #include "PrivateXServer.h"
 
 #include <QtCore/QDir>
@@ -68,9 +69,6 @@ public:
             m_connection, xcb_intern_atom(m_connection, 0, uint16_t(std::strlen(name)), name), nullptr));
         return reply ? reply->atom : XCB_ATOM_NONE;
     }
-
-    /// Whether a window manager says it runs, as the desktop's standard asks it to.
-    [[nodiscard]] bool windowManagerRuns() const { return !property(root(), atom("_NET_SUPPORTING_WM_CHECK")).isEmpty(); }
 
     /// Whether a compositor holds the screen's compositing-manager selection.
     [[nodiscard]] bool compositorRuns() const
@@ -202,7 +200,7 @@ private slots:
 
 private:
     QTemporaryDir m_root;
-    std::unique_ptr<QProcess> m_windowManager;
+    PrivateWindowManager m_windowManager;
     std::unique_ptr<QProcess> m_compositor;
 };
 
@@ -210,12 +208,11 @@ void tst_WidgetsStacking::initTestCase()
 {
     if (qgetenv("QT_QPA_PLATFORM") != "xcb")
         QSKIP("Xvfb is not installed");
-    m_windowManager = startDesktopProgram(u"openbox"_s);
-    if (!m_windowManager)
+    if (!PrivateWindowManager::isInstalled())
         QSKIP("openbox is not installed");
+    QVERIFY2(m_windowManager.start(), qPrintable(m_windowManager.error()));
     StackingReader reader;
     QVERIFY(reader.connected());
-    QTRY_VERIFY_WITH_TIMEOUT(reader.windowManagerRuns(), 30'000);
     m_compositor = startDesktopProgram(u"xcompmgr"_s);
     if (!m_compositor)
         QSKIP("xcompmgr is not installed");
@@ -224,13 +221,12 @@ void tst_WidgetsStacking::initTestCase()
 
 void tst_WidgetsStacking::cleanupTestCase()
 {
-    for (QProcess *process : {m_compositor.get(), m_windowManager.get()}) {
-        if (process) {
-            process->terminate();
-            if (!process->waitForFinished(5000))
-                process->kill();
-        }
+    if (m_compositor) {
+        m_compositor->terminate();
+        if (!m_compositor->waitForFinished(5000))
+            m_compositor->kill();
     }
+    m_windowManager.stop();
 }
 
 void tst_WidgetsStacking::widgetsStayBelowOtherWindows()
