@@ -98,6 +98,37 @@ private slots:
         QCOMPARE(leading, days);
     }
 
+    void monthGridStart_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<QDate>("first");
+        // March 2030 begins on a Friday; September 2030 on a Sunday, which starts a US week, so
+        // the whole week before is shown.
+        const QLocale us(QLocale::English, QLocale::UnitedStates);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("weeks from Sunday, a Friday 1st") << us << 2030 << 2 << QDate(2030, 2, 24);
+        QTest::newRow("weeks from Monday, a Friday 1st") << german << 2030 << 2 << QDate(2030, 2, 25);
+        QTest::newRow("weeks from Sunday, a Sunday 1st") << us << 2030 << 8 << QDate(2030, 8, 25);
+        QTest::newRow("weeks from Monday, a Sunday 1st") << german << 2030 << 8 << QDate(2030, 8, 26);
+        QTest::newRow("January, from December") << german << 2031 << 0 << QDate(2030, 12, 30);
+        QTest::newRow("no such month") << us << 2030 << 12 << QDate();
+    }
+
+    void monthGridStart()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(QDate, first);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        const QDateTime start = ModuleEditorTexts::monthGridStart(year, month);
+        QLocale::setDefault(before);
+        QCOMPARE(start, first.isValid() ? QDateTime(first, QTime(12, 0)) : QDateTime());
+    }
+
     void movedDay_data()
     {
         QTest::addColumn<QDate>("from");

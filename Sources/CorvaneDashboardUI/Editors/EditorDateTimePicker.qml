@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
@@ -130,17 +131,26 @@ RowLayout {
                     font: DashboardFonts.caption
                     Layout.fillWidth: true
                 }
-                MonthGrid {
+                // Six weeks from the week holding the month's first day, as the row of weekday
+                // names above counts them; cells of the months around keep their places unseen.
+                GridLayout {
                     id: grid
 
+                    property int month: picker.cursor.getMonth()
+                    property int year: picker.cursor.getFullYear()
+                    readonly property date firstShown: ModuleEditorTexts.monthGridStart(year, month)
+                    readonly property date today: new Date()
+                    property font font: DashboardFonts.callout
+
                     objectName: "monthGrid"
-                    month: picker.cursor.getMonth()
-                    year: picker.cursor.getFullYear()
+                    columns: 7
+                    rowSpacing: 6
+                    columnSpacing: 6
                     focus: true
-                    font: DashboardFonts.callout
+                    activeFocusOnTab: true
                     // The grid spreads its six rows of days over the height it is given.
-                    Layout.preferredWidth: 7 * 30 + 6 * spacing
-                    Layout.preferredHeight: 6 * 24 + 5 * spacing
+                    Layout.preferredWidth: 7 * 30 + 6 * columnSpacing
+                    Layout.preferredHeight: 6 * 24 + 5 * rowSpacing
                     Layout.fillWidth: true
 
                     Keys.onPressed: event => {
@@ -157,61 +167,63 @@ RowLayout {
                             event.accepted = true
                         }
                     }
-                    // The grid hands a clicked day over as midnight in UTC, which is the day
-                    // before in zones west of UTC: the cell's own day, month and year are used.
-                    // The file is not a bound component (Qt 6.4's grid then warns once per cell),
-                    // so the linter cannot follow the cells to the picker and the grid.
-                    // qmllint disable unqualified
-                    delegate: Rectangle {
-                        id: cell
 
-                        required property int day
-                        required property int month
-                        required property int year
-                        required property bool today
+                    Repeater {
+                        model: 42
 
-                        readonly property bool inMonth: month === grid.month
-                        readonly property bool open: picker.pickable(year, month, day)
-                        readonly property bool chosen: year === picker.date.getFullYear() && month === picker.date.getMonth()
-                                                       && day === picker.date.getDate()
-                        readonly property bool focused: grid.activeFocus && year === picker.cursor.getFullYear()
-                                                        && month === picker.cursor.getMonth() && day === picker.cursor.getDate()
+                        delegate: Rectangle {
+                            id: cell
 
-                        objectName: "day-" + year + "-" + (month + 1) + "-" + day
-                        implicitWidth: 26
-                        implicitHeight: 22
-                        radius: 6
-                        // Another month's day keeps its place in the grid (the grid skips hidden
-                        // cells, which would slide every day under the wrong weekday): only unseen.
-                        opacity: inMonth ? 1 : 0
-                        Accessible.ignored: !inMonth
-                        color: chosen ? Appearance.deckAccent(picker.dark)
-                                      : (dayArea.containsMouse && open ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent")
-                        border.width: focused ? 2 : 0
-                        border.color: Appearance.deckAccent(picker.dark)
-                        Accessible.role: Accessible.Button
-                        Accessible.name: ModuleEditorTexts.longDay(year, month, day)
+                            required property int index
+                            readonly property date shown: ModuleEditorTexts.movedDay(grid.firstShown, index, 0)
+                            readonly property int day: shown.getDate()
+                            readonly property int month: shown.getMonth()
+                            readonly property int year: shown.getFullYear()
+                            readonly property bool today: year === grid.today.getFullYear() && month === grid.today.getMonth()
+                                                          && day === grid.today.getDate()
+                            readonly property bool inMonth: month === grid.month
+                            readonly property bool open: picker.pickable(year, month, day)
+                            readonly property bool chosen: year === picker.date.getFullYear() && month === picker.date.getMonth()
+                                                           && day === picker.date.getDate()
+                            readonly property bool focused: grid.activeFocus && year === picker.cursor.getFullYear()
+                                                            && month === picker.cursor.getMonth() && day === picker.cursor.getDate()
 
-                        Text {
-                            anchors.centerIn: parent
-                            text: cell.day
-                            textFormat: Text.PlainText
-                            font: grid.font
-                            color: cell.chosen ? "white" : (cell.today ? Appearance.deckAccent(picker.dark)
-                                                                       : DashboardSurfaceStyle.textColor(picker.dark, 0))
-                            opacity: cell.open ? 1 : 0.3
-                        }
-                        MouseArea {
-                            id: dayArea
+                            objectName: "day-" + year + "-" + (month + 1) + "-" + day
+                            implicitWidth: 26
+                            implicitHeight: 22
+                            Layout.fillWidth: true
+                            Layout.fillHeight: true
+                            radius: 6
+                            // Another month's day keeps its place under its weekday: only unseen.
+                            opacity: inMonth ? 1 : 0
+                            Accessible.ignored: !inMonth
+                            color: chosen ? Appearance.deckAccent(picker.dark)
+                                          : (dayArea.containsMouse && open ? Qt.rgba(0.5, 0.5, 0.5, 0.2) : "transparent")
+                            border.width: focused ? 2 : 0
+                            border.color: Appearance.deckAccent(picker.dark)
+                            Accessible.role: Accessible.Button
+                            Accessible.name: ModuleEditorTexts.longDay(year, month, day)
 
-                            anchors.fill: parent
-                            hoverEnabled: true
-                            enabled: cell.inMonth
-                            cursorShape: cell.open ? Qt.PointingHandCursor : Qt.ArrowCursor
-                            onClicked: picker.chooseDay(cell.year, cell.month, cell.day)
+                            Text {
+                                anchors.centerIn: parent
+                                text: cell.day
+                                textFormat: Text.PlainText
+                                font: grid.font
+                                color: cell.chosen ? "white" : (cell.today ? Appearance.deckAccent(picker.dark)
+                                                                           : DashboardSurfaceStyle.textColor(picker.dark, 0))
+                                opacity: cell.open ? 1 : 0.3
+                            }
+                            MouseArea {
+                                id: dayArea
+
+                                anchors.fill: parent
+                                hoverEnabled: true
+                                enabled: cell.inMonth
+                                cursorShape: cell.open ? Qt.PointingHandCursor : Qt.ArrowCursor
+                                onClicked: picker.chooseDay(cell.year, cell.month, cell.day)
+                            }
                         }
                     }
-                    // qmllint enable unqualified
                 }
             }
         }

@@ -85,6 +85,15 @@ QDateTime ModuleEditorTexts::movedDay(const QDateTime &day, int days, int months
     return QDateTime(target, QTime(12, 0));
 }
 
+QDateTime ModuleEditorTexts::monthGridStart(int year, int month)
+{
+    const QDate first(year, month + 1, 1);
+    if (!first.isValid())
+        return {};
+    const int back = leadingDays(year, month);
+    return QDateTime(first.addDays(-(back == 0 ? 7 : back)), QTime(12, 0));
+}
+
 QString ModuleEditorTexts::shortDay(const QDateTime &date)
 {
     return QLocale().toString(date.toLocalTime().date(), QLocale::ShortFormat);

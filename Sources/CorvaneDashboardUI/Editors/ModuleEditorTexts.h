@@ -46,6 +46,10 @@ public:
     /// `months` on from `day`'s, that day cut to the month's last when it has fewer days.
     /// Noon, so that adding days never crosses a midnight shifted by daylight saving.
     Q_INVOKABLE [[nodiscard]] static QDateTime movedDay(const QDateTime &day, int days, int months);
+    /// The date picker's first cell: local noon of the last day before the month of `year` and
+    /// `month` (from 0) that starts a week in the user's locale, so six weeks from it show the
+    /// whole month with at least one day of the month before.
+    Q_INVOKABLE [[nodiscard]] static QDateTime monthGridStart(int year, int month);
     /// The date picker's day button: `date`'s day in the user's short date format.
     Q_INVOKABLE [[nodiscard]] static QString shortDay(const QDateTime &date);
     /// The date picker's month title, "March 2030" in the user's language; `month` counts from 0.

@@ -95,10 +95,10 @@ Rectangle {
             const picker = makePicker(new Date(data.year, data.month - 1, 12, 9, 5))
             openMonth(picker)
             const grid = findChild(picker, "monthGrid")
-            const step = cell(picker, data.year, data.month, 1).width + grid.spacing
+            const step = cell(picker, data.year, data.month, 1).width + grid.columnSpacing
             for (let day = 1; day <= 7; ++day) {
                 const weekday = new Date(data.year, data.month - 1, day).getDay()
-                const column = (weekday - grid.locale.firstDayOfWeek + 7) % 7
+                const column = (weekday - Qt.locale().firstDayOfWeek + 7) % 7
                 const shown = cell(picker, data.year, data.month, day)
                 fuzzyCompare(shown.x, column * step, 1, "day " + day + " in column " + column)
             }
