@@ -174,7 +174,18 @@ if("address" IN_LIST CORVANE_SANITIZE)
         "${CMAKE_CURRENT_LIST_DIR}/lsan.supp" "${CMAKE_CURRENT_LIST_DIR}/lsan-fast-unwind.supp")
 endif()
 
+# Names a test of the current folder must still have; checked in every build, as only the
+# sanitizer build uses the names and a test that moved would otherwise break only that build.
+function(corvane_require_tests)
+    foreach(test IN LISTS ARGN)
+        if(NOT TEST "${test}")
+            message(FATAL_ERROR "${CMAKE_CURRENT_SOURCE_DIR}: no test named ${test} (moved or renamed?)")
+        endif()
+    endforeach()
+endfunction()
+
 function(corvane_tests_unwind_fast)
+    corvane_require_tests(${ARGN})
     if(NOT "address" IN_LIST CORVANE_SANITIZE)
         return()
     endif()
@@ -184,6 +195,7 @@ function(corvane_tests_unwind_fast)
 endfunction()
 
 function(corvane_tests_draw_through_mesa)
+    corvane_require_tests(${ARGN})
     if(NOT "address" IN_LIST CORVANE_SANITIZE)
         return()
     endif()
