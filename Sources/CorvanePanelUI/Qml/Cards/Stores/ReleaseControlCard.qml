@@ -17,12 +17,10 @@ Item {
     property color accent: "white"
 
     readonly property releaseControlContent content: {
-        // The state is a value QML has no type for; reading it makes the content follow it.
-        // qmllint disable type
+        // The helper reads these in C++; reading them here makes the content follow them.
         card.stores.state.storeOps
         card.stores.state.ascAccounts
         card.stores.state.gpAccounts
-        // qmllint enable type
         return ReleaseControlCardLogic.card(card.stores.state)
     }
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)

@@ -16,13 +16,11 @@ Item {
     property color accent: "white"
 
     readonly property storeVitalsContent content: {
-        // The state is a value QML has no type for; reading it makes the content follow it.
-        // qmllint disable type
+        // The helper reads these in C++; reading them here makes the content follow them.
         card.stores.state.storeOps
         card.stores.state.ascAccounts
         card.stores.state.gpAccounts
         card.stores.state.fbAccounts
-        // qmllint enable type
         return StoreVitalsCardLogic.card(card.stores.state)
     }
     readonly property string layout: StoreVitalsCardLogic.layout(body.width, body.height)
