@@ -194,6 +194,20 @@ private Q_SLOTS:
         QVERIFY2(poppedPicture, "the pop-out window shows no picture");
         QCOMPARE(frames->targetCount(), 2);
 
+        // The window's play button goes through the feature: the card shows the same state.
+        QQuickItem *playPause = window->findChild<QQuickItem *>(u"popOutPlayPause"_s);
+        QVERIFY(playPause);
+        QVERIFY(model.m3u()->m3u().playing);
+        const QPointF button = playPause->mapToScene(QPointF(playPause->width() / 2, playPause->height() / 2));
+        // Its buttons show while the pointer is over the window.
+        QTest::mouseMove(window, button.toPoint());
+        QTRY_VERIFY(playPause->isVisible());
+        QTest::mouseClick(window, Qt::LeftButton, {}, button.toPoint());
+        QTRY_VERIFY(!model.m3u()->m3u().playing);
+        QTRY_COMPARE(card->property("playing").toBool(), false);
+        QTest::mouseClick(window, Qt::LeftButton, {}, button.toPoint());
+        QTRY_VERIFY(model.m3u()->m3u().playing);
+
         // Closed, then popped out again: the same window.
         window->close();
         QTRY_VERIFY(!window->isVisible());

@@ -1,5 +1,7 @@
 #include "M3UVideoWindow.h"
 
+#include "CorvaneFeatures/M3U/M3UFeature.h"
+
 #include <QtCore/QLoggingCategory>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -52,7 +54,7 @@ QQuickWindow *M3UVideoWindow::make()
     return window;
 }
 
-void M3UVideoWindow::show(QObject *player, const QString &title)
+void M3UVideoWindow::show(M3UFeature *m3u, const QString &title)
 {
     if (!m_window) {
         m_window = make();
@@ -60,7 +62,7 @@ void M3UVideoWindow::show(QObject *player, const QString &title)
             return;
         emit windowChanged();
     }
-    m_window->setProperty("player", QVariant::fromValue(player));
+    m_window->setProperty("m3u", QVariant::fromValue(m3u));
     m_window->setTitle(title);
     m_window->show();
     m_window->raise();

@@ -5,6 +5,7 @@
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickWindow>
 
+class M3UFeature;
 class QJSEngine;
 class QQmlEngine;
 
@@ -18,6 +19,7 @@ class M3UVideoWindow : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    Q_MOC_INCLUDE("CorvaneFeatures/M3U/M3UFeature.h")
     /// The window once made; null before the first pop-out.
     Q_PROPERTY(QQuickWindow *window READ window NOTIFY windowChanged FINAL)
 
@@ -28,8 +30,9 @@ public:
 
     [[nodiscard]] QQuickWindow *window() const;
 
-    /// Shows the window (making it on first use) for `player`, titled `title`, in front.
-    Q_INVOKABLE void show(QObject *player, const QString &title);
+    /// Shows the window (making it on first use) for the player of `m3u`, titled `title`, in
+    /// front.
+    Q_INVOKABLE void show(M3UFeature *m3u, const QString &title);
 
 signals:
     void windowChanged();

@@ -33,7 +33,7 @@ Item {
 
     function popOut() {
         if (card.showsPicture)
-            M3UVideoWindow.show(card.player, card.hasCurrent ? card.current.name : qsTr("IPTV"))
+            M3UVideoWindow.show(card.m3u, card.hasCurrent ? card.current.name : qsTr("IPTV"))
     }
 
     // Loads the saved playlist whenever the card comes on screen; the load belongs to the

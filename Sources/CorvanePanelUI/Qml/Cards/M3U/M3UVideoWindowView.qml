@@ -2,15 +2,18 @@ import QtQuick
 import QtQuick.Window
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Features
 
 // The pop-out window of the M3U player: the same player's picture at 16:9, with floating
 // play/pause and full-screen buttons while the pointer is over it. Closing only hides it.
 Window {
     id: window
 
-    // The model's media player; the buttons act on it directly.
-    property var player: null // the model's QMediaPlayer, whose methods a QtObject would hide
-    readonly property bool isPlaying: !!player && player.playbackState === 1
+    // The player's feature: the picture is its player's, the buttons go through it so that the
+    // card and the window show one state.
+    property M3UFeature m3u: null
+    readonly property bool isPlaying: m3u !== null && m3u.state.m3u.playing
+    readonly property QtObject player: m3u !== null && m3u.state.m3u.hasVideo ? m3u.m3uVideoSource() : null
     readonly property bool fullScreen: visibility === Window.FullScreen
 
     width: 640
@@ -93,12 +96,8 @@ Window {
                     id: playArea
                     anchors.fill: parent
                     onClicked: {
-                        if (!window.player)
-                            return
-                        if (window.isPlaying)
-                            window.player.pause()
-                        else
-                            window.player.play()
+                        if (window.m3u)
+                            window.m3u.toggleM3U()
                     }
                 }
             }

@@ -8,7 +8,7 @@ Item {
     id: view
 
     // The model's media player; null for none.
-    property var player: null // the model's QMediaPlayer, handed on as it is
+    property QtObject player: null
     // False stops the frames reaching this view, as when it is hidden.
     property bool active: true
 
