@@ -112,6 +112,7 @@ FocusScope {
                 }
                 delegate: ItemDelegate {
                     id: choice
+                    // A text of groupChoices, a script array, which QML types only as var.
                     required property var modelData
                     required property int index
                     width: ListView.view ? ListView.view.width : implicitWidth
