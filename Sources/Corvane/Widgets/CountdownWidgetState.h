@@ -14,9 +14,9 @@ class CountdownWidgetState : public DesktopWidgetState
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The base of the up-next and prayer widget states")
-    Q_PROPERTY(QDateTime target READ target WRITE setTarget NOTIFY targetChanged)
-    Q_PROPERTY(QString countdown READ countdown NOTIFY countdownChanged)
-    Q_PROPERTY(bool live READ live WRITE setLive NOTIFY liveChanged)
+    Q_PROPERTY(QDateTime target READ target WRITE setTarget NOTIFY targetChanged FINAL)
+    Q_PROPERTY(QString countdown READ countdown NOTIFY countdownChanged FINAL)
+    Q_PROPERTY(bool live READ live WRITE setLive NOTIFY liveChanged FINAL)
 
 public:
     explicit CountdownWidgetState(QObject *parent = nullptr);

@@ -16,11 +16,11 @@ class DesktopWidgetState : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The base of the widget states")
-    Q_PROPERTY(Family family READ family WRITE setFamily NOTIFY familyChanged)
-    Q_PROPERTY(QSize size READ size NOTIFY familyChanged)
+    Q_PROPERTY(Family family READ family WRITE setFamily NOTIFY familyChanged FINAL)
+    Q_PROPERTY(QSize size READ size NOTIFY familyChanged FINAL)
     /// The families the widget comes in, smallest first, as Family values.
-    Q_PROPERTY(QList<int> families READ families NOTIFY familiesChanged)
-    Q_PROPERTY(QString problem READ problem WRITE setProblem NOTIFY problemChanged)
+    Q_PROPERTY(QList<int> families READ families NOTIFY familiesChanged FINAL)
+    Q_PROPERTY(QString problem READ problem WRITE setProblem NOTIFY problemChanged FINAL)
 
 public:
     enum Family { Small, Medium, Large };

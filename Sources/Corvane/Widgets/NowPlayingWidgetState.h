@@ -13,15 +13,15 @@ class NowPlayingWidgetState : public DesktopWidgetState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool hasTrack MEMBER m_hasTrack NOTIFY trackChanged)
-    Q_PROPERTY(QString title MEMBER m_title NOTIFY trackChanged)
-    Q_PROPERTY(QString artist MEMBER m_artist NOTIFY trackChanged)
-    Q_PROPERTY(QString source MEMBER m_source NOTIFY trackChanged)
-    Q_PROPERTY(bool isPlaying MEMBER m_isPlaying NOTIFY trackChanged)
+    Q_PROPERTY(bool hasTrack MEMBER m_hasTrack NOTIFY trackChanged FINAL)
+    Q_PROPERTY(QString title MEMBER m_title NOTIFY trackChanged FINAL)
+    Q_PROPERTY(QString artist MEMBER m_artist NOTIFY trackChanged FINAL)
+    Q_PROPERTY(QString source MEMBER m_source NOTIFY trackChanged FINAL)
+    Q_PROPERTY(bool isPlaying MEMBER m_isPlaying NOTIFY trackChanged FINAL)
     /// The artwork file to draw, or empty for the music symbol.
-    Q_PROPERTY(QUrl artwork MEMBER m_artwork NOTIFY trackChanged)
+    Q_PROPERTY(QUrl artwork MEMBER m_artwork NOTIFY trackChanged FINAL)
     /// The symbol of the middle control: pause while playing, else play.
-    Q_PROPERTY(QString toggleSymbol READ toggleSymbol NOTIFY trackChanged)
+    Q_PROPERTY(QString toggleSymbol READ toggleSymbol NOTIFY trackChanged FINAL)
 
 public:
     using DesktopWidgetState::DesktopWidgetState;

@@ -11,10 +11,10 @@ class PrayerWidgetState : public CountdownWidgetState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool hasPrayer MEMBER m_hasPrayer NOTIFY prayerChanged)
-    Q_PROPERTY(QString name MEMBER m_name NOTIFY prayerChanged)
+    Q_PROPERTY(bool hasPrayer MEMBER m_hasPrayer NOTIFY prayerChanged FINAL)
+    Q_PROPERTY(QString name MEMBER m_name NOTIFY prayerChanged FINAL)
     /// The prayer's clock time as the application wrote it.
-    Q_PROPERTY(QString time MEMBER m_time NOTIFY prayerChanged)
+    Q_PROPERTY(QString time MEMBER m_time NOTIFY prayerChanged FINAL)
 
 public:
     using CountdownWidgetState::CountdownWidgetState;

@@ -9,18 +9,18 @@ class RemembranceWidgetState : public DesktopWidgetState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString arabic MEMBER m_arabic NOTIFY itemChanged)
-    Q_PROPERTY(QString transliteration MEMBER m_transliteration NOTIFY itemChanged)
-    Q_PROPERTY(QString meaning MEMBER m_meaning NOTIFY itemChanged)
+    Q_PROPERTY(QString arabic MEMBER m_arabic NOTIFY itemChanged FINAL)
+    Q_PROPERTY(QString transliteration MEMBER m_transliteration NOTIFY itemChanged FINAL)
+    Q_PROPERTY(QString meaning MEMBER m_meaning NOTIFY itemChanged FINAL)
     /// Empty when the item has no source.
-    Q_PROPERTY(QString source MEMBER m_source NOTIFY itemChanged)
-    Q_PROPERTY(int arabicSize READ arabicSize NOTIFY familyChanged)
-    Q_PROPERTY(double arabicLineSpacing READ arabicLineSpacing NOTIFY familyChanged)
-    Q_PROPERTY(int transliterationSize READ transliterationSize NOTIFY familyChanged)
-    Q_PROPERTY(int spacing READ spacing NOTIFY familyChanged)
-    Q_PROPERTY(bool showsMeaning READ showsMeaning NOTIFY familyChanged)
+    Q_PROPERTY(QString source MEMBER m_source NOTIFY itemChanged FINAL)
+    Q_PROPERTY(int arabicSize READ arabicSize NOTIFY familyChanged FINAL)
+    Q_PROPERTY(double arabicLineSpacing READ arabicLineSpacing NOTIFY familyChanged FINAL)
+    Q_PROPERTY(int transliterationSize READ transliterationSize NOTIFY familyChanged FINAL)
+    Q_PROPERTY(int spacing READ spacing NOTIFY familyChanged FINAL)
+    Q_PROPERTY(bool showsMeaning READ showsMeaning NOTIFY familyChanged FINAL)
     /// The Quran font's family when it is available, else the application's font family.
-    Q_PROPERTY(QString arabicFamily READ arabicFamily CONSTANT)
+    Q_PROPERTY(QString arabicFamily READ arabicFamily CONSTANT FINAL)
 
 public:
     using DesktopWidgetState::DesktopWidgetState;

@@ -12,9 +12,9 @@ class UpNextWidgetState : public CountdownWidgetState
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool hasEvent MEMBER m_hasEvent NOTIFY eventChanged)
-    Q_PROPERTY(QString title MEMBER m_title NOTIFY eventChanged)
-    Q_PROPERTY(QString calendar MEMBER m_calendar NOTIFY eventChanged)
+    Q_PROPERTY(bool hasEvent MEMBER m_hasEvent NOTIFY eventChanged FINAL)
+    Q_PROPERTY(QString title MEMBER m_title NOTIFY eventChanged FINAL)
+    Q_PROPERTY(QString calendar MEMBER m_calendar NOTIFY eventChanged FINAL)
 
 public:
     using CountdownWidgetState::CountdownWidgetState;

@@ -14,6 +14,8 @@ WidgetCard {
     color: "black"
 
     Column {
+        id: lines
+
         anchors.centerIn: parent
         width: parent.width - 2 * root.margin
         spacing: root.remembrance.spacing
@@ -26,10 +28,10 @@ WidgetCard {
             textFormat: Text.PlainText
             font.family: root.remembrance.arabicFamily
             // Shrinks to fit the room the other lines leave, in at most two lines.
-            font.pixelSize: root.remembrance.fittedArabicSize(root.remembrance.arabic, root.remembrance.arabicFamily, parent.width,
+            font.pixelSize: root.remembrance.fittedArabicSize(root.remembrance.arabic, root.remembrance.arabicFamily, lines.width,
                 Math.max(0, root.height - 2 * root.margin - transliteration.height
-                            - (meaning.visible ? meaning.height + parent.spacing : 0)
-                            - (source.visible ? source.height + parent.spacing : 0) - parent.spacing))
+                            - (meaning.visible ? meaning.height + lines.spacing : 0)
+                            - (source.visible ? source.height + lines.spacing : 0) - lines.spacing))
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
