@@ -1,5 +1,6 @@
 #include "CorvaneCore/State/Features/LinkEditorState.h"
 #include "CorvaneDashboardUI/Editors/LinkEditorFigures.h"
+#include "CorvaneDashboardUI/Editors/ModuleEditorDrafts.h"
 #include "CorvaneModels/Qml/QmlValue.h"
 
 #include <QtQml/QQmlComponent>
@@ -91,12 +92,10 @@ private slots:
     {
         LinkFixture fixture;
         QQmlEngine engine;
-        QQmlComponent draftsComponent(&engine, QUrl(linkEditorFolder + u"ModuleEditorDrafts.qml"_s));
-        std::unique_ptr<QObject> drafts(draftsComponent.create());
-        QVERIFY2(drafts, qPrintable(draftsComponent.errorString()));
+        ModuleEditorDrafts drafts;
         QQmlComponent component(&engine, QUrl(linkEditorFolder + u"ShortcutsEditorSection.qml"_s));
         std::unique_ptr<QObject> made(component.createWithInitialProperties(
-            {{u"linkEditor"_s, QVariant::fromValue(&fixture.state)}, {u"drafts"_s, QVariant::fromValue(drafts.get())}}));
+            {{u"linkEditor"_s, QVariant::fromValue(&fixture.state)}, {u"drafts"_s, QVariant::fromValue(&drafts)}}));
         QVERIFY2(made, qPrintable(component.errorString()));
         auto *section = qobject_cast<QQuickItem *>(made.get());
 

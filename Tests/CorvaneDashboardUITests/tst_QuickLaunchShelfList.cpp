@@ -1,4 +1,5 @@
 #include "CorvaneCore/State/Features/QuickLaunchEditorState.h"
+#include "CorvaneDashboardUI/Editors/ModuleEditorDrafts.h"
 #include "CorvaneSharedUI/Colors/Appearance.h"
 
 #include <QtCore/QDir>
@@ -155,12 +156,10 @@ private slots:
         QSignalSpy asked(&state, &QuickLaunchEditorState::chooseQuickLaunchApplicationRequested);
 
         QQmlEngine engine;
-        QQmlComponent draftsComponent(&engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/ModuleEditorDrafts.qml"_s));
-        std::unique_ptr<QObject> drafts(draftsComponent.create());
-        QVERIFY2(drafts, qPrintable(draftsComponent.errorString()));
+        ModuleEditorDrafts drafts;
         QQmlComponent component(&engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/QuickLaunchEditorSection.qml"_s));
         std::unique_ptr<QObject> made(component.createWithInitialProperties(
-            {{u"quickLaunchEditor"_s, QVariant::fromValue(&state)}, {u"drafts"_s, QVariant::fromValue(drafts.get())}}));
+            {{u"quickLaunchEditor"_s, QVariant::fromValue(&state)}, {u"drafts"_s, QVariant::fromValue(&drafts)}}));
         QVERIFY2(made, qPrintable(component.errorString()));
         const QList<QQuickItem *> buttons = itemsNamed(qobject_cast<QQuickItem *>(made.get()), u"addApplication"_s);
         QCOMPARE(buttons.size(), 1);
