@@ -55,11 +55,6 @@ MediaSnapshot track(const QString &title, bool playing)
     return snapshot;
 }
 
-ClipboardClip clip(const QString &text)
-{
-    return ClipboardClip::adding(text, {}, 20, QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC)).first();
-}
-
 } // namespace
 
 class tst_AppModel : public QObject
@@ -308,14 +303,12 @@ void tst_AppModel::writesNotifyOnlyOnChange()
 void tst_AppModel::inPlaceEditOfModelPropertyAlwaysNotifies()
 {
     ModelFixture fixture;
-    fixture.model->setClipboardClips({clip(u"first"_s)});
-    QSignalSpy spy(fixture.model.get(), &AppModel::clipboardClipsChanged);
+    fixture.model->setPickedColors({u"#112233"_s});
+    QSignalSpy spy(fixture.model.get(), &AppModel::pickedColorsChanged);
 
-    fixture.model->editClipboardClips([](QList<ClipboardClip> &clips) {
-        clips.removeIf([](const ClipboardClip &c) { return c.text == u"not there"_s; });
-    });
+    fixture.model->editPickedColors([](QList<QString> &colors) { colors.removeAll(u"#000000"_s); });
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(fixture.model->clipboardClips().size(), 1);
+    QCOMPARE(fixture.model->pickedColors().size(), 1);
 }
 
 void tst_AppModel::inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange()

@@ -47,11 +47,12 @@ struct ClipboardFixture {
     [[nodiscard]] AppModel &model() const { return *test->model; }
     [[nodiscard]] QString file() const { return folder.filePath(u"clipboard-history.json"_s); }
 
+    [[nodiscard]] QList<ClipboardClip> clips() const { return model().clipboard()->state()->clipboardClips(); }
     /// What the history shows, newest first.
     [[nodiscard]] QStringList texts() const
     {
         QStringList shown;
-        for (const ClipboardClip &clip : model().clipboardClips())
+        for (const ClipboardClip &clip : clips())
             shown.append(clip.text);
         return shown;
     }
@@ -76,67 +77,24 @@ struct ClipboardFixture {
     }
 };
 
-QList<ClipboardCopy> distinctCopies(int count)
-{
-    QList<ClipboardCopy> copies;
-    for (int i = 1; i <= count; ++i)
-        copies.append({u"copy %1"_s.arg(i)});
-    return copies;
-}
-
 } // namespace
 
-/// The clipboard history as copies in other programs fill it, and the picked colours.
+/// The clipboard history as the running model fills it from copies in other programs, through
+/// its clipboard poll, and the picked colours.
 class tst_ClipboardHistory : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void copiesFillTheHistory_data()
+    void aCopyElsewhereReachesTheHistoryAndItsFile()
     {
-        QTest::addColumn<QList<ClipboardCopy>>("copies");
-        QTest::addColumn<QStringList>("history");
-        const QString long5000(5000, u'x');
-        const QString cut4000(4000, u'x');
-        QTest::newRow("a 5000-character copy keeps its first 4000")
-            << QList<ClipboardCopy>{{long5000}} << QStringList{cut4000};
-        QTest::newRow("the same long copy again replaces its clip")
-            << QList<ClipboardCopy>{{long5000}, {u"other"_s}, {long5000}} << QStringList{cut4000, u"other"_s};
-        QTest::newRow("a copy made again moves to the top")
-            << QList<ClipboardCopy>{{u"one"_s}, {u"two"_s}, {u"one"_s}} << QStringList{u"one"_s, u"two"_s};
-        QStringList newest20;
-        for (int i = 21; i >= 2; --i)
-            newest20.append(u"copy %1"_s.arg(i));
-        QTest::newRow("the 21st copy pushes out the oldest") << distinctCopies(21) << newest20;
-        QTest::newRow("a password manager's copy is skipped")
-            << QList<ClipboardCopy>{{u"kept"_s}, {u"hunter2"_s, true}} << QStringList{u"kept"_s};
-        QTest::newRow("white space only is skipped")
-            << QList<ClipboardCopy>{{u"kept"_s}, {u" \n\t "_s}} << QStringList{u"kept"_s};
-    }
-
-    void copiesFillTheHistory()
-    {
-        QFETCH(QList<ClipboardCopy>, copies);
-        QFETCH(QStringList, history);
         ClipboardFixture f;
-        for (const ClipboardCopy &copy : std::as_const(copies))
-            f.copy(copy);
-        QCOMPARE(f.texts(), history);
+        f.copy({u"one"_s});
+        f.copy({u"hunter2"_s, true});
+        f.copy({u"two"_s});
+        QCOMPARE(f.texts(), (QStringList{u"two"_s, u"one"_s}));
         // The file follows, off the GUI thread.
-        QTRY_COMPARE(f.storedTexts(), history);
-        QCOMPARE(QFile(f.file()).permissions() & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
-    }
-
-    void aRepeatedCopyGetsANewIdentity()
-    {
-        ClipboardFixture f;
-        f.copy({u"again"_s});
-        const ClipboardClip first = f.model().clipboardClips().constFirst();
-        f.test->factory->manualClock.advance(5);
-        f.copy({u"again"_s});
-        QCOMPARE(f.model().clipboardClips().size(), 1);
-        QVERIFY(f.model().clipboardClips().constFirst().id != first.id);
-        QCOMPARE(f.model().clipboardClips().constFirst().copiedAt, first.copiedAt.addSecs(5));
+        QTRY_COMPARE(f.storedTexts(), f.texts());
     }
 
     void copyingAClipBackBringsItToTheTop()
@@ -144,41 +102,10 @@ private Q_SLOTS:
         ClipboardFixture f;
         f.copy({u"older"_s});
         f.copy({u"newer"_s});
-        const ClipboardClip older = f.model().clipboardClips().constLast();
-        f.model().copyClip(older);
+        const ClipboardClip older = f.clips().constLast();
+        f.model().clipboard()->copyClip(older);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"older"_s);
         QTRY_COMPARE(f.texts(), (QStringList{u"older"_s, u"newer"_s}));
-    }
-
-    void deleteAndClearReachTheFile()
-    {
-        ClipboardFixture f;
-        f.copy({u"a"_s});
-        f.copy({u"b"_s});
-        f.model().deleteClip(f.model().clipboardClips().constFirst());
-        QCOMPARE(f.texts(), QStringList{u"a"_s});
-        QTRY_COMPARE(f.storedTexts(), QStringList{u"a"_s});
-        f.model().clearClipboardHistory();
-        QVERIFY(f.texts().isEmpty());
-        QTRY_VERIFY(!QFile::exists(f.file()));
-    }
-
-    void deletingBeforeTheHistoryIsReadKeepsTheRest()
-    {
-        // The history module is off at launch, so nothing reads the stored history until the
-        // card asks to delete a row.
-        QTemporaryDir folder;
-        const QString file = folder.filePath(u"clipboard-history.json"_s);
-        ClipboardClip keep;
-        keep.text = u"keep"_s;
-        ClipboardClip drop;
-        drop.text = u"drop"_s;
-        ClipboardHistoryStore::save({drop, keep}, file);
-        ModelUnderTest test([&](FakeAppModelFactory &factory) { factory.clipboardHistoryFile = file; });
-        test.settleAndForget();
-        test.model->deleteClip(drop);
-        QCOMPARE(test.model->clipboardClips(), QList<ClipboardClip>{keep});
-        QTRY_COMPARE(ClipboardHistoryStore::load(file), QList<ClipboardClip>{keep});
     }
 
     void hex_data()

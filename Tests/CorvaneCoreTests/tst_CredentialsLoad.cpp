@@ -201,8 +201,9 @@ void tst_CredentialsLoad::clipboardHistory()
     // The file is read on a worker thread; the wait runs this thread's event loop meanwhile.
     QCoro::waitFor(test.model->awaitSecrets());
 
-    QCOMPARE(test.model->clipboardHistoryLoaded(), moduleEnabled);
-    QVERIFY(test.model->clipboardClips() == (moduleEnabled ? savedClips() : QList<ClipboardClip>()));
+    QCOMPARE(test.model->clipboard()->historyLoaded(), moduleEnabled);
+    QVERIFY(test.model->clipboard()->state()->clipboardClips()
+            == (moduleEnabled ? savedClips() : QList<ClipboardClip>()));
 }
 
 void tst_CredentialsLoad::aHistoryLoadedMeanwhileIsKept()
@@ -214,15 +215,16 @@ void tst_CredentialsLoad::aHistoryLoadedMeanwhileIsKept()
         factory.clipboardHistoryFile = path;
         enableModules(factory.defaults(), {u"clipboardHistory"_s});
     });
-    // The recorder loaded the history itself before the load ended.
+    // The card read the history itself before the load ended, and a copy was recorded since.
+    ClipboardFeature &clipboard = *test.model->clipboard();
+    clipboard.loadClipboardHistoryIfNeeded();
     const QList<ClipboardClip> recorded =
-        ClipboardClip::adding(u"newer"_s, {}, 20, QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC));
-    test.model->setClipboardClips(recorded);
-    test.model->setClipboardHistoryLoaded(true);
+        ClipboardClip::adding(u"newer"_s, savedClips(), 20, QDateTime(QDate(2026, 3, 1), QTime(9, 0), Qt::UTC));
+    clipboard.state()->setClipboardClips(recorded);
 
     QCoro::waitFor(test.model->awaitSecrets());
 
-    QVERIFY(test.model->clipboardClips() == recorded);
+    QVERIFY(clipboard.state()->clipboardClips() == recorded);
 }
 
 void tst_CredentialsLoad::connectedFlagsNotifyEvenWhenUnchanged()

@@ -73,7 +73,7 @@ private slots:
         row(u"firebaseDistribution"_s, u"StoreSummaryEditorSection"_s, u"stores"_s, u"firebaseDistribution"_s, true);
         row(u"computerAgent"_s, u"ComputerAgentEditorSection"_s, u"agent"_s, u""_s, true);
         row(u"agentStatus"_s, u"AgentStatusEditorSection"_s, u"aiUsage"_s, u""_s, true);
-        row(u"clipboardHistory"_s, u"ClipboardHistoryEditorSection"_s, u"utilityEditor"_s, u""_s, true);
+        row(u"clipboardHistory"_s, u"ClipboardHistoryEditorSection"_s, u"clipboard"_s, u""_s, true);
         row(u"keepAwake"_s, u"KeepAwakeEditorSection"_s, u"keepAwake"_s, u""_s, true);
         row(u"colorPicker"_s, u"ColorPickerEditorSection"_s, u"utilityEditor"_s, u""_s, true);
         row(u"bigCalendar"_s, u"BigCalendarEditorSection"_s, u"calendar"_s, u""_s, true);

@@ -159,6 +159,30 @@ Rectangle {
     }
 
     Component {
+        id: clipboardSectionComponent
+        Rectangle {
+            id: clipboardCell
+            required property ClipboardFeatureFixture fixture
+            readonly property Item section: clipboardSection
+
+            width: 500
+            height: clipboardSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: clipboardDrafts
+            }
+            ClipboardHistoryEditorSection {
+                id: clipboardSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                clipboard: clipboardCell.fixture.feature
+                drafts: clipboardDrafts
+            }
+        }
+    }
+
+    Component {
         id: aiUsageSectionComponent
         Rectangle {
             id: aiUsageCell
@@ -315,16 +339,16 @@ Rectangle {
         readonly property var actions: ({
             toolBandEditor: ["toggleAudioRecording", "refreshAudioRecordings", "openAirDropPicker", "typeRSSFeed",
                              "refreshRSS", "openPrivacySettings"],
-            utilityEditor: ["loadClipboardHistoryIfNeeded", "clearClipboardHistory", "pickColor", "loadPickedColorsIfNeeded", "clearPickedColors", "openPrivacySettings"],
+            utilityEditor: ["pickColor", "loadPickedColorsIfNeeded", "clearPickedColors", "openPrivacySettings"],
             moduleEditor: []
         })
 
         // The values that set features' states rather than the free-standing states.
         readonly property var featureValues: ["calendar", "quran", "analytics", "delivery", "aiUsage", "speedTest",
-                                              "keepAwake", "ocr", "imageConverter"]
+                                              "keepAwake", "clipboard", "ocr", "imageConverter"]
 
         // `values` set the states by name; `calendar`, `quran`, `analytics`, `delivery`, `aiUsage`,
-        // `speedTest`, `keepAwake`, `ocr` and `imageConverter` set those features' states.
+        // `speedTest`, `keepAwake`, `clipboard`, `ocr` and `imageConverter` set those features' states.
         function makeSheet(module, values) {
             root.requests = []
             const features = featuresComponent.createObject(root)
@@ -344,6 +368,9 @@ Rectangle {
             if (module === "keepAwake")
                 return makeFeatureSection(keepAwakeSectionComponent, KeepAwakeFixtures.make(values.keepAwake ?? {}),
                                           ["startKeepAwake", "stopKeepAwake"])
+            if (module === "clipboardHistory")
+                return makeFeatureSection(clipboardSectionComponent, ClipboardFixtures.make(values.clipboard ?? {}),
+                                          ["loadClipboardHistoryIfNeeded", "clearClipboardHistory"])
             if (module === "ocr" || module === "imageConverter")
                 return makeImageToolSection(module, values[module] ?? {})
             for (const state in values) {

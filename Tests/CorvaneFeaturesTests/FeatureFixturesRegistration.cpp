@@ -11,6 +11,7 @@
 #include "AnalyticsFeatureFixture.h"
 #include "BooksFeatureFixture.h"
 #include "CalendarFeatureFixture.h"
+#include "ClipboardFeatureFixture.h"
 #include "ClickUpFeatureFixture.h"
 #include "CloudflareFeatureFixture.h"
 #include "DeliveryFeatureFixture.h"
@@ -59,6 +60,7 @@ void registerFeatureFixtures()
     registerFixture<AgentFeatureFixtures, AgentFeatureFixture>("AgentFixtures", "AgentFeatureFixture");
     registerFixture<AnalyticsFeatureFixtures, AnalyticsFeatureFixture>("AnalyticsFixtures", "AnalyticsFeatureFixture");
     registerFixture<ClickUpFeatureFixtures, ClickUpFeatureFixture>("ClickUpFixtures", "ClickUpFeatureFixture");
+    registerFixture<ClipboardFeatureFixtures, ClipboardFeatureFixture>("ClipboardFixtures", "ClipboardFeatureFixture");
     registerFixture<CloudflareFeatureFixtures, CloudflareFeatureFixture>("CloudflareFixtures", "CloudflareFeatureFixture");
     registerFixture<DeliveryFeatureFixtures, DeliveryFeatureFixture>("DeliveryFixtures", "DeliveryFeatureFixture");
     registerFixture<KeepAwakeFeatureFixtures, KeepAwakeFeatureFixture>("KeepAwakeFixtures", "KeepAwakeFeatureFixture");

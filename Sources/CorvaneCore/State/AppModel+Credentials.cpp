@@ -5,7 +5,6 @@
 #include "AppModelFactory.h"
 #include "CorvanePlatform/Concurrency/NextTurn.h"
 
-#include "CorvaneServices/Clipboard/ClipboardHistoryStore.h"
 #include "CorvaneServices/Secrets/CloudflareKeychain.h"
 #include "CorvaneServices/Secrets/DeliveryTokenStore.h"
 #include "CorvaneServices/Secrets/GAKeychain.h"
@@ -14,8 +13,6 @@
 #include "CorvaneServices/Secrets/PolarKeychain.h"
 #include "CorvaneServices/Secrets/TuyaKeychain.h"
 
-#include <QCoro/QCoroFuture>
-#include <QtCore/QFuture>
 
 #include <memory>
 
@@ -37,14 +34,6 @@ QCoro::Task<void> readAllCredentials(StoresFeature *stores, SecretBackend *backe
     co_await CloudflareKeychain::read(*backend, *cache);
     co_await TuyaKeychain::read(*backend, *cache);
     co_await MetaAdsKeychain::read(*backend, *cache);
-}
-
-/// The saved clipboard history, read in a job of `worker`.
-QCoro::Task<QList<ClipboardClip>> loadClipboardHistory(BackgroundJobs &worker, QString path)
-{
-    QFuture<QList<ClipboardClip>> loaded = worker.run([path] { return ClipboardHistoryStore::load(path); });
-    const QList<ClipboardClip> clips = co_await loaded;
-    co_return clips;
 }
 
 /// What the cache holds under `key`: the text, or none when it is absent or was never read
@@ -81,9 +70,7 @@ void AppModel::loadSecretsInBackground()
             co_return;
         std::optional<QList<ClipboardClip>> clips;
         if (loadClips) {
-            const QString path = m_factory->clipboardHistoryPath();
-            // In the history writer's line, so a write made meanwhile lands after the read.
-            QList<ClipboardClip> loaded = co_await loadClipboardHistory(m_clipboardWriter, path);
+            QList<ClipboardClip> loaded = co_await m_clipboard->readStoredHistory();
             if (!alive || token.isCancelled())
                 co_return;
             clips = std::move(loaded);
@@ -112,11 +99,8 @@ void AppModel::applyLoadedSecrets(const std::optional<QList<ClipboardClip>> &cli
     m_revenue->applyStoredTokens(isCached(factory, PolarKeychain::service, PolarKeychain::identifier),
                                  isCached(factory, MetaAdsKeychain::service, MetaAdsKeychain::identifier));
 
-    // A history the recorder loaded meanwhile is newer than this one.
-    if (clips && !m_clipboardHistoryLoaded) {
-        setClipboardClips(*clips);
-        m_clipboardHistoryLoaded = true;
-    }
+    if (clips)
+        m_clipboard->applyStoredHistory(*clips);
 
     refreshAll();
     m_delivery->refreshDelivery();

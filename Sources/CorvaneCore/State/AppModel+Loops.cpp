@@ -483,7 +483,7 @@ void AppModel::pollClipboard()
     if (changes == m_lastPasteboardChange)
         return;
     m_lastPasteboardChange = changes;
-    recordClipboardChange();
+    m_clipboard->recordClipboardChange();
     if (!enabledModules().contains(ModuleID::shortcuts))
         return;
     std::optional<QUrl> suggestion = LinkShortcut::parse(clipboard.text());

@@ -317,6 +317,13 @@ void AppModel::createFeatures()
     m_keepAwake = new KeepAwakeFeature(featureContext(), *m_keepAwakeService, this);
     connect(m_keepAwake, &KeepAwakeFeature::workspaceMessageRequested, this,
             [this](const QString &message) { setWorkspaceMessage(message); });
+    m_clipboard = new ClipboardFeature(featureContext(), ClipboardServices{
+        .clipboard = m_factory->clipboardCounter(),
+        .historyPath = m_factory->clipboardHistoryPath(),
+        .recording = [this] { return enabledModules().contains(ModuleID::clipboardHistory); },
+        .secretsLoaded = [this] { return m_secretsLoaded; },
+    }, this);
+    connect(m_clipboard, &ClipboardFeature::webPageRequested, this, &AppModel::openWebPage);
     // The store clients and the operations service are made on their first use.
     m_stores = new StoresFeature(featureContext(), StoresServices{
         .clients = [this]() -> const StoreClients & { return m_factory->storeClients(); },

@@ -21,7 +21,6 @@
 #include "CorvaneModels/Media/PlayerCommand.h"
 #include "CorvaneModels/System/BatterySnapshot.h"
 #include "CorvaneModels/System/SystemEvent.h"
-#include "CorvanePlatform/Concurrency/BackgroundJobs.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvanePlatform/Concurrency/SleepClock.h"
@@ -166,6 +165,7 @@ public:
     [[nodiscard]] OCRFeature *ocr() const { return m_ocr; }
     [[nodiscard]] ImageConverterFeature *imageConverter() const { return m_imageConverter; }
     [[nodiscard]] M3UFeature *m3u() const { return m_m3u; }
+    [[nodiscard]] ClipboardFeature *clipboard() const { return m_clipboard; }
     [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -217,7 +217,6 @@ private:
 
     // Bookkeeping shared by the operations; views are never told of its changes.
     bool m_secretsLoaded = false;            ///< the credentials load has been applied
-    bool m_clipboardHistoryLoaded = false;
     bool m_hasObservedMedia = false;         ///< a media refresh has completed once
     qint64 m_mediaCommandGeneration = 0;
     qint64 m_pendingMediaCommands = 0;       ///< player commands sent and not settled
@@ -243,8 +242,6 @@ public:
     /// The loaded credentials are applied; refreshes needing them go ahead.
     [[nodiscard]] bool secretsReady() const { return m_secretsReady.isSet(); }
     [[nodiscard]] bool secretsLoaded() const { return m_secretsLoaded; }
-    [[nodiscard]] bool clipboardHistoryLoaded() const { return m_clipboardHistoryLoaded; }
-    void setClipboardHistoryLoaded(bool loaded) { m_clipboardHistoryLoaded = loaded; }
     [[nodiscard]] bool hasObservedMedia() const { return m_hasObservedMedia; }
     void setHasObservedMedia(bool observed) { m_hasObservedMedia = observed; }
     [[nodiscard]] qint64 mediaCommandGeneration() const { return m_mediaCommandGeneration; }
@@ -449,7 +446,6 @@ public:
     Q_INVOKABLE void refreshLinkPreviews(bool force = false);
 
     // Tools, devices and lock screen (AppModel+Tools.cpp).
-    void recordClipboardChange();
     void sampleSystem();
     [[nodiscard]] LockScreenSections::Preferences loadLockScreenPreferences() const;
     void persistLockScreenPreferences();
@@ -484,20 +480,12 @@ public:
     /// Makes the output `id` the default, then reads the outputs again.
     Q_INVOKABLE void chooseAudioOutput(double id);
 
-    // System tools: clipboard history and colour picker (AppModel+Clipboard.cpp), system
-    // samples and quick toggles (AppModel+SystemSamples.cpp), voice memos and AirDrop
-    // staging (AppModel+Recordings.cpp). recordClipboardChange() and
-    // sampleSystem() are declared with the tools above; refreshAudioRecordings() with media.
-    static constexpr qsizetype clipboardHistoryLimit = 20;
+    // System tools: the colour picker (AppModel+ColorPicker.cpp), system samples and quick
+    // toggles (AppModel+SystemSamples.cpp), voice memos and AirDrop staging
+    // (AppModel+Recordings.cpp). sampleSystem() is declared with the tools above;
+    // refreshAudioRecordings() with media.
     static constexpr qsizetype pickedColorLimit = 8;
     static constexpr qsizetype systemSampleLimit = 40;
-    /// Reads the saved history once per run.
-    Q_INVOKABLE void loadClipboardHistoryIfNeeded();
-    /// Puts the clip's text on the clipboard; the next poll moves it to the top.
-    Q_INVOKABLE void copyClip(const ClipboardClip &clip);
-    /// Removes every clip with the clip's id and saves the list.
-    Q_INVOKABLE void deleteClip(const ClipboardClip &clip);
-    Q_INVOKABLE void clearClipboardHistory();
     /// Asks the desktop's colour picker for a colour; a pick is kept, copied and told through
     /// colorPicked(). Says in workspaceMessage when the desktop has no picker.
     Q_INVOKABLE void pickColor();
@@ -542,7 +530,8 @@ public:
     // Credentials (AppModel+Credentials.cpp).
     /// Returns once the loaded credentials are applied (at once after that).
     QCoro::Task<void> awaitSecrets();
-    /// Takes what the credentials load found; only the load calls it.
+    /// Takes what the credentials load found, with the clipboard history it read; only the
+    /// load calls it.
     void applyLoadedSecrets(const std::optional<QList<ClipboardClip>> &clips);
 
     // Module catalogue (AppModel+Catalogue.cpp). A module listed twice in the order counts
@@ -1068,6 +1057,7 @@ private:
     LyricsFeature *m_lyrics = nullptr;
     SpeedTestFeature *m_speedTest = nullptr;
     KeepAwakeFeature *m_keepAwake = nullptr;
+    ClipboardFeature *m_clipboard = nullptr;
     StoresFeature *m_stores = nullptr;
     TranscriptFeature *m_transcript = nullptr;
     DictionaryFeature *m_dictionary = nullptr;
@@ -1135,9 +1125,6 @@ private:
 
 
     // System tools.
-    /// Saves or deletes the history file; one job at a time, so the writes land in the order made.
-    void writeClipboardHistory(std::optional<QList<ClipboardClip>> clips);
-    BackgroundJobs m_clipboardWriter; ///< also reads the saved history, so a write made meanwhile lands after the read
     bool m_recordingStarting = false;   ///< a recording is being started
     QMetaObject::Connection m_readinessActivation; ///< re-checks on activation; made by checkReadiness()
     LivenessGuard m_liveness; ///< last: ends first

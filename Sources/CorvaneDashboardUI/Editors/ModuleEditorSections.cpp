@@ -68,7 +68,7 @@ constexpr EditorRows makeEditorRows()
         {firebaseDistribution, "StoreSummaryEditorSection", "stores", "firebaseDistribution"},
         {computerAgent, "ComputerAgentEditorSection", "agent"},
         {agentStatus, "AgentStatusEditorSection", "aiUsage"},
-        {clipboardHistory, "ClipboardHistoryEditorSection", "utilityEditor"},
+        {clipboardHistory, "ClipboardHistoryEditorSection", "clipboard"},
         {keepAwake, "KeepAwakeEditorSection", "keepAwake"},
         {colorPicker, "ColorPickerEditorSection", "utilityEditor"},
         {bigCalendar, "BigCalendarEditorSection", "calendar"},

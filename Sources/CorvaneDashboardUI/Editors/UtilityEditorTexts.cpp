@@ -111,11 +111,6 @@ std::optional<double> UtilityEditorTexts::quranPosition(const QList<QuranPageAya
     return QuranReading::position(*found->globalNumber);
 }
 
-int UtilityEditorTexts::clipCount(UtilityEditorState *state)
-{
-    return state ? static_cast<int>(state->clipboardClips().size()) : 0;
-}
-
 int UtilityEditorTexts::bigCalendarEventCount(CalendarFeatureState *state)
 {
     return state ? static_cast<int>(state->bigCalendarEvents().size()) : 0;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/UtilityEditorState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/Quran/QuranState.h"
 
@@ -47,8 +46,7 @@ public:
     /// before it has loaded.
     [[nodiscard]] static std::optional<double> quranPosition(const QList<QuranPageAyah> &page, qint64 ayah);
 
-    /// How many clips the history holds, and how many events the big calendar shows.
-    Q_INVOKABLE [[nodiscard]] static int clipCount(UtilityEditorState *state);
+    /// How many events the big calendar shows.
     Q_INVOKABLE [[nodiscard]] static int bigCalendarEventCount(CalendarFeatureState *state);
     /// Whether the reader was refused the calendars.
     Q_INVOKABLE [[nodiscard]] static bool calendarDenied(CalendarFeatureState *state);

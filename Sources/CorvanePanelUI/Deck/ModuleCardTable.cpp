@@ -62,7 +62,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::firebaseDistribution, tap, "FirebaseDistributionCard", "", A::openDashboard, S::integrations, "stores"},
     {M::computerAgent, face, "", "", A::openDashboard, S::extensions},
     {M::agentStatus, face, "", "", A::openDashboard, S::extensions},
-    {M::clipboardHistory, chrome, "ClipboardCard", "", A::none, {}, "clipboardCard"},
+    {M::clipboardHistory, chrome, "ClipboardCard", "", A::none, {}, "clipboard"},
     {M::keepAwake, chrome, "KeepAwakeCard", "", A::none, {}, "keepAwake"},
     {M::colorPicker, chrome, "ColorPickerCard", "", A::none, {}, "systemCard"},
     {M::bigCalendar, face, "", "", A::openDashboard, S::extensions},

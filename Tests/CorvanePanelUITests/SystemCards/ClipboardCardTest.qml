@@ -2,38 +2,33 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The clipboard history card over states made here: the empty and filled history, the filter,
-// the copied and arrival marks, the row actions and the clear confirmation, as requests to
-// the model.
+// The clipboard history card over features made by their fixtures: the empty and filled
+// history, the filter, the copied and arrival marks, the row actions and the clear
+// confirmation, as operations of the feature.
 Item {
     id: root
 
     width: 400
     height: 300
 
-    // The card's actions, as "name" or "name:text", in the order it asked for them.
+    // The feature's operations the card called, as "name" or "openWebPage:text", in order.
     property var calls: []
 
-    function makeState(clips) {
-        const state = stateComponent.createObject(root)
-        if (clips)
-            state.clipboardClips = clips
-        return state
+    function makeFixture(clips) {
+        const fixture = ClipboardFixtures.make(clips ? { clipboardClips: clips } : {})
+        fixture.called.connect(text => root.calls.push(text))
+        return fixture
     }
-
     Component {
-        id: stateComponent
-        ClipboardCardState {
-            onLoadClipboardHistoryIfNeededRequested: root.calls.push("loadClipboardHistoryIfNeeded")
-            onCopyClipRequested: clip => root.calls.push("copyClip:" + clip.text)
-            onDeleteClipRequested: clip => root.calls.push("deleteClip:" + clip.text)
-            onClearClipboardHistoryRequested: root.calls.push("clearClipboardHistory")
-            onOpenWebPageRequested: text => root.calls.push("openWebPage:" + text)
+        id: cardComponent
+        ClipboardCard {
+            accent: "#5e5ce6"
+            // The fixture of the card's feature, kept beside it for the test to set its state.
+            property ClipboardFeatureFixture fixture
         }
     }
-    Component { id: cardComponent; ClipboardCard { accent: "#5e5ce6" } }
 
     Component {
         id: chromeComponent
@@ -63,9 +58,10 @@ Item {
                                       "second\nline"]
 
         function makeCard(clips, width, height) {
-            const state = root.makeState(clips)
+            const fixture = root.makeFixture(clips)
             const card = createTemporaryObject(cardComponent, root,
-                                               { clipboardCard: state, width: width || 220, height: height || 150 })
+                                               { clipboard: fixture.feature, width: width || 220, height: height || 150 })
+            card.fixture = fixture
             verify(card)
             waitForRendering(card)
             root.calls = []
@@ -88,9 +84,9 @@ Item {
         }
 
         function test_emptyHistory() {
-            const state = root.makeState()
+            const fixture = root.makeFixture()
             root.calls = []
-            const card = createTemporaryObject(cardComponent, root, { clipboardCard: state, width: 220, height: 150 })
+            const card = createTemporaryObject(cardComponent, root, { clipboard: fixture.feature, width: 220, height: 150 })
             verify(findChild(card, "clipboardEmpty").visible)
             compare(findChild(card, "clipboardEmpty").help, "Password-manager copies are never saved.")
             verify(!findChild(card, "clipboardCount").visible)
@@ -115,7 +111,7 @@ Item {
             const badge = findChild(card, "clipboardCount").children[0]
             compare(badge.text, "4")
             const twelve = Array.from({ length: 12 }, (_, i) => "clip " + i)
-            card.clipboardCard.clipboardClips = systemFixtures.clips(twelve)
+            card.fixture.assign("clipboardClips", systemFixtures.clips(twelve))
             // On the state spring from the number shown: the badge passes the numbers between.
             verify(motion.running)
             tryVerify(() => Number(badge.text) > 4 && Number(badge.text) < 12, 1000, badge.text)
@@ -127,7 +123,7 @@ Item {
             compare(badge.text, "12")
             // A hidden card shows the new count at once.
             card.visible = false
-            card.clipboardCard.clipboardClips = systemFixtures.clips(texts)
+            card.fixture.assign("clipboardClips", systemFixtures.clips(texts))
             verify(!motion.running)
             compare(badge.text, "4")
         }
@@ -182,7 +178,8 @@ Item {
             mouseClick(b)
             compare(card.copiedID, b.modelData.id)
             compare(findChild(a, "clipText").text, "hello world")
-            compare(root.calls, ["copyClip:hello world", "copyClip:second\nline"])
+            compare(root.calls, ["copyClip", "copyClip"])
+            compare(card.fixture.clipboardText(), "second\nline")
             tryCompare(card, "copiedID", "", 3000)
             // The same clip twice: the look ends with the first copy's reset.
             mouseClick(a)
@@ -198,9 +195,6 @@ Item {
             mouseMove(link, 10, link.height / 2)
             compare(card.hoveredID, link.modelData.id)
             verify(findChild(link, "clipOpen").visible)
-            mouseClick(findChild(link, "clipOpen"))
-            mouseClick(findChild(link, "clipRemove"))
-            compare(root.calls, ["openWebPage:https://example.org/a?b=http://c", "deleteClip:" + texts[1]])
             // A non-web address is no link.
             const ftp = row(card, 2)
             mouseMove(ftp, 10, ftp.height / 2)
@@ -208,22 +202,30 @@ Item {
             verify(!findChild(ftp, "clipOpen").visible)
             verify(findChild(ftp, "clipRemove").visible)
             verify(!findChild(link, "clipRemove").visible)
+            // The link's actions open it and remove its clip.
+            mouseMove(link, 10, link.height / 2)
+            mouseClick(findChild(link, "clipOpen"))
+            mouseClick(findChild(link, "clipRemove"))
+            // (A delete reads the stored history first, once per run: here a read already made.)
+            compare(root.calls.filter(call => call !== "loadClipboardHistoryIfNeeded"),
+                    ["openWebPage:https://example.org/a?b=http://c", "deleteClip"])
+            compare(card.clips.map(clip => clip.text), [texts[0], texts[2], texts[3]])
         }
 
         function test_arrivalMark() {
             const card = makeCard(systemFixtures.clips(texts))
-            const state = card.clipboardCard
+            const state = card.clipboard.state
             // Removing the first clip makes the next one an arrival.
             const next = card.clips[1].id
-            state.clipboardClips = systemFixtures.droppingFirst(state.clipboardClips)
+            card.fixture.assign("clipboardClips", systemFixtures.droppingFirst(state.clipboardClips))
             compare(card.freshID, next)
             // A new copy moves the mark at once; the older reset leaves it.
-            state.clipboardClips = systemFixtures.adding(state.clipboardClips, "newest")
+            card.fixture.assign("clipboardClips", systemFixtures.adding(state.clipboardClips, "newest"))
             const newest = card.clips[0].id
             compare(card.freshID, newest)
             tryCompare(card, "freshID", "", 3000)
             // Clearing outlines nothing.
-            state.clipboardClips = systemFixtures.clips([])
+            card.fixture.assign("clipboardClips", systemFixtures.clips([]))
             compare(card.freshID, "")
             verify(findChild(card, "clipboardEmpty").visible)
         }
@@ -265,10 +267,10 @@ Item {
             ]
         }
         function test_screenshots(data) {
-            const state = root.makeState(systemFixtures.clips(data.clips))
+            const fixture = root.makeFixture(systemFixtures.clips(data.clips))
             const frame = createTemporaryObject(chromeComponent, root, { width: data.width, height: data.height })
             const body = findChild(frame, "chromeBody")
-            const card = cardComponent.createObject(body, { clipboardCard: state })
+            const card = cardComponent.createObject(body, { clipboard: fixture.feature })
             card.anchors.fill = body
             waitForRendering(frame)
             const image = grabImage(frame)

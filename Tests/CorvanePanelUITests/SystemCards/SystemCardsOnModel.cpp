@@ -86,14 +86,14 @@ private Q_SLOTS:
         first.text = u"first"_s;
         ClipboardClip second;
         second.text = u"https://example.org"_s;
-        model.setClipboardClips({first, second});
+        model.clipboard()->state()->setClipboardClips({first, second});
         QCOMPARE(card->property("count").toInt(), 2);
         QCOMPARE(card->property("clips").toList().size(), 2);
-        // The clear confirmation's action reaches the model.
+        // The clear confirmation's action reaches the feature.
         auto *clear = card->findChild<QObject *>(u"clipboardConfirmClear"_s);
         QVERIFY(clear);
         QVERIFY(QMetaObject::invokeMethod(clear, "clicked"));
-        QTRY_VERIFY(model.clipboardClips().isEmpty());
+        QTRY_VERIFY(model.clipboard()->state()->clipboardClips().isEmpty());
         QCOMPARE(card->property("count").toInt(), 0);
         QVERIFY(card->findChild<QQuickItem *>(u"clipboardEmpty"_s)->isVisible());
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanePanelUI/Cards/System/ClipboardCardLogic.h"
+#include "CorvanePanelUI/Cards/Clipboard/ClipboardCardLogic.h"
 #include "CorvaneModels/Information/WeatherSnapshot.h"
 #include "CorvaneServices/Desktop/QuickToggleState.h"
 #include "CorvaneServices/Monitor/SystemSample.h"

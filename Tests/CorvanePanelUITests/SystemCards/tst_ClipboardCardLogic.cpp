@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Cards/System/ClipboardCardLogic.h"
+#include "CorvanePanelUI/Cards/Clipboard/ClipboardCardLogic.h"
 
 #include <QtTest/QTest>
 

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 
 // The clipboard history, newest first: a click copies a clip back, a hovered row offers
@@ -14,7 +14,7 @@ import Corvane.Models
 Item {
     id: card
 
-    required property ClipboardCardState clipboardCard
+    required property ClipboardFeature clipboard
     property color accent: "indigo"
 
     // View state only; it starts anew with the card.
@@ -23,8 +23,8 @@ Item {
     property string freshID
     property string query
 
-    readonly property int count: ClipboardCardLogic.count(clipboardCard.clipboardClips)
-    readonly property var clips: ClipboardCardLogic.filtered(clipboardCard.clipboardClips, query) // the helper gives a variant list, not yet a typed one
+    readonly property int count: ClipboardCardLogic.count(clipboard.state.clipboardClips)
+    readonly property var clips: ClipboardCardLogic.filtered(clipboard.state.clipboardClips, query) // the helper gives a variant list, not yet a typed one
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color tertiary: Qt.rgba(1, 1, 1, 0.3)
     readonly property color green: Appearance.systemColor("green", true)
@@ -32,13 +32,13 @@ Item {
     // the change handler still sees the old one.
     property string firstID
 
-    Component.onCompleted: firstID = ClipboardCardLogic.firstID(clipboardCard.clipboardClips)
+    Component.onCompleted: firstID = ClipboardCardLogic.firstID(clipboard.state.clipboardClips)
 
     implicitWidth: 160
     implicitHeight: 120
 
     function copy(clip: clipboardClip) {
-        card.clipboardCard.copyClip(clip)
+        card.clipboard.copyClip(clip)
         card.copiedID = clip.id
         const reset = resetComponent.createObject(card, { mark: "copiedID", clipID: clip.id }) as Timer
         reset.start()
@@ -61,9 +61,9 @@ Item {
     }
 
     Connections {
-        target: card.clipboardCard
+        target: card.clipboard.state
         function onClipboardClipsChanged() {
-            const first = ClipboardCardLogic.firstID(card.clipboardCard.clipboardClips)
+            const first = ClipboardCardLogic.firstID(card.clipboard.state.clipboardClips)
             if (first === card.firstID)
                 return
             card.firstID = first
@@ -76,7 +76,7 @@ Item {
     }
 
     SettledAppear {
-        onSettled: card.clipboardCard.loadClipboardHistoryIfNeeded()
+        onSettled: card.clipboard.loadClipboardHistoryIfNeeded()
     }
 
     Column {
@@ -299,8 +299,8 @@ Item {
                         hovered: card.hoveredID === row.modelData.id
                         fresh: card.freshID === row.modelData.id
                         onCopyRequested: card.copy(row.modelData)
-                        onOpenRequested: card.clipboardCard.openWebPage(ClipboardCardLogic.linkTarget(row.modelData))
-                        onRemoveRequested: card.clipboardCard.deleteClip(row.modelData)
+                        onOpenRequested: card.clipboard.openWebPage(ClipboardCardLogic.linkTarget(row.modelData))
+                        onRemoveRequested: card.clipboard.deleteClip(row.modelData)
                         onPointerEntered: card.hoveredID = row.modelData.id
                         onPointerLeft: if (card.hoveredID === row.modelData.id) card.hoveredID = ""
                     }
@@ -352,7 +352,7 @@ Item {
                     isProminent: true
                     text: qsTr("Clear history")
                     onClicked: {
-                        card.clipboardCard.clearClipboardHistory()
+                        card.clipboard.clearClipboardHistory()
                         clearDialog.close()
                     }
                 }

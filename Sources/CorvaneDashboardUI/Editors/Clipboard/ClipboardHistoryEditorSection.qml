@@ -1,21 +1,18 @@
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.Features
 
 // The clipboard history's section: how many clips are kept, and clearing them. Showing the
-// section loads the kept history when the model has not yet.
+// section loads the kept history when the feature has not yet.
 ColumnLayout {
     id: section
 
-    required property UtilityEditorState utilityEditor
+    required property ClipboardFeature clipboard
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property int count: {
-        utilityEditor.clipboardClips
-        return UtilityEditorTexts.clipCount(utilityEditor)
-    }
+    readonly property int count: clipboard.state.clipboardClips.length
 
     spacing: 10
 
@@ -38,7 +35,7 @@ ColumnLayout {
         destructive: true
         enabled: section.count > 0
         dark: section.dark
-        onClicked: section.utilityEditor.clearClipboardHistory()
-        Component.onCompleted: section.utilityEditor.loadClipboardHistoryIfNeeded()
+        onClicked: section.clipboard.clearClipboardHistory()
+        Component.onCompleted: section.clipboard.loadClipboardHistoryIfNeeded()
     }
 }
