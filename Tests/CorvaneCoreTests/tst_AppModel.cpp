@@ -101,7 +101,7 @@ void tst_AppModel::ownedObjectsAreMadeInCreationOrder()
     ModelFixture fixture;
     const QStringList expected{
         u"agent"_s, u"agentHooks"_s, u"stateA"_s, u"stateB"_s, u"liveTranscriber"_s, u"deliveryService"_s,
-        u"clickUpService"_s, u"audioMeter"_s, u"systemMonitorService"_s, u"keepAwakeService"_s, u"mediaService"_s,
+        u"clickUpService"_s, u"systemMonitorService"_s, u"keepAwakeService"_s, u"mediaService"_s,
         u"audioRecorder"_s, u"lyricsService"_s, u"artworkService"_s, u"calendarService"_s, u"weatherService"_s,
         u"footballService"_s, u"stockService"_s, u"cryptoService"_s, u"dictionaryService"_s,
         u"linkPreviewService"_s, u"prayerService"_s, u"aiUsageService"_s, u"currencyService"_s,
@@ -115,7 +115,7 @@ void tst_AppModel::ownedObjectsAreMadeInCreationOrder()
     QCOMPARE(&fixture.model->defaults(), &fixture.factory->defaults());
     QVERIFY(fixture.model->stateA());
     QVERIFY(fixture.model->stateB());
-    QVERIFY(fixture.model->audioMeter());
+    QVERIFY(fixture.model->voiceMemo()->meter());
     // Creation starts nothing: no loop, no feed (expandWithoutCallbackChangesTheStateItself shows
     // it connects no window handler of its own).
     QVERIFY(!fixture.model->pollTask());

@@ -1,5 +1,5 @@
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvaneCore/State/AudioMeterState.h"
+#include "CorvaneFeatures/VoiceMemo/AudioMeterState.h"
 #include "CorvaneCore/State/PlatformAppModelFactory.h"
 
 #include "CorvaneServices/Agent/AgentSession.h"
@@ -30,9 +30,9 @@ void tst_AppModelShared::madeAndReleasedByItsOwnerOnTheDesktopServices()
     QCOMPARE(owned->notchLayout().orderedModules(), owned->visibleModules());
 
     // Its owner releases it with everything it made; a second one is its own.
-    const QPointer<AudioMeterState> meter(owned->audioMeter());
+    const QPointer<AudioMeterState> meter(owned->voiceMemo()->meter());
     AppModel second(std::make_unique<PlatformAppModelFactory>());
-    QVERIFY(second.audioMeter() != meter.data());
+    QVERIFY(second.voiceMemo()->meter() != meter.data());
     owned.reset();
     QVERIFY(!meter);
 }

@@ -38,7 +38,6 @@ private Q_SLOTS:
 
     void callbacks_data();
     void callbacks();
-    void finishedRecordingStopsTheMeterBeforeTheListReloads();
     void dayRefresh_data();
     void dayRefresh();
 
@@ -226,12 +225,6 @@ void tst_ModelStartUp::callbacks_data()
     QTest::addColumn<Emit>("check");
 
     const Emit nothing = [](AppModel &) { };
-    QTest::newRow("recorder tick sets the meter")
-        << Emit([](AppModel &model) { Q_EMIT model.audioRecorder().tick(0.4, 12.5); }) << QStringList()
-        << Emit([](AppModel &model) {
-               QCOMPARE(model.audioMeter()->level(), 0.4);
-               QCOMPARE(model.audioMeter()->elapsed(), 12.5);
-           });
     QTest::newRow("keyboard lock tick sets the time left")
         << Emit([](AppModel &model) { Q_EMIT model.keyboardLockService().tick(42); }) << QStringList()
         << Emit([](AppModel &model) { QCOMPARE(model.keyboardLockRemaining(), 42.0); });
@@ -283,28 +276,6 @@ void tst_ModelStartUp::callbacks()
 
     QCOMPARE(test.operations, operations);
     check(*test.model);
-}
-
-void tst_ModelStartUp::finishedRecordingStopsTheMeterBeforeTheListReloads()
-{
-    ModelUnderTest test;
-    test.settleAndForget();
-    test.model->start();
-    test.model->setIsRecordingAudio(true);
-    Q_EMIT test.model->audioRecorder().tick(0.7, 9);
-    test.operations.clear();
-
-    bool stoppedFirst = false;
-    test.model->setOperationTrace([&](QLatin1StringView name) {
-        if (name == "refreshAudioRecordings"_L1)
-            stoppedFirst = !test.model->isRecordingAudio() && test.model->audioMeter()->level() == 0;
-        test.operations.append(QString(name));
-    });
-    Q_EMIT test.model->audioRecorder().finished();
-
-    QCOMPARE(test.operations, QStringList{u"refreshAudioRecordings"_s});
-    QVERIFY(stoppedFirst);
-    QCOMPARE(test.model->audioMeter()->elapsed(), 9.0);
 }
 
 void tst_ModelStartUp::dayRefresh_data()

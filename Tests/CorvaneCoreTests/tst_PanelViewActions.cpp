@@ -2,10 +2,8 @@
 #include "ModelUnderTest.h"
 
 #include "CorvaneServices/Devices/AirDropService.h"
-#include "CorvaneServices/Media/VoiceMemoBackend.h"
 
 #include <QtCore/QMimeData>
-#include <QtCore/QTemporaryDir>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
@@ -86,26 +84,6 @@ public:
 };
 
 /// Plays any file at once and records it; records nothing else.
-class RecordingMemoBackend final : public VoiceMemoBackend
-{
-public:
-    bool hasInput() const override { return false; }
-    QCoro::Task<bool> startRecording(QString) override { co_return false; }
-    void stopRecording() override { }
-    double recordedSeconds() const override { return 0; }
-    double takeInputDecibels() override { return 0; }
-    bool play(const QString &path) override
-    {
-        played.append(path);
-        return true;
-    }
-    void stopPlayback() override { ++stops; }
-    bool isPlaying() const override { return false; }
-
-    QStringList played;
-    int stops = 0;
-};
-
 CalendarEvent panelEvent(const QString &title, const QDateTime &start, const QDateTime &end, const QString &link)
 {
     CalendarEvent event;
@@ -149,7 +127,6 @@ private slots:
     void swapCurrencyBase();
     void historiesAreCachedFor900Seconds();
     void lateHistoryAnswersAreDropped();
-    void memoTimerLastsAtLeastHalfASecond();
     void seekAllowsForTheLyricsOffset();
     void joinOpensTheFirstEventNotEnded();
     void outsideLinksOnlyWebAndMail_data();
@@ -445,66 +422,6 @@ void tst_PanelViewActions::lateHistoryAnswersAreDropped()
     stocks->replies.answer(0, {3});
     QCOMPARE(model.markets()->state()->stockHistorySymbol(), std::optional(u"TSLA"_s));
     QCOMPARE(model.markets()->state()->stockHistory(), QList<double>{7});
-}
-
-void tst_PanelViewActions::memoTimerLastsAtLeastHalfASecond()
-{
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    RecordingMemoBackend *backend = nullptr;
-    ModelUnderTest test([&](FakeAppModelFactory &factory) {
-        auto made = std::make_unique<RecordingMemoBackend>();
-        backend = made.get();
-        factory.recorder = std::make_unique<AudioRecorderService>(std::move(made), folder.path());
-    });
-    test.settleAndForget();
-    AppModel &model = *test.model;
-    const auto memo = [&folder](const QString &name, double duration) {
-        QFile file(folder.filePath(name));
-        file.open(QIODevice::WriteOnly);
-        file.write("memo");
-        AudioRecording recording;
-        recording.url = QUrl::fromLocalFile(file.fileName());
-        recording.name = name;
-        recording.duration = duration;
-        return recording;
-    };
-    const AudioRecording shortMemo = memo(u"short.m4a"_s, 0.2);
-    const AudioRecording longMemo = memo(u"long.m4a"_s, 30);
-
-    model.toggleAudioPlayback(shortMemo);
-    QCOMPARE(model.playingAudioURL(), std::optional(shortMemo.url));
-    test.factory->manualClock.advance(0.45);
-    AsyncTestSupport::settle();
-    QCOMPARE(model.playingAudioURL(), std::optional(shortMemo.url));
-    test.factory->manualClock.advance(0.05);
-    AsyncTestSupport::settle();
-    QVERIFY(!model.playingAudioURL());
-
-    // Another memo takes over; the playing one stops when toggled again.
-    model.toggleAudioPlayback(shortMemo);
-    model.toggleAudioPlayback(longMemo);
-    QCOMPARE(model.playingAudioURL(), std::optional(longMemo.url));
-    test.factory->manualClock.advance(1);
-    AsyncTestSupport::settle();
-    QCOMPARE(model.playingAudioURL(), std::optional(longMemo.url));
-    model.toggleAudioPlayback(longMemo);
-    QVERIFY(!model.playingAudioURL());
-
-    // A memo that is gone cannot play.
-    AudioRecording missing = memo(u"gone.m4a"_s, 3);
-    QFile::remove(missing.url.toLocalFile());
-    model.toggleAudioPlayback(missing);
-    QVERIFY(!model.playingAudioURL());
-    QCOMPARE(model.audioRecorderStatus(), u"Couldn't play that memo."_s);
-    QCOMPARE(backend->played.size(), 3);
-
-    // Deleting the playing memo stops it and drops it from the list.
-    model.setAudioRecordings({shortMemo, longMemo});
-    model.toggleAudioPlayback(longMemo);
-    model.deleteAudioRecording(longMemo);
-    QVERIFY(!model.playingAudioURL());
-    QCOMPARE(model.audioRecordings(), QList<AudioRecording>{shortMemo});
 }
 
 void tst_PanelViewActions::seekAllowsForTheLyricsOffset()

@@ -1,5 +1,5 @@
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvaneCore/State/AudioMeterState.h"
+#include "CorvaneFeatures/VoiceMemo/AudioMeterState.h"
 #include "CorvaneCore/State/ConnectedDisplay.h"
 #include "CorvaneCore/State/ExpandedCorner.h"
 #include "CorvaneModels/Settings/SettingKeys.h"

@@ -63,7 +63,7 @@ private slots:
         row(u"imageConverter"_s, u"ImageConverterEditorSection"_s, u"imageConverter"_s, u""_s, true);
         row(u"pdfEditor"_s, u"PDFEditorEditorSection"_s, u""_s, u""_s, true);
         row(u"qiblah"_s, u"QiblahEditorSection"_s, u"location"_s, u""_s, true);
-        row(u"audioRecorder"_s, u"AudioRecorderEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
+        row(u"audioRecorder"_s, u"AudioRecorderEditorSection"_s, u"voiceMemo"_s, u""_s, true);
         row(u"airdrop"_s, u"AirDropEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
         row(u"rss"_s, u"RSSEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
         row(u"keyboardLock"_s, u"KeyboardLockEditorSection"_s, u"keyboardLockEditor"_s, u""_s, true);

@@ -183,6 +183,30 @@ Rectangle {
     }
 
     Component {
+        id: voiceMemoSectionComponent
+        Rectangle {
+            id: voiceMemoCell
+            required property VoiceMemoFeatureFixture fixture
+            readonly property Item section: voiceMemoSection
+
+            width: 500
+            height: voiceMemoSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: voiceMemoDrafts
+            }
+            AudioRecorderEditorSection {
+                id: voiceMemoSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                voiceMemo: voiceMemoCell.fixture.feature
+                drafts: voiceMemoDrafts
+            }
+        }
+    }
+
+    Component {
         id: aiUsageSectionComponent
         Rectangle {
             id: aiUsageCell
@@ -337,18 +361,18 @@ Rectangle {
 
         // Every action of the states the sections are handed.
         readonly property var actions: ({
-            toolBandEditor: ["toggleAudioRecording", "refreshAudioRecordings", "openAirDropPicker", "typeRSSFeed",
-                             "refreshRSS", "openPrivacySettings"],
+            toolBandEditor: ["openAirDropPicker", "typeRSSFeed", "refreshRSS", "openPrivacySettings"],
             utilityEditor: ["pickColor", "loadPickedColorsIfNeeded", "clearPickedColors", "openPrivacySettings"],
             moduleEditor: []
         })
 
         // The values that set features' states rather than the free-standing states.
         readonly property var featureValues: ["calendar", "quran", "analytics", "delivery", "aiUsage", "speedTest",
-                                              "keepAwake", "clipboard", "ocr", "imageConverter"]
+                                              "keepAwake", "clipboard", "ocr", "imageConverter", "voiceMemo"]
 
         // `values` set the states by name; `calendar`, `quran`, `analytics`, `delivery`, `aiUsage`,
-        // `speedTest`, `keepAwake`, `clipboard`, `ocr` and `imageConverter` set those features' states.
+        // `speedTest`, `keepAwake`, `clipboard`, `ocr`, `imageConverter` and `voiceMemo` set those
+        // features' states.
         function makeSheet(module, values) {
             root.requests = []
             const features = featuresComponent.createObject(root)
@@ -371,6 +395,9 @@ Rectangle {
             if (module === "clipboardHistory")
                 return makeFeatureSection(clipboardSectionComponent, ClipboardFixtures.make(values.clipboard ?? {}),
                                           ["loadClipboardHistoryIfNeeded", "clearClipboardHistory"])
+            if (module === "audioRecorder")
+                return makeFeatureSection(voiceMemoSectionComponent, VoiceMemoFixtures.make(values.voiceMemo ?? {}),
+                                          ["toggleAudioRecording", "refreshAudioRecordings", "openPrivacySettings"])
             if (module === "ocr" || module === "imageConverter")
                 return makeImageToolSection(module, values[module] ?? {})
             for (const state in values) {
@@ -523,9 +550,10 @@ Rectangle {
                 { tag: "voice memos", module: "audioRecorder", values: {},
                   presses: ["recordButton", "refreshList", "microphoneSettings"],
                   requests: ["toggleAudioRecording", "refreshAudioRecordings", "openPrivacySettings:Privacy_Microphone"] },
+                // Stopping reads the folder again.
                 { tag: "voice memos recording", module: "audioRecorder",
-                  values: { toolBandEditor: { isRecordingAudio: true } }, presses: ["refreshList", "recordButton"],
-                  requests: ["toggleAudioRecording"] },
+                  values: { voiceMemo: { isRecordingAudio: true } }, presses: ["refreshList", "recordButton"],
+                  requests: ["toggleAudioRecording", "refreshAudioRecordings"] },
                 { tag: "airdrop", module: "airdrop", values: {}, presses: ["chooseFiles"], requests: ["openAirDropPicker"] },
                 { tag: "feed", module: "rss", values: { toolBandEditor: { rssFeedURL: "https://a.example" } },
                   presses: [["feedField", [Qt.Key_Z]], "refreshFeed"],
@@ -623,8 +651,8 @@ Rectangle {
                 { tag: "lossy format", module: "imageConverter",
                   values: { imageConverter: { imageConverterFormat: "jpeg", imageConverterQuality: 89.9 } },
                   checks: [["quality", "value", "89%"]] },
-                { tag: "recording", module: "audioRecorder", values: { toolBandEditor: { isRecordingAudio: true } },
-                  checks: [["recordButton", "text", "Stop recording"], ["refreshList", "enabled", false]] },
+                { tag: "recording", module: "audioRecorder", values: { voiceMemo: { isRecordingAudio: true } },
+                  checks: [["recordButton", "text", "Stop recording"], ["refreshList", "enabled", false], ["memos", "value", "0"]] },
                 { tag: "feed", module: "rss", values: { toolBandEditor: { rssFeedTitle: "" } },
                   checks: [["feedTitle", "value", "—"], ["items", "value", "0"]] },
                 { tag: "empty history", module: "clipboardHistory", values: {},

@@ -37,6 +37,7 @@
 #include "TranscriptFeatureFixture.h"
 #include "TodoFeatureFixture.h"
 #include "UptimeFeatureFixture.h"
+#include "VoiceMemoFeatureFixture.h"
 #include "WeatherFeatureFixture.h"
 
 #include <QtCore/QCoreApplication>
@@ -88,6 +89,7 @@ void registerFeatureFixtures()
     registerFixture<TVRemoteFeatureFixtures, TVRemoteFeatureFixture>("TVRemoteFixtures", "TVRemoteFeatureFixture");
     registerFixture<TranscriptFeatureFixtures, TranscriptFeatureFixture>("TranscriptFixtures", "TranscriptFeatureFixture");
     registerFixture<UptimeFeatureFixtures, UptimeFeatureFixture>("UptimeFixtures", "UptimeFeatureFixture");
+    registerFixture<VoiceMemoFeatureFixtures, VoiceMemoFeatureFixture>("VoiceMemoFixtures", "VoiceMemoFeatureFixture");
     registerFixture<WeatherFeatureFixtures, WeatherFeatureFixture>("WeatherFixtures", "WeatherFeatureFixture");
 }
 

@@ -25,9 +25,6 @@ QList<Expectation> initialValues()
     const std::optional<QUrl> noURL;
     return {
         {"isExpanded", value(false)},
-        {"isRecordingAudio", value(false)},
-        {"playingAudioURL", value(noURL)},
-        {"audioRecorderStatus", value(u"Record a voice memo — files stay on your computer."_s)},
         {"airDropStatus", value(u"Drop files here to AirDrop them."_s)},
         {"airDropCount", value(qint64(0))},
         {"airDropPending", value(QList<QUrl>())},
@@ -139,8 +136,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 73);
-    QCOMPARE(initialValues().size(), 73);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 70);
+    QCOMPARE(initialValues().size(), 70);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);

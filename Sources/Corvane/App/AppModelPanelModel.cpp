@@ -78,8 +78,8 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
         m_unconfiguredBands = std::move(bands);
         layoutDidChange();
     };
-    for (auto changed : {&AppModelState::audioRecordingsChanged, &AppModelState::isRecordingAudioChanged})
-        QObject::connect(&m_model, changed, m_rootModel.get(), bandsMayChange);
+    for (auto changed : {&VoiceMemoState::audioRecordingsChanged, &VoiceMemoState::isRecordingAudioChanged})
+        QObject::connect(m_model.voiceMemo()->state(), changed, m_rootModel.get(), bandsMayChange);
     QObject::connect(m_model.smartHome()->state(), &SmartHomeState::tuyaChanged, m_rootModel.get(), bandsMayChange);
     QObject::connect(m_model.calendar()->state(), &CalendarFeatureState::calendarChanged, m_rootModel.get(),
                      bandsMayChange);
@@ -291,8 +291,9 @@ QList<ModuleID> AppModelPanelModel::unconfiguredBands() const
     // The deck's own rule: a band with nothing set up yet is as tall as its empty state.
     const TuyaState tuya = m_model.smartHome()->state()->tuya();
     const CalendarState calendar = m_model.calendar()->state()->calendar();
-    const bool hasRecordings = !m_model.audioRecordings().isEmpty();
-    const bool recording = m_model.isRecordingAudio();
+    const VoiceMemoState &memos = *m_model.voiceMemo()->state();
+    const bool hasRecordings = !memos.audioRecordings().isEmpty();
+    const bool recording = memos.isRecordingAudio();
     QList<ModuleID> bands;
     for (ModuleID module : m_model.visibleModules()) {
         if (BandViewLogic::isUnconfigured(module, tuya, calendar, hasRecordings, recording))

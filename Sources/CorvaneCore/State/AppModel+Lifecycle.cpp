@@ -10,7 +10,6 @@
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/Input/KeyboardLockService.h"
 #include "CorvaneServices/Knock/KnockDetectionService.h"
-#include "CorvaneServices/Media/AudioRecorderService.h"
 #include "CorvaneServices/Media/AudioSpectrumService.h"
 #include "CorvaneServices/Quran/QuranFont.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
@@ -64,17 +63,6 @@ void AppModel::installEventCallbacks()
             setKnockTestLastGesture(gesture);
         else
             executeKnockAction(knockConfiguration().action(gesture));
-    });
-
-    connect(&audioRecorder(), &AudioRecorderService::tick, this, [this](double level, double elapsed) {
-        m_audioMeter->setLevel(level);
-        m_audioMeter->setElapsed(elapsed);
-    });
-    connect(&audioRecorder(), &AudioRecorderService::finished, this, [this] {
-        // The elapsed time keeps its last value for the finished recording's row.
-        setIsRecordingAudio(false);
-        m_audioMeter->setLevel(0);
-        refreshAudioRecordings();
     });
 
     connect(&keyboardLockService(), &KeyboardLockService::tick, this,

@@ -11,7 +11,6 @@
 #include "CorvaneServices/Devices/AirDropService.h"
 #include "CorvaneServices/Information/Previews/LinkPreviewService.h"
 #include "CorvaneServices/Information/Translation/TranslationService.h"
-#include "CorvaneServices/Media/AudioRecorderService.h"
 
 #include <QtCore/QLoggingCategory>
 #include <QtCore/QMimeData>
@@ -25,9 +24,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 Q_LOGGING_CATEGORY(lcPanelActions, "com.corvane.native.PanelActions")
-
-/// The shortest time a memo counts as playing, in seconds.
-constexpr double panelMemoMinimumPlay = 0.5;
 
 /// The link of outside data (an invitation, a feed) opened when it is a web or mail link.
 bool panelOpenOutsideLink(const LinkOpener &opener, const QUrl &url)
@@ -148,51 +144,6 @@ void AppModel::removeAirDropPending(const QUrl &url)
     setAirDropPending(queue);
     if (queue.isEmpty())
         setAirDropStatus(u"Drop files here to AirDrop them."_s);
-}
-
-void AppModel::toggleAudioPlayback(const AudioRecording &recording)
-{
-    trace("toggleAudioPlayback"_L1);
-    m_audioPlaybackTask.cancel();
-    if (playingAudioURL() == recording.url) {
-        audioRecorder().stopPlayback();
-        setPlayingAudioURL(std::nullopt);
-        return;
-    }
-    if (!audioRecorder().play(recording)) {
-        setAudioRecorderStatus(u"Couldn't play that memo."_s);
-        return;
-    }
-    setPlayingAudioURL(recording.url);
-    const double length = std::max(recording.duration, panelMemoMinimumPlay);
-    m_audioPlaybackTask = TaskHandle::start([this, length](CancellationToken token) -> QCoro::Task<void> {
-        const LivenessToken alive = m_liveness.token();
-        const bool elapsed = co_await Async::sleep(length, token, m_clock);
-        if (!elapsed || !alive || token.isCancelled())
-            co_return;
-        setPlayingAudioURL(std::nullopt);
-    });
-}
-
-void AppModel::deleteAudioRecording(const AudioRecording &recording)
-{
-    trace("deleteAudioRecording"_L1);
-    if (playingAudioURL() == recording.url) {
-        m_audioPlaybackTask.cancel();
-        setPlayingAudioURL(std::nullopt);
-    }
-    // A memo that could not be moved to the trash leaves the list all the same.
-    static_cast<void>(audioRecorder().deleteRecording(recording));
-    QList<AudioRecording> recordings = audioRecordings();
-    const QString id = recording.id();
-    recordings.removeIf([&id](const AudioRecording &candidate) { return candidate.id() == id; });
-    setAudioRecordings(recordings);
-}
-
-void AppModel::revealAudioRecording(const AudioRecording &recording)
-{
-    if (recording.url.isLocalFile())
-        desktopFiles().reveal(recording.url);
 }
 
 void AppModel::toggleTrackDetails()

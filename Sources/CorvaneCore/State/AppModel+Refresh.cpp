@@ -69,7 +69,7 @@ void AppModel::refresh(ModuleID module)
             m_location->requestCurrentLocation();
         break;
     case ModuleID::audioRecorder:
-        refreshAudioRecordings();
+        m_voiceMemo->refreshAudioRecordings();
         break;
     case ModuleID::rss:
         refreshRSS();

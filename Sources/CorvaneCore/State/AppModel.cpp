@@ -1,7 +1,6 @@
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
-#include "AudioMeterState.h"
 #include "CorvaneServices/Desktop/DesktopFiles.h"
 #include "MediaKeySource.h"
 #include "SettingsSaveNotice.h"
@@ -88,7 +87,7 @@ AppModel::~AppModel()
         disconnect(m_defaults, nullptr, this, nullptr);
     // Cancelled tasks see their token on their next step; their frames end by themselves.
     for (const TaskHandle *task : {&m_pollTask, &m_calendarTask, &m_aiUsageTask, &m_updateCheckTask, &m_secretsLoad,
-                                   &m_systemEventTask, &m_focusTask, &m_audioPlaybackTask})
+                                   &m_systemEventTask, &m_focusTask})
         task->cancel();
 }
 
@@ -112,7 +111,6 @@ void AppModel::createOwnedObjects()
     m_liveTranscriber = make.liveTranscriber();
     m_deliveryService = make.deliveryService();
     m_clickUpService = make.clickUpService();
-    m_audioMeter = make.audioMeter();
     m_systemMonitorService = make.systemMonitorService();
     m_keepAwakeService = make.keepAwakeService();
     m_mediaService = make.mediaService();
@@ -349,6 +347,12 @@ void AppModel::createFeatures()
         .dictionariesFolder = &AppModel::dictionariesFolder,
     }, this);
     m_ocr = new OCRFeature(featureContext(), OCRServices::system(), this);
+    m_voiceMemo = new VoiceMemoFeature(featureContext(), VoiceMemoServices{
+        .recorder = *m_audioRecorder,
+        .reveal = [this](const QUrl &file) { desktopFiles().reveal(file); },
+    }, this);
+    connect(m_voiceMemo, &VoiceMemoFeature::privacySettingsRequested, this,
+            [this](const QString &anchor) { openPrivacySettings(anchor); });
     m_m3u = new M3UFeature(featureContext(), M3UServices{
         .loadPlaylist = [this](QString source) { return m_factory->loadPlaylist(std::move(source)); },
         .makePlayer = [this] { return makeStreamPlayer("m3uPlayer"); },

@@ -2,7 +2,6 @@
 
 #include "CorvaneCore/State/AppModelState.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
-#include "AudioMeterState.h"
 #include "ExpandedCorner.h"
 #include "LoopStepRuns.h"
 #include "FeedbackOutcome.h"
@@ -103,7 +102,6 @@ class AppModel : public AppModelState
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The application makes and owns the model.")
-    Q_PROPERTY(AudioMeterState *audioMeter READ audioMeter CONSTANT FINAL)
     /// The typed feature states handed to the views.
     Q_PROPERTY(FeatureStates *features READ features CONSTANT FINAL)
     // Derived from the module lists, the layout and the panel flags on every read; each
@@ -166,12 +164,11 @@ public:
     [[nodiscard]] ImageConverterFeature *imageConverter() const { return m_imageConverter; }
     [[nodiscard]] M3UFeature *m3u() const { return m_m3u; }
     [[nodiscard]] ClipboardFeature *clipboard() const { return m_clipboard; }
-    [[nodiscard]] AudioMeterState *audioMeter() const { return m_audioMeter.get(); }
+    [[nodiscard]] VoiceMemoFeature *voiceMemo() const { return m_voiceMemo; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
     [[nodiscard]] MediaService &mediaService() const { return *m_mediaService; }
-    [[nodiscard]] AudioRecorderService &audioRecorder() const { return *m_audioRecorder; }
     [[nodiscard]] ArtworkService &artworkService() const { return *m_artworkService; }
     [[nodiscard]] FootballService &footballService() const { return *m_footballService; }
     [[nodiscard]] DictionaryService &dictionaryService() const { return *m_dictionaryService; }
@@ -213,7 +210,6 @@ private:
     OneShotEvent m_secretsReady;
     TaskHandle m_systemEventTask;  ///< the lifetime of the banner on screen
     TaskHandle m_focusTask;        ///< the wait for the end of the focus timer
-    TaskHandle m_audioPlaybackTask; ///< playback of a voice memo
 
     // Bookkeeping shared by the operations; views are never told of its changes.
     bool m_secretsLoaded = false;            ///< the credentials load has been applied
@@ -367,7 +363,6 @@ public:
     // Media (AppModel+Media.cpp).
     QCoro::Task<void> refreshMedia(bool forceAssets = false);
     void send(const PlayerCommand &command);
-    void refreshAudioRecordings();
 
     // media: now playing, player commands and media keys (AppModel+Media.cpp), M3U playback
     // (AppModel+M3U.cpp); the lyrics are the lyrics feature's.
@@ -481,9 +476,9 @@ public:
     Q_INVOKABLE void chooseAudioOutput(double id);
 
     // System tools: the colour picker (AppModel+ColorPicker.cpp), system samples and quick
-    // toggles (AppModel+SystemSamples.cpp), voice memos and AirDrop staging
-    // (AppModel+Recordings.cpp). sampleSystem() is declared with the tools above;
-    // refreshAudioRecordings() with media.
+    // toggles (AppModel+SystemSamples.cpp), AirDrop staging (AppModel+AirDrop.cpp); the
+    // clipboard history and the voice memos are their features'. sampleSystem() is declared
+    // with the tools above.
     static constexpr qsizetype pickedColorLimit = 8;
     static constexpr qsizetype systemSampleLimit = 40;
     /// Asks the desktop's colour picker for a colour; a pick is kept, copied and told through
@@ -503,11 +498,6 @@ public:
     Q_INVOKABLE void toggleDarkMode();
     Q_INVOKABLE void toggleDesktopIcons();
     Q_INVOKABLE void toggleMicrophoneMute();
-    /// Stops the recording running, or starts one.
-    Q_INVOKABLE void toggleAudioRecording();
-    /// The recorder's meter as the voice memo views take it: kept the model's, never the
-    /// engine's to collect (AppModel+Recordings.cpp).
-    [[nodiscard]] AudioMeterState *voiceMemoMeter() const;
     /// Stages the files not yet staged and counts them in airDropStatus.
     Q_INVOKABLE void addAirDropPending(const QList<QUrl> &urls);
     Q_INVOKABLE void clearAirDropPending();
@@ -838,9 +828,6 @@ public:
     /// AirDrop does not exist here: says so and keeps the queue.
     Q_INVOKABLE void sendAirDropPending();
     Q_INVOKABLE void removeAirDropPending(const QUrl &url);
-    Q_INVOKABLE void toggleAudioPlayback(const AudioRecording &recording);
-    Q_INVOKABLE void deleteAudioRecording(const AudioRecording &recording);
-    Q_INVOKABLE void revealAudioRecording(const AudioRecording &recording);
     /// Only while something plays.
     Q_INVOKABLE void toggleTrackDetails();
     /// Opens the calendar's event link (web and mail only), else the Dashboard's overview.
@@ -1018,7 +1005,6 @@ private:
     std::unique_ptr<DeliveryService> m_deliveryService;
     std::unique_ptr<ClickUpService> m_clickUpService;
     ClickUpFeature *m_clickUp = nullptr;
-    std::unique_ptr<AudioMeterState> m_audioMeter;
     std::unique_ptr<SystemMonitorService> m_systemMonitorService;
     std::unique_ptr<KeepAwakeService> m_keepAwakeService;
     std::unique_ptr<MediaService> m_mediaService;
@@ -1064,6 +1050,7 @@ private:
     OCRFeature *m_ocr = nullptr;
     ImageConverterFeature *m_imageConverter = nullptr;
     M3UFeature *m_m3u = nullptr;
+    VoiceMemoFeature *m_voiceMemo = nullptr;
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;
@@ -1125,7 +1112,6 @@ private:
 
 
     // System tools.
-    bool m_recordingStarting = false;   ///< a recording is being started
     QMetaObject::Connection m_readinessActivation; ///< re-checks on activation; made by checkReadiness()
     LivenessGuard m_liveness; ///< last: ends first
 };

@@ -1,6 +1,5 @@
 #include "AppModelFactory.h"
 
-#include "AudioMeterState.h"
 #include "CorvaneServices/Desktop/LaunchAtLogin.h"
 #include "CorvaneServices/Desktop/SystemDesktopFiles.h"
 #include "MediaKeySource.h"
@@ -166,12 +165,6 @@ std::unique_ptr<ClickUpService> AppModelFactory::clickUpService()
 {
     made("clickUpService");
     return makeClickUpService();
-}
-
-std::unique_ptr<AudioMeterState> AppModelFactory::audioMeter()
-{
-    made("audioMeter");
-    return std::make_unique<AudioMeterState>();
 }
 
 std::unique_ptr<SystemMonitorService> AppModelFactory::systemMonitorService()

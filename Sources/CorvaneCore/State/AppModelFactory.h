@@ -20,7 +20,6 @@ class AIUsageService;
 class AlertSound;
 class AgentHookCenter;
 class ArtworkService;
-class AudioMeterState;
 class AudioRecorderService;
 class AudioSpectrumService;
 class BookService;
@@ -113,7 +112,6 @@ public:
     std::unique_ptr<LiveTranscriber> liveTranscriber();
     std::unique_ptr<DeliveryService> deliveryService();
     std::unique_ptr<ClickUpService> clickUpService();
-    std::unique_ptr<AudioMeterState> audioMeter();
     std::unique_ptr<SystemMonitorService> systemMonitorService();
     std::unique_ptr<KeepAwakeService> keepAwakeService();
     std::unique_ptr<MediaService> mediaService();

@@ -58,7 +58,7 @@ constexpr EditorRows makeEditorRows()
         {imageConverter, "ImageConverterEditorSection", "imageConverter"},
         {pdfEditor, "PDFEditorEditorSection"},
         {qiblah, "QiblahEditorSection", "location"},
-        {audioRecorder, "AudioRecorderEditorSection", "toolBandEditor"},
+        {audioRecorder, "AudioRecorderEditorSection", "voiceMemo"},
         {airdrop, "AirDropEditorSection", "toolBandEditor"},
         {rss, "RSSEditorSection", "toolBandEditor"},
         {keyboardLock, "KeyboardLockEditorSection", "keyboardLockEditor"},

@@ -84,11 +84,6 @@ QString ToolBandEditorTexts::feedTitle(const QString &title)
     return title.isEmpty() ? u"—"_s : title;
 }
 
-int ToolBandEditorTexts::memoCount(ToolBandEditorState *state)
-{
-    return state ? static_cast<int>(state->audioRecordings().size()) : 0;
-}
-
 int ToolBandEditorTexts::stagedCount(ToolBandEditorState *state)
 {
     return state ? static_cast<int>(state->airDropPending().size()) : 0;

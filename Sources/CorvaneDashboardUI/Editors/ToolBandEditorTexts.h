@@ -36,8 +36,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString quality(double percent);
     /// The saved file's name; empty when none was saved.
     Q_INVOKABLE [[nodiscard]] static QString savedName(const QVariant &url);
-    /// How many memos, staged files and feed items there are.
-    Q_INVOKABLE [[nodiscard]] static int memoCount(ToolBandEditorState *state);
+    /// How many staged files and feed items there are.
     Q_INVOKABLE [[nodiscard]] static int stagedCount(ToolBandEditorState *state);
     Q_INVOKABLE [[nodiscard]] static int feedItemCount(ToolBandEditorState *state);
     /// The feed's title, or "—" while it has none.

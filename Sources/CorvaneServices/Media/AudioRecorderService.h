@@ -47,7 +47,8 @@ public:
     void stop();
 
     /// The memos, newest first, read off the GUI thread; empty before the folder exists.
-    [[nodiscard]] QCoro::Task<QList<AudioRecording>> loadRecordings();
+    /// Virtual so a test can hold the listing.
+    [[nodiscard]] virtual QCoro::Task<QList<AudioRecording>> loadRecordings();
 
     /// Plays `recording`, ending what played before; false when it cannot be played.
     [[nodiscard]] bool play(const AudioRecording &recording);

@@ -121,7 +121,7 @@ void tst_DeckHeightOnModel::theWindowIsAsTallAsTheDeck_data()
         << QStringList{u"smartHome"_s, u"bigCalendar"_s, u"audioRecorder"_s};
     QTest::newRow("a recording starts")
         << nothing << QStringList{u"smartHome"_s, u"bigCalendar"_s, u"audioRecorder"_s}
-        << ModelChange([](AppModel &model) { model.setIsRecordingAudio(true); })
+        << ModelChange([](AppModel &model) { model.voiceMemo()->state()->setIsRecordingAudio(true); })
         << QStringList{u"smartHome"_s, u"bigCalendar"_s};
 }
 

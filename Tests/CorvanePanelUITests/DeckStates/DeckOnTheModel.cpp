@@ -113,7 +113,7 @@ private Q_SLOTS:
         AudioRecording recording;
         recording.url = QUrl::fromLocalFile(folder.filePath(u"Memo.m4a"_s));
         recording.name = u"Memo"_s;
-        panel.model.setAudioRecordings({recording});
+        panel.model.voiceMemo()->state()->setAudioRecordings({recording});
         QTRY_COMPARE(memo->height(), 176.0);
     }
 };

@@ -194,10 +194,11 @@ private Q_SLOTS:
         std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, *test.model, u"audioRecorder"_s);
         QQuickItem *band = everydayView(row.get());
         QVERIFY(band);
-        QCOMPARE(childText(band, "memoStatus"), test.model->audioRecorderStatus());
-        // The meter the band hosts is the model's own.
-        QCOMPARE(band->property("meter").value<QObject *>(), static_cast<QObject *>(test.model->audioMeter()));
-        test.model->setIsRecordingAudio(true);
+        VoiceMemoFeature *memos = test.model->voiceMemo();
+        QCOMPARE(childText(band, "memoStatus"), memos->state()->audioRecorderStatus());
+        // The meter the band hosts is the voice memo feature's own.
+        QCOMPARE(band->property("meter").value<QObject *>(), static_cast<QObject *>(memos->meter()));
+        memos->state()->setIsRecordingAudio(true);
         QCOMPARE(childText(band, "memoRecord"), u"Stop"_s);
         auto *meter = band->findChild<QQuickItem *>(u"memoMeter"_s);
         QVERIFY(meter && meter->isVisible());

@@ -2,10 +2,12 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The voice memo band over states made here: idle and recording chips, the status line or the
-// meter, the three newest memos, the playing mark, and each row's actions.
+// The voice memo band over voice memo features made here, whose recorder lists and records
+// nothing: idle and recording chips, the status line or the meter, the three newest memos, the
+// playing mark, and each row's actions.
 Item {
     id: root
 
@@ -13,25 +15,17 @@ Item {
     height: 240
 
     property var calls: []
+    /// The fixture of the band made last.
+    property VoiceMemoFeatureFixture fixture: null
 
-    Component {
-        id: stateComponent
-        VoiceMemoBandState {
-            onToggleAudioRecordingRequested: root.calls.push("record")
-            onRefreshAudioRecordingsRequested: root.calls.push("refresh")
-            onToggleAudioPlaybackRequested: recording => root.calls.push("play:" + recording.name)
-            onDeleteAudioRecordingRequested: recording => root.calls.push("delete:" + recording.name)
-            onRevealAudioRecordingRequested: recording => root.calls.push("reveal:" + recording.name)
-        }
-    }
     Component { id: bandComponent; RecorderBand {} }
     Component {
         id: frameComponent
         Rectangle {
-            property alias memo: state
+            id: frame
+            required property VoiceMemoFeatureFixture fixture
             color: "black"
-            VoiceMemoBandState { id: state }
-            RecorderBand { anchors.fill: parent; voiceMemo: state }
+            RecorderBand { anchors.fill: parent; voiceMemo: frame.fixture.feature }
         }
     }
 
@@ -39,11 +33,11 @@ Item {
         name: "VoiceMemoBand"
 
         function makeBand(fields) {
-            const state = stateComponent.createObject(root)
-            for (const key in fields)
-                state[key] = fields[key]
-            const band = createTemporaryObject(bandComponent, root, { voiceMemo: state, width: 560, height: 176 })
+            const fixture = VoiceMemoFixtures.make(fields || {})
+            fixture.called.connect(text => root.calls.push(text))
+            const band = createTemporaryObject(bandComponent, root, { voiceMemo: fixture.feature, width: 560, height: 176 })
             verify(band)
+            root.fixture = fixture
             waitForRendering(band)
             return band
         }
@@ -52,7 +46,7 @@ Item {
         function test_refreshOnceShown() {
             root.calls = []
             makeBand()
-            tryCompare(root, "calls", ["refresh"])
+            tryCompare(root, "calls", ["refreshAudioRecordings"])
         }
 
         function test_idleWithoutMemos() {
@@ -67,7 +61,9 @@ Item {
             compare(rows(band).length, 0)
             mouseClick(findChild(band, "memoRecord"))
             mouseClick(findChild(band, "memoRefresh"))
-            compare(root.calls, ["record", "refresh"])
+            compare(root.calls, ["toggleAudioRecording", "refreshAudioRecordings"])
+            // Without a microphone the start fails, and the band says so.
+            tryCompare(findChild(band, "memoStatus"), "text", "Couldn't start recording.")
         }
 
         function test_recordingShowsTheMeter() {
@@ -89,7 +85,7 @@ Item {
             compare(list.map(row => findChild(row, "memoName").text), ["d", "c", "b"])
             compare(list.map(row => findChild(row, "memoDuration").text), ["1:15", "0:00", "60:00"])
             // Deleting one brings the fourth in.
-            band.voiceMemo.audioRecordings = everyday.recordings([["c", 0.3], ["b", 3600], ["a", 1]])
+            root.fixture.assign("audioRecordings", everyday.recordings([["c", 0.3], ["b", 3600], ["a", 1]]))
             compare(rows(band).map(row => findChild(row, "memoName").text), ["c", "b", "a"])
         }
 
@@ -99,17 +95,22 @@ Item {
             root.calls = []
             let list = rows(band)
             compare(findChild(list[0], "memoPlaySymbol").name, "play.fill")
-            band.voiceMemo.playingAudioURL = "file:///memos/a.m4a"
+            root.fixture.assign("playingAudioURL", Qt.url("file:///memos/a.m4a"))
             compare(findChild(list[0], "memoPlaySymbol").name, "play.fill")
             compare(findChild(list[1], "memoPlaySymbol").name, "pause.fill")
             compare(findChild(list[1], "memoPlay").Accessible.name, "Pause memo")
-            band.voiceMemo.playingAudioURL = undefined
+            root.fixture.assign("playingAudioURL", undefined)
             compare(findChild(list[1], "memoPlaySymbol").name, "play.fill")
+            compare(findChild(list[0], "memoTrash").Accessible.name, "Move b to Trash")
             mouseClick(findChild(list[0], "memoPlay"))
             mouseClick(findChild(list[0], "memoReveal"))
+            // The memo's file is not there, so it cannot play.
+            compare(findChild(band, "memoStatus").text, "Couldn't play that memo.")
             mouseClick(findChild(list[0], "memoTrash"))
-            compare(root.calls, ["play:b", "reveal:b", "delete:b"])
-            compare(findChild(list[0], "memoTrash").Accessible.name, "Move b to Trash")
+            compare(root.calls, ["toggleAudioPlayback", "revealAudioRecording", "reveal /memos/b.m4a",
+                                 "deleteAudioRecording"])
+            // The row's own memo leaves the list.
+            compare(rows(band).map(row => findChild(row, "memoName").text), ["a"])
         }
 
         function test_screenshots_data() {
@@ -120,12 +121,13 @@ Item {
             ]
         }
         function test_screenshots(data) {
-            const frame = createTemporaryObject(frameComponent, root, { width: 560, height: 176 })
+            const fields = { isRecordingAudio: !!data.fields.isRecordingAudio }
             if (data.fields.memos)
-                frame.memo.audioRecordings = everyday.recordings(data.fields.memos)
+                fields.audioRecordings = everyday.recordings(data.fields.memos)
             if (data.fields.audioRecorderStatus)
-                frame.memo.audioRecorderStatus = data.fields.audioRecorderStatus
-            frame.memo.isRecordingAudio = !!data.fields.isRecordingAudio
+                fields.audioRecorderStatus = data.fields.audioRecorderStatus
+            const frame = createTemporaryObject(frameComponent, root,
+                                                { fixture: VoiceMemoFixtures.make(fields), width: 560, height: 176 })
             checkScreenshot(frame, data.file)
         }
     }

@@ -32,8 +32,8 @@ Item {
             // Not temporary: it outlives the band, which reads it until it is gone.
             const model = modelComponent.createObject(root)
             // Free-standing feature states have no controllers: the calendar, the smart home, the
-            // PDF quick editor, the lyrics, the speed test, the dictionary, text recognition and the
-            // image converter come from fixtures.
+            // PDF quick editor, the lyrics, the speed test, the dictionary, text recognition, the
+            // image converter and the voice memos come from fixtures.
             const calendar = CalendarFixtures.make({}).feature
             const smartHome = SmartHomeFixtures.make({}).feature
             const pdfQuickEdit = PDFQuickEditFixtures.make({}).feature
@@ -43,7 +43,8 @@ Item {
                                                pdfQuickEdit: pdfQuickEdit, lyrics: lyrics, speedTest: speedTest,
                                                dictionary: DictionaryFixtures.make({}).feature,
                                                ocr: OCRFixtures.make({}).feature,
-                                               imageConverter: ImageConverterFixtures.make({}).feature }, extra || {})
+                                               imageConverter: ImageConverterFixtures.make({}).feature,
+                                               voiceMemo: VoiceMemoFixtures.make({}).feature }, extra || {})
             const band = createTemporaryObject(bandComponent, root, properties)
             verify(band)
             return band

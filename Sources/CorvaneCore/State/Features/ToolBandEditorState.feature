@@ -1,11 +1,9 @@
-@doc The tool band sections of the module editor: translation, voice memos, AirDrop staging and
-@doc the feed, with the tools' actions.
+@doc The tool band sections of the module editor: translation, AirDrop staging and the feed, with
+@doc the tools' actions.
 
 translateSource
 translateTarget
 translateResult
-audioRecordings
-isRecordingAudio
 airDropCount
 airDropPending
 rssFeedURL
@@ -13,8 +11,6 @@ rssFeedTitle
 rssItems
 rssBusy
 
-@action toggleAudioRecording()
-@action refreshAudioRecordings()
 @action openAirDropPicker()
 @action typeRSSFeed(const QString &text)
 @action refreshRSS()

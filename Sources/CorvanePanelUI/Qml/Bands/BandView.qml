@@ -22,6 +22,8 @@ Item {
     property PDFQuickEditFeature pdfQuickEdit: features.pdfQuickEdit
     /// The lyrics feature its band and the band's focus height read.
     property LyricsFeature lyrics: features.lyrics
+    /// The voice memos their band and the empty-state rule read.
+    property VoiceMemoFeature voiceMemo: features.voiceMemo
     /// The speed test its band runs.
     property SpeedTestFeature speedTest: features.speedTest
     /// The tool features their bands read.
@@ -40,7 +42,7 @@ Item {
     // same rule the panel sizes its window with.
     readonly property bool unconfigured: BandViewLogic.unconfiguredOf(
         module, smartHome.state.tuya, calendar.state.calendar,
-        features.voiceMemoBand.audioRecordings.length > 0, features.voiceMemoBand.isRecordingAudio)
+        voiceMemo.state.audioRecordings.length > 0, voiceMemo.state.isRecordingAudio)
     readonly property real bandHeight: BandViewLogic.heightOf(module, chosenHeight, lyricsFocus, pdfDocumentOpen,
                                                               unconfigured)
 
@@ -64,7 +66,7 @@ Item {
     Component { id: speedTestBand; SpeedTestBand { speedTest: band.speedTest } }
     Component { id: translateBand; TranslateBand { translate: band.features.toolBandTranslate } }
     Component { id: imageConverterBand; ImageConverterBand { converter: band.imageConverter } }
-    Component { id: recorderBand; RecorderBand { voiceMemo: band.features.voiceMemoBand } }
+    Component { id: recorderBand; RecorderBand { voiceMemo: band.voiceMemo } }
     Component { id: airDropBand; AirDropBand { airDrop: band.features.toolBandAirDrop } }
     Component { id: rSSBand; RSSBand { feed: band.features.toolBandFeed } }
     Component { id: bigCalendarBand; BigCalendarBand { calendar: band.calendar } }

@@ -4,23 +4,24 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 
 // The voice memo band: record or stop, the live meter while recording (else the recorder's
 // sentence), and the three newest memos with play or pause, show in the file manager and move
-// to the trash. Everything it shows is the model's; each control is one model action.
+// to the trash. Everything it shows is the voice memo feature's; each control is one of its
+// operations.
 Item {
     id: band
     objectName: "RecorderBand"
 
-    required property VoiceMemoBandState voiceMemo
+    required property VoiceMemoFeature voiceMemo
     property color accent: PanelViewDefaults.bandAccent("RecorderBand")
-    /// The recorder's live meter; the model's own unless a host hands another.
-    property AudioMeterState meter: voiceMemo.voiceMemoMeter()
+    /// The recorder's live meter; the feature's own unless a host hands another.
+    property AudioMeterState meter: voiceMemo.meter
 
-    readonly property bool recording: voiceMemo.isRecordingAudio
-    readonly property list<audioRecording> shown: VoiceMemoBandLogic.shown(voiceMemo.audioRecordings)
+    readonly property bool recording: voiceMemo.state.isRecordingAudio
+    readonly property list<audioRecording> shown: VoiceMemoBandLogic.shown(voiceMemo.state.audioRecordings)
     readonly property voiceMemoRecordChip recordChip: VoiceMemoBandLogic.recordChip(recording)
 
     implicitWidth: 560
@@ -80,7 +81,7 @@ Item {
             objectName: "memoStatus"
             visible: !band.recording
             width: parent.width
-            text: band.voiceMemo.audioRecorderStatus
+            text: band.voiceMemo.state.audioRecorderStatus
             textFormat: Text.PlainText
             font.pixelSize: 9
             color: Qt.rgba(1, 1, 1, 0.55)
@@ -100,7 +101,7 @@ Item {
                 id: row
                 objectName: "memoRow"
                 required property audioRecording modelData
-                readonly property bool playing: VoiceMemoBandLogic.isPlaying(band.voiceMemo.playingAudioURL, modelData.url)
+                readonly property bool playing: VoiceMemoBandLogic.isPlaying(band.voiceMemo.state.playingAudioURL, modelData.url)
 
                 width: list.width
                 height: 20

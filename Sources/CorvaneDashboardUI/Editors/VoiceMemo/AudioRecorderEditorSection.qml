@@ -1,18 +1,18 @@
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.Features
 
 // The voice memo band's section: how many memos there are, recording, reading the folder
 // again, and the microphone settings.
 ColumnLayout {
     id: section
 
-    required property ToolBandEditorState toolBandEditor
+    required property VoiceMemoFeature voiceMemo
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property bool recording: toolBandEditor.isRecordingAudio
+    readonly property bool recording: voiceMemo.state.isRecordingAudio
 
     spacing: 10
 
@@ -24,10 +24,7 @@ ColumnLayout {
     EditorValueRow {
         objectName: "memos"
         label: qsTr("Memos")
-        value: {
-            section.toolBandEditor.audioRecordings
-            return String(ToolBandEditorTexts.memoCount(section.toolBandEditor))
-        }
+        value: String(section.voiceMemo.state.audioRecordings.length)
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -36,7 +33,7 @@ ColumnLayout {
         text: section.recording ? qsTr("Stop recording") : qsTr("Start recording")
         symbol: section.recording ? "stop.fill" : "mic.fill"
         dark: section.dark
-        onClicked: section.toolBandEditor.toggleAudioRecording()
+        onClicked: section.voiceMemo.toggleAudioRecording()
     }
     EditorButton {
         objectName: "refreshList"
@@ -44,13 +41,13 @@ ColumnLayout {
         symbol: "arrow.clockwise"
         enabled: !section.recording
         dark: section.dark
-        onClicked: section.toolBandEditor.refreshAudioRecordings()
+        onClicked: section.voiceMemo.refreshAudioRecordings()
     }
     EditorButton {
         objectName: "microphoneSettings"
         text: qsTr("Microphone settings")
         symbol: "hand.raised"
         dark: section.dark
-        onClicked: section.toolBandEditor.openPrivacySettings("Privacy_Microphone")
+        onClicked: section.voiceMemo.openPrivacySettings("Privacy_Microphone")
     }
 }

@@ -10,7 +10,7 @@ class AudioMeterState : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    QML_UNCREATABLE("The model owns the recorder's meter.")
+    QML_UNCREATABLE("The voice memo feature owns the recorder's meter.")
     Q_PROPERTY(double level READ level WRITE setLevel NOTIFY levelChanged FINAL)
     Q_PROPERTY(double elapsed READ elapsed WRITE setElapsed NOTIFY elapsedChanged FINAL)
 

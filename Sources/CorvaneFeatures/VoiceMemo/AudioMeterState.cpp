@@ -1,4 +1,4 @@
-#include "AudioMeterState.h"
+#include "CorvaneFeatures/VoiceMemo/AudioMeterState.h"
 
 #include "CorvaneStateA/StateEquality.h"
 
