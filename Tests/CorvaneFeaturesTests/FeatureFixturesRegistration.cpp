@@ -14,6 +14,7 @@
 #include "ClickUpFeatureFixture.h"
 #include "CloudflareFeatureFixture.h"
 #include "DeliveryFeatureFixture.h"
+#include "FootballFeatureFixture.h"
 #include "KeepAwakeFeatureFixture.h"
 #include "LocationFeatureFixture.h"
 #include "LyricsFeatureFixture.h"
@@ -21,6 +22,7 @@
 #include "ImageConverterFeatureFixture.h"
 #include "LocationFeatureFixture.h"
 #include "M3UFeatureFixture.h"
+#include "NewsFeedFeatureFixture.h"
 #include "MarketsFeatureFixture.h"
 #include "NotesFeatureFixture.h"
 #include "OCRFeatureFixture.h"
@@ -61,6 +63,8 @@ void registerFeatureFixtures()
     registerFixture<ClickUpFeatureFixtures, ClickUpFeatureFixture>("ClickUpFixtures", "ClickUpFeatureFixture");
     registerFixture<CloudflareFeatureFixtures, CloudflareFeatureFixture>("CloudflareFixtures", "CloudflareFeatureFixture");
     registerFixture<DeliveryFeatureFixtures, DeliveryFeatureFixture>("DeliveryFixtures", "DeliveryFeatureFixture");
+    registerFixture<FootballFeatureFixtures, FootballFeatureFixture>("FootballFixtures", "FootballFeatureFixture");
+    registerFixture<NewsFeedFeatureFixtures, NewsFeedFeatureFixture>("NewsFeedFixtures", "NewsFeedFeatureFixture");
     registerFixture<KeepAwakeFeatureFixtures, KeepAwakeFeatureFixture>("KeepAwakeFixtures", "KeepAwakeFeatureFixture");
     registerFixture<LocationFeatureFixtures, LocationFeatureFixture>("LocationFixtures", "LocationFeatureFixture");
     registerFixture<LyricsFeatureFixtures, LyricsFeatureFixture>("LyricsFixtures", "LyricsFeatureFixture");

@@ -1,5 +1,5 @@
-@doc The tool band sections of the module editor: translation, voice memos, AirDrop staging and
-@doc the feed, with the tools' actions.
+@doc The tool band sections of the module editor: translation, voice memos and AirDrop staging,
+@doc with the tools' actions (the feed is the news feed feature's).
 
 translateSource
 translateTarget
@@ -8,14 +8,8 @@ audioRecordings
 isRecordingAudio
 airDropCount
 airDropPending
-rssFeedURL
-rssFeedTitle
-rssItems
-rssBusy
 
 @action toggleAudioRecording()
 @action refreshAudioRecordings()
 @action openAirDropPicker()
-@action typeRSSFeed(const QString &text)
-@action refreshRSS()
 @action openPrivacySettings(const QString &anchor)
