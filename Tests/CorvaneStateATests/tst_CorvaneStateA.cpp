@@ -90,8 +90,8 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 28);
-    QCOMPARE(initialValues().size(), 28);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 25);
+    QCOMPARE(initialValues().size(), 25);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     // A few values worth naming on their own.

@@ -135,8 +135,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 73);
-    QCOMPARE(initialValues().size(), 73);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 69);
+    QCOMPARE(initialValues().size(), 69);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);

@@ -20,7 +20,7 @@ DashboardPage {
     readonly property ExtensionsFigures figures: ExtensionsFigures {
         state: extensionsPage.features.extensions
         // Free-standing feature states have no football feature.
-        football: extensionsPage.features.football?.state ?? null
+        football: extensionsPage.features.football ? extensionsPage.features.football.state : null
     }
     /// The module whose sheet is open, by raw value; empty while none is.
     property string editedModule

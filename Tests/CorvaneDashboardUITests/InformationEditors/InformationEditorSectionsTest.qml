@@ -484,8 +484,15 @@ Rectangle {
         function test_picture() {
             const features = featuresComponent.createObject(root)
             const weather = WeatherFixtures.make({ weather: InformationEditorFixtures.weather(12.4, 15.6, 4.5) })
-            const football = FootballFixtures.make({ leagueTable: [InformationEditorFixtures.standing(1, "Arsenal", 17, 21, 40),
-                                                                   InformationEditorFixtures.standing(2, "Chelsea", 17, 0, 35)] })
+            // The football sections stand without the sheet's title: a few rows of each.
+            const football = FootballFixtures.make({
+                leagueTable: [InformationEditorFixtures.standing(1, "Arsenal", 17, 21, 40),
+                              InformationEditorFixtures.standing(2, "Chelsea", 17, 0, 35),
+                              InformationEditorFixtures.standing(3, "Liverpool", 17, -2, 30),
+                              InformationEditorFixtures.standing(4, "Everton", 17, -9, 18)],
+                fixtures: [InformationEditorFixtures.match("Arsenal", "Chelsea", 0, "Emirates Stadium"),
+                           InformationEditorFixtures.match("Liverpool", "Everton", 2, "Anfield"),
+                           InformationEditorFixtures.match("Spurs", "Fulham", 26, "")] })
             // The market sections stand without the sheet's title: a rate gives the currency one a row.
             const markets = MarketsFixtures.make({ stockQuotes: [InformationEditorFixtures.stock("AAPL", 190.5)],
                                                    currencyRates: [InformationEditorFixtures.rate("EUR", 0.921)] })
