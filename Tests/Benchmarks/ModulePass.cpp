@@ -214,7 +214,7 @@ QStringList staleValues(const AppModel &model, const QDateTime &now)
     };
     // The intervals the loop refreshes at, as its own tests of freshness and staleness say.
     check(u"weather"_s, model.weather()->state()->weatherUpdatedAt(), WeatherFeature::freshnessSeconds);
-    check(u"football"_s, model.footballUpdatedAt(), 900);
+    check(u"football"_s, model.football()->state()->footballUpdatedAt(), 900);
     check(u"stocks"_s, model.markets()->state()->stockUpdatedAt(), 300);
     check(u"crypto"_s, model.markets()->state()->cryptoUpdatedAt(), 300);
     check(u"currency"_s, model.markets()->state()->currencyUpdatedAt(), MarketsFeature::currencyFreshness);

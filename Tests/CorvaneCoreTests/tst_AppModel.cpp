@@ -146,7 +146,6 @@ void tst_AppModel::initialValues_data()
     QTest::newRow("bigCalendarSelectedDay: creation time") << u"bigCalendarSelectedDay"_s << QVariant(created);
     QTest::newRow("prayerCalculation") << u"prayerCalculation"_s << QVariant::fromValue(PrayerCalculationOptions());
     // Enumerations reach QML as their raw text, sets as arrays, optionals as undefined.
-    QTest::newRow("footballLeague") << u"footballLeague"_s << QVariant(u"eng.1"_s);
     QTest::newRow("quranTranslationEdition")
         << u"quranTranslationEdition"_s << QVariant(toRaw(QuranTranslation::english));
     QTest::newRow("quranReciter") << u"quranReciter"_s << QVariant(toRaw(QuranReciter::reciterA));
@@ -159,7 +158,7 @@ void tst_AppModel::initialValues_data()
         << u"transcript"_s << QVariant::fromValue(TranscriptState{.localeID = QLocale::system().name()});
     QTest::newRow("deliveryGitLabDetails: none") << u"deliveryGitLabDetails"_s << QVariant();
     QTest::newRow("weather: none") << u"weather"_s << QVariant();
-    QTest::newRow("forwarded optional: none") << u"footballError"_s << QVariant();
+    QTest::newRow("forwarded optional: none") << u"updateCheckMessage"_s << QVariant();
     QTest::newRow("the prayer's optional: none") << u"prayerError"_s << QVariant();
     QTest::newRow("forwarded enumeration")
         << u"notchAnimationStyle"_s << QVariant(toRaw(NotchAnimationStyle::smooth));
@@ -210,10 +209,10 @@ void tst_AppModel::initialSettings_data()
         << Check([](AppModel &m) { QCOMPARE(m.quran()->state()->quranDarkPage(), true); });
     QTest::newRow("footballLeague by raw value")
         << Seed([](SettingsStore &s) { s.set(u"footballLeague"_s, u"ger.1"_s); })
-        << Check([](AppModel &m) { QCOMPARE(m.footballLeague(), FootballLeague::bundesliga); });
+        << Check([](AppModel &m) { QCOMPARE(m.football()->state()->footballLeague(), FootballLeague::bundesliga); });
     QTest::newRow("footballLeague naming no league")
         << Seed([](SettingsStore &s) { s.set(u"footballLeague"_s, u"GER.1"_s); })
-        << Check([](AppModel &m) { QCOMPARE(m.footballLeague(), FootballLeague::premierLeague); });
+        << Check([](AppModel &m) { QCOMPARE(m.football()->state()->footballLeague(), FootballLeague::premierLeague); });
     QTest::newRow("prayerCalculation that does not decode")
         << Seed([](SettingsStore &s) { s.set(u"prayerCalculation"_s, QByteArray("{\"method\": \"fast\"}")); })
         << Check([](AppModel &m) { QCOMPARE(m.prayer()->state()->prayerCalculation(), PrayerCalculationOptions()); });
@@ -273,7 +272,7 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::newRow("Boolean") << u"layoutEditing"_s << QVariant(true);
     QTest::newRow("number") << u"compactWidth"_s << QVariant(212.0);
     QTest::newRow("optional") << u"lockWallpaperMessage"_s << QVariant(u"Offline"_s);
-    QTest::newRow("enumeration by raw text") << u"footballLeague"_s << QVariant(u"ita.1"_s);
+    QTest::newRow("enumeration by raw text") << u"notchAnimationStyle"_s << QVariant(toRaw(NotchAnimationStyle::flip));
     QTest::newRow("list") << u"pickedColors"_s << QVariant::fromValue(QList<QString>{u"#FF0000"_s});
     QTest::newRow("structure") << u"media"_s << QVariant::fromValue(track(u"Says"_s, false));
     // The model keeps no plain text of its own any more: texts are forwarded or the features'.
@@ -567,17 +566,17 @@ void tst_AppModel::forwardedWritesReachTheHolderAndAreRelayedOnce()
 {
     ModelFixture fixture;
     AppModel &model = *fixture.model;
-    QSignalSpy modelSpy(&model, &AppModel::rssFeedURLChanged);
+    QSignalSpy modelSpy(&model, &AppModel::trayProtocolChanged);
 
-    model.setRssFeedURL(u"https://example.com/a.xml"_s);
-    QCOMPARE(model.stateB()->rssFeedURL(), u"https://example.com/a.xml"_s);
+    model.setTrayProtocol(u"StatusNotifierItem"_s);
+    QCOMPARE(model.stateB()->trayProtocol(), u"StatusNotifierItem"_s);
     QCOMPARE(modelSpy.count(), 1);
 
-    model.stateB()->setRssFeedURL(u"https://example.com/b.xml"_s); // written by someone holding the holder
-    QCOMPARE(model.rssFeedURL(), u"https://example.com/b.xml"_s);
+    model.stateB()->setTrayProtocol(u"XEmbed"_s); // written by someone holding the holder
+    QCOMPARE(model.trayProtocol(), u"XEmbed"_s);
     QCOMPARE(modelSpy.count(), 2);
 
-    model.setRssFeedURL(u"https://example.com/b.xml"_s);
+    model.setTrayProtocol(u"XEmbed"_s);
     QCOMPARE(modelSpy.count(), 2);
     QCOMPARE(model.shelfItemsModel(), model.stateB()->shelfItemsModel());
 
@@ -607,9 +606,9 @@ void tst_AppModel::unreadableQmlWriteKeepsTheValue()
 {
     ModelFixture fixture;
     QObject *model = fixture.model.get();
-    QSignalSpy spy(fixture.model.get(), &AppModel::footballLeagueChanged);
-    QVERIFY(model->setProperty("footballLeague", u"Premier League"_s));
-    QCOMPARE(fixture.model->footballLeague(), FootballLeague::premierLeague);
+    QSignalSpy spy(fixture.model.get(), &AppModel::notchAnimationStyleChanged);
+    QVERIFY(model->setProperty("notchAnimationStyle", u"Flip"_s));
+    QCOMPARE(fixture.model->notchAnimationStyle(), NotchAnimationStyle::smooth);
     const QSet<ModuleID> modules = fixture.model->enabledModules();
     QVERIFY(model->setProperty("enabledModules", QStringList{u"clock"_s, u"secretModule"_s}));
     QCOMPARE(fixture.model->enabledModules(), modules);

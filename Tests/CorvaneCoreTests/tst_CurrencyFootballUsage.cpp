@@ -237,13 +237,14 @@ void tst_CurrencyFootballUsage::footballClearsItsErrorAndFetchesTheSelectedLeagu
 {
     ModelUnderTest test([](FakeAppModelFactory &factory) { factory.football = std::make_unique<OneClubLeague>(); });
     test.settleAndForget();
-    test.model->setFootballError(u"League data unavailable"_s);
+    FootballFeature &football = *test.model->football();
+    football.state()->setFootballError(u"League data unavailable"_s);
 
-    test.model->refreshFootball();
+    football.refreshFootball();
     AsyncTestSupport::settle();
 
-    QVERIFY(!test.model->footballError());
-    QCOMPARE(test.model->leagueTable().size(), 1);
+    QVERIFY(!football.state()->footballError());
+    QCOMPARE(football.state()->leagueTable().size(), 1);
     QCOMPARE(test.operations, (QStringList{u"refreshFootball"_s, u"fetchFootball"_s}));
 }
 

@@ -161,9 +161,9 @@ void tst_FeedCacheRestore::restore_data()
                s.set(u"footballCacheFetchedAt"_s, fetchedSeconds);
            })
         << CacheCheck([](AppModel &m) {
-               QCOMPARE(homes(m.fixtures()), (QStringList{u"F11"_s, u"F12"_s, u"U2"_s, u"NEXT"_s}));
-               QCOMPARE(m.footballLeagueLogo(), std::optional<QUrl>(QUrl(u"https://logos.example/eng.png"_s)));
-               QCOMPARE(m.footballUpdatedAt(), std::optional<QDateTime>(fetched));
+               QCOMPARE(homes(m.football()->state()->fixtures()), (QStringList{u"F11"_s, u"F12"_s, u"U2"_s, u"NEXT"_s}));
+               QCOMPARE(m.football()->state()->footballLeagueLogo(), std::optional<QUrl>(QUrl(u"https://logos.example/eng.png"_s)));
+               QCOMPARE(m.football()->state()->footballUpdatedAt(), std::optional<QDateTime>(fetched));
            });
     QTest::newRow("football: a cache of another league")
         << CacheSeed([fixtures](SettingsStore &s) {
@@ -173,8 +173,8 @@ void tst_FeedCacheRestore::restore_data()
                s.set(u"footballCache"_s, Json::encodeBytes(cache));
            })
         << CacheCheck([](AppModel &m) {
-               QVERIFY(m.fixtures().isEmpty());
-               QVERIFY(!m.footballUpdatedAt());
+               QVERIFY(m.football()->state()->fixtures().isEmpty());
+               QVERIFY(!m.football()->state()->footballUpdatedAt());
            });
 
     QTest::newRow("stocks: only symbols still watched, exact case")

@@ -1,4 +1,3 @@
-#include "CorvaneServices/Information/Feeds/RSSService.h"
 #include "CorvaneServices/Information/Football/FootballService.h"
 #include "CorvaneServices/Information/Markets/CryptoService.h"
 #include "CorvaneServices/Information/Markets/StockService.h"
@@ -115,14 +114,6 @@ public:
     HeldRequests<std::optional<WeatherSnapshot>, QString> held;
 };
 
-class FeedReader final : public RSSService
-{
-public:
-    FeedReader() : RSSService(RSSServiceOptions{.defaultFeed = QUrl(u"https://news.example/world.xml"_s)}) { }
-    QCoro::Task<std::optional<FeedSnapshot>> fetch(QUrl url) override { return held.ask(url); }
-    HeldRequests<std::optional<FeedSnapshot>, QUrl> held;
-};
-
 StockQuote feedStock(const QString &symbol, double price)
 {
     StockQuote quote;
@@ -158,15 +149,6 @@ WeatherSnapshot feedForecast(double tempC)
     return snapshot;
 }
 
-FeedSnapshot feedOf(const QString &title, qsizetype items)
-{
-    FeedSnapshot feed;
-    feed.title = title;
-    for (qsizetype i = 0; i < items; ++i)
-        feed.items.append(FeedItem{.id = title + QString::number(i), .title = title + QString::number(i)});
-    return feed;
-}
-
 /// The stored keys the feeds write.
 const QStringList feedCacheKeys{u"weatherCache"_s,  u"weatherCacheFetchedAt"_s,  u"footballCache"_s,
                             u"footballCacheFetchedAt"_s, u"stockCache"_s, u"stockCacheFetchedAt"_s,
@@ -177,7 +159,6 @@ struct FeedFixture {
     FeedCoins *coins = nullptr;
     FeedFootball *football = nullptr;
     FeedWeather *weather = nullptr;
-    FeedReader *reader = nullptr;
     std::unique_ptr<ModelUnderTest> test;
 
     /// `stored`: settings present before creation (a previous run's caches).
@@ -202,9 +183,6 @@ struct FeedFixture {
             auto madeWeather = std::make_unique<FeedWeather>();
             weather = madeWeather.get();
             factory.weather = std::move(madeWeather);
-            auto madeReader = std::make_unique<FeedReader>();
-            reader = madeReader.get();
-            factory.feeds = std::move(madeReader);
         });
         test->settleAndForget();
     }
@@ -238,11 +216,6 @@ private Q_SLOTS:
     void unchangedForecastIsCachedOnce();
     void weatherForAnOldCityIsDropped();
 
-    void leagueSwitch();
-    void chooseFeed_data();
-    void chooseFeed();
-    void firstRunLoadsTheDefaultFeed();
-    void olderFeedLoadIsDropped();
     void quickLaunch_data();
     void quickLaunch();
     void openCalendarApp_data();
@@ -268,12 +241,12 @@ void tst_FeedRefresh::staleReplyIsDropped()
     std::function<QStringList()> shown;
     if (feed == u"football"_s) {
         fixture.football->held.hold = true;
-        model.refreshFootball();
-        model.setFootballLeague(FootballLeague::laLiga);
+        model.football()->refreshFootball();
+        model.football()->setFootballLeague(FootballLeague::laLiga);
         fixture.football->held.release(1, {.table = {feedClub(u"Real"_s)}});
         fixture.football->held.release(0, {.table = {feedClub(u"Arsenal"_s)}});
-        QCOMPARE(model.leagueTable().size(), 1);
-        QCOMPARE(model.leagueTable().first().team, u"Real"_s);
+        QCOMPARE(model.football()->state()->leagueTable().size(), 1);
+        QCOMPARE(model.football()->state()->leagueTable().first().team, u"Real"_s);
     } else if (feed == u"stocks"_s) {
         fixture.stocks->held.hold = true;
         model.markets()->refreshStocks();
@@ -311,7 +284,7 @@ void tst_FeedRefresh::emptyAnswer()
     AppModel &model = fixture.model();
     const auto refresh = [&] {
         if (feed == u"football"_s)
-            model.refreshFootball();
+            model.football()->refreshFootball();
         else if (feed == u"stocks"_s)
             model.markets()->refreshStocks();
         else
@@ -319,11 +292,11 @@ void tst_FeedRefresh::emptyAnswer()
         AsyncTestSupport::settle();
     };
     const auto error = [&] {
-        return feed == u"football"_s ? model.footballError()
+        return feed == u"football"_s ? model.football()->state()->footballError()
                                      : (feed == u"stocks"_s ? model.markets()->state()->stockError() : model.markets()->state()->cryptoError());
     };
     const auto updatedAt = [&] {
-        return feed == u"football"_s ? model.footballUpdatedAt()
+        return feed == u"football"_s ? model.football()->state()->footballUpdatedAt()
                                      : (feed == u"stocks"_s ? model.markets()->state()->stockUpdatedAt() : model.markets()->state()->cryptoUpdatedAt());
     };
 
@@ -349,7 +322,7 @@ void tst_FeedRefresh::emptyAnswer()
     refresh();
     QCOMPARE(error(), std::nullopt);
     QCOMPARE(updatedAt(), accepted);
-    QCOMPARE(model.leagueTable().size() + model.markets()->state()->stockQuotes().size() + model.markets()->state()->cryptoQuotes().size(), 1);
+    QCOMPARE(model.football()->state()->leagueTable().size() + model.markets()->state()->stockQuotes().size() + model.markets()->state()->cryptoQuotes().size(), 1);
 }
 
 void tst_FeedRefresh::cacheRoundTripAndRelaunch()
@@ -365,7 +338,7 @@ void tst_FeedRefresh::cacheRoundTripAndRelaunch()
     first.stocks->held.answer = {feedStock(u"AAPL"_s, 190.5)};
     first.coins->held.answer = {feedCoin(u"bitcoin"_s, 60000)};
     first.weather->held.answer = feedForecast(31);
-    model.refreshFootball();
+    model.football()->refreshFootball();
     model.markets()->refreshStocks();
     model.markets()->refreshCrypto();
     model.weather()->refreshWeather();
@@ -386,9 +359,9 @@ void tst_FeedRefresh::cacheRoundTripAndRelaunch()
     FeedFixture next(caches);
     AppModel &relaunched = next.model();
     QCOMPARE(relaunched.weather()->state()->weather(), std::optional<WeatherSnapshot>(feedForecast(31)));
-    QCOMPARE(relaunched.leagueTable(), model.leagueTable());
-    QCOMPARE(relaunched.fixtures(), model.fixtures());
-    QCOMPARE(relaunched.footballLeagueLogo(), model.footballLeagueLogo());
+    QCOMPARE(relaunched.football()->state()->leagueTable(), model.football()->state()->leagueTable());
+    QCOMPARE(relaunched.football()->state()->fixtures(), model.football()->state()->fixtures());
+    QCOMPARE(relaunched.football()->state()->footballLeagueLogo(), model.football()->state()->footballLeagueLogo());
     QCOMPARE(relaunched.markets()->state()->stockQuotes(), model.markets()->state()->stockQuotes());
     QCOMPARE(relaunched.markets()->state()->cryptoQuotes(), model.markets()->state()->cryptoQuotes());
     QCOMPARE(relaunched.markets()->state()->stockUpdatedAt(), model.markets()->state()->stockUpdatedAt());
@@ -428,108 +401,6 @@ void tst_FeedRefresh::weatherForAnOldCityIsDropped()
     QCOMPARE(model.weather()->state()->weatherError(), std::optional<QString>(u"Weather unavailable"_s));
     fixture.weather->held.release(0, feedForecast(30));
     QCOMPARE(model.weather()->state()->weather(), std::nullopt);
-}
-
-void tst_FeedRefresh::leagueSwitch()
-{
-    FeedFixture fixture;
-    AppModel &model = fixture.model();
-    fixture.football->held.answer = {.table = {feedClub(u"Arsenal"_s)}};
-    model.refreshFootball();
-    AsyncTestSupport::settle();
-    QCOMPARE(fixture.football->held.requests.size(), 1);
-
-    // The league already shown: nothing happens.
-    model.setFootballLeague(FootballLeague::premierLeague);
-    QCOMPARE(fixture.football->held.requests.size(), 1);
-    QCOMPARE(model.leagueTable().size(), 1);
-
-    // Another: stored, emptied at once, then filled by its own fetch; a failed one says so.
-    fixture.football->held.hold = true;
-    model.setFootballLeague(FootballLeague::laLiga);
-    QCOMPARE(fixture.stored().string(u"footballLeague"_s), std::optional<QString>(u"esp.1"_s));
-    QVERIFY(model.leagueTable().isEmpty());
-    QCOMPARE(model.footballUpdatedAt(), std::nullopt);
-    QCOMPARE(fixture.football->held.requests.last()->input, FootballLeague::laLiga);
-    fixture.football->held.release(1, {});
-    QCOMPARE(model.footballError(), std::optional<QString>(u"League data unavailable"_s));
-}
-
-void tst_FeedRefresh::chooseFeed_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("address"); // empty: refused
-    QTest::newRow("bare host with path") << u"  blog.example/feed.xml\n"_s << u"https://blog.example/feed.xml"_s;
-    QTest::newRow("with scheme") << u"http://old.example/rss"_s << u"http://old.example/rss"_s;
-    QTest::newRow("empty field") << u""_s << QString();
-    QTest::newRow("no host") << u"https://"_s << QString();
-}
-
-void tst_FeedRefresh::chooseFeed()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, address);
-    FeedFixture fixture;
-    AppModel &model = fixture.model();
-    model.setRssFeedURL(u"https://kept.example/rss"_s);
-    fixture.reader->held.answer = feedOf(u"Blog"_s, 1);
-
-    model.setRSSFeed(typed);
-    AsyncTestSupport::settle();
-    if (address.isEmpty()) {
-        QCOMPARE(model.rssStatus(), u"That doesn't look like a feed URL."_s);
-        QCOMPARE(model.rssFeedURL(), u"https://kept.example/rss"_s);
-        QVERIFY(fixture.reader->held.requests.isEmpty());
-        return;
-    }
-    QCOMPARE(model.rssFeedURL(), address);
-    QCOMPARE(fixture.stored().string(u"rssFeedURL"_s), std::optional<QString>(address));
-    QCOMPARE(fixture.reader->held.requests.size(), 1);
-    QCOMPARE(fixture.reader->held.requests.first()->input, QUrl(address));
-    // One item is still "items".
-    QCOMPARE(model.rssStatus(), u"1 items · "_s + QUrl(address).host());
-    QCOMPARE(model.rssFeedTitle(), u"Blog"_s);
-    QCOMPARE(model.rssBusy(), false);
-}
-
-void tst_FeedRefresh::firstRunLoadsTheDefaultFeed()
-{
-    FeedFixture fixture;
-    AppModel &model = fixture.model();
-    fixture.reader->held.hold = true;
-    model.refreshRSS();
-    QCOMPARE(model.rssFeedURL(), u"https://news.example/world.xml"_s);
-    QCOMPARE(fixture.stored().string(u"rssFeedURL"_s), std::optional<QString>(u"https://news.example/world.xml"_s));
-    QCOMPARE(model.rssStatus(), u"Loading news.example…"_s);
-    QVERIFY(model.rssBusy());
-    fixture.reader->held.release(0, std::nullopt);
-    QCOMPARE(model.rssStatus(), u"Couldn't load that feed."_s);
-    QVERIFY(!model.rssBusy());
-}
-
-void tst_FeedRefresh::olderFeedLoadIsDropped()
-{
-    FeedFixture fixture;
-    AppModel &model = fixture.model();
-    fixture.reader->held.hold = true;
-    model.setRSSFeed(u"https://old.example/rss"_s);
-    model.setRSSFeed(u"https://new.example/rss"_s);
-
-    fixture.reader->held.release(1, feedOf(u"New"_s, 3));
-    fixture.reader->held.release(0, feedOf(u"Old"_s, 5));
-    QCOMPARE(model.rssFeedTitle(), u"New"_s);
-    QCOMPARE(model.rssItems().size(), 3);
-    QCOMPARE(model.rssStatus(), u"3 items · new.example"_s);
-    QVERIFY(!model.rssBusy());
-
-    // The band stays busy until the newest load ends.
-    model.refreshRSS();
-    model.refreshRSS();
-    fixture.reader->held.release(2, feedOf(u"New"_s, 1));
-    QVERIFY(model.rssBusy());
-    fixture.reader->held.release(3, feedOf(u"New"_s, 2));
-    QVERIFY(!model.rssBusy());
-    QCOMPARE(model.rssItems().size(), 2);
 }
 
 void tst_FeedRefresh::quickLaunch_data()

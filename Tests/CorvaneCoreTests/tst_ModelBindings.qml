@@ -9,23 +9,23 @@ TestCase {
     name: "ModelBindings"
 
     // How often each binding ran. A plain object, so the count is no dependency of the bindings.
-    property var runs: ({ layoutEditing: 0, feed: 0 })
+    property var runs: ({ layoutEditing: 0, tray: 0 })
 
     QtObject {
         id: view
         property bool layoutEditing: { testCase.runs.layoutEditing += 1; return AppModel.layoutEditing }
-        property string feed: { testCase.runs.feed += 1; return AppModel.rssFeedURL }
+        property string tray: { testCase.runs.tray += 1; return AppModel.trayProtocol }
     }
 
     function init() {
         runs.layoutEditing = 0
-        runs.feed = 0
+        runs.tray = 0
     }
 
     function test_modelPropertyBindingFollowsOnlyItsOwnProperty() {
         AppModel.cameraPreviewExpanded = !AppModel.cameraPreviewExpanded
         AppModel.compactWidth = 240
-        AppModel.rssFeedTitle = "Japan"
+        AppModel.airDropStatus = "Sent 1 file."
         compare(runs.layoutEditing, 0, "writes to other properties")
 
         AppModel.layoutEditing = !AppModel.layoutEditing
@@ -37,21 +37,21 @@ TestCase {
     }
 
     function test_forwardedPropertyBindingFollowsOnlyItsOwnProperty() {
-        AppModel.rssFeedTitle = "Malaysia"
+        AppModel.airDropStatus = "Sent 2 files."
         AppModel.layoutEditing = !AppModel.layoutEditing
         AppModel.stateA.translateStatus = "Scanned 1 image."
-        compare(runs.feed, 0, "writes to other properties")
+        compare(runs.tray, 0, "writes to other properties")
 
-        AppModel.rssFeedURL = "https://example.com/kuching.xml"
-        compare(runs.feed, 1)
-        compare(view.feed, "https://example.com/kuching.xml")
-        compare(AppModel.stateB.rssFeedURL, "https://example.com/kuching.xml", "the write reached the holder")
+        AppModel.trayProtocol = "StatusNotifierItem"
+        compare(runs.tray, 1)
+        compare(view.tray, "StatusNotifierItem")
+        compare(AppModel.stateB.trayProtocol, "StatusNotifierItem", "the write reached the holder")
 
-        AppModel.stateB.rssFeedURL = "https://example.com/ipoh.xml"
-        compare(runs.feed, 2, "a write to the holder is the model's change too")
-        compare(view.feed, "https://example.com/ipoh.xml")
+        AppModel.stateB.trayProtocol = "XEmbed"
+        compare(runs.tray, 2, "a write to the holder is the model's change too")
+        compare(view.tray, "XEmbed")
 
-        AppModel.rssFeedURL = "https://example.com/ipoh.xml"
-        compare(runs.feed, 2, "an equal write")
+        AppModel.trayProtocol = "XEmbed"
+        compare(runs.tray, 2, "an equal write")
     }
 }

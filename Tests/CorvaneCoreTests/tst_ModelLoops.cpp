@@ -248,7 +248,7 @@ void tst_ModelLoops::modulePass_data()
     const auto agedBy = [](double seconds, Stamp stamp) {
         return Setup([seconds, stamp](AppModel &model) { stamp(model, model.now().addMSecs(qint64(-seconds * 1000))); });
     };
-    const Stamp football = [](AppModel &model, const QDateTime &at) { model.setFootballUpdatedAt(at); };
+    const Stamp football = [](AppModel &model, const QDateTime &at) { model.football()->state()->setFootballUpdatedAt(at); };
     const Stamp stocks = [](AppModel &model, const QDateTime &at) { model.markets()->state()->setStockUpdatedAt(at); };
     const Stamp crypto = [](AppModel &model, const QDateTime &at) { model.markets()->state()->setCryptoUpdatedAt(at); };
     QTest::newRow("no module: the system only") << QList<ModuleID>() << none << QStringList{u"refreshSystem"_s};
@@ -454,7 +454,7 @@ void tst_ModelLoops::moduleStepsWakeWhenDue_data()
         << Setup([](AppModel &model) { model.markets()->state()->setStockUpdatedAt(model.now().addSecs(-100)); })
         << u"refreshStocks"_s << 250.0 << QList<double>{200};
     QTest::newRow("football fetched now: stale at 900 s")
-        << QList<ModuleID>{ModuleID::fixtures} << Setup([](AppModel &model) { model.setFootballUpdatedAt(model.now()); })
+        << QList<ModuleID>{ModuleID::fixtures} << Setup([](AppModel &model) { model.football()->state()->setFootballUpdatedAt(model.now()); })
         << u"refreshFootball"_s << 950.0 << QList<double>{900};
     // The fake quotes never come: each retry waits twice as long as the one before, at most 900 s.
     QTest::newRow("failing quotes: retried after 60, 120, 240, 480 s, then every 900 s")

@@ -14,13 +14,22 @@ namespace {
 /// feature.
 void typeIntoEditorField(AppModel &model, const QString &field, const QString &text)
 {
-    FeatureStates *features = model.features();
     if (field == u"jira"_s)
         model.delivery()->typeJiraWorkspaceURL(text);
     else if (field == u"feed"_s)
-        features->toolBandEditor()->typeRSSFeed(text);
+        model.newsFeed()->typeRSSFeed(text);
     else
         model.analytics()->typeGAPropertyID(text);
+}
+
+/// How long the field's feature waits for the typing to pause, in seconds.
+double typingPause(const QString &field)
+{
+    if (field == u"jira"_s)
+        return DeliveryFeature::typingPause;
+    if (field == u"feed"_s)
+        return NewsFeedFeature::typingPause;
+    return AnalyticsFeature::typingPause;
 }
 
 } // namespace
@@ -67,17 +76,17 @@ private slots:
             AsyncTestSupport::settle();
             QCOMPARE(model.defaults().string(key).value_or(QString()), text.trimmed());
             // Half a pause between keystrokes: nothing is fetched yet.
-            test.factory->manualClock.advance(AppModel::editRefreshDelay / 2);
+            test.factory->manualClock.advance(typingPause(field) / 2);
             AsyncTestSupport::settle();
             QCOMPARE(test.count(refresh), 0);
         }
         QCOMPARE(model.defaults().string(key).value_or(QString()), stored);
 
-        test.factory->manualClock.advance(AppModel::editRefreshDelay / 2);
+        test.factory->manualClock.advance(typingPause(field) / 2);
         AsyncTestSupport::settle();
         QCOMPARE(test.count(refresh), 1);
         // The pause is over: nothing more comes.
-        test.factory->manualClock.advance(10 * AppModel::editRefreshDelay);
+        test.factory->manualClock.advance(10 * typingPause(field));
         AsyncTestSupport::settle();
         QCOMPARE(test.count(refresh), 1);
     }
@@ -105,7 +114,7 @@ private slots:
         test.settleAndForget();
 
         typeIntoEditorField(model, field, text);
-        test.factory->manualClock.advance(10 * AppModel::editRefreshDelay);
+        test.factory->manualClock.advance(10 * typingPause(field));
         AsyncTestSupport::settle();
         QCOMPARE(test.count(refresh), 0);
         QVERIFY(!model.defaults().contains(key));

@@ -218,8 +218,10 @@ private slots:
     void leagueCardShowsTheLogoAddress()
     {
         ExtensionsState state;
+        FootballState football;
         ExtensionsFigures figures;
         figures.setState(&state);
+        figures.setFootball(&football);
         const auto logoOf = [&figures](const QString &module) {
             for (const CatalogueModuleGroup &group : figures.catalogueGroups()) {
                 for (const CatalogueModuleCard &card : group.cards) {
@@ -230,7 +232,7 @@ private slots:
             return u"missing"_s;
         };
         QCOMPARE(logoOf(u"leagueTable"_s), QString());
-        state.setFootballLeagueLogo(QUrl(u"http://127.0.0.1/logo.png"_s));
+        football.setFootballLeagueLogo(QUrl(u"http://127.0.0.1/logo.png"_s));
         QCOMPARE(logoOf(u"leagueTable"_s), u"http://127.0.0.1/logo.png"_s);
         QCOMPARE(logoOf(u"clock"_s), QString());
     }

@@ -3,6 +3,7 @@ import QtTest
 import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 
 // The Extensions page offscreen on free-standing feature states: the installed rows, the
 // actions popover's disabled rows and the order in which it closes and acts, the catalogue's
@@ -183,16 +184,19 @@ Rectangle {
         function test_leagueLogo() {
             const features = makeFeatures(["clock"])
             const page = makePage(features)
+            // The logo is the football feature's: free-standing feature states have none.
+            const football = FootballFixtures.make({})
+            page.figures.football = football.state
             const card = () => findChild(page, "card-leagueTable")
             verify(findChild(card(), "cardSymbol").visible)
             // A logo that cannot be loaded leaves the symbol.
-            features.extensions.footballLeagueLogo = "file:///nonexistent/corvane-logo.png"
+            football.assign("footballLeagueLogo", "file:///nonexistent/corvane-logo.png")
             tryVerify(() => findChild(card(), "leagueLogo").status === Image.Error)
             verify(findChild(card(), "cardSymbol").visible)
             verify(!findChild(card(), "leagueLogo").visible)
             // One that loads takes the symbol's place.
             grabImage(findChild(card(), "addButton")).save("/tmp/corvane-extensions-logo.png")
-            features.extensions.footballLeagueLogo = "file:///tmp/corvane-extensions-logo.png"
+            football.assign("footballLeagueLogo", "file:///tmp/corvane-extensions-logo.png")
             tryVerify(() => findChild(card(), "leagueLogo").status === Image.Ready)
             verify(findChild(card(), "leagueLogo").visible)
             verify(!findChild(card(), "cardSymbol").visible)

@@ -48,8 +48,8 @@ private slots:
         row(u"dictionary"_s, u"DictionaryEditorSection"_s, u"dictionary"_s, u""_s, true);
         row(u"lyrics"_s, u"LyricsEditorSection"_s, u"lyrics"_s, u""_s, true);
         row(u"weather"_s, u"WeatherEditorSection"_s, u"location,weather"_s, u""_s, true);
-        row(u"leagueTable"_s, u"LeagueTableEditorSection"_s, u"footballEditor"_s, u""_s, true);
-        row(u"fixtures"_s, u"FixturesEditorSection"_s, u"footballEditor"_s, u""_s, true);
+        row(u"leagueTable"_s, u"LeagueTableEditorSection"_s, u"football"_s, u""_s, true);
+        row(u"fixtures"_s, u"FixturesEditorSection"_s, u"football,prayerEditor"_s, u""_s, true);
         row(u"stocks"_s, u"StocksEditorSection"_s, u"markets"_s, u""_s, true);
         row(u"crypto"_s, u"CryptoEditorSection"_s, u"markets"_s, u""_s, true);
         row(u"currency"_s, u"CurrencyEditorSection"_s, u"markets"_s, u""_s, true);
@@ -65,7 +65,7 @@ private slots:
         row(u"qiblah"_s, u"QiblahEditorSection"_s, u"location"_s, u""_s, true);
         row(u"audioRecorder"_s, u"AudioRecorderEditorSection"_s, u"voiceMemo"_s, u""_s, true);
         row(u"airdrop"_s, u"AirDropEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
-        row(u"rss"_s, u"RSSEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
+        row(u"rss"_s, u"RSSEditorSection"_s, u"newsFeed"_s, u""_s, true);
         row(u"keyboardLock"_s, u"KeyboardLockEditorSection"_s, u"keyboardLockEditor"_s, u""_s, true);
         row(u"appstore"_s, u"StoreSummaryEditorSection"_s, u"stores"_s, u"appstore"_s, true);
         row(u"googlePlay"_s, u"StoreSummaryEditorSection"_s, u"stores"_s, u"googlePlay"_s, true);

@@ -36,7 +36,7 @@ void changeForToolEditor(AppModel &model, const QString &module)
         model.speedTest()->state()->setSpeedTestPingMs(12.5);
         model.speedTest()->state()->setSpeedTestPhase(SpeedTestPhase::done);
     } else if (module == u"rss"_s) {
-        model.setRssFeedTitle(u"World"_s);
+        model.newsFeed()->state()->setRssFeedTitle(u"World"_s);
     } else if (module == u"calendar"_s) {
         model.calendar()->addCalendarSource(u"/home/me/team.ics"_s);
     } else if (module == u"quran"_s) {

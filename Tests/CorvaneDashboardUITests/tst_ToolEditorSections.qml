@@ -7,8 +7,8 @@ import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The tool, utility, Quran, calendar, analytics, AI usage and delivery sections in the module
-// editor sheet, offscreen on free-standing feature states (the calendar, Quran and analytics
-// sections on features on test parts): what each shows of its state, the requests its controls make, and
+// editor sheet, offscreen on free-standing feature states (the calendar, Quran, analytics, feed
+// and other moved sections on features on test parts): what each shows of its state, the requests its controls make, and
 // pictures of the sheets.
 Rectangle {
     id: root
@@ -130,6 +130,27 @@ Rectangle {
                 width: parent.width - 24
                 speedTest: speedTestCell.fixture.feature
                 drafts: speedTestDrafts
+            }
+        }
+    }
+
+    Component {
+        id: newsFeedSectionComponent
+        Rectangle {
+            id: newsFeedCell
+            required property NewsFeedFeatureFixture fixture
+            readonly property Item section: newsFeedSection
+
+            width: 500
+            height: newsFeedSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            RSSEditorSection {
+                id: newsFeedSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                newsFeed: newsFeedCell.fixture.feature
+                drafts: ModuleEditorDrafts { }
             }
         }
     }
@@ -361,18 +382,19 @@ Rectangle {
 
         // Every action of the states the sections are handed.
         readonly property var actions: ({
-            toolBandEditor: ["openAirDropPicker", "typeRSSFeed", "refreshRSS", "openPrivacySettings"],
+            toolBandEditor: ["openAirDropPicker", "openPrivacySettings"],
             utilityEditor: ["pickColor", "loadPickedColorsIfNeeded", "clearPickedColors", "openPrivacySettings"],
             moduleEditor: []
         })
 
         // The values that set features' states rather than the free-standing states.
         readonly property var featureValues: ["calendar", "quran", "analytics", "delivery", "aiUsage", "speedTest",
-                                              "keepAwake", "clipboard", "ocr", "imageConverter", "voiceMemo"]
+                                              "keepAwake", "clipboard", "ocr", "imageConverter", "voiceMemo",
+                                              "newsFeed"]
 
         // `values` set the states by name; `calendar`, `quran`, `analytics`, `delivery`, `aiUsage`,
-        // `speedTest`, `keepAwake`, `clipboard`, `ocr`, `imageConverter` and `voiceMemo` set those
-        // features' states.
+        // `speedTest`, `keepAwake`, `clipboard`, `ocr`, `imageConverter`, `voiceMemo` and `newsFeed`
+        // set those features' states.
         function makeSheet(module, values) {
             root.requests = []
             const features = featuresComponent.createObject(root)
@@ -400,6 +422,8 @@ Rectangle {
                                           ["toggleAudioRecording", "refreshAudioRecordings", "openPrivacySettings"])
             if (module === "ocr" || module === "imageConverter")
                 return makeImageToolSection(module, values[module] ?? {})
+            if (module === "rss")
+                return makeNewsFeedSection(values.newsFeed ?? {})
             for (const state in values) {
                 if (featureValues.includes(state))
                     continue
@@ -505,6 +529,20 @@ Rectangle {
             return sheet
         }
 
+        // The section's own operations and the address it stores are the requests.
+        function makeNewsFeedSection(values) {
+            const fixture = NewsFeedFixtures.make(values)
+            fixture.called.connect(text => {
+                if (["typeRSSFeed", "refreshRSS"].includes(text))
+                    root.requests.push(text)
+            })
+            fixture.state.rssFeedURLChanged.connect(() => root.requests.push("rssFeedURL:" + fixture.state.rssFeedURL))
+            const sheet = createTemporaryObject(newsFeedSectionComponent, root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
+            return sheet
+        }
+
         // The section's own operations are the requests.
         function makeImageToolSection(module, values) {
             const fixture = module === "ocr" ? OCRFixtures.make(values) : ImageConverterFixtures.make(values)
@@ -555,10 +593,10 @@ Rectangle {
                   values: { voiceMemo: { isRecordingAudio: true } }, presses: ["refreshList", "recordButton"],
                   requests: ["toggleAudioRecording", "refreshAudioRecordings"] },
                 { tag: "airdrop", module: "airdrop", values: {}, presses: ["chooseFiles"], requests: ["openAirDropPicker"] },
-                { tag: "feed", module: "rss", values: { toolBandEditor: { rssFeedURL: "https://a.example" } },
+                { tag: "feed", module: "rss", values: { newsFeed: { rssFeedURL: "https://a.example" } },
                   presses: [["feedField", [Qt.Key_Z]], "refreshFeed"],
-                  requests: ["typeRSSFeed:https://a.examplez", "refreshRSS"] },
-                { tag: "feed loading", module: "rss", values: { toolBandEditor: { rssBusy: true } },
+                  requests: ["typeRSSFeed", "rssFeedURL:https://a.examplez", "refreshRSS"] },
+                { tag: "feed loading", module: "rss", values: { newsFeed: { rssBusy: true } },
                   presses: ["refreshFeed"], requests: [] },
                 { tag: "clipboard history", module: "clipboardHistory", values: {}, presses: ["clearHistory"],
                   requests: ["loadClipboardHistoryIfNeeded"] },
@@ -653,7 +691,7 @@ Rectangle {
                   checks: [["quality", "value", "89%"]] },
                 { tag: "recording", module: "audioRecorder", values: { voiceMemo: { isRecordingAudio: true } },
                   checks: [["recordButton", "text", "Stop recording"], ["refreshList", "enabled", false], ["memos", "value", "0"]] },
-                { tag: "feed", module: "rss", values: { toolBandEditor: { rssFeedTitle: "" } },
+                { tag: "feed", module: "rss", values: { newsFeed: { rssFeedTitle: "" } },
                   checks: [["feedTitle", "value", "—"], ["items", "value", "0"]] },
                 { tag: "empty history", module: "clipboardHistory", values: {},
                   checks: [["savedItems", "value", "0"], ["clearHistory", "enabled", false]] },

@@ -15,6 +15,7 @@
 #include "ClickUpFeatureFixture.h"
 #include "CloudflareFeatureFixture.h"
 #include "DeliveryFeatureFixture.h"
+#include "FootballFeatureFixture.h"
 #include "KeepAwakeFeatureFixture.h"
 #include "LocationFeatureFixture.h"
 #include "LyricsFeatureFixture.h"
@@ -22,6 +23,7 @@
 #include "ImageConverterFeatureFixture.h"
 #include "LocationFeatureFixture.h"
 #include "M3UFeatureFixture.h"
+#include "NewsFeedFeatureFixture.h"
 #include "MarketsFeatureFixture.h"
 #include "NotesFeatureFixture.h"
 #include "OCRFeatureFixture.h"
@@ -64,6 +66,8 @@ void registerFeatureFixtures()
     registerFixture<ClipboardFeatureFixtures, ClipboardFeatureFixture>("ClipboardFixtures", "ClipboardFeatureFixture");
     registerFixture<CloudflareFeatureFixtures, CloudflareFeatureFixture>("CloudflareFixtures", "CloudflareFeatureFixture");
     registerFixture<DeliveryFeatureFixtures, DeliveryFeatureFixture>("DeliveryFixtures", "DeliveryFeatureFixture");
+    registerFixture<FootballFeatureFixtures, FootballFeatureFixture>("FootballFixtures", "FootballFeatureFixture");
+    registerFixture<NewsFeedFeatureFixtures, NewsFeedFeatureFixture>("NewsFeedFixtures", "NewsFeedFeatureFixture");
     registerFixture<KeepAwakeFeatureFixtures, KeepAwakeFeatureFixture>("KeepAwakeFixtures", "KeepAwakeFeatureFixture");
     registerFixture<LocationFeatureFixtures, LocationFeatureFixture>("LocationFixtures", "LocationFeatureFixture");
     registerFixture<LyricsFeatureFixtures, LyricsFeatureFixture>("LyricsFixtures", "LyricsFeatureFixture");

@@ -22,13 +22,8 @@ const QString decomposed = u"Cafe\u0301 cre\u0300me"_s;
 QList<Expectation> initialValues()
 {
     const std::optional<QString> noText;
-    const std::optional<QDateTime> noDate;
-    const std::optional<QUrl> noURL;
     return {
         {"showsTrackDetails", value(false)},
-        {"footballUpdatedAt", value(noDate)},
-        {"footballLeagueLogo", value(noURL)},
-        {"footballError", value(noText)},
         {"battery", value(std::optional<BatterySnapshot>())},
         {"availableStorage", value(std::optional<qint64>())},
         {"appMemory", value(std::optional<qint64>())},
@@ -95,8 +90,8 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 28);
-    QCOMPARE(initialValues().size(), 28);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 25);
+    QCOMPARE(initialValues().size(), 25);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     // A few values worth naming on their own.
@@ -115,7 +110,6 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
         QTest::newRow(tag) << QByteArray(name) << stored << written << notifications;
     };
     const std::optional<QString> noText;
-    const QDateTime instant = QDateTime::fromSecsSinceEpoch(1'709'618'828, Qt::UTC);
 
     row("equal text", "translateStatus", value(u"Scanned."_s), value(u"Scanned."_s), 0);
     row("other text", "translateStatus", value(u"Scanned."_s), value(u"Scanning…"_s), 1);
@@ -125,19 +119,13 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     row("ligature over its letters (not canonically equivalent)", "translateResult", value(u"fi"_s),
         value(u"\ufb01"_s), 1);
     row("equal integer", "availableStorage", value(std::optional<qint64>(2)), value(std::optional<qint64>(2)), 0);
-    row("none over none", "footballError", value(noText), value(noText), 0);
-    row("text over none", "footballError", value(noText), value(std::optional<QString>(u"Offline"_s)), 1);
-    row("none over text", "footballError", value(std::optional<QString>(u"Offline"_s)), value(noText), 1);
+    row("none over none", "updateCheckMessage", value(noText), value(noText), 0);
+    row("text over none", "updateCheckMessage", value(noText), value(std::optional<QString>(u"Offline"_s)), 1);
+    row("none over text", "updateCheckMessage", value(std::optional<QString>(u"Offline"_s)), value(noText), 1);
     row("empty text over none", "workspaceMessage", value(noText), value(std::optional<QString>(QString())), 1);
     row("optional decomposed over composed", "updateCheckMessage", value(std::optional<QString>(composed)),
         value(std::optional<QString>(decomposed)), 0);
     row("zero over none", "availableStorage", value(std::optional<qint64>()), value(std::optional<qint64>(0)), 1);
-    row("same instant in another zone", "footballUpdatedAt", value(std::optional<QDateTime>(instant)),
-        value(std::optional<QDateTime>(instant.toOffsetFromUtc(8 * 3600))), 0);
-    row("a millisecond later", "footballUpdatedAt", value(std::optional<QDateTime>(instant)),
-        value(std::optional<QDateTime>(instant.addMSecs(1))), 1);
-    row("equal address", "footballLeagueLogo", value(std::optional<QUrl>(QUrl(u"https://a.example/l.png"_s))),
-        value(std::optional<QUrl>(QUrl(u"https://a.example/l.png"_s))), 0);
     const QUrl first(u"https://a.example"_s);
     const QUrl second(u"https://b.example"_s);
     row("same list, new storage", "shortcuts", value(QList<QUrl>{first, second}), value(QList<QUrl>{first, second}), 0);

@@ -28,10 +28,6 @@ QList<Expectation> initialValues()
         {"airDropStatus", value(u"Drop files here to AirDrop them."_s)},
         {"airDropCount", value(qint64(0))},
         {"airDropPending", value(QList<QUrl>())},
-        {"rssFeedURL", value(QString())},
-        {"rssFeedTitle", value(QString())},
-        {"rssStatus", value(u"Set a feed URL to begin."_s)},
-        {"rssBusy", value(false)},
         {"isKeyboardLocked", value(false)},
         {"keyboardLockRemaining", value(0.0)},
         {"keyboardLockMessage", value(noText)},
@@ -136,8 +132,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 70);
-    QCOMPARE(initialValues().size(), 70);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 66);
+    QCOMPARE(initialValues().size(), 66);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);
@@ -192,6 +188,8 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
     row("end date over none", "focusEnd", value(std::optional<QDateTime>()), value(std::optional<QDateTime>(instant)), 1);
     row("end at the same instant, other zone", "focusEnd", value(std::optional<QDateTime>(instant)),
         value(std::optional<QDateTime>(instant.toOffsetFromUtc(-5 * 3600))), 0);
+    row("end a millisecond later", "focusEnd", value(std::optional<QDateTime>(instant)),
+        value(std::optional<QDateTime>(instant.addMSecs(1))), 1);
     row("address over none", "suggestedClipboardURL", value(std::optional<QUrl>()),
         value(std::optional<QUrl>(QUrl(u"https://example.com"_s))), 1);
     row("the same address", "suggestedClipboardURL", value(std::optional<QUrl>(QUrl(u"https://example.com"_s))),

@@ -44,7 +44,7 @@ void tst_StateHolderBenchmark::watch(CorvaneStateB &state)
     const auto count = [this] { ++m_notifications; };
     connect(&state, &CorvaneStateB::audioSpectrumChanged, this, count);
     connect(&state, &CorvaneStateB::airDropStatusChanged, this, count);
-    connect(&state, &CorvaneStateB::rssBusyChanged, this, count);
+    connect(&state, &CorvaneStateB::isKeyboardLockedChanged, this, count);
 }
 
 void tst_StateHolderBenchmark::spectrumCompareAlone()
@@ -121,7 +121,7 @@ void tst_StateHolderBenchmark::flagEqualWrite()
     CorvaneStateB state;
     watch(state);
     QBENCHMARK {
-        state.setRssBusy(false);
+        state.setIsKeyboardLocked(false);
     }
     QCOMPARE(m_notifications, 0);
 }

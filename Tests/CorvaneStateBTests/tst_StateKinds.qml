@@ -16,8 +16,8 @@ TestCase {
 
     QtObject {
         id: view
-        property var footballError: { runs.count("footballError"); return StateA.footballError }
-        property var footballUpdatedAt: { runs.count("footballUpdatedAt"); return StateA.footballUpdatedAt }
+        property var updateCheckMessage: { runs.count("updateCheckMessage"); return StateA.updateCheckMessage }
+        property var focusEnd: { runs.count("focusEnd"); return StateB.focusEnd }
         property string updateVersion: { runs.count("appUpdate"); return StateA.appUpdate?.latestVersion ?? "" }
         property real toggleKey: { runs.count("notchToggleShortcut"); return StateB.notchToggleShortcut.keyCode }
         property int deviceCount: { runs.count("bluetoothDevices"); return StateA.bluetoothDevices.length }
@@ -44,27 +44,27 @@ TestCase {
     }
 
     function test_optionalTextAbsentThenPresent() {
-        compare(view.footballError, undefined, "absent reads as undefined")
-        compare(StateA.footballError, undefined)
-        StateA.footballError = "The table could not be loaded."
-        compare(view.footballError, "The table could not be loaded.")
-        compare(runs.of("footballError"), 1)
-        StateA.footballError = undefined
-        compare(view.footballError, undefined, "assigning undefined makes it absent")
-        compare(runs.of("footballError"), 2)
-        StateA.footballError = null
-        compare(runs.of("footballError"), 2, "null over absent is no change")
+        compare(view.updateCheckMessage, undefined, "absent reads as undefined")
+        compare(StateA.updateCheckMessage, undefined)
+        StateA.updateCheckMessage = "The update check failed."
+        compare(view.updateCheckMessage, "The update check failed.")
+        compare(runs.of("updateCheckMessage"), 1)
+        StateA.updateCheckMessage = undefined
+        compare(view.updateCheckMessage, undefined, "assigning undefined makes it absent")
+        compare(runs.of("updateCheckMessage"), 2)
+        StateA.updateCheckMessage = null
+        compare(runs.of("updateCheckMessage"), 2, "null over absent is no change")
     }
 
     function test_optionalDate() {
-        compare(view.footballUpdatedAt, undefined)
-        const fetched = new Date(Date.UTC(2024, 2, 5, 6, 30, 0))
-        StateA.footballUpdatedAt = fetched
-        verify(view.footballUpdatedAt instanceof Date, "a JavaScript Date")
-        compare(view.footballUpdatedAt.getTime(), fetched.getTime())
-        compare(runs.of("footballUpdatedAt"), 1)
-        StateA.footballUpdatedAt = new Date(fetched.getTime())
-        compare(runs.of("footballUpdatedAt"), 1, "the same instant again is no change")
+        compare(view.focusEnd, undefined)
+        const ends = new Date(Date.UTC(2024, 2, 5, 6, 30, 0))
+        StateB.focusEnd = ends
+        verify(view.focusEnd instanceof Date, "a JavaScript Date")
+        compare(view.focusEnd.getTime(), ends.getTime())
+        compare(runs.of("focusEnd"), 1)
+        StateB.focusEnd = new Date(ends.getTime())
+        compare(runs.of("focusEnd"), 1, "the same instant again is no change")
     }
 
     function test_structFields() {

@@ -96,7 +96,7 @@ QCoro::Task<void> AppModel::refreshDatedContent()
     if (enabled.contains(ModuleID::prayer))
         m_prayer->refreshPrayer();
     if (enabled.contains(ModuleID::leagueTable) || enabled.contains(ModuleID::fixtures))
-        refreshFootball();
+        m_football->refreshFootball();
     if (enabled.contains(ModuleID::stocks))
         m_markets->refreshStocks();
     if (enabled.contains(ModuleID::crypto))

@@ -218,9 +218,9 @@ QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)
     trace("moduleLoop"_L1);
     const LivenessToken alive = m_liveness.token();
     // What the steps' due times depend on: a change of any of it works the wait out again.
-    for (auto input : {&AppModelState::enabledModulesChanged, &AppModelState::isExpandedChanged,
-                       &AppModelState::footballUpdatedAtChanged})
+    for (auto input : {&AppModelState::enabledModulesChanged, &AppModelState::isExpandedChanged})
         connect(this, input, this, &AppModel::rescheduleModuleLoop);
+    connect(m_football->state(), &FootballState::footballUpdatedAtChanged, this, &AppModel::rescheduleModuleLoop);
     for (auto input : {&LocationState::cityChanged, &LocationState::countryChanged,
                        &LocationState::useCurrentLocationChanged, &LocationState::currentLatitudeChanged,
                        &LocationState::currentLongitudeChanged})
@@ -256,7 +256,7 @@ QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)
             {ModuleStep::system, [this] { refreshSystem(); }},
             {ModuleStep::weather, [this] { m_weather->refreshWeather(); }},
             {ModuleStep::prayer, [this] { m_prayer->refreshPrayer(); }},
-            {ModuleStep::football, [this] { refreshFootball(); }},
+            {ModuleStep::football, [this] { m_football->refreshFootball(); }},
             {ModuleStep::stocks, [this] { m_markets->refreshStocks(); }},
             {ModuleStep::crypto, [this] { m_markets->refreshCrypto(); }},
             {ModuleStep::currency, [this] { m_markets->refreshCurrency(); }},
@@ -346,7 +346,7 @@ double AppModel::moduleStepDue(ModuleStep step)
     case ModuleStep::football:
         if (!on(ModuleID::leagueTable) && !on(ModuleID::fixtures))
             return never;
-        return aged(footballUpdatedAt(), footballFreshness);
+        return aged(m_football->state()->footballUpdatedAt(), FootballFeature::freshnessSeconds);
     case ModuleStep::stocks:
         return on(ModuleID::stocks) ? aged(m_markets->state()->stockUpdatedAt(), MarketsFeature::quoteFreshness) : never;
     case ModuleStep::crypto:

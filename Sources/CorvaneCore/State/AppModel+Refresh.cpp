@@ -53,7 +53,7 @@ void AppModel::refresh(ModuleID module)
         break;
     case ModuleID::leagueTable:
     case ModuleID::fixtures:
-        refreshFootball();
+        m_football->refreshFootball();
         break;
     case ModuleID::stocks:
         m_markets->refreshStocks();
@@ -72,7 +72,7 @@ void AppModel::refresh(ModuleID module)
         m_voiceMemo->refreshAudioRecordings();
         break;
     case ModuleID::rss:
-        refreshRSS();
+        m_newsFeed->refreshRSS();
         break;
     case ModuleID::appstore:
         Async::detach(m_stores->refreshAppStoreConnect());
@@ -177,7 +177,7 @@ void AppModel::refreshAll()
     if (on(ModuleID::weather))
         m_weather->refreshWeather();
     if (on(ModuleID::leagueTable) || on(ModuleID::fixtures))
-        refreshFootball();
+        m_football->refreshFootball();
     if (on(ModuleID::stocks))
         m_markets->refreshStocks();
     if (on(ModuleID::crypto))
@@ -185,7 +185,7 @@ void AppModel::refreshAll()
     if (on(ModuleID::currency))
         m_markets->refreshCurrency();
     if (on(ModuleID::rss))
-        refreshRSS();
+        m_newsFeed->refreshRSS();
     m_clickUp->refreshIfConnected();
     if (on(ModuleID::appstore))
         Async::detach(m_stores->refreshAppStoreConnect());

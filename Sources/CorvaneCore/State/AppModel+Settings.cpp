@@ -23,7 +23,7 @@ using namespace Qt::StringLiterals;
 void AppModel::readInitialSettings()
 {
     const SettingsReader read(defaults());
-    initFootballLeague(read.value(SettingKeys::footballLeague));
+    m_football->load(read);
     initHapticsEnabled(Haptics::isEnabled(defaults()));
     m_tvRemote->load(read);
     m_analytics->load(read);
@@ -184,7 +184,7 @@ void AppModel::readLocationAndPrayer()
 {
     const SettingsReader read(defaults());
     m_location->load(read);
-    setRssFeedURL(read.value(SettingKeys::rssFeedURL));
+    m_newsFeed->load(read);
     setOnboardingCompleted(read.flag(SettingKeys::onboardingCompleted));
     setLastSeenWhatsNewVersion(read.optionalText(SettingKeys::lastSeenWhatsNewVersion));
     setAutomationPrompted(read.flag(SettingKeys::automationPrompted));

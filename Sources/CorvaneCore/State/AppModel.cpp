@@ -359,6 +359,10 @@ void AppModel::createFeatures()
         .choose = &ImageConverterService::presentModal,
     }, this);
     connect(m_m3u, &M3UFeature::moduleSettingsRequested, this, qOverload<const QString &>(&AppModel::openModuleSettings));
+    m_football = new FootballFeature(featureContext(), *m_footballService, this);
+    // The feed reader is made on the first load.
+    m_newsFeed = new NewsFeedFeature(featureContext(), [this]() -> RSSService & { return m_factory->rssService(); }, this);
+    connect(m_newsFeed, &NewsFeedFeature::webPageRequested, this, &AppModel::openWebPage);
     m_imageConverter = new ImageConverterFeature(featureContext(), ImageConverterServices::system(
         &ImageConverterService::presentModal, [this](const QUrl &file) { desktopFiles().reveal(file); }), this);
 }

@@ -165,12 +165,13 @@ public:
     [[nodiscard]] M3UFeature *m3u() const { return m_m3u; }
     [[nodiscard]] ClipboardFeature *clipboard() const { return m_clipboard; }
     [[nodiscard]] VoiceMemoFeature *voiceMemo() const { return m_voiceMemo; }
+    [[nodiscard]] FootballFeature *football() const { return m_football; }
+    [[nodiscard]] NewsFeedFeature *newsFeed() const { return m_newsFeed; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
     [[nodiscard]] MediaService &mediaService() const { return *m_mediaService; }
     [[nodiscard]] ArtworkService &artworkService() const { return *m_artworkService; }
-    [[nodiscard]] FootballService &footballService() const { return *m_footballService; }
     [[nodiscard]] DictionaryService &dictionaryService() const { return *m_dictionaryService; }
     [[nodiscard]] LinkPreviewService &linkPreviewService() const { return *m_linkPreviewService; }
     [[nodiscard]] AIUsageService &aiUsageService() const { return *m_aiUsageService; }
@@ -220,7 +221,6 @@ private:
     std::optional<QUuid> m_nowPlayingEventID; ///< the now-playing banner on show
     std::optional<QByteArray> m_lastWidgetPayload;
     QString m_lastWidgetArtworkIdentity;
-    quint64 m_rssLoadGeneration = 0;         ///< a feed load overtaken by a newer one is dropped
     std::optional<BatterySnapshot> m_previousBattery;
     qint64 m_lastPasteboardChange = 0;
     bool m_remoteCommandsConfigured = false;
@@ -405,16 +405,6 @@ public:
 
 public:
 
-    // Feeds (AppModel+Feeds.cpp).
-    /// Fetches the table and fixtures of `league`; a reply for another league than the one
-    /// selected by then is dropped.
-    QCoro::Task<void> fetchFootball(FootballLeague league);
-    /// Switches the football cards to `league`: stored, the old league's data cleared and the
-    /// new one fetched; the league already followed changes nothing.
-    Q_INVOKABLE void setFootballLeague(FootballLeague league);
-    /// Takes a typed feed address ("https://" put in front when it lacks "http"), stores and
-    /// loads it; one without a host is refused with a sentence in rssStatus.
-    Q_INVOKABLE void setRSSFeed(const QString &text);
     // Quick launch (AppModel+QuickLaunch.cpp); identifiers are desktop-entry identifiers.
     Q_INVOKABLE bool quickLaunchInstalled(const QuickLaunchApp &app) const;
     /// Starts the application, or says in workspaceMessage that it is no longer installed.
@@ -430,12 +420,8 @@ public:
     Q_INVOKABLE void addQuickLaunch(const QuickLaunchApp &app);
     /// "Dictionaries" in supportFolder(): the only place dictionaries are copied to and deleted from.
     [[nodiscard]] static QString dictionariesFolder();
-    // Football (AppModel+CurrencyFootballUsage.cpp).
-    /// Clears the football error and starts a fetch for the selected league; returns at once.
-    Q_INVOKABLE void refreshFootball();
 
 public:
-    Q_INVOKABLE void refreshRSS();
     /// Fetches the previews of the shortcut links without one (all with `force`), one after the
     /// other (AppModel+Shortcuts.cpp).
     Q_INVOKABLE void refreshLinkPreviews(bool force = false);
@@ -704,25 +690,6 @@ public:
 
 public:
 
-    // Module editor sections of the tools and utilities (AppModel+UtilityEditor.cpp;
-    // the feed in AppModel+Feeds.cpp).
-    /// How long a typed field waits after its last edit before the refresh it asks for, in
-    /// seconds: every keystroke is stored, but only the finished text is fetched.
-    static constexpr double editRefreshDelay = 1.0;
-    /// Takes the typed feed address as setRSSFeed() does, and fetches it once the typing has
-    /// paused.
-    Q_INVOKABLE void typeRSSFeed(const QString &text);
-
-private:
-    /// Calls `refresh` editRefreshDelay after the last call for the same `wake`, on the model's
-    /// clock; each call moves the moment on.
-    void refreshAfterEditing(std::unique_ptr<SleepClock::Wake> &wake, std::function<void()> refresh);
-    /// setRSSFeed() without its fetch; whether the address was taken.
-    bool storeRSSFeed(const QString &text);
-    std::unique_ptr<SleepClock::Wake> m_rssEditWake;
-
-public:
-
 public:
     // The store loop's pass over the cards (AppModel+Loops.cpp).
     /// Each enabled store-operation and business card's refresh, one after another.
@@ -796,8 +763,6 @@ public:
     /// The module loop's period for what has no age of its own (delivery, the storage and
     /// memory cards on screen) and its first retry of a feed that failed.
     static constexpr double moduleLoopPause = 60;
-    /// Football data is fetched again once it is this old, in seconds.
-    static constexpr double footballFreshness = 900;
     /// The longest pause between retries of a feed that keeps failing.
     static constexpr double moduleRetryLongest = 900;
     static constexpr double storeLoopPause = 300;
@@ -885,10 +850,6 @@ private:
 
     /// Passes the operation's name to the trace, when one is set.
     void trace(QLatin1StringView operation) const;
-    // Feeds' fetches and cache (AppModel+Feeds.cpp).
-    /// Writes F+"Cache" then F+"CacheFetchedAt" (now); nothing for an empty encoding.
-    void writeFeedCache(const QString &feed, const QByteArray &encoded);
-    QCoro::Task<void> fetchRSS(QUrl url, quint64 generation);
     // The user's actions (AppModel+HotKeys.cpp, AppModel+Actions.cpp).
     /// Stores the combination's JSON under the row; nothing when it cannot be encoded.
     void persistKeyCombo(const KeyCombo &combo, const DataSetting<KeyCombo> &row);
@@ -1021,6 +982,8 @@ private:
     ReminderFeature *m_reminder = nullptr;
     CalendarFeature *m_calendar = nullptr;
     std::unique_ptr<FootballService> m_footballService;
+    FootballFeature *m_football = nullptr;
+    NewsFeedFeature *m_newsFeed = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;

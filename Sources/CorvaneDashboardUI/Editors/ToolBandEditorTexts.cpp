@@ -89,7 +89,7 @@ int ToolBandEditorTexts::stagedCount(ToolBandEditorState *state)
     return state ? static_cast<int>(state->airDropPending().size()) : 0;
 }
 
-int ToolBandEditorTexts::feedItemCount(ToolBandEditorState *state)
+int ToolBandEditorTexts::feedItemCount(NewsFeedState *state)
 {
     return state ? static_cast<int>(state->rssItems().size()) : 0;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/ToolBandEditorState.h"
+#include "CorvaneFeatures/NewsFeed/NewsFeedState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QUrl>
@@ -38,7 +39,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString savedName(const QVariant &url);
     /// How many staged files and feed items there are.
     Q_INVOKABLE [[nodiscard]] static int stagedCount(ToolBandEditorState *state);
-    Q_INVOKABLE [[nodiscard]] static int feedItemCount(ToolBandEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static int feedItemCount(NewsFeedState *state);
     /// The feed's title, or "—" while it has none.
     Q_INVOKABLE [[nodiscard]] static QString feedTitle(const QString &title);
 };

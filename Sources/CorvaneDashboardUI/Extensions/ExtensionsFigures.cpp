@@ -22,9 +22,19 @@ void ExtensionsFigures::setState(ExtensionsState *state)
     m_state = state;
     StatePropertyWatch::followSignals(m_connections, this, state,
                                       &ExtensionsState::moduleOrderChanged,
-                                      &ExtensionsState::enabledModulesChanged,
-                                      &ExtensionsState::footballLeagueLogoChanged);
+                                      &ExtensionsState::enabledModulesChanged);
     Q_EMIT stateChanged();
+    Q_EMIT changed();
+}
+
+void ExtensionsFigures::setFootball(FootballState *football)
+{
+    if (m_football == football)
+        return;
+    m_football = football;
+    StatePropertyWatch::followSignalsUntil(m_footballConnections, this, football, [this] { setFootball(nullptr); },
+                                           &FootballState::footballLeagueLogoChanged);
+    Q_EMIT footballChanged();
     Q_EMIT changed();
 }
 
@@ -102,7 +112,7 @@ QList<CatalogueModuleGroup> ExtensionsFigures::catalogueGroups() const
     const QList<ModuleID> &order = m_state->moduleOrder();
     QList<ModuleID> available = ModuleCatalog::catalog();
     available.removeIf([&order](ModuleID module) { return order.contains(module); });
-    const std::optional<QUrl> &logo = m_state->footballLeagueLogo();
+    const std::optional<QUrl> logo = m_football ? m_football->footballLeagueLogo() : std::nullopt;
     QList<CatalogueModuleGroup> groups;
     for (const QString &title : groupOrder()) {
         CatalogueModuleGroup group{.title = title};

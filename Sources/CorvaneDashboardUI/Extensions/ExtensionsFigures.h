@@ -5,6 +5,7 @@
 #include "InstalledModuleRow.h"
 
 #include "CorvaneCore/State/Features/ExtensionsState.h"
+#include "CorvaneFeatures/Football/FootballState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
@@ -12,13 +13,14 @@
 
 /// What the Extensions page writes, worked out from its ExtensionsState: the installed rows in
 /// the user's order, the summary counts, the catalogue of the modules not installed in its six
-/// groups and, per module, which of its actions are open. Recomputed on every change of the
-/// state.
+/// groups (the football cards with the followed league's logo from the football state) and, per
+/// module, which of its actions are open. Recomputed on every change of either state.
 class ExtensionsFigures : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(ExtensionsState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(FootballState *football READ football WRITE setFootball NOTIFY footballChanged FINAL)
     /// One per installed module, in the user's order.
     Q_PROPERTY(QList<InstalledModuleRow> installedRows READ installedRows NOTIFY changed FINAL)
     /// Visible, installed, visible bands.
@@ -33,6 +35,8 @@ public:
 
     [[nodiscard]] ExtensionsState *state() const { return m_state; }
     void setState(ExtensionsState *state);
+    [[nodiscard]] FootballState *football() const { return m_football; }
+    void setFootball(FootballState *football);
 
     [[nodiscard]] QList<InstalledModuleRow> installedRows() const;
     [[nodiscard]] QList<ExtensionsCountTile> summaryTiles() const;
@@ -51,9 +55,12 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    void footballChanged();
     void changed();
 
 private:
     QPointer<ExtensionsState> m_state;
     QList<QMetaObject::Connection> m_connections;
+    QPointer<FootballState> m_football;
+    QList<QMetaObject::Connection> m_footballConnections;
 };

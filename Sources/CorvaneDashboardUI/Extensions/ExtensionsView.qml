@@ -17,7 +17,11 @@ DashboardPage {
     /// The model's feature states; a page shown without a model gets free-standing ones.
     property FeatureStates features: navigation.features ?? ownFeatures
     readonly property FeatureStates ownFeatures: FeatureStates { }
-    readonly property ExtensionsFigures figures: ExtensionsFigures { state: extensionsPage.features.extensions }
+    readonly property ExtensionsFigures figures: ExtensionsFigures {
+        state: extensionsPage.features.extensions
+        // Free-standing feature states have no football feature.
+        football: extensionsPage.features.football ? extensionsPage.features.football.state : null
+    }
     /// The module whose sheet is open, by raw value; empty while none is.
     property string editedModule
     readonly property string pendingModule: features.moduleEditor.pendingModuleEditor ?? ""

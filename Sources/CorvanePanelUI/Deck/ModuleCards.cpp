@@ -66,7 +66,7 @@ QString ModuleCards::actionSection(const QString &module)
     return toRaw(*ModuleCardTable::row(*id).section);
 }
 
-bool ModuleCards::runAction(const QString &module, DeckState *deck)
+bool ModuleCards::runAction(const QString &module, DeckState *deck, NewsFeedFeature *newsFeed)
 {
     const auto id = moduleCardsModule(module);
     if (!id || !deck)
@@ -85,7 +85,9 @@ bool ModuleCards::runAction(const QString &module, DeckState *deck)
         deck->toggleKeyboardLock();
         return true;
     case CardAction::refreshRSS:
-        deck->refreshRSS();
+        if (!newsFeed)
+            break;
+        newsFeed->refreshRSS();
         return true;
     case CardAction::openDashboard:
         deck->openDashboardPage(toRaw(row.section.value_or(DashboardSection::overview)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/DeckState.h"
+#include "CorvaneFeatures/NewsFeed/NewsFeedFeature.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -34,9 +35,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString actionMethod(const QString &module);
     /// The raw value of the Dashboard page the action opens; empty when it opens none.
     Q_INVOKABLE [[nodiscard]] static QString actionSection(const QString &module);
-    /// Runs the module's card action through `deck`; false when the module has none, or one
-    /// the model does not carry out yet.
-    Q_INVOKABLE static bool runAction(const QString &module, DeckState *deck);
+    /// Runs the module's card action through `deck`, or `newsFeed` for the feed card; false
+    /// when the module has none, or one the model does not carry out yet.
+    Q_INVOKABLE static bool runAction(const QString &module, DeckState *deck, NewsFeedFeature *newsFeed);
     Q_INVOKABLE [[nodiscard]] static QString symbol(const QString &module);
     /// The title as the catalogue writes it, not translated.
     Q_INVOKABLE [[nodiscard]] static QString title(const QString &module);

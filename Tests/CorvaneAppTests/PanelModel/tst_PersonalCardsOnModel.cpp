@@ -46,7 +46,7 @@ void tst_PersonalCardsOnModel::theCardsShowTheModelsData()
                                                          .currentPage = 150, .coverURL = std::nullopt,
                                                          .updatedAt = QDateTime::currentDateTimeUtc()}});
     model.markets()->state()->setCurrencyRates({CurrencyRate{.symbol = u"MYR"_s, .rate = 4.5}, CurrencyRate{.symbol = u"EUR"_s, .rate = 0.9}});
-    model.setLeagueTable({LeagueRow{.position = 1, .team = u"Rovers"_s, .abbr = u"ROV"_s, .played = 3, .points = 9}});
+    model.football()->state()->setLeagueTable({LeagueRow{.position = 1, .team = u"Rovers"_s, .abbr = u"ROV"_s, .played = 3, .points = 9}});
 
     QVERIFY(panel.expandUnderPointer());
     QQuickWindow &window = panel.controller.panel();

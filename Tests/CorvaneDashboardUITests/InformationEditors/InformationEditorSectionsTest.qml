@@ -107,6 +107,55 @@ Rectangle {
         }
     }
 
+    // The football sections as the sheet makes them, in its inks, on a football feature of
+    // their own; the clock form of kick-off times is the prayer section's state.
+    component FootballCell: Rectangle {
+        id: footballCell
+        required property FootballFeatureFixture fixture
+        readonly property ModuleEditorDrafts drafts: ModuleEditorDrafts { }
+        readonly property PrayerEditorState prayerEditor: PrayerEditorState { }
+        property Item section: null
+        default property alias sectionSlot: footballFrame.contentItem
+        width: 500
+        height: (section?.implicitHeight ?? 0) + 24
+        color: DashboardSurfaceStyle.windowColor(false)
+        Control {
+            id: footballFrame
+            x: 12
+            y: 12
+            width: parent.width - 24
+            padding: 0
+            palette.text: DashboardSurfaceStyle.textColor(false, 0)
+            palette.windowText: DashboardSurfaceStyle.textColor(false, 0)
+            palette.buttonText: DashboardSurfaceStyle.textColor(false, 0)
+        }
+    }
+    Component {
+        id: leagueTableSectionComponent
+        FootballCell {
+            id: tableCell
+            section: tableSection
+            LeagueTableEditorSection {
+                id: tableSection
+                football: tableCell.fixture.feature
+                drafts: tableCell.drafts
+            }
+        }
+    }
+    Component {
+        id: fixturesSectionComponent
+        FootballCell {
+            id: fixturesCell
+            section: fixturesSection
+            FixturesEditorSection {
+                id: fixturesSection
+                football: fixturesCell.fixture.feature
+                prayerEditor: fixturesCell.prayerEditor
+                drafts: fixturesCell.drafts
+            }
+        }
+    }
+
     // The dictionary section as the sheet makes it, on a dictionary feature of its own.
     Component {
         id: dictionarySectionComponent
@@ -171,6 +220,20 @@ Rectangle {
             })
             const component = module === "stocks" ? stocksSectionComponent
                             : module === "crypto" ? cryptoSectionComponent : currencySectionComponent
+            const sheet = createTemporaryObject(component, root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        // `operations` of the fixture's feature are the requests.
+        function makeFootballSheet(module, fixture, operations) {
+            root.requests = []
+            fixture.called.connect(text => {
+                if ((operations ?? []).includes(text))
+                    root.requests.push(text)
+            })
+            const component = module === "leagueTable" ? leagueTableSectionComponent : fixturesSectionComponent
             const sheet = createTemporaryObject(component, root, { fixture: fixture })
             verify(sheet)
             waitForRendering(sheet)
@@ -252,20 +315,19 @@ Rectangle {
                     { tag: "fixtures", module: "fixtures", rows: "fixtureRow" }]
         }
         function test_football(data) {
-            const features = featuresComponent.createObject(root)
-            const football = features.footballEditor
-            const sheet = makeSheet(data.module, features)
-            record(football, ["refreshFootball"])
+            const football = FootballFixtures.make({})
+            const sheet = makeFootballSheet(data.module, football, ["refreshFootball"])
             compare(child(sheet, "footballEmpty").text, "Loading…")
-            football.footballError = "League data unavailable"
+            football.assign("footballError", "League data unavailable")
             compare(child(sheet, "footballEmpty").text, "League data unavailable")
             mouseClick(child(sheet, "refreshFootball"))
+            compare(child(sheet, "footballEmpty").text, "Loading…", "a refresh clears the failure")
             const picker = child(sheet, "leaguePicker")
             compare(picker.currentText, "Premier League")
-            const before = football.footballLeague
             picker.activated(2)
-            verify(football.footballLeague !== before, "the pick is written to the league")
-            compare(football.footballLeague, InformationEditorTexts.leagues()[2])
+            compare(football.state.footballLeague, InformationEditorTexts.leagues()[2], "the pick switches the league")
+            compare(football.stored("footballLeague"), InformationEditorTexts.leagues()[2])
+            compare(picker.currentText, "LaLiga")
             compare(root.requests, ["refreshFootball"])
         }
 
@@ -422,8 +484,15 @@ Rectangle {
         function test_picture() {
             const features = featuresComponent.createObject(root)
             const weather = WeatherFixtures.make({ weather: InformationEditorFixtures.weather(12.4, 15.6, 4.5) })
-            features.footballEditor.leagueTable = [InformationEditorFixtures.standing(1, "Arsenal", 17, 21, 40),
-                                                   InformationEditorFixtures.standing(2, "Chelsea", 17, 0, 35)]
+            // The football sections stand without the sheet's title: a few rows of each.
+            const football = FootballFixtures.make({
+                leagueTable: [InformationEditorFixtures.standing(1, "Arsenal", 17, 21, 40),
+                              InformationEditorFixtures.standing(2, "Chelsea", 17, 0, 35),
+                              InformationEditorFixtures.standing(3, "Liverpool", 17, -2, 30),
+                              InformationEditorFixtures.standing(4, "Everton", 17, -9, 18)],
+                fixtures: [InformationEditorFixtures.match("Arsenal", "Chelsea", 0, "Emirates Stadium"),
+                           InformationEditorFixtures.match("Liverpool", "Everton", 2, "Anfield"),
+                           InformationEditorFixtures.match("Spurs", "Fulham", 26, "")] })
             // The market sections stand without the sheet's title: a rate gives the currency one a row.
             const markets = MarketsFixtures.make({ stockQuotes: [InformationEditorFixtures.stock("AAPL", 190.5)],
                                                    currencyRates: [InformationEditorFixtures.rate("EUR", 0.921)] })
@@ -435,6 +504,7 @@ Rectangle {
                 const sheet = module === "weather" ? makeWeatherSheet(LocationFixtures.make({}), weather)
                             : ["stocks", "crypto", "currency"].includes(module) ? makeMarketsSheet(module, markets)
                             : module === "dictionary" ? makeDictionarySheet(dictionary)
+                            : ["leagueTable", "fixtures"].includes(module) ? makeFootballSheet(module, football)
                             : makeSheet(module, features)
                 const image = grabImage(sheet)
                 compare(image.width, 500)

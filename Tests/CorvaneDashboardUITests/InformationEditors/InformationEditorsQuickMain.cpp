@@ -1,6 +1,7 @@
 // Runs the information editor sections' Quick Test with the value makers registered as the
 // singleton Corvane.InformationEditorsTesting/InformationEditorFixtures.
 #include "CorvaneModels/Information/CurrencyRate.h"
+#include "CorvaneModels/Information/Fixture.h"
 #include "CorvaneModels/Information/LeagueRow.h"
 #include "CorvaneModels/Information/StarDictInfo.h"
 #include "CorvaneModels/Information/WeatherSnapshot.h"
@@ -38,6 +39,18 @@ public:
         row.goalDifference = difference;
         row.points = points;
         return QVariant::fromValue(row);
+    }
+    /// A match to come, `hours` after Saturday 7 March 2026 15:00 UTC, at `venue`.
+    Q_INVOKABLE static QVariant match(const QString &home, const QString &away, int hours, const QString &venue)
+    {
+        Fixture fixture;
+        fixture.date = QDateTime(QDate(2026, 3, 7), QTime(15, 0), Qt::UTC).addSecs(qint64(hours) * 3600);
+        fixture.home = home.left(3).toUpper();
+        fixture.away = away.left(3).toUpper();
+        fixture.homeName = home;
+        fixture.awayName = away;
+        fixture.venue = venue;
+        return QVariant::fromValue(fixture);
     }
     Q_INVOKABLE static QVariant stock(const QString &symbol, double price)
     {

@@ -59,7 +59,6 @@ Item {
             deck.openBatterySettingsRequested.connect(() => recorder.record("openBatterySettings", []))
             deck.openStorageRequested.connect(() => recorder.record("openStorage", []))
             deck.toggleKeyboardLockRequested.connect(() => recorder.record("toggleKeyboardLock", []))
-            deck.refreshRSSRequested.connect(() => recorder.record("refreshRSS", []))
             deck.openDashboardPageRequested.connect(section => recorder.record("openDashboard", [section]))
             root.recorder = recorder
             const card = createTemporaryObject(cardComponent, root, { module: module, features: features })

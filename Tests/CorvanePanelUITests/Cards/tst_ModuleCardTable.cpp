@@ -1,6 +1,10 @@
 #include "CorvanePanelUI/Deck/ModuleCardTable.h"
 #include "CorvanePanelUI/Deck/ModuleCards.h"
+#include "CorvaneServices/Information/Feeds/NullRSSService.h"
 #include "CorvaneSharedUI/Colors/DeckAccent.h"
+
+#include "AsyncTestSupport.h"
+#include "FeatureTestContext.h"
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
@@ -129,6 +133,20 @@ private slots:
         QVERIFY(fromRaw<ModuleID>(module).has_value());
         // A card is clickable as a whole exactly when it is a button, a face or a tap card.
         QCOMPARE(action.isEmpty(), way != u"button"_s && way != u"face"_s && way != u"tap"_s);
+    }
+
+    void feedCardRefreshesTheFeed()
+    {
+        FeatureTestContext context;
+        NullRSSService reader;
+        NewsFeedFeature feed(context.context(), [&reader]() -> RSSService & { return reader; });
+        DeckState deck;
+        QVERIFY(ModuleCards::runAction(u"rss"_s, &deck, &feed));
+        QCOMPARE(context.traced, QStringList{u"refreshRSS"_s});
+        AsyncTestSupport::settle();
+        QCOMPARE(feed.state()->rssStatus(), u"Couldn't load that feed."_s);
+        // Without the feature the card does nothing.
+        QVERIFY(!ModuleCards::runAction(u"rss"_s, &deck, nullptr));
     }
 
     void waysAreCounted()

@@ -55,9 +55,10 @@ Item {
         }
     }
 
+    // The fixtures card's clock form.
     Component {
-        id: footballState
-        FootballCardState {}
+        id: prayerCardState
+        PrayerCardState {}
     }
     Component {
         id: fixturesCard
@@ -479,9 +480,10 @@ Item {
                      homeScore: homeScore, awayScore: awayScore }
         }
         function test_fixtureScoreCountsToTheNewScore() {
-            const state = footballState.createObject(root)
+            const state = FootballFixtures.make({})
             cardFixtures.set(state, "fixtures", [liveMatch("ARS", "CHE", 0, 0, 0), liveMatch("LIV", "EVE", 1, 1, 1)])
-            const card = createTemporaryObject(fixturesCard, root, { footballCard: state })
+            const card = createTemporaryObject(fixturesCard, root, { football: state.feature,
+                                                                    prayerCard: prayerCardState.createObject(root) })
             const pager = findChild(card, "pager")
             tryVerify(() => pager.count === 2)
             waitForRendering(card)
@@ -517,9 +519,10 @@ Item {
         }
 
         function test_singleFixtureScoreCounts() {
-            const state = footballState.createObject(root)
+            const state = FootballFixtures.make({})
             cardFixtures.set(state, "fixtures", [liveMatch("ARS", "CHE", 0, 1, 0)])
-            const card = createTemporaryObject(fixturesCard, root, { footballCard: state })
+            const card = createTemporaryObject(fixturesCard, root, { football: state.feature,
+                                                                    prayerCard: prayerCardState.createObject(root) })
             const page = findChild(card, "singlePage")
             verify(page.visible)
             const away = findChild(page, "awayGoalsMotion")

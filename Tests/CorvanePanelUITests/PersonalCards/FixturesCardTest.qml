@@ -2,8 +2,9 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The fixtures card over a state of its own: what it shows without matches, one match alone,
+// The fixtures card over a football feature whose client never answers: what it shows without matches, one match alone,
 // the pager with its dots, the page kept across a refresh, and the live, finished and coming
 // states of a match.
 Item {
@@ -16,9 +17,12 @@ Item {
         color: "black"
     }
 
+    // The fixture of the card made last.
+    property FootballFeatureFixture fixture: null
+    // The clock form of kick-off times.
     Component {
-        id: stateComponent
-        FootballCardState {}
+        id: prayerComponent
+        PrayerCardState {}
     }
     Component {
         id: cardComponent
@@ -38,14 +42,21 @@ Item {
         function match(home, away, hours, extra) {
             return Object.assign({ home: home, away: away, date: new Date(Date.UTC(2026, 2, 7, 15 + hours)) }, extra || {})
         }
-        // `matches` as plain objects go to the state's fixtures, then the other fields.
+        // `matches` as plain objects go to the feature's fixtures, then the other fields (the
+        // clock form to the prayer card's state).
         function makeCard(fields, matches) {
-            const football = stateComponent.createObject(root)
+            const football = FootballFixtures.make({})
+            root.fixture = football
             if (matches)
                 cardFixtures.set(football, "fixtures", matches)
-            for (const key in fields)
-                football[key] = fields[key]
-            const card = createTemporaryObject(cardComponent, root, { footballCard: football })
+            const prayer = prayerComponent.createObject(root)
+            for (const key in fields) {
+                if (key === "prayerUses24Hour")
+                    prayer.prayerUses24Hour = fields[key]
+                else
+                    football.assign(key, fields[key])
+            }
+            const card = createTemporaryObject(cardComponent, root, { football: football.feature, prayerCard: prayer })
             verify(card)
             waitForRendering(card)
             return card
@@ -57,7 +68,7 @@ Item {
             card = makeCard({ footballLeague: "esp.1", footballUpdatedAt: new Date() })
             verify(findChild(card, "noGames").visible)
             compare(findChild(card, "noGames").text, "No LaLiga games in the next few days.")
-            card.footballCard.footballError = "League data unavailable"
+            root.fixture.assign("footballError", "League data unavailable")
             verify(findChild(card, "fixturesStatus").visible)
             verify(!findChild(card, "noGames").visible)
         }
@@ -87,12 +98,12 @@ Item {
             tryVerify(() => pager.currentIndex === 2)
             // The same matches again, the third one now live: it stays in view.
             list[2] = match("H2", "A2", 2, { liveDetail: "12'", homeScore: 1 })
-            cardFixtures.set(card.footballCard, "fixtures", list)
+            cardFixtures.set(root.fixture, "fixtures", list)
             compare(card.currentPage, 2)
             tryVerify(() => pager.currentIndex === 2)
             // Its match gone, the first page.
             list.splice(2, 1)
-            cardFixtures.set(card.footballCard, "fixtures", list)
+            cardFixtures.set(root.fixture, "fixtures", list)
             compare(card.currentPage, 0)
         }
 

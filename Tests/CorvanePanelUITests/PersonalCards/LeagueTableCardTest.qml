@@ -1,9 +1,10 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The league table card and the shared football header and status over a state of their own:
+// The league table card and the shared football header and status over a football feature
+// whose client never answers:
 // the header label and league picker, the loading and error blocks with the retry, and the
 // table's columns, rows, tints, separators and footer.
 Item {
@@ -16,17 +17,19 @@ Item {
         color: "black"
     }
 
+    // What the card made the feature do: "refresh", and "league:<raw>" for each league followed.
     property var calls: []
+    // The fixture of the card made last.
+    property FootballFeatureFixture fixture: null
 
-    Component {
-        id: stateComponent
-        FootballCardState {
-            onRefreshFootballRequested: {
+    function makeFixture() {
+        const made = FootballFixtures.make({})
+        made.called.connect(text => {
+            if (text === "refreshFootball")
                 root.calls.push("refresh")
-                footballError = undefined
-            }
-            onFootballLeagueChanged: root.calls.push("league:" + footballLeague)
-        }
+        })
+        made.state.footballLeagueChanged.connect(() => root.calls.push("league:" + made.state.footballLeague))
+        return made
     }
     Component {
         id: cardComponent
@@ -55,12 +58,13 @@ Item {
             cardFixtures.set(football, "leagueTable", someRows())
         }
         function makeCard(fields, width, rows) {
-            const football = stateComponent.createObject(root)
+            const football = root.makeFixture()
+            root.fixture = football
             if (rows)
                 withRows(football)
             for (const key in fields)
-                football[key] = fields[key]
-            const card = createTemporaryObject(cardComponent, root, { footballCard: football })
+                football.assign(key, fields[key])
+            const card = createTemporaryObject(cardComponent, root, { football: football.feature })
             if (width)
                 card.width = width
             root.calls = []
@@ -92,6 +96,7 @@ Item {
             compare(root.calls, [])
             menu.itemAt(2).triggered()
             compare(root.calls, ["league:esp.1"])
+            compare(root.fixture.stored("footballLeague"), "esp.1")
             compare(findChild(card, "leagueLabel").text, "LALIGA TABLE")
         }
 
@@ -157,7 +162,7 @@ Item {
             verify(shot.darkPixels(image) > 8000)
             if (screenshotDirectory !== "") {
                 image.save(screenshotDirectory + "/league-table.png")
-                cardFixtures.set(card.footballCard, "leagueTable", [])
+                cardFixtures.set(root.fixture, "leagueTable", [])
                 waitForRendering(card)
                 grabImage(card).save(screenshotDirectory + "/league-loading.png")
             }

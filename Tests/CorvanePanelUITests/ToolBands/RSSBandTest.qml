@@ -2,34 +2,34 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The feed band over states made here: the header's title, the first four items, "Load" and
-// the return key, the refresh on coming into view, and links opened only when they are web
-// addresses.
+// The feed band over a news feed feature whose reader never answers: the header's title, the
+// first four items, "Load" and the return key, the refresh on coming into view, and links
+// opened only when they are web addresses.
 Item {
     id: root
 
     width: 600
     height: 240
 
+    // What the band made the feature do, by operation, and "open <link>" for each link.
     property var calls: []
+    // The fixture of the band made last.
+    property NewsFeedFeatureFixture fixture: null
 
-    Component {
-        id: stateComponent
-        ToolBandFeedState {
-            onSetRSSFeedRequested: text => root.calls.push("set:" + text)
-            onRefreshRSSRequested: root.calls.push("refresh")
-            onOpenWebPageRequested: text => root.calls.push("open:" + text)
-        }
+    function makeFixture(fields) {
+        const made = NewsFeedFixtures.make(fields || {})
+        made.called.connect(text => root.calls.push(text))
+        return made
     }
     Component {
         id: frameComponent
         Rectangle {
-            property alias state: state
+            required property NewsFeedFeatureFixture fixture
             color: "black"
-            ToolBandFeedState { id: state }
-            RSSBand { anchors.fill: parent; feed: state }
+            RSSBand { anchors.fill: parent; newsFeed: parent.fixture.feature }
         }
     }
     Component { id: bandComponent; RSSBand {} }
@@ -45,8 +45,8 @@ Item {
         }
         function makeBand(fields) {
             root.calls = []
-            const state = stateComponent.createObject(root, fields || {})
-            const band = createTemporaryObject(bandComponent, root, { feed: state, width: 560, height: 176 })
+            root.fixture = root.makeFixture(fields)
+            const band = createTemporaryObject(bandComponent, root, { newsFeed: root.fixture.feature, width: 560, height: 176 })
             verify(band)
             waitForRendering(band)
             return band
@@ -57,7 +57,7 @@ Item {
 
         function test_comingIntoView_data() {
             return [
-                { tag: "no items: one refresh", fields: { rssFeedURL: "https://a.example/feed" }, calls: ["refresh"] },
+                { tag: "no items: one refresh", fields: { rssFeedURL: "https://a.example/feed" }, calls: ["refreshRSS"] },
                 { tag: "items: no fetch", fields: { rssFeedURL: "https://a.example/feed", rssItems: items(2) }, calls: [] },
             ]
         }
@@ -81,9 +81,10 @@ Item {
 
         function test_header_data() {
             return [
-                { tag: "title", fields: { rssFeedTitle: "Hacker News", rssBusy: true }, title: "Hacker News" },
-                { tag: "loading", fields: { rssBusy: true }, title: "Loading…" },
-                { tag: "no feed", fields: {}, title: "No feed" },
+                // With items shown, so coming into view fetches nothing and the state stays.
+                { tag: "title", fields: { rssFeedTitle: "Hacker News", rssBusy: true, rssItems: items(1) }, title: "Hacker News" },
+                { tag: "loading", fields: { rssBusy: true, rssItems: items(1) }, title: "Loading…" },
+                { tag: "no feed", fields: { rssItems: items(1) }, title: "No feed" },
             ]
         }
         function test_header(data) {
@@ -100,12 +101,16 @@ Item {
             mouseClick(field)
             typeText("   ")
             verify(!load.enabled)
+            // The return key hands the blank draft on; the feature refuses it.
             keyClick(Qt.Key_Return)
-            compare(root.calls, ["set:   "])
+            compare(root.calls, ["setRSSFeed"])
+            compare(root.fixture.state.rssStatus, "That doesn't look like a feed URL.")
             typeText("example.org/rss")
             verify(load.enabled)
             mouseClick(load)
-            compare(root.calls, ["set:   ", "set:   example.org/rss"])
+            compare(root.calls, ["setRSSFeed", "setRSSFeed", "refreshRSS"])
+            compare(root.fixture.state.rssFeedURL, "https://example.org/rss")
+            compare(root.fixture.stored("rssFeedURL"), "https://example.org/rss")
         }
 
         function test_linksOpenOnlyOnTheWeb() {
@@ -117,7 +122,7 @@ Item {
             ]) })
             for (const row of rows(band))
                 mouseClick(row)
-            compare(root.calls, ["open:https://example.org/a"])
+            compare(root.calls, ["open https://example.org/a"])
         }
 
         function test_screenshots_data() {
@@ -127,11 +132,8 @@ Item {
             ]
         }
         function test_screenshots(data) {
-            const frame = createTemporaryObject(frameComponent, root, { width: 560, height: 176 })
-            if (data.withItems) {
-                frame.state.rssFeedTitle = "Example News"
-                frame.state.rssItems = items(5)
-            }
+            const fields = data.withItems ? { rssFeedTitle: "Example News", rssItems: items(5) } : {}
+            const frame = createTemporaryObject(frameComponent, root, { width: 560, height: 176, fixture: root.makeFixture(fields) })
             checkScreenshot(frame, data.file)
         }
     }

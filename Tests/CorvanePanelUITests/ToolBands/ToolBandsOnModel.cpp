@@ -81,7 +81,7 @@ private Q_SLOTS:
         QFETCH(QString, module);
         QFETCH(QString, view);
         ToolBandsModel test;
-        test.model->setRssItems({FeedItem{u"a"_s, u"A"_s, std::nullopt, std::nullopt}});
+        test.model->newsFeed()->state()->setRssItems({FeedItem{u"a"_s, u"A"_s, std::nullopt, std::nullopt}});
         QQmlEngine engine;
         std::unique_ptr<QQuickItem> row = makeBandRow(engine, *test.model, module);
         QVERIFY(row);
@@ -136,10 +136,10 @@ private Q_SLOTS:
     void feedOpensOnlyWebLinks()
     {
         ToolBandsModel test;
-        test.model->setRssItems({FeedItem{u"w"_s, u"Web"_s, QUrl(u"https://example.org/a"_s), std::nullopt},
+        test.model->newsFeed()->state()->setRssItems({FeedItem{u"w"_s, u"Web"_s, QUrl(u"https://example.org/a"_s), std::nullopt},
                                  FeedItem{u"m"_s, u"Mail"_s, QUrl(u"mailto:a@example.org"_s), std::nullopt},
                                  FeedItem{u"f"_s, u"File"_s, QUrl(u"file:///etc/passwd"_s), std::nullopt}});
-        test.model->setRssFeedTitle(u"Example"_s);
+        test.model->newsFeed()->state()->setRssFeedTitle(u"Example"_s);
         QQmlEngine engine;
         std::unique_ptr<QQuickItem> row = makeBandRow(engine, *test.model, u"rss"_s);
         QQuickItem *band = viewOf(row.get());

@@ -1,6 +1,6 @@
 @doc The deck around the cards: whether its layout is being edited, the camera preview laid
 @doc over it, and the cards' own actions (the Quran reader laid over
-@doc it is the Quran feature's).
+@doc it is the Quran feature's, the feed card's refresh the news feed feature's).
 
 layoutEditing
 cameraPreviewExpanded
@@ -9,4 +9,3 @@ cameraPreviewExpanded
 @action openBatterySettings()
 @action openStorage()
 @action toggleKeyboardLock()
-@action refreshRSS()

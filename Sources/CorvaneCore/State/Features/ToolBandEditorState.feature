@@ -1,17 +1,11 @@
-@doc The tool band sections of the module editor: translation, AirDrop staging and the feed, with
-@doc the tools' actions.
+@doc The tool band sections of the module editor: translation and AirDrop staging, with the
+@doc tools' actions (the voice memos and the feed are their features').
 
 translateSource
 translateTarget
 translateResult
 airDropCount
 airDropPending
-rssFeedURL
-rssFeedTitle
-rssItems
-rssBusy
 
 @action openAirDropPicker()
-@action typeRSSFeed(const QString &text)
-@action refreshRSS()
 @action openPrivacySettings(const QString &anchor)

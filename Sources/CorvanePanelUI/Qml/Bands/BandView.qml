@@ -68,7 +68,7 @@ Item {
     Component { id: imageConverterBand; ImageConverterBand { converter: band.imageConverter } }
     Component { id: recorderBand; RecorderBand { voiceMemo: band.voiceMemo } }
     Component { id: airDropBand; AirDropBand { airDrop: band.features.toolBandAirDrop } }
-    Component { id: rSSBand; RSSBand { feed: band.features.toolBandFeed } }
+    Component { id: rSSBand; RSSBand { newsFeed: band.features.newsFeed } }
     Component { id: bigCalendarBand; BigCalendarBand { calendar: band.calendar } }
     Component { id: googleAnalyticsBand; GoogleAnalyticsBand { analyticsFeature: band.features.analytics } }
     Component { id: smartHomeBand; SmartHomeBand { smartHome: band.smartHome } }

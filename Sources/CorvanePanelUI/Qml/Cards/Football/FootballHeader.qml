@@ -4,20 +4,20 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // The top row of a football card: the league's logo (the card's symbol until one loads) and
 // the league's short name with the card's word, which opens the league picker. Choosing a
-// league writes it to the state, which switches both football cards.
+// league switches both football cards.
 Item {
     id: header
 
-    required property FootballCardState footballCard
+    required property FootballFeature football
     property color accent: "green"
     property string symbol
     property string suffix
 
-    readonly property string league: footballCard.footballLeague
+    readonly property string league: football.state.footballLeague
     readonly property font rowFont: Qt.font({ family: "monospace", pixelSize: 7, weight: Font.Medium, letterSpacing: 0.8 })
 
     implicitHeight: 12
@@ -41,7 +41,7 @@ Item {
         Image {
             id: logoImage
             anchors.fill: parent
-            source: FootballCardLogic.imageSource(header.footballCard.footballLeagueLogo)
+            source: FootballCardLogic.imageSource(header.football.state.footballLeagueLogo)
             asynchronous: true
             fillMode: Image.PreserveAspectFit
             sourceSize.width: 24
@@ -101,7 +101,7 @@ Item {
         onChosen: index => {
             const league = FootballCardLogic.leagues()[index]
             if (league !== header.league)
-                header.footballCard.footballLeague = league
+                header.football.chooseFootballLeague(league)
         }
     }
 }

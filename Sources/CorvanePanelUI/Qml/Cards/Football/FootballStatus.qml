@@ -1,17 +1,17 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
-// What a football card shows while it has nothing to show: the model's error with a retry,
+// What a football card shows while it has nothing to show: the feature's error with a retry,
 // else a loading line naming the league.
 Item {
     id: status
 
-    required property FootballCardState footballCard
+    required property FootballFeature football
     property color accent: "green"
 
-    readonly property bool hasError: footballCard.footballError !== undefined
+    readonly property bool hasError: football.state.footballError !== undefined
 
     Column {
         anchors.verticalCenter: parent.verticalCenter
@@ -22,7 +22,7 @@ Item {
             objectName: "footballError"
             visible: status.hasError
             width: parent.width
-            text: status.footballCard.footballError ?? ""
+            text: status.football.state.footballError ?? ""
             textFormat: Text.PlainText
             font.pixelSize: 9
             font.weight: Font.DemiBold
@@ -35,7 +35,7 @@ Item {
             tint: status.accent
             symbol: "arrow.clockwise"
             text: qsTr("Try again")
-            onClicked: status.footballCard.refreshFootball()
+            onClicked: status.football.refreshFootball()
         }
         Row {
             objectName: "footballLoading"
@@ -51,7 +51,7 @@ Item {
             Text {
                 objectName: "loadingText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: FootballCardLogic.loadingText(status.footballCard.footballLeague)
+                text: FootballCardLogic.loadingText(status.football.state.footballLeague)
                 textFormat: Text.PlainText
                 font.pixelSize: 9
                 font.weight: Font.DemiBold

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 
 // The league table: the shared football header, then one compact row per team with the
@@ -12,10 +12,10 @@ import Corvane.Models
 Item {
     id: card
 
-    required property FootballCardState footballCard
+    required property FootballFeature football
     property color accent: "green"
 
-    readonly property list<leagueRow> rows: footballCard.leagueTable
+    readonly property list<leagueRow> rows: football.state.leagueTable
     readonly property bool showsGoalDifference: LeagueTableLogic.showsGoalDifference(width)
     readonly property bool showsRecord: LeagueTableLogic.showsRecord(width)
     readonly property color tertiary: Qt.rgba(1, 1, 1, 0.35)
@@ -27,7 +27,7 @@ Item {
         id: header
         anchors.top: parent.top
         width: parent.width
-        footballCard: card.footballCard
+        football: card.football
         accent: card.accent
         symbol: "list.number"
         suffix: "TABLE"
@@ -40,7 +40,7 @@ Item {
         anchors.topMargin: 4
         anchors.bottom: parent.bottom
         width: parent.width
-        footballCard: card.footballCard
+        football: card.football
         accent: card.accent
     }
 
@@ -216,7 +216,7 @@ Item {
         visible: card.rows.length > 0
         anchors.bottom: parent.bottom
         width: parent.width
-        text: visible ? LeagueTableLogic.footerText(card.footballCard.footballUpdatedAt) : ""
+        text: visible ? LeagueTableLogic.footerText(card.football.state.footballUpdatedAt) : ""
         textFormat: Text.PlainText
         font.family: "monospace"
         font.pixelSize: 7

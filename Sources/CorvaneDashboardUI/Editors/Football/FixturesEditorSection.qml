@@ -3,30 +3,33 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
-// The fixtures module's section: the league and a refresh, then the matches as the model holds
+// The fixtures module's section: the league and a refresh, then the matches as the feature holds
 // them (live, finished or still to come), or the loading or failure line while it has none.
 ColumnLayout {
     id: section
 
-    required property FootballEditorState footballEditor
+    required property FootballFeature football
+    // The clock form of kick-off times is the prayer times' setting.
+    required property PrayerEditorState prayerEditor
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
     spacing: 10
 
     FootballLeaguePicker {
-        footballEditor: section.footballEditor
+        football: section.football
         dark: section.dark
         Layout.fillWidth: true
     }
     Text {
         objectName: "footballEmpty"
-        visible: section.footballEditor.fixtures.length === 0
-        text: InformationEditorTexts.footballEmptyLine(section.footballEditor.footballError)
+        visible: section.football.state.fixtures.length === 0
+        text: InformationEditorTexts.footballEmptyLine(section.football.state.footballError)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.body
@@ -35,7 +38,7 @@ ColumnLayout {
     }
     Repeater {
         objectName: "fixtureRows"
-        model: section.footballEditor.fixtures
+        model: section.football.state.fixtures
 
         ColumnLayout {
             id: match
@@ -54,7 +57,7 @@ ColumnLayout {
 
                 Text {
                     objectName: "fixtureStatus"
-                    text: InformationEditorTexts.fixtureStatus(match.modelData, section.footballEditor.prayerUses24Hour)
+                    text: InformationEditorTexts.fixtureStatus(match.modelData, section.prayerEditor.prayerUses24Hour)
                     textFormat: Text.PlainText
                     font: match.kind === "upcoming" ? DashboardFonts.body : DashboardFonts.headline
                     color: match.kind === "live" ? Appearance.systemColor("red", section.dark)

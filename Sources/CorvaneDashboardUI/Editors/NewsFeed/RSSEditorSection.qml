@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -10,7 +10,7 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property ToolBandEditorState toolBandEditor
+    required property NewsFeedFeature newsFeed
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
@@ -25,14 +25,14 @@ ColumnLayout {
         objectName: "feedField"
         placeholderText: qsTr("Feed URL")
         Accessible.name: qsTr("Feed URL")
-        text: section.toolBandEditor.rssFeedURL
+        text: section.newsFeed.state.rssFeedURL
         Layout.fillWidth: true
-        onTextEdited: section.toolBandEditor.typeRSSFeed(text)
+        onTextEdited: section.newsFeed.typeRSSFeed(text)
     }
     EditorValueRow {
         objectName: "feedTitle"
         label: qsTr("Feed")
-        value: ToolBandEditorTexts.feedTitle(section.toolBandEditor.rssFeedTitle)
+        value: ToolBandEditorTexts.feedTitle(section.newsFeed.state.rssFeedTitle)
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -41,8 +41,8 @@ ColumnLayout {
         label: qsTr("Items")
         // qmllint disable type
         value: {
-            section.toolBandEditor.rssItems
-            return String(ToolBandEditorTexts.feedItemCount(section.toolBandEditor))
+            section.newsFeed.state.rssItems
+            return String(ToolBandEditorTexts.feedItemCount(section.newsFeed.state))
         }
         // qmllint enable type
         dark: section.dark
@@ -52,8 +52,8 @@ ColumnLayout {
         objectName: "refreshFeed"
         text: qsTr("Refresh feed")
         symbol: "arrow.clockwise"
-        enabled: !section.toolBandEditor.rssBusy
+        enabled: !section.newsFeed.state.rssBusy
         dark: section.dark
-        onClicked: section.toolBandEditor.refreshRSS()
+        onClicked: section.newsFeed.refreshRSS()
     }
 }

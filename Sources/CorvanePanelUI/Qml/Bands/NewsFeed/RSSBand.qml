@@ -4,26 +4,27 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 
 // The news feed: the feed's title, its address with "Load", and its first four items; a click
-// on an item opens its web link. The model fetches, checks and stores the feed.
+// on an item opens its web link. The feature fetches, checks and stores the feed.
 Item {
     id: band
     objectName: "RSSBand"
 
-    required property ToolBandFeedState feed
+    required property NewsFeedFeature newsFeed
+    readonly property NewsFeedState feed: newsFeed.state
     property color accent: PanelViewDefaults.bandAccent("RSSBand")
     property string urlDraft: ""
     readonly property list<feedItem> items: feed.rssItems
     readonly property int itemCount: items.length
 
-    // Coming into view resets the address to the model's and fetches when nothing is shown.
+    // Coming into view resets the address to the feature's and fetches when nothing is shown.
     function appear(): void {
         urlDraft = feed.rssFeedURL
         if (itemCount === 0)
-            feed.refreshRSS()
+            newsFeed.refreshRSS()
     }
 
     implicitWidth: 560
@@ -73,7 +74,7 @@ Item {
                 text: qsTr("Refresh")
                 symbol: "arrow.clockwise"
                 enabled: !band.feed.rssBusy
-                onClicked: band.feed.refreshRSS()
+                onClicked: band.newsFeed.refreshRSS()
             }
         }
 
@@ -96,7 +97,7 @@ Item {
                     padding: 0
                     text: band.urlDraft
                     onTextEdited: band.urlDraft = text
-                    onAccepted: band.feed.setRSSFeed(band.urlDraft)
+                    onAccepted: band.newsFeed.setRSSFeed(band.urlDraft)
                     placeholderText: qsTr("Feed URL")
                     placeholderTextColor: Qt.rgba(1, 1, 1, 0.35)
                     font.pixelSize: 10
@@ -114,7 +115,7 @@ Item {
                 text: qsTr("Load")
                 symbol: "arrow.right"
                 enabled: ToolBandsLogic.canLoadFeed(band.urlDraft)
-                onClicked: band.feed.setRSSFeed(band.urlDraft)
+                onClicked: band.newsFeed.setRSSFeed(band.urlDraft)
             }
         }
 
@@ -154,7 +155,7 @@ Item {
                         Accessible.onPressAction: row.open()
                         function open(): void {
                             if (row.modelData.link !== "")
-                                band.feed.openWebPage(row.modelData.link)
+                                band.newsFeed.openWebPage(row.modelData.link)
                         }
                         Rectangle {
                             anchors.fill: parent

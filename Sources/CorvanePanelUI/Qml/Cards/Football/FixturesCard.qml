@@ -4,6 +4,7 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 
 // The fixtures card: the followed league's matches one page at a time, with page dots when
@@ -12,10 +13,13 @@ import Corvane.Models
 Item {
     id: card
 
-    required property FootballCardState footballCard
+    required property FootballFeature football
+    // The clock form of kick-off times is the prayer times' setting.
+    required property PrayerCardState prayerCard
+    readonly property FootballState footballState: football.state
     property color accent: "orange"
 
-    readonly property int content: FixturesLogic.content(pages.count, footballCard.footballUpdatedAt, footballCard.footballError)
+    readonly property int content: FixturesLogic.content(pages.count, footballState.footballUpdatedAt, footballState.footballError)
     // The match shown, by its id; empty before the first page is chosen.
     property string selection: ""
     // Named, the fixtures: a refresh can move the match shown to another page.
@@ -54,7 +58,7 @@ Item {
     // Kept across a refresh of the same matches, so a page's score can count.
     FixturePages {
         id: pages
-        fixtures: card.footballCard.fixtures
+        fixtures: card.footballState.fixtures
         onFixturesChanged: card.keepSelection()
     }
 
@@ -62,7 +66,7 @@ Item {
         id: header
         anchors.top: parent.top
         width: parent.width
-        footballCard: card.footballCard
+        football: card.football
         accent: card.accent
         symbol: "sportscourt.fill"
         suffix: "FIXTURES"
@@ -79,7 +83,7 @@ Item {
             objectName: "fixturesStatus"
             anchors.fill: parent
             visible: card.content === FixturesLogic.Status
-            footballCard: card.footballCard
+            football: card.football
             accent: card.accent
         }
 
@@ -88,7 +92,7 @@ Item {
             anchors.fill: parent
             visible: card.content === FixturesLogic.NoGames
             verticalAlignment: Text.AlignVCenter
-            text: FixturesLogic.noGamesText(FootballCardLogic.name(card.footballCard.footballLeague))
+            text: FixturesLogic.noGamesText(FootballCardLogic.name(card.footballState.footballLeague))
             textFormat: Text.PlainText
             font.pixelSize: 9
             font.weight: Font.DemiBold
@@ -102,7 +106,7 @@ Item {
             visible: card.content === FixturesLogic.Single
             match: { pages.fixtures; return pages.at(0) }
             accent: card.accent
-            use24Hour: card.footballCard.prayerUses24Hour
+            use24Hour: card.prayerCard.prayerUses24Hour
         }
 
         ListView {
@@ -139,7 +143,7 @@ Item {
                     height: parent.height
                     match: pageItem.match
                     accent: card.accent
-                    use24Hour: card.footballCard.prayerUses24Hour
+                    use24Hour: card.prayerCard.prayerUses24Hour
                 }
             }
         }

@@ -2,31 +2,31 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // The league table module's section: the league and a refresh, then the standings as the
-// model holds them, or the loading or failure line while it has none.
+// feature holds them, or the loading or failure line while it has none.
 ColumnLayout {
     id: section
 
-    required property FootballEditorState footballEditor
+    required property FootballFeature football
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
     spacing: 10
 
     FootballLeaguePicker {
-        footballEditor: section.footballEditor
+        football: section.football
         dark: section.dark
         Layout.fillWidth: true
     }
     Text {
         objectName: "footballEmpty"
-        visible: section.footballEditor.leagueTable.length === 0
-        text: InformationEditorTexts.footballEmptyLine(section.footballEditor.footballError)
+        visible: section.football.state.leagueTable.length === 0
+        text: InformationEditorTexts.footballEmptyLine(section.football.state.footballError)
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.body
@@ -35,7 +35,7 @@ ColumnLayout {
     }
     Repeater {
         objectName: "standingRows"
-        model: section.footballEditor.leagueTable
+        model: section.football.state.leagueTable
 
         RowLayout {
             id: standing

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -10,7 +10,7 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: picker
 
-    required property FootballEditorState footballEditor
+    required property FootballFeature football
     property bool dark: Appearance.dashboardDark
     // A QStringList, which Qt 6.4's tools will not assign to a list<string>.
     readonly property var leagues: InformationEditorTexts.leagues()
@@ -31,10 +31,10 @@ ColumnLayout {
         ComboBox {
             objectName: "leaguePicker"
             model: InformationEditorTexts.leagueNames()
-            currentIndex: picker.leagues.indexOf(picker.footballEditor.footballLeague)
+            currentIndex: picker.leagues.indexOf(picker.football.state.footballLeague)
             implicitContentWidthPolicy: ComboBox.WidestText
-            // The model ignores the league it already follows.
-            onActivated: index => picker.footballEditor.footballLeague = picker.leagues[index]
+            // The feature ignores the league it already follows.
+            onActivated: index => picker.football.chooseFootballLeague(picker.leagues[index])
         }
     }
     EditorButton {
@@ -42,6 +42,6 @@ ColumnLayout {
         text: qsTr("Refresh now")
         symbol: "arrow.clockwise"
         dark: picker.dark
-        onClicked: picker.footballEditor.refreshFootball()
+        onClicked: picker.football.refreshFootball()
     }
 }
