@@ -1,4 +1,5 @@
 #include "ModelUnderTest.h"
+#include "ClipTexts.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Clipboard/ClipboardHistoryStore.h"
@@ -49,20 +50,8 @@ struct ClipboardFixture {
 
     [[nodiscard]] QList<ClipboardClip> clips() const { return model().clipboard()->state()->clipboardClips(); }
     /// What the history shows, newest first.
-    [[nodiscard]] QStringList texts() const
-    {
-        QStringList shown;
-        for (const ClipboardClip &clip : clips())
-            shown.append(clip.text);
-        return shown;
-    }
-    [[nodiscard]] QStringList storedTexts() const
-    {
-        QStringList stored;
-        for (const ClipboardClip &clip : ClipboardHistoryStore::load(file()))
-            stored.append(clip.text);
-        return stored;
-    }
+    [[nodiscard]] QStringList texts() const { return TestKit::clipTexts(clips()); }
+    [[nodiscard]] QStringList storedTexts() const { return TestKit::clipTexts(ClipboardHistoryStore::load(file())); }
 
     /// Copies as another program would, and waits until the model has looked at it.
     void copy(const ClipboardCopy &copy) const

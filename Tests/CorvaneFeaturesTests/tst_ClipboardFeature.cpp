@@ -1,4 +1,5 @@
 #include "FeatureTestContext.h"
+#include "ClipTexts.h"
 #include "ReadOnlyStateCheck.h"
 
 #include "CorvaneFeatures/Clipboard/ClipboardFeature.h"
@@ -48,20 +49,8 @@ struct ClipboardFlow {
     [[nodiscard]] QList<ClipboardClip> clips() const { return feature->state()->clipboardClips(); }
 
     /// What the history shows, newest first.
-    [[nodiscard]] QStringList texts() const
-    {
-        QStringList shown;
-        for (const ClipboardClip &clip : clips())
-            shown.append(clip.text);
-        return shown;
-    }
-    [[nodiscard]] QStringList storedTexts() const
-    {
-        QStringList stored;
-        for (const ClipboardClip &clip : ClipboardHistoryStore::load(file()))
-            stored.append(clip.text);
-        return stored;
-    }
+    [[nodiscard]] QStringList texts() const { return TestKit::clipTexts(clips()); }
+    [[nodiscard]] QStringList storedTexts() const { return TestKit::clipTexts(ClipboardHistoryStore::load(file())); }
 
     /// Copies as another program would, then lets the feature record it, as the poll does.
     void copy(const ClipboardCopy &copy)
