@@ -98,6 +98,7 @@ Item {
                 spacing: 12
 
                 Rectangle {
+                    id: frame
                     readonly property color accent: Appearance.deckAccent(rows.dark)
 
                     implicitWidth: 28
@@ -110,7 +111,7 @@ Item {
                         anchors.centerIn: parent
                         name: hitRow.symbol
                         size: 14
-                        color: parent.accent
+                        color: frame.accent
                     }
                 }
                 ColumnLayout {

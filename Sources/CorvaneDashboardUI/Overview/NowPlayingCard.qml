@@ -49,6 +49,7 @@ Item {
             Layout.fillWidth: true
 
             Rectangle {
+                id: artwork
                 objectName: "artwork"
                 implicitWidth: 88
                 implicitHeight: 88
@@ -61,7 +62,7 @@ Item {
                 ArtworkImage {
                     id: artworkImage
                     anchors.fill: parent
-                    radius: parent.radius
+                    radius: artwork.radius
                     image: card.overview.artwork
                 }
                 Symbol {

@@ -127,6 +127,7 @@ Item {
                     Layout.fillWidth: true
 
                     Rectangle {
+                        id: frame
                         implicitWidth: 42
                         implicitHeight: 42
                         radius: 42 * 0.27
@@ -137,7 +138,7 @@ Item {
                         ArtworkImage {
                             id: artwork
                             anchors.fill: parent
-                            radius: parent.radius
+                            radius: frame.radius
                             image: preview.geometry.artwork
                         }
                         Symbol {

@@ -46,6 +46,7 @@ ColumnLayout {
         onToggled: on => section.transcript.setTranscriptOnDeviceOnly(on)
     }
     RowLayout {
+        id: supportNote
         objectName: "supportNote"
         spacing: 6
         Layout.fillWidth: true
@@ -55,7 +56,7 @@ ColumnLayout {
         Symbol {
             name: section.content.noteSymbol
             size: 13
-            color: parent.tone
+            color: supportNote.tone
             Layout.alignment: Qt.AlignTop
         }
         Text {
@@ -64,7 +65,7 @@ ColumnLayout {
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: DashboardFonts.callout
-            color: parent.tone
+            color: supportNote.tone
             Layout.fillWidth: true
         }
     }

@@ -25,8 +25,8 @@ public:
     /// How many of the newest memos the band lists.
     static constexpr qsizetype shownCount = 3;
 
-    /// The newest memos, at most shownCount, in the model's order.
-    Q_INVOKABLE [[nodiscard]] static QList<AudioRecording> shown(const QList<AudioRecording> &recordings);
+    /// The newest memos, at most shownCount, in the model's order (NewestVoiceMemos for views).
+    [[nodiscard]] static QList<AudioRecording> shown(const QList<AudioRecording> &recordings);
     /// Whether the memo at `url` is the one playing (`playing`: an address, or undefined for none).
     Q_INVOKABLE [[nodiscard]] static bool isPlaying(const QVariant &playing, const QUrl &url);
     /// The record chip for idle or recording.

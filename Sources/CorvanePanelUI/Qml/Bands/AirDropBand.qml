@@ -70,6 +70,7 @@ Item {
     }
 
     Column {
+        id: column
         x: 14
         y: 8
         width: parent.width - 28
@@ -119,7 +120,7 @@ Item {
 
         Item {
             width: parent.width
-            height: parent.height - header.height - parent.spacing
+            height: parent.height - header.height - column.spacing
 
             // Sent.
             Row {

@@ -21,8 +21,13 @@ Item {
     property AudioMeterState meter: voiceMemo.meter
 
     readonly property bool recording: voiceMemo.state.isRecordingAudio
-    readonly property list<audioRecording> shown: VoiceMemoBandLogic.shown(voiceMemo.state.audioRecordings)
+    readonly property list<audioRecording> shown: newest.shown
     readonly property voiceMemoRecordChip recordChip: VoiceMemoBandLogic.recordChip(recording)
+
+    NewestVoiceMemos {
+        id: newest
+        recordings: band.voiceMemo.state.audioRecordings
+    }
 
     implicitWidth: 560
     implicitHeight: 176

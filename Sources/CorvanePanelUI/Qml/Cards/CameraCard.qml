@@ -174,7 +174,7 @@ Item {
         }
         Rectangle {
             anchors.fill: parent
-            radius: parent.radius
+            radius: expandedForm.radius
             gradient: Gradient {
                 GradientStop { position: 0; color: Qt.rgba(0, 0, 0, 0.68) }
                 GradientStop { position: 0.5; color: "transparent" }
@@ -296,7 +296,7 @@ Item {
         }
         Rectangle {
             anchors.fill: parent
-            radius: parent.radius
+            radius: expandedForm.radius
             color: "transparent"
             border.width: 1
             border.color: Qt.rgba(1, 1, 1, 0.12)

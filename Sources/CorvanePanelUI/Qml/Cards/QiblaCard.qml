@@ -102,6 +102,7 @@ Item {
         }
 
         Row {
+            id: row
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
@@ -117,7 +118,7 @@ Item {
             }
             Column {
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - dial.width - parent.spacing
+                width: parent.width - dial.width - row.spacing
                 spacing: 2
 
                 Text {

@@ -124,6 +124,7 @@ Item {
         }
 
         Row {
+            id: systemCPU
             objectName: "systemCPU"
             visible: card.hasSamples
             width: parent.width
@@ -141,7 +142,7 @@ Item {
             }
             SystemSparkline {
                 objectName: "systemCPUSparkline"
-                width: parent.width - 22 - 36 - 2 * parent.spacing
+                width: parent.width - 22 - 36 - 2 * systemCPU.spacing
                 height: parent.height
                 values: history.cpu
                 ceiling: 100
@@ -150,6 +151,7 @@ Item {
         }
 
         Row {
+            id: systemMemory
             objectName: "systemMemory"
             visible: card.hasSamples
             width: parent.width
@@ -167,7 +169,7 @@ Item {
             }
             Item {
                 id: track
-                width: parent.width - 22 - 36 - 2 * parent.spacing
+                width: parent.width - 22 - 36 - 2 * systemMemory.spacing
                 height: parent.height
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
@@ -188,6 +190,7 @@ Item {
         }
 
         Row {
+            id: systemNetwork
             objectName: "systemNetwork"
             visible: card.hasSamples
             width: parent.width
@@ -229,7 +232,7 @@ Item {
             }
             SystemSparkline {
                 objectName: "systemDownSparkline"
-                width: parent.width - 22 - 66 - 2 * parent.spacing
+                width: parent.width - 22 - 66 - 2 * systemNetwork.spacing
                 height: parent.height
                 values: history.down
                 ceiling: history.downCeiling

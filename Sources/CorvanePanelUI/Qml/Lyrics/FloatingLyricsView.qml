@@ -193,6 +193,7 @@ Item {
                 spacing: 10
 
                 Row {
+                    id: statusBadge
                     objectName: "statusBadge"
                     visible: view.media.available && (!view.hovering || view.locked)
                     anchors.verticalCenter: parent.verticalCenter
@@ -205,7 +206,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         name: view.media.playing ? "waveform" : "pause.fill"
                         size: 10
-                        color: parent.tint
+                        color: statusBadge.tint
                     }
                     Text {
                         objectName: "statusText"
@@ -215,7 +216,7 @@ Item {
                         font.family: view.roundedFamily
                         font.pixelSize: 9
                         font.weight: Font.Bold
-                        color: parent.tint
+                        color: statusBadge.tint
                     }
                 }
 
@@ -299,7 +300,7 @@ Item {
             id: lyricArea
             objectName: "lyricArea"
             width: parent.width
-            height: parent.height - (header.visible ? header.height + parent.spacing : 0)
+            height: parent.height - (header.visible ? header.height + content.spacing : 0)
             lyrics: view.lyrics
             media: view.media
             onSeekRequested: seconds => view.seekRequested(seconds)

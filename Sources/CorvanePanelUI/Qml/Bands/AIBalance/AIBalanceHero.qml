@@ -112,7 +112,7 @@ Item {
                         name: forecast.outUntilReset ? "xmark.octagon.fill"
                             : hero.forecastKind === "runsOut" ? "exclamationmark.triangle.fill" : "checkmark.circle.fill"
                         size: 9
-                        color: parent.colour
+                        color: forecast.colour
                     }
                     Text {
                         objectName: "heroForecastText"
@@ -120,7 +120,7 @@ Item {
                         textFormat: Text.PlainText
                         font.pixelSize: 9
                         font.weight: Font.DemiBold
-                        color: parent.colour
+                        color: forecast.colour
                         maximumLineCount: 1
                         fontSizeMode: Text.HorizontalFit
                         minimumPixelSize: 8

@@ -20,17 +20,18 @@ Item {
     Component.onCompleted: grown = true
 
     component Stat: Column {
+        id: stat
         property string value
         property string caption
         Text {
-            text: parent.value
+            text: stat.value
             textFormat: Text.PlainText
             font.pixelSize: 14
             font.bold: true
             color: "white"
         }
         Text {
-            text: parent.caption
+            text: stat.caption
             textFormat: Text.PlainText
             font.pixelSize: 8
             font.weight: Font.Medium

@@ -94,6 +94,7 @@ Item {
                     }
                 }
                 Row {
+                    id: deliveryStatus
                     objectName: "deliveryStatus"
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 3
@@ -104,7 +105,7 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         name: "circle.fill"
                         size: 5
-                        color: parent.tone
+                        color: deliveryStatus.tone
                     }
                     Text {
                         objectName: "deliveryStatusText"
@@ -114,7 +115,7 @@ Item {
                         font.family: "monospace"
                         font.pixelSize: 7
                         font.bold: true
-                        color: parent.tone
+                        color: deliveryStatus.tone
                     }
                     HoverHandler { id: statusHover }
                     ToolTip.text: band.content.statusTooltip

@@ -182,7 +182,7 @@ Item {
             id: result
             objectName: "dictionaryResult"
             width: parent.width
-            height: parent.height - header.height - parent.spacing
+            height: parent.height - header.height - column.spacing
 
             Text {
                 id: status

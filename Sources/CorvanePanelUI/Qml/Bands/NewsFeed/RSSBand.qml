@@ -45,6 +45,7 @@ Item {
     }
 
     Column {
+        id: column
         x: 14
         y: 8
         width: parent.width - 28
@@ -83,7 +84,7 @@ Item {
             width: parent.width
             spacing: 6
             Rectangle {
-                width: parent.width - load.width - parent.spacing
+                width: parent.width - load.width - addressRow.spacing
                 height: 22
                 radius: 7
                 color: Qt.rgba(1, 1, 1, 0.05)
@@ -121,7 +122,7 @@ Item {
 
         Item {
             width: parent.width
-            height: parent.height - header.height - addressRow.height - 2 * parent.spacing
+            height: parent.height - header.height - addressRow.height - 2 * column.spacing
 
             Text {
                 objectName: "feedStatus"

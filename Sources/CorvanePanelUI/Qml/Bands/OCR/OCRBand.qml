@@ -29,6 +29,7 @@ Item {
     }
 
     Column {
+        id: column
         x: 14
         y: 8
         width: parent.width - 28
@@ -78,8 +79,9 @@ Item {
         }
 
         Row {
+            id: row
             width: parent.width
-            height: parent.height - header.height - (statusLine.visible ? statusLine.height + parent.spacing : 0)
+            height: parent.height - header.height - (statusLine.visible ? statusLine.height + column.spacing : 0)
                     - parent.spacing
             spacing: 10
 
@@ -122,7 +124,7 @@ Item {
 
             ScrollView {
                 id: textArea
-                width: parent.width - preview.width - parent.spacing
+                width: parent.width - preview.width - row.spacing
                 height: parent.height
                 ScrollBar.vertical.policy: ScrollBar.AlwaysOff
                 ScrollBar.horizontal.policy: ScrollBar.AlwaysOff

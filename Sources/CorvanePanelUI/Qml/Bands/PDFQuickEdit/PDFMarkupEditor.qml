@@ -24,6 +24,7 @@ Item {
     property bool isItalic: false
 
     Column {
+        id: column
         x: 12
         y: 12
         width: parent.width - 24
@@ -198,7 +199,7 @@ Item {
         PDFMarkupCanvas {
             objectName: "pdfCanvas"
             width: parent.width
-            height: parent.height - toolRow.height - optionsRow.height - 2 * parent.spacing
+            height: parent.height - toolRow.height - optionsRow.height - 2 * column.spacing
             pdfQuickEdit: editor.pdfQuickEdit
             tool: editor.tool
             ink: editor.ink

@@ -314,6 +314,7 @@ Item {
             }
 
             Row {
+                id: pageSteps
                 objectName: "pageSteps"
                 anchors.fill: parent
                 visible: !card.editingPage
@@ -338,7 +339,7 @@ Item {
                 }
                 CardPressStyle {
                     objectName: "pageValue"
-                    width: parent.width - 2 * 28 - 2 * parent.spacing
+                    width: parent.width - 2 * 28 - 2 * pageSteps.spacing
                     height: 24
                     pressed: valueArea.pressed && valueArea.containsMouse
                     Rectangle {
@@ -397,6 +398,7 @@ Item {
             }
 
             Row {
+                id: pageEditor
                 objectName: "pageEditor"
                 anchors.fill: parent
                 visible: card.editingPage
@@ -405,7 +407,7 @@ Item {
                 TextField {
                     id: pageField
                     objectName: "pageField"
-                    width: parent.width - saveChip.width - parent.spacing
+                    width: parent.width - saveChip.width - pageEditor.spacing
                     height: 24
                     text: card.pageDraft
                     onTextEdited: card.pageDraft = text

@@ -80,6 +80,7 @@ Item {
     }
 
     Column {
+        id: column
         anchors.fill: parent
         spacing: 4
 
@@ -141,7 +142,7 @@ Item {
             objectName: "clipboardEmpty"
             visible: card.count === 0
             width: parent.width
-            height: parent.height - header.height - parent.spacing
+            height: parent.height - header.height - column.spacing
 
             readonly property string help: qsTr("Password-manager copies are never saved.")
             ToolTip.text: help
@@ -185,7 +186,7 @@ Item {
             id: listArea
             visible: card.count > 0
             width: parent.width
-            height: parent.height - header.height - parent.spacing
+            height: parent.height - header.height - column.spacing
             spacing: 4
 
             readonly property bool showsFilter: ClipboardCardLogic.showsFilter(height)
@@ -251,7 +252,7 @@ Item {
 
             Item {
                 width: parent.width
-                height: parent.height - (filterField.visible ? filterField.height + parent.spacing : 0)
+                height: parent.height - (filterField.visible ? filterField.height + listArea.spacing : 0)
 
                 Text {
                     objectName: "clipboardNoMatch"

@@ -69,6 +69,7 @@ Item {
     }
 
     Row {
+        id: line
         anchors.fill: parent
         anchors.leftMargin: 3
         anchors.rightMargin: 6
@@ -92,7 +93,7 @@ Item {
         Text {
             objectName: "clipText"
             anchors.verticalCenter: parent.verticalCenter
-            width: parent.width - 18 - parent.spacing - (trailing.width > 0 ? trailing.width + parent.spacing : 0)
+            width: parent.width - 18 - line.spacing - (trailing.width > 0 ? trailing.width + line.spacing : 0)
             text: row.copied ? qsTr("Copied") : ClipboardCardLogic.preview(row.modelData)
             textFormat: Text.PlainText
             maximumLineCount: 1

@@ -119,12 +119,13 @@ Item {
         spacing: 2
 
         Row {
+            id: sides
             width: parent.width
             spacing: 2
 
             Side {
                 objectName: "homeSide"
-                width: (parent.width - centre.width - 2 * parent.spacing) / 2
+                width: (parent.width - centre.width - 2 * sides.spacing) / 2
                 logo: page.match.homeLogo
                 name: page.match.homeName
                 fallback: page.match.home
@@ -151,7 +152,7 @@ Item {
             }
             Side {
                 objectName: "awaySide"
-                width: (parent.width - centre.width - 2 * parent.spacing) / 2
+                width: (parent.width - centre.width - 2 * sides.spacing) / 2
                 logo: page.match.awayLogo
                 name: page.match.awayName
                 fallback: page.match.away

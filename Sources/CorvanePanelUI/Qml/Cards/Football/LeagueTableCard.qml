@@ -59,7 +59,7 @@ Item {
 
         TableColumnTitle { width: 13; text: "#" }
         Item {
-            width: Math.max(0, parent.width - 13 - 2 * parent.spacing - trailingTitles.width)
+            width: Math.max(0, parent.width - 13 - 2 * columnHeader.spacing - trailingTitles.width)
             height: 1
         }
         Row {

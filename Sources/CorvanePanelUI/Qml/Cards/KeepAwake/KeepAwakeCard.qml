@@ -74,7 +74,7 @@ Item {
 
         Row {
             width: parent.width
-            height: Math.max(30, parent.height - header.height - actions.height - 2 * parent.spacing)
+            height: Math.max(30, parent.height - header.height - actions.height - 2 * column.spacing)
             spacing: 8
 
             SwitchSymbol {

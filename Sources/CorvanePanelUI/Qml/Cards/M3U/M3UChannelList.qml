@@ -69,6 +69,7 @@ FocusScope {
     }
 
     Column {
+        id: column
         anchors.fill: parent
         spacing: 8
 
@@ -138,7 +139,7 @@ FocusScope {
 
         Item {
             width: parent.width
-            height: parent.height - header.height - 1 - 2 * parent.spacing
+            height: parent.height - header.height - 1 - 2 * column.spacing
 
             ListView {
                 id: rows

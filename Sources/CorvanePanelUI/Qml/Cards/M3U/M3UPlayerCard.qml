@@ -156,6 +156,7 @@ Item {
                 color: Qt.rgba(0, 0, 0, 0.55)
 
                 Row {
+                    id: row
                     anchors.left: parent.left
                     anchors.bottom: parent.bottom
                     anchors.margins: 6
@@ -169,7 +170,7 @@ Item {
                     }
                     Text {
                         objectName: "m3uErrorText"
-                        width: parent.width - warning.width - parent.spacing
+                        width: parent.width - warning.width - row.spacing
                         text: card.shown.errorMessage
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap

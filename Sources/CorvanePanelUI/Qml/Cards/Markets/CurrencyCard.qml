@@ -275,13 +275,14 @@ Item {
 
         // Roomy: two panes side by side.
         Row {
+            id: row
             visible: !card.compact
             x: 7
             y: 6
             width: parent.width - 14
             spacing: 8
             Column {
-                width: (parent.width - parent.spacing) / 2
+                width: (parent.width - row.spacing) / 2
                 spacing: 3
                 FieldLabel { text: qsTr("FROM") }
                 Row {
@@ -290,7 +291,7 @@ Item {
                 }
             }
             Column {
-                width: (parent.width - parent.spacing) / 2
+                width: (parent.width - row.spacing) / 2
                 spacing: 3
                 FieldLabel {
                     anchors.right: parent.right

@@ -175,7 +175,7 @@ Item {
                     anchors.centerIn: parent
                     text: view.pill
                     textFormat: Text.PlainText
-                    color: parent.tint
+                    color: pill.tint
                     font.family: "monospace"
                     font.pixelSize: 8
                     font.weight: Font.DemiBold

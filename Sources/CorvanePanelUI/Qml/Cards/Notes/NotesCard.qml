@@ -201,7 +201,7 @@ Item {
         TextField {
             id: field
             objectName: "notesField"
-            width: parent.width - saveButton.width - parent.spacing
+            width: parent.width - saveButton.width - inputRow.spacing
             height: 24
             text: card.draft
             onTextEdited: card.draft = text

@@ -32,6 +32,7 @@ Item {
     implicitHeight: 150
 
     Column {
+        id: column
         anchors.fill: parent
         spacing: 8
 
@@ -98,7 +99,7 @@ Item {
             id: body
             objectName: "accessBody"
             width: parent.width
-            height: parent.height - header.height - parent.spacing
+            height: parent.height - header.height - column.spacing
 
             CardSetupPrompt {
                 objectName: "accessSetup"

@@ -116,7 +116,7 @@ Item {
             id: body
             objectName: "reviewsBody"
             width: parent.width
-            height: parent.height - header.height - parent.spacing
+            height: parent.height - header.height - stack.spacing
 
             CardSetupPrompt {
                 objectName: "reviewsSetup"

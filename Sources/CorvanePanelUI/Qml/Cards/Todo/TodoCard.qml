@@ -330,7 +330,7 @@ Item {
         TextField {
             id: field
             objectName: "todoField"
-            width: parent.width - addButton.width - parent.spacing
+            width: parent.width - addButton.width - composer.spacing
             height: 22
             text: card.draft
             onTextEdited: card.draft = text

@@ -61,6 +61,7 @@ Item {
     }
 
     Column {
+        id: column
         anchors.fill: parent
         spacing: 5
 
@@ -111,7 +112,7 @@ Item {
 
         Item {
             width: parent.width
-            height: parent.height - header.height - controls.height - 2 * parent.spacing
+            height: parent.height - header.height - controls.height - 2 * column.spacing
 
             // The failure, with a way to the settings that can fix it.
             Column {

@@ -17,6 +17,7 @@ Item {
     signal saveRequested()
 
     Column {
+        id: column
         anchors.fill: parent
         spacing: 10
 
@@ -27,7 +28,7 @@ Item {
             Text {
                 objectName: "transcriptWordCount"
                 anchors.verticalCenter: parent.verticalCenter
-                width: parent.width - copy.width - save.width - clear.width - 3 * parent.spacing
+                width: parent.width - copy.width - save.width - clear.width - 3 * toolbar.spacing
                 text: TranscriptCardLogic.wordCountText(view.current.wordCount)
                 textFormat: Text.PlainText
                 font.pixelSize: 12
@@ -40,7 +41,7 @@ Item {
         Flickable {
             id: scroller
             width: parent.width
-            height: parent.height - toolbar.height - parent.spacing
+            height: parent.height - toolbar.height - column.spacing
             clip: true
             contentWidth: width
             contentHeight: fullText.implicitHeight

@@ -41,6 +41,7 @@ Item {
     implicitHeight: 150
 
     Column {
+        id: column
         anchors.fill: parent
         spacing: 5
 
@@ -67,7 +68,7 @@ Item {
         Item {
             id: body
             width: parent.width
-            height: parent.height - header.height - parent.spacing
+            height: parent.height - header.height - column.spacing
 
             CardSetupPrompt {
                 objectName: "uptimeEmpty"

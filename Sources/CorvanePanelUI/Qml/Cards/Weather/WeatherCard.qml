@@ -161,6 +161,7 @@ Item {
 
         // The current block: temperature and icon, condition, place, range and details.
         component Current: Column {
+            id: current
             property bool showsDetails: false
             spacing: 2
             Row {
@@ -209,7 +210,7 @@ Item {
                 readonly property string humidity: WeatherCardLogic.humidityText(card.weatherState.weather)
                 readonly property string wind: WeatherCardLogic.windText(card.weatherState.weather, card.fahrenheit)
                 objectName: "weatherDetails"
-                visible: parent.showsDetails && (humidity !== "" || wind !== "")
+                visible: current.showsDetails && (humidity !== "" || wind !== "")
                 topPadding: 2
                 spacing: 8
                 Row {
@@ -339,6 +340,7 @@ Item {
         }
 
         Row {
+            id: wide
             objectName: "weatherWide"
             anchors.fill: parent
             visible: card.hasForecast && card.layout === "wide"
@@ -347,7 +349,7 @@ Item {
             Rectangle { width: 1; height: parent.height; color: Qt.rgba(1, 1, 1, 0.08) }
             HourStrip {
                 objectName: "weatherWideHours"
-                width: parent.width - (card.roomy ? 120 : 92) - 1 - 2 * parent.spacing
+                width: parent.width - (card.roomy ? 120 : 92) - 1 - 2 * wide.spacing
                 count: card.roomy ? 6 : 4
             }
         }
@@ -368,12 +370,13 @@ Item {
             visible: card.hasForecast && card.layout === "large"
             spacing: 8
             Row {
+                id: largeHours
                 width: parent.width
                 spacing: 10
                 Current { width: 122; showsDetails: true }
                 HourStrip {
                     objectName: "weatherLargeHours"
-                    width: parent.width - 122 - parent.spacing
+                    width: parent.width - 122 - largeHours.spacing
                     count: card.roomy ? 6 : 4
                 }
             }
