@@ -82,7 +82,7 @@ Item {
             id: row
             width: parent.width
             height: parent.height - header.height - (statusLine.visible ? statusLine.height + column.spacing : 0)
-                    - parent.spacing
+                    - column.spacing
             spacing: 10
 
             ToolBandThumbnail {
