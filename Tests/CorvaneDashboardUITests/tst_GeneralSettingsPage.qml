@@ -31,11 +31,6 @@ Rectangle {
         GeneralSettingsPage { }
     }
     Component {
-        id: feedbackStateComponent
-
-        FeedbackFormState {}
-    }
-    Component {
         id: lyricsComponent
         LyricsSettingsControls { }
     }
@@ -48,7 +43,7 @@ Rectangle {
             root.requests = []
             const state = generalStateComponent.createObject(root, values)
             const page = createTemporaryObject(generalPageComponent, root,
-                                               { generalSettings: state, feedbackForm: feedbackStateComponent.createObject(root),
+                                               { generalSettings: state, feedback: FeedbackFixtures.make({}).feature,
                                                  lyrics: LyricsFixtures.make({}).feature, width: root.width,
                                                  height: root.height })
             verify(page)

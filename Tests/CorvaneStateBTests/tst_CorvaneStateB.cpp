@@ -85,9 +85,6 @@ QList<Expectation> initialValues()
         {"mediaPlayerSeen", value(false)},
         {"trayProtocol", value(QString())},
         {"x11Session", value(false)},
-        {"feedbackSending", value(false)},
-        {"feedbackResult", value(noText)},
-        {"feedbackResultOK", value(false)},
         {"searchPresented", value(false)},
         {"suggestedClipboardURL", value(noURL)},
     };
@@ -132,8 +129,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 66);
-    QCOMPARE(initialValues().size(), 66);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 63);
+    QCOMPARE(initialValues().size(), 63);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);

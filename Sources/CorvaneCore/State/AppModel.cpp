@@ -363,6 +363,7 @@ void AppModel::createFeatures()
     // The feed reader is made on the first load.
     m_newsFeed = new NewsFeedFeature(featureContext(), [this]() -> RSSService & { return m_factory->rssService(); }, this);
     connect(m_newsFeed, &NewsFeedFeature::webPageRequested, this, &AppModel::openWebPage);
+    m_feedback = new FeedbackFeature(featureContext(), [this] { return m_factory->feedbackEndpoint(); }, this);
     m_imageConverter = new ImageConverterFeature(featureContext(), ImageConverterServices::system(
         &ImageConverterService::presentModal, [this](const QUrl &file) { desktopFiles().reveal(file); }), this);
 }

@@ -4,7 +4,6 @@
 #include "CorvaneCore/State/Features/FeatureStates.h"
 #include "ExpandedCorner.h"
 #include "LoopStepRuns.h"
-#include "FeedbackOutcome.h"
 #include "MediaKey.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
@@ -167,6 +166,7 @@ public:
     [[nodiscard]] VoiceMemoFeature *voiceMemo() const { return m_voiceMemo; }
     [[nodiscard]] FootballFeature *football() const { return m_football; }
     [[nodiscard]] NewsFeedFeature *newsFeed() const { return m_newsFeed; }
+    [[nodiscard]] FeedbackFeature *feedback() const { return m_feedback; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -722,14 +722,6 @@ public:
     /// Reads what the desktop offers the panel into the welcome view's checks; from the first
     /// call on, reads again whenever the application becomes active while the view shows.
     Q_INVOKABLE void checkReadiness();
-    /// Posts feedback to the deployment's "FeedbackEndpoint" (AppModel+Feedback.cpp); every
-    /// outcome, failures included, as a flag and a sentence. Reads and writes no model state.
-    QCoro::Task<FeedbackOutcome> submitFeedback(QString message, QString email);
-    /// The feedback form's send: submits and records the outcome in feedbackSending,
-    /// feedbackResultOK and feedbackResult.
-    Q_INVOKABLE void sendFeedback(const QString &message, const QString &email);
-    /// Forgets the last submission's outcome (a form shown afresh starts without one).
-    Q_INVOKABLE void clearFeedbackResult();
     /// Stores the choice under "focusEndsAtPrayer".
     Q_INVOKABLE void setFocusEndsAtPrayer(bool value);
     /// The clock's time line ("21:05", "9:05:09 PM"), in English whatever the locale.
@@ -984,6 +976,7 @@ private:
     std::unique_ptr<FootballService> m_footballService;
     FootballFeature *m_football = nullptr;
     NewsFeedFeature *m_newsFeed = nullptr;
+    FeedbackFeature *m_feedback = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;

@@ -12,7 +12,7 @@ DashboardPage {
     id: page
 
     required property GeneralSettingsState generalSettings
-    required property FeedbackFormState feedbackForm
+    required property FeedbackFeature feedback
     /// The top-bar lyric's switch is the lyrics feature's.
     required property LyricsFeature lyrics
     // True while the restore confirmation is open.
@@ -90,7 +90,7 @@ DashboardPage {
 
     FeedbackSettingsView {
         objectName: "feedbackSection"
-        feedbackForm: page.feedbackForm
+        feedback: page.feedback
         dark: page.dark
         Layout.fillWidth: true
     }

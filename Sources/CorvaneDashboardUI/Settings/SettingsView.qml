@@ -26,7 +26,7 @@ ContextLoader {
         id: generalPage
         GeneralSettingsPage {
             generalSettings: view.features.generalSettings
-            feedbackForm: view.features.feedbackForm
+            feedback: view.features.feedback
             lyrics: view.features.lyrics
 
             ShortcutSettingsSection {

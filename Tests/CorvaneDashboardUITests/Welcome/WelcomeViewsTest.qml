@@ -43,20 +43,12 @@ Rectangle {
         WhatsNewView { dark: false }
     }
     Component {
-        id: feedbackStateComponent
-
-        FeedbackFormState {
-            onSendFeedbackRequested: (message, email) => root.requests.push("send:" + message + "|" + email)
-            onClearFeedbackResultRequested: root.requests.push("clear")
-        }
-    }
-    Component {
         id: feedbackComponent
 
         Rectangle {
             id: ground
 
-            required property FeedbackFormState feedbackForm
+            required property FeedbackFeatureFixture fixture
             readonly property alias form: form
 
             width: 560
@@ -70,7 +62,7 @@ Rectangle {
                 y: 12
                 width: 536
                 dark: false
-                feedbackForm: ground.feedbackForm
+                feedback: ground.fixture.feature
             }
         }
     }
@@ -117,8 +109,9 @@ Rectangle {
 
         function makeFeedback(values) {
             root.requests = []
-            const state = feedbackStateComponent.createObject(root, values)
-            const ground = createTemporaryObject(feedbackComponent, root, { feedbackForm: state })
+            const fixture = FeedbackFixtures.make(values)
+            fixture.called.connect(operation => root.requests.push(operation))
+            const ground = createTemporaryObject(feedbackComponent, root, { fixture: fixture })
             verify(ground)
             waitForRendering(ground)
             return ground
@@ -305,11 +298,16 @@ Rectangle {
 
         function test_sendHandsOverTheTextsAsTyped() {
             const ground = makeFeedback({})
-            compare(root.requests, ["clear"])
+            compare(root.requests, ["clearFeedbackResult"])
             ground.form.message = "  It works \n"
             ground.form.email = " me@example.com "
             mouseClick(findChild(ground, "sendButton"))
-            compare(root.requests, ["clear", "send:  It works \n| me@example.com "])
+            compare(root.requests, ["clearFeedbackResult", "sendFeedback"])
+            // The feature trims them; the form keeps them as typed, and this deployment has no
+            // feedback service.
+            compare(ground.form.message, "  It works \n")
+            compare(ground.form.email, " me@example.com ")
+            compare(findChild(ground, "resultText").text, "Feedback isn't available right now.")
         }
 
         function test_returnInTheEmailFieldDoesNotSend() {
@@ -318,13 +316,13 @@ Rectangle {
             const email = findChild(ground, "emailField")
             email.forceActiveFocus()
             keyClick(Qt.Key_Return)
-            compare(root.requests, ["clear"])
+            compare(root.requests, ["clearFeedbackResult"])
         }
 
         function test_sendingShowsTheSpinner() {
             const ground = makeFeedback({})
             ground.form.message = "Hello"
-            ground.feedbackForm.feedbackSending = true
+            ground.fixture.assign("feedbackSending", true)
             verify(!findChild(ground, "sendButton").enabled)
             const spinner = findChild(ground, "sendSpinner")
             verify(spinner.visible)
@@ -347,11 +345,11 @@ Rectangle {
             const ground = makeFeedback({})
             ground.form.message = "Hello"
             ground.form.email = "me@example.com"
-            const state = ground.feedbackForm
-            state.feedbackSending = true
-            state.feedbackSending = false
-            state.feedbackResultOK = data.ok
-            state.feedbackResult = data.sentence
+            const fixture = ground.fixture
+            fixture.assign("feedbackSending", true)
+            fixture.assign("feedbackSending", false)
+            fixture.assign("feedbackResultOK", data.ok)
+            fixture.assign("feedbackResult", data.sentence)
             verify(findChild(ground, "resultLine").visible)
             compare(findChild(ground, "resultText").text, data.sentence)
             compare(String(findChild(ground, "resultText").color), data.colour)

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -11,13 +11,13 @@ import Corvane.DashboardUI
 DeckSection {
     id: form
 
-    required property FeedbackFormState feedbackForm
+    required property FeedbackFeature feedback
     property string message
     property string email
-    readonly property bool canSend: !feedbackForm.feedbackSending && message.trim() !== ""
+    readonly property bool canSend: !form.feedback.state.feedbackSending && message.trim() !== ""
 
     function send() {
-        form.feedbackForm.sendFeedback(form.message, form.email)
+        form.feedback.sendFeedback(form.message, form.email)
     }
 
     title: qsTr("Feedback")
@@ -25,15 +25,15 @@ DeckSection {
 
     // A form shown afresh starts without the outcome of an earlier one.
     Component.onCompleted: {
-        if (!feedbackForm.feedbackSending)
-            feedbackForm.clearFeedbackResult()
+        if (!form.feedback.state.feedbackSending)
+            form.feedback.clearFeedbackResult()
     }
 
     Connections {
-        target: form.feedbackForm
+        target: form.feedback.state
 
         function onFeedbackResultChanged() {
-            if (form.feedbackForm.feedbackResult !== undefined && form.feedbackForm.feedbackResultOK)
+            if (form.feedback.state.feedbackResult !== undefined && form.feedback.state.feedbackResultOK)
                 form.message = ""
         }
     }
@@ -90,11 +90,11 @@ DeckSection {
 
         RowLayout {
             objectName: "resultLine"
-            visible: form.feedbackForm.feedbackResult !== undefined
+            visible: form.feedback.state.feedbackResult !== undefined
             spacing: 4
 
             Symbol {
-                name: form.feedbackForm.feedbackResultOK ? "checkmark.circle.fill"
+                name: form.feedback.state.feedbackResultOK ? "checkmark.circle.fill"
                                                          : "exclamationmark.triangle"
                 size: DashboardFonts.caption.pixelSize
                 color: resultText.color
@@ -103,16 +103,16 @@ DeckSection {
                 id: resultText
 
                 objectName: "resultText"
-                text: form.feedbackForm.feedbackResult ?? ""
+                text: form.feedback.state.feedbackResult ?? ""
                 textFormat: Text.PlainText
                 font: DashboardFonts.caption
-                color: form.feedbackForm.feedbackResultOK ? "#30D158" : "#FF9F0A"
+                color: form.feedback.state.feedbackResultOK ? "#30D158" : "#FF9F0A"
             }
         }
         Item { Layout.fillWidth: true }
         DashboardButton {
             objectName: "sendButton"
-            text: form.feedbackForm.feedbackSending ? "" : qsTr("Send Feedback")
+            text: form.feedback.state.feedbackSending ? "" : qsTr("Send Feedback")
             prominent: true
             enabled: form.canSend
             dark: form.dark
@@ -125,7 +125,7 @@ DeckSection {
                 anchors.centerIn: parent
                 width: 18
                 height: 18
-                running: form.feedbackForm.feedbackSending
+                running: form.feedback.state.feedbackSending
                 visible: running
                 palette.dark: "white"
             }

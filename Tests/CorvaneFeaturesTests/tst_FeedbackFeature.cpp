@@ -1,6 +1,9 @@
-#include "ModelUnderTest.h"
+#include "FeatureTestContext.h"
+
+#include "CorvaneFeatures/Feedback/FeedbackFeature.h"
 
 #include "LoopbackHttpServer.h"
+#include "ReadOnlyStateCheck.h"
 #include "TestCertificateAuthority.h"
 
 #include <QtCore/QJsonDocument>
@@ -10,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace FeedbackSubmissionTest {
+namespace FeedbackFeatureTest {
 
 namespace {
 
@@ -18,11 +21,14 @@ const QString thanks = u"Feedback sent — thank you!"_s;
 const QString notSent = u"Could not send feedback right now."_s;
 const QString unavailable = u"Feedback isn't available right now."_s;
 
-/// A model whose "FeedbackEndpoint" is a TLS server on 127.0.0.1 answering `reply`.
+/// The feature with its deployment's "FeedbackEndpoint" set to a TLS server on 127.0.0.1
+/// answering `reply`, or to `endpoint`.
 struct FeedbackModel {
     TestCertificateAuthority authority;
     LoopbackHttpServer server;
-    std::unique_ptr<ModelUnderTest> test;
+    FeatureTestContext context;
+    QVariant setting;
+    std::unique_ptr<FeedbackFeature> feature;
     LoopbackResponse reply = LoopbackResponse::json("{}");
 
     explicit FeedbackModel(std::optional<QVariant> endpoint = std::nullopt)
@@ -31,14 +37,13 @@ struct FeedbackModel {
         if (!authority.isValid() || !server.listenTls(authority))
             qFatal("loopback server did not start");
         server.setHandler([this](const LoopbackRequest &) { return reply; });
-        const QVariant setting = endpoint.value_or(QVariant(server.url(u"/feedback").toString()));
-        test = std::make_unique<ModelUnderTest>(
-            [&setting](FakeAppModelFactory &factory) { factory.feedbackEndpointSetting = setting; });
+        setting = endpoint.value_or(QVariant(server.url(u"/feedback").toString()));
+        feature = std::make_unique<FeedbackFeature>(context.context(), [this] { return setting; });
     }
 
     FeedbackOutcome submit(const QString &message, const QString &email = QString())
     {
-        return QCoro::waitFor(test->model->submitFeedback(message, email));
+        return QCoro::waitFor(feature->submit(message, email));
     }
 };
 
@@ -49,7 +54,7 @@ QJsonObject sentBody(const LoopbackHttpServer &server)
 
 } // namespace
 
-class tst_FeedbackSubmission : public QObject
+class tst_FeedbackFeature : public QObject
 {
     Q_OBJECT
 
@@ -63,9 +68,10 @@ private Q_SLOTS:
     void requestCarriesTrimmedTextsAndHeaders();
     void networkFailure();
     void formStateFollowsTheSubmission();
+    void viewsCannotWriteTheOutcome();
 };
 
-void tst_FeedbackSubmission::outcomes_data()
+void tst_FeedbackFeature::outcomes_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
@@ -88,7 +94,7 @@ void tst_FeedbackSubmission::outcomes_data()
     QTest::newRow("rejected, ok not a Boolean") << 400 << R"({"ok":"no","message":"x"})"_ba << false << notSent;
 }
 
-void tst_FeedbackSubmission::outcomes()
+void tst_FeedbackFeature::outcomes()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, body);
@@ -105,7 +111,7 @@ void tst_FeedbackSubmission::outcomes()
     QCOMPARE(feedback.server.requests().size(), 1);
 }
 
-void tst_FeedbackSubmission::unavailableEndpointsSendNothing_data()
+void tst_FeedbackFeature::unavailableEndpointsSendNothing_data()
 {
     QTest::addColumn<QVariant>("endpoint");
 
@@ -116,7 +122,7 @@ void tst_FeedbackSubmission::unavailableEndpointsSendNothing_data()
     QTest::newRow("plain http would carry the e-mail in the clear") << QVariant(u"http://127.0.0.1:1/feedback"_s);
 }
 
-void tst_FeedbackSubmission::unavailableEndpointsSendNothing()
+void tst_FeedbackFeature::unavailableEndpointsSendNothing()
 {
     QFETCH(QVariant, endpoint);
 
@@ -126,7 +132,7 @@ void tst_FeedbackSubmission::unavailableEndpointsSendNothing()
     QVERIFY(feedback.server.requests().isEmpty());
 }
 
-void tst_FeedbackSubmission::blankMessageSendsNothing()
+void tst_FeedbackFeature::blankMessageSendsNothing()
 {
     FeedbackModel withEndpoint;
     QCOMPARE(withEndpoint.submit(u"  \n\t \n"_s, u"me@example.com"_s),
@@ -138,7 +144,7 @@ void tst_FeedbackSubmission::blankMessageSendsNothing()
     QCOMPARE(withoutEndpoint.submit(u" "_s).message, u"Write a message first."_s);
 }
 
-void tst_FeedbackSubmission::requestCarriesTrimmedTextsAndHeaders_data()
+void tst_FeedbackFeature::requestCarriesTrimmedTextsAndHeaders_data()
 {
     QTest::addColumn<QString>("email");
     QTest::addColumn<QStringList>("keys");
@@ -151,7 +157,7 @@ void tst_FeedbackSubmission::requestCarriesTrimmedTextsAndHeaders_data()
                                                  << u"not-an-address"_s;
 }
 
-void tst_FeedbackSubmission::requestCarriesTrimmedTextsAndHeaders()
+void tst_FeedbackFeature::requestCarriesTrimmedTextsAndHeaders()
 {
     QFETCH(QString, email);
     QFETCH(QStringList, keys);
@@ -172,7 +178,7 @@ void tst_FeedbackSubmission::requestCarriesTrimmedTextsAndHeaders()
     QCOMPARE(body.value("email"_L1).toString(), sentEmail);
 }
 
-void tst_FeedbackSubmission::networkFailure()
+void tst_FeedbackFeature::networkFailure()
 {
     FeedbackModel closing;
     closing.reply.behaviour = LoopbackResponse::Behaviour::Close;
@@ -189,32 +195,40 @@ void tst_FeedbackSubmission::networkFailure()
     QCOMPARE(refused.submit(u"Hello"_s), (FeedbackOutcome{false, notSent}));
 }
 
-void tst_FeedbackSubmission::formStateFollowsTheSubmission()
+void tst_FeedbackFeature::formStateFollowsTheSubmission()
 {
     FeedbackModel feedback;
-    AppModel &model = *feedback.test->model;
-    model.setFeedbackResult(u"an earlier outcome"_s);
+    FeedbackFeature &feature = *feedback.feature;
+    FeedbackState &state = *feature.state();
+    state.setFeedbackResult(u"an earlier outcome"_s);
     feedback.reply = LoopbackResponse::json(R"({"ok":false,"message":"Slow down"})", 429);
 
-    model.sendFeedback(u"Hello"_s, QString());
-    QVERIFY(model.feedbackSending());
-    QCOMPARE(model.feedbackResult(), std::nullopt);
-    QTRY_VERIFY(!model.feedbackSending());
-    QCOMPARE(model.feedbackResult(), std::optional<QString>(u"Slow down"_s));
-    QVERIFY(!model.feedbackResultOK());
+    feature.sendFeedback(u"Hello"_s, QString());
+    QVERIFY(state.feedbackSending());
+    QCOMPARE(state.feedbackResult(), std::nullopt);
+    QTRY_VERIFY(!state.feedbackSending());
+    QCOMPARE(state.feedbackResult(), std::optional<QString>(u"Slow down"_s));
+    QVERIFY(!state.feedbackResultOK());
 
     feedback.reply = LoopbackResponse::json({}, 200);
-    model.sendFeedback(u"Hello again"_s, QString());
-    QTRY_VERIFY(!model.feedbackSending());
-    QCOMPARE(model.feedbackResult(), std::optional<QString>(thanks));
-    QVERIFY(model.feedbackResultOK());
+    feature.sendFeedback(u"Hello again"_s, QString());
+    QTRY_VERIFY(!state.feedbackSending());
+    QCOMPARE(state.feedbackResult(), std::optional<QString>(thanks));
+    QVERIFY(state.feedbackResultOK());
 
-    model.clearFeedbackResult();
-    QCOMPARE(model.feedbackResult(), std::nullopt);
-    QVERIFY(!model.feedbackResultOK());
+    feature.clearFeedbackResult();
+    QCOMPARE(state.feedbackResult(), std::nullopt);
+    QVERIFY(!state.feedbackResultOK());
 }
 
-} // namespace FeedbackSubmissionTest
+void tst_FeedbackFeature::viewsCannotWriteTheOutcome()
+{
+    FeedbackModel feedback;
+    ReadOnlyStateCheck::assignFromView(feedback.feature->state(), "FeedbackState", "state.feedbackSending = true");
+    QVERIFY(!feedback.feature->state()->feedbackSending());
+}
 
-QTEST_MAIN(FeedbackSubmissionTest::tst_FeedbackSubmission)
-#include "tst_FeedbackSubmission.moc"
+} // namespace FeedbackFeatureTest
+
+QTEST_MAIN(FeedbackFeatureTest::tst_FeedbackFeature)
+#include "tst_FeedbackFeature.moc"

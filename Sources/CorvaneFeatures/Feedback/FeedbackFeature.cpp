@@ -1,8 +1,6 @@
 // The feedback form's submission: one JSON post to the deployment's feedback service, every
 // outcome turned into a flag and a sentence the form shows.
-#include "AppModel.h"
-
-#include "AppModelFactory.h"
+#include "CorvaneFeatures/Feedback/FeedbackFeature.h"
 
 #include "CorvaneModels/App/AppVersion.h"
 #include "CorvaneModels/App/FeedbackRequest.h"
@@ -13,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-CORVANE_LOGGING_CATEGORY(lcModelFeedback, "Feedback")
+CORVANE_LOGGING_CATEGORY(lcFeedback, "Feedback")
 
 namespace {
 
@@ -37,12 +35,31 @@ std::optional<QUrl> feedbackAddress(const QVariant &setting)
 
 } // namespace
 
-QCoro::Task<FeedbackOutcome> AppModel::submitFeedback(QString message, QString email)
+FeedbackFeature::FeedbackFeature(FeatureContext context, std::function<QVariant()> endpoint, QObject *parent)
+    : QObject(parent)
+    , m_context(std::move(context))
+    , m_endpoint(std::move(endpoint))
+    , m_state(new FeedbackState(this))
+{
+}
+
+FeedbackFeature::~FeedbackFeature()
+{
+    m_liveness.end();
+}
+
+void FeedbackFeature::trace(QLatin1StringView operation) const
+{
+    if (m_context.trace)
+        m_context.trace(operation);
+}
+
+QCoro::Task<FeedbackOutcome> FeedbackFeature::submit(QString message, QString email)
 {
     const QString text = message.trimmed();
     if (text.isEmpty())
         co_return FeedbackOutcome{false, writeFirst};
-    const std::optional<QUrl> address = feedbackAddress(m_factory->feedbackEndpoint());
+    const std::optional<QUrl> address = feedbackAddress(m_endpoint ? m_endpoint() : QVariant());
     if (!address)
         co_return FeedbackOutcome{false, feedbackUnavailable};
 
@@ -61,11 +78,11 @@ QCoro::Task<FeedbackOutcome> AppModel::submitFeedback(QString message, QString e
     const NetResult<NetResponse> reply = co_await WebClient::send(std::move(request), std::move(verb), std::move(encoded));
     // The form shows one sentence for every failure; the log keeps the reason.
     if (!reply) {
-        qCWarning(lcModelFeedback) << "feedback not sent:" << reply.error().detail;
+        qCWarning(lcFeedback) << "feedback not sent:" << reply.error().detail;
         co_return FeedbackOutcome{false, notSent};
     }
     if (!reply->isHttp) {
-        qCWarning(lcModelFeedback) << "feedback not sent: not an HTTP answer";
+        qCWarning(lcFeedback) << "feedback not sent: not an HTTP answer";
         co_return FeedbackOutcome{false, notSent};
     }
 
@@ -75,27 +92,29 @@ QCoro::Task<FeedbackOutcome> AppModel::submitFeedback(QString message, QString e
         answer && answer->message)
         co_return FeedbackOutcome{ok, *answer->message};
     if (!ok)
-        qCWarning(lcModelFeedback) << "feedback refused with status" << reply->statusCode << "and no readable answer";
+        qCWarning(lcFeedback) << "feedback refused with status" << reply->statusCode << "and no readable answer";
     co_return FeedbackOutcome{ok, ok ? thanks : notSent};
 }
 
-void AppModel::sendFeedback(const QString &message, const QString &email)
+void FeedbackFeature::sendFeedback(const QString &message, const QString &email)
 {
     trace("sendFeedback"_L1);
-    setFeedbackSending(true);
-    setFeedbackResult(std::nullopt);
-    [](AppModel *model, QString message, QString email, LivenessToken alive) -> QCoro::Task<void> {
-        const FeedbackOutcome outcome = co_await model->submitFeedback(std::move(message), std::move(email));
+    m_state->setFeedbackSending(true);
+    m_state->setFeedbackResult(std::nullopt);
+    [](FeedbackFeature *feature, QString message, QString email, LivenessToken alive) -> QCoro::Task<void> {
+        const FeedbackOutcome outcome = co_await feature->submit(std::move(message), std::move(email));
         if (!alive)
             co_return;
-        model->setFeedbackSending(false);
-        model->setFeedbackResultOK(outcome.ok);
-        model->setFeedbackResult(outcome.message);
+        FeedbackState &state = *feature->m_state;
+        state.setFeedbackSending(false);
+        state.setFeedbackResultOK(outcome.ok);
+        state.setFeedbackResult(outcome.message);
     }(this, message, email, m_liveness.token());
 }
 
-void AppModel::clearFeedbackResult()
+void FeedbackFeature::clearFeedbackResult()
 {
-    setFeedbackResult(std::nullopt);
-    setFeedbackResultOK(false);
+    trace("clearFeedbackResult"_L1);
+    m_state->setFeedbackResult(std::nullopt);
+    m_state->setFeedbackResultOK(false);
 }
