@@ -9,6 +9,7 @@
 #include "AIUsageFeatureFixture.h"
 #include "AgentFeatureFixture.h"
 #include "AnalyticsFeatureFixture.h"
+#include "AudioOutputsFeatureFixture.h"
 #include "BooksFeatureFixture.h"
 #include "CalendarFeatureFixture.h"
 #include "ClipboardFeatureFixture.h"
@@ -63,6 +64,7 @@ void registerFeatureFixtures()
     registerFixture<AIUsageFeatureFixtures, AIUsageFeatureFixture>("AIUsageFixtures", "AIUsageFeatureFixture");
     registerFixture<AgentFeatureFixtures, AgentFeatureFixture>("AgentFixtures", "AgentFeatureFixture");
     registerFixture<AnalyticsFeatureFixtures, AnalyticsFeatureFixture>("AnalyticsFixtures", "AnalyticsFeatureFixture");
+    registerFixture<AudioOutputsFeatureFixtures, AudioOutputsFeatureFixture>("AudioOutputsFixtures", "AudioOutputsFeatureFixture");
     registerFixture<ClickUpFeatureFixtures, ClickUpFeatureFixture>("ClickUpFixtures", "ClickUpFeatureFixture");
     registerFixture<ClipboardFeatureFixtures, ClipboardFeatureFixture>("ClipboardFixtures", "ClipboardFeatureFixture");
     registerFixture<CloudflareFeatureFixtures, CloudflareFeatureFixture>("CloudflareFixtures", "CloudflareFeatureFixture");

@@ -364,6 +364,9 @@ void AppModel::createFeatures()
     m_newsFeed = new NewsFeedFeature(featureContext(), [this]() -> RSSService & { return m_factory->rssService(); }, this);
     connect(m_newsFeed, &NewsFeedFeature::webPageRequested, this, &AppModel::openWebPage);
     m_feedback = new FeedbackFeature(featureContext(), [this] { return m_factory->feedbackEndpoint(); }, this);
+    // The sound server is reached on the first read.
+    m_audioOutputs = new AudioOutputsFeature(
+        featureContext(), [this]() -> AudioOutputService & { return m_factory->audioOutputService(); }, this);
     m_imageConverter = new ImageConverterFeature(featureContext(), ImageConverterServices::system(
         &ImageConverterService::presentModal, [this](const QUrl &file) { desktopFiles().reveal(file); }), this);
 }

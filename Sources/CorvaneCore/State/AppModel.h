@@ -167,6 +167,7 @@ public:
     [[nodiscard]] FootballFeature *football() const { return m_football; }
     [[nodiscard]] NewsFeedFeature *newsFeed() const { return m_newsFeed; }
     [[nodiscard]] FeedbackFeature *feedback() const { return m_feedback; }
+    [[nodiscard]] AudioOutputsFeature *audioOutputs() const { return m_audioOutputs; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -451,15 +452,6 @@ public:
     /// Puts the user's picture back, whatever lockWallpaperActive says.
     Q_INVOKABLE void restoreLockWallpaper();
     [[nodiscard]] LockWallpaperService &lockWallpaperService();
-    // Sound outputs for the lock-screen media card (AppModel+AudioOutputs.cpp): read on request
-    // rather than followed, as the card reads them only when it appears and its chips open.
-    /// Reads the outputs and the default one's volume into audioOutputs and audioOutputVolume.
-    Q_INVOKABLE void refreshAudioOutputs();
-    /// Shows `volume` (held to 0…1) in audioOutputVolume at once and asks the sound server to
-    /// set the default output to it; a refusal is not reported. Nothing without a volume.
-    Q_INVOKABLE void setSystemVolume(double volume);
-    /// Makes the output `id` the default, then reads the outputs again.
-    Q_INVOKABLE void chooseAudioOutput(double id);
 
     // System tools: the colour picker (AppModel+ColorPicker.cpp), system samples and quick
     // toggles (AppModel+SystemSamples.cpp), AirDrop staging (AppModel+AirDrop.cpp); the
@@ -977,6 +969,7 @@ private:
     FootballFeature *m_football = nullptr;
     NewsFeedFeature *m_newsFeed = nullptr;
     FeedbackFeature *m_feedback = nullptr;
+    AudioOutputsFeature *m_audioOutputs = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;

@@ -25,6 +25,8 @@ ColumnLayout {
     property PrayerFeature prayer: null
     /// The place the prayer card names.
     property LocationFeature location: null
+    /// The sound outputs for the preview's media card; without them no preview shows.
+    property AudioOutputsFeature audioOutputs: null
     /// The lyrics feature for the preview's media card.
     property LyricsFeature lyrics: null
     property bool dark: Appearance.dashboardDark
@@ -82,12 +84,13 @@ ColumnLayout {
     // Made only while shown, so the preview's clocks run only then.
     ContextLoader {
         objectName: "lockScreenPreview"
-        active: page.behavior.showOnLockScreen && page.lockScreen !== null
+        active: page.behavior.showOnLockScreen && page.lockScreen !== null && page.audioOutputs !== null
         visible: active
         Layout.fillWidth: true
         Layout.topMargin: 8
         sourceComponent: LockScreenPreview {
             lockScreen: page.lockScreen
+            audioOutputs: page.audioOutputs
             weather: page.weather
             calendar: page.calendar
             prayer: page.prayer

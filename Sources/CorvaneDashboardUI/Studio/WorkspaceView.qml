@@ -99,6 +99,7 @@ DashboardPage {
             BehaviorPage {
                 behavior: studio.features.studioBehavior
                 lockScreen: studio.features.lockScreen
+                audioOutputs: studio.features.audioOutputs
                 weather: studio.features.weather ? studio.features.weather.state : null
                 calendar: studio.features.calendar ? studio.features.calendar.state : null
                 prayer: studio.features.prayer

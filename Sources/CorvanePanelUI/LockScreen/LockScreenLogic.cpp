@@ -199,19 +199,19 @@ double LockScreenLogic::unmutedVolume(double remembered)
     return std::max(static_cast<float>(remembered), 0.1F);
 }
 
-QString LockScreenLogic::outputSymbol(LockScreenState *lockScreen)
+QString LockScreenLogic::outputSymbol(AudioOutputsState *outputs)
 {
-    return outputSymbol(lockScreen ? lockScreen->audioOutputs() : QList<AudioOutputDevice>());
+    return outputSymbol(outputs ? outputs->audioOutputs() : QList<AudioOutputDevice>());
 }
 
-QString LockScreenLogic::outputName(LockScreenState *lockScreen)
+QString LockScreenLogic::outputName(AudioOutputsState *outputs)
 {
-    return outputName(lockScreen ? lockScreen->audioOutputs() : QList<AudioOutputDevice>());
+    return outputName(outputs ? outputs->audioOutputs() : QList<AudioOutputDevice>());
 }
 
-QString LockScreenLogic::outputAccessibleName(LockScreenState *lockScreen)
+QString LockScreenLogic::outputAccessibleName(AudioOutputsState *outputs)
 {
-    return outputAccessibleName(lockScreen ? lockScreen->audioOutputs() : QList<AudioOutputDevice>());
+    return outputAccessibleName(outputs ? outputs->audioOutputs() : QList<AudioOutputDevice>());
 }
 
 QString LockScreenLogic::outputSymbol(const QList<AudioOutputDevice> &devices)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/LockScreenState.h"
+#include "CorvaneFeatures/AudioOutputs/AudioOutputsState.h"
 #include "CorvaneModels/Media/AudioOutputDevice.h"
 #include "PrayerGlyphPart.h"
 
@@ -104,10 +105,10 @@ public:
     [[nodiscard]] static QString outputSymbol(const QList<AudioOutputDevice> &devices);
     [[nodiscard]] static QString outputName(const QList<AudioOutputDevice> &devices);
     [[nodiscard]] static QString outputAccessibleName(const QList<AudioOutputDevice> &devices);
-    /// The same for the state's outputs.
-    Q_INVOKABLE [[nodiscard]] static QString outputSymbol(LockScreenState *lockScreen);
-    Q_INVOKABLE [[nodiscard]] static QString outputName(LockScreenState *lockScreen);
-    Q_INVOKABLE [[nodiscard]] static QString outputAccessibleName(LockScreenState *lockScreen);
+    /// The same for the sound outputs feature's outputs (none without its state).
+    Q_INVOKABLE [[nodiscard]] static QString outputSymbol(AudioOutputsState *outputs);
+    Q_INVOKABLE [[nodiscard]] static QString outputName(AudioOutputsState *outputs);
+    Q_INVOKABLE [[nodiscard]] static QString outputAccessibleName(AudioOutputsState *outputs);
 
     /// The media card's wash behind its content: the artwork shrunk to 6 by 6 pixels, its
     /// colours 1.3 times as saturated and 0.12 darker; a null image without artwork.

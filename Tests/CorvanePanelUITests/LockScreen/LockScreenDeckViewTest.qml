@@ -52,7 +52,8 @@ Item {
                 prayer: lockFixtures.schedule([["Fajr", "2026-03-11T05:00:00Z"], ["Dhuhr", "2026-03-11T12:00:00Z"],
                                                ["Asr", "2026-03-11T15:30:00Z"]]) })
             const deck = createTemporaryObject(deckComponent, root, { lockScreen: lockState, prayer: prayer.feature,
-                                                                      location: LocationFixtures.make({ city: "Lisbon" }).feature })
+                                                                      location: LocationFixtures.make({ city: "Lisbon" }).feature,
+                                                                      audioOutputs: AudioOutputsFixtures.make({}).feature })
             verify(deck)
             return deck
         }
@@ -61,7 +62,8 @@ Item {
         // so that its entrance plays again.
         function test_windowMakesAFreshDeckAtEachShow() {
             const lockState = stateComponent.createObject(root)
-            const window = createTemporaryObject(windowComponent, root, { lockScreen: lockState })
+            const window = createTemporaryObject(windowComponent, root, { lockScreen: lockState,
+                                                                          audioOutputs: AudioOutputsFixtures.make({}).feature })
             window.show()
             const loader = findChild(window.contentItem, "lockDeckLoader")
             verify(loader.item !== null, "the window holds a deck")

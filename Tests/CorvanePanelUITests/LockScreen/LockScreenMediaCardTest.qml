@@ -22,6 +22,10 @@ Item {
     }
     LockShot { id: shot }
 
+    // The sound outputs feature of the card last made, and the operations the card asked of it.
+    property AudioOutputsFeatureFixture sound: null
+    property var soundCalls: [] // a script list of operation names
+
     Component {
         id: stateComponent
         LockScreenState {}
@@ -44,7 +48,18 @@ Item {
         name: "LockScreenMediaCard"
         when: windowShown
 
-        function makeCard(values, lyrics) {
+        function makeSound(fields) {
+            root.soundCalls = []
+            root.sound = AudioOutputsFixtures.make(fields || {})
+            root.sound.called.connect(operation => root.soundCalls.push(operation))
+            return root.sound.feature
+        }
+
+        function soundCallCount(operation) {
+            return root.soundCalls.filter(called => called === operation).length
+        }
+
+        function makeCard(values, lyrics, sound) {
             const base = {
                 media: lockFixtures.track("So What", "Miles Davis", "Kind of Blue", true, 200, 40),
                 artwork: lockFixtures.artwork("#ff9f0a", "#30d158"),
@@ -53,7 +68,8 @@ Item {
                 base[key] = values[key]
             const lockState = stateComponent.createObject(root, base)
             const lyricsFixture = LyricsFixtures.make(lyrics ? { lyrics: lockFixtures.lines(lyrics) } : {})
-            const card = createTemporaryObject(cardComponent, root, { lockScreen: lockState, lyrics: lyricsFixture.feature })
+            const card = createTemporaryObject(cardComponent, root, { lockScreen: lockState, lyrics: lyricsFixture.feature,
+                                                                     audioOutputs: makeSound(sound) })
             verify(card)
             waitForRendering(card)
             return card
@@ -167,22 +183,20 @@ Item {
             compare(sent.signalArguments[1][0], "previous")
         }
 
-        // The outputs and volume as the model answers: the requests change the state as the
-        // model would.
+        // Two outputs on a sound server that agrees to every change, the headset the default.
         function makeSoundCard(volume) {
-            const card = makeCard({
+            return makeCard({}, undefined, {
                 audioOutputs: lockFixtures.outputs([["Speakers", "builtIn", false], ["WH-1000XM4", "bluetooth", true]]),
                 audioOutputVolume: volume,
             })
-            card.lockScreen.setSystemVolumeRequested.connect(level => card.lockScreen.audioOutputVolume = level)
-            return card
         }
 
         function test_soundRefreshedOnAppearing() {
-            const lockState = stateComponent.createObject(root, {})
-            const refreshed = signalSpy.createObject(root, { target: lockState, signalName: "refreshAudioOutputsRequested" })
-            createTemporaryObject(cardComponent, root, { lockScreen: lockState })
-            compare(refreshed.count, 1)
+            makeSoundCard(0.5)
+            compare(soundCallCount("refreshAudioOutputs"), 1)
+            // Read back from the server as they were.
+            compare(root.sound.state.audioOutputs.length, 2)
+            fuzzyCompare(root.sound.state.audioOutputVolume, 0.5, 0.0001)
         }
 
         function test_withoutVolumeOnlyTheOutputButton() {
@@ -199,23 +213,22 @@ Item {
             compare(mute.label, "Mute")
             compare(findChild(card, "lockMuteSymbol").name, "speaker.wave.3.fill")
             mouseClick(mute)
-            compare(card.lockScreen.audioOutputVolume, 0)
+            compare(root.sound.state.audioOutputVolume, 0)
             compare(mute.label, "Unmute")
             compare(findChild(card, "lockMuteSymbol").name, "speaker.slash.fill")
             tryCompare(findChild(card, "lockVolumeSlider"), "opacity", 0.5)
             mouseClick(mute)
-            fuzzyCompare(card.lockScreen.audioOutputVolume, 0.8, 0.0001)
+            fuzzyCompare(root.sound.state.audioOutputVolume, 0.8, 0.0001)
         }
 
         function test_volumeSliderSetsTheSystemVolume() {
             const card = makeSoundCard(0.2)
             const slider = findChild(card, "lockVolumeSlider")
-            const set = signalSpy.createObject(root, { target: card.lockScreen, signalName: "setSystemVolumeRequested" })
             mousePress(slider, slider.width * 0.25, slider.height / 2)
             mouseMove(slider, slider.width * 0.75, slider.height / 2)
             mouseRelease(slider, slider.width * 0.75, slider.height / 2)
-            verify(set.count >= 2, "every step of the drag and the release")
-            fuzzyCompare(set.signalArguments[set.count - 1][0], 0.75, 0.02)
+            verify(soundCallCount("setSystemVolume") >= 2, "every step of the drag and the release")
+            fuzzyCompare(root.sound.state.audioOutputVolume, 0.75, 0.02)
         }
 
         function test_outputChips() {
@@ -224,9 +237,9 @@ Item {
             compare(findChild(card, "lockOutputName").text, "WH-1000XM4")
             compare(button.label, "Audio output, WH-1000XM4")
             verify(!findChild(card, "lockOutputChips").visible)
-            const refreshed = signalSpy.createObject(root, { target: card.lockScreen, signalName: "refreshAudioOutputsRequested" })
+            const appeared = soundCallCount("refreshAudioOutputs")
             mouseClick(button)
-            compare(refreshed.count, 1, "opening reads the outputs again")
+            compare(soundCallCount("refreshAudioOutputs"), appeared + 1, "opening reads the outputs again")
             const chips = findChild(card, "lockOutputChips")
             verify(chips.visible)
             tryVerify(() => card.height > 200)
@@ -234,7 +247,6 @@ Item {
             shot.save(picture, "lock-media-card-outputs")
             verify(shot.brighter(picture, 0.95) > 200, "the default output's white chip")
 
-            const chosen = signalSpy.createObject(root, { target: card.lockScreen, signalName: "chooseAudioOutputRequested" })
             let speakers = null
             for (let i = 0; i < chips.contentItem.children[0].children.length; ++i) {
                 const chip = chips.contentItem.children[0].children[i]
@@ -243,13 +255,15 @@ Item {
             }
             verify(speakers)
             mouseClick(speakers)
-            compare(chosen.count, 1)
-            compare(chosen.signalArguments[0][0], 1)
+            compare(soundCallCount("chooseAudioOutput"), 1)
             verify(!chips.visible, "a choice closes the chips")
+            // The server made the speakers the default, and the outputs were read again.
+            tryCompare(findChild(card, "lockOutputName"), "text", "Speakers")
+            const chosen = soundCallCount("refreshAudioOutputs")
             // Closing with the button reads nothing.
             mouseClick(button)
             mouseClick(button)
-            compare(refreshed.count, 2)
+            compare(soundCallCount("refreshAudioOutputs"), chosen + 1)
         }
 
         function test_picture_data() {

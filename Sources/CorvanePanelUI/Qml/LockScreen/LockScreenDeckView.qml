@@ -12,6 +12,8 @@ Item {
     id: deck
 
     required property LockScreenState lockScreen
+    /// The sound outputs the media card shows and changes.
+    required property AudioOutputsFeature audioOutputs
     /// The prayer feature; without it no prayer card shows.
     property PrayerFeature prayer: null
     /// The place the prayer card names.
@@ -49,6 +51,7 @@ Item {
             x: 14
             width: parent.width - 28
             lockScreen: deck.lockScreen
+            audioOutputs: deck.audioOutputs
             lyrics: deck.lyrics
             time: deck.time
             scale: deck.appeared ? 1 : 0.96

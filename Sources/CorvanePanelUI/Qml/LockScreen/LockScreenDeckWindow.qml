@@ -18,6 +18,8 @@ Window {
     property PrayerFeature prayer: null
     /// The place the prayer card names.
     property LocationFeature location: null
+    /// The sound outputs the media card shows and changes.
+    required property AudioOutputsFeature audioOutputs
     /// The lyrics feature the media card's lines are read from.
     property LyricsFeature lyrics: null
 
@@ -51,6 +53,7 @@ Window {
         anchors.centerIn: parent
         sourceComponent: LockScreenDeckView {
             lockScreen: window.lockScreen
+            audioOutputs: window.audioOutputs
             prayer: window.prayer
             location: window.location
             lyrics: window.lyrics

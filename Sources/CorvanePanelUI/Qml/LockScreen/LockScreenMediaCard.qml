@@ -16,6 +16,9 @@ Item {
     id: card
 
     required property LockScreenState lockScreen
+    /// The sound outputs: the volume slider, the mute button and the output chips.
+    required property AudioOutputsFeature audioOutputs
+    readonly property AudioOutputsState outputs: audioOutputs.state
     /// The lyrics feature; without it no lines show.
     property LyricsFeature lyrics: null
     property QtObject time: null
@@ -29,18 +32,18 @@ Item {
     property bool showsOutputs: false
     // The volume to return to when unmuting.
     property real volumeBeforeMute: 0.5
-    readonly property bool hasVolume: card.lockScreen.audioOutputVolume !== undefined
-    readonly property real volume: card.lockScreen.audioOutputVolume ?? 0
+    readonly property bool hasVolume: card.outputs.audioOutputVolume !== undefined
+    readonly property real volume: card.outputs.audioOutputVolume ?? 0
     readonly property bool muted: LockScreenLogic.isMuted(card.volume)
 
     function toggleMute() {
         if (!card.hasVolume)
             return
         if (card.muted) {
-            card.lockScreen.setSystemVolume(LockScreenLogic.unmutedVolume(card.volumeBeforeMute))
+            card.audioOutputs.setSystemVolume(LockScreenLogic.unmutedVolume(card.volumeBeforeMute))
         } else {
             card.volumeBeforeMute = card.volume
-            card.lockScreen.setSystemVolume(0)
+            card.audioOutputs.setSystemVolume(0)
         }
     }
 
@@ -48,7 +51,7 @@ Item {
     implicitHeight: stack.implicitHeight + 36
     Accessible.role: Accessible.Grouping
     Accessible.name: qsTr("Now playing")
-    Component.onCompleted: card.lockScreen.refreshAudioOutputs()
+    Component.onCompleted: card.audioOutputs.refreshAudioOutputs()
 
     LockScreenFacts {
         id: mediaFacts
@@ -391,8 +394,8 @@ Item {
                         tint: "white"
                         opacity: card.muted ? 0.5 : 1
                         // The system volume follows every step of a drag.
-                        onChange: fraction => card.lockScreen.setSystemVolume(fraction)
-                        onCommit: fraction => card.lockScreen.setSystemVolume(fraction)
+                        onChange: fraction => card.audioOutputs.setSystemVolume(fraction)
+                        onCommit: fraction => card.audioOutputs.setSystemVolume(fraction)
                         Behavior on opacity {
                             NumberAnimation { duration: 150; easing.type: Easing.OutCubic }
                         }
@@ -407,12 +410,12 @@ Item {
                     height: 30
                     highlightsHover: false
                     label: {
-                        card.lockScreen.audioOutputs
-                        return LockScreenLogic.outputAccessibleName(card.lockScreen)
+                        card.outputs.audioOutputs
+                        return LockScreenLogic.outputAccessibleName(card.outputs)
                     }
                     onTapped: {
                         if (!card.showsOutputs)
-                            card.lockScreen.refreshAudioOutputs()
+                            card.audioOutputs.refreshAudioOutputs()
                         card.showsOutputs = !card.showsOutputs
                     }
                     Rectangle {
@@ -430,8 +433,8 @@ Item {
                         Symbol {
                             anchors.verticalCenter: parent.verticalCenter
                             name: {
-                                card.lockScreen.audioOutputs
-                                return LockScreenLogic.outputSymbol(card.lockScreen)
+                                card.outputs.audioOutputs
+                                return LockScreenLogic.outputSymbol(card.outputs)
                             }
                             size: 12
                             color: "white"
@@ -441,8 +444,8 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             width: Math.min(implicitWidth, 110)
                             text: {
-                                card.lockScreen.audioOutputs
-                                return LockScreenLogic.outputName(card.lockScreen)
+                                card.outputs.audioOutputs
+                                return LockScreenLogic.outputName(card.outputs)
                             }
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
@@ -496,7 +499,7 @@ Item {
                 id: chipRow
                 spacing: 6
                 Repeater {
-                    model: card.lockScreen.audioOutputs
+                    model: card.outputs.audioOutputs
                     LockPressArea {
                         id: chip
                         required property audioOutputDevice modelData
@@ -506,7 +509,7 @@ Item {
                         highlightsHover: false
                         label: chip.modelData.name
                         onTapped: {
-                            card.lockScreen.chooseAudioOutput(chip.modelData.id)
+                            card.audioOutputs.chooseAudioOutput(chip.modelData.id)
                             card.showsOutputs = false
                         }
                         Rectangle {

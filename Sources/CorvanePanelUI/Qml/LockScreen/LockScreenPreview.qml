@@ -18,6 +18,8 @@ Item {
     property PrayerFeature prayer: null
     /// The place the prayer card names.
     property LocationFeature location: null
+    /// The sound outputs the preview's media card shows.
+    required property AudioOutputsFeature audioOutputs
     /// The lyrics feature for the preview's media card; none shows no lines there.
     property LyricsFeature lyrics: null
     property QtObject time: null
@@ -67,6 +69,7 @@ Item {
             transformOrigin: Item.TopLeft
             scale: preview.deckScale
             lockScreen: preview.lockScreen
+            audioOutputs: preview.audioOutputs
             prayer: preview.prayer
             location: preview.location
             lyrics: preview.lyrics
