@@ -102,7 +102,7 @@ Item {
             objectName: "shelfEmpty"
             visible: card.count === 0
             width: parent.width
-            height: parent.height - header.height - parent.spacing
+            height: parent.height - header.height - column.spacing
             Column {
                 anchors.centerIn: parent
                 width: parent.width
