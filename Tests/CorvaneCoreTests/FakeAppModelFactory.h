@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CorvaneCore/State/AppModelFactory.h"
-#include "CorvaneServices/Desktop/DesktopFiles.h"
+#include "FakeDesktopFiles.h"
 #include "CorvaneCore/State/MediaKeySource.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
 #include "CorvaneServices/ScreenTime/FrontmostApp.h"
@@ -74,21 +74,6 @@ public:
     int starts = 0;
     int stops = 0;
     int pulses = 0;
-};
-
-/// Records the files the model opens and shows instead of handing them to the desktop.
-class FakeDesktopFiles final : public DesktopFiles
-{
-public:
-    bool open(const QUrl &file) override
-    {
-        opened.append(file);
-        return true;
-    }
-    void reveal(const QUrl &file) override { revealed.append(file); }
-
-    QList<QUrl> opened;
-    QList<QUrl> revealed;
 };
 
 /// Readings scripted by the test; each battery read takes the next of `batteries` (the last

@@ -578,7 +578,6 @@ void tst_AppModel::forwardedWritesReachTheHolderAndAreRelayedOnce()
 
     model.setTrayProtocol(u"XEmbed"_s);
     QCOMPARE(modelSpy.count(), 2);
-    QCOMPARE(model.shelfItemsModel(), model.stateB()->shelfItemsModel());
 
     // A forwarded write runs no effect of the model's.
     model.AppModelState::setClockUses24Hour(!model.clockUses24Hour());

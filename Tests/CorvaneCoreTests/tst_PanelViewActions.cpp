@@ -3,8 +3,6 @@
 
 #include "CorvaneServices/Devices/AirDropService.h"
 
-#include <QtCore/QMimeData>
-#include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QTest>
 
@@ -132,7 +130,6 @@ private slots:
     void outsideLinksOnlyWebAndMail_data();
     void outsideLinksOnlyWebAndMail();
     void displayTitleFallsBack();
-    void copyShelfPaths();
     void toggleModuleFromSearch();
 };
 
@@ -529,17 +526,6 @@ void tst_PanelViewActions::displayTitleFallsBack()
     QCOMPARE(model.displayTitle(shortcut), u"Mine"_s);
     QVERIFY(!model.previewImageURL(shortcut.url));
     QVERIFY(!model.previewImageURL(QUrl(u"https://elsewhere.example"_s)));
-}
-
-void tst_PanelViewActions::copyShelfPaths()
-{
-    ModelUnderTest test;
-    test.settleAndForget();
-    const QList<QUrl> files{QUrl::fromLocalFile(u"/tmp/b.txt"_s), QUrl::fromLocalFile(u"/tmp/a.txt"_s)};
-    test.model->copyShelfPaths(files);
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    QVERIFY(data);
-    QCOMPARE(data->urls(), files);
 }
 
 void tst_PanelViewActions::toggleModuleFromSearch()

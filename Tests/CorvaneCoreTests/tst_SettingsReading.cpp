@@ -301,7 +301,7 @@ void tst_SettingsReading::readsStructuredValues_data()
     QTest::newRow("shelf drops paths that are gone, keeps the stored list")
         << Seed([](SettingsStore &s) { s.set(u"shelfItems"_s, QStringList{u"/nonexistent/a.txt"_s, existingFolder()}); })
         << Check([](AppModel &m, SettingsStore &s) {
-               QCOMPARE(m.shelfItems(), QList<QUrl>{QUrl::fromLocalFile(existingFolder())});
+               QCOMPARE(m.fileShelf()->state()->shelfItems(), QList<QUrl>{QUrl::fromLocalFile(existingFolder())});
                QCOMPARE(s.stringList(u"shelfItems"_s)->size(), 2);
            });
     QTest::newRow("adhan prayers: repeats merge, unknown names stay")
@@ -423,7 +423,7 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.compactWaveTint(), CompactWaveTint::lime);
     QVERIFY(!m.dictionary()->state()->dictionaryFolder());
     QCOMPARE(m.keyboardLockDuration(), 60.0);
-    QCOMPARE(m.shelfLimit(), 8);
+    QCOMPARE(m.fileShelf()->state()->shelfLimit(), 8);
     QCOMPARE(m.markets()->state()->stockSymbols(), (QList<QString>{u"AAPL"_s, u"SPY"_s, u"QQQ"_s}));
     QCOMPARE(m.markets()->state()->currencyBase(), u"USD"_s);
     QCOMPARE(m.todo()->state()->todoLists(),

@@ -64,7 +64,6 @@ private Q_SLOTS:
     void ambientLightStoresWhatIsGivenAndChangesTheLayoutOnce();
     void customWaveStyleNeedsAStoredImage();
     void beatReactiveWaveStartsOrStopsTheSpectrumOnEveryCall();
-    void shelfLimitKeepsTheNewestFiles();
     void launchAtLogin_data();
     void launchAtLogin();
     void autostartEntryThatCannotBeWrittenIsReported();
@@ -143,8 +142,8 @@ void tst_SettingsSetters::everyRowStoresItsKeyFormAndEffect_data()
     row("memory as percent", [](AppModel &m) { m.setMemoryAsPercent(true); }, u"memoryAsPercent"_s, true, none, true);
     row("keyboard lock below its range", [](AppModel &m) { m.setKeyboardLockDuration(2); }, u"keyboardLockDuration"_s, 5.0, none, true);
     row("keyboard lock above its range", [](AppModel &m) { m.setKeyboardLockDuration(3600); }, u"keyboardLockDuration"_s, 1800.0, none, true);
-    row("shelf limit as a whole number", [](AppModel &m) { m.setShelfLimit(99); }, u"shelfLimit"_s, QVariant(qint64(20)), none, true);
-    row("shelf limit below its range", [](AppModel &m) { m.setShelfLimit(1); }, u"shelfLimit"_s, QVariant(qint64(3)), none, true);
+    row("shelf limit as a whole number", [](AppModel &m) { m.fileShelf()->setShelfLimit(99); }, u"shelfLimit"_s, QVariant(qint64(20)), none, true);
+    row("shelf limit below its range", [](AppModel &m) { m.fileShelf()->setShelfLimit(1); }, u"shelfLimit"_s, QVariant(qint64(3)), none, true);
     row("haptics", [](AppModel &m) { m.setHapticsEnabled(false); }, u"hapticsEnabled"_s, false, none);
 }
 
@@ -233,25 +232,6 @@ void tst_SettingsSetters::beatReactiveWaveStartsOrStopsTheSpectrumOnEveryCall()
     QCOMPARE(spectrum.playingCalls.last(), false);
     test.model->setPCMReactiveEnabled(false);
     QCOMPARE(spectrum.stops, stops + 1);
-}
-
-void tst_SettingsSetters::shelfLimitKeepsTheNewestFiles()
-{
-    QTemporaryDir folder;
-    QVERIFY(folder.isValid());
-    QList<QUrl> files;
-    for (int i = 0; i < 8; ++i) {
-        const QString path = folder.filePath(u"file%1.txt"_s.arg(i));
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        files.append(QUrl::fromLocalFile(path));
-    }
-    ModelUnderTest test;
-    test.model->setShelfItems(files); // newest first
-    test.model->setShelfLimit(5);
-    QCOMPARE(test.model->shelfItems(), files.first(5));
-    QCOMPARE(test.model->defaults().stringList(u"shelfItems"_s)->size(), 5);
-    QVERIFY(QFile::exists(files.last().toLocalFile()));
 }
 
 void tst_SettingsSetters::launchAtLogin_data()

@@ -163,9 +163,10 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     model.updateShoulderInset(3);
     model.setClockUses24Hour(false);
     model.lyrics()->updateFloatingLyricsOpacity(0.5);
+    model.fileShelf()->setShelfLimit(12);
     enableModules(model.defaults(), {u"clock"_s, u"weather"_s});
     const QStringList keptKeys{u"shoulderWidth"_s, u"shoulderInset"_s, u"customWaveGIFPath"_s, u"clockUses24Hour"_s,
-                               u"floatingLyricsOpacity"_s};
+                               u"floatingLyricsOpacity"_s, u"shelfLimit"_s};
     QCOMPARE(model.compactWaveStyle(), CompactWaveStyle::customGIF);
 
     QSignalSpy layout(&model, &AppModel::layoutChanged);
@@ -183,11 +184,14 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     // The image stays on disk and remembered; the drawn wave shows.
     QVERIFY(QFile::exists(storedImage()));
     QCOMPARE(model.compactWaveStyle(), CompactWaveStyle::equalizer);
+    // The shelf is no Studio setting: its limit stays, in memory as in the store.
+    QCOMPARE(model.fileShelf()->state()->shelfLimit(), 12);
 
     auto fresh = std::make_unique<FakeAppModelFactory>(copyOf(model.defaults()));
     AppModel next(std::move(fresh));
     for (const char *name : studioProperties)
         QCOMPARE(model.property(name), next.property(name));
+    QCOMPARE(next.fileShelf()->state()->shelfLimit(), 12);
     QCOMPARE(model.moduleOrder(), next.moduleOrder());
     QCOMPARE(model.enabledModules(), next.enabledModules());
     QCOMPARE(withoutRowIDs(model.notchLayout()), withoutRowIDs(next.notchLayout()));

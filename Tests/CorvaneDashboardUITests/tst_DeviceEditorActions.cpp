@@ -54,7 +54,7 @@ private slots:
         QTest::newRow("lock for 5 minutes")
             << DeviceEditorWrite([](FeatureStates &f) { f.keyboardLockEditor()->setKeyboardLockDuration(300); })
             << u"keyboardLockDuration"_s << QVariant(300.0);
-        QTest::newRow("shelf keeps 12") << DeviceEditorWrite([](FeatureStates &f) { f.shelfEditor()->setShelfLimit(12); })
+        QTest::newRow("shelf keeps 12") << DeviceEditorWrite([](FeatureStates &f) { f.fileShelf()->setShelfLimit(12); })
                                         << u"shelfLimit"_s << QVariant(qint64(12));
         QTest::newRow("following the current location")
             << DeviceEditorWrite([](FeatureStates &f) { f.location()->switchCurrentLocation(true); })
@@ -152,25 +152,27 @@ private slots:
         }
         ModelUnderTest test;
         AppModel &model = *test.model;
-        ShelfEditorState *shelf = model.features()->shelfEditor();
+        // The feature the section is handed, as the model hands it.
+        FileShelfFeature *shelf = model.features()->fileShelf();
+        QCOMPARE(shelf, model.fileShelf());
+        const FileShelfState &state = *shelf->state();
         shelf->addShelfItems(files);
-        QCOMPARE(model.shelfItems().size(), 5);
-        QCOMPARE(model.shelfItems().first(), files.last());
+        QCOMPARE(state.shelfItems().size(), 5);
+        QCOMPARE(state.shelfItems().first(), files.last());
 
         shelf->setShelfLimit(3);
 
         // Newest first: a, b leave; the files themselves stay.
-        QCOMPARE(model.shelfItems(), (QList<QUrl>{files[4], files[3], files[2]}));
-        QCOMPARE(shelf->shelfItems(), model.shelfItems());
+        QCOMPARE(state.shelfItems(), (QList<QUrl>{files[4], files[3], files[2]}));
         QCOMPARE(model.defaults().value(u"shelfItems"_s).value_or(QVariant()).toStringList().size(), 3);
         QVERIFY(QFile::exists(files[0].toLocalFile()));
 
         // Dropped again, a file moves to the front; one gone from disk is not added.
         shelf->addShelfItems({files[2], QUrl::fromLocalFile(folder.filePath(u"gone.txt"_s))});
-        QCOMPARE(model.shelfItems(), (QList<QUrl>{files[2], files[4], files[3]}));
+        QCOMPARE(state.shelfItems(), (QList<QUrl>{files[2], files[4], files[3]}));
         shelf->removeShelfItem(files[4]);
         shelf->clearShelf();
-        QVERIFY(model.shelfItems().isEmpty());
+        QVERIFY(state.shelfItems().isEmpty());
         QVERIFY(model.defaults().value(u"shelfItems"_s).value_or(QVariant()).toStringList().isEmpty());
     }
 

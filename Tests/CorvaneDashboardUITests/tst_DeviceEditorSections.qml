@@ -6,8 +6,9 @@ import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
 // The system, device, file shelf, Qibla and keyboard lock sections in the module editor sheet,
-// offscreen on free-standing feature states (the Qibla section on a location feature of its
-// own): what each control asks of its state, what each state shows, and a picture of the sheets.
+// offscreen on free-standing feature states (the Qibla and file shelf sections on features of
+// their own): what each control asks of its state, what each state shows, and a picture of the
+// sheets.
 Rectangle {
     id: root
 
@@ -18,6 +19,8 @@ Rectangle {
     property var requests: []
     // The location feature the Qibla section of the latest features is handed.
     property LocationFeatureFixture place: null
+    // The file shelf the shelf section of the latest features is handed.
+    property FileShelfFeatureFixture shelf: null
 
     Component {
         id: featuresComponent
@@ -47,6 +50,25 @@ Rectangle {
             }
         }
     }
+    // The file shelf section as the sheet makes it, on a shelf feature of its own.
+    Component {
+        id: shelfSectionComponent
+        Rectangle {
+            property alias section: shelfSection
+            required property FileShelfFeatureFixture shelfFixture
+            width: 500
+            height: shelfSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            FileShelfEditorSection {
+                id: shelfSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                fileShelf: shelfFixture.feature
+                drafts: ModuleEditorDrafts { }
+            }
+        }
+    }
 
     TestCase {
         name: "DeviceEditorSections"
@@ -60,7 +82,8 @@ Rectangle {
         function makeFeatures() {
             const features = featuresComponent.createObject(root)
             record(features.deviceEditor, ["openBluetoothSettings", "openBatterySettings", "openStorage"])
-            record(features.shelfEditor, ["addShelfItems", "openShelfItem", "removeShelfItem", "clearShelf"])
+            root.shelf = FileShelfFixtures.make({})
+            root.shelf.called.connect(operation => root.requests.push(operation))
             // Its source gives access and never answers: a request stays "Locating…".
             root.place = LocationFixtures.make({})
             root.place.called.connect(operation => root.requests.push(operation))
@@ -72,6 +95,8 @@ Rectangle {
             root.requests = []
             const sheet = module === "qiblah"
                         ? createTemporaryObject(qiblahSectionComponent, root, { locationFixture: root.place })
+                        : module === "fileShelf"
+                        ? createTemporaryObject(shelfSectionComponent, root, { shelfFixture: root.shelf })
                         : createTemporaryObject(sheetComponent, root, { module: module, features: features })
             verify(sheet)
             verify(sheet.section, module + " has its section")
@@ -116,16 +141,16 @@ Rectangle {
                 { tag: "refresh location", module: "qiblah", control: "refreshButton", following: true,
                   requests: ["requestCurrentLocation"] },
                 { tag: "clear shelf", module: "fileShelf", control: "clearShelf", requests: ["clearShelf"] },
-                { tag: "open a file", module: "fileShelf", control: "openFile",
-                  requests: ["openShelfItem:file:///tmp/shelf/report.pdf"] },
-                { tag: "remove a file", module: "fileShelf", control: "removeFile",
-                  requests: ["removeShelfItem:file:///tmp/shelf/report.pdf"] },
+                { tag: "open a file", module: "fileShelf", control: "openFile", requests: ["openShelfItem"],
+                  opened: ["report.pdf"], shelfLeft: 1 },
+                { tag: "remove a file", module: "fileShelf", control: "removeFile", requests: ["removeShelfItem"],
+                  shelfLeft: 0 },
             ]
         }
         function test_controlWrites(data) {
             const features = makeFeatures()
             root.place.assign("useCurrentLocation", data.following ?? false)
-            features.shelfEditor.shelfItems = ["file:///tmp/shelf/report.pdf"]
+            root.shelf.assign("shelfItems", ["file:///tmp/shelf/report.pdf"])
             if (data.key !== undefined)
                 features[data.state][data.key] = data.before ?? !data.value
             const sheet = makeSheet(data.module, features)
@@ -138,6 +163,9 @@ Rectangle {
             compare(root.requests, data.requests ?? [])
             if (data.key !== undefined)
                 compare(features[data.state][data.key], data.value)
+            compare(root.shelf.opened(), data.opened ?? [])
+            if (data.shelfLeft !== undefined)
+                compare(root.shelf.state.shelfItems.length, data.shelfLeft)
         }
 
         function test_clockPreviewFollowsItsSettings() {
@@ -251,8 +279,8 @@ Rectangle {
 
         function test_shelf() {
             const features = makeFeatures()
-            const shelf = features.shelfEditor
-            shelf.shelfLimit = 8
+            const shelf = root.shelf
+            shelf.assign("shelfLimit", 8)
             const sheet = makeSheet("fileShelf", features)
             // Empty: the capacity and the drop zone, no rows, nothing to clear.
             const stepper = control(sheet, "capacityStepper")
@@ -263,32 +291,33 @@ Rectangle {
             verify(control(sheet, "noSharing").visible)
 
             const longName = "a-very-long-file-name-that-goes-on-and-on-well-past-the-width-of-the-sheet-itself.txt"
-            shelf.shelfItems = ["file:///tmp/shelf/" + longName, "file:///tmp/shelf/b.png"]
+            shelf.assign("shelfItems", ["file:///tmp/shelf/" + longName, "file:///tmp/shelf/b.png"])
             waitForRendering(sheet)
             const opened = findChild(sheet.section, "openFile")
             compare(opened.text, longName)
             verify(opened.height < 40, "a long name stays on one line")
             verify(control(sheet, "clearShelf").enabled)
 
-            // The stepper keeps to 3 ... 20 and hands the model the new limit.
+            // The stepper keeps to 3 ... 20 and hands the feature the new limit.
             stepper.increase()
             stepper.valueModified()
-            compare(shelf.shelfLimit, 9)
-            shelf.shelfLimit = 20
+            compare(shelf.state.shelfLimit, 9)
+            compare(root.requests, ["setShelfLimit"])
+            shelf.assign("shelfLimit", 20)
             stepper.increase()
             compare(stepper.value, 20)
-            shelf.shelfLimit = 3
+            shelf.assign("shelfLimit", 3)
             stepper.decrease()
             compare(stepper.value, 3)
 
             // Removing the last file: nothing to clear again.
-            shelf.shelfItems = []
+            shelf.assign("shelfItems", [])
             verify(!control(sheet, "clearShelf").enabled)
         }
 
         function test_picture() {
             const features = makeFeatures()
-            features.shelfEditor.shelfItems = ["file:///tmp/shelf/report.pdf", "file:///tmp/shelf/photo.png"]
+            root.shelf.assign("shelfItems", ["file:///tmp/shelf/report.pdf", "file:///tmp/shelf/photo.png"])
             root.place.assign("currentLatitude", 3.139)
             root.place.assign("currentLongitude", 101.6869)
             root.place.assign("locationPlaceName", "Kuala Lumpur")

@@ -38,7 +38,7 @@ private slots:
         row(u"quickLaunch"_s, u"QuickLaunchEditorSection"_s, u"quickLaunchEditor"_s, u""_s, true);
         row(u"clock"_s, u"ClockEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"memory"_s, u"MemoryEditorSection"_s, u"deviceEditor"_s, u""_s, true);
-        row(u"fileShelf"_s, u"FileShelfEditorSection"_s, u"shelfEditor"_s, u""_s, true);
+        row(u"fileShelf"_s, u"FileShelfEditorSection"_s, u"fileShelf"_s, u""_s, true);
         row(u"aiUsage"_s, u"AIUsageEditorSection"_s, u"aiUsage"_s, u""_s, true);
         row(u"bluetooth"_s, u"BluetoothEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"camera"_s, u"CameraEditorSection"_s, u"cameraEditor"_s, u""_s, true);

@@ -71,8 +71,6 @@ QList<Expectation> initialValues()
         {"clockUsesUTC", value(false)},
         {"clockShowsSeconds", value(false)},
         {"memoryAsPercent", value(false)},
-        {"shelfItems", value(QList<QUrl>())},
-        {"shelfLimit", value(qint64(8))},
         {"waveSettingsMessage", value(noText)},
         {"systemEvent", value(std::optional<SystemEvent>())},
         {"showOnboarding", value(false)},
@@ -129,8 +127,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 63);
-    QCOMPARE(initialValues().size(), 63);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 61);
+    QCOMPARE(initialValues().size(), 61);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);
@@ -164,8 +162,6 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
     row("an equal event under another identifier", "systemEvent", value(std::optional<SystemEvent>(event)),
         value(std::optional<SystemEvent>(event.replacingID(QUuid::createUuid()))), 1);
     row("event over none", "systemEvent", value(std::optional<SystemEvent>()), value(std::optional<SystemEvent>(event)), 1);
-    row("shelf files in another order", "shelfItems", value(QList<QUrl>{first, second}),
-        value(QList<QUrl>{second, first}), 1);
     row("pending files in another order", "airDropPending", value(QList<QUrl>{first, second}),
         value(QList<QUrl>{second, first}), 1);
     row("the same pending files", "airDropPending", value(QList<QUrl>{first, second}),

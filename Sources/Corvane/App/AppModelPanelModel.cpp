@@ -141,7 +141,7 @@ void AppModelPanelModel::connectRootModel()
             m_model.send({PlayerCommand::Previous{}});
     });
     QObject::connect(root, &NotchRootModel::addShelfItems, root,
-                     [this](const QList<QUrl> &urls) { m_model.addShelfItems(urls); });
+                     [this](const QList<QUrl> &urls) { m_model.fileShelf()->addShelfItems(urls); });
     // Clears the model's search flag too, so the next toggle opens the palette again.
     QObject::connect(root, &NotchRootModel::closeSearch, root, [this] { m_model.closeSearch(); });
     QObject::connect(root, &NotchRootModel::stopAdhan, root, [this] { m_model.prayer()->stopAdhan(); });

@@ -13,9 +13,6 @@
 #include "CorvaneServices/Information/Translation/TranslationService.h"
 
 #include <QtCore/QLoggingCategory>
-#include <QtCore/QMimeData>
-#include <QtGui/QClipboard>
-#include <QtGui/QGuiApplication>
 
 #include <algorithm>
 
@@ -215,15 +212,6 @@ void AppModel::openFeedItem(const FeedItem &item)
     trace("openFeedItem"_L1);
     if (item.link)
         panelOpenOutsideLink(m_factory->linkOpener(), *item.link);
-}
-
-void AppModel::copyShelfPaths(const QList<QUrl> &urls)
-{
-    trace("copyShelfPaths"_L1);
-    auto *data = new QMimeData;
-    data->setUrls(urls);
-    // The clipboard owns the data and drops what it held before.
-    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 void AppModel::toggleModuleFromSearch(ModuleID module)

@@ -288,16 +288,6 @@ void AppModel::setKeyboardLockDuration(double seconds)
     applySetting(SettingKeys::keyboardLockDuration, seconds);
 }
 
-void AppModel::setShelfLimit(qint64 limit)
-{
-    trace("setShelfLimit"_L1);
-    applySetting(SettingKeys::shelfLimit, limit);
-    // Newest first: the oldest files leave the shelf; the files themselves stay.
-    if (shelfItems().size() > shelfLimit())
-        setShelfItems(shelfItems().first(shelfLimit()));
-    persistShelf();
-}
-
 void AppModel::setLaunchAtLogin(bool on)
 {
     const std::optional<QString> error =

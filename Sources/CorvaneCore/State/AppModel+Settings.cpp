@@ -277,12 +277,7 @@ void AppModel::readToolsAndGlances()
     // stored, as the wave image's and the shelf's do.
     m_dictionary->load(read);
     readSettingGroup(SettingsTable::Group::toolsAndGlances);
-    QList<QUrl> shelf;
-    for (const QString &path : read.value(SettingKeys::shelfItems)) {
-        if (const std::optional<QUrl> file = SettingsReader::existingFile(path))
-            shelf.append(*file);
-    }
-    setShelfItems(shelf);
+    m_fileShelf->load(read);
     m_aiUsage->load(read);
 }
 

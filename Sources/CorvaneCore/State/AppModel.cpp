@@ -322,6 +322,7 @@ void AppModel::createFeatures()
         .secretsLoaded = [this] { return m_secretsLoaded; },
     }, this);
     connect(m_clipboard, &ClipboardFeature::webPageRequested, this, &AppModel::openWebPage);
+    m_fileShelf = new FileShelfFeature(featureContext(), [this]() -> DesktopFiles & { return desktopFiles(); }, this);
     // The store clients and the operations service are made on their first use.
     m_stores = new StoresFeature(featureContext(), StoresServices{
         .clients = [this]() -> const StoreClients & { return m_factory->storeClients(); },

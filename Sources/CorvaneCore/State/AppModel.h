@@ -163,6 +163,7 @@ public:
     [[nodiscard]] ImageConverterFeature *imageConverter() const { return m_imageConverter; }
     [[nodiscard]] M3UFeature *m3u() const { return m_m3u; }
     [[nodiscard]] ClipboardFeature *clipboard() const { return m_clipboard; }
+    [[nodiscard]] FileShelfFeature *fileShelf() const { return m_fileShelf; }
     [[nodiscard]] VoiceMemoFeature *voiceMemo() const { return m_voiceMemo; }
     [[nodiscard]] FootballFeature *football() const { return m_football; }
     [[nodiscard]] NewsFeedFeature *newsFeed() const { return m_newsFeed; }
@@ -567,22 +568,6 @@ public:
     /// The card rows' height in points, with the edit bar and new-row target while editing.
     [[nodiscard]] double layoutCardRowsHeight() const;
 
-    // File shelf and to-do lists (AppModel+Shelf.cpp).
-    /// Adds dropped files at the front, each once; files that do not exist are skipped.
-    Q_INVOKABLE void addShelfItems(const QList<QUrl> &urls);
-    Q_INVOKABLE void removeShelfItem(const QUrl &url);
-    Q_INVOKABLE void clearShelf();
-    /// Opens a local file with the desktop's default application; other addresses are refused.
-    Q_INVOKABLE void openShelfItem(const QUrl &url);
-    /// Shows a local file in the file manager, or opens its folder when none answers.
-    Q_INVOKABLE void revealShelfItem(const QUrl &url);
-    /// Shares files; there is no share picker or AirDrop here. Returns the sentence to show
-    /// when nothing could be shared for a reason the user should know, else empty.
-    Q_INVOKABLE QString shareShelfItems(const QList<QUrl> &urls, bool airDrop = false);
-    void persistShelf();
-
-
-
     // Settings setters (AppModel+Setters.cpp), each over its row of SettingsTable: the value is
     // limited to the row's range (a value that is no number changes nothing), an unchanged one
     // returns at once unless the row writes always, then the property is set, the key written
@@ -631,8 +616,6 @@ public:
     Q_INVOKABLE void setHapticsEnabled(bool on);
     /// Seconds.
     Q_INVOKABLE void setKeyboardLockDuration(double seconds);
-    /// Drops the oldest files beyond the limit and stores the shelf again.
-    Q_INVOKABLE void setShelfLimit(qint64 limit);
     /// Writes or removes the desktop's autostart entry, then shows what the desktop has; a
     /// change that did not take says so in settingsMessage.
     Q_INVOKABLE void setLaunchAtLogin(bool on);
@@ -789,8 +772,6 @@ public:
     Q_INVOKABLE void addSuggestedClipboardLink();
     /// Opens the item's link when it is a web or mail link.
     void openFeedItem(const FeedItem &item);
-    /// Puts the files on the clipboard as URLs, in order.
-    Q_INVOKABLE void copyShelfPaths(const QList<QUrl> &urls);
     /// Switches an installed module off or on, or adds one never installed.
     Q_INVOKABLE void toggleModuleFromSearch(ModuleID module);
 protected:
@@ -993,6 +974,7 @@ private:
     SpeedTestFeature *m_speedTest = nullptr;
     KeepAwakeFeature *m_keepAwake = nullptr;
     ClipboardFeature *m_clipboard = nullptr;
+    FileShelfFeature *m_fileShelf = nullptr;
     StoresFeature *m_stores = nullptr;
     TranscriptFeature *m_transcript = nullptr;
     DictionaryFeature *m_dictionary = nullptr;

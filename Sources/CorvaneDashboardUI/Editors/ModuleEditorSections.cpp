@@ -33,7 +33,7 @@ constexpr EditorRows makeEditorRows()
         {quickLaunch, "QuickLaunchEditorSection", "quickLaunchEditor"},
         {clock, "ClockEditorSection", "deviceEditor"},
         {memory, "MemoryEditorSection", "deviceEditor"},
-        {fileShelf, "FileShelfEditorSection", "shelfEditor"},
+        {fileShelf, "FileShelfEditorSection", "fileShelf"},
         {aiUsage, "AIUsageEditorSection", "aiUsage"},
         {bluetooth, "BluetoothEditorSection", "deviceEditor"},
         {camera, "CameraEditorSection", "cameraEditor"},

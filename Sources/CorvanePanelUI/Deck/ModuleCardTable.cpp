@@ -27,7 +27,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::quickLaunch, chrome, "QuickLaunchCard", "", A::none, {}, "deviceCard"},
     {M::clock, button, "ClockCard", "", A::openDashboard, S::workspace, "clockCard"},
     {M::memory, face, "", "", A::openDashboard, S::workspace},
-    {M::fileShelf, chrome, "ShelfCard", "", A::none, {}, "shelfCard"},
+    {M::fileShelf, chrome, "ShelfCard", "", A::none, {}, "fileShelf"},
     {M::aiUsage, face, "", "", A::openDashboard, S::workspace},
     {M::bluetooth, chrome, "BluetoothCard", "", A::none, {}, "deviceCard"},
     {M::camera, bare, "CameraCard", "", A::none, {}, "deviceCard"},

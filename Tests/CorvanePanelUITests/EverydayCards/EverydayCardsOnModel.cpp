@@ -129,20 +129,21 @@ private Q_SLOTS:
         QCOMPARE(childText(card, "shelfCount"), u"0/8"_s);
 
         // One drop naming a file twice, with a web address whose path names a local file.
-        everydayRun(card, u"dropFiles([\"%1\", \"https://example.org%2\", \"%3\", \"%1\"])"_s
+        everydayRun(card, u"fileShelf.dropShelfFiles([\"%1\", \"https://example.org%2\", \"%3\", \"%1\"])"_s
                               .arg(a.toString(), b.toLocalFile(), b.toString()));
-        QCOMPARE(test.model->shelfItems(), (QList<QUrl>{b, a}));
+        const FileShelfState &shelf = *test.model->fileShelf()->state();
+        QCOMPARE(shelf.shelfItems(), (QList<QUrl>{b, a}));
         QCOMPARE(childText(card, "shelfCount"), u"2/8"_s);
         // The same file dropped again moves to the top and is still there once.
-        everydayRun(card, u"dropFiles([\"%1\"])"_s.arg(a.toString()));
-        QCOMPARE(test.model->shelfItems(), (QList<QUrl>{a, b}));
+        everydayRun(card, u"fileShelf.dropShelfFiles([\"%1\"])"_s.arg(a.toString()));
+        QCOMPARE(shelf.shelfItems(), (QList<QUrl>{a, b}));
         // The deck's medium cell has room for one row; the footer counts the other.
         const QList<QQuickItem *> rows = everydayItemsNamed(card, u"shelfRowName"_s);
         QCOMPARE(rows.size(), 1);
         QCOMPARE(rows[0]->property("text").toString(), u"a.txt"_s);
         QCOMPARE(childText(card, "shelfFooterText"), u"+1 more"_s);
         // A double click opens through the desktop's opener.
-        everydayRun(card, u"shelfCard.openShelfItem(\"%1\")"_s.arg(b.toString()));
+        everydayRun(card, u"fileShelf.openShelfItem(\"%1\")"_s.arg(b.toString()));
         QCOMPARE(test.factory->fileActions->opened, QList<QUrl>{b});
     }
 

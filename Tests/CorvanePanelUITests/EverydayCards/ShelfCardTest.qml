@@ -2,38 +2,40 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The file shelf card over states made here: the empty prompt and the drag over it, the rows
-// that fit and the footer, selection with Ctrl, the menu's targets, removal, clearing, drops
-// handed on one file at a time and the outline of a new file.
+// The file shelf card over features made by their fixtures: the empty prompt and the drag over
+// it, the rows that fit and the footer, selection with Ctrl, the menu's targets, removal,
+// clearing, drops added one file at a time and the outline of a new file, as the feature's
+// operations and their effect on its state.
 Item {
     id: root
 
     width: 400
     height: 400
 
+    // The feature's operations the card called, in order.
     property var calls: []
 
+    function makeFixture(items) {
+        const fixture = FileShelfFixtures.make(items ? { shelfItems: items } : {})
+        fixture.called.connect(text => root.calls.push(text))
+        return fixture
+    }
     Component {
-        id: stateComponent
-        ShelfCardState {
-            onAddShelfItemsRequested: urls => root.calls.push("add:" + urls.map(u => u.toString().split("/").pop()).join(","))
-            onRemoveShelfItemRequested: url => root.calls.push("remove:" + url.toString().split("/").pop())
-            onClearShelfRequested: root.calls.push("clear")
-            onOpenShelfItemRequested: url => root.calls.push("open:" + url.toString().split("/").pop())
-            onRevealShelfItemRequested: url => root.calls.push("reveal:" + url.toString().split("/").pop())
-            onCopyShelfPathsRequested: urls => root.calls.push("copy:" + urls.length)
+        id: cardComponent
+        ShelfCard {
+            // The fixture of the card's feature, kept beside it for the test to set its state.
+            property FileShelfFeatureFixture fixture
         }
     }
-    Component { id: cardComponent; ShelfCard {} }
     Component {
         id: frameComponent
         Rectangle {
-            property alias shelf: state
+            id: frame
+            required property FileShelfFeatureFixture fixture
             color: "black"
-            ShelfCardState { id: state }
-            ShelfCard { anchors.fill: parent; anchors.margins: 9; shelfCard: state; accent: "teal" }
+            ShelfCard { anchors.fill: parent; anchors.margins: 9; fileShelf: frame.fixture.feature; accent: "teal" }
         }
     }
     Component {
@@ -49,11 +51,11 @@ Item {
         name: "ShelfCard"
 
         function files(names) { return names.map(name => everyday.file(name)) }
+        function names(urls) { return urls.map(url => url.toString().split("/").pop()) }
         function makeCard(items, height) {
-            const state = stateComponent.createObject(root)
-            if (items)
-                state.shelfItems = items
-            const card = createTemporaryObject(cardComponent, root, { shelfCard: state, width: 220, height: height ?? 113 })
+            const fixture = makeFixture(items)
+            const card = createTemporaryObject(cardComponent, root, { fileShelf: fixture.feature, fixture: fixture,
+                                                                      width: 220, height: height ?? 113 })
             verify(card)
             waitForRendering(card)
             root.calls = []
@@ -99,21 +101,22 @@ Item {
             const card = makeCard(files(["a.txt", "b.txt"]), 200)
             const [first, second] = rows(card)
             mouseClick(first)
-            compare(card.selection.length, 1)
+            compare(card.view.selectionCount, 1)
             mouseClick(second, 10, 10, Qt.LeftButton, Qt.ControlModifier)
-            compare(card.selection.length, 2)
+            compare(card.view.selectionCount, 2)
             compare(findChild(card, "shelfFooterText").text, "2 selected")
             mouseClick(first)
-            compare(card.selection.length, 1)
+            compare(card.view.selectionCount, 1)
             compare(findChild(card, "shelfFooterText").text, "")
             mouseClick(first, 10, 10, Qt.LeftButton, Qt.ControlModifier)
-            compare(card.selection.length, 0)
+            compare(card.view.selectionCount, 0)
         }
 
         function test_doubleClickOpens() {
             const card = makeCard(files(["a.txt"]), 200)
             mouseDoubleClickSequence(rows(card)[0])
-            verify(root.calls.indexOf("open:a.txt") >= 0)
+            verify(root.calls.indexOf("openShelfItem") >= 0)
+            compare(card.fixture.opened(), ["a.txt"])
         }
 
         function test_menuOnASelectedRowRemovesTheSelection() {
@@ -125,14 +128,15 @@ Item {
             mouseClick(list[2], 10, 10, Qt.RightButton)
             const menu = findChild(card, "shelfMenu")
             tryCompare(menu, "opened", true)
-            compare(menu.targets.length, 1)
+            compare(card.view.menuTargets.length, 1)
             menu.close()
             mouseClick(list[1], 10, 10, Qt.RightButton)
             tryCompare(menu, "opened", true)
-            compare(menu.targets.length, 2)
+            compare(card.view.menuTargets.length, 2)
             mouseClick(findChild(card, "shelfMenuRemove"))
-            compare(root.calls, ["remove:a.txt", "remove:b.txt"])
-            compare(card.selection.length, 0)
+            compare(root.calls, ["removeShelfItem", "removeShelfItem"])
+            compare(names(card.fileShelf.state.shelfItems), ["c.txt"])
+            compare(card.view.selectionCount, 0)
         }
 
         function test_rowButtonsShowOnHover() {
@@ -143,8 +147,10 @@ Item {
             mouseMove(row, 20, 10)
             tryCompare(remove, "visible", true)
             mouseClick(findChild(row, "shelfRowReveal"))
+            compare(card.fixture.revealed(), ["a.txt"])
             mouseClick(remove)
-            compare(root.calls, ["reveal:a.txt", "remove:a.txt"])
+            compare(root.calls, ["revealShelfItem", "removeShelfItem"])
+            compare(card.fileShelf.state.shelfItems.length, 0)
         }
 
         function test_clearAsksFirst() {
@@ -159,26 +165,45 @@ Item {
             mouseClick(findChild(card, "shelfClear"))
             tryCompare(dialog, "opened", true)
             mouseClick(findChild(card, "shelfClearAll"))
-            compare(root.calls, ["clear"])
-            compare(card.selection.length, 0)
+            compare(root.calls, ["clearShelf"])
+            compare(card.view.selectionCount, 0)
+            // Back to the drop prompt.
+            tryCompare(findChild(card, "shelfEmpty"), "visible", true)
         }
 
-        function test_dropHandsOnEachFileOnce() {
-            const card = makeCard()
+        function test_dropAddsEachFileOnce() {
+            const card = makeCard(null, 200)
             const [a, b] = files(["a.txt", "b.txt"])
-            card.dropFiles([a, "https://example.org/etc/hosts", b, a])
-            compare(root.calls, ["add:a.txt", "add:b.txt"])
+            card.fileShelf.dropShelfFiles([a, "https://example.org/etc/hosts", b, a])
+            compare(root.calls, ["dropShelfFiles", "addShelfItems", "addShelfItems"])
+            compare(names(card.fileShelf.state.shelfItems), ["b.txt", "a.txt"])
+            // Each file arrived on its own: the outline stays on the last one new to the shelf.
+            compare(card.justAdded.toString(), b.toString())
+            compare(findChild(card, "shelfCount").text, "2/8")
+        }
+
+        function test_copyPutsTheTargetsOnTheClipboard() {
+            const card = makeCard(files(["a.txt", "b.txt"]), 200)
+            const list = rows(card)
+            mouseClick(list[0])
+            mouseClick(list[1], 10, 10, Qt.LeftButton, Qt.ControlModifier)
+            mouseClick(list[1], 10, 10, Qt.RightButton)
+            const menu = findChild(card, "shelfMenu")
+            tryCompare(menu, "opened", true)
+            mouseClick(findChild(card, "shelfMenuCopy"))
+            compare(root.calls, ["copyShelfPaths"])
+            compare(card.fixture.copied().sort(), ["a.txt", "b.txt"])
         }
 
         function test_newFileIsOutlined() {
             const [a, b] = files(["a.txt", "b.txt"])
             const card = makeCard([a], 200)
-            card.shelfCard.shelfItems = [b, a]
+            card.fixture.assign("shelfItems", [b, a])
             compare(card.justAdded.toString(), b.toString())
             tryVerify(() => findChild(rows(card)[0], "shelfRowOutline").opacity > 0)
             tryVerify(() => card.justAdded.toString() === "", 2500)
             // A file dropped again moves up without the outline.
-            card.shelfCard.shelfItems = [a, b]
+            card.fixture.assign("shelfItems", [a, b])
             compare(card.justAdded.toString(), "")
         }
 
@@ -189,8 +214,8 @@ Item {
             ]
         }
         function test_screenshots(data) {
-            const frame = createTemporaryObject(frameComponent, root, { width: 238, height: 160 })
-            frame.shelf.shelfItems = files(data.names)
+            const frame = createTemporaryObject(frameComponent, root,
+                                                { fixture: makeFixture(files(data.names)), width: 238, height: 160 })
             checkScreenshot(frame, data.file)
         }
     }

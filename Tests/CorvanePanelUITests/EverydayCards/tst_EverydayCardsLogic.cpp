@@ -2,12 +2,16 @@
 // transcript card, as tables.
 #include "CorvanePanelUI/Bands/Links/LinkBandLogic.h"
 #include "CorvanePanelUI/Bands/VoiceMemo/VoiceMemoBandLogic.h"
-#include "CorvanePanelUI/Cards/Shelf/ShelfCardLogic.h"
+#include "CorvanePanelUI/Cards/FileShelf/ShelfCardLogic.h"
+#include "CorvanePanelUI/Cards/FileShelf/ShelfCardViewState.h"
 #include "CorvanePanelUI/Cards/Transcript/TranscriptCardLogic.h"
+#include "FeatureTestContext.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimeZone>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -210,6 +214,60 @@ private Q_SLOTS:
         QCOMPARE(ShelfCardLogic::without({a, b, c}, {a, c}), Urls{b});
     }
 
+    void shelfViewStateKeepsTheCardsLists()
+    {
+        FeatureTestContext context;
+        QTemporaryDir folder;
+        QList<QUrl> files;
+        for (const QString &name : {u"a"_s, u"b"_s, u"c"_s}) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            files.append(QUrl::fromLocalFile(file.fileName()));
+        }
+        const QUrl a = files[0], b = files[1], c = files[2];
+        FileShelfFeature shelf(context.context(), []() -> DesktopFiles & { qFatal("no desktop in this test"); });
+        shelf.addShelfItems({a});
+
+        ShelfCardViewState view;
+        QSignalSpy arrived(&view, &ShelfCardViewState::arrived);
+        // The shelf as the card first sees it lights nothing; then only a new first entry does.
+        view.setShelf(&shelf);
+        view.setRows(2);
+        QCOMPARE(view.shownItems(), Urls{a});
+        shelf.addShelfItems({b, c});
+        QCOMPARE(arrived.count(), 1);
+        QCOMPARE(arrived.takeFirst().value(0).toUrl(), c);
+        QCOMPARE(view.shownItems(), (Urls{c, b}));
+        shelf.addShelfItems({a});
+        QVERIFY(arrived.isEmpty());
+
+        QSignalSpy selection(&view, &ShelfCardViewState::selectionChanged);
+        view.click(a, false);
+        view.click(b, true);
+        QCOMPARE(view.selection(), (Urls{a, b}));
+        QCOMPARE(view.selectionCount(), 2);
+        QVERIFY(view.isSelected(b) && !view.isSelected(c));
+        // The same selection again tells no one.
+        view.click(a, false);
+        view.click(a, false);
+        QCOMPARE(selection.count(), 3);
+        view.click(b, true);
+        view.aimMenu(c);
+        QCOMPARE(view.menuTargets(), Urls{c});
+        view.aimMenu(a);
+        QCOMPARE(view.menuTargets(), (Urls{a, b}));
+
+        // Removing the targets takes each off the shelf and out of the selection.
+        view.removeTargets();
+        QCOMPARE(shelf.state()->shelfItems(), Urls{c});
+        QCOMPARE(view.selectionCount(), 0);
+        view.click(c, false);
+        view.remove(c);
+        QVERIFY(shelf.state()->shelfItems().isEmpty());
+        QCOMPARE(view.selectionCount(), 0);
+        QVERIFY(arrived.isEmpty());
+    }
+
     void shelfHighlight_data()
     {
         QTest::addColumn<Urls>("before");
@@ -230,14 +288,10 @@ private Q_SLOTS:
         QCOMPARE(ShelfCardLogic::justAdded(before, after), lit);
     }
 
-    void shelfDropsNameEachFileOnce()
+    void shelfNamesAndSymbols()
     {
         QTemporaryDir folder;
         const QUrl a = QUrl::fromLocalFile(folder.filePath(u"a.txt"_s));
-        const QUrl aAgain = QUrl::fromLocalFile(folder.path() + u"/./sub/../a.txt"_s);
-        const QUrl b = QUrl::fromLocalFile(folder.filePath(u"b.txt"_s));
-        const QUrl web(u"https://example.org/etc/hosts"_s);
-        QCOMPARE(ShelfCardLogic::droppedFiles({a, web, b, aAgain, a}), (Urls{a, b}));
         QCOMPARE(ShelfCardLogic::fileName(a), u"a.txt"_s);
         QCOMPARE(ShelfCardLogic::symbol(QUrl::fromLocalFile(folder.path())), u"folder"_s);
         QCOMPARE(ShelfCardLogic::symbol(a), u"doc.fill"_s);

@@ -1,6 +1,6 @@
 // The file shelf's icons: the desktop icon theme's picture of each file's kind, as the view
 // loads it through its image provider.
-#include "CorvanePanelUI/Cards/Shelf/ShelfFileIcons.h"
+#include "CorvanePanelUI/Cards/FileShelf/ShelfFileIcons.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -3,7 +3,6 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -81,21 +80,4 @@ QUrl ShelfCardLogic::justAdded(const QList<QUrl> &before, const QList<QUrl> &aft
     if (after.isEmpty() || before.contains(after.constFirst()))
         return {};
     return after.constFirst();
-}
-
-QList<QUrl> ShelfCardLogic::droppedFiles(const QList<QUrl> &urls)
-{
-    QList<QUrl> files;
-    QSet<QString> seen;
-    for (const QUrl &url : urls) {
-        if (!url.isLocalFile() || url.toLocalFile().isEmpty())
-            continue;
-        // One drop naming a file twice (two spellings of one path) adds it once.
-        const QString path = QDir::cleanPath(QFileInfo(url.toLocalFile()).absoluteFilePath());
-        if (seen.contains(path))
-            continue;
-        seen.insert(path);
-        files.append(url);
-    }
-    return files;
 }

@@ -10,7 +10,7 @@
 
 /// What the file shelf card shows and how it selects, as the singleton `ShelfCardLogic`: the
 /// rows that fit, the header and footer texts, the selection after a click, the targets of a
-/// row's menu, the file that an addition lit up, and the files a drop hands on.
+/// row's menu and the file that an addition lit up.
 class ShelfCardLogic : public QObject
 {
     Q_OBJECT
@@ -41,8 +41,6 @@ public:
     Q_INVOKABLE [[nodiscard]] static QList<QUrl> clicked(const QList<QUrl> &selection, const QUrl &url, bool toggle);
     /// What a row's menu acts on: every selected file when the row is selected, else the row.
     Q_INVOKABLE [[nodiscard]] static QList<QUrl> menuTargets(const QList<QUrl> &selection, const QUrl &url);
-    /// Whether `url` is in `urls`, compared as addresses.
-    Q_INVOKABLE [[nodiscard]] static bool contains(const QList<QUrl> &urls, const QUrl &url) { return urls.contains(url); }
     /// Whether two addresses are the same; an empty one is the same only as another empty one.
     Q_INVOKABLE [[nodiscard]] static bool same(const QUrl &first, const QUrl &second) { return first == second; }
     /// The address as text, for a drag's data.
@@ -57,6 +55,4 @@ public:
     /// The entry a change of the shelf lit up: the new first one when it was not there before;
     /// an empty address otherwise (a move to the front, a removal, a trim).
     Q_INVOKABLE [[nodiscard]] static QUrl justAdded(const QList<QUrl> &before, const QList<QUrl> &after);
-    /// The local files of a drop, in order, each once however often the drop names it.
-    Q_INVOKABLE [[nodiscard]] static QList<QUrl> droppedFiles(const QList<QUrl> &urls);
 };

@@ -3,19 +3,20 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // The file shelf's section: how many files it keeps, a zone files are dropped on, one row per
-// file to open or remove it, and clearing the whole shelf. The files stay where they are.
+// file to open or remove it, and clearing the whole shelf. The files stay where they are; the
+// shelf is the feature's, which the section reads and calls.
 ColumnLayout {
     id: section
 
-    required property ShelfEditorState shelfEditor
+    required property FileShelfFeature fileShelf
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property bool empty: shelfEditor.shelfItems.length === 0
+    readonly property bool empty: fileShelf.state.shelfItems.length === 0
 
     spacing: 10
 
@@ -36,13 +37,13 @@ ColumnLayout {
             to: 20
             stepSize: 1
             editable: false
-            value: section.shelfEditor.shelfLimit
+            value: section.fileShelf.state.shelfLimit
             textFromValue: (value, locale) => DeviceEditorTexts.shelfCapacityText(value)
             onValueModified: {
                 const limit = value
-                // The limit is the model's: the stepper shows it again once it is set.
-                value = Qt.binding(() => section.shelfEditor.shelfLimit)
-                section.shelfEditor.shelfLimit = limit
+                // The limit is the feature's: the stepper shows it again once it is set.
+                value = Qt.binding(() => section.fileShelf.state.shelfLimit)
+                section.fileShelf.setShelfLimit(limit)
             }
         }
     }
@@ -91,14 +92,14 @@ ColumnLayout {
                     drop.accepted = false
                     return
                 }
-                section.shelfEditor.addShelfItems(files)
+                section.fileShelf.addShelfItems(files)
                 drop.acceptProposedAction()
             }
         }
     }
 
     Repeater {
-        model: section.shelfEditor.shelfItems
+        model: section.fileShelf.state.shelfItems
 
         RowLayout {
             id: fileRow
@@ -115,7 +116,7 @@ ColumnLayout {
                 text: DeviceEditorTexts.shelfFileName(fileRow.modelData)
                 dark: section.dark
                 Layout.maximumWidth: section.width - 60
-                onClicked: section.shelfEditor.openShelfItem(fileRow.modelData)
+                onClicked: section.fileShelf.openShelfItem(fileRow.modelData)
             }
             Item {
                 Layout.fillWidth: true
@@ -128,7 +129,7 @@ ColumnLayout {
                 destructive: true
                 tip: text
                 dark: section.dark
-                onClicked: section.shelfEditor.removeShelfItem(fileRow.modelData)
+                onClicked: section.fileShelf.removeShelfItem(fileRow.modelData)
             }
         }
     }
@@ -150,6 +151,6 @@ ColumnLayout {
         destructive: true
         enabled: !section.empty
         dark: section.dark
-        onClicked: section.shelfEditor.clearShelf()
+        onClicked: section.fileShelf.clearShelf()
     }
 }

@@ -4,63 +4,47 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // The file shelf: files dropped on the card, newest first, as many rows as fit, to open, show
 // in the file manager, copy, drag out again or remove. Click selects one file, Ctrl-click adds
 // or takes out one more; a row's menu acts on the selection when the row is in it. The card
 // keeps only its view state: the drag over it, the selection, the row under the pointer and
-// the file just added.
+// the file just added. The shelf itself is the feature's: the card reads its state and calls it.
 Item {
     id: card
     objectName: "ShelfCard"
 
-    required property ShelfCardState shelfCard
+    required property FileShelfFeature fileShelf
     property color accent: "teal"
 
-    readonly property list<url> items: shelfCard.shelfItems
+    readonly property int count: fileShelf.state.shelfItems.length
     readonly property bool targeted: dropArea.containsDrag
     readonly property int rows: ShelfCardLogic.rows(height)
-    property list<url> selection
+    // The rows shown, the selection, the row menu's targets and the files that arrive.
+    readonly property ShelfCardViewState view: ShelfCardViewState {
+        shelf: card.fileShelf
+        rows: card.rows
+        onArrived: file => {
+            card.justAdded = file
+            clearHighlight.createObject(card, { file: file })
+        }
+    }
     property url hoveredItem
     property url justAdded
-    property list<url> seenItems
     readonly property color tint: targeted ? "white" : accent
 
-    // Each file of a drop goes to the shelf on its own, once however often the drop names it.
-    function dropFiles(urls: list<url>) {
-        for (const file of ShelfCardLogic.droppedFiles(urls))
-            shelfCard.addShelfItems([file])
-    }
     function click(url: url, toggle: bool) {
-        selection = ShelfCardLogic.clicked(selection, url, toggle)
-    }
-    function remove(targets: list<url>) {
-        for (const target of targets)
-            shelfCard.removeShelfItem(target)
-        selection = ShelfCardLogic.without(selection, targets)
+        view.click(url, toggle)
     }
     function clearAll() {
-        shelfCard.clearShelf()
-        selection = []
-    }
-    function noticeChange() {
-        const added = ShelfCardLogic.justAdded(seenItems, items)
-        seenItems = items
-        if (ShelfCardLogic.same(added, ""))
-            return
-        justAdded = added
-        clearHighlight.createObject(card, { file: added })
+        fileShelf.clearShelf()
+        view.clearSelection()
     }
 
     implicitWidth: 160
     implicitHeight: 120
 
-    Component.onCompleted: seenItems = items
-    Connections {
-        target: card.shelfCard
-        function onShelfItemsChanged() { card.noticeChange() }
-    }
     // Each addition keeps its outline 1.4 seconds, unless a newer one took it.
     Component {
         id: clearHighlight
@@ -106,7 +90,7 @@ Item {
             tint: card.tint
             Text {
                 objectName: "shelfCount"
-                text: ShelfCardLogic.countText(card.items.length, card.shelfCard.shelfLimit)
+                text: ShelfCardLogic.countText(card.count, card.fileShelf.state.shelfLimit)
                 textFormat: Text.PlainText
                 font: header.font
                 color: card.tint
@@ -116,9 +100,9 @@ Item {
         // The drop prompt of the empty shelf.
         Item {
             objectName: "shelfEmpty"
-            visible: card.items.length === 0
+            visible: card.count === 0
             width: parent.width
-            height: parent.height - header.height - parent.spacing
+            height: parent.height - header.height - column.spacing
             Column {
                 anchors.centerIn: parent
                 width: parent.width
@@ -148,11 +132,11 @@ Item {
         Column {
             id: list
             objectName: "shelfList"
-            visible: card.items.length > 0
+            visible: card.count > 0
             width: parent.width
             spacing: 2
             Repeater {
-                model: ShelfCardLogic.first(card.items, card.rows)
+                model: card.view.shownItems
                 delegate: ShelfRow {}
             }
         }
@@ -161,7 +145,7 @@ Item {
     // Footer: the selection count or the hidden entries, and the clear button.
     Item {
         objectName: "shelfFooter"
-        visible: card.items.length > 0
+        visible: card.count > 0
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
@@ -169,12 +153,12 @@ Item {
         Text {
             objectName: "shelfFooterText"
             anchors.verticalCenter: parent.verticalCenter
-            text: ShelfCardLogic.footerText(card.items.length, card.rows, card.selection.length)
+            text: ShelfCardLogic.footerText(card.count, card.rows, card.view.selectionCount)
             textFormat: Text.PlainText
             font.pixelSize: 7
             font.family: "monospace"
-            font.weight: card.selection.length >= 2 ? Font.DemiBold : Font.Normal
-            color: card.selection.length >= 2 ? card.accent : Qt.rgba(1, 1, 1, 0.35)
+            font.weight: card.view.selectionCount >= 2 ? Font.DemiBold : Font.Normal
+            color: card.view.selectionCount >= 2 ? card.accent : Qt.rgba(1, 1, 1, 0.35)
         }
         ChipButton {
             objectName: "shelfClear"
@@ -191,7 +175,8 @@ Item {
     component ShelfRow: Rectangle {
         id: row
         required property url modelData
-        readonly property bool selected: ShelfCardLogic.contains(card.selection, modelData)
+        // Read again whenever the selection changes.
+        readonly property bool selected: card.view.selectionCount > 0 && card.view.isSelected(modelData)
         readonly property bool hovered: ShelfCardLogic.same(card.hoveredItem, modelData)
         objectName: "shelfRow"
         width: list.width
@@ -212,13 +197,13 @@ Item {
             acceptedButtons: Qt.LeftButton | Qt.RightButton
             onClicked: mouse => {
                 if (mouse.button === Qt.RightButton) {
-                    rowMenu.targets = ShelfCardLogic.menuTargets(card.selection, row.modelData)
+                    card.view.aimMenu(row.modelData)
                     rowMenu.popup()
                 } else {
                     card.click(row.modelData, (mouse.modifiers & Qt.ControlModifier) !== 0)
                 }
             }
-            onDoubleClicked: card.shelfCard.openShelfItem(row.modelData)
+            onDoubleClicked: card.fileShelf.openShelfItem(row.modelData)
         }
         // The just-added outline.
         Rectangle {
@@ -288,13 +273,13 @@ Item {
                     objectName: "shelfRowReveal"
                     symbol: "folder"
                     label: qsTr("Show in file manager")
-                    onClicked: card.shelfCard.revealShelfItem(row.modelData)
+                    onClicked: card.fileShelf.revealShelfItem(row.modelData)
                 }
                 ShelfRowButton {
                     objectName: "shelfRowRemove"
                     symbol: "xmark"
                     label: qsTr("Remove from shelf")
-                    onClicked: card.remove([row.modelData])
+                    onClicked: card.view.remove(row.modelData)
                 }
             }
         }
@@ -349,28 +334,27 @@ Item {
     Menu {
         id: rowMenu
         objectName: "shelfMenu"
-        property list<url> targets
         MenuItem {
             objectName: "shelfMenuOpen"
             text: qsTr("Open")
-            onTriggered: { for (const target of rowMenu.targets) card.shelfCard.openShelfItem(target) }
+            onTriggered: card.view.openTargets()
         }
         MenuItem {
             objectName: "shelfMenuReveal"
             text: qsTr("Show in file manager")
-            onTriggered: { for (const target of rowMenu.targets) card.shelfCard.revealShelfItem(target) }
+            onTriggered: card.view.revealTargets()
         }
         MenuSeparator {}
         MenuItem {
             objectName: "shelfMenuCopy"
             text: qsTr("Copy")
-            onTriggered: card.shelfCard.copyShelfPaths(rowMenu.targets)
+            onTriggered: card.view.copyTargets()
         }
         MenuSeparator {}
         MenuItem {
             objectName: "shelfMenuRemove"
             text: qsTr("Remove")
-            onTriggered: card.remove(rowMenu.targets)
+            onTriggered: card.view.removeTargets()
         }
     }
 
@@ -435,7 +419,8 @@ Item {
                 return
             }
             drop.accept(Qt.CopyAction)
-            card.dropFiles(drop.urls)
+            // Each file of the drop goes to the shelf on its own, once however often it is named.
+            card.fileShelf.dropShelfFiles(drop.urls)
         }
     }
 }
