@@ -162,7 +162,7 @@ void tst_AppModel::initialValues_data()
     QTest::newRow("the prayer's optional: none") << u"prayerError"_s << QVariant();
     QTest::newRow("forwarded enumeration")
         << u"notchAnimationStyle"_s << QVariant(toRaw(NotchAnimationStyle::smooth));
-    QTest::newRow("forwarded list") << u"shortcuts"_s << QVariant::fromValue(QList<QUrl>{});
+    QTest::newRow("forwarded list") << u"airDropPending"_s << QVariant::fromValue(QList<QUrl>{});
     QTest::newRow("forwarded whole number") << u"selectedDisplay"_s << QVariant(-1.0);
 }
 
@@ -277,7 +277,7 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::newRow("structure") << u"media"_s << QVariant::fromValue(track(u"Says"_s, false));
     // The model keeps no plain text of its own any more: texts are forwarded or the features'.
     QTest::newRow("forwarded text") << u"translateStatus"_s << QVariant(u"Scanned 1 image."_s);
-    QTest::newRow("forwarded list") << u"shortcuts"_s << QVariant::fromValue(QList<QUrl>{QUrl(u"https://a.example"_s)});
+    QTest::newRow("forwarded list") << u"airDropPending"_s << QVariant::fromValue(QList<QUrl>{QUrl(u"file:///tmp/a.txt"_s)});
 }
 
 void tst_AppModel::writesNotifyOnlyOnChange()
@@ -313,20 +313,20 @@ void tst_AppModel::inPlaceEditOfModelPropertyAlwaysNotifies()
 void tst_AppModel::inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange()
 {
     ModelFixture fixture;
-    const QUrl a(u"https://a.example"_s);
-    const QUrl b(u"https://b.example"_s);
-    fixture.model->setShortcuts({a, b});
-    QSignalSpy modelSpy(fixture.model.get(), &AppModel::shortcutsChanged);
-    QSignalSpy holderSpy(fixture.model->stateA(), &CorvaneStateA::shortcutsChanged);
+    const QUrl a(u"file:///tmp/a.txt"_s);
+    const QUrl b(u"file:///tmp/b.txt"_s);
+    fixture.model->setAirDropPending({a, b});
+    QSignalSpy modelSpy(fixture.model.get(), &AppModel::airDropPendingChanged);
+    QSignalSpy holderSpy(fixture.model->stateB(), &CorvaneStateB::airDropPendingChanged);
 
-    fixture.model->editShortcuts([](QList<QUrl> &links) { links.removeAll(QUrl(u"https://c.example"_s)); });
+    fixture.model->editAirDropPending([](QList<QUrl> &files) { files.removeAll(QUrl(u"file:///tmp/c.txt"_s)); });
     QCOMPARE(modelSpy.count(), 0);
     QCOMPARE(holderSpy.count(), 0);
 
-    fixture.model->editShortcuts([&b](QList<QUrl> &links) { links.removeAll(b); });
+    fixture.model->editAirDropPending([&b](QList<QUrl> &files) { files.removeAll(b); });
     QCOMPARE(modelSpy.count(), 1);
     QCOMPARE(holderSpy.count(), 1);
-    QCOMPARE(fixture.model->stateA()->shortcuts(), QList<QUrl>{a});
+    QCOMPARE(fixture.model->stateB()->airDropPending(), QList<QUrl>{a});
 }
 
 void tst_AppModel::valueWithoutEqualityNotifiesOnEveryWrite()

@@ -605,10 +605,11 @@ void tst_ModelLoops::clipboard()
     ModelUnderTest test;
     AppModel &model = *test.model;
     model.setEnabledModules(setOf(modules));
-    model.setShortcuts({QUrl(u"https://saved.example"_s)});
+    LinkShortcutsState &links = *model.linkShortcuts()->state();
+    links.setShortcuts({QUrl(u"https://saved.example"_s)});
     test.settleAndForget();
     model.pollClipboard(); // whatever the clipboard held before counts as seen
-    model.setSuggestedClipboardURL(QUrl(u"https://before.example"_s));
+    links.setSuggestedClipboardURL(QUrl(u"https://before.example"_s));
     test.operations.clear();
 
     for (const QString &text : copies)
@@ -616,7 +617,7 @@ void tst_ModelLoops::clipboard()
     model.pollClipboard();
 
     QCOMPARE(test.count(u"recordClipboardChange"_s), records);
-    QCOMPARE(model.suggestedClipboardURL(), suggestion);
+    QCOMPARE(links.suggestedClipboardURL(), suggestion);
 }
 
 void tst_ModelLoops::textCopiedBeforeLaunchIsNotNew()
@@ -630,7 +631,7 @@ void tst_ModelLoops::textCopiedBeforeLaunchIsNotNew()
 
     test.model->pollClipboard();
     QCOMPARE(test.count(u"recordClipboardChange"_s), 0);
-    QCOMPARE(test.model->suggestedClipboardURL(), std::nullopt);
+    QCOMPARE(test.model->linkShortcuts()->state()->suggestedClipboardURL(), std::nullopt);
 
     // Copying the same text again is a change.
     QGuiApplication::clipboard()->setText(u"https://copied-earlier.example"_s);

@@ -129,7 +129,6 @@ private slots:
     void joinOpensTheFirstEventNotEnded();
     void outsideLinksOnlyWebAndMail_data();
     void outsideLinksOnlyWebAndMail();
-    void displayTitleFallsBack();
     void toggleModuleFromSearch();
 };
 
@@ -507,25 +506,6 @@ void tst_PanelViewActions::outsideLinksOnlyWebAndMail()
     model.openCalendarEvent();
     QCOMPARE(dashboards, 1);
     QCOMPARE(model.dashboardSection(), std::optional(DashboardSection::overview));
-}
-
-void tst_PanelViewActions::displayTitleFallsBack()
-{
-    ModelUnderTest test;
-    test.settleAndForget();
-    AppModel &model = *test.model;
-    const LinkShortcut shortcut{QUrl(u"https://www.example.com/guides/setup"_s)};
-    QCOMPARE(model.displayTitle(shortcut), shortcut.title());
-    LinkPreview preview;
-    preview.title = u"  Setup guide "_s;
-    model.setLinkPreviews({{shortcut.id(), preview}});
-    QCOMPARE(model.displayTitle(shortcut), u"Setup guide"_s);
-    model.setShortcutTitles({{shortcut.id(), u"   "_s}});
-    QCOMPARE(model.displayTitle(shortcut), u"Setup guide"_s);
-    model.setShortcutTitles({{shortcut.id(), u" Mine "_s}});
-    QCOMPARE(model.displayTitle(shortcut), u"Mine"_s);
-    QVERIFY(!model.previewImageURL(shortcut.url));
-    QVERIFY(!model.previewImageURL(QUrl(u"https://elsewhere.example"_s)));
 }
 
 void tst_PanelViewActions::toggleModuleFromSearch()

@@ -285,18 +285,18 @@ void tst_SettingsReading::readsStructuredValues_data()
         << Seed([](SettingsStore &s) {
                s.set(u"shortcutTitles"_s, QVariantMap{{u"https://a.example"_s, u"A"_s}, {u"https://b.example"_s, 3}});
            })
-        << Check([](AppModel &m, SettingsStore &) { QVERIFY(m.shortcutTitles().isEmpty()); });
+        << Check([](AppModel &m, SettingsStore &) { QVERIFY(m.linkShortcuts()->state()->shortcutTitles().isEmpty()); });
     QTest::newRow("titles all text")
         << Seed([](SettingsStore &s) { s.set(u"shortcutTitles"_s, QVariantMap{{u"https://a.example"_s, u"A"_s}}); })
         << Check([](AppModel &m, SettingsStore &) {
-               QCOMPARE(m.shortcutTitles(), (QMap<QString, QString>{{u"https://a.example"_s, u"A"_s}}));
+               QCOMPARE(m.linkShortcuts()->state()->shortcutTitles(), (QMap<QString, QString>{{u"https://a.example"_s, u"A"_s}}));
            });
     QTest::newRow("links that do not parse are dropped, order kept")
         << Seed([](SettingsStore &s) {
                s.set(u"shortcutLinks"_s, QStringList{u"https://b.example"_s, u"http://bad host"_s, u"https://a.example"_s});
            })
         << Check([](AppModel &m, SettingsStore &) {
-               QCOMPARE(m.shortcuts(), (QList<QUrl>{QUrl(u"https://b.example"_s), QUrl(u"https://a.example"_s)}));
+               QCOMPARE(m.linkShortcuts()->state()->shortcuts(), (QList<QUrl>{QUrl(u"https://b.example"_s), QUrl(u"https://a.example"_s)}));
            });
     QTest::newRow("shelf drops paths that are gone, keeps the stored list")
         << Seed([](SettingsStore &s) { s.set(u"shelfItems"_s, QStringList{u"/nonexistent/a.txt"_s, existingFolder()}); })

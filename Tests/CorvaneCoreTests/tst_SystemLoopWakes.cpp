@@ -223,7 +223,7 @@ void tst_SystemLoopWakes::aCopyIsHandledWhenMade()
     AsyncTestSupport::settle();
     // No time passed: the copy itself brought it.
     QCOMPARE(idle.test.count(u"recordClipboardChange"_s), 1);
-    QCOMPARE(idle.test.model->suggestedClipboardURL(), std::optional(QUrl(u"https://copied.example/now"_s)));
+    QCOMPARE(idle.test.model->linkShortcuts()->state()->suggestedClipboardURL(), std::optional(QUrl(u"https://copied.example/now"_s)));
     QCOMPARE(idle.clock->fired, 0);
 }
 

@@ -236,31 +236,6 @@ private slots:
         QCOMPARE(test.deck(), u"clock"_s);
         QCOMPARE(model.features()->extensions()->enabledModules(), QSet<ModuleID>{ModuleID::clock});
     }
-
-    void groupOfALink()
-    {
-        ModelUnderTest test;
-        AppModel &model = *test.model;
-        const QUrl link(u"https://a.example/page"_s);
-        model.setShortcuts({link});
-        model.addGroup(u"Work"_s);
-        model.addGroup(u"Home"_s);
-        const QString work = model.shortcutGroups().at(0).id.toString(QUuid::WithoutBraces);
-        const QString home = model.shortcutGroups().at(1).id.toString(QUuid::WithoutBraces);
-        QCOMPARE(model.groupName(link), std::nullopt);
-
-        model.setShortcutGroup(link, work);
-        QCOMPARE(model.groupName(link), std::optional<QString>(u"Work"_s));
-        model.setShortcutGroup(link, home);
-        QCOMPARE(model.groupName(link), std::optional<QString>(u"Home"_s));
-        // Renaming checks no other name.
-        model.renameGroup(home, u"Work"_s);
-        QCOMPARE(model.shortcutGroups().at(1).name, u"Work"_s);
-
-        model.removeGroup(home);
-        QCOMPARE(model.groupName(link), std::nullopt);
-        QCOMPARE(model.shortcuts(), QList<QUrl>{link});
-    }
 };
 
 } // namespace ExtensionsActionsTest

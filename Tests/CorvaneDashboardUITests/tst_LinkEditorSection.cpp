@@ -1,5 +1,6 @@
-#include "CorvaneCore/State/Features/LinkEditorState.h"
-#include "CorvaneDashboardUI/Editors/LinkEditorFigures.h"
+#include "LinkShortcutsFeatureFixture.h"
+
+#include "CorvaneDashboardUI/Editors/LinkShortcuts/LinkEditorFigures.h"
 #include "CorvaneDashboardUI/Editors/ModuleEditorDrafts.h"
 #include "CorvaneModels/Qml/QmlValue.h"
 
@@ -17,7 +18,7 @@ namespace LinkEditorSectionTest {
 
 namespace {
 
-const QString linkEditorFolder = u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/"_s;
+const QString linkEditorFolder = u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/LinkShortcuts/"_s;
 
 /// The items below `item` on screen named `name`, in drawing order.
 QList<QQuickItem *> linkItemsNamed(QQuickItem *item, const QString &name)
@@ -39,9 +40,11 @@ ShortcutGroup linkGroup(const QString &name, const QStringList &urls)
     return group;
 }
 
-/// Two groups (a link listed in both, as stored data may have it) and links in none.
+/// Two groups (a link listed in both, as stored data may have it) and links in none, on a link
+/// shortcuts feature of the views' tests.
 struct LinkFixture {
-    LinkEditorState state;
+    LinkShortcutsFeatureFixture links{{}, nullptr};
+    LinkShortcutsState &state = *links.state();
     LinkFixture()
     {
         state.setShortcuts({QUrl(u"https://a.example/"_s), QUrl(u"https://b.example/"_s), QUrl(u"https://c.example/"_s)});
@@ -53,8 +56,8 @@ struct LinkFixture {
 
 } // namespace
 
-// The link shortcuts section over a LinkEditorState with groups: what each group shows, and
-// what its controls ask of the model.
+// The link shortcuts section over a link shortcuts feature with groups: what each group shows,
+// and what its controls do to the groups.
 class tst_LinkEditorSection : public QObject
 {
     Q_OBJECT
@@ -95,7 +98,7 @@ private slots:
         ModuleEditorDrafts drafts;
         QQmlComponent component(&engine, QUrl(linkEditorFolder + u"ShortcutsEditorSection.qml"_s));
         std::unique_ptr<QObject> made(component.createWithInitialProperties(
-            {{u"linkEditor"_s, QVariant::fromValue(&fixture.state)}, {u"drafts"_s, QVariant::fromValue(&drafts)}}));
+            {{u"linkShortcuts"_s, QVariant::fromValue(fixture.links.feature())}, {u"drafts"_s, QVariant::fromValue(&drafts)}}));
         QVERIFY2(made, qPrintable(component.errorString()));
         auto *section = qobject_cast<QQuickItem *>(made.get());
 
@@ -105,36 +108,30 @@ private slots:
         QCOMPARE(linkItemsNamed(boxes.at(0), u"linkAddress"_s).size(), 2);
         QCOMPARE(linkItemsNamed(section, u"ungroupedHeader"_s).value(0)->property("text").toString(), u"Ungrouped"_s);
 
-        QSignalSpy renamed(&fixture.state, &LinkEditorState::renameGroupRequested);
-        QSignalSpy removed(&fixture.state, &LinkEditorState::removeGroupRequested);
-        QSignalSpy moved(&fixture.state, &LinkEditorState::setShortcutGroupRequested);
-        const QString work = QmlValue::toQml(fixture.state.shortcutGroups().at(0).id);
-
         QQuickItem *name = linkItemsNamed(boxes.at(0), u"groupName"_s).value(0);
         name->setProperty("text", u"Office "_s);
         QMetaObject::invokeMethod(name, "textEdited");
-        QCOMPARE(renamed.size(), 1);
-        QCOMPARE(renamed.at(0).at(0).toString(), work);
-        QCOMPARE(renamed.at(0).at(1).toString(), u"Office "_s);
+        QCOMPARE(fixture.state.shortcutGroups().at(0).name, u"Office"_s);
 
-        QMetaObject::invokeMethod(linkItemsNamed(boxes.at(0), u"removeGroup"_s).value(0), "clicked");
-        QCOMPARE(removed.size(), 1);
-        QCOMPARE(removed.at(0).at(0).toString(), work);
-
-        // The chooser of the ungrouped link puts it in Home.
+        // The chooser of the ungrouped link puts it in Home, and out of the box of links in none.
         QQuickItem *ungroupedBox = linkItemsNamed(section, u"ungroupedBox"_s).value(0);
         QQuickItem *chooser = linkItemsNamed(ungroupedBox, u"groupChooser"_s).value(0);
         QVERIFY(chooser);
         QCOMPARE(chooser->property("selection").toString(), QString());
-        const QString home = QmlValue::toQml(fixture.state.shortcutGroups().at(1).id);
-        QMetaObject::invokeMethod(chooser, "picked", Q_ARG(QVariant, QVariant(home)));
-        QCOMPARE(moved.size(), 1);
-        QCOMPARE(moved.at(0).at(0).toUrl(), QUrl(u"https://b.example/"_s));
-        QCOMPARE(moved.at(0).at(1).toString(), home);
         // Its own title fills its field; the link's name is the prompt.
         QQuickItem *title = linkItemsNamed(ungroupedBox, u"linkTitle"_s).value(0);
         QCOMPARE(title->property("text").toString(), u"Bee"_s);
         QCOMPARE(title->property("placeholderText").toString(), u"b.example"_s);
+        const QString home = QmlValue::toQml(fixture.state.shortcutGroups().at(1).id);
+        QMetaObject::invokeMethod(chooser, "picked", Q_ARG(QVariant, QVariant(home)));
+        QCOMPARE(fixture.state.shortcutGroups().at(1).urls, (QStringList{u"https://a.example/"_s, u"https://b.example/"_s}));
+        QTRY_VERIFY(!linkItemsNamed(section, u"ungroupedBox"_s).value(0)->isVisible());
+
+        // Removing the group keeps its links: they are in no group again.
+        QMetaObject::invokeMethod(linkItemsNamed(boxes.at(1), u"removeGroup"_s).value(0), "clicked");
+        QCOMPARE(fixture.state.shortcutGroups().size(), 1);
+        QCOMPARE(fixture.state.shortcuts().size(), 3);
+        QTRY_VERIFY(linkItemsNamed(section, u"ungroupedBox"_s).value(0)->isVisible());
     }
 };
 

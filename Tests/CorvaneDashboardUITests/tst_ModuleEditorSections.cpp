@@ -30,7 +30,7 @@ private slots:
         row(u"calendar"_s, u"CalendarEditorSection"_s, u"moduleEditor,calendar"_s, u""_s, true);
         row(u"focus"_s, u"FocusEditorSection"_s, u"focusEditor,prayer"_s, u""_s, true);
         row(u"reminder"_s, u"ReminderEditorSection"_s, u"reminder"_s, u""_s, true);
-        row(u"clipboard"_s, u"ShortcutsEditorSection"_s, u"linkEditor"_s, u""_s, true);
+        row(u"clipboard"_s, u"ShortcutsEditorSection"_s, u"linkShortcuts"_s, u""_s, true);
         row(u"notes"_s, u"NotesEditorSection"_s, u"notes"_s, u""_s, true);
         row(u"prayer"_s, u"PrayerEditorSection"_s, u"prayerEditor,prayer,location"_s, u""_s, true);
         row(u"battery"_s, u"BatteryEditorSection"_s, u"deviceEditor"_s, u""_s, true);
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(focus.value(u"focusEditor"_s).value<QObject *>(), features->focusEditor());
         QCOMPARE(focus.value(u"drafts"_s).value<QObject *>(), &drafts);
         const QVariantMap links = ModuleEditorSections::initialProperties(u"clipboard"_s, features, &drafts);
-        QCOMPARE(links.value(u"linkEditor"_s).value<QObject *>(), features->linkEditor());
+        QCOMPARE(links.value(u"linkShortcuts"_s).value<QObject *>(), test.model->linkShortcuts());
         QCOMPARE(ModuleEditorSections::initialProperties(u"gitlab"_s, features, &drafts).value(u"provider"_s).toString(),
                  u"gitlab"_s);
         QVERIFY(ModuleEditorSections::initialProperties(u"devtools"_s, features, &drafts)

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
@@ -46,6 +47,35 @@ Rectangle {
                 width: parent.width - 24
                 notes: fixture.feature
                 drafts: sectionDrafts
+            }
+        }
+    }
+    // The link shortcuts section as the sheet makes it, on a link shortcuts feature of its own.
+    Component {
+        id: linksSectionComponent
+        // In the sheet's inks: its choosers and fields draw with the palette.
+        Pane {
+            required property LinkShortcutsFeatureFixture fixture
+            readonly property Item section: linksSection
+            readonly property ModuleEditorDrafts drafts: linksDrafts
+
+            width: 500
+            padding: 12
+            palette.text: DashboardSurfaceStyle.textColor(false, 0)
+            palette.windowText: DashboardSurfaceStyle.textColor(false, 0)
+            palette.buttonText: DashboardSurfaceStyle.textColor(false, 0)
+            background: Rectangle {
+                color: DashboardSurfaceStyle.windowColor(false)
+            }
+            ModuleEditorDrafts {
+                id: linksDrafts
+            }
+            ShortcutsEditorSection {
+                id: linksSection
+                width: parent.width
+                linkShortcuts: fixture.feature
+                drafts: linksDrafts
+                dark: false
             }
         }
     }
@@ -134,6 +164,18 @@ Rectangle {
         name: "ModuleEditorSheet"
         when: windowShown
 
+        function shownNamed(item, name) {
+            let found = item.visible && item.objectName === name ? [item] : []
+            for (let i = 0; i < item.children.length; ++i)
+                found = found.concat(shownNamed(item.children[i], name))
+            return found
+        }
+        function texts(list) {
+            const made = []
+            for (let i = 0; i < list.length; ++i)
+                made.push(String(list[i]))
+            return made
+        }
         function record(state, names) {
             for (const name of names)
                 state[name + "Requested"].connect((...args) => root.requests.push([name].concat(args).join(":")))
@@ -157,6 +199,7 @@ Rectangle {
             return [
                 { tag: "focus without the prayer feature", module: "focus", heading: "Edit Focus", section: false },
                 { tag: "notes without its feature", module: "notes", heading: "Edit Notes", section: false },
+                { tag: "shortcuts without its feature", module: "clipboard", heading: "Edit Shortcuts", section: false },
                 { tag: "devtools", module: "devtools", heading: "Edit Dev Tools", section: true },
                 // Free-standing states have no feature controllers: the notes, weather and
                 // delivery sections need their features, so the frame stands without them.
@@ -296,12 +339,12 @@ Rectangle {
         }
 
         function test_links() {
-            const features = makeFeatures()
-            const links = features.linkEditor
-            links.shortcuts = ["https://a.example/page"]
-            const sheet = makeSheet("clipboard", features)
-            record(links, ["addShortcut", "addShortcutFromClipboard", "addGroup", "clearShortcuts", "removeShortcut",
-                           "copyShortcut"])
+            const a = "https://a.example/page"
+            const fixture = LinkShortcutsFixtures.make({ shortcuts: [a] })
+            const sheet = createTemporaryObject(linksSectionComponent, root, { fixture: fixture })
+            waitForRendering(sheet)
+            root.requests = []
+            fixture.called.connect(text => root.requests.push(text))
             compare(findChild(sheet.section, "savedLinks").value, "1 of 20")
             const field = findChild(sheet.section, "linkField")
             const addLink = findChild(sheet.section, "addLink")
@@ -309,28 +352,39 @@ Rectangle {
             keyClick(Qt.Key_Space)
             keyClick(Qt.Key_Space)
             verify(!addLink.enabled, "a blank draft keeps the button disabled")
-            // Return is not held back: the model answers, and the field empties.
+            // Return is not held back: the feature answers, and the field empties.
             keyClick(Qt.Key_Return)
             compare(sheet.drafts.shortcutDraft, "")
             compare(field.text, "")
+            compare(fixture.state.shortcuts.length, 1)
             sheet.drafts.shortcutDraft = "b.example"
             mouseClick(addLink)
+            compare(texts(fixture.state.shortcuts), ["https://b.example", a])
+            compare(findChild(sheet.section, "savedLinks").value, "2 of 20")
+            fixture.setClipboardText("no link here")
             mouseClick(findChild(sheet.section, "addFromClipboard"))
+            compare(fixture.state.shortcuts.length, 2)
+            // The links in no group while no group exists: the box has no header.
+            verify(findChild(sheet.section, "ungroupedBox").visible)
+            compare(findChild(sheet.section, "ungroupedHeader").text, "")
             sheet.drafts.groupDraft = "Work"
             mouseClick(findChild(sheet.section, "addGroup"))
             compare(sheet.drafts.groupDraft, "")
-            // The one link in no group while no group exists: the box has no header.
-            verify(findChild(sheet.section, "ungroupedBox").visible)
-            compare(findChild(sheet.section, "ungroupedHeader").text, "")
-            compare(findChild(sheet.section, "linkAddress").text, "https://a.example/page")
-            compare(findChild(sheet.section, "linkTitle").placeholderText, "a.example/page")
-            mouseClick(findChild(sheet.section, "copyLink"))
-            mouseClick(findChild(sheet.section, "removeLink"))
+            compare(fixture.state.shortcutGroups.length, 1)
+            tryCompare(findChild(sheet.section, "ungroupedHeader"), "text", "Ungrouped")
+            const rows = shownNamed(sheet.section, "linkAddress")
+            compare(rows.map(row => row.text), ["https://b.example", a])
+            compare(shownNamed(sheet.section, "linkTitle")[1].placeholderText, "a.example/page")
+            mouseClick(shownNamed(sheet.section, "copyLink")[1])
+            compare(fixture.clipboardText(), a)
+            mouseClick(shownNamed(sheet.section, "removeLink")[1])
+            compare(texts(fixture.state.shortcuts), ["https://b.example"])
             mouseClick(findChild(sheet.section, "clearLinks"))
-            compare(root.requests, ["addShortcut:  ", "addShortcut:b.example", "addShortcutFromClipboard",
-                                    "addGroup:Work", "copyShortcut:https://a.example/page",
-                                    "removeShortcut:https://a.example/page", "clearShortcuts"])
-            links.shortcuts = []
+            compare(root.requests, ["addShortcut", "addShortcut", "addShortcuts", "refreshLinkPreviews",
+                                    "addShortcutFromClipboard", "addGroup", "copyShortcut", "removeShortcut",
+                                    "clearShortcuts"])
+            compare(fixture.state.shortcuts.length, 0)
+            compare(fixture.state.shortcutGroups.length, 0)
             verify(!findChild(sheet.section, "clearLinks").enabled)
             verify(!findChild(sheet.section, "ungroupedBox").visible)
             compare(findChild(sheet.section, "savedLinks").value, "0 of 20")
@@ -343,7 +397,6 @@ Rectangle {
             first.destroy()
             const second = makeSheet("clipboard", features)
             compare(second.drafts.shortcutDraft, "")
-            compare(findChild(second.section, "linkField").text, "")
         }
 
         function test_extensionsOpensARequestedSheetOnce() {
@@ -366,7 +419,7 @@ Rectangle {
 
         function test_picture() {
             const features = makeFeatures()
-            features.linkEditor.shortcuts = ["https://a.example/page", "https://b.example/"]
+            const links = LinkShortcutsFixtures.make({ shortcuts: ["https://a.example/page", "https://b.example/"] })
             const notes = NotesFixtures.make()
             notes.assign("notes", ["Buy bread", "Call the bank about the card"])
             features.focusEditor.focusDuration = 1500
@@ -375,6 +428,7 @@ Rectangle {
             reminder.assign("reminderDate", new Date(Date.UTC(2030, 0, 2, 9, 30)))
             for (const module of ["focus", "reminder", "clipboard", "notes", "quickLaunch", "weather"]) {
                 const sheet = module === "notes" ? createTemporaryObject(notesSectionComponent, root, { fixture: notes })
+                            : module === "clipboard" ? createTemporaryObject(linksSectionComponent, root, { fixture: links })
                             : module === "reminder" ? createTemporaryObject(reminderSectionComponent, root, { fixture: reminder })
                                                     : makeSheet(module, features)
                 waitForRendering(sheet)

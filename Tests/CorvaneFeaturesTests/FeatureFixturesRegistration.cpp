@@ -19,6 +19,7 @@
 #include "FileShelfFeatureFixture.h"
 #include "FootballFeatureFixture.h"
 #include "KeepAwakeFeatureFixture.h"
+#include "LinkShortcutsFeatureFixture.h"
 #include "LocationFeatureFixture.h"
 #include "LyricsFeatureFixture.h"
 #include "DictionaryFeatureFixture.h"
@@ -75,6 +76,8 @@ void registerFeatureFixtures()
     registerFixture<NewsFeedFeatureFixtures, NewsFeedFeatureFixture>("NewsFeedFixtures", "NewsFeedFeatureFixture");
     registerFixture<FeedbackFeatureFixtures, FeedbackFeatureFixture>("FeedbackFixtures", "FeedbackFeatureFixture");
     registerFixture<KeepAwakeFeatureFixtures, KeepAwakeFeatureFixture>("KeepAwakeFixtures", "KeepAwakeFeatureFixture");
+    registerFixture<LinkShortcutsFeatureFixtures, LinkShortcutsFeatureFixture>("LinkShortcutsFixtures",
+                                                                            "LinkShortcutsFeatureFixture");
     registerFixture<LocationFeatureFixtures, LocationFeatureFixture>("LocationFixtures", "LocationFeatureFixture");
     registerFixture<LyricsFeatureFixtures, LyricsFeatureFixture>("LyricsFixtures", "LyricsFeatureFixture");
     registerFixture<DictionaryFeatureFixtures, DictionaryFeatureFixture>("DictionaryFixtures", "DictionaryFeatureFixture");

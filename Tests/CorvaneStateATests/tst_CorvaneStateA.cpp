@@ -38,9 +38,6 @@ QList<Expectation> initialValues()
         {"appUpdate", value(std::optional<AppUpdateInfo>())},
         {"updateCheckMessage", value(noText)},
         {"isCheckingForUpdates", value(false)},
-        {"shortcuts", value(QList<QUrl>())},
-        {"shortcutTitles", value(QMap<QString, QString>())},
-        {"shortcutGroups", value(QList<ShortcutGroup>())},
         {"moduleOrder", value(QList<ModuleID>())},
         {"enabledModules", value(QSet<ModuleID>())},
         {"workspaceMessage", value(noText)},
@@ -90,8 +87,8 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 25);
-    QCOMPARE(initialValues().size(), 25);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 22);
+    QCOMPARE(initialValues().size(), 22);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     // A few values worth naming on their own.
@@ -126,12 +123,10 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     row("optional decomposed over composed", "updateCheckMessage", value(std::optional<QString>(composed)),
         value(std::optional<QString>(decomposed)), 0);
     row("zero over none", "availableStorage", value(std::optional<qint64>()), value(std::optional<qint64>(0)), 1);
-    const QUrl first(u"https://a.example"_s);
-    const QUrl second(u"https://b.example"_s);
-    row("same list, new storage", "shortcuts", value(QList<QUrl>{first, second}), value(QList<QUrl>{first, second}), 0);
-    row("same elements in another order", "shortcuts", value(QList<QUrl>{first, second}),
-        value(QList<QUrl>{second, first}), 1);
-    row("one element more", "shortcuts", value(QList<QUrl>{first}), value(QList<QUrl>{first, second}), 1);
+    row("same list, new storage", "moduleOrder", value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}),
+        value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}), 0);
+    row("one element more", "moduleOrder", value(QList<ModuleID>{ModuleID::clock}),
+        value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}), 1);
     row("empty list over empty list", "bluetoothDevices", value(QList<BluetoothDevice>()),
         value(QList<BluetoothDevice>()), 0);
     row("module set built in another order", "enabledModules",
@@ -139,13 +134,8 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
         value(QSet<ModuleID>{ModuleID::quran, ModuleID::clock, ModuleID::notes}), 0);
     row("module set with one member more", "enabledModules", value(QSet<ModuleID>{ModuleID::clock}),
         value(QSet<ModuleID>{ModuleID::clock, ModuleID::notes}), 1);
-    row("module order swapped", "moduleOrder", value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}),
+    row("same elements in another order", "moduleOrder", value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}),
         value(QList<ModuleID>{ModuleID::notes, ModuleID::clock}), 1);
-    row("title map with a decomposed key", "shortcutTitles",
-        value(QMap<QString, QString>{{composed, u"Menu"_s}}), value(QMap<QString, QString>{{decomposed, u"Menu"_s}}), 0);
-    row("title map with another title", "shortcutTitles",
-        value(QMap<QString, QString>{{u"https://a.example"_s, u"A"_s}}),
-        value(QMap<QString, QString>{{u"https://a.example"_s, u"B"_s}}), 1);
     row("Dashboard page none over overview", "dashboardSection",
         value(std::optional<DashboardSection>(DashboardSection::overview)), value(std::optional<DashboardSection>()), 1);
     row("equal battery reading", "battery", value(std::optional<BatterySnapshot>(BatterySnapshot{50, true, true})),
@@ -173,23 +163,23 @@ void tst_CorvaneStateA::eachWriteNotifiesOnlyItsOwnProperty()
 void tst_CorvaneStateA::inPlaceEditAlwaysNotifies()
 {
     CorvaneStateA state;
-    const QUrl first(u"https://a.example"_s);
-    const QUrl second(u"https://b.example"_s);
-    QSignalSpy links(&state, &CorvaneStateA::shortcutsChanged);
+    const ModuleID first = ModuleID::clock;
+    const ModuleID second = ModuleID::notes;
+    QSignalSpy order(&state, &CorvaneStateA::moduleOrderChanged);
     QSignalSpy others(&state, &CorvaneStateA::bluetoothDevicesChanged);
 
-    state.editShortcuts([](QList<QUrl> &) {});
-    QCOMPARE(links.count(), 1);
+    state.editModuleOrder([](QList<ModuleID> &) {});
+    QCOMPARE(order.count(), 1);
 
-    state.editShortcuts([&first](QList<QUrl> &list) { list = {first}; });
-    QCOMPARE(links.count(), 2);
-    QCOMPARE(state.shortcuts(), QList<QUrl>{first});
+    state.editModuleOrder([&first](QList<ModuleID> &list) { list = {first}; });
+    QCOMPARE(order.count(), 2);
+    QCOMPARE(state.moduleOrder(), QList<ModuleID>{first});
 
     // The edit works on the stored value itself: a copy taken before is left alone.
-    const QList<QUrl> before = state.shortcuts();
-    state.editShortcuts([&second](QList<QUrl> &list) { list.first() = second; });
-    QCOMPARE(before, QList<QUrl>{first});
-    QCOMPARE(state.shortcuts(), QList<QUrl>{second});
+    const QList<ModuleID> before = state.moduleOrder();
+    state.editModuleOrder([&second](QList<ModuleID> &list) { list.first() = second; });
+    QCOMPARE(before, QList<ModuleID>{first});
+    QCOMPARE(state.moduleOrder(), QList<ModuleID>{second});
     QCOMPARE(others.count(), 0);
 }
 

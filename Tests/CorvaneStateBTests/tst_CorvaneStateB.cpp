@@ -66,7 +66,6 @@ QList<Expectation> initialValues()
         {"audioSpectrum", value(QList<double>())},
         {"pcmReactiveEnabled", value(true)},
         {"customWaveGIFURL", value(noURL)},
-        {"suppressAutoDismiss", value(false)},
         {"clockUses24Hour", value(true)},
         {"clockUsesUTC", value(false)},
         {"clockShowsSeconds", value(false)},
@@ -84,7 +83,6 @@ QList<Expectation> initialValues()
         {"trayProtocol", value(QString())},
         {"x11Session", value(false)},
         {"searchPresented", value(false)},
-        {"suggestedClipboardURL", value(noURL)},
     };
 }
 
@@ -127,8 +125,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 61);
-    QCOMPARE(initialValues().size(), 61);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 59);
+    QCOMPARE(initialValues().size(), 59);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);
@@ -183,9 +181,9 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
         value(std::optional<QDateTime>(instant.toOffsetFromUtc(-5 * 3600))), 0);
     row("end a millisecond later", "focusEnd", value(std::optional<QDateTime>(instant)),
         value(std::optional<QDateTime>(instant.addMSecs(1))), 1);
-    row("address over none", "suggestedClipboardURL", value(std::optional<QUrl>()),
+    row("address over none", "customWaveGIFURL", value(std::optional<QUrl>()),
         value(std::optional<QUrl>(QUrl(u"https://example.com"_s))), 1);
-    row("the same address", "suggestedClipboardURL", value(std::optional<QUrl>(QUrl(u"https://example.com"_s))),
+    row("the same address", "customWaveGIFURL", value(std::optional<QUrl>(QUrl(u"https://example.com"_s))),
         value(std::optional<QUrl>(QUrl(u"https://example.com"_s))), 0);
     row("text in another normalisation", "trayProtocol", value(u"Caf\u00e9"_s), value(u"Cafe\u0301"_s), 0);
     row("optional text in another normalisation", "lastSeenWhatsNewVersion",

@@ -253,7 +253,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
 
     settings.expandOnHover = m_model.expandOnHover();
     settings.collapseDelay = m_model.collapseDelay();
-    settings.suppressAutoDismiss = m_model.suppressAutoDismiss();
+    settings.suppressAutoDismiss = m_model.linkShortcuts()->state()->suppressAutoDismiss();
     settings.layoutEditing = m_model.layoutEditing();
     settings.dictionaryFieldFocused = m_model.dictionary()->state()->dictionaryFieldFocused();
     settings.devToolsFieldFocused = m_model.devToolsFieldFocused();

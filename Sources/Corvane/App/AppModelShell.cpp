@@ -73,7 +73,7 @@ void AppModelShell::setFloatingLyricsLocked(bool locked) { m_model.lyrics()->set
 void AppModelShell::nudgeLyricsOffset(double seconds) { m_model.lyrics()->nudgeLyricsOffset(seconds); }
 void AppModelShell::updateLyricsOffset(double seconds) { m_model.lyrics()->updateLyricsOffset(seconds); }
 
-bool AppModelShell::addShortcutFromClipboard() { return m_model.addShortcutFromClipboard(); }
+bool AppModelShell::addShortcutFromClipboard() { return m_model.linkShortcuts()->addShortcutFromClipboard(); }
 
 void AppModelShell::checkForUpdates(bool showIfCurrent)
 {

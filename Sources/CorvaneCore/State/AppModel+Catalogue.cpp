@@ -4,7 +4,6 @@
 #include "AppModel.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 
-#include "CorvaneModels/Links/LinkShortcut.h"
 #include "CorvaneModels/Qml/QmlValue.h"
 #include "CorvanePlatform/Localization/Localization.h"
 
@@ -198,14 +197,4 @@ void AppModel::moveModule(const QString &module, int step)
 {
     if (const std::optional<ModuleID> known = fromRaw<ModuleID>(QStringView(module)))
         moveModule(*known, step);
-}
-
-std::optional<QString> AppModel::groupName(const QUrl &url) const
-{
-    const QString key = LinkShortcut{url}.id();
-    for (const ShortcutGroup &group : shortcutGroups()) {
-        if (group.urls.contains(key))
-            return group.name;
-    }
-    return std::nullopt;
 }

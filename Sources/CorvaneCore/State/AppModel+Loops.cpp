@@ -16,7 +16,6 @@
 
 #include "CorvaneModels/Calendar/CalendarContext.h"
 #include "CorvaneModels/Clipboard/KeepAwake.h"
-#include "CorvaneModels/Links/LinkShortcut.h"
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneFeatures/Calendar/CalendarFeature.h"
 #include "CorvaneFeatures/Markets/MarketsFeature.h"
@@ -484,13 +483,8 @@ void AppModel::pollClipboard()
         return;
     m_lastPasteboardChange = changes;
     m_clipboard->recordClipboardChange();
-    if (!enabledModules().contains(ModuleID::shortcuts))
-        return;
-    std::optional<QUrl> suggestion = LinkShortcut::parse(clipboard.text());
-    // A link already saved is nothing to suggest.
-    if (suggestion && shortcuts().contains(*suggestion))
-        suggestion.reset();
-    setSuggestedClipboardURL(suggestion);
+    if (enabledModules().contains(ModuleID::shortcuts))
+        m_linkShortcuts->offerClipboardLink(clipboard.text());
 }
 
 

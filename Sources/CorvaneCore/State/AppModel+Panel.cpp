@@ -9,7 +9,6 @@
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/Devices/AirDropService.h"
-#include "CorvaneServices/Information/Previews/LinkPreviewService.h"
 #include "CorvaneServices/Information/Translation/TranslationService.h"
 
 #include <QtCore/QLoggingCategory>
@@ -172,39 +171,6 @@ void AppModel::performSystemEventAction(SystemEventAction action)
             m_calendar->openEvent(*event);
         return;
     }
-}
-
-QString AppModel::displayTitle(const LinkShortcut &shortcut) const
-{
-    const QString key = shortcut.id();
-    const QString custom = shortcutTitles().value(key).trimmed();
-    if (!custom.isEmpty())
-        return custom;
-    const auto preview = linkPreviews().constFind(key);
-    if (preview != linkPreviews().cend() && preview->title) {
-        const QString title = preview->title->trimmed();
-        if (!title.isEmpty())
-            return title;
-    }
-    return shortcut.title();
-}
-
-std::optional<QUrl> AppModel::previewImageURL(const QUrl &url) const
-{
-    const auto preview = linkPreviews().constFind(LinkShortcut{url}.id());
-    if (preview == linkPreviews().cend())
-        return std::nullopt;
-    return linkPreviewService().imageURL(*preview);
-}
-
-void AppModel::addSuggestedClipboardLink()
-{
-    trace("addSuggestedClipboardLink"_L1);
-    const std::optional<QUrl> suggested = suggestedClipboardURL();
-    if (!suggested)
-        return;
-    setSuggestedClipboardURL(std::nullopt);
-    addShortcuts({*suggested});
 }
 
 void AppModel::openFeedItem(const FeedItem &item)

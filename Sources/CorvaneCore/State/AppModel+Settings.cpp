@@ -197,16 +197,7 @@ void AppModel::readLocationAndPrayer()
 void AppModel::readLinksAndNotes()
 {
     const SettingsReader read(defaults());
-    QList<QUrl> links;
-    for (const QString &text : read.value(SettingKeys::shortcutLinks)) {
-        const QUrl link(text, QUrl::StrictMode);
-        if (link.isValid() && !link.isEmpty())
-            links.append(link);
-    }
-    setShortcuts(links);
-    setLinkPreviews(read.value(SettingKeys::linkPreviews).value_or(QMap<QString, LinkPreview>()));
-    setShortcutTitles(read.textMap(SettingKeys::shortcutTitles).value_or(QMap<QString, QString>()));
-    setShortcutGroups(read.value(SettingKeys::shortcutGroups).value_or(QList<ShortcutGroup>()));
+    m_linkShortcuts->load(read);
     m_notes->load(read);
 }
 

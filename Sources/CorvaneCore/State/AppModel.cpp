@@ -368,6 +368,13 @@ void AppModel::createFeatures()
     // The sound server is reached on the first read.
     m_audioOutputs = new AudioOutputsFeature(
         featureContext(), [this]() -> AudioOutputService & { return m_factory->audioOutputService(); }, this);
+    m_linkShortcuts = new LinkShortcutsFeature(featureContext(), LinkShortcutsServices{
+        .clipboard = m_factory->clipboardCounter(),
+        .links = [this]() -> const LinkOpener & { return m_factory->linkOpener(); },
+        .previews = std::move(m_linkPreviewService),
+    }, this);
+    connect(m_linkShortcuts, &LinkShortcutsFeature::workspaceMessageRequested, this,
+            [this](const std::optional<QString> &message) { setWorkspaceMessage(message); });
     m_imageConverter = new ImageConverterFeature(featureContext(), ImageConverterServices::system(
         &ImageConverterService::presentModal, [this](const QUrl &file) { desktopFiles().reveal(file); }), this);
 }

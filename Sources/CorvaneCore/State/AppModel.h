@@ -14,7 +14,6 @@
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneModels/Knock/KnockAction.h"
 #include "CorvaneModels/Layout/CardSize.h"
-#include "CorvaneModels/Links/LinkShortcut.h" // panel actions
 #include "CorvaneModels/LockScreen/LockScreenPrayerCard.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
 #include "CorvaneModels/System/BatterySnapshot.h"
@@ -169,13 +168,13 @@ public:
     [[nodiscard]] NewsFeedFeature *newsFeed() const { return m_newsFeed; }
     [[nodiscard]] FeedbackFeature *feedback() const { return m_feedback; }
     [[nodiscard]] AudioOutputsFeature *audioOutputs() const { return m_audioOutputs; }
+    [[nodiscard]] LinkShortcutsFeature *linkShortcuts() const { return m_linkShortcuts; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
     [[nodiscard]] MediaService &mediaService() const { return *m_mediaService; }
     [[nodiscard]] ArtworkService &artworkService() const { return *m_artworkService; }
     [[nodiscard]] DictionaryService &dictionaryService() const { return *m_dictionaryService; }
-    [[nodiscard]] LinkPreviewService &linkPreviewService() const { return *m_linkPreviewService; }
     [[nodiscard]] AIUsageService &aiUsageService() const { return *m_aiUsageService; }
     [[nodiscard]] KeyboardLockService &keyboardLockService() const { return *m_keyboardLockService; }
     [[nodiscard]] AudioSpectrumService &audioSpectrumService() const { return *m_audioSpectrumService; }
@@ -286,53 +285,15 @@ public:
     void scheduleFocus(const QDateTime &until);
     Q_INVOKABLE void requestExpand(std::optional<bool> expand);
 
-    // The user's actions: link shortcuts (AppModel+Shortcuts.cpp), focus timer
-    // (AppModel+Focus.cpp), panel actions (AppModel+Actions.cpp), location accessors and Qibla
-    // (AppModel+Qibla.cpp), global shortcut settings and web pages (AppModel+HotKeys.cpp). toggleFocus, scheduleFocus
-    // and executeKnockAction are declared with the life cycle above.
-    /// Adds the clipboard's link; false, with a sentence in workspaceMessage, when it holds none.
-    Q_INVOKABLE bool addShortcutFromClipboard();
-    /// Whether the clipboard's text reads as a link: what addShortcutFromClipboard() would add.
-    [[nodiscard]] bool clipboardHoldsLink() const;
-    /// The same for the desktop's clipboard read directly, for views bound to no model.
-    [[nodiscard]] static bool desktopClipboardHoldsLink();
-    /// displayTitle() of the link at `url`.
-    [[nodiscard]] QString shortcutDisplayTitle(const QUrl &url) const;
-    /// previewImageURL() of the link at `url`; an empty address when it has no picture.
-    [[nodiscard]] QUrl shortcutPreviewImage(const QUrl &url) const;
-    /// Puts each link in front in turn (at most 20 kept), stores the list, fetches new previews.
-    Q_INVOKABLE void addShortcuts(const QList<QUrl> &urls);
-    void persistShortcuts();
-    /// Sets the link's title, trimmed; an empty one removes it.
-    Q_INVOKABLE void renameShortcut(const QUrl &url, const QString &title);
-    /// The group's links, in the order of shortcuts.
-    [[nodiscard]] QList<QUrl> shortcutsIn(const ShortcutGroup &group) const;
-    /// The links in no group, in the order of shortcuts.
-    [[nodiscard]] QList<QUrl> ungroupedShortcuts() const;
-    void persistShortcutGroups();
-    /// Opens a saved link: web and mail links only; a refused one says why in workspaceMessage.
-    Q_INVOKABLE void openShortcut(const QUrl &url);
-    Q_INVOKABLE void copyShortcut(const QUrl &url);
-    /// Removes the link with its title, its group entries and its preview.
-    Q_INVOKABLE void removeShortcut(const QUrl &url);
-    void persistLinkPreviews();
+    // The user's actions: focus timer (AppModel+Focus.cpp), panel actions
+    // (AppModel+Actions.cpp), location accessors and Qibla (AppModel+Qibla.cpp), global
+    // shortcut settings and web pages (AppModel+HotKeys.cpp). toggleFocus, scheduleFocus and
+    // executeKnockAction are declared with the life cycle above.
     /// Sets and stores the planned length of a focus period, in seconds; a running one keeps its end.
     Q_INVOKABLE void storeFocusDuration(double seconds);
     // The module editor's sections (AppModel+ModuleEditor.cpp).
     /// The focus length in minutes, clamped to 1...90; a new length ends a running period.
     Q_INVOKABLE void setFocusLength(double minutes);
-    /// Saves typed text as a link; text that is no link says so in workspaceMessage.
-    Q_INVOKABLE void addShortcut(const QString &text);
-    /// Appends an empty group; a blank name is ignored, a taken one (any case) is refused.
-    Q_INVOKABLE void addGroup(const QString &name);
-    /// Renames the group to the trimmed name; a blank name keeps the old one.
-    Q_INVOKABLE void renameGroup(const QString &groupID, const QString &name);
-    /// Removes the group; its links stay saved.
-    Q_INVOKABLE void removeGroup(const QString &groupID);
-    /// Moves the link out of every group and into `groupID`'s; an empty id leaves it in none.
-    Q_INVOKABLE void setShortcutGroup(const QUrl &url, const QString &groupID);
-    /// Empties the links with their previews, titles and groups.
-    Q_INVOKABLE void clearShortcuts();
     /// Unpins every application with that identifier.
     Q_INVOKABLE void removeQuickLaunch(const QString &bundleID);
     Q_INVOKABLE void openSearch();
@@ -424,10 +385,6 @@ public:
     [[nodiscard]] static QString dictionariesFolder();
 
 public:
-    /// Fetches the previews of the shortcut links without one (all with `force`), one after the
-    /// other (AppModel+Shortcuts.cpp).
-    Q_INVOKABLE void refreshLinkPreviews(bool force = false);
-
     // Tools, devices and lock screen (AppModel+Tools.cpp).
     void sampleSystem();
     [[nodiscard]] LockScreenSections::Preferences loadLockScreenPreferences() const;
@@ -525,8 +482,6 @@ public:
     Q_INVOKABLE void installModule(const QString &module);
     Q_INVOKABLE void uninstallModule(const QString &module);
     Q_INVOKABLE void moveModule(const QString &module, int step);
-    /// The name of the first group that files the link; none when no group does.
-    [[nodiscard]] std::optional<QString> groupName(const QUrl &url) const;
 
     // Deck layout (AppModel+Layout.cpp).
     using LayoutTransform = std::function<NotchLayout(const NotchLayout &)>;
@@ -766,10 +721,6 @@ public:
     Q_INVOKABLE void openCalendarEvent();
     /// Join: the calendar's event, else the first of the timeline that has not ended.
     void performSystemEventAction(SystemEventAction action);
-    /// The user's title, else the preview's, else one derived from the link.
-    [[nodiscard]] QString displayTitle(const LinkShortcut &shortcut) const;
-    [[nodiscard]] std::optional<QUrl> previewImageURL(const QUrl &url) const;
-    Q_INVOKABLE void addSuggestedClipboardLink();
     /// Opens the item's link when it is a web or mail link.
     void openFeedItem(const FeedItem &item);
     /// Switches an installed module off or on, or adds one never installed.
@@ -951,10 +902,11 @@ private:
     NewsFeedFeature *m_newsFeed = nullptr;
     FeedbackFeature *m_feedback = nullptr;
     AudioOutputsFeature *m_audioOutputs = nullptr;
+    LinkShortcutsFeature *m_linkShortcuts = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;
-    std::unique_ptr<LinkPreviewService> m_linkPreviewService;
+    std::unique_ptr<LinkPreviewService> m_linkPreviewService; ///< made in creation order, handed to m_linkShortcuts
     std::unique_ptr<PrayerService> m_prayerService;
     PrayerFeature *m_prayer = nullptr;
     QuranFeature *m_quran = nullptr;

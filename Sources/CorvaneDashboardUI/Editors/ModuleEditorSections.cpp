@@ -25,7 +25,7 @@ constexpr EditorRows makeEditorRows()
         {calendar, "CalendarEditorSection", "moduleEditor,calendar"},
         {focus, "FocusEditorSection", "focusEditor,prayer"},
         {reminder, "ReminderEditorSection", "reminder"},
-        {shortcuts, "ShortcutsEditorSection", "linkEditor"},
+        {shortcuts, "ShortcutsEditorSection", "linkShortcuts"},
         {notes, "NotesEditorSection", "notes"},
         {prayer, "PrayerEditorSection", "prayerEditor,prayer,location"},
         {battery, "BatteryEditorSection", "deviceEditor"},

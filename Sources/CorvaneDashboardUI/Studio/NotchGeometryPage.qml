@@ -19,6 +19,8 @@ ColumnLayout {
     required property StudioLayoutState studioLayout
     // The lyric line of the preview's lyrics band.
     property LyricsFeature lyrics: null
+    // The saved links the preview counts.
+    property LinkShortcutsState links: null
     property bool dark: Appearance.dashboardDark
 
     spacing: 18
@@ -32,6 +34,7 @@ ColumnLayout {
         objectName: "notchPreview"
         geometry: page.geometry
         lyrics: page.lyrics
+        links: page.links
         dark: page.dark
         Layout.fillWidth: true
     }

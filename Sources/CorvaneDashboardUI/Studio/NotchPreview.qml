@@ -19,6 +19,8 @@ Item {
     required property StudioGeometryState geometry
     // The lyrics band's line is read from here; none leaves that line empty.
     property LyricsFeature lyrics: null
+    // The shortcuts band's row counts these links; none counts none.
+    property LinkShortcutsState links: null
     property bool dark: Appearance.dashboardDark
     readonly property alias figures: figures
     // When the lyrics band's line was last read.
@@ -34,6 +36,7 @@ Item {
     NotchPreviewFigures {
         id: figures
         state: preview.geometry
+        links: preview.links
     }
 
     // Ticks only while a lyrics band shows on a visible page.

@@ -27,9 +27,19 @@ void NotchPreviewFigures::setState(StudioGeometryState *state)
                                       &StudioGeometryState::moduleOrderChanged,
                                       &StudioGeometryState::enabledModulesChanged,
                                       &StudioGeometryState::mediaChanged,
-                                      &StudioGeometryState::shortcutsChanged,
                                       &StudioGeometryState::notchLayoutChanged);
     Q_EMIT stateChanged();
+    Q_EMIT changed();
+}
+
+void NotchPreviewFigures::setLinks(LinkShortcutsState *links)
+{
+    if (m_links == links)
+        return;
+    m_links = links;
+    StatePropertyWatch::followSignalsUntil(m_linkConnections, this, links, [this] { setLinks(nullptr); },
+                                           &LinkShortcutsState::shortcutsChanged);
+    Q_EMIT linksChanged();
     Q_EMIT changed();
 }
 
@@ -101,7 +111,7 @@ QList<NotchPreviewRow> NotchPreviewFigures::rows() const
             row.symbol = ModuleCatalog::symbol(module);
             row.lyrics = module == ModuleID::lyrics;
             if (module == ModuleID::shortcuts) {
-                const qsizetype links = m_state->shortcuts().size();
+                const qsizetype links = m_links ? m_links->shortcuts().size() : 0;
                 row.detail = links > 0 ? localized(CORVANE_TR_NOOP("%1 saved links")).arg(links)
                                        : localized(CORVANE_TR_NOOP("No saved links"));
             } else if (!row.lyrics) {

@@ -1,20 +1,24 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/StudioGeometryState.h"
+#include "CorvaneFeatures/LinkShortcuts/LinkShortcutsState.h"
 #include "NotchPreviewRow.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-/// What the Studio's live preview of the open panel draws, from its StudioGeometryState: the
-/// mock-up's size at 0.72 of the panel's, the player row's texts, and the deck's rows as the
-/// deck lays them out: each band, and each card row's first page on the three-column grid.
+/// What the Studio's live preview of the open panel draws, from its StudioGeometryState and the
+/// link shortcuts' state: the mock-up's size at 0.72 of the panel's, the player row's texts, and
+/// the deck's rows as the deck lays them out: each band, and each card row's first page on the
+/// three-column grid.
 class NotchPreviewFigures : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(StudioGeometryState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    /// The saved links the shortcuts band's row counts; none counts none.
+    Q_PROPERTY(LinkShortcutsState *links READ links WRITE setLinks NOTIFY linksChanged FINAL)
     /// The mock-up's width and its bottom corner radius, in points.
     Q_PROPERTY(double width READ width NOTIFY changed FINAL)
     Q_PROPERTY(double bottomRadius READ bottomRadius NOTIFY changed FINAL)
@@ -39,6 +43,8 @@ public:
 
     [[nodiscard]] StudioGeometryState *state() const { return m_state; }
     void setState(StudioGeometryState *state);
+    [[nodiscard]] LinkShortcutsState *links() const { return m_links; }
+    void setLinks(LinkShortcutsState *links);
 
     [[nodiscard]] double width() const;
     [[nodiscard]] double bottomRadius() const;
@@ -58,9 +64,12 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    void linksChanged();
     void changed();
 
 private:
     QPointer<StudioGeometryState> m_state;
     QList<QMetaObject::Connection> m_connections;
+    QPointer<LinkShortcutsState> m_links;
+    QList<QMetaObject::Connection> m_linkConnections;
 };

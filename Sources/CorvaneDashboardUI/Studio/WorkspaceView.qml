@@ -74,6 +74,7 @@ DashboardPage {
             geometry: studio.features.studioGeometry
             studioLayout: studio.features.studioLayout
             lyrics: studio.features.lyrics
+            links: studio.features.linkShortcuts ? studio.features.linkShortcuts.state : null
             dark: studio.dark
         }
     }

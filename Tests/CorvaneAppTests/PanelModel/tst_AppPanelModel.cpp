@@ -47,7 +47,7 @@ void tst_AppPanelModel::theModelsSettingsReachThePanel_data()
     QTest::newRow("collapse delay of 1.5 s")
         << ModelChange([](AppModel &m) { m.setCollapseDelay(1.5); }) << true << true << false;
     QTest::newRow("a view holds the panel open")
-        << ModelChange([](AppModel &m) { m.setSuppressAutoDismiss(true); }) << true << true
+        << ModelChange([](AppModel &m) { m.linkShortcuts()->setSuppressAutoDismiss(true); }) << true << true
         << true;
     QTest::newRow("the deck is being edited")
         << ModelChange([](AppModel &m) { m.setLayoutEditing(true); }) << true << true << true;

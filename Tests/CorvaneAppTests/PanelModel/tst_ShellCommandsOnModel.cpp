@@ -140,7 +140,7 @@ void tst_ShellCommandsOnModel::menuAddsTheLinkOnTheClipboard()
     QVERIFY(shell.menus.trigger(u"extensions.addLink"_s));
 
     QStringList added;
-    for (const QUrl &url : shell.model.shortcuts())
+    for (const QUrl &url : shell.model.linkShortcuts()->state()->shortcuts())
         added.append(url.toString());
     QCOMPARE(added, shortcuts);
     QCOMPARE(shell.model.workspaceMessage().has_value(), told);

@@ -3,6 +3,7 @@ import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
 import Corvane.StudioTesting
+import Corvane.FeatureFixtures
 
 // The live notch preview offscreen on a free-standing state: the mock-up at 0.72 of the panel's
 // width with the compact corner radius below, the player row without media, the bands and card
@@ -27,9 +28,12 @@ Rectangle {
         name: "NotchPreview"
         when: windowShown
 
-        function makePreview(values) {
+        // `links`, when given, are the saved links of a link shortcuts feature the preview counts.
+        function makePreview(values, links) {
             const state = stateComponent.createObject(root, values)
-            const preview = createTemporaryObject(previewComponent, root, { geometry: state, width: root.width })
+            const linkState = links === undefined ? null : LinkShortcutsFixtures.make({ shortcuts: links }).state
+            const preview = createTemporaryObject(previewComponent, root,
+                                                  { geometry: state, links: linkState, width: root.width })
             verify(preview)
             preview.height = Qt.binding(() => preview.implicitHeight)
             waitForRendering(preview)
@@ -93,12 +97,16 @@ Rectangle {
                   bands: [["band_clipboard", "No saved links"]], cards: false },
                 { tag: "links band and a card", modules: ["clock", "clipboard"], shortcuts: [],
                   bands: [["band_clipboard", "No saved links"]], cards: true },
+                { tag: "links band with two links", modules: ["clipboard"],
+                  shortcuts: ["https://a.example/", "https://b.example/"],
+                  bands: [["band_clipboard", "2 saved links"]], cards: false },
+                { tag: "links band without the links' state", modules: ["clipboard"], shortcuts: undefined,
+                  bands: [["band_clipboard", "No saved links"]], cards: false },
             ]
         }
 
         function test_bandsAndCards(data) {
-            const preview = makePreview({ moduleOrder: data.modules, enabledModules: data.modules,
-                                          shortcuts: data.shortcuts })
+            const preview = makePreview({ moduleOrder: data.modules, enabledModules: data.modules }, data.shortcuts)
             for (const band of data.bands) {
                 const item = findChild(preview, band[0])
                 verify(item, band[0])

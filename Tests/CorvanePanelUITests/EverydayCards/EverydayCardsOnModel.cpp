@@ -158,7 +158,7 @@ private Q_SLOTS:
 
         // A drop keeps the links with a host.
         QVERIFY(everydayRun(band, u"dropLinks([\"https://a.example.org/\", \"file:///tmp/x\"])"_s).toBool());
-        QCOMPARE(test.model->shortcuts(), QList<QUrl>{QUrl(u"https://a.example.org/"_s)});
+        QCOMPARE(test.model->linkShortcuts()->state()->shortcuts(), QList<QUrl>{QUrl(u"https://a.example.org/"_s)});
         QCOMPARE(band->property("justAdded").toUrl(), QUrl(u"https://a.example.org/"_s));
 
         // The "+" chip with no link on the clipboard: the feedback, and the model's sentence.
@@ -170,21 +170,21 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(u"b.example.org"_s);
         everydayRun(band, u"addFromClipboard()"_s);
         QCOMPARE(band->property("addFailures").toInt(), 1);
-        QCOMPARE(test.model->shortcuts().constFirst(), QUrl(u"https://b.example.org"_s));
+        QCOMPARE(test.model->linkShortcuts()->state()->shortcuts().constFirst(), QUrl(u"https://b.example.org"_s));
 
         // Tiles open through the model's link opener: web links only.
-        test.model->setShortcuts({QUrl(u"https://a.example.org/"_s), QUrl(u"ftp://files.example.org/x"_s)});
+        test.model->linkShortcuts()->state()->setShortcuts({QUrl(u"https://a.example.org/"_s), QUrl(u"ftp://files.example.org/x"_s)});
         const QList<QQuickItem *> tiles = everydayItemsNamed(band, u"linkTile"_s);
         QCOMPARE(tiles.size(), 2);
         for (QQuickItem *tile : tiles)
             QVERIFY(QMetaObject::invokeMethod(tile, "openRequested"));
         QCOMPARE(test.factory->openedLinks, QList<QUrl>{QUrl(u"https://a.example.org/"_s)});
-        // Renaming keeps the panel open, and the model stores the trimmed title.
+        // Renaming keeps the panel open, and the feature stores the trimmed title.
         QVERIFY(QMetaObject::invokeMethod(tiles[0], "editingChanged", Q_ARG(bool, true)));
-        QVERIFY(test.model->suppressAutoDismiss());
+        QVERIFY(test.model->linkShortcuts()->state()->suppressAutoDismiss());
         QVERIFY(QMetaObject::invokeMethod(tiles[0], "renameRequested", Q_ARG(QString, u"  Alpha "_s)));
         QVERIFY(QMetaObject::invokeMethod(tiles[0], "editingChanged", Q_ARG(bool, false)));
-        QVERIFY(!test.model->suppressAutoDismiss());
+        QVERIFY(!test.model->linkShortcuts()->state()->suppressAutoDismiss());
         QCOMPARE(childText(tiles[0], "tileTitle"), u"Alpha"_s);
     }
 

@@ -2,7 +2,8 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
 // The link band under reduce motion: a failed add counts and hints but does not shake.
 Item {
@@ -11,7 +12,7 @@ Item {
     width: 600
     height: 200
 
-    Component { id: bandComponent; ShortcutsBand { links: LinkBandState {} } }
+    Component { id: bandComponent; ShortcutsBand {} }
 
     EverydayCheck {
         name: "LinkBandReduced"
@@ -19,7 +20,8 @@ Item {
         function test_failureDoesNotShake() {
             verify(Motion.reduce)
             everyday.setClipboardText("")
-            const band = createTemporaryObject(bandComponent, root, { width: 560, height: 116 })
+            const band = createTemporaryObject(bandComponent, root,
+                                               { linkShortcuts: LinkShortcutsFixtures.make({}).feature, width: 560, height: 116 })
             band.addFromClipboard()
             compare(band.addFailures, 1)
             // The trigger jumps to the whole step: the chip stays where it is.
@@ -28,8 +30,10 @@ Item {
         }
 
         function test_tileNeitherGrowsNorShrinks() {
-            const band = createTemporaryObject(bandComponent, root, { width: 560, height: 116 })
-            band.links.shortcuts = ["https://a.example.org"]
+            const fixture = LinkShortcutsFixtures.make({})
+            const band = createTemporaryObject(bandComponent, root,
+                                               { linkShortcuts: fixture.feature, width: 560, height: 116 })
+            fixture.assign("shortcuts", ["https://a.example.org"])
             tryVerify(() => findChild(band, "linkTile") !== null)
             const tile = findChild(band, "linkTile")
             const grow = findChild(tile, "hoverGrowth")

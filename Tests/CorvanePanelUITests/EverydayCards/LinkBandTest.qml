@@ -2,10 +2,12 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The link shortcuts band over states made here: the empty band and its suggestion, the "+"
-// chip's failure feedback, drops, noticing an added link, groups, and the tiles' actions.
+// The link shortcuts band over link shortcuts features made here, on the desktop's clipboard
+// and opening nothing: the empty band and its suggestion, the "+" chip's failure feedback,
+// drops, noticing an added link, groups, and the tiles' actions.
 Item {
     id: root
 
@@ -13,27 +15,17 @@ Item {
     height: 200
 
     property var calls: []
+    /// The fixture of the band made last.
+    property LinkShortcutsFeatureFixture fixture: null
 
-    Component {
-        id: stateComponent
-        LinkBandState {
-            onAddShortcutFromClipboardRequested: root.calls.push("clipboard")
-            onAddSuggestedClipboardLinkRequested: root.calls.push("suggested")
-            onAddShortcutsRequested: urls => root.calls.push("add:" + urls.join(","))
-            onOpenShortcutRequested: url => root.calls.push("open:" + url)
-            onCopyShortcutRequested: url => root.calls.push("copy:" + url)
-            onRemoveShortcutRequested: url => root.calls.push("remove:" + url)
-            onRenameShortcutRequested: (url, title) => root.calls.push("rename:" + url + "=" + title)
-        }
-    }
     Component { id: bandComponent; ShortcutsBand {} }
     Component {
         id: frameComponent
         Rectangle {
-            property alias links: state
+            id: frame
+            required property LinkShortcutsFeatureFixture fixture
             color: "black"
-            LinkBandState { id: state }
-            ShortcutsBand { anchors.fill: parent; links: state }
+            ShortcutsBand { anchors.fill: parent; linkShortcuts: frame.fixture.feature }
         }
     }
 
@@ -45,14 +37,21 @@ Item {
         readonly property string c: "https://c.example.org/"
 
         function makeBand(fields) {
-            const state = stateComponent.createObject(root)
-            for (const key in fields)
-                state[key] = fields[key]
-            const band = createTemporaryObject(bandComponent, root, { links: state, width: 560, height: 116 })
+            const fixture = LinkShortcutsFixtures.make(fields || {})
+            fixture.called.connect(text => root.calls.push(text))
+            const band = createTemporaryObject(bandComponent, root,
+                                               { linkShortcuts: fixture.feature, width: 560, height: 116 })
             verify(band)
+            root.fixture = fixture
             waitForRendering(band)
             root.calls = []
             return band
+        }
+        function texts(list) {
+            const made = []
+            for (let i = 0; i < list.length; ++i)
+                made.push(String(list[i]))
+            return made
         }
         function tiles(band) {
             return findChildren(band, "linkTile").filter(tile => tile.visible)
@@ -72,18 +71,20 @@ Item {
             verify(chip.visible)
             compare(chip.text, "Add news.example.org/today?")
             mouseClick(chip)
-            compare(root.calls, ["suggested"])
+            compare(root.calls, ["addSuggestedClipboardLink", "addShortcuts", "refreshLinkPreviews"])
+            compare(texts(band.links.shortcuts), ["https://news.example.org/today"])
             // Gone once any link exists.
-            band.links.shortcuts = [a]
             verify(!chip.visible)
+            compare(band.links.suggestedClipboardURL, undefined)
         }
 
         function test_plusChipWithoutALinkShakesAndHints() {
             everyday.setClipboardText("not a link at all")
             const band = makeBand()
             mouseClick(findChild(band, "linkAdd"))
-            // The model is asked all the same: it leaves its own sentence.
-            compare(root.calls, ["clipboard"])
+            // The feature is asked all the same: it leaves its own sentence.
+            compare(root.calls, ["addShortcutFromClipboard"])
+            compare(band.links.shortcuts.length, 0)
             compare(band.addFailures, 1)
             compare(findChild(band, "linkHint").text, "COPY A LINK FIRST")
             tryCompare(band, "shakeTrigger", 1)
@@ -94,23 +95,28 @@ Item {
             everyday.setClipboardText("example.com/page")
             const band = makeBand()
             band.addFromClipboard()
-            compare(root.calls, ["clipboard"])
+            compare(root.calls, ["addShortcutFromClipboard", "addShortcuts", "refreshLinkPreviews"])
+            compare(texts(band.links.shortcuts), ["https://example.com/page"])
             compare(band.addFailures, 0)
             verify(!band.showsAddHint)
+            compare(band.justAdded.toString(), "https://example.com/page")
         }
 
         function test_dropsKeepLinksWithAHost() {
             const band = makeBand()
             verify(band.dropLinks([a, "file:///tmp/x.txt", b]))
-            compare(root.calls, ["add:" + a + "," + b])
-            // Only files: refused, but the model still hears the empty list.
+            // Each in turn at the front: the last dropped comes first.
+            compare(texts(band.links.shortcuts), [b, a])
+            compare(root.calls, ["addShortcuts", "refreshLinkPreviews"])
+            // Only files: refused, but the feature still hears the empty list.
             verify(!band.dropLinks(["file:///tmp/x.txt"]))
-            compare(root.calls[1], "add:")
+            compare(root.calls, ["addShortcuts", "refreshLinkPreviews", "addShortcuts", "refreshLinkPreviews"])
+            compare(texts(band.links.shortcuts), [b, a])
         }
 
         function test_addedLinkIsHighlightedThenCleared() {
             const band = makeBand({ shortcuts: [a, b] })
-            band.links.shortcuts = [c, a, b]
+            root.fixture.assign("shortcuts", [c, a, b])
             compare(band.justAdded.toString(), c)
             tryVerify(() => tiles(band).some(t => t.link.toString() === c))
             const tile = tiles(band).find(t => t.link.toString() === c)
@@ -118,7 +124,7 @@ Item {
             tryVerify(() => findChild(tile, "tileNewRing").opacity > 0)
             tryVerify(() => band.justAdded.toString() === "", 2500)
             // The first link added again changes nothing.
-            band.links.shortcuts = [c, a]
+            root.fixture.assign("shortcuts", [c, a])
             compare(band.justAdded.toString(), "")
         }
 
@@ -131,7 +137,7 @@ Item {
             mouseClick(chips[1])
             verify(band.effectiveGroup !== "")
             tryVerify(() => tiles(band).length === 1)
-            band.links.shortcuts = [c, a, b]
+            root.fixture.assign("shortcuts", [c, a, b])
             compare(band.selectedGroupID, "")
             tryVerify(() => tiles(band).length === 3)
         }
@@ -143,7 +149,7 @@ Item {
             compare(band.content, "groupEmpty")
             compare(findChild(band, "linkGroupEmpty").text, "No links in Reading yet.")
             // The group deleted meanwhile: all links again, "All" prominent.
-            band.links.shortcutGroups = everyday.groups([])
+            root.fixture.assign("shortcutGroups", everyday.groups([]))
             compare(band.content, "strip")
         }
 
@@ -154,9 +160,12 @@ Item {
             compare(findChild(tile, "tileHost").text, "a.example.org")
             compare(findChild(tile, "siteIconLetter").text, "A")
             mouseClick(tile)
+            compare(root.calls, ["openShortcut", "open:" + a])
             tile.copyRequested()
+            compare(root.fixture.clipboardText(), a)
             tile.removeRequested()
-            compare(root.calls, ["open:" + a, "copy:" + a, "remove:" + a])
+            compare(root.calls, ["openShortcut", "open:" + a, "copyShortcut", "removeShortcut"])
+            compare(band.links.shortcuts.length, 0)
         }
 
         function test_tileGrowsOnHoverAndSpringsOnPress() {
@@ -196,8 +205,22 @@ Item {
             field.text = "  Mine "
             tile.commitRename()
             tryCompare(band.links, "suppressAutoDismiss", false)
-            // The draft as typed: the model trims it.
-            compare(root.calls, ["rename:" + a + "=  Mine "])
+            // The draft as typed: the feature trims it.
+            compare(root.calls, ["renameShortcut"])
+            compare(band.links.shortcutTitles[a], "Mine")
+            compare(findChild(tiles(band)[0], "tileTitle").text, "Mine")
+        }
+
+        // The link removed elsewhere (the Dashboard, the menu) while its tile is being renamed:
+        // the popover goes with the tile, and so does the hold on the panel.
+        function test_aTileRemovedWhileRenamedLetsThePanelGo() {
+            const band = makeBand({ shortcuts: [a, b] })
+            const tile = tiles(band).find(t => t.link.toString() === a)
+            tile.beginRename()
+            tryCompare(band.links, "suppressAutoDismiss", true)
+            root.fixture.assign("shortcuts", [b])
+            tryVerify(() => tiles(band).length === 1)
+            tryCompare(band.links, "suppressAutoDismiss", false)
         }
 
         function test_hoverShowsTheOpenBadge() {
@@ -216,11 +239,12 @@ Item {
             ]
         }
         function test_screenshots(data) {
-            const frame = createTemporaryObject(frameComponent, root, { width: 560, height: 116 })
+            const fixture = LinkShortcutsFixtures.make({})
             if (data.fields.shortcuts)
-                frame.links.shortcuts = data.fields.shortcuts
+                fixture.assign("shortcuts", data.fields.shortcuts)
             if (data.fields.groups)
-                frame.links.shortcutGroups = everyday.groups(data.fields.groups)
+                fixture.assign("shortcutGroups", everyday.groups(data.fields.groups))
+            const frame = createTemporaryObject(frameComponent, root, { fixture: fixture, width: 560, height: 116 })
             checkScreenshot(frame, data.file)
         }
     }

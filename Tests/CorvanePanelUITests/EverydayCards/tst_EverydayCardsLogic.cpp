@@ -1,6 +1,6 @@
 // The texts, choices and geometry of the link band, the file shelf, the voice memo band and the
 // transcript card, as tables.
-#include "CorvanePanelUI/Bands/Links/LinkBandLogic.h"
+#include "CorvanePanelUI/Bands/LinkShortcuts/LinkBandLogic.h"
 #include "CorvanePanelUI/Bands/VoiceMemo/VoiceMemoBandLogic.h"
 #include "CorvanePanelUI/Cards/FileShelf/ShelfCardLogic.h"
 #include "CorvanePanelUI/Cards/FileShelf/ShelfCardViewState.h"

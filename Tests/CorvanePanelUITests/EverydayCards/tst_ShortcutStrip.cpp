@@ -1,6 +1,6 @@
 // The link band's strip over a state: the group in effect and its links follow the state and
 // the pick, and a change of the list tells the link it added once, against the links seen.
-#include "CorvanePanelUI/Bands/Links/ShortcutStrip.h"
+#include "CorvanePanelUI/Bands/LinkShortcuts/ShortcutStrip.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -31,7 +31,7 @@ class tst_ShortcutStrip : public QObject
 private slots:
     void groupInEffectFollowsStateAndPick()
     {
-        LinkBandState state;
+        LinkShortcutsState state;
         state.setShortcuts({a, b, c});
         const ShortcutGroup work = group(u"Work"_s, {b});
         // As QML hands a group's id in.
@@ -62,7 +62,7 @@ private slots:
 
     void addedLinkIsToldOnce()
     {
-        LinkBandState state;
+        LinkShortcutsState state;
         state.setShortcuts({a, b});
         ShortcutStrip strip;
         strip.setLinks(&state);

@@ -1,8 +1,8 @@
 @doc The Studio's layout sub-page: the notch's footprint, corners and shoulders, the screen that
-@doc shows it, and what the live preview draws of the open panel (the modules in use and the
-@doc deck's rows, the player, the saved links). Every control writes through the model's
-@doc setter, which limits the value, stores it and lays the live panel out again; "Restore
-@doc defaults" is the model's workspace reset.
+@doc shows it, and what the live preview draws of the open panel (the modules in use, the deck's
+@doc rows and the player; the saved links it counts are the link shortcuts' own). Every control
+@doc writes through the model's setter, which limits the value, stores it and lays the live panel
+@doc out again; "Restore defaults" is the model's workspace reset.
 @include CorvaneCore/State/ExpandedCorner.h
 
 compactWidth
@@ -24,7 +24,6 @@ notchLayout
 enabledModules
 media
 artwork
-shortcuts
 
 @action updateCompactWidth(double width)
 @action updateWidth(double width)

@@ -56,7 +56,7 @@ Item {
         sourceComponent: band.viewOf(BandViewLogic.viewNameOf(band.module))
     }
 
-    Component { id: shortcutsBand; ShortcutsBand { links: band.features.linkBand } }
+    Component { id: shortcutsBand; ShortcutsBand { linkShortcuts: band.features.linkShortcuts } }
     Component { id: aIBalanceBand; AIBalanceBand { usage: band.features.aiUsage } }
     Component { id: deliveryBand; DeliveryBand { delivery: band.features.delivery } }
     Component { id: clickUpBand; ClickUpBand { clickUpFeature: band.features.clickUp } }

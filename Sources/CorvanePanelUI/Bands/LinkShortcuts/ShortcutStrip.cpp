@@ -2,7 +2,7 @@
 
 #include "LinkBandLogic.h"
 
-void ShortcutStrip::setLinks(LinkBandState *links)
+void ShortcutStrip::setLinks(LinkShortcutsState *links)
 {
     if (links == m_links)
         return;
@@ -11,8 +11,8 @@ void ShortcutStrip::setLinks(LinkBandState *links)
     m_links = links;
     m_seen = m_links ? m_links->shortcuts() : QList<QUrl>();
     if (m_links) {
-        connect(m_links, &LinkBandState::shortcutsChanged, this, &ShortcutStrip::recompute);
-        connect(m_links, &LinkBandState::shortcutGroupsChanged, this, &ShortcutStrip::recompute);
+        connect(m_links, &LinkShortcutsState::shortcutsChanged, this, &ShortcutStrip::recompute);
+        connect(m_links, &LinkShortcutsState::shortcutGroupsChanged, this, &ShortcutStrip::recompute);
     }
     recompute();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/LinkBandState.h"
-#include "CorvanePanelUI/Bands/Links/LinkBandChip.h"
+#include "CorvaneFeatures/LinkShortcuts/LinkShortcutsState.h"
+#include "CorvanePanelUI/Bands/LinkShortcuts/LinkBandChip.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -20,7 +20,7 @@ class ShortcutStrip : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LinkBandState *links READ links WRITE setLinks NOTIFY stripChanged FINAL)
+    Q_PROPERTY(LinkShortcutsState *links READ links WRITE setLinks NOTIFY stripChanged FINAL)
     /// The group the user picked; empty for "All".
     Q_PROPERTY(QString selectedGroupID READ selectedGroupID WRITE setSelectedGroupID NOTIFY stripChanged FINAL)
     /// The picked group while it still exists; empty for "All".
@@ -33,8 +33,8 @@ class ShortcutStrip : public QObject
 public:
     using QObject::QObject;
 
-    [[nodiscard]] LinkBandState *links() const { return m_links; }
-    void setLinks(LinkBandState *links);
+    [[nodiscard]] LinkShortcutsState *links() const { return m_links; }
+    void setLinks(LinkShortcutsState *links);
     [[nodiscard]] QString selectedGroupID() const { return m_selectedGroupID; }
     void setSelectedGroupID(const QString &groupID);
     [[nodiscard]] QString effectiveGroup() const { return m_effectiveGroup; }
@@ -56,7 +56,7 @@ signals:
 private:
     void recompute();
 
-    QPointer<LinkBandState> m_links;
+    QPointer<LinkShortcutsState> m_links;
     QString m_selectedGroupID;
     QString m_effectiveGroup;
     QList<QUrl> m_visibleLinks;

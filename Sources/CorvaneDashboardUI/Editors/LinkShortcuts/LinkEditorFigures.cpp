@@ -22,13 +22,13 @@ LinkEditorFigures::LinkEditorFigures(QObject *parent)
 {
 }
 
-void LinkEditorFigures::setState(LinkEditorState *state)
+void LinkEditorFigures::setState(LinkShortcutsState *state)
 {
     if (m_state == state)
         return;
     m_state = state;
-    StatePropertyWatch::followSignals(m_connections, this, state, &LinkEditorState::shortcutsChanged,
-                                      &LinkEditorState::shortcutTitlesChanged, &LinkEditorState::shortcutGroupsChanged);
+    StatePropertyWatch::followSignals(m_connections, this, state, &LinkShortcutsState::shortcutsChanged,
+                                      &LinkShortcutsState::shortcutTitlesChanged, &LinkShortcutsState::shortcutGroupsChanged);
     emit stateChanged();
     emit changed();
 }

@@ -3,9 +3,9 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.Features
 
 // The link shortcuts' section: links saved from typed text or the clipboard, named groups with
 // their links, the links in no group, and clearing everything. Refusals go to the Extensions
@@ -13,21 +13,21 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property LinkEditorState linkEditor
+    required property LinkShortcutsFeature linkShortcuts
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     readonly property LinkEditorFigures figures: LinkEditorFigures {
-        state: section.linkEditor
+        state: section.linkShortcuts.state
     }
 
-    // Return is not held back by a blank draft: the model answers it. The draft is emptied
+    // Return is not held back by a blank draft: the feature answers it. The draft is emptied
     // whether or not the link was taken.
     function addLink() {
-        linkEditor.addShortcut(drafts.shortcutDraft)
+        linkShortcuts.addShortcut(drafts.shortcutDraft)
         drafts.shortcutDraft = ""
     }
     function addGroup() {
-        linkEditor.addGroup(drafts.groupDraft)
+        linkShortcuts.addGroup(drafts.groupDraft)
         drafts.groupDraft = ""
     }
 
@@ -67,7 +67,7 @@ ColumnLayout {
             text: qsTr("Add from clipboard")
             symbol: "doc.on.clipboard"
             dark: section.dark
-            onClicked: section.linkEditor.addShortcutFromClipboard()
+            onClicked: section.linkShortcuts.addShortcutFromClipboard()
         }
     }
 
@@ -119,7 +119,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     // The name as the box was built; each edit renames the group.
                     Component.onCompleted: text = box.group.name
-                    onTextEdited: section.linkEditor.renameGroup(box.group.id, text)
+                    onTextEdited: section.linkShortcuts.renameGroup(box.group.id, text)
                 },
                 EditorButton {
                     objectName: "removeGroup"
@@ -129,7 +129,7 @@ ColumnLayout {
                     destructive: true
                     tip: qsTr("Remove group — its links stay saved")
                     dark: section.dark
-                    onClicked: section.linkEditor.removeGroup(box.group.id)
+                    onClicked: section.linkShortcuts.removeGroup(box.group.id)
                 }
             ]
 
@@ -139,7 +139,7 @@ ColumnLayout {
                 ShortcutRow {
                     required property string modelData
                     link: modelData
-                    linkEditor: section.linkEditor
+                    linkShortcuts: section.linkShortcuts
                     figures: section.figures
                     dark: section.dark
                     Layout.fillWidth: true
@@ -168,7 +168,7 @@ ColumnLayout {
             ShortcutRow {
                 required property string modelData
                 link: modelData
-                linkEditor: section.linkEditor
+                linkShortcuts: section.linkShortcuts
                 figures: section.figures
                 dark: section.dark
                 Layout.fillWidth: true
@@ -183,6 +183,6 @@ ColumnLayout {
         destructive: true
         enabled: section.figures.hasLinks
         dark: section.dark
-        onClicked: section.linkEditor.clearShortcuts()
+        onClicked: section.linkShortcuts.clearShortcuts()
     }
 }

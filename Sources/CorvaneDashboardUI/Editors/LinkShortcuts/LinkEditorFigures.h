@@ -2,21 +2,21 @@
 
 #include "LinkEditorGroup.h"
 
-#include "CorvaneCore/State/Features/LinkEditorState.h"
+#include "CorvaneFeatures/LinkShortcuts/LinkShortcutsState.h"
 #include "CorvaneSharedUI/Pickers/SettingsChoice.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-/// What the link shortcuts section lays out, worked out from its LinkEditorState: the count,
-/// one entry per group with its links, the ungrouped links, and each link's group choice.
-/// Links are their absolute texts.
+/// What the link shortcuts section lays out, worked out from the link shortcuts' state: the
+/// count, one entry per group with its links, the ungrouped links, and each link's group
+/// choice. Links are their absolute texts.
 class LinkEditorFigures : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(LinkEditorState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(LinkShortcutsState *state READ state WRITE setState NOTIFY stateChanged FINAL)
     /// "3 of 20".
     Q_PROPERTY(QString savedLinks READ savedLinks NOTIFY changed FINAL)
     Q_PROPERTY(bool hasLinks READ hasLinks NOTIFY changed FINAL)
@@ -35,8 +35,8 @@ public:
 
     explicit LinkEditorFigures(QObject *parent = nullptr);
 
-    [[nodiscard]] LinkEditorState *state() const { return m_state; }
-    void setState(LinkEditorState *state);
+    [[nodiscard]] LinkShortcutsState *state() const { return m_state; }
+    void setState(LinkShortcutsState *state);
 
     [[nodiscard]] QString savedLinks() const;
     [[nodiscard]] bool hasLinks() const;
@@ -59,6 +59,6 @@ signals:
     void changed();
 
 private:
-    QPointer<LinkEditorState> m_state;
+    QPointer<LinkShortcutsState> m_state;
     QList<QMetaObject::Connection> m_connections;
 };

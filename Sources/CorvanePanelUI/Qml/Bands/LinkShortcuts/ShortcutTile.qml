@@ -38,6 +38,12 @@ Item {
 
     width: 156
     height: 62
+    // A tile whose link goes elsewhere while it is renamed takes its popover along, and with it
+    // the hold on the panel.
+    Component.onDestruction: {
+        if (renamePopup.opened)
+            tile.editingChanged(false)
+    }
     // Grows on hover with the hover ease-out and shrinks while pressed on the press spring;
     // neither under reduce motion.
     scale: hoverGrowth.value * pressShrink.value

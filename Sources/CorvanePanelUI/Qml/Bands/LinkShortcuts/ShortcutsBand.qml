@@ -3,17 +3,18 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // The saved web links as a strip of tiles, narrowed to one group by the chips, with three ways
 // to add: a drop of links, the "+" chip (the link on the clipboard) and, while the band is
-// empty, the chip offering the copied link. Every change goes to the model; the band keeps
+// empty, the chip offering the copied link. Every change goes to the feature; the band keeps
 // only the group picked, the link just added and the failure feedback of the "+" chip.
 Item {
     id: band
     objectName: "ShortcutsBand"
 
-    required property LinkBandState links
+    required property LinkShortcutsFeature linkShortcuts
+    readonly property LinkShortcutsState links: linkShortcuts.state
     property color accent: PanelViewDefaults.bandAccent("ShortcutsBand")
     readonly property bool targeted: dropArea.containsDrag
     /// The group the user picked; empty for "All".
@@ -33,10 +34,10 @@ Item {
     property int previewsRevision: 0
 
     function addFromClipboard() {
-        // What the model is about to find on the clipboard: no link means the feedback.
-        if (!links.clipboardHoldsLink())
+        // What the feature is about to find on the clipboard: no link means the feedback.
+        if (!linkShortcuts.clipboardHoldsLink())
             addFailed()
-        links.addShortcutFromClipboard()
+        linkShortcuts.addShortcutFromClipboard()
     }
     function addFailed() {
         addFailures += 1
@@ -53,7 +54,7 @@ Item {
     // A drop hands on the links with a host, also none; true when it kept one. Untyped: Qt 6.4's
     // compiler cannot resolve a list<url> parameter.
     function dropLinks(urls: var): bool {
-        links.addShortcuts(LinkBandLogic.droppedLinks(urls))
+        linkShortcuts.addShortcuts(LinkBandLogic.droppedLinks(urls))
         return LinkBandLogic.keepsLink(urls)
     }
     function noticeChange() {
@@ -252,7 +253,7 @@ Item {
             tint: band.accent
             symbol: "link.badge.plus"
             text: shown ? LinkBandLogic.suggestionText(band.links.suggestedClipboardURL) : ""
-            onClicked: band.links.addSuggestedClipboardLink()
+            onClicked: band.linkShortcuts.addSuggestedClipboardLink()
         }
 
         // The empty band's instruction.
@@ -330,15 +331,15 @@ Item {
                     objectName: "linkTile"
                     y: 2
                     link: modelData
-                    title: { band.previewsRevision; band.links.shortcutTitles; return band.links.shortcutDisplayTitle(modelData) }
-                    previewImage: { band.previewsRevision; return band.links.shortcutPreviewImage(modelData) }
+                    title: { band.previewsRevision; band.links.shortcutTitles; return band.linkShortcuts.shortcutDisplayTitle(modelData) }
+                    previewImage: { band.previewsRevision; return band.linkShortcuts.shortcutPreviewImage(modelData) }
                     accent: band.accent
                     isNew: LinkBandLogic.same(band.justAdded, modelData)
-                    onOpenRequested: band.links.openShortcut(modelData)
-                    onCopyRequested: band.links.copyShortcut(modelData)
-                    onRemoveRequested: band.links.removeShortcut(modelData)
-                    onRenameRequested: title => band.links.renameShortcut(modelData, title)
-                    onEditingChanged: editing => band.links.suppressAutoDismiss = editing
+                    onOpenRequested: band.linkShortcuts.openShortcut(modelData)
+                    onCopyRequested: band.linkShortcuts.copyShortcut(modelData)
+                    onRemoveRequested: band.linkShortcuts.removeShortcut(modelData)
+                    onRenameRequested: title => band.linkShortcuts.renameShortcut(modelData, title)
+                    onEditingChanged: editing => band.linkShortcuts.setSuppressAutoDismiss(editing)
                 }
                 add: Transition {
                     ParallelAnimation {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CorvaneModels/Links/ShortcutGroup.h"
-#include "CorvanePanelUI/Bands/Links/LinkBandChip.h"
+#include "CorvanePanelUI/Bands/LinkShortcuts/LinkBandChip.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>

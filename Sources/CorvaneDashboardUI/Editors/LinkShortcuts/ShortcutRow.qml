@@ -1,9 +1,9 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.Features
 
 // One saved link: its site icon (which opens it), its own title over its address, the group
 // it is in, and open, copy and remove.
@@ -11,7 +11,7 @@ RowLayout {
     id: row
 
     required property string link
-    required property LinkEditorState linkEditor
+    required property LinkShortcutsFeature linkShortcuts
     required property LinkEditorFigures figures
     property bool dark: Appearance.dashboardDark
 
@@ -26,7 +26,7 @@ RowLayout {
         ToolTip.visible: hovered
         ToolTip.text: qsTr("Open")
         ToolTip.delay: 600
-        onClicked: row.linkEditor.openShortcut(row.link)
+        onClicked: row.linkShortcuts.openShortcut(row.link)
 
         // The favicon inside the content is named so the row can show its loading state.
         // qmllint disable deferred-property-id
@@ -59,7 +59,7 @@ RowLayout {
             placeholderText: ModuleEditorTexts.linkName(row.link)
             text: row.figures.title(row.link)
             Layout.fillWidth: true
-            onTextEdited: row.linkEditor.renameShortcut(row.link, text)
+            onTextEdited: row.linkShortcuts.renameShortcut(row.link, text)
         }
         Text {
             objectName: "linkAddress"
@@ -82,7 +82,7 @@ RowLayout {
         ToolTip.visible: hovered
         ToolTip.text: { row.figures.groupOptions; return row.figures.groupTip(row.link) }
         ToolTip.delay: 600
-        onPicked: value => row.linkEditor.setShortcutGroup(row.link, value)
+        onPicked: value => row.linkShortcuts.setShortcutGroup(row.link, value)
     }
     EditorButton {
         objectName: "openLink"
@@ -90,7 +90,7 @@ RowLayout {
         symbol: "arrow.up.forward.app"
         iconOnly: true
         dark: row.dark
-        onClicked: row.linkEditor.openShortcut(row.link)
+        onClicked: row.linkShortcuts.openShortcut(row.link)
     }
     EditorButton {
         objectName: "copyLink"
@@ -98,7 +98,7 @@ RowLayout {
         symbol: "doc.on.doc"
         iconOnly: true
         dark: row.dark
-        onClicked: row.linkEditor.copyShortcut(row.link)
+        onClicked: row.linkShortcuts.copyShortcut(row.link)
     }
     EditorButton {
         objectName: "removeLink"
@@ -107,6 +107,6 @@ RowLayout {
         iconOnly: true
         destructive: true
         dark: row.dark
-        onClicked: row.linkEditor.removeShortcut(row.link)
+        onClicked: row.linkShortcuts.removeShortcut(row.link)
     }
 }
