@@ -1,6 +1,5 @@
 // What the module editor's sections ask of the model beyond the cards' own actions: the focus
-// length in minutes, links typed as text, link groups, clearing the links and unpinning an
-// application.
+// length in minutes, links typed as text, link groups and clearing the links.
 #include "AppModel.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 
@@ -120,13 +119,4 @@ void AppModel::clearShortcuts()
     // The pictures go with the previews; the lists above are already cleared.
     for (const LinkPreview &preview : previews)
         linkPreviewService().removePreview(preview);
-}
-
-void AppModel::removeQuickLaunch(const QString &bundleID)
-{
-    trace("removeQuickLaunch"_L1);
-    QList<QuickLaunchApp> apps = quickLaunchApps();
-    apps.removeIf([&](const QuickLaunchApp &app) { return app.bundleID == bundleID; });
-    setQuickLaunchApps(apps);
-    persistQuickLaunch();
 }
