@@ -216,8 +216,6 @@ private Q_SLOTS:
     void unchangedForecastIsCachedOnce();
     void weatherForAnOldCityIsDropped();
 
-    void quickLaunch_data();
-    void quickLaunch();
     void openCalendarApp_data();
     void openCalendarApp();
     void openApplication_data();
@@ -401,56 +399,6 @@ void tst_FeedRefresh::weatherForAnOldCityIsDropped()
     QCOMPARE(model.weather()->state()->weatherError(), std::optional<QString>(u"Weather unavailable"_s));
     fixture.weather->held.release(0, feedForecast(30));
     QCOMPARE(model.weather()->state()->weather(), std::nullopt);
-}
-
-void tst_FeedRefresh::quickLaunch_data()
-{
-    QTest::addColumn<QString>("bundleID");
-    QTest::addColumn<bool>("installed");
-    QTest::newRow("installed") << u"org.example.Editor"_s << true;
-    QTest::newRow("removed") << u"org.example.Gone"_s << false;
-    QTest::newRow("not a desktop id") << u"org.example.Editor;reboot"_s << false;
-    QTest::newRow("path") << u"../applications/org.example.Editor"_s << false;
-}
-
-void tst_FeedRefresh::quickLaunch()
-{
-    QFETCH(QString, bundleID);
-    QFETCH(bool, installed);
-    QTemporaryDir data;
-    QVERIFY(data.isValid());
-    QVERIFY(QDir(data.path()).mkpath(u"applications"_s));
-    const QString entry = data.path() + u"/applications/org.example.Editor.desktop"_s;
-    QFile file(entry);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[Desktop Entry]\nType=Application\nName=Editor\nExec=editor %F\n");
-    file.close();
-    const QByteArray savedHome = qgetenv("XDG_DATA_HOME");
-    const QByteArray savedDirs = qgetenv("XDG_DATA_DIRS");
-    qputenv("XDG_DATA_HOME", data.path().toUtf8());
-    qputenv("XDG_DATA_DIRS", data.path().toUtf8());
-    const auto restore = qScopeGuard([&] {
-        qputenv("XDG_DATA_HOME", savedHome);
-        qputenv("XDG_DATA_DIRS", savedDirs);
-    });
-
-    FeedFixture fixture;
-    AppModel &model = fixture.model();
-    QCOMPARE(model.quickLaunchInstalled(QuickLaunchApp{.name = u"Editor"_s, .bundleID = bundleID}), installed);
-    model.launchQuickLaunch(bundleID);
-    if (installed) {
-        QCOMPARE(fixture.test->factory->launches, (QList<QStringList>{{u"gio"_s, u"launch"_s, entry}}));
-        QCOMPARE(model.workspaceMessage(), std::nullopt);
-    } else {
-        QVERIFY(fixture.test->factory->launches.isEmpty());
-        QCOMPARE(model.workspaceMessage(), std::optional<QString>(u"That app is no longer installed."_s));
-    }
-
-    model.setQuickLaunchApps({QuickLaunchApp{.name = u"Editor"_s, .bundleID = bundleID}});
-    model.persistQuickLaunch();
-    const QJsonArray pins = QJsonDocument::fromJson(*fixture.stored().data(u"quickLaunchApps"_s)).array();
-    QCOMPARE(pins.size(), 1);
-    QCOMPARE(pins.first().toObject().value(u"bundleID"_s).toString(), bundleID);
 }
 
 void tst_FeedRefresh::openCalendarApp_data()

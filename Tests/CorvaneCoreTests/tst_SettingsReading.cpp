@@ -404,9 +404,9 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.reminder()->state()->reminderTime(), FakeAppModelFactory::origin().addSecs(300));
     QCOMPARE(m.notchToggleShortcut(), KeyCombo::defaultToggle);
     QCOMPARE(m.searchShortcut(), KeyCombo::defaultSearch);
-    QCOMPARE(m.quickLaunchName(), u"Shortcuts"_s);
-    QCOMPARE(m.quickLaunchBundleIdentifier(), u"com.apple.shortcuts"_s);
-    QVERIFY(m.quickLaunchApps().isEmpty());
+    QCOMPARE(m.quickLaunch()->state()->quickLaunchName(), u"Shortcuts"_s);
+    QCOMPARE(m.quickLaunch()->state()->quickLaunchBundleIdentifier(), u"com.apple.shortcuts"_s);
+    QVERIFY(m.quickLaunch()->state()->quickLaunchApps().isEmpty());
     QCOMPARE(m.delivery()->state()->deliveryGitLabHost(), u"https://gitlab.com"_s);
     QCOMPARE(m.clickUp()->state()->clickUpVisibleElements().size(), 5);
     QCOMPARE(m.smartHome()->state()->tuya().region, TuyaRegion::singapore);
@@ -623,14 +623,14 @@ void tst_SettingsReading::migrations_data()
         << Seed([](SettingsStore &s) { s.set(u"quickLaunchBundleIdentifier"_s, u"org.gnome.Calculator"_s); })
         << Check([](AppModel &m, SettingsStore &s) {
                const QList<QuickLaunchApp> expected{{.name = u"Shortcuts"_s, .bundleID = u"org.gnome.Calculator"_s}};
-               QCOMPARE(m.quickLaunchApps(), expected);
+               QCOMPARE(m.quickLaunch()->state()->quickLaunchApps(), expected);
                QCOMPARE(s.data(u"quickLaunchApps"_s), std::optional<QByteArray>(Json::encodeBytes(expected)));
                QCOMPARE(s.string(u"quickLaunchBundleIdentifier"_s), std::optional<QString>(u"org.gnome.Calculator"_s));
            });
     QTest::newRow("quick launch: the default identifier pins nothing")
         << Seed([](SettingsStore &s) { s.set(u"quickLaunchBundleIdentifier"_s, u"com.apple.shortcuts"_s); })
         << Check([](AppModel &m, SettingsStore &s) {
-               QVERIFY(m.quickLaunchApps().isEmpty());
+               QVERIFY(m.quickLaunch()->state()->quickLaunchApps().isEmpty());
                QVERIFY(!s.contains(u"quickLaunchApps"_s));
            });
     QTest::newRow("quick launch: an empty stored list is replaced too")
@@ -640,7 +640,7 @@ void tst_SettingsReading::migrations_data()
                s.set(u"quickLaunchBundleIdentifier"_s, u"org.gnome.Terminal"_s);
            })
         << Check([](AppModel &m, SettingsStore &) {
-               QCOMPARE(m.quickLaunchApps(),
+               QCOMPARE(m.quickLaunch()->state()->quickLaunchApps(),
                         (QList<QuickLaunchApp>{{.name = u"Terminal"_s, .bundleID = u"org.gnome.Terminal"_s}}));
            });
     QTest::newRow("custom GIF gone: the equalizer shows, the store keeps both keys")

@@ -25,12 +25,6 @@ struct DesktopEntryTree {
         qputenv("XDG_DATA_HOME", root.filePath(u"home"_s).toUtf8());
         qputenv("XDG_DATA_DIRS", root.filePath(u"system"_s).toUtf8());
         write(u"home/applications/org.example.Mail.desktop"_s, "[Desktop Entry]\nName=Mail\nExec=mail\n");
-        write(u"system/applications/org.example.Mail.desktop"_s, "[Desktop Entry]\nName=Old Mail\nExec=mail\n");
-        write(u"system/applications/vendor/editor.desktop"_s, "[Desktop Entry]\nName=Editor\nExec=edit %F\n");
-        write(u"system/applications/nameless.desktop"_s, "[Desktop Entry]\nExec=x\n");
-        write(u"system/applications/gone.desktop"_s, "[Desktop Entry]\nName=Gone\nHidden=true\n");
-        write(u"elsewhere/stray.desktop"_s, "[Desktop Entry]\nName=Stray\nExec=stray\n");
-        write(u"system/applications/notes.txt"_s, "[Desktop Entry]\nName=Notes\n");
     }
     ~DesktopEntryTree()
     {
@@ -49,17 +43,9 @@ struct DesktopEntryTree {
     [[nodiscard]] QString path(const QString &relative) const { return root.filePath(relative); }
 };
 
-QuickLaunchApp app(const QString &name, const QString &id)
-{
-    QuickLaunchApp made;
-    made.name = name;
-    made.bundleID = id;
-    return made;
-}
-
 } // namespace
 
-// The weather section's place and unit actions and the quick-launch shelf's picker, on a real
+// The weather section's place and unit actions and the quick-launch section's picker, on a real
 // model over fakes.
 class tst_InformationEditorActions : public QObject
 {
@@ -139,71 +125,29 @@ private slots:
             QCOMPARE(model.location()->state()->locationStatus(), std::nullopt);
     }
 
-    void desktopEntryPicker_data()
+    // The model hands the feature the desktop's file panel; the entries it takes or refuses
+    // are the feature's tests.
+    void aChosenEntryIsPinnedThroughTheDesktopPanel()
     {
-        QTest::addColumn<QString>("entry");
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("id");
-        QTest::newRow("the user's own entry, by its Name=")
-            << u"home/applications/org.example.Mail.desktop"_s << u"Mail"_s << u"org.example.Mail"_s;
-        QTest::newRow("an entry in a vendor folder") << u"system/applications/vendor/editor.desktop"_s << u"Editor"_s
-                                                    << u"vendor-editor"_s;
-        QTest::newRow("an entry without a name goes by its identifier")
-            << u"system/applications/nameless.desktop"_s << u"nameless"_s << u"nameless"_s;
-        QTest::newRow("an entry masked by the user's own") << u"system/applications/org.example.Mail.desktop"_s
-                                                           << QString() << QString();
-        QTest::newRow("an entry the user deleted") << u"system/applications/gone.desktop"_s << QString() << QString();
-        QTest::newRow("an entry outside the applications folders") << u"elsewhere/stray.desktop"_s << QString() << QString();
-        QTest::newRow("a file that is no desktop entry") << u"system/applications/notes.txt"_s << QString() << QString();
-    }
-
-    void desktopEntryPicker()
-    {
-        QFETCH(QString, entry);
-        QFETCH(QString, name);
-        QFETCH(QString, id);
         DesktopEntryTree tree;
         ModelUnderTest test;
         AppModel &model = *test.model;
-        model.setQuickLaunchApps({});
         test.settleAndForget();
+        QuickLaunchFeature *quickLaunch = model.features()->quickLaunch();
         QList<FilePanel> asked;
         ImageConverterService::setPanelRunner([&](const FilePanel &panel) -> QCoro::Task<std::optional<QUrl>> {
             asked.append(panel);
-            co_return QUrl::fromLocalFile(tree.path(entry));
+            co_return QUrl::fromLocalFile(tree.path(u"home/applications/org.example.Mail.desktop"_s));
         });
 
-        model.chooseQuickLaunchApplication();
+        quickLaunch->chooseQuickLaunchApplication();
 
         QTRY_COMPARE(asked.size(), 1);
         ImageConverterService::setPanelRunner({});
         QCOMPARE(asked.first().mimeTypes, QStringList{u"application/x-desktop"_s});
-        if (id.isEmpty()) {
-            AsyncTestSupport::settle();
-            QVERIFY(model.quickLaunchApps().isEmpty());
-            return;
-        }
-        QTRY_COMPARE(model.quickLaunchApps(), QList<QuickLaunchApp>{app(name, id)});
-        QVERIFY(model.defaults().data(u"quickLaunchApps"_s).value_or(QByteArray()).contains(id.toUtf8()));
-        QVERIFY(model.quickLaunchInstalled(model.quickLaunchApps().constFirst()));
-    }
-
-    void pinningKeepsFourDistinctApplications()
-    {
-        ModelUnderTest test;
-        AppModel &model = *test.model;
-        model.setQuickLaunchApps({});
-        test.settleAndForget();
-
-        for (const QString &id : {u"a"_s, u"b"_s, u"a"_s, u"c"_s, u"d"_s, u"e"_s})
-            model.addQuickLaunch(app(id.toUpper(), id));
-
-        QCOMPARE(model.quickLaunchApps(), (QList<QuickLaunchApp>{app(u"A"_s, u"a"_s), app(u"B"_s, u"b"_s),
-                                                                 app(u"C"_s, u"c"_s), app(u"D"_s, u"d"_s)}));
-        model.features()->quickLaunchEditor()->removeQuickLaunch(u"b"_s);
-        model.addQuickLaunch(app(u"E"_s, u"e"_s));
-        QCOMPARE(model.quickLaunchApps().constLast(), app(u"E"_s, u"e"_s));
-        QCOMPARE(model.quickLaunchApps().size(), 4);
+        const QList<QuickLaunchApp> pinned{{.name = u"Mail"_s, .bundleID = u"org.example.Mail"_s}};
+        QTRY_COMPARE(quickLaunch->state()->quickLaunchApps(), pinned);
+        QVERIFY(model.defaults().data(u"quickLaunchApps"_s).value_or(QByteArray()).contains("org.example.Mail"));
     }
 };
 

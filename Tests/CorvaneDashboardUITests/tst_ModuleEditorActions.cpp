@@ -53,24 +53,6 @@ private slots:
             QCOMPARE(model.defaults().value(u"focusDuration"_s), QVariant(seconds));
     }
 
-    void unpinningAnApplication()
-    {
-        ModelUnderTest test;
-        AppModel &model = *test.model;
-        model.setQuickLaunchApps({{u"Files"_s, u"org.gnome.Nautilus"_s},
-                                  {u"Editor"_s, u"org.example.Editor"_s},
-                                  {u"Files again"_s, u"org.gnome.Nautilus"_s},
-                                  {u"Terminal"_s, u"org.gnome.Terminal"_s}});
-
-        model.features()->quickLaunchEditor()->removeQuickLaunch(u"org.gnome.Nautilus"_s);
-
-        const QList<QuickLaunchApp> left{{u"Editor"_s, u"org.example.Editor"_s}, {u"Terminal"_s, u"org.gnome.Terminal"_s}};
-        QCOMPARE(model.quickLaunchApps(), left);
-        QCOMPARE(model.features()->quickLaunchEditor()->quickLaunchApps(), left);
-        QVERIFY(model.defaults().data(u"quickLaunchApps"_s).value_or(QByteArray()).contains("org.example.Editor"));
-        QVERIFY(!model.defaults().data(u"quickLaunchApps"_s).value_or(QByteArray()).contains("Nautilus"));
-    }
-
     void aPendingEditorIsTakenOnce()
     {
         ModelUnderTest test;

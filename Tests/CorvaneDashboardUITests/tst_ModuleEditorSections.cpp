@@ -35,7 +35,7 @@ private slots:
         row(u"prayer"_s, u"PrayerEditorSection"_s, u"prayerEditor,prayer,location"_s, u""_s, true);
         row(u"battery"_s, u"BatteryEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"storage"_s, u"StorageEditorSection"_s, u"deviceEditor"_s, u""_s, true);
-        row(u"quickLaunch"_s, u"QuickLaunchEditorSection"_s, u"quickLaunchEditor"_s, u""_s, true);
+        row(u"quickLaunch"_s, u"QuickLaunchEditorSection"_s, u"quickLaunch"_s, u""_s, true);
         row(u"clock"_s, u"ClockEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"memory"_s, u"MemoryEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"fileShelf"_s, u"FileShelfEditorSection"_s, u"fileShelf"_s, u""_s, true);

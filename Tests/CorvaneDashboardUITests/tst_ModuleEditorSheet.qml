@@ -102,6 +102,28 @@ Rectangle {
         }
     }
     Component {
+        id: quickLaunchSectionComponent
+        Rectangle {
+            required property QuickLaunchFeatureFixture fixture
+            readonly property Item section: quickLaunchSection
+
+            width: 500
+            height: quickLaunchSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: quickLaunchDrafts
+            }
+            QuickLaunchEditorSection {
+                id: quickLaunchSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                quickLaunch: fixture.feature
+                drafts: quickLaunchDrafts
+            }
+        }
+    }
+    Component {
         id: calendarSectionComponent
         Rectangle {
             id: calendarCell
@@ -426,10 +448,13 @@ Rectangle {
             // Armed, so every row of the section shows.
             const reminder = ReminderFixtures.make()
             reminder.assign("reminderDate", new Date(Date.UTC(2030, 0, 2, 9, 30)))
+            const quickLaunch = QuickLaunchFixtures.make({ quickLaunchApps: [{ name: "Files", bundleID: "org.gnome.Nautilus" },
+                                                                              { name: "Editor", bundleID: "org.example.Editor" }] })
             for (const module of ["focus", "reminder", "clipboard", "notes", "quickLaunch", "weather"]) {
                 const sheet = module === "notes" ? createTemporaryObject(notesSectionComponent, root, { fixture: notes })
                             : module === "clipboard" ? createTemporaryObject(linksSectionComponent, root, { fixture: links })
                             : module === "reminder" ? createTemporaryObject(reminderSectionComponent, root, { fixture: reminder })
+                            : module === "quickLaunch" ? createTemporaryObject(quickLaunchSectionComponent, root, { fixture: quickLaunch })
                                                     : makeSheet(module, features)
                 waitForRendering(sheet)
                 const image = grabImage(sheet)

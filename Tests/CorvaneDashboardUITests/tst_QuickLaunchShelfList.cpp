@@ -1,9 +1,12 @@
-#include "CorvaneCore/State/Features/QuickLaunchEditorState.h"
+#include "QuickLaunchFeatureFixture.h"
+
 #include "CorvaneDashboardUI/Editors/ModuleEditorDrafts.h"
 #include "CorvaneSharedUI/Colors/Appearance.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonDocument>
 #include <QtCore/QTemporaryDir>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
@@ -20,7 +23,7 @@ namespace QuickLaunchShelfListTest {
 
 namespace {
 
-const QUrl shelfListUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/QuickLaunchShelfList.qml"_s);
+const QUrl shelfListUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/QuickLaunch/QuickLaunchShelfList.qml"_s);
 
 /// The items below `item` on screen named `name`, in drawing order.
 QList<QQuickItem *> itemsNamed(QQuickItem *item, const QString &name)
@@ -45,10 +48,19 @@ QHash<QString, QQuickItem *> detailsByApp(QQuickItem *list)
     return details;
 }
 
+/// What the fixture was told, from the spy's first arguments.
+QStringList told(const QSignalSpy &spy)
+{
+    QStringList texts;
+    for (const QList<QVariant> &call : spy)
+        texts.append(call.at(0).toString());
+    return texts;
+}
+
 } // namespace
 
-// The quick-launch shelf list over applications found, or not, in the desktop's entries of a
-// private data folder.
+// The quick-launch shelf list over the quick-launch feature, its applications found, or not, in
+// the desktop's entries of a private data folder.
 class tst_QuickLaunchShelfList : public QObject
 {
     Q_OBJECT
@@ -71,11 +83,13 @@ private slots:
 
     void rowsTellInstalledFromGone()
     {
-        QuickLaunchEditorState state;
+        QuickLaunchFeatureFixture fixture({}, nullptr);
+        QuickLaunchState &state = *fixture.state();
         state.setQuickLaunchApps({{u"Editor"_s, u"org.example.Editor"_s}, {u"Old Tool"_s, u"org.example.Gone"_s}});
         QQmlEngine engine;
         QQmlComponent component(&engine, shelfListUrl);
-        std::unique_ptr<QObject> made(component.createWithInitialProperties({{u"quickLaunchEditor"_s, QVariant::fromValue(&state)}}));
+        std::unique_ptr<QObject> made(
+            component.createWithInitialProperties({{u"quickLaunch"_s, QVariant::fromValue(fixture.feature())}}));
         QVERIFY2(made, qPrintable(component.errorString()));
         auto *list = qobject_cast<QQuickItem *>(made.get());
 
@@ -111,28 +125,23 @@ private slots:
         QVERIFY(orangeSeen);
         list->setParentItem(nullptr);
 
-        // Unpinning and opening go to the model by the row's identifier.
-        QSignalSpy removed(&state, &QuickLaunchEditorState::removeQuickLaunchRequested);
-        QSignalSpy launched(&state, &QuickLaunchEditorState::launchQuickLaunchRequested);
-        QList<QQuickItem *> removeButtons = itemsNamed(list, u"removeApp"_s);
-        QList<QQuickItem *> openButtons = itemsNamed(list, u"openApp"_s);
-        QCOMPARE(removeButtons.size(), 2);
-        for (QQuickItem *button : removeButtons)
-            QMetaObject::invokeMethod(button, "clicked");
+        // Opening and unpinning go to the feature by the row's identifier: the gone application
+        // is not started and says so; an unpinned one leaves the list, the others keep their order.
+        QSignalSpy called(&fixture, &FeatureFixture::called);
+        const QList<QQuickItem *> openButtons = itemsNamed(list, u"openApp"_s);
+        QCOMPARE(openButtons.size(), 2);
         for (QQuickItem *button : openButtons)
             QMetaObject::invokeMethod(button, "clicked");
-        QCOMPARE(removed.size(), 2);
-        QCOMPARE(launched.size(), 2);
-        QStringList removedIDs{removed.at(0).at(0).toString(), removed.at(1).at(0).toString()};
-        removedIDs.sort();
-        QCOMPARE(removedIDs, (QStringList{u"org.example.Editor"_s, u"org.example.Gone"_s}));
-
-        // A shorter list draws fewer rows, the others in their order.
-        state.setQuickLaunchApps({{u"Old Tool"_s, u"org.example.Gone"_s}});
+        QCOMPARE(told(called), (QStringList{u"launchQuickLaunch"_s, u"started org.example.Editor"_s, u"launchQuickLaunch"_s,
+                                            u"message That app is no longer installed."_s}));
+        QMetaObject::invokeMethod(itemsNamed(list, u"removeApp"_s).value(0), "clicked");
+        QCOMPARE(state.quickLaunchApps(), (QList<QuickLaunchApp>{{u"Old Tool"_s, u"org.example.Gone"_s}}));
         QTRY_COMPARE(detailsByApp(list).size(), 1);
         QVERIFY(detailsByApp(list).contains(u"org.example.Gone"_s));
-        state.setQuickLaunchApps({});
+        QMetaObject::invokeMethod(itemsNamed(list, u"removeApp"_s).value(0), "clicked");
         QTRY_COMPARE(detailsByApp(list).size(), 0);
+        const QJsonDocument stored = QJsonDocument::fromJson(fixture.stored(u"quickLaunchApps"_s).toByteArray());
+        QVERIFY(stored.isArray() && stored.array().isEmpty());
     }
 
     // "Add application…" asks the model for a desktop entry while a place is free.
@@ -148,18 +157,18 @@ private slots:
     {
         QFETCH(int, pinned);
         QFETCH(bool, enabled);
-        QuickLaunchEditorState state;
+        QuickLaunchFeatureFixture fixture({}, nullptr);
         QList<QuickLaunchApp> apps;
         for (int i = 0; i < pinned; ++i)
             apps.append({u"App %1"_s.arg(i), u"org.example.App%1"_s.arg(i)});
-        state.setQuickLaunchApps(apps);
-        QSignalSpy asked(&state, &QuickLaunchEditorState::chooseQuickLaunchApplicationRequested);
+        fixture.state()->setQuickLaunchApps(apps);
+        QSignalSpy called(&fixture, &FeatureFixture::called);
 
         QQmlEngine engine;
         ModuleEditorDrafts drafts;
-        QQmlComponent component(&engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/QuickLaunchEditorSection.qml"_s));
+        QQmlComponent component(&engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/QuickLaunch/QuickLaunchEditorSection.qml"_s));
         std::unique_ptr<QObject> made(component.createWithInitialProperties(
-            {{u"quickLaunchEditor"_s, QVariant::fromValue(&state)}, {u"drafts"_s, QVariant::fromValue(&drafts)}}));
+            {{u"quickLaunch"_s, QVariant::fromValue(fixture.feature())}, {u"drafts"_s, QVariant::fromValue(&drafts)}}));
         QVERIFY2(made, qPrintable(component.errorString()));
         const QList<QQuickItem *> buttons = itemsNamed(qobject_cast<QQuickItem *>(made.get()), u"addApplication"_s);
         QCOMPARE(buttons.size(), 1);
@@ -168,7 +177,7 @@ private slots:
 
         if (enabled) {
             QMetaObject::invokeMethod(buttons.first(), "clicked");
-            QCOMPARE(asked.count(), 1);
+            QCOMPARE(told(called), QStringList{u"chooseQuickLaunchApplication"_s});
         }
     }
 };

@@ -33,6 +33,7 @@
 #include "OCRFeatureFixture.h"
 #include "PDFQuickEditFeatureFixture.h"
 #include "PrayerFeatureFixture.h"
+#include "QuickLaunchFeatureFixture.h"
 #include "QuranFeatureFixture.h"
 #include "ReminderFeatureFixture.h"
 #include "RevenueFeatureFixture.h"
@@ -92,6 +93,8 @@ void registerFeatureFixtures()
     registerFixture<BooksFeatureFixtures, BooksFeatureFixture>("BooksFixtures", "BooksFeatureFixture");
     registerFixture<CalendarFeatureFixtures, CalendarFeatureFixture>("CalendarFixtures", "CalendarFeatureFixture");
     registerFixture<PrayerFeatureFixtures, PrayerFeatureFixture>("PrayerFixtures", "PrayerFeatureFixture");
+    registerFixture<QuickLaunchFeatureFixtures, QuickLaunchFeatureFixture>("QuickLaunchFixtures",
+                                                                        "QuickLaunchFeatureFixture");
     registerFixture<QuranFeatureFixtures, QuranFeatureFixture>("QuranFixtures", "QuranFeatureFixture");
     registerFixture<ReminderFeatureFixtures, ReminderFeatureFixture>("ReminderFixtures", "ReminderFeatureFixture");
     registerFixture<RevenueFeatureFixtures, RevenueFeatureFixture>("RevenueFixtures", "RevenueFeatureFixture");

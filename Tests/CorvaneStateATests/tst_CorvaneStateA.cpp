@@ -41,9 +41,6 @@ QList<Expectation> initialValues()
         {"moduleOrder", value(QList<ModuleID>())},
         {"enabledModules", value(QSet<ModuleID>())},
         {"workspaceMessage", value(noText)},
-        {"quickLaunchApps", value(QList<QuickLaunchApp>())},
-        {"quickLaunchName", value(u"Shortcuts"_s)},
-        {"quickLaunchBundleIdentifier", value(u"com.apple.shortcuts"_s)},
         {"dashboardSection", value(std::optional<DashboardSection>(DashboardSection::overview))},
     };
 }
@@ -87,8 +84,8 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 22);
-    QCOMPARE(initialValues().size(), 22);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 19);
+    QCOMPARE(initialValues().size(), 19);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     // A few values worth naming on their own.

@@ -1,5 +1,5 @@
 // What the module editor's sections ask of the model beyond the cards' own actions: the focus
-// length in minutes and unpinning an application.
+// length in minutes.
 #include "AppModel.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 
@@ -19,13 +19,4 @@ void AppModel::setFocusLength(double minutes)
     m_focusTask.cancel();
     m_focusTask = {};
     storeFocusDuration(seconds);
-}
-
-void AppModel::removeQuickLaunch(const QString &bundleID)
-{
-    trace("removeQuickLaunch"_L1);
-    QList<QuickLaunchApp> apps = quickLaunchApps();
-    apps.removeIf([&](const QuickLaunchApp &app) { return app.bundleID == bundleID; });
-    setQuickLaunchApps(apps);
-    persistQuickLaunch();
 }

@@ -7,7 +7,6 @@
 #include "CorvanePlatform/Settings/SettingsReader.h"
 
 #include "CorvaneModels/Modules/ModuleSelection.h"
-#include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Desktop/Haptics.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
@@ -39,9 +38,8 @@ void AppModel::readSettings()
     readLaunchAtLogin();
     readHotKeys();
     clearDeviceReadings();
-    readQuickLaunchName();
     readIntegrationsAndStores();
-    readQuickLaunch();
+    m_quickLaunch->load(SettingsReader(defaults()));
     readLocationAndPrayer();
     readLinksAndNotes();
     readModules();
@@ -58,7 +56,7 @@ void AppModel::readSettings()
 void AppModel::restoreAndCorrect()
 {
     restoreExtensionCaches();
-    migrateQuickLaunchList();
+    m_quickLaunch->migrateQuickLaunchList();
     correctWaveStyle();
 }
 
@@ -149,11 +147,6 @@ void AppModel::clearDeviceReadings()
     setWorkspaceMessage(std::nullopt);
 }
 
-void AppModel::readQuickLaunchName()
-{
-    setQuickLaunchName(SettingsReader(defaults()).value(SettingKeys::quickLaunchName));
-}
-
 void AppModel::readIntegrationsAndStores()
 {
     const SettingsReader read(defaults());
@@ -171,13 +164,6 @@ void AppModel::readIntegrationsAndStores()
     m_uptime->load(read);
 
     m_revenue->load(read);
-}
-
-void AppModel::readQuickLaunch()
-{
-    const SettingsReader read(defaults());
-    setQuickLaunchBundleIdentifier(read.value(SettingKeys::quickLaunchBundleIdentifier));
-    setQuickLaunchApps(read.value(SettingKeys::quickLaunchApps).value_or(QList<QuickLaunchApp>()));
 }
 
 void AppModel::readLocationAndPrayer()
@@ -290,19 +276,6 @@ void AppModel::readKnockGestures()
     setKnockConfiguration(SettingsReader(defaults())
                               .value(SettingKeys::knockConfiguration)
                               .value_or(KnockConfiguration::default_));
-}
-
-void AppModel::migrateQuickLaunchList()
-{
-    // Only emptiness counts: a stored empty list is replaced too.
-    if (!quickLaunchApps().isEmpty()
-        || quickLaunchBundleIdentifier() == SettingKeys::quickLaunchBundleIdentifier.fallback)
-        return;
-    const QList<QuickLaunchApp> apps{{.name = quickLaunchName(), .bundleID = quickLaunchBundleIdentifier()}};
-    setQuickLaunchApps(apps);
-    const QByteArray encoded = Json::encodeBytes(apps);
-    if (!encoded.isEmpty())
-        defaults().set(SettingKeys::quickLaunchApps, encoded);
 }
 
 void AppModel::correctWaveStyle()

@@ -375,6 +375,15 @@ void AppModel::createFeatures()
     }, this);
     connect(m_linkShortcuts, &LinkShortcutsFeature::workspaceMessageRequested, this,
             [this](const std::optional<QString> &message) { setWorkspaceMessage(message); });
+    m_quickLaunch = new QuickLaunchFeature(featureContext(), QuickLaunchServices{
+        .launch = [this](const QString &program, const QStringList &arguments) {
+            return m_factory->launchProgram(program, arguments);
+        },
+        .choose = &ImageConverterService::presentModal,
+    }, this);
+    connect(m_quickLaunch, &QuickLaunchFeature::workspaceMessageRequested, this,
+            [this](const QString &message) { setWorkspaceMessage(message); });
+    connect(m_quickLaunch, &QuickLaunchFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
     m_imageConverter = new ImageConverterFeature(featureContext(), ImageConverterServices::system(
         &ImageConverterService::presentModal, [this](const QUrl &file) { desktopFiles().reveal(file); }), this);
 }

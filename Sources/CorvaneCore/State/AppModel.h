@@ -169,6 +169,7 @@ public:
     [[nodiscard]] FeedbackFeature *feedback() const { return m_feedback; }
     [[nodiscard]] AudioOutputsFeature *audioOutputs() const { return m_audioOutputs; }
     [[nodiscard]] LinkShortcutsFeature *linkShortcuts() const { return m_linkShortcuts; }
+    [[nodiscard]] QuickLaunchFeature *quickLaunch() const { return m_quickLaunch; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -294,8 +295,6 @@ public:
     // The module editor's sections (AppModel+ModuleEditor.cpp).
     /// The focus length in minutes, clamped to 1...90; a new length ends a running period.
     Q_INVOKABLE void setFocusLength(double minutes);
-    /// Unpins every application with that identifier.
-    Q_INVOKABLE void removeQuickLaunch(const QString &bundleID);
     Q_INVOKABLE void openSearch();
     Q_INVOKABLE void closeSearch();
     Q_INVOKABLE void toggleSearch();
@@ -367,20 +366,6 @@ public:
     [[nodiscard]] std::unique_ptr<StreamPlayer> makeStreamPlayer(const char *use);
 
 public:
-
-    // Quick launch (AppModel+QuickLaunch.cpp); identifiers are desktop-entry identifiers.
-    Q_INVOKABLE bool quickLaunchInstalled(const QuickLaunchApp &app) const;
-    /// Starts the application, or says in workspaceMessage that it is no longer installed.
-    Q_INVOKABLE void launchQuickLaunch(const QString &bundleID);
-    void persistQuickLaunch();
-    // The information modules' editor actions: pinning applications (AppModel+QuickLaunch.cpp).
-    /// The application of a desktop entry file in an XDG applications folder: its identifier
-    /// and Name=; none for a file that is no such entry or that its identifier does not find.
-    [[nodiscard]] static std::optional<QuickLaunchApp> quickLaunchApp(const QString &entryPath);
-    /// Asks for a desktop entry and pins its application.
-    Q_INVOKABLE void chooseQuickLaunchApplication();
-    /// Appends the application unless four are pinned or it is pinned already.
-    Q_INVOKABLE void addQuickLaunch(const QuickLaunchApp &app);
     /// "Dictionaries" in supportFolder(): the only place dictionaries are copied to and deleted from.
     [[nodiscard]] static QString dictionariesFolder();
 
@@ -844,9 +829,7 @@ private:
     void readLaunchAtLogin();
     void readHotKeys();
     void clearDeviceReadings();
-    void readQuickLaunchName();
     void readIntegrationsAndStores();
-    void readQuickLaunch();
     void readLocationAndPrayer();
     void readLinksAndNotes();
     void readModules();
@@ -854,7 +837,6 @@ private:
     void readToolsAndGlances();
     void readMarketsBooksTodosAndQuran();
     void readKnockGestures();
-    void migrateQuickLaunchList();
     void correctWaveStyle();
     // The settings of SettingsTable (AppModel+Setters.cpp).
     /// Reads the rows of one step of creation, without storing or telling anyone.
@@ -903,6 +885,7 @@ private:
     FeedbackFeature *m_feedback = nullptr;
     AudioOutputsFeature *m_audioOutputs = nullptr;
     LinkShortcutsFeature *m_linkShortcuts = nullptr;
+    QuickLaunchFeature *m_quickLaunch = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;

@@ -30,7 +30,7 @@ constexpr EditorRows makeEditorRows()
         {prayer, "PrayerEditorSection", "prayerEditor,prayer,location"},
         {battery, "BatteryEditorSection", "deviceEditor"},
         {storage, "StorageEditorSection", "deviceEditor"},
-        {quickLaunch, "QuickLaunchEditorSection", "quickLaunchEditor"},
+        {quickLaunch, "QuickLaunchEditorSection", "quickLaunch"},
         {clock, "ClockEditorSection", "deviceEditor"},
         {memory, "MemoryEditorSection", "deviceEditor"},
         {fileShelf, "FileShelfEditorSection", "fileShelf"},

@@ -24,7 +24,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::prayer, button, "PrayerCard", "", A::openDashboard, S::integrations, "prayerCard,prayer,location"},
     {M::battery, face, "", "", A::openBatterySettings, {}},
     {M::storage, face, "", "", A::openStorage, {}},
-    {M::quickLaunch, chrome, "QuickLaunchCard", "", A::none, {}, "deviceCard"},
+    {M::quickLaunch, chrome, "QuickLaunchCard", "", A::none, {}, "quickLaunch"},
     {M::clock, button, "ClockCard", "", A::openDashboard, S::workspace, "clockCard"},
     {M::memory, face, "", "", A::openDashboard, S::workspace},
     {M::fileShelf, chrome, "ShelfCard", "", A::none, {}, "fileShelf"},

@@ -49,7 +49,7 @@ private Q_SLOTS:
         today.apps = {{u"org.gnome.Terminal"_s, u"Terminal"_s, 3600}};
         today.foregroundAppName = u"Terminal"_s;
         model.setScreenTime(today);
-        model.setQuickLaunchApps({{u"Nowhere"_s, u"com.corvane.test.Nowhere"_s}});
+        model.quickLaunch()->state()->setQuickLaunchApps({{u"Nowhere"_s, u"com.corvane.test.Nowhere"_s}});
         model.refreshSystem();
 
         QVERIFY(panel.expandUnderPointer());

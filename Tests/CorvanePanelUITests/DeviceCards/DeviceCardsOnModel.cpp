@@ -171,7 +171,7 @@ private Q_SLOTS:
         auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", savedHome); });
 
         DeviceModelFixture fixture;
-        fixture.model->setQuickLaunchApps({{u"Fake"_s, u"com.corvane.test.Fake"_s}, {u"Gone"_s, u"com.corvane.test.Gone"_s}});
+        fixture.model->quickLaunch()->state()->setQuickLaunchApps({{u"Fake"_s, u"com.corvane.test.Fake"_s}, {u"Gone"_s, u"com.corvane.test.Gone"_s}});
         QQmlEngine engine;
         DeviceCellWindow cell;
         QVERIFY(cell.show(engine, *fixture.model, u"quickLaunch"_s));
@@ -203,7 +203,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, bundleID);
         DeviceModelFixture fixture;
-        fixture.model->features()->deviceCard()->launchQuickLaunch(bundleID);
+        fixture.model->features()->quickLaunch()->launchQuickLaunch(bundleID);
         QCOMPARE(fixture.factory->launches, QList<QStringList>{});
         QCOMPARE(fixture.model->workspaceMessage(), std::optional<QString>(u"That app is no longer installed."_s));
     }

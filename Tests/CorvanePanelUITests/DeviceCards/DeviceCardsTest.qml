@@ -3,17 +3,26 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The screen time, quick launch and Bluetooth cards over states made here: every state of
-// each card, and its actions as requests to the model.
+// The screen time, quick launch and Bluetooth cards over states made here (quick launch over
+// its feature from a fixture): every state of each card, and its actions as requests to the
+// model or as the feature's operations.
 Item {
     id: root
 
     width: 320
     height: 280
 
-    // The cards' actions, as "name" or "name:argument", in the order they asked for them.
+    // The cards' actions, as "name" or "name:argument" (quick launch: the fixture's words), in
+    // the order they asked for them.
     property var calls: []
+
+    function makeQuickLaunch(pinned) {
+        const fixture = QuickLaunchFixtures.make({ quickLaunchApps: pinned })
+        fixture.called.connect(text => root.calls.push(text))
+        return fixture.feature
+    }
 
     function makeState(values) {
         const state = stateComponent.createObject(root)
@@ -25,8 +34,6 @@ Item {
     Component {
         id: stateComponent
         DeviceCardState {
-            onLaunchQuickLaunchRequested: bundleID => root.calls.push("launchQuickLaunch:" + bundleID)
-            onOpenDashboardPageRequested: section => root.calls.push("openDashboardPage:" + section)
             onOpenBluetoothSettingsRequested: root.calls.push("openBluetoothSettings")
             onRefreshSystemRequested: root.calls.push("refreshSystem")
             onRequestCameraAccessRequested: root.calls.push("requestCameraAccess")
@@ -62,6 +69,13 @@ Item {
             const card = createTemporaryObject(component, root, properties)
             verify(card)
             waitForRendering(card)
+            return card
+        }
+        function makeQuickLaunchCard(pinned) {
+            const card = createTemporaryObject(quickLaunchComponent, root, { quickLaunch: root.makeQuickLaunch(pinned) })
+            verify(card)
+            waitForRendering(card)
+            root.calls = []
             return card
         }
         function child(card, name) {
@@ -158,7 +172,7 @@ Item {
         // Quick launch
 
         function test_quickLaunchNothingPinned() {
-            const card = makeCard(quickLaunchComponent, { quickLaunchApps: deviceFixtures.apps([]) })
+            const card = makeQuickLaunchCard([])
             compare(findChild(child(card, "quickLaunchBadge"), "badgeText").text, "0/4")
             const add = child(card, "quickLaunchAdd")
             verify(add.visible)
@@ -167,7 +181,7 @@ Item {
             // Its whole rectangle is the button, to the card's bottom.
             fuzzyCompare(add.mapToItem(card, 0, add.height).y, card.height, 1)
             mouseClick(add, 4, add.height - 4)
-            compare(root.calls, ["openDashboardPage:extensions"])
+            compare(root.calls, ["dashboard extensions"])
         }
 
         function test_quickLaunchGrid_data() {
@@ -180,7 +194,7 @@ Item {
             const pinned = []
             for (let i = 0; i < data.count; ++i)
                 pinned.push({ name: "App " + i, bundleID: i === 0 ? installedApp : "com.corvane.test.Missing" + i })
-            const card = makeCard(quickLaunchComponent, { quickLaunchApps: deviceFixtures.apps(pinned) })
+            const card = makeQuickLaunchCard(pinned)
             compare(findChild(child(card, "quickLaunchBadge"), "badgeText").text, data.badge)
             verify(!child(card, "quickLaunchAdd").visible)
             const first = child(card, "quickLaunchTile_" + installedApp)
@@ -195,7 +209,7 @@ Item {
 
         function test_quickLaunchInstalledAndMissing() {
             const pinned = [{ name: "Installed", bundleID: installedApp }, { name: "Gone", bundleID: "com.corvane.test.Gone" }]
-            const card = makeCard(quickLaunchComponent, { quickLaunchApps: deviceFixtures.apps(pinned) })
+            const card = makeQuickLaunchCard(pinned)
             const installed = child(card, "quickLaunchTile_" + installedApp)
             const gone = child(card, "quickLaunchTile_com.corvane.test.Gone")
             verify(installed.installed)
@@ -211,7 +225,7 @@ Item {
             mouseClick(gone)
             compare(root.calls, [])
             mouseClick(installed)
-            compare(root.calls, ["launchQuickLaunch:" + installedApp])
+            compare(root.calls, ["launchQuickLaunch", "started " + installedApp])
         }
 
         // Bluetooth
@@ -306,18 +320,18 @@ Item {
             return [
                 { tag: "screen time, medium", component: screenTimeComponent, values: { screenTime: deviceFixtures.screenTime(7200, rows, "Terminal") }, width: 232, height: 113, file: "screen-time" },
                 { tag: "screen time empty, small", component: screenTimeComponent, values: { screenTime: deviceFixtures.screenTime(0, []) }, width: 113, height: 113, file: "screen-time-empty" },
-                { tag: "quick launch, medium", component: quickLaunchComponent, values: { quickLaunchApps: deviceFixtures.apps(pinned) }, width: 232, height: 113, file: "quick-launch" },
-                { tag: "quick launch empty, small", component: quickLaunchComponent, values: { quickLaunchApps: deviceFixtures.apps([]) }, width: 113, height: 113, file: "quick-launch-empty" },
+                { tag: "quick launch, medium", component: quickLaunchComponent, pinned: pinned, width: 232, height: 113, file: "quick-launch" },
+                { tag: "quick launch empty, small", component: quickLaunchComponent, pinned: [], width: 113, height: 113, file: "quick-launch-empty" },
                 { tag: "bluetooth, medium", component: bluetoothComponent, values: { bluetoothDevices: deviceFixtures.devices(devices) }, width: 232, height: 113, file: "bluetooth" },
                 { tag: "bluetooth empty, medium", component: bluetoothComponent, values: { bluetoothDevices: deviceFixtures.devices([]) }, width: 232, height: 113, file: "bluetooth-empty" },
                 { tag: "bluetooth, large", component: bluetoothComponent, values: { bluetoothDevices: deviceFixtures.devices(devices.slice(0, 3)) }, width: 232, height: 232, file: "bluetooth-large" },
             ]
         }
         function test_screenshots(data) {
-            const state = root.makeState(data.values)
             const frame = createTemporaryObject(chromeComponent, root, { width: data.width, height: data.height })
             const body = findChild(frame, "chromeBody")
-            const card = data.component.createObject(body, { deviceCard: state })
+            const card = data.component.createObject(body, data.pinned ? { quickLaunch: root.makeQuickLaunch(data.pinned) }
+                                                                       : { deviceCard: root.makeState(data.values) })
             card.anchors.fill = body
             waitForRendering(frame)
             const image = grabImage(frame)

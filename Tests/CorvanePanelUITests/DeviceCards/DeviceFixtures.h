@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CorvaneModels/App/QuickLaunchApp.h"
 #include "CorvaneModels/System/BluetoothDevice.h"
 #include "CorvaneModels/System/ScreenTimeSnapshot.h"
 #include "CorvaneServices/Devices/CameraSnapshot.h"
@@ -10,7 +9,7 @@
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
 
-/// Builds the model's screen time, pinned applications, paired devices and camera reading for
+/// Builds the model's screen time, paired devices and camera reading for
 /// the device cards' tests, which cannot make these values in QML.
 class DeviceFixtures : public QObject
 {
@@ -37,17 +36,6 @@ public:
         if (!foreground.isEmpty())
             snapshot.foregroundAppName = foreground;
         return QVariant::fromValue(snapshot);
-    }
-
-    /// Pinned applications from [{ name, bundleID }…].
-    Q_INVOKABLE static QVariant apps(const QVariantList &rows)
-    {
-        QList<QuickLaunchApp> apps;
-        for (const QVariant &row : rows) {
-            const QVariantMap fields = row.toMap();
-            apps.append({fields.value(QStringLiteral("name")).toString(), fields.value(QStringLiteral("bundleID")).toString()});
-        }
-        return QVariant::fromValue(apps);
     }
 
     /// Paired devices from [{ address, name, connected, battery (absent: none), symbol }…].

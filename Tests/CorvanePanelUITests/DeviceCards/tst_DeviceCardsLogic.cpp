@@ -4,7 +4,7 @@
 
 #include "CorvanePanelUI/Cards/Device/BluetoothCardLogic.h"
 #include "CorvanePanelUI/Cards/Device/CameraCardLogic.h"
-#include "CorvanePanelUI/Cards/Device/QuickLaunchCardLogic.h"
+#include "CorvanePanelUI/Cards/QuickLaunch/QuickLaunchCardLogic.h"
 #include "CorvanePanelUI/Cards/Device/ScreenTimeCardLogic.h"
 
 #include <QtTest/QTest>

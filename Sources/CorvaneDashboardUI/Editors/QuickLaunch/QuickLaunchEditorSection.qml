@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -9,7 +9,7 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property QuickLaunchEditorState quickLaunchEditor
+    required property QuickLaunchFeature quickLaunch
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     readonly property int capacity: 4
@@ -19,13 +19,13 @@ ColumnLayout {
     EditorValueRow {
         objectName: "appsOnShelf"
         label: qsTr("Apps on shelf")
-        value: ModuleEditorTexts.countOf(section.quickLaunchEditor.quickLaunchApps.length, section.capacity)
+        value: ModuleEditorTexts.countOf(section.quickLaunch.state.quickLaunchApps.length, section.capacity)
         dark: section.dark
         Layout.fillWidth: true
     }
     QuickLaunchShelfList {
         objectName: "shelfList"
-        quickLaunchEditor: section.quickLaunchEditor
+        quickLaunch: section.quickLaunch
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -33,8 +33,8 @@ ColumnLayout {
         objectName: "addApplication"
         text: qsTr("Add application\u2026")
         symbol: "app.badge"
-        enabled: section.quickLaunchEditor.quickLaunchApps.length < section.capacity
+        enabled: section.quickLaunch.state.quickLaunchApps.length < section.capacity
         dark: section.dark
-        onClicked: section.quickLaunchEditor.chooseQuickLaunchApplication()
+        onClicked: section.quickLaunch.chooseQuickLaunchApplication()
     }
 }

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 import Corvane.SharedUI
 import Corvane.DashboardUI
@@ -12,14 +12,14 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: list
 
-    required property QuickLaunchEditorState quickLaunchEditor
+    required property QuickLaunchFeature quickLaunch
     property bool dark: Appearance.dashboardDark
 
     spacing: 2
 
     Repeater {
         objectName: "shelfRows"
-        model: list.quickLaunchEditor.quickLaunchApps
+        model: list.quickLaunch.state.quickLaunchApps
 
         RowLayout {
             id: shelfRow
@@ -27,7 +27,7 @@ ColumnLayout {
             required property quickLaunchApp modelData
             readonly property string bundleID: modelData.bundleID
             // Looked up again each time the row is drawn anew; nothing watches the desktop.
-            readonly property bool installed: list.quickLaunchEditor.quickLaunchInstalled(modelData)
+            readonly property bool installed: list.quickLaunch.quickLaunchInstalled(modelData)
             readonly property string iconSource: AppIcons.source(bundleID)
 
             objectName: "shelfRow"
@@ -88,7 +88,7 @@ ColumnLayout {
                 symbol: "arrow.up.right"
                 iconOnly: true
                 dark: list.dark
-                onClicked: list.quickLaunchEditor.launchQuickLaunch(shelfRow.bundleID)
+                onClicked: list.quickLaunch.launchQuickLaunch(shelfRow.bundleID)
             }
             EditorButton {
                 objectName: "removeApp"
@@ -97,7 +97,7 @@ ColumnLayout {
                 iconOnly: true
                 destructive: true
                 dark: list.dark
-                onClicked: list.quickLaunchEditor.removeQuickLaunch(shelfRow.bundleID)
+                onClicked: list.quickLaunch.removeQuickLaunch(shelfRow.bundleID)
             }
         }
     }

@@ -4,7 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 
 // Up to four pinned applications as icon tiles, two to a row; a click opens the application.
@@ -13,10 +13,10 @@ import Corvane.Models
 Item {
     id: card
 
-    required property DeviceCardState deviceCard
+    required property QuickLaunchFeature quickLaunch
     property color accent: "pink"
 
-    readonly property list<quickLaunchApp> apps: deviceCard.quickLaunchApps
+    readonly property list<quickLaunchApp> apps: quickLaunch.state.quickLaunchApps
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
 
     implicitWidth: 150
@@ -60,7 +60,7 @@ Item {
                     id: tile
 
                     required property quickLaunchApp modelData
-                    readonly property bool installed: card.deviceCard.quickLaunchInstalled(modelData)
+                    readonly property bool installed: card.quickLaunch.quickLaunchInstalled(modelData)
                     readonly property string iconSource: AppIcons.source(modelData.bundleID)
                     readonly property string toolTip: QuickLaunchCardLogic.toolTip(modelData.name, installed)
 
@@ -72,7 +72,7 @@ Item {
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.name
                     Accessible.description: toolTip
-                    Accessible.onPressAction: if (tile.installed) card.deviceCard.launchQuickLaunch(tile.modelData.bundleID)
+                    Accessible.onPressAction: if (tile.installed) card.quickLaunch.launchQuickLaunch(tile.modelData.bundleID)
                     ToolTip.text: toolTip
                     ToolTip.visible: tileHover.hovered
                     ToolTip.delay: 600
@@ -125,7 +125,7 @@ Item {
                     MouseArea {
                         id: tileArea
                         anchors.fill: parent
-                        onClicked: card.deviceCard.launchQuickLaunch(tile.modelData.bundleID)
+                        onClicked: card.quickLaunch.launchQuickLaunch(tile.modelData.bundleID)
                     }
                 }
             }
@@ -140,7 +140,7 @@ Item {
             pressed: addArea.pressed && addArea.containsMouse
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Add apps")
-            Accessible.onPressAction: card.deviceCard.openDashboardPage("extensions")
+            Accessible.onPressAction: card.quickLaunch.openDashboardPage("extensions")
             ToolTip.text: qsTr("Add apps to Quick Launch")
             ToolTip.visible: addHover.hovered
             ToolTip.delay: 600
@@ -170,7 +170,7 @@ Item {
             MouseArea {
                 id: addArea
                 anchors.fill: parent
-                onClicked: card.deviceCard.openDashboardPage("extensions")
+                onClicked: card.quickLaunch.openDashboardPage("extensions")
             }
         }
     }
