@@ -1,3 +1,4 @@
+#include "DesktopEntryTree.h"
 #include "ModelUnderTest.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -11,39 +12,6 @@
 using namespace Qt::StringLiterals;
 
 namespace InformationEditorActionsTest {
-
-namespace {
-
-/// A temporary XDG data tree with desktop entries, in force while the fixture lives.
-struct DesktopEntryTree {
-    QTemporaryDir root;
-    QByteArray savedHome = qgetenv("XDG_DATA_HOME");
-    QByteArray savedDirs = qgetenv("XDG_DATA_DIRS");
-
-    DesktopEntryTree()
-    {
-        qputenv("XDG_DATA_HOME", root.filePath(u"home"_s).toUtf8());
-        qputenv("XDG_DATA_DIRS", root.filePath(u"system"_s).toUtf8());
-        write(u"home/applications/org.example.Mail.desktop"_s, "[Desktop Entry]\nName=Mail\nExec=mail\n");
-    }
-    ~DesktopEntryTree()
-    {
-        qputenv("XDG_DATA_HOME", savedHome);
-        qputenv("XDG_DATA_DIRS", savedDirs);
-    }
-
-    void write(const QString &relative, const QByteArray &bytes) const
-    {
-        const QString path = root.filePath(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    [[nodiscard]] QString path(const QString &relative) const { return root.filePath(relative); }
-};
-
-} // namespace
 
 // The weather section's place and unit actions and the quick-launch section's picker, on a real
 // model over fakes.
@@ -129,7 +97,7 @@ private slots:
     // are the feature's tests.
     void aChosenEntryIsPinnedThroughTheDesktopPanel()
     {
-        DesktopEntryTree tree;
+        DesktopEntryTree tree({{u"home/applications/org.example.Mail.desktop"_s, "[Desktop Entry]\nName=Mail\nExec=mail\n"}});
         ModelUnderTest test;
         AppModel &model = *test.model;
         test.settleAndForget();

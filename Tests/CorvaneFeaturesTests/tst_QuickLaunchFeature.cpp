@@ -1,3 +1,4 @@
+#include "DesktopEntryTree.h"
 #include "FeatureTestContext.h"
 #include "ReadOnlyStateCheck.h"
 
@@ -22,41 +23,24 @@ namespace QuickLaunchFeatureTest {
 
 namespace {
 
-/// A temporary XDG data tree with desktop entries, in force while it lives.
-struct DesktopEntryTree {
-    QTemporaryDir root;
-    QByteArray savedHome = qgetenv("XDG_DATA_HOME");
-    QByteArray savedDirs = qgetenv("XDG_DATA_DIRS");
-
-    DesktopEntryTree()
+/// The desktop entries the tests look up: one in the user's folder shadowing the system's, one
+/// in a vendor sub-folder, one without a name, a hidden one, one outside the tree's folders and
+/// a file that is no desktop entry.
+struct QuickLaunchEntries : DesktopEntryTree {
+    QuickLaunchEntries()
+        : DesktopEntryTree({
+              {u"home/applications/org.example.Mail.desktop"_s, "[Desktop Entry]\nName=Mail\nExec=mail\n"},
+              {u"system/applications/org.example.Mail.desktop"_s, "[Desktop Entry]\nName=Old Mail\nExec=mail\n"},
+              {u"system/applications/org.example.Editor.desktop"_s,
+               "[Desktop Entry]\nType=Application\nName=Editor\nExec=editor %F\n"},
+              {u"system/applications/vendor/editor.desktop"_s, "[Desktop Entry]\nName=Editor\nExec=edit %F\n"},
+              {u"system/applications/nameless.desktop"_s, "[Desktop Entry]\nExec=x\n"},
+              {u"system/applications/gone.desktop"_s, "[Desktop Entry]\nName=Gone\nHidden=true\n"},
+              {u"elsewhere/stray.desktop"_s, "[Desktop Entry]\nName=Stray\nExec=stray\n"},
+              {u"system/applications/notes.txt"_s, "[Desktop Entry]\nName=Notes\n"},
+          })
     {
-        qputenv("XDG_DATA_HOME", root.filePath(u"home"_s).toUtf8());
-        qputenv("XDG_DATA_DIRS", root.filePath(u"system"_s).toUtf8());
-        write(u"home/applications/org.example.Mail.desktop"_s, "[Desktop Entry]\nName=Mail\nExec=mail\n");
-        write(u"system/applications/org.example.Mail.desktop"_s, "[Desktop Entry]\nName=Old Mail\nExec=mail\n");
-        write(u"system/applications/org.example.Editor.desktop"_s,
-              "[Desktop Entry]\nType=Application\nName=Editor\nExec=editor %F\n");
-        write(u"system/applications/vendor/editor.desktop"_s, "[Desktop Entry]\nName=Editor\nExec=edit %F\n");
-        write(u"system/applications/nameless.desktop"_s, "[Desktop Entry]\nExec=x\n");
-        write(u"system/applications/gone.desktop"_s, "[Desktop Entry]\nName=Gone\nHidden=true\n");
-        write(u"elsewhere/stray.desktop"_s, "[Desktop Entry]\nName=Stray\nExec=stray\n");
-        write(u"system/applications/notes.txt"_s, "[Desktop Entry]\nName=Notes\n");
     }
-    ~DesktopEntryTree()
-    {
-        qputenv("XDG_DATA_HOME", savedHome);
-        qputenv("XDG_DATA_DIRS", savedDirs);
-    }
-
-    void write(const QString &relative, const QByteArray &bytes) const
-    {
-        const QString path = root.filePath(relative);
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    [[nodiscard]] QString path(const QString &relative) const { return root.filePath(relative); }
 };
 
 QuickLaunchApp app(const QString &name, const QString &id)
@@ -138,7 +122,7 @@ private Q_SLOTS:
         QFETCH(bool, launcherStarts);
         QFETCH(bool, installed);
         QFETCH(QString, entry);
-        DesktopEntryTree tree;
+        QuickLaunchEntries tree;
         QuickLaunchFlow f;
         f.launcherStarts = launcherStarts;
 
@@ -222,7 +206,7 @@ private Q_SLOTS:
         QFETCH(QString, entry);
         QFETCH(QString, name);
         QFETCH(QString, id);
-        DesktopEntryTree tree;
+        QuickLaunchEntries tree;
         QuickLaunchFlow f;
         if (!entry.isEmpty())
             f.chosen = QUrl::fromLocalFile(tree.path(entry));
