@@ -10,11 +10,11 @@
 
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvaneServices/Calendar/CalendarStore.h"
-#include "CorvaneServices/Information/CryptoService.h"
-#include "CorvaneServices/Information/CurrencyService.h"
-#include "CorvaneServices/Information/FootballService.h"
-#include "CorvaneServices/Information/StockService.h"
-#include "CorvaneServices/Information/WeatherService.h"
+#include "CorvaneServices/Information/Markets/CryptoService.h"
+#include "CorvaneServices/Information/Markets/CurrencyService.h"
+#include "CorvaneServices/Information/Football/FootballService.h"
+#include "CorvaneServices/Information/Markets/StockService.h"
+#include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvaneServices/Prayer/PrayerService.h"
 
 #include <QtCore/QElapsedTimer>

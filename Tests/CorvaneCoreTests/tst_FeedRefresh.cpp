@@ -1,7 +1,7 @@
 #include "CorvaneServices/Information/Football/FootballService.h"
 #include "CorvaneServices/Information/Markets/CryptoService.h"
 #include "CorvaneServices/Information/Markets/StockService.h"
-#include "CorvaneServices/Information/WeatherService.h"
+#include "CorvaneServices/Information/Weather/WeatherService.h"
 
 #include "ModelUnderTest.h"
 

@@ -1,5 +1,5 @@
-#include "CorvaneServices/Information/CurrencyService.h"
-#include "CorvaneServices/Information/WeatherService.h"
+#include "CorvaneServices/Information/Markets/CurrencyService.h"
+#include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvaneServices/Prayer/PrayerService.h"
 
 #include "ModelUnderTest.h"

@@ -4,7 +4,7 @@
 
 #include "CorvaneFeatures/Weather/WeatherFeature.h"
 #include "CorvanePlatform/Concurrency/Async.h"
-#include "CorvaneServices/Information/WeatherService.h"
+#include "CorvaneServices/Information/Weather/WeatherService.h"
 
 #include <QtCore/QVariantMap>
 

@@ -5,7 +5,7 @@
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Information/NullBookService.h"
+#include "CorvaneServices/Information/Books/NullBookService.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -4,7 +4,7 @@
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
-#include "CorvaneServices/Information/WeatherService.h"
+#include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvaneServices/Location/WebForwardGeocoder.h"
 
 #include "LoopbackHttpServer.h"

@@ -6,7 +6,7 @@
 #include "CorvaneModels/System/ScreenTimeSnapshot.h"
 #include "CorvanePlatform/Text/CFormat.h"
 #include "CorvaneServices/Devices/CameraSnapshot.h"
-#include "CorvaneServices/Information/CurrencyService.h"
+#include "CorvaneServices/Information/Markets/CurrencyService.h"
 #include "CorvaneServices/Information/Football/FootballService.h"
 #include "CorvaneServices/Information/Markets/CryptoService.h"
 #include "CorvaneServices/Information/Weather/WeatherService.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ClickUpCardElementRow.h"
+#include "ClickUp/ClickUpCardElementRow.h"
 
 #include "CorvaneCore/State/Features/IntegrationsPageState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"

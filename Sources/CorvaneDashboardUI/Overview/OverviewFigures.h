@@ -2,7 +2,7 @@
 
 #include "OverviewCalendarRow.h"
 #include "OverviewPrayerCell.h"
-#include "OverviewWeatherHour.h"
+#include "Weather/OverviewWeatherHour.h"
 
 #include "CorvaneCore/State/Features/OverviewState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"

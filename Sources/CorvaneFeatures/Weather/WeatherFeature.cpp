@@ -7,7 +7,7 @@
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Information/WeatherService.h"
+#include "CorvaneServices/Information/Weather/WeatherService.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Previews/LinkPreviewService.h"
+#include "LinkPreviewService.h"
 
 /// Stands in for the link preview client where no page may be fetched: it knows none and
 /// keeps no pictures.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Weather/WeatherService.h"
+#include "WeatherService.h"
 
 /// Stands in for the weather client where no forecast may be fetched: it knows none.
 class NullWeatherService final : public WeatherService

@@ -1,4 +1,0 @@
-#pragma once
-
-// The model and its factory name the service by this path; the client lives with its readers.
-#include "CorvaneServices/Information/Football/FootballService.h"

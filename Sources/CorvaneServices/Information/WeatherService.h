@@ -1,4 +1,0 @@
-#pragma once
-
-// The weather client lives with its readers in Weather/.
-#include "Weather/WeatherService.h"
