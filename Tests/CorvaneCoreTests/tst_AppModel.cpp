@@ -273,7 +273,8 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::newRow("number") << u"compactWidth"_s << QVariant(212.0);
     QTest::newRow("optional") << u"lockWallpaperMessage"_s << QVariant(u"Offline"_s);
     QTest::newRow("enumeration by raw text") << u"notchAnimationStyle"_s << QVariant(toRaw(NotchAnimationStyle::flip));
-    QTest::newRow("list") << u"pickedColors"_s << QVariant::fromValue(QList<QString>{u"#FF0000"_s});
+    QTest::newRow("list") << u"translateLanguages"_s
+                          << QVariant::fromValue(QList<TranslationLanguage>{{u"de"_s, u"German"_s}});
     QTest::newRow("structure") << u"media"_s << QVariant::fromValue(track(u"Says"_s, false));
     // The model keeps no plain text of its own any more: texts are forwarded or the features'.
     QTest::newRow("forwarded text") << u"translateStatus"_s << QVariant(u"Scanned 1 image."_s);
@@ -302,12 +303,13 @@ void tst_AppModel::writesNotifyOnlyOnChange()
 void tst_AppModel::inPlaceEditOfModelPropertyAlwaysNotifies()
 {
     ModelFixture fixture;
-    fixture.model->setPickedColors({u"#112233"_s});
-    QSignalSpy spy(fixture.model.get(), &AppModel::pickedColorsChanged);
+    fixture.model->setTranslateLanguages({{u"de"_s, u"German"_s}});
+    QSignalSpy spy(fixture.model.get(), &AppModel::translateLanguagesChanged);
 
-    fixture.model->editPickedColors([](QList<QString> &colors) { colors.removeAll(u"#000000"_s); });
+    fixture.model->editTranslateLanguages(
+        [](QList<TranslationLanguage> &languages) { languages.removeIf([](const auto &l) { return l.code == u"xx"_s; }); });
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(fixture.model->pickedColors().size(), 1);
+    QCOMPARE(fixture.model->translateLanguages().size(), 1);
 }
 
 void tst_AppModel::inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange()

@@ -7,7 +7,6 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QTemporaryDir>
 #include <QtGui/QClipboard>
-#include <QtGui/QColor>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -69,7 +68,7 @@ struct ClipboardFixture {
 } // namespace
 
 /// The clipboard history as the running model fills it from copies in other programs, through
-/// its clipboard poll, and the picked colours.
+/// its clipboard poll.
 class tst_ClipboardHistory : public QObject
 {
     Q_OBJECT
@@ -95,44 +94,6 @@ private Q_SLOTS:
         f.model().clipboard()->copyClip(older);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"older"_s);
         QTRY_COMPARE(f.texts(), (QStringList{u"older"_s, u"newer"_s}));
-    }
-
-    void hex_data()
-    {
-        QTest::addColumn<QColor>("color");
-        QTest::addColumn<QString>("code");
-        QTest::newRow("white") << QColor::fromRgbF(1, 1, 1) << u"#FFFFFF"_s;
-        QTest::newRow("half rounds up") << QColor::fromRgbF(0.5f, 0, 1) << u"#8000FF"_s;
-        QTest::newRow("above one counts as one") << QColor::fromRgbF(1.4f, 0.2f, -0.3f) << u"#FF3300"_s;
-    }
-
-    void hex()
-    {
-        QFETCH(QColor, color);
-        QFETCH(QString, code);
-        QCOMPARE(AppModel::hex(color), std::optional(code));
-    }
-
-    void pickedColoursMoveToTheFrontAndKeepEight()
-    {
-        ModelUnderTest test;
-        test.factory->defaults().set(u"pickedColors"_s, QStringList{u"#111111"_s, u"#222222"_s});
-        test.settleAndForget();
-        AppModel &model = *test.model;
-        QSignalSpy picked(&model, &AppModel::colorPicked);
-        model.loadPickedColorsIfNeeded();
-        model.applyPickedColor(u"#222222"_s);
-        QCOMPARE(model.pickedColors(), (QList<QString>{u"#222222"_s, u"#111111"_s}));
-        QCOMPARE(QGuiApplication::clipboard()->text(), u"#222222"_s);
-        QCOMPARE(picked.size(), 1);
-        for (int i = 3; i <= 9; ++i)
-            model.applyPickedColor(u"#%1%1%1"_s.arg(i * 11));
-        QCOMPARE(model.pickedColors().size(), AppModel::pickedColorLimit);
-        QCOMPARE(model.pickedColors().constFirst(), u"#999999"_s);
-        QVERIFY(!model.pickedColors().contains(u"#111111"_s));
-        QCOMPARE(test.factory->defaults().stringList(u"pickedColors"_s), QStringList(model.pickedColors()));
-        model.clearPickedColors();
-        QVERIFY(!test.factory->defaults().contains(u"pickedColors"_s));
     }
 };
 

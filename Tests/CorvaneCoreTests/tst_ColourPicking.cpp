@@ -82,24 +82,25 @@ private Q_SLOTS:
         ModelUnderTest test;
         test.settleAndForget();
         AppModel &model = *test.model;
-        QSignalSpy picked(&model, &AppModel::colorPicked);
+        ColorPickerFeature &picker = *model.colorPicker();
+        QSignalSpy picked(&picker, &ColorPickerFeature::colorPicked);
 
-        model.pickColor();
+        picker.pickColor();
         QTRY_COMPARE(portal.portal.tokens.size(), 1);
         AsyncTestSupport::settle();
         portal.respond(0, 1.0, 0.5, 0.0);
         QTRY_COMPARE(picked.size(), 1);
         QCOMPARE(picked.constFirst().constFirst().toString(), u"#FF8000"_s);
-        QCOMPARE(model.pickedColors(), QList<QString>{u"#FF8000"_s});
+        QCOMPARE(picker.state()->pickedColors(), QList<QString>{u"#FF8000"_s});
         QCOMPARE(QGuiApplication::clipboard()->text(), u"#FF8000"_s);
 
         // A cancelled pick changes nothing.
-        model.pickColor();
+        picker.pickColor();
         QTRY_COMPARE(portal.portal.tokens.size(), 2);
         AsyncTestSupport::settle();
         portal.respond(1, 0, 0, 0);
         AsyncTestSupport::settle();
-        QCOMPARE(model.pickedColors(), QList<QString>{u"#FF8000"_s});
+        QCOMPARE(picker.state()->pickedColors(), QList<QString>{u"#FF8000"_s});
         QCOMPARE(picked.size(), 1);
     }
 
@@ -107,9 +108,9 @@ private Q_SLOTS:
     {
         ModelUnderTest test;
         test.settleAndForget();
-        test.model->pickColor();
+        test.model->colorPicker()->pickColor();
         QTRY_COMPARE(test.model->workspaceMessage(), std::optional(ColorPickerPortal::unavailableMessage()));
-        QVERIFY(test.model->pickedColors().isEmpty());
+        QVERIFY(test.model->colorPicker()->state()->pickedColors().isEmpty());
     }
 };
 

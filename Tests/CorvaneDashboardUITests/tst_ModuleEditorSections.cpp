@@ -75,7 +75,7 @@ private slots:
         row(u"agentStatus"_s, u"AgentStatusEditorSection"_s, u"aiUsage"_s, u""_s, true);
         row(u"clipboardHistory"_s, u"ClipboardHistoryEditorSection"_s, u"clipboard"_s, u""_s, true);
         row(u"keepAwake"_s, u"KeepAwakeEditorSection"_s, u"keepAwake"_s, u""_s, true);
-        row(u"colorPicker"_s, u"ColorPickerEditorSection"_s, u"utilityEditor"_s, u""_s, true);
+        row(u"colorPicker"_s, u"ColorPickerEditorSection"_s, u"colorPicker"_s, u""_s, true);
         row(u"bigCalendar"_s, u"BigCalendarEditorSection"_s, u"calendar"_s, u""_s, true);
         row(u"googleAnalytics"_s, u"GoogleAnalyticsEditorSection"_s, u"analytics"_s, u""_s, true);
         row(u"quickToggles"_s, u"QuickTogglesEditorSection"_s, u""_s, u""_s, true);

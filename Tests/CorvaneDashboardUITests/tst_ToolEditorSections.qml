@@ -156,6 +156,29 @@ Rectangle {
     }
 
     Component {
+        id: colorPickerSectionComponent
+        Rectangle {
+            id: colorPickerCell
+            required property ColorPickerFeatureFixture fixture
+            readonly property Item section: colorPickerSection
+
+            width: 500
+            height: colorPickerSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: colorPickerDrafts
+            }
+            ColorPickerEditorSection {
+                id: colorPickerSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                colorPicker: colorPickerCell.fixture.feature
+                drafts: colorPickerDrafts
+            }
+        }
+    }
+    Component {
         id: keepAwakeSectionComponent
         Rectangle {
             id: keepAwakeCell
@@ -383,18 +406,17 @@ Rectangle {
         // Every action of the states the sections are handed.
         readonly property var actions: ({
             toolBandEditor: ["openAirDropPicker", "openPrivacySettings"],
-            utilityEditor: ["pickColor", "loadPickedColorsIfNeeded", "clearPickedColors", "openPrivacySettings"],
             moduleEditor: []
         })
 
         // The values that set features' states rather than the free-standing states.
         readonly property var featureValues: ["calendar", "quran", "analytics", "delivery", "aiUsage", "speedTest",
                                               "keepAwake", "clipboard", "ocr", "imageConverter", "voiceMemo",
-                                              "newsFeed"]
+                                              "newsFeed", "colorPicker"]
 
         // `values` set the states by name; `calendar`, `quran`, `analytics`, `delivery`, `aiUsage`,
-        // `speedTest`, `keepAwake`, `clipboard`, `ocr`, `imageConverter`, `voiceMemo` and `newsFeed`
-        // set those features' states.
+        // `speedTest`, `keepAwake`, `clipboard`, `ocr`, `imageConverter`, `voiceMemo`, `newsFeed` and
+        // `colorPicker` set those features' states.
         function makeSheet(module, values) {
             root.requests = []
             const features = featuresComponent.createObject(root)
@@ -414,6 +436,9 @@ Rectangle {
             if (module === "keepAwake")
                 return makeFeatureSection(keepAwakeSectionComponent, KeepAwakeFixtures.make(values.keepAwake ?? {}),
                                           ["startKeepAwake", "stopKeepAwake"])
+            if (module === "colorPicker")
+                return makeFeatureSection(colorPickerSectionComponent, ColorPickerFixtures.make(values.colorPicker ?? {}),
+                                          ["pickColor", "loadPickedColorsIfNeeded", "clearPickedColors"])
             if (module === "clipboardHistory")
                 return makeFeatureSection(clipboardSectionComponent, ClipboardFixtures.make(values.clipboard ?? {}),
                                           ["loadClipboardHistoryIfNeeded", "clearClipboardHistory"])
@@ -611,7 +636,7 @@ Rectangle {
                 { tag: "colour picker", module: "colorPicker", values: {}, presses: ["pickColor", "clearColors"],
                   requests: ["loadPickedColorsIfNeeded", "pickColor"] },
                 { tag: "colour picker with colours", module: "colorPicker",
-                  values: { utilityEditor: { pickedColors: ["#FF0000"] } }, presses: ["clearColors"],
+                  values: { colorPicker: { pickedColors: ["#FF0000"] } }, presses: ["clearColors"],
                   requests: ["loadPickedColorsIfNeeded", "clearPickedColors"] },
                 { tag: "big calendar", module: "bigCalendar", values: {}, presses: ["refreshBigCalendar"],
                   requests: ["refreshBigCalendar"] },

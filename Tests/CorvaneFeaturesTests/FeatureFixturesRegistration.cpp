@@ -1,11 +1,6 @@
-// Gives the views' Quick Tests features on test services, as the singletons AnalyticsFixtures, BooksFixtures,
-// Gives the views' Quick Tests features on test services, as the singletons AgentFixtures, AIUsageFixtures, AnalyticsFixtures, BooksFixtures,
-// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
-// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, LyricsFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
-// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, KeepAwakeFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, SpeedTestFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
-// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, LocationFixtures, MarketsFixtures, NotesFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, StoresFixtures, TodoFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
-// CalendarFixtures, ClickUpFixtures, CloudflareFixtures, DeliveryFixtures, DictionaryFixtures, ImageConverterFixtures, LocationFixtures, M3UFixtures, MarketsFixtures, NotesFixtures, OCRFixtures, PDFQuickEditFixtures, PrayerFixtures, QuranFixtures, ReminderFixtures, RevenueFixtures, SmartHomeFixtures, TodoFixtures, TranscriptFixtures, TVRemoteFixtures, UptimeFixtures and WeatherFixtures of
-// Corvane.FeatureFixtures (linked as an object library, so the registration is not dropped).
+// Gives the views' Quick Tests features on test services, as the singletons of
+// Corvane.FeatureFixtures registered below, one <Name>Fixtures maker per fixture (linked as an
+// object library, so the registration is not dropped).
 #include "AIUsageFeatureFixture.h"
 #include "AgentFeatureFixture.h"
 #include "AnalyticsFeatureFixture.h"
@@ -13,6 +8,7 @@
 #include "BooksFeatureFixture.h"
 #include "CalendarFeatureFixture.h"
 #include "ClipboardFeatureFixture.h"
+#include "ColorPickerFeatureFixture.h"
 #include "ClickUpFeatureFixture.h"
 #include "CloudflareFeatureFixture.h"
 #include "DeliveryFeatureFixture.h"
@@ -70,6 +66,8 @@ void registerFeatureFixtures()
     registerFixture<AudioOutputsFeatureFixtures, AudioOutputsFeatureFixture>("AudioOutputsFixtures", "AudioOutputsFeatureFixture");
     registerFixture<ClickUpFeatureFixtures, ClickUpFeatureFixture>("ClickUpFixtures", "ClickUpFeatureFixture");
     registerFixture<ClipboardFeatureFixtures, ClipboardFeatureFixture>("ClipboardFixtures", "ClipboardFeatureFixture");
+    registerFixture<ColorPickerFeatureFixtures, ColorPickerFeatureFixture>("ColorPickerFixtures",
+                                                                        "ColorPickerFeatureFixture");
     registerFixture<CloudflareFeatureFixtures, CloudflareFeatureFixture>("CloudflareFixtures", "CloudflareFeatureFixture");
     registerFixture<DeliveryFeatureFixtures, DeliveryFeatureFixture>("DeliveryFixtures", "DeliveryFeatureFixture");
     registerFixture<FileShelfFeatureFixtures, FileShelfFeatureFixture>("FileShelfFixtures", "FileShelfFeatureFixture");

@@ -26,7 +26,10 @@
 #include "CorvaneServices/HookMonitor/AIUsageService.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
 #include "CorvaneServices/Identity/FirebaseInstallationService.h"
+#include "CorvaneServices/Desktop/ColorPickerPortal.h"
 #include "CorvaneServices/Identity/RemoteFeatureFlagService.h"
+
+#include <QtDBus/QDBusConnection>
 #include "CorvaneServices/Information/Books/BookService.h"
 #include "CorvaneServices/Information/Markets/CryptoService.h"
 #include "CorvaneServices/Information/Markets/CurrencyService.h"
@@ -384,6 +387,11 @@ void AppModel::createFeatures()
     connect(m_quickLaunch, &QuickLaunchFeature::workspaceMessageRequested, this,
             [this](const QString &message) { setWorkspaceMessage(message); });
     connect(m_quickLaunch, &QuickLaunchFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
+    m_colorPicker = new ColorPickerFeature(featureContext(), [] {
+        return ColorPickerPortal::pick(QDBusConnection::sessionBus());
+    }, this);
+    connect(m_colorPicker, &ColorPickerFeature::workspaceMessageRequested, this,
+            [this](const QString &message) { setWorkspaceMessage(message); });
     m_imageConverter = new ImageConverterFeature(featureContext(), ImageConverterServices::system(
         &ImageConverterService::presentModal, [this](const QUrl &file) { desktopFiles().reveal(file); }), this);
 }

@@ -170,6 +170,7 @@ public:
     [[nodiscard]] AudioOutputsFeature *audioOutputs() const { return m_audioOutputs; }
     [[nodiscard]] LinkShortcutsFeature *linkShortcuts() const { return m_linkShortcuts; }
     [[nodiscard]] QuickLaunchFeature *quickLaunch() const { return m_quickLaunch; }
+    [[nodiscard]] ColorPickerFeature *colorPicker() const { return m_colorPicker; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -396,24 +397,10 @@ public:
     Q_INVOKABLE void restoreLockWallpaper();
     [[nodiscard]] LockWallpaperService &lockWallpaperService();
 
-    // System tools: the colour picker (AppModel+ColorPicker.cpp), system samples and quick
-    // toggles (AppModel+SystemSamples.cpp), AirDrop staging (AppModel+AirDrop.cpp); the
-    // clipboard history and the voice memos are their features'. sampleSystem() is declared
-    // with the tools above.
-    static constexpr qsizetype pickedColorLimit = 8;
+    // System tools: system samples and quick toggles (AppModel+SystemSamples.cpp), AirDrop
+    // staging (AppModel+AirDrop.cpp); the colour picker, the clipboard history and the voice
+    // memos are their features'. sampleSystem() is declared with the tools above.
     static constexpr qsizetype systemSampleLimit = 40;
-    /// Asks the desktop's colour picker for a colour; a pick is kept, copied and told through
-    /// colorPicked(). Says in workspaceMessage when the desktop has no picker.
-    Q_INVOKABLE void pickColor();
-    /// Puts `code` first in the picked colours (at most 8, each once), stores and copies it.
-    void applyPickedColor(const QString &code);
-    /// Reads "pickedColors" while the list is empty.
-    Q_INVOKABLE void loadPickedColorsIfNeeded();
-    Q_INVOKABLE void copyColor(const QString &code);
-    Q_INVOKABLE void clearPickedColors();
-    /// "#RRGGBB" of the colour's sRGB components, each held to 0...1 and rounded half away
-    /// from zero; none for an invalid colour.
-    [[nodiscard]] static std::optional<QString> hex(const QColor &color);
     /// Reads the four switches; assigns quickToggles only when they differ.
     Q_INVOKABLE void refreshQuickToggles();
     Q_INVOKABLE void toggleDarkMode();
@@ -742,7 +729,6 @@ Q_SIGNALS:
     void permissionRequestWillBegin();
     void permissionRequestDidEnd();
     /// A colour was picked and copied, as "#RRGGBB".
-    void colorPicked(const QString &code);
 
 private:
     // Made last in construction, so each feature starts from the model's values.
@@ -886,6 +872,7 @@ private:
     AudioOutputsFeature *m_audioOutputs = nullptr;
     LinkShortcutsFeature *m_linkShortcuts = nullptr;
     QuickLaunchFeature *m_quickLaunch = nullptr;
+    ColorPickerFeature *m_colorPicker = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;

@@ -70,7 +70,7 @@ constexpr EditorRows makeEditorRows()
         {agentStatus, "AgentStatusEditorSection", "aiUsage"},
         {clipboardHistory, "ClipboardHistoryEditorSection", "clipboard"},
         {keepAwake, "KeepAwakeEditorSection", "keepAwake"},
-        {colorPicker, "ColorPickerEditorSection", "utilityEditor"},
+        {colorPicker, "ColorPickerEditorSection", "colorPicker"},
         {bigCalendar, "BigCalendarEditorSection", "calendar"},
         {googleAnalytics, "GoogleAnalyticsEditorSection", "analytics"},
         {quickToggles, "QuickTogglesEditorSection"},

@@ -64,7 +64,7 @@ consteval ModuleCardRows makeModuleCardRows()
     {M::agentStatus, face, "", "", A::openDashboard, S::extensions},
     {M::clipboardHistory, chrome, "ClipboardCard", "", A::none, {}, "clipboard"},
     {M::keepAwake, chrome, "KeepAwakeCard", "", A::none, {}, "keepAwake"},
-    {M::colorPicker, chrome, "ColorPickerCard", "", A::none, {}, "systemCard"},
+    {M::colorPicker, chrome, "ColorPickerCard", "", A::none, {}, "colorPicker"},
     {M::bigCalendar, face, "", "", A::openDashboard, S::extensions},
     {M::googleAnalytics, face, "", "", A::openDashboard, S::extensions},
     {M::quickToggles, chrome, "QuickTogglesCard", "", A::none, {}, "systemCard"},

@@ -59,6 +59,16 @@ Item {
             waitForRendering(frame)
             return { frame: frame, card: card, state: state }
         }
+        // The colour picker card, on a feature of its own; `fixture` writes its state.
+        function makeColorPickerCard(values) {
+            const fixture = ColorPickerFixtures.make(values)
+            const frame = createTemporaryObject(chromeComponent, root, { width: 238, height: 113 })
+            const body = findChild(frame, "chromeBody")
+            const card = colorPickerComponent.createObject(body, { colorPicker: fixture.feature })
+            card.anchors.fill = body
+            waitForRendering(frame)
+            return { frame: frame, card: card, fixture: fixture }
+        }
         // The keep-awake card, on a feature of its own; `fixture` writes its state.
         function makeKeepAwakeCard() {
             const fixture = KeepAwakeFixtures.make({})
@@ -204,7 +214,7 @@ Item {
 
         function test_swatchesMoveOnTheStateSpring() {
             const picks = ["#FF375F", "#30D158", "#0A84FF", "#FFD60A"]
-            const made = makeCard(colorPickerComponent, { pickedColors: picks })
+            const made = makeColorPickerCard({ pickedColors: picks })
             const first = findChild(made.card, "swatch_#FF375F")
             const fourth = findChild(made.card, "swatch_#FFD60A")
             const cell = first.width + 4
@@ -215,7 +225,7 @@ Item {
             compare(fourth.y, 0)
             // A new pick: it fades in first, the others slide one place on, the fourth to the
             // second row.
-            made.state.pickedColors = ["#BF5AF2"].concat(picks)
+            made.fixture.assign("pickedColors", ["#BF5AF2"].concat(picks))
             const added = findChild(made.card, "swatch_#BF5AF2")
             verifyStarted(motion, 1)
             if (!root.reduced) {
@@ -231,7 +241,7 @@ Item {
             compare(fourth.y, line)
             compare(added.opacity, 1)
             // A dropped pick fades out where it was, then is gone.
-            made.state.pickedColors = ["#BF5AF2", "#FF375F", "#30D158", "#0A84FF"]
+            made.fixture.assign("pickedColors", ["#BF5AF2", "#FF375F", "#30D158", "#0A84FF"])
             if (!root.reduced) {
                 verify(findChild(fourth, "swatchFade").running)
                 tryVerify(() => fourth.opacity > 0 && fourth.opacity < 1, 1000, String(fourth.opacity))
@@ -240,7 +250,7 @@ Item {
             tryVerify(() => findChild(made.card, "swatch_#FFD60A") === null)
             // A hidden card takes the new order at once.
             made.card.visible = false
-            made.state.pickedColors = picks
+            made.fixture.assign("pickedColors", picks)
             verify(!motion.running)
             compare(first.x, 0)
             tryVerify(() => findChild(made.card, "swatch_#BF5AF2") === null)

@@ -7,7 +7,8 @@ import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The keep-awake, colour picker, quick toggles and system monitor cards over states made here
-// (the keep-awake card over a keep-awake feature whose screen saver grants every start): each
+// (the keep-awake card over a keep-awake feature whose screen saver grants every start, the
+// colour picker card over a colour picker feature whose desktop picker answers at once): each
 // card's states, and its actions as requests to the model or the feature.
 Item {
     id: root
@@ -28,9 +29,6 @@ Item {
     Component {
         id: stateComponent
         SystemCardState {
-            onPickColorRequested: root.calls.push("pickColor")
-            onLoadPickedColorsIfNeededRequested: root.calls.push("loadPickedColorsIfNeeded")
-            onCopyColorRequested: code => root.calls.push("copyColor:" + code)
             onRefreshQuickTogglesRequested: root.calls.push("refreshQuickToggles")
             onToggleDarkModeRequested: root.calls.push("toggleDarkMode")
             onToggleDesktopIconsRequested: root.calls.push("toggleDesktopIcons")
@@ -70,6 +68,16 @@ Item {
             verify(card)
             waitForRendering(card)
             return card
+        }
+        // The colour picker card, on a feature of its own; `fixture` answers its picks.
+        function makeColorPickerCard(values) {
+            const fixture = ColorPickerFixtures.make(values)
+            fixture.called.connect(text => root.calls.push(text))
+            root.calls = []
+            const card = createTemporaryObject(colorPickerComponent, root, { colorPicker: fixture.feature })
+            verify(card)
+            waitForRendering(card)
+            return { card: card, fixture: fixture }
         }
         function makeKeepAwakeCard(values) {
             const fixture = KeepAwakeFixtures.make(values)
@@ -140,7 +148,7 @@ Item {
         // Colour picker
 
         function test_colorPickerEmpty() {
-            const card = makeCard(colorPickerComponent, {})
+            const card = makeColorPickerCard({}).card
             verify(findChild(card, "colorPickerEmpty").visible)
             verify(!findChild(card, "colorPickerLabel").visible)
             // The stored picks are read once the panel has settled.
@@ -148,12 +156,15 @@ Item {
         }
 
         function test_colorPickerPickAndCopy() {
-            const card = makeCard(colorPickerComponent, { pickedColors: ["#112233", "#445566"] })
+            const made = makeColorPickerCard({ pickedColors: ["#112233", "#445566"] })
+            const card = made.card
             compare(text(card, "colorPickerLabel"), "#112233")
+            // The desktop's picker answers with a colour: the feature keeps it first and the
+            // card confirms it.
+            made.fixture.nextPick = "#AABBCC"
             mouseClick(findChild(card, "colorPickerPick"))
             verify(root.calls.indexOf("pickColor") >= 0)
-            // The model keeps the pick first: the card confirms it.
-            card.systemCard.pickedColors = ["#AABBCC", "#112233", "#445566"]
+            tryCompare(made.fixture.state, "pickedColors", ["#AABBCC", "#112233", "#445566"])
             compare(text(card, "colorPickerLabel"), "COPIED")
             compare(card.copiedHex, "#AABBCC")
             tryCompare(card, "copiedHex", undefined, 3000)
@@ -163,14 +174,14 @@ Item {
             // The pointer leaves the pick button first, as a hand does, taking its help away.
             mouseMove(findChild(card, "swatch_#445566"))
             mouseClick(findChild(card, "swatch_#445566"))
-            compare(root.calls.filter(c => c.startsWith("copyColor")), ["copyColor:#445566"])
+            compare(root.calls.filter(c => c.startsWith("copyColor")), ["copyColor"])
             compare(card.copiedHex, "#445566")
             // A second swatch moves the mark at once; the first one's end leaves it.
             mouseClick(findChild(card, "swatch_#112233"))
             compare(card.copiedHex, "#112233")
             compare(findChild(findChild(card, "swatch_#445566"), "swatchCheck").opacity < 1, true)
             tryCompare(card, "copiedHex", undefined, 3000)
-            compare(card.systemCard.pickedColors, ["#AABBCC", "#112233", "#445566"])
+            compare(made.fixture.state.pickedColors, ["#AABBCC", "#112233", "#445566"])
         }
 
         // Quick toggles
@@ -254,6 +265,8 @@ Item {
             const body = findChild(frame, "chromeBody")
             const card = data.component === keepAwakeComponent
                 ? data.component.createObject(body, { keepAwake: KeepAwakeFixtures.make(data.values).feature })
+                : data.component === colorPickerComponent
+                ? data.component.createObject(body, { colorPicker: ColorPickerFixtures.make(data.values).feature })
                 : data.component.createObject(body, { systemCard: root.makeState(data.values) })
             card.anchors.fill = body
             waitForRendering(frame)

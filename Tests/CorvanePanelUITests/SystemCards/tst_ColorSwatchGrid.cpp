@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Cards/System/ColorSwatchGrid.h"
+#include "CorvanePanelUI/Cards/ColorPicker/ColorSwatchGrid.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>

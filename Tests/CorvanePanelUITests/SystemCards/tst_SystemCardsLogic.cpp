@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Cards/System/ColorPickerCardLogic.h"
+#include "CorvanePanelUI/Cards/ColorPicker/ColorPickerCardLogic.h"
 #include "CorvanePanelUI/Cards/KeepAwake/KeepAwakeCardLogic.h"
 #include "CorvanePanelUI/Cards/System/QuickTogglesCardLogic.h"
 #include "CorvanePanelUI/Cards/System/SystemMonitorCardLogic.h"

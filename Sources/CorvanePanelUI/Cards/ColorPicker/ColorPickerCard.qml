@@ -5,17 +5,18 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The colour picker: a button that asks the desktop's picker for a colour on screen, and the
 // last picks as swatches that copy their hex text. A pick or a copy shows "COPIED" in the
-// header and a check mark on its swatch for a moment; the picks live in the model. A change of
+// header and a check mark on its swatch for a moment; the picks are the colour picker feature's. A change of
 // the picks moves the grid on the state spring: a new swatch fades in, the others slide to their
 // new places and a dropped one fades out where it was; at once under reduce motion or while the
 // card is hidden.
 Item {
     id: card
 
-    required property SystemCardState systemCard
+    required property ColorPickerFeature colorPicker
     property color accent: "pink"
 
     // The hex text last copied from this card while its confirmation shows; undefined otherwise.
@@ -46,17 +47,17 @@ Item {
     }
 
     Connections {
-        target: card.systemCard
+        target: card.colorPicker.state
         function onPickedColorsChanged() {
-            if (card.picking && card.systemCard.pickedColors.length > 0) {
+            if (card.picking && card.colorPicker.state.pickedColors.length > 0) {
                 card.picking = false
-                card.confirm(card.systemCard.pickedColors[0])
+                card.confirm(card.colorPicker.state.pickedColors[0])
             }
         }
     }
 
     SettledAppear {
-        onSettled: card.systemCard.loadPickedColorsIfNeeded()
+        onSettled: card.colorPicker.loadPickedColorsIfNeeded()
     }
 
     implicitWidth: 120
@@ -76,8 +77,8 @@ Item {
             Text {
                 objectName: "colorPickerLabel"
                 text: {
-                    card.systemCard.pickedColors
-                    return ColorPickerCardLogic.headerText(card.copiedHex, card.systemCard)
+                    card.colorPicker.state.pickedColors
+                    return ColorPickerCardLogic.headerText(card.copiedHex, card.colorPicker.state)
                 }
                 visible: text !== ""
                 textFormat: Text.PlainText
@@ -129,14 +130,14 @@ Item {
                 hoverEnabled: true
                 onClicked: {
                     card.picking = true
-                    card.systemCard.pickColor()
+                    card.colorPicker.pickColor()
                 }
             }
         }
 
         Text {
             objectName: "colorPickerEmpty"
-            visible: card.systemCard.pickedColors.length === 0
+            visible: card.colorPicker.state.pickedColors.length === 0
             width: parent.width
             height: Math.max(implicitHeight, parent.height - y)
             verticalAlignment: Text.AlignVCenter
@@ -153,14 +154,14 @@ Item {
             readonly property int columns: 4
             readonly property real spacing: 4
             readonly property real cellWidth: Math.max(10, (width - (columns - 1) * spacing) / columns)
-            readonly property int rows: Math.ceil(card.systemCard.pickedColors.length / columns)
-            visible: card.systemCard.pickedColors.length > 0
+            readonly property int rows: Math.ceil(card.colorPicker.state.pickedColors.length / columns)
+            visible: card.colorPicker.state.pickedColors.length > 0
             width: parent.width
             height: Math.max(0, rows * (18 + spacing) - spacing)
 
             ColorSwatchGrid {
                 id: swatchGrid
-                picks: card.systemCard.pickedColors
+                picks: card.colorPicker.state.pickedColors
             }
 
             Repeater {
@@ -249,7 +250,7 @@ Item {
                         anchors.fill: parent
                         hoverEnabled: true
                         onClicked: {
-                            card.systemCard.copyColor(swatch.hex)
+                            card.colorPicker.copyColor(swatch.hex)
                             card.confirm(swatch.hex)
                         }
                     }

@@ -24,9 +24,9 @@ QColor ColorPickerCardLogic::color(const QString &hex)
     return QColor::fromRgb(int(value >> 16 & 0xff), int(value >> 8 & 0xff), int(value & 0xff));
 }
 
-QString ColorPickerCardLogic::headerText(const QVariant &copied, SystemCardState *systemCard)
+QString ColorPickerCardLogic::headerText(const QVariant &copied, ColorPickerState *colorPicker)
 {
-    return headerText(copied, systemCard ? systemCard->pickedColors() : QStringList());
+    return headerText(copied, colorPicker ? colorPicker->pickedColors() : QStringList());
 }
 
 QString ColorPickerCardLogic::headerText(const QVariant &copied, const QStringList &picks)

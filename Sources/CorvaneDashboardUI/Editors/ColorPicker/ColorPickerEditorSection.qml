@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -9,7 +10,7 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property UtilityEditorState utilityEditor
+    required property ColorPickerFeature colorPicker
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
@@ -25,16 +26,16 @@ ColumnLayout {
         text: qsTr("Pick a colour")
         symbol: "eyedropper"
         dark: section.dark
-        onClicked: section.utilityEditor.pickColor()
+        onClicked: section.colorPicker.pickColor()
     }
     EditorButton {
         objectName: "clearColors"
         text: qsTr("Clear recent colours")
         symbol: "trash"
         destructive: true
-        enabled: section.utilityEditor.pickedColors.length > 0
+        enabled: section.colorPicker.state.pickedColors.length > 0
         dark: section.dark
-        onClicked: section.utilityEditor.clearPickedColors()
-        Component.onCompleted: section.utilityEditor.loadPickedColorsIfNeeded()
+        onClicked: section.colorPicker.clearPickedColors()
+        Component.onCompleted: section.colorPicker.loadPickedColorsIfNeeded()
     }
 }

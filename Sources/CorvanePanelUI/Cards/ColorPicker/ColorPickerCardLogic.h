@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/SystemCardState.h"
+#include "CorvaneFeatures/ColorPicker/ColorPickerState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
@@ -25,6 +25,6 @@ public:
     Q_INVOKABLE [[nodiscard]] static QColor color(const QString &hex);
     /// "COPIED" while a confirmation shows, else the newest pick, else nothing.
     [[nodiscard]] static QString headerText(const QVariant &copied, const QStringList &picks);
-    /// The same for the card's picked colours.
-    Q_INVOKABLE [[nodiscard]] static QString headerText(const QVariant &copied, SystemCardState *systemCard);
+    /// The same for the colour picker's recent picks.
+    Q_INVOKABLE [[nodiscard]] static QString headerText(const QVariant &copied, ColorPickerState *colorPicker);
 };
