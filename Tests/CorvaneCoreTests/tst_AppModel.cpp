@@ -162,7 +162,7 @@ void tst_AppModel::initialValues_data()
     QTest::newRow("the prayer's optional: none") << u"prayerError"_s << QVariant();
     QTest::newRow("forwarded enumeration")
         << u"notchAnimationStyle"_s << QVariant(toRaw(NotchAnimationStyle::smooth));
-    QTest::newRow("forwarded list") << u"airDropPending"_s << QVariant::fromValue(QList<QUrl>{});
+    QTest::newRow("forwarded list") << u"audioSpectrum"_s << QVariant::fromValue(QList<double>{});
     QTest::newRow("forwarded whole number") << u"selectedDisplay"_s << QVariant(-1.0);
 }
 
@@ -278,7 +278,7 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::newRow("structure") << u"media"_s << QVariant::fromValue(track(u"Says"_s, false));
     // The model keeps no plain text of its own any more: texts are forwarded or the features'.
     QTest::newRow("forwarded text") << u"translateStatus"_s << QVariant(u"Scanned 1 image."_s);
-    QTest::newRow("forwarded list") << u"airDropPending"_s << QVariant::fromValue(QList<QUrl>{QUrl(u"file:///tmp/a.txt"_s)});
+    QTest::newRow("forwarded list") << u"audioSpectrum"_s << QVariant::fromValue(QList<double>{0.25, 0.5});
 }
 
 void tst_AppModel::writesNotifyOnlyOnChange()
@@ -315,20 +315,18 @@ void tst_AppModel::inPlaceEditOfModelPropertyAlwaysNotifies()
 void tst_AppModel::inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange()
 {
     ModelFixture fixture;
-    const QUrl a(u"file:///tmp/a.txt"_s);
-    const QUrl b(u"file:///tmp/b.txt"_s);
-    fixture.model->setAirDropPending({a, b});
-    QSignalSpy modelSpy(fixture.model.get(), &AppModel::airDropPendingChanged);
-    QSignalSpy holderSpy(fixture.model->stateB(), &CorvaneStateB::airDropPendingChanged);
+    fixture.model->setAudioSpectrum({0.25, 0.5});
+    QSignalSpy modelSpy(fixture.model.get(), &AppModel::audioSpectrumChanged);
+    QSignalSpy holderSpy(fixture.model->stateB(), &CorvaneStateB::audioSpectrumChanged);
 
-    fixture.model->editAirDropPending([](QList<QUrl> &files) { files.removeAll(QUrl(u"file:///tmp/c.txt"_s)); });
+    fixture.model->editAudioSpectrum([](QList<double> &bands) { bands.removeAll(0.75); });
     QCOMPARE(modelSpy.count(), 0);
     QCOMPARE(holderSpy.count(), 0);
 
-    fixture.model->editAirDropPending([&b](QList<QUrl> &files) { files.removeAll(b); });
+    fixture.model->editAudioSpectrum([](QList<double> &bands) { bands.removeAll(0.5); });
     QCOMPARE(modelSpy.count(), 1);
     QCOMPARE(holderSpy.count(), 1);
-    QCOMPARE(fixture.model->stateB()->airDropPending(), QList<QUrl>{a});
+    QCOMPARE(fixture.model->stateB()->audioSpectrum(), QList<double>{0.25});
 }
 
 void tst_AppModel::valueWithoutEqualityNotifiesOnEveryWrite()

@@ -121,7 +121,6 @@ private slots:
     void translation();
     void translationFailureKeepsTheResult();
     void airDropSaysItIsUnavailableAndKeepsTheQueue();
-    void removeAirDropPending();
     void swapCurrencyBase();
     void historiesAreCachedFor900Seconds();
     void lateHistoryAnswersAreDropped();
@@ -282,42 +281,25 @@ void tst_PanelViewActions::airDropSaysItIsUnavailableAndKeepsTheQueue()
     ModelUnderTest test;
     test.settleAndForget();
     AppModel &model = *test.model;
+    AirDropFeature &airDrop = *model.airDrop();
     int hides = 0;
     int shows = 0;
     QObject::connect(&model, &AppModel::permissionRequestWillBegin, [&hides] { ++hides; });
     QObject::connect(&model, &AppModel::permissionRequestDidEnd, [&shows] { ++shows; });
-    const QString idle = model.airDropStatus();
+    const QString idle = airDrop.state()->airDropStatus();
 
-    model.sendAirDropPending();
-    QCOMPARE(model.airDropStatus(), idle);
+    airDrop.sendAirDropPending();
+    QCOMPARE(airDrop.state()->airDropStatus(), idle);
 
     const QList<QUrl> queue{QUrl(u"file:///tmp/a.png"_s), QUrl(u"file:///tmp/b.png"_s)};
-    model.setAirDropPending(queue);
-    model.sendAirDropPending();
-    QCOMPARE(model.airDropStatus(), AirDropService::unavailableMessage());
-    QCOMPARE(model.airDropPending(), queue);
-    QCOMPARE(model.airDropCount(), 0);
+    airDrop.addAirDropPending(queue);
+    airDrop.sendAirDropPending();
+    QCOMPARE(airDrop.state()->airDropStatus(), AirDropService::unavailableMessage());
+    QCOMPARE(airDrop.state()->airDropPending(), queue);
+    QCOMPARE(airDrop.state()->airDropCount(), 0);
+    // No sharing window comes up, so the panels stay.
     QCOMPARE(hides, 0);
     QCOMPARE(shows, 0);
-}
-
-void tst_PanelViewActions::removeAirDropPending()
-{
-    ModelUnderTest test;
-    test.settleAndForget();
-    AppModel &model = *test.model;
-    const QUrl a(u"file:///tmp/a.png"_s);
-    const QUrl b(u"file:///tmp/b.png"_s);
-    model.setAirDropPending({a, b, a});
-    model.setAirDropStatus(u"something"_s);
-    model.removeAirDropPending(a);
-    QCOMPARE(model.airDropPending(), QList<QUrl>{b});
-    QCOMPARE(model.airDropStatus(), u"something"_s);
-    model.removeAirDropPending(QUrl(u"file:///tmp/other.png"_s));
-    QCOMPARE(model.airDropStatus(), u"something"_s);
-    model.removeAirDropPending(b);
-    QVERIFY(model.airDropPending().isEmpty());
-    QCOMPARE(model.airDropStatus(), u"Drop files here to AirDrop them."_s);
 }
 
 void tst_PanelViewActions::swapCurrencyBase()

@@ -64,7 +64,7 @@ private slots:
         row(u"pdfEditor"_s, u"PDFEditorEditorSection"_s, u""_s, u""_s, true);
         row(u"qiblah"_s, u"QiblahEditorSection"_s, u"location"_s, u""_s, true);
         row(u"audioRecorder"_s, u"AudioRecorderEditorSection"_s, u"voiceMemo"_s, u""_s, true);
-        row(u"airdrop"_s, u"AirDropEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
+        row(u"airdrop"_s, u"AirDropEditorSection"_s, u"airDrop"_s, u""_s, true);
         row(u"rss"_s, u"RSSEditorSection"_s, u"newsFeed"_s, u""_s, true);
         row(u"keyboardLock"_s, u"KeyboardLockEditorSection"_s, u"keyboardLockEditor"_s, u""_s, true);
         row(u"appstore"_s, u"StoreSummaryEditorSection"_s, u"stores"_s, u"appstore"_s, true);

@@ -156,6 +156,29 @@ Rectangle {
     }
 
     Component {
+        id: airDropSectionComponent
+        Rectangle {
+            id: airDropCell
+            required property AirDropFeatureFixture fixture
+            readonly property Item section: airDropSection
+
+            width: 500
+            height: airDropSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: airDropDrafts
+            }
+            AirDropEditorSection {
+                id: airDropSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                airDrop: airDropCell.fixture.feature
+                drafts: airDropDrafts
+            }
+        }
+    }
+    Component {
         id: colorPickerSectionComponent
         Rectangle {
             id: colorPickerCell
@@ -405,18 +428,18 @@ Rectangle {
 
         // Every action of the states the sections are handed.
         readonly property var actions: ({
-            toolBandEditor: ["openAirDropPicker", "openPrivacySettings"],
+            toolBandEditor: ["openPrivacySettings"],
             moduleEditor: []
         })
 
         // The values that set features' states rather than the free-standing states.
         readonly property var featureValues: ["calendar", "quran", "analytics", "delivery", "aiUsage", "speedTest",
                                               "keepAwake", "clipboard", "ocr", "imageConverter", "voiceMemo",
-                                              "newsFeed", "colorPicker"]
+                                              "newsFeed", "colorPicker", "airDrop"]
 
         // `values` set the states by name; `calendar`, `quran`, `analytics`, `delivery`, `aiUsage`,
-        // `speedTest`, `keepAwake`, `clipboard`, `ocr`, `imageConverter`, `voiceMemo`, `newsFeed` and
-        // `colorPicker` set those features' states.
+        // `speedTest`, `keepAwake`, `clipboard`, `ocr`, `imageConverter`, `voiceMemo`, `newsFeed`,
+        // `colorPicker` and `airDrop` set those features' states.
         function makeSheet(module, values) {
             root.requests = []
             const features = featuresComponent.createObject(root)
@@ -436,6 +459,9 @@ Rectangle {
             if (module === "keepAwake")
                 return makeFeatureSection(keepAwakeSectionComponent, KeepAwakeFixtures.make(values.keepAwake ?? {}),
                                           ["startKeepAwake", "stopKeepAwake"])
+            if (module === "airdrop")
+                return makeFeatureSection(airDropSectionComponent, AirDropFixtures.make(values.airDrop ?? {}),
+                                          ["openAirDropPicker"])
             if (module === "colorPicker")
                 return makeFeatureSection(colorPickerSectionComponent, ColorPickerFixtures.make(values.colorPicker ?? {}),
                                           ["pickColor", "loadPickedColorsIfNeeded", "clearPickedColors"])

@@ -3,6 +3,7 @@
 // object library, so the registration is not dropped).
 #include "AIUsageFeatureFixture.h"
 #include "AgentFeatureFixture.h"
+#include "AirDropFeatureFixture.h"
 #include "AnalyticsFeatureFixture.h"
 #include "AudioOutputsFeatureFixture.h"
 #include "BooksFeatureFixture.h"
@@ -62,6 +63,7 @@ void registerFeatureFixtures()
 {
     registerFixture<AIUsageFeatureFixtures, AIUsageFeatureFixture>("AIUsageFixtures", "AIUsageFeatureFixture");
     registerFixture<AgentFeatureFixtures, AgentFeatureFixture>("AgentFixtures", "AgentFeatureFixture");
+    registerFixture<AirDropFeatureFixtures, AirDropFeatureFixture>("AirDropFixtures", "AirDropFeatureFixture");
     registerFixture<AnalyticsFeatureFixtures, AnalyticsFeatureFixture>("AnalyticsFixtures", "AnalyticsFeatureFixture");
     registerFixture<AudioOutputsFeatureFixtures, AudioOutputsFeatureFixture>("AudioOutputsFixtures", "AudioOutputsFeatureFixture");
     registerFixture<ClickUpFeatureFixtures, ClickUpFeatureFixture>("ClickUpFixtures", "ClickUpFeatureFixture");

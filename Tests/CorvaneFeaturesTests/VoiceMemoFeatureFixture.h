@@ -1,28 +1,14 @@
 #pragma once
 
 #include "FeatureFixture.h"
+#include "SilentVoiceMemoBackend.h"
 
 #include "CorvaneFeatures/VoiceMemo/VoiceMemoFeature.h"
 #include "CorvaneServices/Media/AudioRecorderService.h"
-#include "CorvaneServices/Media/VoiceMemoBackend.h"
 
 #include <QtCore/QVariantMap>
 
 #include <memory>
-
-/// A computer without a microphone or speakers: nothing records and nothing plays.
-class SilentVoiceMemoBackend final : public VoiceMemoBackend
-{
-public:
-    [[nodiscard]] bool hasInput() const override { return false; }
-    QCoro::Task<bool> startRecording(QString) override { co_return false; }
-    void stopRecording() override { }
-    [[nodiscard]] double recordedSeconds() const override { return 0; }
-    double takeInputDecibels() override { return 0; }
-    bool play(const QString &) override { return false; }
-    void stopPlayback() override { }
-    [[nodiscard]] bool isPlaying() const override { return false; }
-};
 
 /// A recorder on the silent backend, with no folder, whose listing never answers: the memos
 /// stay those the test gave the state.

@@ -25,9 +25,6 @@ QList<Expectation> initialValues()
     const std::optional<QUrl> noURL;
     return {
         {"isExpanded", value(false)},
-        {"airDropStatus", value(u"Drop files here to AirDrop them."_s)},
-        {"airDropCount", value(qint64(0))},
-        {"airDropPending", value(QList<QUrl>())},
         {"isKeyboardLocked", value(false)},
         {"keyboardLockRemaining", value(0.0)},
         {"keyboardLockMessage", value(noText)},
@@ -125,8 +122,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 59);
-    QCOMPARE(initialValues().size(), 59);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 56);
+    QCOMPARE(initialValues().size(), 56);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);
@@ -146,8 +143,6 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
         QTest::newRow(tag) << QByteArray(name) << stored << written << notifications;
     };
     const QDateTime instant = QDateTime::fromSecsSinceEpoch(1'709'618'828, Qt::UTC);
-    const QUrl first(u"file:///home/user/a.png"_s);
-    const QUrl second(u"file:///home/user/b.png"_s);
     SystemEvent event;
     event.title = u"Connected"_s;
     event.detail = u"AirPods"_s;
@@ -160,10 +155,8 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
     row("an equal event under another identifier", "systemEvent", value(std::optional<SystemEvent>(event)),
         value(std::optional<SystemEvent>(event.replacingID(QUuid::createUuid()))), 1);
     row("event over none", "systemEvent", value(std::optional<SystemEvent>()), value(std::optional<SystemEvent>(event)), 1);
-    row("pending files in another order", "airDropPending", value(QList<QUrl>{first, second}),
-        value(QList<QUrl>{second, first}), 1);
-    row("the same pending files", "airDropPending", value(QList<QUrl>{first, second}),
-        value(QList<QUrl>{QUrl(u"file:///home/user/a.png"_s), QUrl(u"file:///home/user/b.png"_s)}), 0);
+    row("bands in another order", "audioSpectrum", value(QList<double>{0.1, 0.5}), value(QList<double>{0.5, 0.1}), 1);
+    row("the same bands, new storage", "audioSpectrum", value(QList<double>{0.1, 0.5}), value(QList<double>{0.1, 0.5}), 0);
     row("spectrum holding NaN, shared storage", "audioSpectrum", value(sharedSpectrum), value(sharedSpectrum), 0);
     row("spectrum holding NaN, new storage", "audioSpectrum", value(sharedSpectrum), value(QList<double>{notANumber, 0.5}), 1);
     row("spectrum with a changed band", "audioSpectrum", value(QList<double>{0.1, 0.5}), value(QList<double>{0.1, 0.6}), 1);
@@ -188,7 +181,7 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
     row("text in another normalisation", "trayProtocol", value(u"Caf\u00e9"_s), value(u"Cafe\u0301"_s), 0);
     row("optional text in another normalisation", "lastSeenWhatsNewVersion",
         value(std::optional<QString>(u"\u00c5"_s)), value(std::optional<QString>(u"A\u030a"_s)), 0);
-    row("equal count", "airDropCount", value(qint64(3)), value(qint64(3)), 0);
+    row("the same display", "selectedDisplay", value(qint64(3)), value(qint64(3)), 0);
     row("another display", "selectedDisplay", value(qint64(-1)), value(qint64(-2)), 1);
 }
 

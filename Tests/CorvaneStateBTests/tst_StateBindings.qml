@@ -44,7 +44,7 @@ TestCase {
     }
 
     function test_secondHolderBindingFollowsOnlyItsOwnProperty() {
-        StateB.airDropStatus = "2 items ready to send."
+        StateB.isKeyboardLocked = !StateB.isKeyboardLocked
         StateB.x11Session = !StateB.x11Session
         StateB.isExpanded = true
         compare(runs.of("trayProtocol"), 0, "writes to other properties of the holder")

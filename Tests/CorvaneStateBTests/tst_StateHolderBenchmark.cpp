@@ -36,14 +36,14 @@ void tst_StateHolderBenchmark::init()
     m_spectrum.clear();
     for (int band = 0; band < 64; ++band)
         m_spectrum.append(0.01 * band);
-    m_status = u"Drop files here to AirDrop them."_s;
+    m_status = u"StatusNotifierItem"_s;
 }
 
 void tst_StateHolderBenchmark::watch(CorvaneStateB &state)
 {
     const auto count = [this] { ++m_notifications; };
     connect(&state, &CorvaneStateB::audioSpectrumChanged, this, count);
-    connect(&state, &CorvaneStateB::airDropStatusChanged, this, count);
+    connect(&state, &CorvaneStateB::trayProtocolChanged, this, count);
     connect(&state, &CorvaneStateB::isKeyboardLockedChanged, this, count);
 }
 
@@ -106,12 +106,13 @@ void tst_StateHolderBenchmark::statusCompareAlone()
 void tst_StateHolderBenchmark::statusEqualWrite()
 {
     CorvaneStateB state;
+    state.setTrayProtocol(m_status);
     watch(state);
     const QList<QString> written{QString(m_status.constData(), m_status.size()),
                                  QString(m_status.constData(), m_status.size())};
     int copy = 0;
     QBENCHMARK {
-        state.setAirDropStatus(written.at(copy ^= 1));
+        state.setTrayProtocol(written.at(copy ^= 1));
     }
     QCOMPARE(m_notifications, 0);
 }

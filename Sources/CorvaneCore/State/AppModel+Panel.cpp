@@ -8,7 +8,6 @@
 #include "CorvaneModels/Calendar/FocusTimeline.h"
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
-#include "CorvaneServices/Devices/AirDropService.h"
 #include "CorvaneServices/Information/Translation/TranslationService.h"
 
 #include <QtCore/QLoggingCategory>
@@ -117,29 +116,6 @@ void AppModel::clearTranslate()
         return;
     setTranslateResult(QString());
     setTranslateStatus(u"Type or paste text to translate."_s);
-}
-
-void AppModel::sendAirDropPending()
-{
-    trace("sendAirDropPending"_L1);
-    if (airDropPending().isEmpty())
-        return;
-    // No sharing window comes up here, so the panels stay where they are and nothing is sent.
-    if (AirDropService::send(airDropPending())) {
-        setAirDropCount(airDropCount() + airDropPending().size());
-        setAirDropPending({});
-        return;
-    }
-    setAirDropStatus(AirDropService::unavailableMessage());
-}
-
-void AppModel::removeAirDropPending(const QUrl &url)
-{
-    QList<QUrl> queue = airDropPending();
-    queue.removeAll(url);
-    setAirDropPending(queue);
-    if (queue.isEmpty())
-        setAirDropStatus(u"Drop files here to AirDrop them."_s);
 }
 
 void AppModel::toggleTrackDetails()

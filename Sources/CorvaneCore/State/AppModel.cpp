@@ -392,6 +392,7 @@ void AppModel::createFeatures()
     }, this);
     connect(m_colorPicker, &ColorPickerFeature::workspaceMessageRequested, this,
             [this](const QString &message) { setWorkspaceMessage(message); });
+    m_airDrop = new AirDropFeature(featureContext(), &ImageConverterService::presentModal, this);
     m_imageConverter = new ImageConverterFeature(featureContext(), ImageConverterServices::system(
         &ImageConverterService::presentModal, [this](const QUrl &file) { desktopFiles().reveal(file); }), this);
 }

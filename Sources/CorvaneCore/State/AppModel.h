@@ -171,6 +171,7 @@ public:
     [[nodiscard]] LinkShortcutsFeature *linkShortcuts() const { return m_linkShortcuts; }
     [[nodiscard]] QuickLaunchFeature *quickLaunch() const { return m_quickLaunch; }
     [[nodiscard]] ColorPickerFeature *colorPicker() const { return m_colorPicker; }
+    [[nodiscard]] AirDropFeature *airDrop() const { return m_airDrop; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -397,20 +398,15 @@ public:
     Q_INVOKABLE void restoreLockWallpaper();
     [[nodiscard]] LockWallpaperService &lockWallpaperService();
 
-    // System tools: system samples and quick toggles (AppModel+SystemSamples.cpp), AirDrop
-    // staging (AppModel+AirDrop.cpp); the colour picker, the clipboard history and the voice
-    // memos are their features'. sampleSystem() is declared with the tools above.
+    // System tools: system samples and quick toggles (AppModel+SystemSamples.cpp); the colour
+    // picker, AirDrop staging, the clipboard history and the voice memos are their features'.
+    // sampleSystem() is declared with the tools above.
     static constexpr qsizetype systemSampleLimit = 40;
     /// Reads the four switches; assigns quickToggles only when they differ.
     Q_INVOKABLE void refreshQuickToggles();
     Q_INVOKABLE void toggleDarkMode();
     Q_INVOKABLE void toggleDesktopIcons();
     Q_INVOKABLE void toggleMicrophoneMute();
-    /// Stages the files not yet staged and counts them in airDropStatus.
-    Q_INVOKABLE void addAirDropPending(const QList<QUrl> &urls);
-    Q_INVOKABLE void clearAirDropPending();
-    /// Lets the user choose a file or folder to stage.
-    Q_INVOKABLE void openAirDropPicker();
 
 
     // The Dashboard, privacy settings and quitting (AppModel+Navigation.cpp).
@@ -684,9 +680,6 @@ public:
     /// Translates the trimmed text; nothing for a blank text or while a translation runs.
     Q_INVOKABLE void runTranslate(const QString &text);
     Q_INVOKABLE void clearTranslate();
-    /// AirDrop does not exist here: says so and keeps the queue.
-    Q_INVOKABLE void sendAirDropPending();
-    Q_INVOKABLE void removeAirDropPending(const QUrl &url);
     /// Only while something plays.
     Q_INVOKABLE void toggleTrackDetails();
     /// Opens the calendar's event link (web and mail only), else the Dashboard's overview.
@@ -873,6 +866,7 @@ private:
     LinkShortcutsFeature *m_linkShortcuts = nullptr;
     QuickLaunchFeature *m_quickLaunch = nullptr;
     ColorPickerFeature *m_colorPicker = nullptr;
+    AirDropFeature *m_airDrop = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;

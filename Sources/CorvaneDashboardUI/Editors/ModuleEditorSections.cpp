@@ -59,7 +59,7 @@ constexpr EditorRows makeEditorRows()
         {pdfEditor, "PDFEditorEditorSection"},
         {qiblah, "QiblahEditorSection", "location"},
         {audioRecorder, "AudioRecorderEditorSection", "voiceMemo"},
-        {airdrop, "AirDropEditorSection", "toolBandEditor"},
+        {airdrop, "AirDropEditorSection", "airDrop"},
         {rss, "RSSEditorSection", "newsFeed"},
         {keyboardLock, "KeyboardLockEditorSection", "keyboardLockEditor"},
         {appstore, "StoreSummaryEditorSection", "stores", "appstore"},

@@ -84,7 +84,7 @@ QString ToolBandEditorTexts::feedTitle(const QString &title)
     return title.isEmpty() ? u"—"_s : title;
 }
 
-int ToolBandEditorTexts::stagedCount(ToolBandEditorState *state)
+int ToolBandEditorTexts::stagedCount(AirDropState *state)
 {
     return state ? static_cast<int>(state->airDropPending().size()) : 0;
 }

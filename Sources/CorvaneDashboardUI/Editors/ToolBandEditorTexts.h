@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/ToolBandEditorState.h"
+#include "CorvaneFeatures/AirDrop/AirDropState.h"
 #include "CorvaneFeatures/NewsFeed/NewsFeedState.h"
 
 #include <QtCore/QObject>
@@ -38,7 +38,7 @@ public:
     /// The saved file's name; empty when none was saved.
     Q_INVOKABLE [[nodiscard]] static QString savedName(const QVariant &url);
     /// How many staged files and feed items there are.
-    Q_INVOKABLE [[nodiscard]] static int stagedCount(ToolBandEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static int stagedCount(AirDropState *state);
     Q_INVOKABLE [[nodiscard]] static int feedItemCount(NewsFeedState *state);
     /// The feed's title, or "—" while it has none.
     Q_INVOKABLE [[nodiscard]] static QString feedTitle(const QString &title);

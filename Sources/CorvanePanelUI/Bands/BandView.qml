@@ -67,7 +67,7 @@ Item {
     Component { id: translateBand; TranslateBand { translate: band.features.toolBandTranslate } }
     Component { id: imageConverterBand; ImageConverterBand { converter: band.imageConverter } }
     Component { id: recorderBand; RecorderBand { voiceMemo: band.voiceMemo } }
-    Component { id: airDropBand; AirDropBand { airDrop: band.features.toolBandAirDrop } }
+    Component { id: airDropBand; AirDropBand { airDrop: band.features.airDrop } }
     Component { id: rSSBand; RSSBand { newsFeed: band.features.newsFeed } }
     Component { id: bigCalendarBand; BigCalendarBand { calendar: band.calendar } }
     Component { id: googleAnalyticsBand; GoogleAnalyticsBand { analyticsFeature: band.features.analytics } }

@@ -66,7 +66,8 @@ QString ModuleCards::actionSection(const QString &module)
     return toRaw(*ModuleCardTable::row(*id).section);
 }
 
-bool ModuleCards::runAction(const QString &module, DeckState *deck, NewsFeedFeature *newsFeed)
+bool ModuleCards::runAction(const QString &module, DeckState *deck, NewsFeedFeature *newsFeed,
+                            VoiceMemoFeature *voiceMemo, AirDropFeature *airDrop)
 {
     const auto id = moduleCardsModule(module);
     if (!id || !deck)
@@ -93,10 +94,17 @@ bool ModuleCards::runAction(const QString &module, DeckState *deck, NewsFeedFeat
         deck->openDashboardPage(toRaw(row.section.value_or(DashboardSection::overview)));
         return true;
     case CardAction::toggleAudioRecording:
+        if (!voiceMemo)
+            break;
+        voiceMemo->toggleAudioRecording();
+        return true;
     case CardAction::openAirDropPicker:
-        break;
+        if (!airDrop)
+            break;
+        airDrop->openAirDropPicker();
+        return true;
     }
-    qCWarning(moduleCardsLog) << "the model has no" << ModuleCardTable::actionMethod(row.action) << "for" << module;
+    qCWarning(moduleCardsLog) << "no feature is given for" << ModuleCardTable::actionMethod(row.action) << "of" << module;
     return false;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/DeckState.h"
+#include "CorvaneFeatures/AirDrop/AirDropFeature.h"
 #include "CorvaneFeatures/NewsFeed/NewsFeedFeature.h"
+#include "CorvaneFeatures/VoiceMemo/VoiceMemoFeature.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QObject>
@@ -35,9 +37,10 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString actionMethod(const QString &module);
     /// The raw value of the Dashboard page the action opens; empty when it opens none.
     Q_INVOKABLE [[nodiscard]] static QString actionSection(const QString &module);
-    /// Runs the module's card action through `deck`, or `newsFeed` for the feed card; false
-    /// when the module has none, or one the model does not carry out yet.
-    Q_INVOKABLE static bool runAction(const QString &module, DeckState *deck, NewsFeedFeature *newsFeed);
+    /// Runs the module's card action through `deck`, or the feature of the feed, voice memo and
+    /// AirDrop cards; false when the module has none, or its feature is not given.
+    Q_INVOKABLE static bool runAction(const QString &module, DeckState *deck, NewsFeedFeature *newsFeed,
+                                      VoiceMemoFeature *voiceMemo, AirDropFeature *airDrop);
     Q_INVOKABLE [[nodiscard]] static QString symbol(const QString &module);
     /// The title as the catalogue writes it, not translated.
     Q_INVOKABLE [[nodiscard]] static QString title(const QString &module);

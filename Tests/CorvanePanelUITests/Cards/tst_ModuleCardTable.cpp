@@ -1,14 +1,18 @@
 #include "CorvanePanelUI/Deck/ModuleCardTable.h"
 #include "CorvanePanelUI/Deck/ModuleCards.h"
 #include "CorvaneServices/Information/Feeds/NullRSSService.h"
+#include "CorvaneServices/Media/AudioRecorderService.h"
 #include "CorvaneSharedUI/Colors/DeckAccent.h"
 
 #include "AsyncTestSupport.h"
 #include "FeatureTestContext.h"
+#include "SilentVoiceMemoBackend.h"
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtTest/QTest>
+
+#include <memory>
 
 using namespace Qt::StringLiterals;
 
@@ -141,12 +145,39 @@ private slots:
         NullRSSService reader;
         NewsFeedFeature feed(context.context(), [&reader]() -> RSSService & { return reader; });
         DeckState deck;
-        QVERIFY(ModuleCards::runAction(u"rss"_s, &deck, &feed));
+        QVERIFY(ModuleCards::runAction(u"rss"_s, &deck, &feed, nullptr, nullptr));
         QCOMPARE(context.traced, QStringList{u"refreshRSS"_s});
         AsyncTestSupport::settle();
         QCOMPARE(feed.state()->rssStatus(), u"Couldn't load that feed."_s);
         // Without the feature the card does nothing.
-        QVERIFY(!ModuleCards::runAction(u"rss"_s, &deck, nullptr));
+        QVERIFY(!ModuleCards::runAction(u"rss"_s, &deck, nullptr, nullptr, nullptr));
+    }
+
+    // The voice memo and AirDrop faces run their features' operations, as the deck's click does.
+    void featureFacesRunTheirFeature_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("voice memo") << u"audioRecorder"_s << u"toggleAudioRecording"_s;
+        QTest::newRow("AirDrop") << u"airdrop"_s << u"openAirDropPicker"_s;
+    }
+
+    void featureFacesRunTheirFeature()
+    {
+        QFETCH(QString, module);
+        QFETCH(QString, operation);
+        FeatureTestContext context;
+        AudioRecorderService recorder(std::make_unique<SilentVoiceMemoBackend>(), QString());
+        VoiceMemoFeature voiceMemo(context.context(), VoiceMemoServices{.recorder = recorder, .reveal = {}});
+        AirDropFeature airDrop(context.context(), [](FilePanel) -> QCoro::Task<std::optional<QUrl>> {
+            co_return std::nullopt;
+        });
+        DeckState deck;
+        QVERIFY(ModuleCards::runAction(module, &deck, nullptr, &voiceMemo, &airDrop));
+        QVERIFY(context.traced.contains(operation));
+        AsyncTestSupport::settle();
+        // Without its feature the face does nothing.
+        QVERIFY(!ModuleCards::runAction(module, &deck, nullptr, nullptr, nullptr));
     }
 
     void waysAreCounted()

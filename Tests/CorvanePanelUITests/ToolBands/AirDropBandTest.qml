@@ -3,34 +3,28 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The AirDrop band over states made here: idle, staged and sent, one queue call per drop, the
-// tiles and the summary, and the model's "not available" sentence shown where the files wait.
+// The AirDrop band over an AirDrop feature whose file panel answers at once: idle, staged and
+// sent, one queue call per drop, the tiles and the summary, and the feature's "not available"
+// sentence shown where the files wait.
 Item {
     id: root
 
     width: 600
     height: 200
 
+    // The feature's operations, by name, in the order the band called them.
     property var calls: []
 
     Component {
-        id: stateComponent
-        ToolBandAirDropState {
-            onAddAirDropPendingRequested: urls => root.calls.push("add:" + urls.length)
-            onOpenAirDropPickerRequested: root.calls.push("pick")
-            onClearAirDropPendingRequested: root.calls.push("clear")
-            onRemoveAirDropPendingRequested: url => root.calls.push("remove:" + url)
-            onSendAirDropPendingRequested: root.calls.push("send")
-        }
-    }
-    Component {
         id: frameComponent
         Rectangle {
-            property alias state: state
+            id: frame
+            required property AirDropFeature airDrop
             color: "black"
-            ToolBandAirDropState { id: state }
-            AirDropBand { anchors.fill: parent; airDrop: state }
+            AirDropBand { anchors.fill: parent; airDrop: frame.airDrop }
         }
     }
     Component { id: bandComponent; AirDropBand {} }
@@ -46,31 +40,30 @@ Item {
     ToolBandCheck {
         name: "AirDropBand"
 
+        // The band and the fixture whose feature it is handed; `fields` set the feature's state.
         function makeBand(fields) {
-            // A list of addresses given at creation is not taken: the fields are set after.
-            const state = stateComponent.createObject(root)
-            for (const key in fields)
-                state[key] = fields[key]
-            const band = createTemporaryObject(bandComponent, root, { airDrop: state, width: 560, height: 112 })
+            const fixture = AirDropFixtures.make(fields ?? {})
+            fixture.called.connect(text => root.calls.push(text))
+            const band = createTemporaryObject(bandComponent, root, { airDrop: fixture.feature, width: 560, height: 112 })
             verify(band)
             waitForRendering(band)
             root.calls = []
-            return band
+            return { band: band, fixture: fixture }
         }
 
         function test_idle() {
-            const band = makeBand()
+            const band = makeBand().band
             compare(band.content, "idle")
             compare(findChild(band, "airDropTitle").text, "Drop to AirDrop")
             compare(findChild(band, "airDropStatus").text, "Drop files here to AirDrop them.")
             verify(!findChild(band, "airDropClear").visible)
             verify(!findChild(band, "airDropSentCount").visible)
             mouseClick(findChild(band, "airDropChoose"))
-            compare(root.calls, ["pick"])
+            compare(root.calls, ["openAirDropPicker"])
         }
 
         function test_dragOverTheIdleBand() {
-            const band = makeBand()
+            const band = makeBand().band
             const dragged = createTemporaryObject(dragComponent, root, { x: 200, y: 60 })
             dragged.Drag.active = true
             tryCompare(band, "targeted", true)
@@ -81,17 +74,21 @@ Item {
         }
 
         function test_oneQueueCallPerDrop() {
-            const band = makeBand()
+            const made = makeBand()
             const files = [toolFixtures.file("a.txt", 10), toolFixtures.file("b.txt", 20), toolFixtures.file("c.txt", 30)]
-            band.dropFiles(files)
-            compare(root.calls, ["add:3"])
-            band.dropFiles(["https://example.org/x"])
-            compare(root.calls, ["add:3", "add:0"])
+            made.band.dropFiles(files)
+            compare(root.calls, ["addAirDropPending"])
+            compare(made.fixture.state.airDropPending.length, 3)
+            // A drop carrying no file is one call that stages nothing.
+            made.band.dropFiles(["https://example.org/x"])
+            compare(root.calls, ["addAirDropPending", "addAirDropPending"])
+            compare(made.fixture.state.airDropPending.length, 3)
         }
 
         function test_stagedTilesAndSummary() {
             const files = [toolFixtures.file("report.final.pdf", 1500), toolFixtures.file("notes", 0)]
-            const band = makeBand({ airDropPending: files, airDropStatus: "2 items ready to send." })
+            const made = makeBand({ airDropPending: files, airDropStatus: "2 items ready to send." })
+            const band = made.band
             compare(band.content, "staged")
             verify(findChild(band, "airDropClear").visible)
             const tiles = findChild(band, "airDropTiles")
@@ -104,37 +101,44 @@ Item {
             compare(findChild(band, "airDropSend").Accessible.name, "Send 2 items with AirDrop, 2 items · 1.5 kB")
             mouseClick(findChild(band, "airDropSend"))
             mouseClick(findChild(band, "airDropClear"))
-            compare(root.calls, ["send", "clear"])
+            compare(root.calls, ["sendAirDropPending", "clearAirDropPending"])
+            compare(band.content, "idle")
         }
 
         function test_tileRemoveShowsOnHover() {
             const file = toolFixtures.file("photo.jpg", 10)
-            const band = makeBand({ airDropPending: [file] })
-            const tile = findChild(band, "airDropTiles").itemAtIndex(0)
+            const made = makeBand({ airDropPending: [file] })
+            const tile = findChild(made.band, "airDropTiles").itemAtIndex(0)
             const remove = findChild(tile, "airDropRemove")
             verify(!remove.visible)
             mouseMove(tile, tile.width / 2, tile.height / 2)
             tryCompare(remove, "visible", true)
             mouseClick(remove)
-            compare(root.calls, ["remove:" + file])
+            compare(root.calls, ["removeAirDropPending"])
+            compare(made.fixture.state.airDropPending.length, 0)
+            compare(made.band.content, "idle")
         }
 
         function test_unavailableSendIsSaid() {
-            const band = makeBand({ airDropPending: [toolFixtures.file("a.txt", 1)] })
-            // The model answers a send here with its sentence and keeps the queue.
-            band.airDrop.airDropStatus = "AirDrop is not available on this system"
+            const made = makeBand({ airDropPending: [toolFixtures.file("a.txt", 1)] })
+            const band = made.band
+            // The feature answers a send here with its sentence and keeps the queue.
+            mouseClick(findChild(band, "airDropSend"))
+            compare(made.fixture.state.airDropStatus, "AirDrop is not available on this system")
             compare(band.content, "staged")
             compare(findChild(band, "airDropStagedStatus").text, "AirDrop is not available on this system")
+            compare(made.fixture.state.airDropPending.length, 1)
         }
 
         function test_sentConfirmation() {
-            const band = makeBand()
-            band.airDrop.airDropCount = 2
+            const made = makeBand()
+            const band = made.band
+            made.fixture.assign("airDropCount", 2)
             compare(band.content, "sent")
             verify(findChild(band, "airDropSentCount").visible)
             tryCompare(band, "content", "idle", 5000)
             // A fall of the count shows nothing.
-            band.airDrop.airDropCount = 1
+            made.fixture.assign("airDropCount", 1)
             compare(band.content, "idle")
         }
 
@@ -145,9 +149,9 @@ Item {
             ]
         }
         function test_screenshots(data) {
-            const frame = createTemporaryObject(frameComponent, root, { width: 560, height: 112 })
-            if (data.files)
-                frame.state.airDropPending = data.files.map(name => toolFixtures.file(name, 2048))
+            const fields = data.files ? { airDropPending: data.files.map(name => toolFixtures.file(name, 2048)) } : {}
+            const frame = createTemporaryObject(frameComponent, root,
+                                                { width: 560, height: 112, airDrop: AirDropFixtures.make(fields).feature })
             checkScreenshot(frame, data.file)
         }
     }

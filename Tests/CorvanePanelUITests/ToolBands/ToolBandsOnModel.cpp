@@ -176,12 +176,13 @@ private Q_SLOTS:
         QQmlExpression drop(qmlContext(band), band, u"dropFiles([\"file:///tmp/a.txt\"])"_s);
         drop.evaluate();
         QVERIFY(!drop.hasError());
-        QCOMPARE(test.model->airDropPending().size(), 1);
+        AirDropFeature &airDrop = *test.model->airDrop();
+        QCOMPARE(airDrop.state()->airDropPending().size(), 1);
         QCOMPARE(band->property("content").toString(), u"staged"_s);
         auto *send = band->findChild<QQuickItem *>(u"airDropSend"_s);
         QVERIFY(send);
-        test.model->sendAirDropPending();
-        QCOMPARE(test.model->airDropCount(), 0);
+        airDrop.sendAirDropPending();
+        QCOMPARE(airDrop.state()->airDropCount(), 0);
         QCOMPARE(childText(band, "airDropStagedStatus"), u"AirDrop is not available on this system"_s);
     }
 };

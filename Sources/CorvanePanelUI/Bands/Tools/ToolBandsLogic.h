@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AirDropTile.h"
+#include "CorvanePanelUI/Bands/AirDrop/AirDropTile.h"
 #include "FeedRow.h"
 #include "ImageFormatChoice.h"
 

@@ -1,6 +1,6 @@
 #include "AirDropStaged.h"
 
-#include "ToolBandsLogic.h"
+#include "CorvanePanelUI/Bands/Tools/ToolBandsLogic.h"
 
 void AirDropStaged::setFiles(const QList<QUrl> &files)
 {

@@ -5,18 +5,19 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The AirDrop drop zone: files dropped anywhere on the band or chosen are staged as tiles and
-// handed to the model to send. This system has no AirDrop: the model says so in its sentence,
+// handed to the AirDrop feature to send. This system has no AirDrop: the feature says so in its sentence,
 // which the band shows under the staged files as well as when idle.
 Item {
     id: band
     objectName: "AirDropBand"
 
-    required property ToolBandAirDropState airDrop
+    required property AirDropFeature airDrop
     property color accent: PanelViewDefaults.bandAccent("AirDropBand")
     readonly property bool targeted: dropArea.containsDrag
-    readonly property bool staged: airDrop.airDropPending.length > 0
+    readonly property bool staged: airDrop.state.airDropPending.length > 0
     property bool showsSent: false
     // The count last seen: only a rise from it is a send.
     property real lastCount: 0
@@ -33,16 +34,16 @@ Item {
 
     AirDropStaged {
         id: stagedFiles
-        files: band.airDrop.airDropPending
+        files: band.airDrop.state.airDropPending
     }
 
-    Component.onCompleted: lastCount = airDrop.airDropCount
+    Component.onCompleted: lastCount = airDrop.state.airDropCount
 
     Connections {
-        target: band.airDrop
+        target: band.airDrop.state
         function onAirDropCountChanged() {
-            const grew = ToolBandsLogic.sentGrew(band.lastCount, band.airDrop.airDropCount)
-            band.lastCount = band.airDrop.airDropCount
+            const grew = ToolBandsLogic.sentGrew(band.lastCount, band.airDrop.state.airDropCount)
+            band.lastCount = band.airDrop.state.airDropCount
             if (grew) {
                 band.showsSent = true
                 sentTimer.restart()
@@ -87,7 +88,7 @@ Item {
             Rectangle {
                 objectName: "airDropSentCount"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: band.airDrop.airDropCount >= 1
+                visible: band.airDrop.state.airDropCount >= 1
                 width: sentRow.implicitWidth + 12
                 height: 16
                 radius: 8
@@ -98,7 +99,7 @@ Item {
                     spacing: 3
                     Symbol { name: "checkmark"; size: 7; color: band.accent }
                     Text {
-                        text: qsTr("%1 sent").arg(band.airDrop.airDropCount)
+                        text: qsTr("%1 sent").arg(band.airDrop.state.airDropCount)
                         textFormat: Text.PlainText
                         font.pixelSize: 7
                         font.bold: true
@@ -185,7 +186,7 @@ Item {
                     Text {
                         objectName: "airDropStatus"
                         width: parent.width
-                        text: band.airDrop.airDropStatus
+                        text: band.airDrop.state.airDropStatus
                         textFormat: Text.PlainText
                         font.pixelSize: 9
                         color: Qt.rgba(1, 1, 1, 0.6)
@@ -270,7 +271,7 @@ Item {
                     Text {
                         objectName: "airDropStagedStatus"
                         width: parent.width
-                        text: band.airDrop.airDropStatus
+                        text: band.airDrop.state.airDropStatus
                         textFormat: Text.PlainText
                         font.pixelSize: 8
                         color: Qt.rgba(1, 1, 1, 0.6)

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -9,7 +10,7 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property ToolBandEditorState toolBandEditor
+    required property AirDropFeature airDrop
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
@@ -24,8 +25,8 @@ ColumnLayout {
         objectName: "staged"
         label: qsTr("Staged")
         value: {
-            section.toolBandEditor.airDropPending
-            return String(ToolBandEditorTexts.stagedCount(section.toolBandEditor))
+            section.airDrop.state.airDropPending
+            return String(ToolBandEditorTexts.stagedCount(section.airDrop.state))
         }
         dark: section.dark
         Layout.fillWidth: true
@@ -33,7 +34,7 @@ ColumnLayout {
     EditorValueRow {
         objectName: "sent"
         label: qsTr("Sent this session")
-        value: String(section.toolBandEditor.airDropCount)
+        value: String(section.airDrop.state.airDropCount)
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -42,6 +43,6 @@ ColumnLayout {
         text: qsTr("Choose files to stage…")
         symbol: "folder"
         dark: section.dark
-        onClicked: section.toolBandEditor.openAirDropPicker()
+        onClicked: section.airDrop.openAirDropPicker()
     }
 }
