@@ -130,7 +130,6 @@ void tst_AppModel::initialValues_data()
     QTest::addColumn<QVariant>("expected");
 
     const QDateTime created = FakeAppModelFactory::origin();
-    QTest::newRow("media: no source") << u"media"_s << QVariant::fromValue(MediaSnapshot());
     QTest::newRow("layoutEditing") << u"layoutEditing"_s << QVariant(false);
     QTest::newRow("cameraPreviewExpanded") << u"cameraPreviewExpanded"_s << QVariant(false);
     QTest::newRow("selectedDisplayID") << u"selectedDisplayID"_s << QVariant(0.0);
@@ -275,7 +274,7 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::newRow("enumeration by raw text") << u"notchAnimationStyle"_s << QVariant(toRaw(NotchAnimationStyle::flip));
     QTest::newRow("list") << u"translateLanguages"_s
                           << QVariant::fromValue(QList<TranslationLanguage>{{u"de"_s, u"German"_s}});
-    QTest::newRow("structure") << u"media"_s << QVariant::fromValue(track(u"Says"_s, false));
+    QTest::newRow("structure") << u"camera"_s << QVariant::fromValue(CameraSnapshot{.available = true});
     // The model keeps no plain text of its own any more: texts are forwarded or the features'.
     QTest::newRow("forwarded text") << u"translateStatus"_s << QVariant(u"Scanned 1 image."_s);
     QTest::newRow("forwarded list") << u"audioSpectrum"_s << QVariant::fromValue(QList<double>{0.25, 0.5});
@@ -351,20 +350,20 @@ void tst_AppModel::imagesCompareByIdentity()
     ModelFixture fixture;
     QImage image(8, 8, QImage::Format_ARGB32);
     image.fill(Qt::red);
-    QSignalSpy spy(fixture.model.get(), &AppModel::artworkChanged);
+    QSignalSpy spy(fixture.model->media()->state(), &MediaState::artworkChanged);
 
-    fixture.model->setArtwork(image);
+    fixture.model->media()->state()->setArtwork(image);
     QCOMPARE(spy.count(), 1);
-    fixture.model->setArtwork(image); // the same image object
+    fixture.model->media()->state()->setArtwork(image); // the same image object
     QCOMPARE(spy.count(), 1);
 
     QImage samePixels(8, 8, QImage::Format_ARGB32);
     samePixels.fill(Qt::red);
-    fixture.model->setArtwork(samePixels); // another image, pixels not compared
+    fixture.model->media()->state()->setArtwork(samePixels); // another image, pixels not compared
     QCOMPARE(spy.count(), 2);
-    fixture.model->setArtwork(QImage());
+    fixture.model->media()->state()->setArtwork(QImage());
     QCOMPARE(spy.count(), 3);
-    fixture.model->setArtwork(QImage()); // none over none
+    fixture.model->media()->state()->setArtwork(QImage()); // none over none
     QCOMPARE(spy.count(), 3);
 }
 
@@ -505,10 +504,10 @@ void tst_AppModel::mediaPulsesTheSpectrumOncePerNewPlayingTrack()
     QFETCH(QList<bool>, playing);
     ModelFixture fixture;
     FakeAudioSpectrumService &spectrum = *fixture.factory->spectrum;
-    QSignalSpy spy(fixture.model.get(), &AppModel::mediaChanged);
+    QSignalSpy spy(fixture.model->media()->state(), &MediaState::mediaChanged);
 
     for (const MediaSnapshot &snapshot : std::as_const(writes))
-        fixture.model->setMedia(snapshot);
+        fixture.model->media()->state()->setMedia(snapshot);
     QCOMPARE(spectrum.pulses, pulses);
     QCOMPARE(spectrum.playingCalls, playing);
     QVERIFY(spy.count() <= writes.size());
@@ -520,9 +519,9 @@ void tst_AppModel::spectrumStaysStillWithoutTheReactiveWave()
     fixture.model->setPcmReactiveEnabled(false);
     FakeAudioSpectrumService &spectrum = *fixture.factory->spectrum;
 
-    fixture.model->setMedia(track(u"Says"_s, true));
-    fixture.model->setMedia(track(u"Says"_s, true));
-    fixture.model->setMedia(track(u"Hammers"_s, true));
+    fixture.model->media()->state()->setMedia(track(u"Says"_s, true));
+    fixture.model->media()->state()->setMedia(track(u"Says"_s, true));
+    fixture.model->media()->state()->setMedia(track(u"Hammers"_s, true));
     QCOMPARE(spectrum.playingCalls, (QList<bool>{false, false, false}));
     QCOMPARE(spectrum.pulses, 0);
 }

@@ -113,11 +113,11 @@ void tst_AppModelBenchmark::equalWrite()
     AppModel model(std::make_unique<FakeAppModelFactory>());
     MediaSnapshot media;
     media.title = u"Says"_s;
-    model.setMedia(media);
+    model.media()->state()->setMedia(media);
     model.setCompactWidth(212);
     // A fresh list each round, equal to the stored one: its elements are compared.
     const QList<QString> symbols{u"AAPL"_s, u"SPY"_s, u"QQQ"_s};
-    QSignalSpy media_(&model, &AppModel::mediaChanged);
+    QSignalSpy media_(model.media()->state(), &MediaState::mediaChanged);
     QSignalSpy width(&model, &AppModel::compactWidthChanged);
     QSignalSpy stocks(model.markets()->state(), &MarketsState::stockSymbolsChanged);
 
@@ -128,7 +128,7 @@ void tst_AppModelBenchmark::equalWrite()
     } else if (property == u"media"_s) {
         const MediaSnapshot same = media;
         QBENCHMARK {
-            model.setMedia(same);
+            model.media()->state()->setMedia(same);
         }
     } else {
         QBENCHMARK {

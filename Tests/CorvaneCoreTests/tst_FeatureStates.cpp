@@ -129,12 +129,12 @@ private slots:
         ModelUnderTest test;
         test.settleAndForget();
         AppModel &model = *test.model;
-        model.setMedia(media);
+        model.media()->state()->setMedia(media);
         model.lyrics()->state()->setLyrics(shown);
         const QDateTime now = model.now();
 
         QCOMPARE(model.lyrics()->lyric(now).current, current);
-        QCOMPARE(model.lyrics()->currentPosition(now), model.currentPosition(now));
+        QCOMPARE(model.lyrics()->currentPosition(now), model.media()->currentPosition(now));
         // The views are handed the same feature.
         QCOMPARE(model.features()->lyrics(), model.lyrics());
     }

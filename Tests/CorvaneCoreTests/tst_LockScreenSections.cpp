@@ -48,7 +48,7 @@ void giveLockValues(AppModel &model, const LockValues &values)
         media.title = u"Blue in Green"_s;
         media.isPlaying = true;
     }
-    model.setMedia(media);
+    model.media()->state()->setMedia(media);
     if (values.adhan)
         model.prayer()->state()->setAdhanActivePrayer(PrayerTime{.name = u"Dhuhr"_s, .value = u"12:00"_s});
     if (values.schedule)

@@ -85,7 +85,7 @@ struct WallpaperModel {
         original = desktop.state();
         // What creation queued (the first media read among it) is over before the track is set.
         fixture.settleAndForget();
-        model().setMedia(wallpaperTrack(u"So What"_s));
+        model().media()->state()->setMedia(wallpaperTrack(u"So What"_s));
     }
 
     AppModel &model() { return *fixture.model; }
@@ -106,7 +106,7 @@ private slots:
 
         model.features()->lockScreen()->toggleLockWallpaper();
         QVERIFY(model.lockWallpaperBusy());
-        QCOMPARE(fixture.art->asked, QStringList{model.media().identity()});
+        QCOMPARE(fixture.art->asked, QStringList{model.media()->state()->media().identity()});
         fixture.art->release(0, artBytes());
 
         QTRY_VERIFY(model.lockWallpaperActive());
@@ -178,7 +178,7 @@ private slots:
         WallpaperModel fixture;
         AppModel &model = fixture.model();
         model.toggleLockWallpaper();
-        model.setMedia(wallpaperTrack(u"Freddie Freeloader"_s));
+        model.media()->state()->setMedia(wallpaperTrack(u"Freddie Freeloader"_s));
         fixture.art->release(0, artBytes());
 
         QTRY_VERIFY(!model.lockWallpaperBusy());
@@ -191,7 +191,7 @@ private slots:
     {
         WallpaperModel fixture;
         AppModel &model = fixture.model();
-        model.setMedia(MediaSnapshot{});
+        model.media()->state()->setMedia(MediaSnapshot{});
         model.toggleLockWallpaper();
         QVERIFY(!model.lockWallpaperBusy());
         QVERIFY(fixture.art->asked.isEmpty());

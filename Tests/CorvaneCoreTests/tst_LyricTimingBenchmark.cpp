@@ -89,8 +89,8 @@ void tst_LyricTimingBenchmark::lyricAt5000Lines()
 {
     MediaFixture fixture;
     AppModel &model = fixture.model();
-    model.setMedia(track(u"Long"_s, true, 0, PlayerSource::spotify, 20000));
-    model.setMediaAnchor(model.now());
+    model.media()->state()->setMedia(track(u"Long"_s, true, 0, PlayerSource::spotify, 20000));
+    model.media()->state()->setMediaAnchor(model.now());
     model.lyrics()->state()->setLyrics(song(5000, 13));
     QDateTime at = model.now();
     qsizetype length = 0;
@@ -107,7 +107,7 @@ void tst_LyricTimingBenchmark::unchangedMediaPass()
     AppModel &model = fixture.model();
     fixture.show(track(u"A"_s, true, 10));
     QBENCHMARK {
-        static_cast<void>(model.refreshMedia());
+        static_cast<void>(model.media()->refreshMedia());
     }
     QCOMPARE(fixture.artwork->asked.size(), 1);
 }

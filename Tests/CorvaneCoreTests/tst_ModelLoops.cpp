@@ -221,7 +221,7 @@ void tst_ModelLoops::systemPass_data()
         << Setup([](AppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(KeepAwake::distantFuture()); })
         << QStringList{u"refreshMedia"_s, u"checkAdhan"_s};
     QTest::newRow("a player command under way: no media read")
-        << QList<ModuleID>() << Setup([](AppModel &model) { model.setPendingMediaCommands(1); })
+        << QList<ModuleID>() << Setup([](AppModel &model) { model.media()->setPendingCommands(1); })
         << QStringList{u"checkAdhan"_s};
 }
 
@@ -659,9 +659,9 @@ void tst_ModelLoops::adhan_data()
         << QStringList{u"retireFinishedAdhan"_s} << true;
     QTest::newRow("music playing is paused once")
         << 0.0 << Setup([](AppModel &model) {
-               MediaSnapshot media = model.media();
+               MediaSnapshot media = model.media()->state()->media();
                media.isPlaying = true;
-               model.setMedia(media);
+               model.media()->state()->setMedia(media);
            })
         << QStringList{u"retireFinishedAdhan"_s, u"send"_s, u"playAdhan"_s, u"downloadSelectedAdhan"_s,
                        u"showSystemEvent"_s}
@@ -838,7 +838,7 @@ void tst_ModelLoops::wake()
     for (int wake = 0; wake < 2; ++wake) {
         // Each wake report refreshes everything again, however short the sleep.
         Q_EMIT test->model->systemEventService().wake();
-        QCOMPARE(test->model->mediaAnchor(), test->model->now());
+        QCOMPARE(test->model->media()->state()->mediaAnchor(), test->model->now());
         QCOMPARE(test->operations.mid(0, operations.size()), operations);
         test->operations.clear();
         AsyncTestSupport::settle();

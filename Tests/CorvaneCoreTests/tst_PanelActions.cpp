@@ -122,7 +122,7 @@ void tst_PanelActions::knockActions()
     QFETCH(QList<std::optional<bool>>, expands);
     QFETCH(int, command);
     ActionsFixture fixture;
-    fixture.model.editMedia([](MediaSnapshot &media) { media.source = PlayerSource::spotify; });
+    fixture.model.media()->state()->editMedia([](MediaSnapshot &media) { media.source = PlayerSource::spotify; });
 
     fixture.model.executeKnockAction(action);
     AsyncTestSupport::settle();

@@ -81,13 +81,13 @@ void tst_PlayerArtwork::localPlayerCoverShows()
     AsyncTestSupport::settle();
     QTRY_VERIFY([&] {
         test.factory->manualClock.advance(0.1);
-        return model.media().isAvailable();
+        return model.media()->state()->media().isAvailable();
     }());
-    QCOMPARE(model.media().title, u"Rain"_s);
-    QCOMPARE(model.media().artworkURL, std::optional(QUrl::fromLocalFile(coverPath)));
-    QTRY_VERIFY(!model.artwork().isNull());
-    QCOMPARE(model.artwork().size(), QSize(ArtworkService::thumbnailPixels, ArtworkService::thumbnailPixels));
-    QCOMPARE(model.artwork().pixelColor(80, 80), coverColour);
+    QCOMPARE(model.media()->state()->media().title, u"Rain"_s);
+    QCOMPARE(model.media()->state()->media().artworkURL, std::optional(QUrl::fromLocalFile(coverPath)));
+    QTRY_VERIFY(!model.media()->state()->artwork().isNull());
+    QCOMPARE(model.media()->state()->artwork().size(), QSize(ArtworkService::thumbnailPixels, ArtworkService::thumbnailPixels));
+    QCOMPARE(model.media()->state()->artwork().pixelColor(80, 80), coverColour);
     QVERIFY(search.requests().isEmpty());
 }
 

@@ -141,7 +141,7 @@ void tst_SystemLoopWakes::idleModelNeverWakes()
     QCOMPARE(idle.clock->fired, 0);
     QCOMPARE(timers.events, 0);
     QCOMPARE(idle.test.operations, QStringList());
-    QVERIFY(!idle.test.model->media().isPlaying);
+    QVERIFY(!idle.test.model->media()->state()->media().isPlaying);
 }
 
 void tst_SystemLoopWakes::dutiesWakeWhenDue_data()
@@ -237,10 +237,10 @@ void tst_SystemLoopWakes::playerAnnouncementsReachTheModel()
     // The player found at launch, through the announcement of its discovery.
     const auto showsAfterGathering = [&idle](const QString &title) {
         idle.advance(MprisPlayerBackend::gatherSeconds);
-        return idle.test.model->media().title == title;
+        return idle.test.model->media()->state()->media().title == title;
     };
     QTRY_VERIFY(showsAfterGathering(u"First"_s));
-    QVERIFY(!idle.test.model->media().isPlaying);
+    QVERIFY(!idle.test.model->media()->state()->media().isPlaying);
     idle.test.operations.clear();
     idle.clock->fired = 0;
 
@@ -251,8 +251,8 @@ void tst_SystemLoopWakes::playerAnnouncementsReachTheModel()
                          {{u"PlaybackStatus"_s, u"Playing"_s}, {u"Metadata"_s, track(u"Second"_s)}});
     QTRY_VERIFY(idle.clock->scheduled > scheduled);
     idle.advance(MprisPlayerBackend::gatherSeconds);
-    QTRY_COMPARE(idle.test.model->media().title, u"Second"_s);
-    QVERIFY(idle.test.model->media().isPlaying);
+    QTRY_COMPARE(idle.test.model->media()->state()->media().title, u"Second"_s);
+    QVERIFY(idle.test.model->media()->state()->media().isPlaying);
     QCOMPARE(idle.clock->fired, 1); // the gathering, nothing else
     QCOMPARE(idle.test.count(u"checkAdhan"_s), 0);
     QVERIFY(idle.test.operations.contains(u"refreshMedia"_s));

@@ -70,8 +70,8 @@ private Q_SLOTS:
 void tst_WidgetPublishing::firstPublicationWritesTheSnapshotAndReloadsEachKind()
 {
     WidgetFixture fixture;
-    fixture.model.setMedia(track(u"One"_s));
-    fixture.model.setArtwork(cover(Qt::red));
+    fixture.model.media()->state()->setMedia(track(u"One"_s));
+    fixture.model.media()->state()->setArtwork(cover(Qt::red));
     CalendarEvent standUp;
     standUp.title = u"Stand-up"_s;
     standUp.calendar = u"Work"_s;
@@ -94,22 +94,22 @@ void tst_WidgetPublishing::firstPublicationWritesTheSnapshotAndReloadsEachKind()
     const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
                                       | QFile::WriteOther | QFile::ExeOther;
     QCOMPARE(QFileInfo(fixture.artworkFile()).permissions() & others, QFile::Permissions());
-    QCOMPARE(fixture.model.lastWidgetArtworkIdentity(), fixture.model.media().identity());
+    QCOMPARE(fixture.model.lastWidgetArtworkIdentity(), fixture.model.media()->state()->media().identity());
 }
 
 void tst_WidgetPublishing::unchangedContentWritesNothing()
 {
     WidgetFixture fixture;
-    fixture.model.setMedia(track(u"One"_s));
-    fixture.model.setArtwork(cover(Qt::red));
+    fixture.model.media()->state()->setMedia(track(u"One"_s));
+    fixture.model.media()->state()->setArtwork(cover(Qt::red));
     fixture.model.publishWidgetSnapshot();
     // Gone from disk, so a second write would show.
     QFile::remove(fixture.snapshotFile());
 
     // Playback moving on is not in the snapshot.
-    MediaSnapshot later = fixture.model.media();
+    MediaSnapshot later = fixture.model.media()->state()->media();
     later.position = 42;
-    fixture.model.setMedia(later);
+    fixture.model.media()->state()->setMedia(later);
     fixture.model.publishWidgetSnapshot();
 
     QCOMPARE(fixture.publications(), 1);
@@ -119,8 +119,8 @@ void tst_WidgetPublishing::unchangedContentWritesNothing()
 void tst_WidgetPublishing::deletedArtworkIsWrittenAgain()
 {
     WidgetFixture fixture;
-    fixture.model.setMedia(track(u"One"_s));
-    fixture.model.setArtwork(cover(Qt::red));
+    fixture.model.media()->state()->setMedia(track(u"One"_s));
+    fixture.model.media()->state()->setArtwork(cover(Qt::red));
     fixture.model.publishWidgetSnapshot();
     QVERIFY(QFile::remove(fixture.artworkFile()));
 
@@ -133,12 +133,12 @@ void tst_WidgetPublishing::deletedArtworkIsWrittenAgain()
 void tst_WidgetPublishing::trackGoneRemovesTheArtwork()
 {
     WidgetFixture fixture;
-    fixture.model.setMedia(track(u"One"_s));
-    fixture.model.setArtwork(cover(Qt::red));
+    fixture.model.media()->state()->setMedia(track(u"One"_s));
+    fixture.model.media()->state()->setArtwork(cover(Qt::red));
     fixture.model.publishWidgetSnapshot();
 
     MediaSnapshot untitled = track(QString());
-    fixture.model.setMedia(untitled);
+    fixture.model.media()->state()->setMedia(untitled);
     fixture.model.publishWidgetSnapshot();
 
     QCOMPARE(fixture.publications(), 2);
@@ -152,22 +152,22 @@ void tst_WidgetPublishing::trackGoneRemovesTheArtwork()
 void tst_WidgetPublishing::anotherTracksCoverIsRemovedThenReplaced()
 {
     WidgetFixture fixture;
-    fixture.model.setMedia(track(u"One"_s));
-    fixture.model.setArtwork(cover(Qt::red));
+    fixture.model.media()->state()->setMedia(track(u"One"_s));
+    fixture.model.media()->state()->setArtwork(cover(Qt::red));
     fixture.model.publishWidgetSnapshot();
 
     // The next track plays before its cover has loaded.
-    fixture.model.setMedia(track(u"Two"_s));
-    fixture.model.setArtwork(QImage());
+    fixture.model.media()->state()->setMedia(track(u"Two"_s));
+    fixture.model.media()->state()->setArtwork(QImage());
     fixture.model.publishWidgetSnapshot();
     QVERIFY2(!QFileInfo::exists(fixture.artworkFile()), "the previous track's cover was left");
     QVERIFY(!fixture.snapshot()->track->hasArtwork);
 
-    fixture.model.setArtwork(cover(Qt::blue));
+    fixture.model.media()->state()->setArtwork(cover(Qt::blue));
     fixture.model.publishWidgetSnapshot();
     QCOMPARE(fixture.artworkOnDisk().pixelColor(0, 0), QColor(Qt::blue));
     QVERIFY(fixture.snapshot()->track->hasArtwork);
-    QCOMPARE(fixture.model.lastWidgetArtworkIdentity(), fixture.model.media().identity());
+    QCOMPARE(fixture.model.lastWidgetArtworkIdentity(), fixture.model.media()->state()->media().identity());
     QCOMPARE(fixture.publications(), 3);
 }
 
@@ -193,7 +193,7 @@ void tst_WidgetPublishing::twelveHourPrayerTimeRewritesTheSnapshot()
 void tst_WidgetPublishing::failedSnapshotWriteIsRetried()
 {
     WidgetFixture fixture;
-    fixture.model.setMedia(track(u"One"_s));
+    fixture.model.media()->state()->setMedia(track(u"One"_s));
     // A folder where the snapshot file belongs: the write fails.
     QVERIFY(QDir().mkpath(fixture.snapshotFile()));
     fixture.model.publishWidgetSnapshot();
@@ -209,8 +209,8 @@ void tst_WidgetPublishing::failedSnapshotWriteIsRetried()
 void tst_WidgetPublishing::coverThatCannotBeWrittenIsNotAnnounced()
 {
     WidgetFixture fixture;
-    fixture.model.setMedia(track(u"One"_s));
-    fixture.model.setArtwork(cover(Qt::red));
+    fixture.model.media()->state()->setMedia(track(u"One"_s));
+    fixture.model.media()->state()->setArtwork(cover(Qt::red));
     // A folder where the artwork belongs: the cover cannot be written.
     QVERIFY(QDir().mkpath(fixture.artworkFile()));
     fixture.model.publishWidgetSnapshot();

@@ -31,10 +31,10 @@ void tst_WidgetPublishingBenchmark::unchangedPublication()
     media.artist = u"Some Artist"_s;
     media.album = u"Some Album"_s;
     media.isPlaying = true;
-    model.setMedia(media);
+    model.media()->state()->setMedia(media);
     QImage cover(600, 600, QImage::Format_ARGB32);
     cover.fill(Qt::darkCyan);
-    model.setArtwork(cover);
+    model.media()->state()->setArtwork(cover);
     PrayerSchedule schedule;
     schedule.times = {PrayerTime{.name = u"Asr"_s, .value = u"15:42"_s,
                                  .scheduledAt = FakeAppModelFactory::origin().addSecs(6 * 3600)}};

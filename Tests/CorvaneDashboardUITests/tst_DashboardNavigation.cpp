@@ -166,7 +166,7 @@ private slots:
         MediaSnapshot media;
         media.source = PlayerSource::spotify;
         media.title = u"A track"_s;
-        under.test.model->setMedia(media);
+        under.test.model->media()->state()->setMedia(media);
         QVERIFY(under.navigation.mediaAvailable());
         QCOMPARE(changes.size(), 1);
         QCOMPARE(under.navigation.installedModules(), (QStringList{u"weather"_s, u"clock"_s}));

@@ -38,6 +38,7 @@ struct IntegrationsFixture {
     ClickUpState clickUp;
     CalendarFeatureState calendar;
     LyricsState lyrics;
+    MediaState media;
     IntegrationsFigures figures;
 
     IntegrationsFixture()
@@ -46,6 +47,7 @@ struct IntegrationsFixture {
         figures.setClickUp(&clickUp);
         figures.setCalendar(&calendar);
         figures.setLyrics(&lyrics);
+        figures.setMedia(&media);
         figures.setNow(integrationsNoon);
     }
 };
@@ -188,12 +190,12 @@ private Q_SLOTS:
         // A source without a title is not playing yet.
         MediaSnapshot media;
         media.source = PlayerSource::spotify;
-        fixture.page.setMedia(media);
+        fixture.media.setMedia(media);
         QVERIFY(!fixture.figures.mediaAvailable());
 
         media.title = u"Song"_s;
         media.clientDisplayName = u"Firefox"_s;
-        fixture.page.setMedia(media);
+        fixture.media.setMedia(media);
         QCOMPARE(fixture.figures.musicStatus(), u"Connected \u00B7 Firefox"_s);
         QCOMPARE(fixture.figures.reloadTip(), u"Reload lyrics for current track"_s);
 

@@ -66,7 +66,8 @@ Rectangle {
             calendar.called.connect(text => root.requests.push(text))
             const page = createTemporaryObject(pageComponent, root,
                                                { integrations: integrations, clickUp: root.clickUpFixture.feature,
-                                                 calendar: calendar.feature, width: root.width, height: root.height })
+                                                 calendar: calendar.feature, media: MediaFixtures.make({}).feature,
+                                                 width: root.width, height: root.height })
             verify(page)
             waitForRendering(page)
             return page

@@ -39,6 +39,7 @@ struct OverviewFixture {
     CalendarFeatureState calendar;
     PrayerState prayer;
     LocationState location;
+    MediaState media;
     OverviewFigures figures;
 
     OverviewFixture()
@@ -48,6 +49,7 @@ struct OverviewFixture {
         figures.setCalendarState(&calendar);
         figures.setPrayerState(&prayer);
         figures.setLocationState(&location);
+        figures.setMediaState(&media);
         figures.setNow(overviewNoon);
     }
 };
@@ -146,8 +148,8 @@ private Q_SLOTS:
         media.duration = 200;
         media.position = 10;
         media.isPlaying = true;
-        fixture.state.setMedia(media);
-        fixture.state.setMediaAnchor(overviewNoon);
+        fixture.media.setMedia(media);
+        fixture.media.setMediaAnchor(overviewNoon);
         fixture.figures.setNow(overviewNoon.addSecs(5));
         QCOMPARE(fixture.figures.trackDetail(), u"Artist · "_s);
         QCOMPARE(fixture.figures.mediaStatus(), u"Spotify"_s);
@@ -165,7 +167,7 @@ private Q_SLOTS:
         // Paused, it stands at its position; an unknown length gives a total of one second.
         media.isPlaying = false;
         media.duration = 0;
-        fixture.state.setMedia(media);
+        fixture.media.setMedia(media);
         fixture.figures.setNow(overviewNoon.addSecs(60));
         QCOMPARE(fixture.figures.position(), 10.0);
         QCOMPARE(fixture.figures.progressTotal(), 1.0);

@@ -26,7 +26,6 @@ Rectangle {
         OverviewState {
             onRefreshAllRequested: root.requests.push("refreshAll")
             onOpenDashboardPageRequested: section => root.requests.push("open:" + section)
-            onSendRequested: (command, seconds) => root.requests.push("send:" + command)
         }
     }
     Component {
@@ -57,7 +56,8 @@ Rectangle {
             const page = createTemporaryObject(pageComponent, root,
                                                { navigation: navigation, overview: state, weather: weather.feature,
                                                  calendar: calendar.feature, prayer: prayer.feature,
-                                                 location: LocationFixtures.make(place).feature, width: width,
+                                                 location: LocationFixtures.make(place).feature,
+                                                 media: MediaFixtures.make({}).feature, width: width,
                                                  height: root.height })
             verify(page)
             waitForRendering(page)

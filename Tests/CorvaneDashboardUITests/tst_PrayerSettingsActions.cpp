@@ -369,9 +369,9 @@ private slots:
         AppModel &model = fixture.model();
         model.prayer()->state()->setPrayer(schedule ? std::optional(prayerSettingsDay()) : std::nullopt);
         model.setPrayerUses24Hour(use24Hour);
-        MediaSnapshot media = model.media();
+        MediaSnapshot media = model.media()->state()->media();
         media.isPlaying = playing;
-        model.setMedia(media);
+        model.media()->state()->setMedia(media);
         fixture.test->settleAndForget();
 
         fixture.prayer()->previewPrayerAlert(playAudio);

@@ -23,6 +23,7 @@
 #include "ImageConverterFeatureFixture.h"
 #include "LocationFeatureFixture.h"
 #include "M3UFeatureFixture.h"
+#include "MediaFeatureFixture.h"
 #include "NewsFeedFeatureFixture.h"
 #include "FeedbackFeatureFixture.h"
 #include "MarketsFeatureFixture.h"
@@ -85,6 +86,7 @@ void registerFeatureFixtures()
     registerFixture<NotesFeatureFixtures, NotesFeatureFixture>("NotesFixtures", "NotesFeatureFixture");
     registerFixture<OCRFeatureFixtures, OCRFeatureFixture>("OCRFixtures", "OCRFeatureFixture");
     registerFixture<M3UFeatureFixtures, M3UFeatureFixture>("M3UFixtures", "M3UFeatureFixture");
+    registerFixture<MediaFeatureFixtures, MediaFeatureFixture>("MediaFixtures", "MediaFeatureFixture");
     registerFixture<ImageConverterFeatureFixtures, ImageConverterFeatureFixture>("ImageConverterFixtures",
                                                                               "ImageConverterFeatureFixture");
     registerFixture<PDFQuickEditFeatureFixtures, PDFQuickEditFeatureFixture>("PDFQuickEditFixtures",

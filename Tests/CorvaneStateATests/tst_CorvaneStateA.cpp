@@ -23,7 +23,6 @@ QList<Expectation> initialValues()
 {
     const std::optional<QString> noText;
     return {
-        {"showsTrackDetails", value(false)},
         {"battery", value(std::optional<BatterySnapshot>())},
         {"availableStorage", value(std::optional<qint64>())},
         {"appMemory", value(std::optional<qint64>())},
@@ -84,8 +83,8 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 19);
-    QCOMPARE(initialValues().size(), 19);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 18);
+    QCOMPARE(initialValues().size(), 18);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     // A few values worth naming on their own.

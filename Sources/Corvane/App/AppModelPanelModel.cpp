@@ -24,12 +24,11 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Read into values of their own.
-constexpr const char *derivedFrom[] = {"media", "artwork", "focusEnd", "systemEvent"};
+constexpr const char *derivedFrom[] = {"focusEnd", "systemEvent"};
 
-// What the compact wave draws with.
+// What the compact wave draws with (its colours from the artwork are the media feature's).
 constexpr const char *waveInputs[] = {"compactWaveStyle", "compactWaveTint", "compactWaveSpeed",
-                                      "compactWaveIntensity", "customWaveGIFURL", "artworkWaveColors",
-                                      "artworkWaveAverage"};
+                                      "compactWaveIntensity", "customWaveGIFURL"};
 
 // What the search palette and the welcome read, each into a value of its own.
 constexpr const char *paletteAndWelcomeInputs[] = {"enabledModules", "moduleOrder", "prayerUses24Hour"};
@@ -62,7 +61,7 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
                      [this] { layoutDidChange(); });
     QObject::connect(m_model.pdfQuickEdit()->state(), &PDFQuickEditState::pdfDocumentOpenChanged, m_rootModel.get(),
                      [this] { layoutDidChange(); });
-    QObject::connect(&m_model, &AppModelState::showsTrackDetailsChanged, m_rootModel.get(),
+    QObject::connect(m_model.media()->state(), &MediaState::showsTrackDetailsChanged, m_rootModel.get(),
                      [this] { layoutDidChange(); });
     QObject::connect(m_model.lyrics()->state(), &LyricsState::showsLyricsFocusChanged, m_rootModel.get(),
                      [this] { layoutDidChange(); });
@@ -127,6 +126,11 @@ void AppModelPanelModel::connectRootModel()
         QObject::connect(m_model.prayer()->state(), input, &m_sync, qOverload<>(&QTimer::start));
     for (const char *name : waveInputs)
         watch(name);
+    // The track, its artwork and the wave's colours from it.
+    const MediaState *playing = m_model.media()->state();
+    for (auto input : {&MediaState::mediaChanged, &MediaState::artworkChanged, &MediaState::artworkWaveColorsChanged,
+                       &MediaState::artworkWaveAverageChanged})
+        QObject::connect(playing, input, &m_sync, qOverload<>(&QTimer::start));
     QObject::connect(m_model.agent()->state(), &AgentState::agentCompactStatusChanged, &m_sync,
                      qOverload<>(&QTimer::start));
     QObject::connect(m_model.aiUsage()->state(), &AIUsageState::agentHookCurrentChanged, &m_sync,
@@ -134,11 +138,11 @@ void AppModelPanelModel::connectRootModel()
 
     QObject::connect(root, &NotchRootModel::send, root, [this](const QString &command) {
         if (command == "toggle"_L1)
-            m_model.send({PlayerCommand::Toggle{}});
+            m_model.media()->send({PlayerCommand::Toggle{}});
         else if (command == "next"_L1)
-            m_model.send({PlayerCommand::Next{}});
+            m_model.media()->send({PlayerCommand::Next{}});
         else if (command == "previous"_L1)
-            m_model.send({PlayerCommand::Previous{}});
+            m_model.media()->send({PlayerCommand::Previous{}});
     });
     QObject::connect(root, &NotchRootModel::addShelfItems, root,
                      [this](const QList<QUrl> &urls) { m_model.fileShelf()->addShelfItems(urls); });
@@ -166,12 +170,13 @@ void AppModelPanelModel::syncRootModel()
         const QMetaProperty property = stateMeta.property(index);
         property.write(&root, property.read(state));
     }
-    const MediaSnapshot media = m_model.media();
+    const MediaState &playing = *m_model.media()->state();
+    const MediaSnapshot &media = playing.media();
     root.setProperty("mediaAvailable", media.isAvailable());
     root.setProperty("mediaPlaying", media.isPlaying);
     root.setProperty("mediaIdentity", media.identity());
     root.setProperty("mediaBundleID", media.effectiveBundleID().value_or(QString()));
-    const QImage artwork = m_model.artwork();
+    const QImage &artwork = playing.artwork();
     root.setProperty("hasArtwork", !artwork.isNull());
     root.setProperty("artwork", artwork.isNull() ? QVariant() : QVariant(artwork));
     root.setProperty("compactWaveStyle", toRaw(m_model.compactWaveStyle()));
@@ -180,10 +185,10 @@ void AppModelPanelModel::syncRootModel()
     root.setProperty("compactWaveIntensity", m_model.compactWaveIntensity());
     root.setProperty("customWaveGIFURL", m_model.customWaveGIFURL().value_or(QUrl()));
     QVariantList waveColors;
-    for (const QColor &colour : m_model.artworkWaveColors())
+    for (const QColor &colour : playing.artworkWaveColors())
         waveColors.append(colour);
     root.setProperty("artworkWaveColors", waveColors);
-    const std::optional<QColor> average = m_model.artworkWaveAverage();
+    const std::optional<QColor> average = playing.artworkWaveAverage();
     root.setProperty("artworkWaveAverage", average ? QVariant(*average) : QVariant());
     root.setProperty("systemEvent", QmlValue::toQml(m_model.systemEvent()));
     const PrayerFeature &prayer = *m_model.prayer();
@@ -278,7 +283,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.cameraPreviewExpanded = m_model.cameraPreviewExpanded();
     settings.quranExpanded = m_model.quran()->state()->quranExpanded();
     settings.pdfDocumentOpen = m_model.pdfQuickEdit()->state()->pdfDocumentOpen();
-    settings.showsTrackDetails = m_model.showsTrackDetails();
+    settings.showsTrackDetails = m_model.media()->state()->showsTrackDetails();
     settings.showsLyricsFocus = m_model.lyrics()->state()->showsLyricsFocus();
     settings.layoutCardRowsHeight = m_model.layoutCardRowsHeight();
     settings.lyricsBandHeight = m_model.lyricsBandHeight();

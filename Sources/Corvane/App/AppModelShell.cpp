@@ -15,7 +15,7 @@ AppModelShell::AppModelShell(AppModel &model, QObject *parent)
     for (const auto signal : {&LyricsState::floatingLyricsEnabledChanged, &LyricsState::menuBarLyricsEnabledChanged,
                               &LyricsState::floatingLyricsLockedChanged})
         connect(lyrics, signal, this, &ShellModel::observedStateChanged);
-    connect(&model, &AppModel::mediaChanged, this, &ShellModel::observedStateChanged);
+    connect(model.media()->state(), &MediaState::mediaChanged, this, &ShellModel::observedStateChanged);
 
     // The session asks for its composer and its layout; the shell's callbacks carry it out.
     AgentSession *agent = &session();
@@ -38,7 +38,7 @@ void AppModelShell::run(const ShellAgent::Callback &callback)
 }
 
 bool AppModelShell::isExpanded() const { return m_model.isExpanded(); }
-MediaSnapshot AppModelShell::media() const { return m_model.media(); }
+MediaSnapshot AppModelShell::media() const { return m_model.media()->state()->media(); }
 std::optional<QDateTime> AppModelShell::focusEnd() const { return m_model.focusEnd(); }
 bool AppModelShell::isKeyboardLocked() const { return m_model.isKeyboardLocked(); }
 bool AppModelShell::floatingLyricsEnabled() const { return m_model.lyrics()->state()->floatingLyricsEnabled(); }
@@ -54,7 +54,7 @@ KeyCombo AppModelShell::searchShortcut() const { return m_model.searchShortcut()
 void AppModelShell::start() { m_model.start(); }
 void AppModelShell::refreshConnectedDisplays() { m_model.refreshConnectedDisplays(); }
 void AppModelShell::requestExpand(std::optional<bool> expand) { m_model.requestExpand(expand); }
-void AppModelShell::send(const PlayerCommand &command) { m_model.send(command); }
+void AppModelShell::send(const PlayerCommand &command) { m_model.media()->send(command); }
 void AppModelShell::toggleFocus() { m_model.toggleFocus(); }
 void AppModelShell::refreshAll() { m_model.refreshAll(); }
 

@@ -82,11 +82,11 @@ void AppModel::executeKnockAction(KnockAction action)
             else if constexpr (std::is_same_v<Case, KnockAction::ToggleNotch>)
                 requestExpand(std::nullopt);
             else if constexpr (std::is_same_v<Case, KnockAction::PlayPause>)
-                send(PlayerCommand{PlayerCommand::Toggle{}});
+                m_media->send(PlayerCommand{PlayerCommand::Toggle{}});
             else if constexpr (std::is_same_v<Case, KnockAction::NextTrack>)
-                send(PlayerCommand{PlayerCommand::Next{}});
+                m_media->send(PlayerCommand{PlayerCommand::Next{}});
             else if constexpr (std::is_same_v<Case, KnockAction::PreviousTrack>)
-                send(PlayerCommand{PlayerCommand::Previous{}});
+                m_media->send(PlayerCommand{PlayerCommand::Previous{}});
             else if constexpr (std::is_same_v<Case, KnockAction::LaunchExtension>)
                 launchModule(gesture.module);
         },

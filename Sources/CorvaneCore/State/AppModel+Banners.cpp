@@ -55,6 +55,23 @@ void AppModel::showSystemEvent(const SystemEvent &incoming)
     });
 }
 
+SystemEvent AppModel::nowPlayingBanner(const MediaSnapshot &next)
+{
+    SystemEvent banner;
+    banner.eyebrow = u"NOW PLAYING"_s;
+    banner.title = next.title;
+    banner.detail = next.artist + u" \u00B7 "_s + next.sourceLabel();
+    banner.symbol = u"play.fill"_s;
+    return banner;
+}
+
+void AppModel::showNowPlayingBanner(const MediaSnapshot &track)
+{
+    const SystemEvent banner = nowPlayingBanner(track);
+    m_nowPlayingEventID = banner.id;
+    showSystemEvent(banner);
+}
+
 void AppModel::clearNowPlayingBanner()
 {
     trace("clearNowPlayingBanner"_L1);

@@ -9,5 +9,5 @@ void AppModel::reloadLyrics()
 {
     trace("reloadLyrics"_L1);
     // Presses are not guarded: each starts its own reload, as the page's button stays enabled.
-    Async::detach(refreshMedia(true));
+    Async::detach(m_media->refreshMedia(true));
 }

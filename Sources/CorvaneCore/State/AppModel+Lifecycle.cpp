@@ -72,7 +72,7 @@ void AppModel::installEventCallbacks()
         setKeyboardLockRemaining(0);
     });
 
-    followMediaPlayers();
+    m_media->followMediaPlayers();
     SystemEventService &feed = systemEventService();
     connect(&feed, &SystemEventService::calendarChange, this, [this] { static_cast<void>(refreshDatedContent()); });
     connect(&feed, &SystemEventService::wake, this, [this] { handleWake(); });
@@ -132,7 +132,7 @@ void AppModel::setupRemoteCommands()
     trace("setupRemoteCommands"_L1);
     m_mediaKeySource = m_factory->mediaKeySource();
     // The press is answered at once; the command goes out on the next turn.
-    connect(m_mediaKeySource.get(), &MediaKeySource::pressed, this, &AppModel::mediaKeyPressed);
+    connect(m_mediaKeySource.get(), &MediaKeySource::pressed, m_media, &MediaFeature::mediaKeyPressed);
     m_mediaKeySource->listen();
 }
 

@@ -56,7 +56,7 @@ QCoro::Task<void> showArt(QPointer<AppModel> model, MediaSnapshot track)
     if (!model)
         co_return;
     model->setLockWallpaperBusy(false);
-    if (model->media().identity() != track.identity())
+    if (model->media()->state()->media().identity() != track.identity())
         co_return;
     if (!data) {
         model->setLockWallpaperMessage(noArtText());
@@ -112,7 +112,7 @@ std::optional<CalendarEvent> AppModel::lockScreenEvent() const
 
 LockScreenSections AppModel::lockScreenSections() const
 {
-    return LockScreenAnswers::sections(*this, m_weather->state()->weather().has_value(),
+    return LockScreenAnswers::sections(*this, m_media->state(), m_weather->state()->weather().has_value(),
                                        lockScreenEvent().has_value(), m_prayer->state(), now());
 }
 
@@ -123,7 +123,7 @@ QList<LockScreenPrayerCard::Row> AppModel::lockScreenPrayerRows(const QDateTime 
 
 bool AppModel::showsLockScreenMediaCard() const
 {
-    return LockScreenAnswers::showsMediaCard(*this);
+    return LockScreenAnswers::showsMediaCard(*this, m_media->state());
 }
 
 bool AppModel::showsLockScreenLyrics() const
@@ -155,12 +155,12 @@ void AppModel::toggleLockWallpaper()
 void AppModel::applyLockWallpaper()
 {
     trace("applyLockWallpaper"_L1);
-    if (lockWallpaperBusy() || !media().isAvailable())
+    if (lockWallpaperBusy() || !m_media->state()->media().isAvailable())
         return;
     setLockWallpaperBusy(true);
     setLockWallpaperMessage(std::nullopt);
     // Dropping the task detaches it; it holds the model only weakly.
-    static_cast<void>(showArt(QPointer<AppModel>(this), media()));
+    static_cast<void>(showArt(QPointer<AppModel>(this), m_media->state()->media()));
 }
 
 void AppModel::restoreLockWallpaper()

@@ -91,9 +91,9 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
     trace("systemLoop"_L1);
     const LivenessToken alive = m_liveness.token();
     // What the next wake depends on: a change of any of it works the wait out again.
-    for (auto input : {&AppModelState::enabledModulesChanged, &AppModelState::mediaChanged,
-                       &AppModelState::isExpandedChanged})
+    for (auto input : {&AppModelState::enabledModulesChanged, &AppModelState::isExpandedChanged})
         connect(this, input, this, &AppModel::rescheduleSystemLoop);
+    connect(m_media->state(), &MediaState::mediaChanged, this, &AppModel::rescheduleSystemLoop);
     connect(m_keepAwake->state(), &KeepAwakeState::keepAwakeUntilChanged, this, &AppModel::rescheduleSystemLoop);
     for (auto input : {&PrayerState::prayerChanged, &PrayerState::adhanEnabledChanged,
                        &PrayerState::adhanPrayerNamesChanged})
@@ -147,8 +147,8 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
         sampleScreenTime();
         // The player is read once here; after that its own announcements bring each change.
         // A player command under way settles the state itself; reading now would undo it.
-        if (firstPass && m_pendingMediaCommands == 0) {
-            co_await refreshMedia(false);
+        if (firstPass && !m_media->commandUnderWay()) {
+            co_await m_media->refreshMedia(false);
             if (!alive)
                 co_return;
         }
@@ -176,7 +176,7 @@ double AppModel::systemLoopPause(std::chrono::nanoseconds passEnd)
     const bool samples = showsSystemSamples(*this) || (isExpanded() && on(ModuleID::screenTime))
         || (on(ModuleID::focus) && systemEventService().focusAuthorization() == FocusAuthorization::authorized);
     if (samples) {
-        const double pace = media().isPlaying ? playingPollPause : idlePollPause;
+        const double pace = m_media->state()->media().isPlaying ? playingPollPause : idlePollPause;
         const double since = std::chrono::duration<double>(m_clock.now() - passEnd).count();
         pause = std::max(0.0, pace - since);
     }
@@ -458,7 +458,7 @@ void AppModel::handleWake()
 {
     trace("handleWake"_L1);
     // The position estimate counts on from the wake, not across the sleep.
-    setMediaAnchor(now());
+    m_media->restartPositionClock();
     if (m_location->state()->useCurrentLocation())
         m_location->requestCurrentLocation();
     refreshAll();

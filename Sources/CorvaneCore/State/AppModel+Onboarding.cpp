@@ -80,7 +80,7 @@ void AppModel::probeAutomation()
     defaults().set(SettingKeys::automationPrompted, true);
     // Reading the players is what a desktop may ask the user about; here it also shows the
     // track at once.
-    static_cast<void>(refreshMedia(true));
+    static_cast<void>(m_media->refreshMedia(true));
 }
 
 void AppModel::requestFocusAccess()

@@ -118,14 +118,6 @@ void AppModel::clearTranslate()
     setTranslateStatus(u"Type or paste text to translate."_s);
 }
 
-void AppModel::toggleTrackDetails()
-{
-    if (!media().isAvailable())
-        return;
-    setShowsTrackDetails(!showsTrackDetails());
-    Q_EMIT layoutChanged();
-}
-
 void AppModel::openCalendarEvent()
 {
     trace("openCalendarEvent"_L1);

@@ -167,7 +167,7 @@ void AppModel::refreshAll()
     const QSet<ModuleID> &enabled = enabledModules();
     const auto on = [&enabled](ModuleID module) { return enabled.contains(module); };
 
-    Async::detach(refreshMedia(true));
+    Async::detach(m_media->refreshMedia(true));
     if (on(ModuleID::calendar))
         Async::detach(m_calendar->refreshCalendar(false));
     if (on(ModuleID::prayer))

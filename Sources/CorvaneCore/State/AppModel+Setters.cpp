@@ -250,7 +250,7 @@ void AppModel::setPCMReactiveEnabled(bool on)
     applySetting(SettingKeys::pcmReactiveEnabled, on);
     if (on) {
         audioSpectrumService().start();
-        audioSpectrumService().setPlaying(media().isPlaying);
+        audioSpectrumService().setPlaying(m_media->state()->media().isPlaying);
     } else {
         audioSpectrumService().stop();
     }

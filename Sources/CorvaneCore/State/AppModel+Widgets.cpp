@@ -43,13 +43,14 @@ void AppModel::publishWidgetSnapshot()
 {
     trace("publishWidgetSnapshot"_L1);
     WidgetSnapshot snapshot;
-    if (const MediaSnapshot &track = media(); track.isAvailable()) {
+    const MediaState &media = *m_media->state();
+    if (const MediaSnapshot &track = media.media(); track.isAvailable()) {
         snapshot.track = WidgetSnapshot::Track{.title = track.title,
                                                .artist = track.artist,
                                                .album = track.album,
                                                .source = track.sourceLabel(),
                                                .isPlaying = track.isPlaying,
-                                               .hasArtwork = !artwork().isNull()};
+                                               .hasArtwork = !media.artwork().isNull()};
     }
     if (const std::optional<CalendarEvent> event = m_calendar->state()->calendar().event()) {
         snapshot.nextEvent = WidgetSnapshot::UpcomingEvent{
@@ -62,7 +63,7 @@ void AppModel::publishWidgetSnapshot()
     }
 
     const bool artworkInPlace =
-        artwork().isNull() || QFileInfo::exists(WidgetSnapshotStore::artworkURL(widgetDirectory()).toLocalFile());
+        media.artwork().isNull() || QFileInfo::exists(WidgetSnapshotStore::artworkURL(widgetDirectory()).toLocalFile());
     const std::optional<QByteArray> bytes = WidgetSnapshotStore::encode(snapshot);
     if (!bytes)
         return;
@@ -72,7 +73,7 @@ void AppModel::publishWidgetSnapshot()
     // The artwork first: a widget that reads the new snapshot then finds its image.
     writeWidgetArtworkIfNeeded(snapshot.track.has_value());
     std::optional<QByteArray> written = bytes;
-    if (snapshot.track && snapshot.track->hasArtwork && m_lastWidgetArtworkIdentity != media().identity()) {
+    if (snapshot.track && snapshot.track->hasArtwork && m_lastWidgetArtworkIdentity != media.media().identity()) {
         // The cover could not be written: announce none rather than a missing or stale image.
         // The payload then differs from the next publication's, which tries the cover again.
         snapshot.track->hasArtwork = false;
@@ -92,12 +93,13 @@ void AppModel::writeWidgetArtworkIfNeeded(bool trackAvailable)
 {
     const QString file = WidgetSnapshotStore::artworkURL(widgetDirectory()).toLocalFile();
     const bool exists = QFileInfo::exists(file);
-    const QString identity = media().identity();
-    if (trackAvailable && !artwork().isNull()) {
+    const MediaState &media = *m_media->state();
+    const QString identity = media.media().identity();
+    if (trackAvailable && !media.artwork().isNull()) {
         if (m_lastWidgetArtworkIdentity == identity && exists)
             return;
         // A failure leaves the identity, so the next publication writes again.
-        if (writeWidgetArtwork(artwork()))
+        if (writeWidgetArtwork(media.artwork()))
             m_lastWidgetArtworkIdentity = identity;
         return;
     }

@@ -106,7 +106,7 @@ void AppModel::resetWorkspace()
     AppModelState::setPcmReactiveEnabled(true);
     defaults().set(SettingKeys::pcmReactiveEnabled, true);
     audioSpectrumService().start();
-    audioSpectrumService().setPlaying(media().isPlaying);
+    audioSpectrumService().setPlaying(m_media->state()->media().isPlaying);
 
     for (QLatin1StringView key : studioKeys)
         defaults().remove(QString(key));

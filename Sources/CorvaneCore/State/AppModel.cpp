@@ -305,12 +305,13 @@ void AppModel::createFeatures()
     }, this);
     m_lyrics = new LyricsFeature(featureContext(), LyricsServices{
         .lyrics = *m_lyricsService,
-        .position = [this](const QDateTime &date) { return currentPosition(date); },
-        .mediaAvailable = [this] { return media().isAvailable(); },
+        .position = [this](const QDateTime &date) { return m_media->currentPosition(date); },
+        .mediaAvailable = [this] { return m_media->state()->media().isAvailable(); },
     }, this);
     connect(m_lyrics, &LyricsFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
     connect(m_lyrics, &LyricsFeature::seekRequested, this,
-            [this](double seconds) { send(PlayerCommand{PlayerCommand::Seek{seconds}}); });
+            [this](double seconds) { m_media->send(PlayerCommand{PlayerCommand::Seek{seconds}}); });
+    createMedia();
     connect(m_lyrics->state(), &LyricsState::showsLyricsFocusChanged, this, &AppModel::lyricsBandHeightChanged);
     m_speedTest = new SpeedTestFeature(featureContext(), [this]() -> NDT7Service & {
         return m_factory->speedTestService();
@@ -414,7 +415,7 @@ void AppModel::createPrayer()
         },
         .makeSound = [this] { return makeStreamPlayer("adhanSound"); },
         .prayerShown = [this] { return enabledModules().contains(ModuleID::prayer); },
-        .checkPause = [this] { return media().isPlaying ? playingPollPause : idlePollPause; },
+        .checkPause = [this] { return m_media->state()->media().isPlaying ? playingPollPause : idlePollPause; },
         .chooseAudioFile = [](QStringList mimeTypes) -> QCoro::Task<std::optional<QUrl>> {
             // Made before the co_await: GCC 12 destroys a braced temporary inside one twice.
             const FilePanel panel{FilePanel::Kind::open, false, std::move(mimeTypes), QString()};
@@ -431,10 +432,7 @@ void AppModel::createPrayer()
         m_prayer->refreshPrayer();
         m_weather->refreshWeather();
     });
-    connect(m_prayer, &PrayerFeature::mediaPauseRequested, this, [this] {
-        if (media().isPlaying)
-            send(PlayerCommand{.action = PlayerCommand::Toggle{}});
-    });
+    connect(m_prayer, &PrayerFeature::mediaPauseRequested, m_media, &MediaFeature::pausePlayback);
     connect(m_prayer, &PrayerFeature::prayerBannerRequested, this,
             [this](const PrayerTime &prayer) { showSystemEvent(makePrayerBanner(prayer)); });
     connect(m_prayer, &PrayerFeature::prayerBannerWithdrawn, this, &AppModel::withdrawPrayerBanner);
@@ -442,10 +440,8 @@ void AppModel::createPrayer()
 
 void AppModel::takeInitialValues()
 {
-    const QDateTime created = now();
     setCamera(m_factory->cameraSnapshot());
     m_lastPasteboardChange = m_factory->pasteboardChangeCount();
-    setMediaAnchor(created);
 }
 
 SystemEventService &AppModel::systemEventService()
@@ -504,13 +500,31 @@ void AppModel::layoutDidChange()
     Q_EMIT layoutChanged();
 }
 
-void AppModel::mediaStored(const MediaSnapshot &previous)
+void AppModel::createMedia()
+{
+    m_media = new MediaFeature(featureContext(), MediaServices{
+        .players = *m_mediaService,
+        .artwork = *m_artworkService,
+        .loadLyrics = [this](MediaSnapshot track) { return m_lyrics->loadLyrics(std::move(track)); },
+        .clearLyrics = [this] { m_lyrics->clearLyrics(); },
+    }, this);
+    connect(m_media, &MediaFeature::nowPlayingStarted, this, &AppModel::showNowPlayingBanner);
+    connect(m_media, &MediaFeature::nowPlayingStopped, this, &AppModel::clearNowPlayingBanner);
+    connect(m_media, &MediaFeature::mediaRefreshed, this, &AppModel::publishWidgetSnapshot);
+    connect(m_media, &MediaFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
+    m_spectrumTrack = m_media->state()->media().identity();
+    connect(m_media->state(), &MediaState::mediaChanged, this, &AppModel::followPlayingForSpectrum);
+}
+
+void AppModel::followPlayingForSpectrum()
 {
     // The wave animates only for playing media with the reactive wave on; a new track while
     // it animates gets one pulse.
-    const bool animate = media().isPlaying && pcmReactiveEnabled();
+    const MediaSnapshot &shown = m_media->state()->media();
+    const bool animate = shown.isPlaying && pcmReactiveEnabled();
     m_audioSpectrumService->setPlaying(animate);
-    if (animate && media().identity() != previous.identity())
+    const QString previous = std::exchange(m_spectrumTrack, shown.identity());
+    if (animate && m_spectrumTrack != previous)
         m_audioSpectrumService->pulse();
 }
 

@@ -4,7 +4,6 @@
 #include "CorvaneCore/State/Features/FeatureStates.h"
 #include "ExpandedCorner.h"
 #include "LoopStepRuns.h"
-#include "MediaKey.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 #include "SettingsTable.h"
@@ -153,6 +152,7 @@ public:
     [[nodiscard]] AgentFeature *agent() const { return m_agent; }
     [[nodiscard]] AIUsageFeature *aiUsage() const { return m_aiUsage; }
     [[nodiscard]] LyricsFeature *lyrics() const { return m_lyrics; }
+    [[nodiscard]] MediaFeature *media() const { return m_media; }
     [[nodiscard]] SpeedTestFeature *speedTest() const { return m_speedTest; }
     [[nodiscard]] KeepAwakeFeature *keepAwake() const { return m_keepAwake; }
     [[nodiscard]] StoresFeature *stores() const { return m_stores; }
@@ -218,10 +218,6 @@ private:
 
     // Bookkeeping shared by the operations; views are never told of its changes.
     bool m_secretsLoaded = false;            ///< the credentials load has been applied
-    bool m_hasObservedMedia = false;         ///< a media refresh has completed once
-    qint64 m_mediaCommandGeneration = 0;
-    qint64 m_pendingMediaCommands = 0;       ///< player commands sent and not settled
-    std::optional<QDateTime> m_lastUserPauseAt;
     std::optional<QUuid> m_nowPlayingEventID; ///< the now-playing banner on show
     std::optional<QByteArray> m_lastWidgetPayload;
     QString m_lastWidgetArtworkIdentity;
@@ -242,13 +238,6 @@ public:
     /// The loaded credentials are applied; refreshes needing them go ahead.
     [[nodiscard]] bool secretsReady() const { return m_secretsReady.isSet(); }
     [[nodiscard]] bool secretsLoaded() const { return m_secretsLoaded; }
-    [[nodiscard]] bool hasObservedMedia() const { return m_hasObservedMedia; }
-    void setHasObservedMedia(bool observed) { m_hasObservedMedia = observed; }
-    [[nodiscard]] qint64 mediaCommandGeneration() const { return m_mediaCommandGeneration; }
-    [[nodiscard]] qint64 pendingMediaCommands() const { return m_pendingMediaCommands; }
-    void setPendingMediaCommands(qint64 count) { m_pendingMediaCommands = count; }
-    [[nodiscard]] const std::optional<QDateTime> &lastUserPauseAt() const { return m_lastUserPauseAt; }
-    void setLastUserPauseAt(const std::optional<QDateTime> &at) { m_lastUserPauseAt = at; }
     [[nodiscard]] const std::optional<QUuid> &nowPlayingEventID() const { return m_nowPlayingEventID; }
     void setNowPlayingEventID(const std::optional<QUuid> &id) { m_nowPlayingEventID = id; }
     [[nodiscard]] const std::optional<QByteArray> &lastWidgetPayload() const { return m_lastWidgetPayload; }
@@ -272,6 +261,8 @@ public:
     /// loops; a second call does nothing. Returns at once.
     Q_INVOKABLE void start();
     void showSystemEvent(const SystemEvent &event);
+    /// Shows the now-playing banner for `track`, which a later clear takes away.
+    void showNowPlayingBanner(const MediaSnapshot &track);
     void clearNowPlayingBanner();
     void publishWidgetSnapshot();
     /// Refreshes one module's data, as its card asks.
@@ -324,39 +315,10 @@ public:
     /// Opens a web or mail link from outside data; anything else is logged and not opened.
     Q_INVOKABLE void openWebPage(const QString &text);
 
-    // Media (AppModel+Media.cpp).
-    QCoro::Task<void> refreshMedia(bool forceAssets = false);
-    void send(const PlayerCommand &command);
-
-    // media: now playing, player commands and media keys (AppModel+Media.cpp), M3U playback
-    // (AppModel+M3U.cpp); the lyrics are the lyrics feature's.
-    /// Playback started between two samples: the next one is available and playing and the
-    /// previous one was not both, once a sample has been seen.
-    [[nodiscard]] static bool didStartPlaying(const MediaSnapshot &previous, const MediaSnapshot &next,
-                                              bool hasObservedMedia);
-    /// Whether a new sample raises the now-playing banner: playback started, or the track
-    /// changed while playing; never for the first sample after launch.
-    [[nodiscard]] static bool shouldShowNowPlaying(const MediaSnapshot &previous, const MediaSnapshot &next,
-                                                   bool hasObservedMedia);
+    // Now playing is the media feature's; the banner it asks for is the model's
+    // (AppModel+Banners.cpp).
     /// The banner that announces `next` as now playing: its title, artist and player.
     [[nodiscard]] static SystemEvent nowPlayingBanner(const MediaSnapshot &next);
-    /// The position that replaces a browser sample's own: a pause of the same track keeps the
-    /// extrapolated `live` position, a resume starts from the paused one.
-    [[nodiscard]] static double adjustedBrowserPosition(const MediaSnapshot &previous, double live,
-                                                        const MediaSnapshot &next);
-    /// The playback position in seconds at `date`, extrapolated from the last sample while
-    /// playing and held at the duration when one is known.
-    Q_INVOKABLE double currentPosition(const QDateTime &date) const;
-    Q_INVOKABLE double currentPosition() const { return currentPosition(now()); }
-    /// A media key pressed; queued to send() so the key's handler returns at once.
-    void mediaKeyPressed(MediaKey key);
-
-    // Media surfaces: what the panel's media views call (AppModel+MediaSurfaces.cpp).
-    /// A player command by name for QML: "toggle", "previous", "next", or "seek" to `seconds`.
-    /// Any other name does nothing.
-    Q_INVOKABLE void send(const QString &command, double seconds = 0);
-    /// Asks the panel to fit a height a view changed (the track details opened or closed).
-    Q_INVOKABLE void notifyLayoutChange();
 
 
     /// Opens the Dashboard at the module's editor: the editor is pending, the Extensions
@@ -680,8 +642,6 @@ public:
     /// Translates the trimmed text; nothing for a blank text or while a translation runs.
     Q_INVOKABLE void runTranslate(const QString &text);
     Q_INVOKABLE void clearTranslate();
-    /// Only while something plays.
-    Q_INVOKABLE void toggleTrackDetails();
     /// Opens the calendar's event link (web and mail only), else the Dashboard's overview.
     Q_INVOKABLE void openCalendarEvent();
     /// Join: the calendar's event, else the first of the timeline that has not ended.
@@ -693,9 +653,11 @@ public:
 protected:
     void storeSetting(const QString &key, const QVariant &value) override;
     void layoutDidChange() override;
-    void mediaStored(const MediaSnapshot &previous) override;
-    void artworkStored(const QImage &previous) override;
     void fullBlackMenuBarStored(bool previous) override;
+    /// Makes the media feature and connects its banner, widget and layout requests.
+    void createMedia();
+    /// The audio spectrum follows what plays (AppModel.cpp).
+    void followPlayingForSpectrum();
     void lockScreenPreferencesStored(const LockScreenSections::Preferences &previous) override;
 
 Q_SIGNALS:
@@ -768,8 +730,6 @@ private:
     void sampleScreenTime();
     /// The user left the session or came back: screen time is credited up to the change.
     void followUserAway(bool away);
-    /// Reads the players again whenever they announce a change (AppModel+Media.cpp).
-    void followMediaPlayers();
     /// Wakes only when one of its steps falls due: a feed at the end of its freshness (or its
     /// next retry), the calendar's next moment, the readings of a card on screen; a change of
     /// what the steps depend on works the wait out again.
@@ -887,6 +847,9 @@ private:
     AgentFeature *m_agent = nullptr;
     AIUsageFeature *m_aiUsage = nullptr;
     LyricsFeature *m_lyrics = nullptr;
+    MediaFeature *m_media = nullptr;
+    /// The track the audio spectrum last followed: a new one while it animates gets a pulse.
+    QString m_spectrumTrack;
     SpeedTestFeature *m_speedTest = nullptr;
     KeepAwakeFeature *m_keepAwake = nullptr;
     ClipboardFeature *m_clipboard = nullptr;
@@ -920,24 +883,9 @@ private:
     std::unique_ptr<SystemSampler> m_systemSampler;
     std::unique_ptr<MediaKeySource> m_mediaKeySource;
 
-    // media: the follow-up of a player command (AppModel+Media.cpp).
-    QCoro::Task<void> followMediaCommand(PlayerCommand command, std::optional<PlayerSource> source,
-                                         qint64 generation);
     /// The M3U player, made on the first play; its reports reach the model for the current item.
     StreamPlayer &ensureM3UPlayer();
     void observeM3UItem();
-    /// Sets the stored switch `key` through `write` when `on` differs from `current`.
-    /// Cancelled when the model goes, so its waits end at once.
-    struct MediaStop {
-        CancellationToken token;
-        MediaStop() = default;
-        MediaStop(const MediaStop &) = delete;
-        MediaStop &operator=(const MediaStop &) = delete;
-        ~MediaStop() { token.cancel(); }
-    };
-    MediaStop m_mediaStop;
-    /// A player announced a change while a command was under way; read once it settles.
-    bool m_mediaChangedDuringCommand = false;
     /// The system loop's current wait; cancelling it makes the loop reschedule.
     CancellationToken m_systemLoopWait;
     /// The module loop's current wait and the runs of each of its steps.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneFeatures/Lyrics/LyricsState.h"
+#include "CorvaneFeatures/Media/MediaState.h"
 #include "CorvaneFeatures/Prayer/PrayerState.h"
 #include "CorvaneModels/Calendar/CalendarContext.h"
 #include "CorvaneModels/LockScreen/LockScreenPrayerCard.h"
@@ -12,20 +13,21 @@
 #include <optional>
 
 /// What the lock screen shows, worked out from anything that holds the model's lock-screen
-/// values under the model's names (lockScreenPreferences(), media(), battery()): the model
-/// itself, or the feature state a view is handed; whether a forecast and an event are shown
-/// comes from the weather's and the calendar's own states, the prayer and its adhan from the
-/// prayer's state (none shows no prayer), the lines from the lyrics' state (none shows none). One rule for both, so the preview shows what the
-/// model answers.
+/// values under the model's names (lockScreenPreferences(), battery()): the model itself, or
+/// the feature state a view is handed; the playing track comes from the media feature's state
+/// (none shows no media), whether a forecast and an event are shown from the weather's and the
+/// calendar's own states, the prayer and its adhan from the prayer's state (none shows no
+/// prayer), the lines from the lyrics' state (none shows none). One rule for both, so the
+/// preview shows what the model answers.
 namespace LockScreenAnswers {
 
 /// Each section of the locked notch that is both wanted and has content at `date`.
 template <typename Values>
-[[nodiscard]] LockScreenSections sections(const Values &values, bool hasWeather, bool hasEvent,
-                                          const PrayerState *prayer, const QDateTime &date)
+[[nodiscard]] LockScreenSections sections(const Values &values, const MediaState *media, bool hasWeather,
+                                          bool hasEvent, const PrayerState *prayer, const QDateTime &date)
 {
     LockScreenSections::Availability available;
-    available.media = values.media().isAvailable();
+    available.media = media && media->media().isAvailable();
     available.prayer = prayer
                        && (prayer->adhanActivePrayer().has_value()
                            || (prayer->prayer() && prayer->prayer()->nextPrayer(date, CalendarContext::current())));
@@ -47,9 +49,9 @@ template <typename Values>
 
 /// The deck's media card: wanted and something is playing.
 template <typename Values>
-[[nodiscard]] bool showsMediaCard(const Values &values)
+[[nodiscard]] bool showsMediaCard(const Values &values, const MediaState *media)
 {
-    return values.lockScreenPreferences().mediaCard && values.media().isAvailable();
+    return values.lockScreenPreferences().mediaCard && media && media->media().isAvailable();
 }
 
 /// Lyrics inside the media card: wanted and the track has timed lines.

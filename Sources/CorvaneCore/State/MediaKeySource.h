@@ -1,6 +1,6 @@
 #pragma once
 
-#include "MediaKey.h"
+#include "CorvaneFeatures/Media/MediaKey.h"
 
 #include <QtCore/QObject>
 

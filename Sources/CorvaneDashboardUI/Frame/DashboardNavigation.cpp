@@ -50,15 +50,15 @@ void DashboardNavigation::setModel(AppModel *model)
                             &DashboardNavigation::pendingModuleEditorChanged);
     StatePropertyWatch::add(watch, model, &AppModel::installedModulesChanged, this,
                             &DashboardNavigation::installedModulesChanged);
-    StatePropertyWatch::add(watch, model, &AppModel::mediaChanged, this, [this] {
-        if (m_model->media().isAvailable() != m_mediaAvailable) {
-            m_mediaAvailable = m_model->media().isAvailable();
+    StatePropertyWatch::add(watch, model ? model->media()->state() : nullptr, &MediaState::mediaChanged, this, [this] {
+        if (m_model->media()->state()->media().isAvailable() != m_mediaAvailable) {
+            m_mediaAvailable = m_model->media()->state()->media().isAvailable();
             emit mediaAvailableChanged();
         }
     });
     StatePropertyWatch::whenEnded(watch, model, this, [this] { setModel(nullptr); });
     if (model)
-        m_mediaAvailable = model->media().isAvailable();
+        m_mediaAvailable = model->media()->state()->media().isAvailable();
     emit modelChanged();
     emit sectionChanged();
     emit pendingModuleEditorChanged();

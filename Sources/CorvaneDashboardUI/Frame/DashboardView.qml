@@ -128,6 +128,7 @@ Rectangle {
             calendar: detail.features.calendar
             prayer: detail.features.prayer
             location: detail.features.location
+            media: detail.features.media
         }
     }
     Component {
@@ -147,6 +148,7 @@ Rectangle {
             integrations: detail.features.integrationsPage
             calendar: detail.features.calendar
             lyrics: detail.features.lyrics
+            media: detail.features.media
             clickUp: detail.features.clickUp
             stores: detail.features.stores
         }

@@ -38,6 +38,17 @@ void IntegrationsFigures::setPage(IntegrationsPageState *page)
     Q_EMIT changed();
 }
 
+void IntegrationsFigures::setMedia(MediaState *media)
+{
+    if (m_media == media)
+        return;
+    m_media = media;
+    watch(media, m_mediaConnections);
+    m_now = QDateTime::currentDateTimeUtc();
+    Q_EMIT mediaChanged();
+    Q_EMIT changed();
+}
+
 void IntegrationsFigures::setClickUp(ClickUpState *clickUp)
 {
     if (m_clickUp == clickUp)
@@ -89,12 +100,12 @@ void IntegrationsFigures::stateTouched()
 
 bool IntegrationsFigures::mediaAvailable() const
 {
-    return m_page && m_page->media().isAvailable();
+    return m_media && m_media->media().isAvailable();
 }
 
 QString IntegrationsFigures::musicStatus() const
 {
-    return mediaAvailable() ? u"Connected"_s + separator + m_page->media().sourceLabel() : u"Waiting for playback"_s;
+    return mediaAvailable() ? u"Connected"_s + separator + m_media->media().sourceLabel() : u"Waiting for playback"_s;
 }
 
 QString IntegrationsFigures::reloadTip() const

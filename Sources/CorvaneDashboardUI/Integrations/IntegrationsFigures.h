@@ -6,6 +6,7 @@
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/ClickUp/ClickUpState.h"
 #include "CorvaneFeatures/Lyrics/LyricsState.h"
+#include "CorvaneFeatures/Media/MediaState.h"
 #include "CorvaneSharedUI/Pickers/SettingsChoice.h"
 
 #include <QtCore/QDateTime>
@@ -26,6 +27,8 @@ class IntegrationsFigures : public QObject
     Q_PROPERTY(CalendarFeatureState *calendarState READ calendar WRITE setCalendar NOTIFY calendarChanged FINAL)
     /// The lyrics feature's state; without it the lyrics card shows no lines.
     Q_PROPERTY(LyricsState *lyricsState READ lyrics WRITE setLyrics NOTIFY lyricsChanged FINAL)
+    /// The media feature's state; without it nothing plays.
+    Q_PROPERTY(MediaState *mediaState READ media WRITE setMedia NOTIFY mediaChanged FINAL)
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
     // The page's cards.
     Q_PROPERTY(QString musicStatus READ musicStatus NOTIFY changed FINAL)
@@ -67,6 +70,8 @@ public:
     void setCalendar(CalendarFeatureState *calendar);
     [[nodiscard]] LyricsState *lyrics() const { return m_lyrics; }
     void setLyrics(LyricsState *lyrics);
+    [[nodiscard]] MediaState *media() const { return m_media; }
+    void setMedia(MediaState *media);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -104,6 +109,7 @@ Q_SIGNALS:
     void clickUpChanged();
     void calendarChanged();
     void lyricsChanged();
+    void mediaChanged();
     void changed();
 
 private Q_SLOTS:
@@ -118,9 +124,11 @@ private:
     QPointer<ClickUpState> m_clickUp;
     QPointer<CalendarFeatureState> m_calendar;
     QPointer<LyricsState> m_lyrics;
+    QPointer<MediaState> m_media;
     QDateTime m_now;
     QList<QMetaObject::Connection> m_pageConnections;
     QList<QMetaObject::Connection> m_clickUpConnections;
     QList<QMetaObject::Connection> m_calendarConnections;
     QList<QMetaObject::Connection> m_lyricsConnections;
+    QList<QMetaObject::Connection> m_mediaConnections;
 };

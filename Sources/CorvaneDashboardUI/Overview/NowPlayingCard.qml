@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.SharedUI
 import Corvane.Core
+import Corvane.Features
 import Corvane.DashboardUI
 
 // The Overview's large card: the artwork, the track and its artist and album, the transport
@@ -11,7 +12,7 @@ import Corvane.DashboardUI
 Item {
     id: card
 
-    required property OverviewState overview
+    required property MediaFeature media
     required property OverviewFigures figures
     property bool dark: false
 
@@ -63,7 +64,7 @@ Item {
                     id: artworkImage
                     anchors.fill: parent
                     radius: artwork.radius
-                    image: card.overview.artwork
+                    image: card.media.state.artwork
                 }
                 Symbol {
                     anchors.centerIn: parent
@@ -111,7 +112,7 @@ Item {
                         iconOnly: true
                         enabled: card.figures.mediaActive
                         dark: card.dark
-                        onClicked: card.overview.send("previous", 0)
+                        onClicked: card.media.send("previous", 0)
                     }
                     DashboardButton {
                         objectName: "playPauseButton"
@@ -122,7 +123,7 @@ Item {
                         prominent: true
                         enabled: card.figures.mediaActive
                         dark: card.dark
-                        onClicked: card.overview.send("toggle", 0)
+                        onClicked: card.media.send("toggle", 0)
                     }
                     DashboardButton {
                         objectName: "nextButton"
@@ -132,7 +133,7 @@ Item {
                         iconOnly: true
                         enabled: card.figures.mediaActive
                         dark: card.dark
-                        onClicked: card.overview.send("next", 0)
+                        onClicked: card.media.send("next", 0)
                     }
                 }
             }

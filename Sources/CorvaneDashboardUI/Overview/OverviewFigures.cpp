@@ -66,6 +66,18 @@ void OverviewFigures::setWeatherState(WeatherState *weather)
     Q_EMIT changed();
 }
 
+void OverviewFigures::setMediaState(MediaState *media)
+{
+    if (m_media == media)
+        return;
+    m_media = media;
+    StatePropertyWatch::follow(m_mediaConnections, media, this, "stateTouched()");
+    StatePropertyWatch::whenEnded(m_mediaConnections, media, this, [this] { setMediaState(nullptr); });
+    m_now = QDateTime::currentDateTimeUtc();
+    Q_EMIT mediaStateChanged();
+    Q_EMIT changed();
+}
+
 void OverviewFigures::setCalendarState(CalendarFeatureState *calendar)
 {
     if (m_calendar == calendar)
@@ -127,12 +139,12 @@ QString OverviewFigures::subtitle() const
 
 bool OverviewFigures::mediaActive() const
 {
-    return m_state && m_state->media().isAvailable();
+    return m_media && m_media->media().isAvailable();
 }
 
 QString OverviewFigures::mediaStatus() const
 {
-    return mediaActive() ? m_state->media().sourceLabel() : tr("Idle");
+    return mediaActive() ? m_media->media().sourceLabel() : tr("Idle");
 }
 
 bool OverviewFigures::calendarActive() const
@@ -212,46 +224,46 @@ QString OverviewFigures::batterySymbol(const std::optional<BatterySnapshot> &bat
 
 QString OverviewFigures::trackTitle() const
 {
-    return mediaActive() ? m_state->media().title : tr("No active media session");
+    return mediaActive() ? m_media->media().title : tr("No active media session");
 }
 
 QString OverviewFigures::trackDetail() const
 {
     if (!mediaActive())
         return tr("Start playback in Spotify or another media player");
-    return m_state->media().artist + u" · "_s + m_state->media().album;
+    return m_media->media().artist + u" · "_s + m_media->media().album;
 }
 
 bool OverviewFigures::playing() const
 {
-    return m_state && m_state->media().isPlaying;
+    return m_media && m_media->media().isPlaying;
 }
 
 QString OverviewFigures::sourceLabel() const
 {
-    return m_state ? m_state->media().sourceLabel() : MediaSnapshot().sourceLabel();
+    return m_media ? m_media->media().sourceLabel() : MediaSnapshot().sourceLabel();
 }
 
 QString OverviewFigures::sourceBundleID() const
 {
-    return m_state ? m_state->media().effectiveBundleID().value_or(QString()) : QString();
+    return m_media ? m_media->media().effectiveBundleID().value_or(QString()) : QString();
 }
 
 double OverviewFigures::position() const
 {
-    if (!m_state)
+    if (!m_media)
         return 0;
     // The player reported its position at the anchor; a playing track has moved on since.
-    const MediaSnapshot &media = m_state->media();
-    if (!media.isPlaying || !m_state->mediaAnchor().isValid())
+    const MediaSnapshot &media = m_media->media();
+    if (!media.isPlaying || !m_media->mediaAnchor().isValid())
         return media.position;
-    const double moved = media.position + std::max<qint64>(0, m_state->mediaAnchor().msecsTo(m_now)) / 1000.0;
+    const double moved = media.position + std::max<qint64>(0, m_media->mediaAnchor().msecsTo(m_now)) / 1000.0;
     return media.duration > 0 ? std::min(moved, media.duration) : moved;
 }
 
 double OverviewFigures::progressTotal() const
 {
-    return std::max(m_state ? m_state->media().duration : 0.0, 1.0);
+    return std::max(m_media ? m_media->media().duration : 0.0, 1.0);
 }
 
 QString OverviewFigures::elapsedText() const
@@ -261,20 +273,20 @@ QString OverviewFigures::elapsedText() const
 
 QString OverviewFigures::remainingText() const
 {
-    const double duration = m_state ? m_state->media().duration : 0.0;
+    const double duration = m_media ? m_media->media().duration : 0.0;
     return u"-"_s + clockText(std::max(0.0, duration - position())) + tr(" remaining");
 }
 
 QString OverviewFigures::progressAccessibleValue() const
 {
-    return clockText(position()) + tr(" of ") + clockText(m_state ? m_state->media().duration : 0.0);
+    return clockText(position()) + tr(" of ") + clockText(m_media ? m_media->media().duration : 0.0);
 }
 
 QString OverviewFigures::nowPlayingAccessibleName() const
 {
     if (!mediaActive())
         return tr("No active media session");
-    return tr("Now playing: ") + m_state->media().title + tr(" by ") + m_state->media().artist;
+    return tr("Now playing: ") + m_media->media().title + tr(" by ") + m_media->media().artist;
 }
 
 // The calendar card.

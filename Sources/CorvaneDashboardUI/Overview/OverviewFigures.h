@@ -7,6 +7,7 @@
 #include "CorvaneCore/State/Features/OverviewState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/Location/LocationState.h"
+#include "CorvaneFeatures/Media/MediaState.h"
 #include "CorvaneFeatures/Prayer/PrayerState.h"
 #include "CorvaneFeatures/Weather/WeatherState.h"
 
@@ -26,6 +27,8 @@ class OverviewFigures : public QObject
     QML_ELEMENT
     Q_PROPERTY(OverviewState *state READ state WRITE setState NOTIFY stateChanged FINAL)
     Q_PROPERTY(WeatherState *weatherState READ weatherState WRITE setWeatherState NOTIFY weatherStateChanged FINAL)
+    /// The media feature's state; without it nothing plays.
+    Q_PROPERTY(MediaState *mediaState READ mediaState WRITE setMediaState NOTIFY mediaStateChanged FINAL)
     Q_PROPERTY(CalendarFeatureState *calendarState READ calendarState WRITE setCalendarState NOTIFY calendarStateChanged FINAL)
     /// The prayer feature's state; without it no schedule shows.
     Q_PROPERTY(PrayerState *prayerState READ prayerState WRITE setPrayerState NOTIFY prayerStateChanged FINAL)
@@ -84,6 +87,8 @@ public:
     [[nodiscard]] OverviewState *state() const { return m_state; }
     void setState(OverviewState *state);
     [[nodiscard]] WeatherState *weatherState() const { return m_weather; }
+    [[nodiscard]] MediaState *mediaState() const { return m_media; }
+    void setMediaState(MediaState *media);
     void setWeatherState(WeatherState *weather);
     [[nodiscard]] CalendarFeatureState *calendarState() const { return m_calendar; }
     void setCalendarState(CalendarFeatureState *calendar);
@@ -146,6 +151,7 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void weatherStateChanged();
+    void mediaStateChanged();
     void calendarStateChanged();
     void prayerStateChanged();
     void locationStateChanged();
@@ -162,6 +168,8 @@ private:
     QList<QMetaObject::Connection> m_connections;
     QPointer<WeatherState> m_weather;
     QList<QMetaObject::Connection> m_weatherConnections;
+    QPointer<MediaState> m_media;
+    QList<QMetaObject::Connection> m_mediaConnections;
     QPointer<CalendarFeatureState> m_calendar;
     QList<QMetaObject::Connection> m_calendarConnections;
     QPointer<PrayerState> m_prayer;

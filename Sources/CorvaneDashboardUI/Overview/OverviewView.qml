@@ -7,7 +7,7 @@ import Corvane.DashboardUI
 
 // The Overview page: the header with Refresh and Customize notch, the status strip, what plays
 // beside the calendar and weather (stacked when the page is too narrow), and the prayer times.
-// Everything comes from the model's OverviewState and the calendar's, weather and prayer
+// Everything comes from the model's OverviewState and the media, calendar, weather and prayer
 // features' states; the page keeps nothing.
 DashboardPage {
     id: page
@@ -18,6 +18,7 @@ DashboardPage {
     required property CalendarFeature calendar
     required property PrayerFeature prayer
     required property LocationFeature location
+    required property MediaFeature media
 
     readonly property OverviewFigures figures: OverviewFigures {
         state: page.overview
@@ -25,6 +26,7 @@ DashboardPage {
         calendarState: page.calendar.state
         prayerState: page.prayer.state
         locationState: page.location.state
+        mediaState: page.media.state
     }
     // The now-playing card beside a 290-pixel column, when both fit.
     readonly property bool wide: Math.min(width - 56, maximumContentWidth) >= 420 + 14 + 290
@@ -75,7 +77,7 @@ DashboardPage {
 
         NowPlayingCard {
             objectName: "nowPlayingCard"
-            overview: page.overview
+            media: page.media
             figures: page.figures
             dark: page.dark
             Layout.fillWidth: true

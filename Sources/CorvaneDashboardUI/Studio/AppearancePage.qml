@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -13,6 +14,8 @@ ColumnLayout {
     id: page
 
     required property StudioAppearanceState appearance
+    // The wave preview takes its album colours from the playing track's artwork; none has none.
+    property MediaState media: null
     // The motion preview's expanded state, kept by the Studio page across sub-pages.
     property bool previewExpanded: false
     property bool dark: Appearance.dashboardDark
@@ -285,8 +288,8 @@ ColumnLayout {
                     height: 34
                     style: page.appearance.compactWaveStyle
                     tint: page.appearance.compactWaveTint
-                    albumColors: page.appearance.artworkWaveColors
-                    albumAverage: page.appearance.artworkWaveAverage
+                    albumColors: page.media ? page.media.artworkWaveColors : []
+                    albumAverage: page.media ? page.media.artworkWaveAverage : undefined
                     speed: page.appearance.compactWaveSpeed
                     intensity: page.appearance.compactWaveIntensity
                     spectrum: []

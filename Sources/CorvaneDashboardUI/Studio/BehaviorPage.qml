@@ -27,6 +27,8 @@ ColumnLayout {
     property LocationFeature location: null
     /// The sound outputs for the preview's media card; without them no preview shows.
     property AudioOutputsFeature audioOutputs: null
+    /// The playing track the lock-screen preview shows.
+    property MediaFeature media: null
     /// The lyrics feature for the preview's media card.
     property LyricsFeature lyrics: null
     property bool dark: Appearance.dashboardDark
@@ -85,12 +87,14 @@ ColumnLayout {
     ContextLoader {
         objectName: "lockScreenPreview"
         active: page.behavior.showOnLockScreen && page.lockScreen !== null && page.audioOutputs !== null
+                && page.media !== null
         visible: active
         Layout.fillWidth: true
         Layout.topMargin: 8
         sourceComponent: LockScreenPreview {
             lockScreen: page.lockScreen
             audioOutputs: page.audioOutputs
+            media: page.media
             weather: page.weather
             calendar: page.calendar
             prayer: page.prayer

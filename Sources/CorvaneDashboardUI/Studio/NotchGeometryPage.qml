@@ -21,6 +21,8 @@ ColumnLayout {
     property LyricsFeature lyrics: null
     // The saved links the preview counts.
     property LinkShortcutsState links: null
+    // The player the preview draws; none draws none playing.
+    property MediaState media: null
     property bool dark: Appearance.dashboardDark
 
     spacing: 18
@@ -35,6 +37,7 @@ ColumnLayout {
         geometry: page.geometry
         lyrics: page.lyrics
         links: page.links
+        media: page.media
         dark: page.dark
         Layout.fillWidth: true
     }

@@ -21,6 +21,8 @@ Item {
     property LyricsFeature lyrics: null
     // The shortcuts band's row counts these links; none counts none.
     property LinkShortcutsState links: null
+    // The player row draws this track; none draws none playing.
+    property MediaState media: null
     property bool dark: Appearance.dashboardDark
     readonly property alias figures: figures
     // When the lyrics band's line was last read.
@@ -37,6 +39,7 @@ Item {
         id: figures
         state: preview.geometry
         links: preview.links
+        media: preview.media
     }
 
     // Ticks only while a lyrics band shows on a visible page.
@@ -142,7 +145,7 @@ Item {
                             id: artwork
                             anchors.fill: parent
                             radius: frame.radius
-                            image: preview.geometry.artwork
+                            image: preview.media ? preview.media.artwork : undefined
                         }
                         Symbol {
                             anchors.centerIn: parent

@@ -26,7 +26,6 @@ void NotchPreviewFigures::setState(StudioGeometryState *state)
                                       &StudioGeometryState::cornerRadiusChanged,
                                       &StudioGeometryState::moduleOrderChanged,
                                       &StudioGeometryState::enabledModulesChanged,
-                                      &StudioGeometryState::mediaChanged,
                                       &StudioGeometryState::notchLayoutChanged);
     Q_EMIT stateChanged();
     Q_EMIT changed();
@@ -43,6 +42,17 @@ void NotchPreviewFigures::setLinks(LinkShortcutsState *links)
     Q_EMIT changed();
 }
 
+void NotchPreviewFigures::setMedia(MediaState *media)
+{
+    if (m_media == media)
+        return;
+    m_media = media;
+    StatePropertyWatch::followSignalsUntil(m_mediaConnections, this, media, [this] { setMedia(nullptr); },
+                                           &MediaState::mediaChanged);
+    Q_EMIT mediaChanged();
+    Q_EMIT changed();
+}
+
 double NotchPreviewFigures::width() const
 {
     return m_state ? m_state->expandedWidth() * scale : 0;
@@ -55,14 +65,14 @@ double NotchPreviewFigures::bottomRadius() const
 
 QString NotchPreviewFigures::title() const
 {
-    if (m_state && m_state->media().isAvailable())
-        return m_state->media().title;
+    if (m_media && m_media->media().isAvailable())
+        return m_media->media().title;
     return u"Corvane"_s;
 }
 
 bool NotchPreviewFigures::playing() const
 {
-    return m_state && m_state->media().isPlaying;
+    return m_media && m_media->media().isPlaying;
 }
 
 QString NotchPreviewFigures::playSymbol() const

@@ -2,6 +2,7 @@
 
 #include "CorvaneCore/State/Features/StudioGeometryState.h"
 #include "CorvaneFeatures/LinkShortcuts/LinkShortcutsState.h"
+#include "CorvaneFeatures/Media/MediaState.h"
 #include "NotchPreviewRow.h"
 
 #include <QtCore/QObject>
@@ -19,6 +20,8 @@ class NotchPreviewFigures : public QObject
     Q_PROPERTY(StudioGeometryState *state READ state WRITE setState NOTIFY stateChanged FINAL)
     /// The saved links the shortcuts band's row counts; none counts none.
     Q_PROPERTY(LinkShortcutsState *links READ links WRITE setLinks NOTIFY linksChanged FINAL)
+    /// The media feature's state: the player the preview draws; without it nothing plays.
+    Q_PROPERTY(MediaState *media READ media WRITE setMedia NOTIFY mediaChanged FINAL)
     /// The mock-up's width and its bottom corner radius, in points.
     Q_PROPERTY(double width READ width NOTIFY changed FINAL)
     Q_PROPERTY(double bottomRadius READ bottomRadius NOTIFY changed FINAL)
@@ -45,6 +48,8 @@ public:
     void setState(StudioGeometryState *state);
     [[nodiscard]] LinkShortcutsState *links() const { return m_links; }
     void setLinks(LinkShortcutsState *links);
+    [[nodiscard]] MediaState *media() const { return m_media; }
+    void setMedia(MediaState *media);
 
     [[nodiscard]] double width() const;
     [[nodiscard]] double bottomRadius() const;
@@ -65,6 +70,7 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void linksChanged();
+    void mediaChanged();
     void changed();
 
 private:
@@ -72,4 +78,6 @@ private:
     QList<QMetaObject::Connection> m_connections;
     QPointer<LinkShortcutsState> m_links;
     QList<QMetaObject::Connection> m_linkConnections;
+    QPointer<MediaState> m_media;
+    QList<QMetaObject::Connection> m_mediaConnections;
 };

@@ -75,6 +75,7 @@ DashboardPage {
             studioLayout: studio.features.studioLayout
             lyrics: studio.features.lyrics
             links: studio.features.linkShortcuts ? studio.features.linkShortcuts.state : null
+            media: studio.features.media ? studio.features.media.state : null
             dark: studio.dark
         }
     }
@@ -83,6 +84,7 @@ DashboardPage {
 
         AppearancePage {
             appearance: studio.features.studioAppearance
+            media: studio.features.media ? studio.features.media.state : null
             previewExpanded: studio.previewExpanded
             dark: studio.dark
             onPreviewExpandedChanged: studio.previewExpanded = previewExpanded
@@ -101,6 +103,7 @@ DashboardPage {
                 behavior: studio.features.studioBehavior
                 lockScreen: studio.features.lockScreen
                 audioOutputs: studio.features.audioOutputs
+                media: studio.features.media
                 weather: studio.features.weather ? studio.features.weather.state : null
                 calendar: studio.features.calendar ? studio.features.calendar.state : null
                 prayer: studio.features.prayer

@@ -76,7 +76,7 @@ Item {
         id: lyricsBand
         LyricsBand {
             lyrics: band.lyrics
-            nowPlaying: band.features.nowPlaying
+            nowPlaying: band.features.media
             height: band.bandHeight
         }
     }

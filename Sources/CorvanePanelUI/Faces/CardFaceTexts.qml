@@ -14,6 +14,8 @@ QtObject {
     required property FeatureStates features
     /// The lyrics feature the lyrics face reads.
     property LyricsFeature lyrics: features.lyrics
+    /// The media feature whose track change moves the lyrics face on.
+    property MediaFeature media: features.media
 
     readonly property string title: CardFaceLogic.headerTitle(module)
     readonly property string symbol: CardFaceLogic.headerSymbol(module)
@@ -40,7 +42,7 @@ QtObject {
             if (!lyrics)
                 return ({})
             const lines = lyrics.state.lyrics
-            const sung = (face.features.nowPlaying.media, lyrics.state.lyricsOffset, lyrics.lyric(new Date()))
+            const sung = (face.media ? face.media.state.media : null, lyrics.state.lyricsOffset, lyrics.lyric(new Date()))
             return { currentLyric: sung.current, lyricCount: lines.length }
         }
         default:

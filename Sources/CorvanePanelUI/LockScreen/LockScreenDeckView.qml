@@ -14,6 +14,8 @@ Item {
     required property LockScreenState lockScreen
     /// The sound outputs the media card shows and changes.
     required property AudioOutputsFeature audioOutputs
+    /// The playing track, its position and its commands.
+    required property MediaFeature media
     /// The prayer feature; without it no prayer card shows.
     property PrayerFeature prayer: null
     /// The place the prayer card names.
@@ -31,6 +33,7 @@ Item {
     LockScreenFacts {
         id: deckFacts
         state: deck.lockScreen
+        media: deck.media
         prayer: deck.prayer ? deck.prayer.state : null
     }
     // A track change (not the first track shown) puts the new art on the desktop.
@@ -52,6 +55,7 @@ Item {
             width: parent.width - 28
             lockScreen: deck.lockScreen
             audioOutputs: deck.audioOutputs
+            media: deck.media
             lyrics: deck.lyrics
             time: deck.time
             scale: deck.appeared ? 1 : 0.96

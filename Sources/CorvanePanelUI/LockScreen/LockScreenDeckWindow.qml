@@ -20,6 +20,7 @@ Window {
     property LocationFeature location: null
     /// The sound outputs the media card shows and changes.
     required property AudioOutputsFeature audioOutputs
+    required property MediaFeature media
     /// The lyrics feature the media card's lines are read from.
     property LyricsFeature lyrics: null
 
@@ -54,6 +55,7 @@ Window {
         sourceComponent: LockScreenDeckView {
             lockScreen: window.lockScreen
             audioOutputs: window.audioOutputs
+            media: window.media
             prayer: window.prayer
             location: window.location
             lyrics: window.lyrics

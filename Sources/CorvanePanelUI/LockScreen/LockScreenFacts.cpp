@@ -99,6 +99,16 @@ void LockScreenFacts::setLyrics(LyricsState *lyrics)
     Q_EMIT lyricsChanged();
 }
 
+void LockScreenFacts::setMedia(MediaFeature *media)
+{
+    if (m_media == media)
+        return;
+    m_media = media;
+    StatePropertyWatch::follow(m_mediaConnections, media ? media->state() : nullptr, this, "update()");
+    update();
+    Q_EMIT mediaChanged();
+}
+
 void LockScreenFacts::setNow(const QDateTime &now)
 {
     if (m_now == now)
@@ -122,18 +132,19 @@ void LockScreenFacts::update()
     const QLocale locale;
 
     const std::optional<CalendarEvent> event = m_calendar ? m_calendar->calendar().event() : std::nullopt;
-    const LockScreenSections sections =
-        LockScreenAnswers::sections(state, m_weather && m_weather->weather(), event.has_value(), m_prayer, m_now);
+    const MediaState *playing = m_media ? m_media->state() : nullptr;
+    const LockScreenSections sections = LockScreenAnswers::sections(state, playing, m_weather && m_weather->weather(),
+                                                                    event.has_value(), m_prayer, m_now);
     m_showsMedia = sections.media();
     m_showsPrayer = sections.prayer();
     m_showsGlance = sections.glance();
     m_showsCalendar = sections.calendar();
     m_contentHeight = sections.contentHeight();
-    m_showsMediaCard = LockScreenAnswers::showsMediaCard(state);
+    m_showsMediaCard = LockScreenAnswers::showsMediaCard(state, playing);
     m_showsLyrics = LockScreenAnswers::showsLyrics(state, m_lyrics);
     m_wantsDeck = LockScreenAnswers::wantsDeck(state, m_prayer, m_now);
 
-    const MediaSnapshot &media = state.media();
+    const MediaSnapshot media = playing ? playing->media() : MediaSnapshot();
     m_title = media.title;
     m_artist = media.artist;
     m_subtitle = LockScreenLogic::subtitle(media.artist, media.album);
@@ -144,10 +155,10 @@ void LockScreenFacts::update()
     m_lyricLine.clear();
     m_lyricIsInstrumental = false;
     m_nextLyricLine.clear();
-    if (m_state && m_showsLyrics) {
+    if (m_media && m_showsLyrics) {
         const QList<LyricLine> &lyrics = m_lyrics->lyrics();
         const std::optional<qsizetype> index =
-            LyricsTimeline::activeIndex(lyrics, m_state->currentPosition(m_now) + m_lyrics->lyricsOffset());
+            LyricsTimeline::activeIndex(lyrics, m_media->currentPosition(m_now) + m_lyrics->lyricsOffset());
         if (index && *index >= 0 && *index < lyrics.size()) {
             m_lyricIsInstrumental = lyrics[*index].isInstrumental();
             m_lyricLine = lyrics[*index].text;

@@ -6,6 +6,7 @@
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/Location/LocationState.h"
 #include "CorvaneFeatures/Lyrics/LyricsState.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
 #include "CorvaneFeatures/Prayer/PrayerState.h"
 #include "CorvaneFeatures/Weather/WeatherState.h"
 
@@ -39,6 +40,8 @@ class LockScreenFacts : public QObject
     Q_PROPERTY(LocationState *location READ location WRITE setLocation NOTIFY locationChanged FINAL)
     /// The lyrics feature's state; without it the media card shows no lines.
     Q_PROPERTY(LyricsState *lyrics READ lyrics WRITE setLyrics NOTIFY lyricsChanged FINAL)
+    /// The media feature, with the playing track and its position; without it nothing plays.
+    Q_PROPERTY(MediaFeature *media READ media WRITE setMedia NOTIFY mediaChanged FINAL)
     /// The time the answers are for: the views' clock tick.
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY nowChanged FINAL)
 
@@ -108,6 +111,8 @@ public:
     void setLocation(LocationState *location);
     [[nodiscard]] LyricsState *lyrics() const { return m_lyrics; }
     void setLyrics(LyricsState *lyrics);
+    [[nodiscard]] MediaFeature *media() const { return m_media; }
+    void setMedia(MediaFeature *media);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -155,6 +160,7 @@ Q_SIGNALS:
     void prayerChanged();
     void locationChanged();
     void lyricsChanged();
+    void mediaChanged();
     void nowChanged();
     /// Any answer may have changed.
     void changed();
@@ -172,6 +178,8 @@ private:
     QList<QMetaObject::Connection> m_calendarConnections;
     QPointer<LyricsState> m_lyrics;
     QList<QMetaObject::Connection> m_lyricsConnections;
+    QPointer<MediaFeature> m_media;
+    QList<QMetaObject::Connection> m_mediaConnections;
     QPointer<PrayerState> m_prayer;
     QPointer<LocationState> m_location;
     QList<QMetaObject::Connection> m_locationConnections;

@@ -18,6 +18,8 @@ Item {
     required property LockScreenState lockScreen
     /// The sound outputs: the volume slider, the mute button and the output chips.
     required property AudioOutputsFeature audioOutputs
+    /// The playing track, its artwork, its position and its commands.
+    required property MediaFeature media
     readonly property AudioOutputsState outputs: audioOutputs.state
     /// The lyrics feature; without it no lines show.
     property LyricsFeature lyrics: null
@@ -56,6 +58,7 @@ Item {
     LockScreenFacts {
         id: mediaFacts
         state: card.lockScreen
+        media: card.media
         lyrics: card.lyrics ? card.lyrics.state : null
         now: clock.now
     }
@@ -77,7 +80,7 @@ Item {
     ArtworkImage {
         objectName: "lockMediaWash"
         anchors.fill: parent
-        image: LockScreenLogic.wash(card.lockScreen.artwork)
+        image: LockScreenLogic.wash(card.media.state.artwork)
         radius: 34
         opacity: mediaFacts.isPlaying ? 0.55 : 0.3
         Accessible.ignored: true
@@ -129,7 +132,7 @@ Item {
 
                     ArtworkImage {
                         anchors.fill: parent
-                        image: card.lockScreen.artwork
+                        image: card.media.state.artwork
                         radius: 16
                     }
                     Rectangle {
@@ -283,7 +286,7 @@ Item {
                     spacing: 4
                     readonly property real duration: Math.max(0, mediaFacts.duration)
                     readonly property real position: card.preview >= 0 ? card.preview * duration
-                                                                         : card.lockScreen.currentPosition(clock.now)
+                                                                         : card.media.currentPosition(clock.now)
                     enabled: mediaFacts.duration > 0
                     opacity: mediaFacts.duration > 0 ? 1 : 0.4
 
@@ -295,7 +298,7 @@ Item {
                         hoverLabel: scrubber.duration > 0 ? (fraction => LockScreenLogic.timeLabel(fraction * scrubber.duration)) : null
                         onChange: fraction => card.preview = fraction
                         onCommit: fraction => {
-                            card.lockScreen.send("seek", fraction * scrubber.duration)
+                            card.media.send("seek", fraction * scrubber.duration)
                             card.preview = -1
                         }
                     }
@@ -340,7 +343,7 @@ Item {
                     symbol: "backward.fill"
                     size: 34
                     label: qsTr("Previous track")
-                    onTapped: card.lockScreen.send("previous", 0)
+                    onTapped: card.media.send("previous", 0)
                 }
                 LockRoundButton {
                     objectName: "lockCardPlayPause"
@@ -348,14 +351,14 @@ Item {
                     size: 42
                     prominent: true
                     label: mediaFacts.isPlaying ? qsTr("Pause") : qsTr("Play")
-                    onTapped: card.lockScreen.send("toggle", 0)
+                    onTapped: card.media.send("toggle", 0)
                 }
                 LockRoundButton {
                     objectName: "lockCardNext"
                     symbol: "forward.fill"
                     size: 34
                     label: qsTr("Next track")
-                    onTapped: card.lockScreen.send("next", 0)
+                    onTapped: card.media.send("next", 0)
                 }
             }
 

@@ -2,6 +2,7 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The locked notch's playing track: the artwork (smaller and darker while paused), title and
 // artist, a thin progress bar and the three transport buttons.
@@ -10,6 +11,8 @@ Item {
 
     required property LockScreenState lockScreen
     required property LockScreenFacts facts
+    /// The playing track's artwork, position and commands; the section shows only with one.
+    property MediaFeature media: null
     property QtObject time: null
 
     // Once a second while playing, once a minute while paused, only while shown.
@@ -39,7 +42,7 @@ Item {
 
             ArtworkImage {
                 anchors.fill: parent
-                image: section.lockScreen.artwork
+                image: section.media ? section.media.state.artwork : undefined
                 radius: 12
             }
             Rectangle {
@@ -98,7 +101,8 @@ Item {
                     radius: 2
                     color: Qt.rgba(1, 1, 1, 0.85)
                     width: parent.width * LockScreenLogic.progressFraction(
-                               section.lockScreen.currentPosition(progressClock.now), section.facts.duration)
+                               section.media ? section.media.currentPosition(progressClock.now) : 0,
+                               section.facts.duration)
                 }
             }
 
@@ -111,7 +115,7 @@ Item {
                     width: 32
                     height: 26
                     label: qsTr("Previous track")
-                    onTapped: section.lockScreen.send("previous", 0)
+                    onTapped: section.media.send("previous", 0)
                     Symbol { anchors.centerIn: parent; name: "backward.fill"; size: 13; color: "white" }
                 }
                 LockPressArea {
@@ -119,7 +123,7 @@ Item {
                     width: 32
                     height: 26
                     label: section.facts.isPlaying ? qsTr("Pause") : qsTr("Play")
-                    onTapped: section.lockScreen.send("toggle", 0)
+                    onTapped: section.media.send("toggle", 0)
                     Symbol {
                         anchors.centerIn: parent
                         // The play triangle looks centred a little right of centre.
@@ -134,7 +138,7 @@ Item {
                     width: 32
                     height: 26
                     label: qsTr("Next track")
-                    onTapped: section.lockScreen.send("next", 0)
+                    onTapped: section.media.send("next", 0)
                     Symbol { anchors.centerIn: parent; name: "forward.fill"; size: 13; color: "white" }
                 }
             }

@@ -18,6 +18,8 @@ Item {
     property CalendarFeatureState calendar: null
     /// The prayer feature; without it no prayer shows.
     property PrayerFeature prayer: null
+    /// The playing track and its commands; none shows no media.
+    property MediaFeature media: null
     // Points kept free at the top for the notch.
     property real topInset: 0
     // Where the time comes from: the state's clock, or a CardTime a test moves.
@@ -34,6 +36,7 @@ Item {
     LockScreenFacts {
         id: notchFacts
         state: view.lockScreen
+        media: view.media
         weather: view.weather
         calendar: view.calendar
         prayer: view.prayer ? view.prayer.state : null
@@ -74,6 +77,7 @@ Item {
             width: stack.width
             height: 92
             lockScreen: view.lockScreen
+            media: view.media
             facts: notchFacts
             time: view.time
         }
@@ -83,6 +87,7 @@ Item {
             width: stack.width
             height: 34
             lockScreen: view.lockScreen
+            media: view.media
             facts: notchFacts
             prayer: view.prayer
         }

@@ -20,6 +20,8 @@ Item {
     property LocationFeature location: null
     /// The sound outputs the preview's media card shows.
     required property AudioOutputsFeature audioOutputs
+    /// The playing track the preview's notch and media card show.
+    required property MediaFeature media
     /// The lyrics feature for the preview's media card; none shows no lines there.
     property LyricsFeature lyrics: null
     property QtObject time: null
@@ -47,6 +49,7 @@ Item {
             id: notch
             anchors.fill: parent
             lockScreen: preview.lockScreen
+            media: preview.media
             weather: preview.weather
             calendar: preview.calendar
             prayer: preview.prayer
@@ -70,6 +73,7 @@ Item {
             scale: preview.deckScale
             lockScreen: preview.lockScreen
             audioOutputs: preview.audioOutputs
+            media: preview.media
             prayer: preview.prayer
             location: preview.location
             lyrics: preview.lyrics

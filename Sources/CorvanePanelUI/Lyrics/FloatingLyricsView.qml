@@ -15,7 +15,7 @@ Item {
     id: view
 
     required property LyricsFeature lyrics
-    required property NowPlayingState nowPlaying
+    required property MediaFeature nowPlaying
     /// The track's artwork (a local file or an image provider's address); empty for none.
     property url artworkSource
     /// Moves the window by a distance in desktop coordinates (y down).
@@ -26,7 +26,7 @@ Item {
     /// Seeks the player to a position in seconds.
     signal seekRequested(real seconds)
 
-    readonly property mediaShown media: LyricsViewLogic.mediaOf(nowPlaying.media)
+    readonly property mediaShown media: LyricsViewLogic.mediaOf(nowPlaying.state.media)
     readonly property real cardOpacity: lyrics.state.floatingLyricsOpacity
     readonly property bool locked: lyrics.state.floatingLyricsLocked
     readonly property bool showsArtwork: lyrics.state.floatingLyricsShowsArtwork

@@ -16,11 +16,11 @@ Item {
 
     objectName: "LyricsBand"
     required property LyricsFeature lyrics
-    required property NowPlayingState nowPlaying
+    required property MediaFeature nowPlaying
     /// Asks the host to open the Dashboard on a section ("settings").
     signal openDashboardRequested(string section)
 
-    readonly property mediaShown media: LyricsViewLogic.mediaOf(nowPlaying.media)
+    readonly property mediaShown media: LyricsViewLogic.mediaOf(nowPlaying.state.media)
     readonly property var lines: lyrics.state.lyrics // lyricLine values: Qt 6.4's compiler empties a typed list of a value type
     readonly property bool hasLyrics: lyrics.state.lyrics.length > 0
     readonly property bool showsFocus: lyrics.state.showsLyricsFocus

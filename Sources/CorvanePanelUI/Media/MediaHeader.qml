@@ -2,22 +2,25 @@ import QtQuick
 import Corvane.PanelUI
 import Corvane.SharedUI
 import Corvane.Core
+import Corvane.Features
 
 // The now-playing row of the expanded panel: the artwork (a click opens the track details),
 // "MEDIA SESSION" over the title and "artist · player", the wave, the play/pause button and,
 // where no top bar carries it, the Dashboard button. Without media it invites the user to play
 // something and its buttons are disabled.
 //
-// Reads the playing track and the wave's look from its NowPlayingState.
+// Reads the playing track from the media feature, which its play button calls, and the wave's
+// look from the Studio's MediaLookState.
 Item {
     id: view
 
     objectName: "mediaHeader"
-    required property NowPlayingState nowPlaying
+    required property MediaFeature nowPlaying
+    required property MediaLookState look
     property bool showsDashboardButton: true
     signal openDashboard()
 
-    readonly property mediaShown media: MediaSurfaceLogic.media(nowPlaying.media)
+    readonly property mediaShown media: MediaSurfaceLogic.media(nowPlaying.state.media)
     readonly property alias artwork: artworkButton.artwork
 
     implicitHeight: NotchViewLogic.mediaHeaderHeight
@@ -41,8 +44,9 @@ Item {
             objectName: "headerArtwork"
             anchors.verticalCenter: parent.verticalCenter
             nowPlaying: view.nowPlaying
+            look: view.look
             size: 51
-            isSource: !view.nowPlaying.showsTrackDetails
+            isSource: !view.nowPlaying.state.showsTrackDetails
         }
 
         Column {
@@ -65,7 +69,7 @@ Item {
             Text {
                 objectName: "headerTitle"
                 width: parent.width
-                text: MediaSurfaceLogic.headerTitle(view.nowPlaying.media)
+                text: MediaSurfaceLogic.headerTitle(view.nowPlaying.state.media)
                 textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 14
@@ -76,7 +80,7 @@ Item {
             Text {
                 objectName: "headerDetail"
                 width: parent.width
-                text: MediaSurfaceLogic.headerDetail(view.nowPlaying.media)
+                text: MediaSurfaceLogic.headerDetail(view.nowPlaying.state.media)
                 textFormat: Text.PlainText
                 color: Qt.rgba(1, 1, 1, 0.6)
                 font.family: "monospace"
@@ -98,15 +102,15 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 34
             height: 26
-            style: view.nowPlaying.compactWaveStyle
-            tint: view.nowPlaying.compactWaveTint
-            albumColors: view.nowPlaying.artworkWaveColors
-            albumAverage: view.nowPlaying.artworkWaveAverage
-            speed: view.nowPlaying.compactWaveSpeed
-            intensity: view.nowPlaying.compactWaveIntensity
+            style: view.look.compactWaveStyle
+            tint: view.look.compactWaveTint
+            albumColors: view.nowPlaying.state.artworkWaveColors
+            albumAverage: view.nowPlaying.state.artworkWaveAverage
+            speed: view.look.compactWaveSpeed
+            intensity: view.look.compactWaveIntensity
             spectrum: []
             isPlaying: view.media.playing
-            gifURL: view.nowPlaying.customWaveGIFURL ?? ""
+            gifURL: view.look.customWaveGIFURL ?? ""
         }
 
         PlaybackButton {

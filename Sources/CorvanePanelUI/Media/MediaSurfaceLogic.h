@@ -23,7 +23,7 @@ public:
 
     /// The snapshot's fields and derived values.
     Q_INVOKABLE [[nodiscard]] static MediaShown media(const QVariant &media);
-    /// The MediaSnapshot of an object of its fields, as a NowPlayingState made without the
+    /// The MediaSnapshot of an object of its fields, as a media state made without the
     /// model (in a test) is given its track.
     Q_INVOKABLE [[nodiscard]] static QVariant snapshot(const QVariant &fields);
     Q_INVOKABLE [[nodiscard]] static QString headerTitle(const QVariant &media);

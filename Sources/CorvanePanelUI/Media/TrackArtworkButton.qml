@@ -2,6 +2,7 @@ import QtQuick
 import Corvane.PanelUI
 import Corvane.SharedUI
 import Corvane.Core
+import Corvane.Features
 
 // The artwork of the media header and of the track details band as a button: with a track, a
 // click opens or closes the track details and asks the panel to fit its new height once;
@@ -9,20 +10,18 @@ import Corvane.Core
 Item {
     id: button
 
-    required property NowPlayingState nowPlaying
+    required property MediaFeature nowPlaying
+    required property MediaLookState look
     property real size: 51
     property bool isSource: true
     property bool showsBorder: true
 
-    readonly property mediaShown media: MediaSurfaceLogic.media(nowPlaying.media)
-    readonly property bool showsDetails: nowPlaying.showsTrackDetails
+    readonly property mediaShown media: MediaSurfaceLogic.media(nowPlaying.state.media)
+    readonly property bool showsDetails: nowPlaying.state.showsTrackDetails
     readonly property alias artwork: link
 
     function toggleDetails() {
-        if (!button.media.available)
-            return
-        button.nowPlaying.showsTrackDetails = !button.nowPlaying.showsTrackDetails
-        button.nowPlaying.notifyLayoutChange()
+        button.nowPlaying.toggleTrackDetails()
     }
 
     implicitWidth: size
@@ -41,9 +40,9 @@ Item {
             id: link
             size: button.size
             isSource: button.isSource
-            image: button.nowPlaying.artwork
-            badgeBundleID: MediaSurfaceLogic.badgeBundleID(button.nowPlaying.media,
-                                                           button.nowPlaying.showMediaPlatformIcon)
+            image: button.nowPlaying.state.artwork
+            badgeBundleID: MediaSurfaceLogic.badgeBundleID(button.nowPlaying.state.media,
+                                                           button.look.showMediaPlatformIcon)
             showsBorder: button.showsBorder
         }
     }

@@ -3,23 +3,26 @@ import QtQuick
 import Corvane.PanelUI
 import Corvane.SharedUI
 import Corvane.Core
+import Corvane.Features
 
 // The track details that replace the media header: the large artwork (a click closes them),
 // the title, "artist · album", the scrubber over the elapsed and total time, and previous,
 // play/pause and next. While playing it ticks twice a second, and only the elapsed time and
 // the bar change; paused, nothing ticks and the model's changes re-render it.
 //
-// Reads the track, its position and the commands from its NowPlayingState.
+// Reads the track and its position from the media feature and calls its commands; the
+// artwork's badge follows the Studio's MediaLookState.
 Item {
     id: band
 
     objectName: "trackDetails"
-    required property NowPlayingState nowPlaying
+    required property MediaFeature nowPlaying
+    required property MediaLookState look
     /// The dragged fraction of the track while the scrubber is held; undefined otherwise, which
     /// only a var holds.
     property var seekPreview: undefined
 
-    readonly property mediaShown media: MediaSurfaceLogic.media(nowPlaying.media)
+    readonly property mediaShown media: MediaSurfaceLogic.media(nowPlaying.state.media)
     readonly property alias artwork: artworkButton.artwork
     // The moment the texts are computed for; the tick moves it.
     property date now: new Date()
@@ -32,7 +35,7 @@ Item {
     }
     readonly property real duration: media.duration
     readonly property real progress: MediaSurfaceLogic.progress(position, duration)
-    readonly property bool shown: nowPlaying.showsTrackDetails
+    readonly property bool shown: nowPlaying.state.showsTrackDetails
 
     implicitHeight: NotchViewLogic.trackDetailsBandHeight
 
@@ -60,6 +63,7 @@ Item {
             objectName: "bandArtwork"
             anchors.verticalCenter: parent.verticalCenter
             nowPlaying: band.nowPlaying
+            look: band.look
             size: 120
             isSource: true
             showsBorder: false
@@ -87,7 +91,7 @@ Item {
                 Text {
                     objectName: "bandDetail"
                     width: parent.width
-                    text: MediaSurfaceLogic.detailLine(band.nowPlaying.media)
+                    text: MediaSurfaceLogic.detailLine(band.nowPlaying.state.media)
                     textFormat: Text.PlainText
                     color: Qt.rgba(1, 1, 1, 0.6)
                     font.pixelSize: 11

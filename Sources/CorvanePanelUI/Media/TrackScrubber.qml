@@ -2,6 +2,7 @@ import QtQuick
 import Corvane.PanelUI
 import Corvane.SharedUI
 import Corvane.Core
+import Corvane.Features
 
 // The playback position under the track's title. When the player can seek and the track has a
 // length, a slider: dragging previews the time (previewRequested) and the release sends one
@@ -9,7 +10,7 @@ import Corvane.Core
 Item {
     id: scrubber
 
-    required property NowPlayingState nowPlaying
+    required property MediaFeature nowPlaying
     /// The played fraction, 0…1, at the band's latest tick.
     property real progress: 0
     /// Seconds; 0 for a stream without a length.
@@ -17,7 +18,7 @@ Item {
     /// The fraction being dragged, or undefined; drawn by the caller as the elapsed time.
     signal previewRequested(var fraction)
 
-    readonly property bool canSeek: MediaSurfaceLogic.canSeek(nowPlaying.media, duration)
+    readonly property bool canSeek: MediaSurfaceLogic.canSeek(nowPlaying.state.media, duration)
 
     implicitHeight: canSeek ? 14 : 4
     height: implicitHeight

@@ -21,7 +21,9 @@ Item {
     // The Quran reader's feature: the model's; free-standing states have none.
     property QuranFeature quran: features.quran
     readonly property bool quranOpen: quran !== null && quran.state.quranExpanded
-    readonly property bool trackDetails: features.nowPlaying.showsTrackDetails
+    /// The playing track the header and the track details show and command.
+    property MediaFeature media: features.media
+    readonly property bool trackDetails: media !== null && media.state.showsTrackDetails
     // Chassis motion, or a short ease-out when the desktop asks for less.
     readonly property int motionDuration: Motion.reduce ? 200 : 380
     readonly property int motionEasing: Motion.reduce ? Easing.OutQuad : Easing.OutCubic
@@ -97,7 +99,8 @@ Item {
                     height: NotchViewLogic.mediaHeaderHeight
                     visible: opacity > 0
                     opacity: view.trackDetails ? 0 : 1
-                    nowPlaying: view.features.nowPlaying
+                    nowPlaying: view.media
+                    look: view.features.mediaLook
                     showsDashboardButton: view.notchHeight <= 1
                     onOpenDashboard: view.openDashboard()
                     Behavior on opacity { NumberAnimation { duration: view.motionDuration; easing.type: view.motionEasing } }
@@ -108,7 +111,8 @@ Item {
                     height: NotchViewLogic.trackDetailsBandHeight
                     visible: opacity > 0
                     opacity: view.trackDetails ? 1 : 0
-                    nowPlaying: view.features.nowPlaying
+                    nowPlaying: view.media
+                    look: view.features.mediaLook
 
                     ParallelAnimation {
                         id: bandIn

@@ -170,6 +170,7 @@ Item {
                         case "lockScreen":
                             setSource("../LockScreen/LockScreenNotchView.qml", {
                                 lockScreen: root.features.lockScreen,
+                                media: root.features.media,
                                 weather: root.features.weather ? root.features.weather.state : null,
                                 calendar: root.features.calendar ? root.features.calendar.state : null,
                                 prayer: root.features.prayer,

@@ -43,7 +43,7 @@ struct LyricsModel {
         media.duration = 200;
         media.position = position;
         media.isPlaying = playing;
-        model.setMedia(media);
+        model.media()->state()->setMedia(media);
         model.lyrics()->state()->setLyrics({{0, 10, u"first line"_s}, {1, 20, u"second line"_s}});
     }
 };
@@ -373,7 +373,7 @@ void tst_LyricsPresentationController::screenshot()
     LyricsPresentationController controller(lyrics.model, nullptr, true);
     QVERIFY(QTest::qWaitForWindowExposed(&controller.panel()));
     QTest::qWait(300);
-    QVERIFY(lyrics.model.media().isAvailable());
+    QVERIFY(lyrics.model.media()->state()->media().isAvailable());
     const QImage shot = controller.panel().grabWindow();
     QCOMPARE(shot.size(), QSize(720, 190) * controller.panel().devicePixelRatio());
     shot.save(u"/tmp/corvane-floating-lyrics-x11.png"_s);

@@ -56,14 +56,14 @@ void tst_CompactStripOnModel::theStripShowsTheTrackAndTheUsersWave()
     auto *image = artwork->findChild<QQuickItem *>(u"artworkImage"_s);
     QVERIFY(image);
 
-    static_cast<void>(panel.model.refreshMedia());
+    static_cast<void>(panel.model.media()->refreshMedia());
     QTRY_VERIFY(!covers->held.isEmpty());
     QImage cover(64, 64, QImage::Format_RGB32);
     cover.fill(Qt::red);
     covers->release(0, cover);
     QTRY_VERIFY(!lyrics->held.isEmpty());
     lyrics->release(0, {});
-    QVERIFY(!panel.model.artwork().isNull());
+    QVERIFY(!panel.model.media()->state()->artwork().isNull());
     QTRY_VERIFY(image->property("loaded").toBool());
     QCOMPARE(qvariant_cast<QImage>(image->property("image")).pixelColor(10, 10), QColor(Qt::red));
 

@@ -38,8 +38,8 @@ void tst_ExpandedPanelOnModel::theExpandedPanelReadsAndDrivesTheModel()
     });
     QCOMPARE(panel.controller.rootView()->property("features").value<FeatureStates *>(), panel.model.features());
 
-    static_cast<void>(panel.model.refreshMedia());
-    QTRY_COMPARE(panel.model.media().title, u"Song"_s);
+    static_cast<void>(panel.model.media()->refreshMedia());
+    QTRY_COMPARE(panel.model.media()->state()->media().title, u"Song"_s);
     QVERIFY(panel.expandUnderPointer());
 
     QQuickItem *root = panel.controller.rootView();
@@ -75,7 +75,7 @@ void tst_ExpandedPanelOnModel::theDecksBandAndFacesReadAndDriveTheModel()
     MediaSnapshot track;
     track.source = PlayerSource::spotify;
     track.title = u"Song"_s;
-    panel.model.setMedia(track);
+    panel.model.media()->state()->setMedia(track);
     panel.model.lyrics()->state()->setLyrics({{0, 0, u"the only line"_s}});
 
     QQuickItem *root = panel.controller.rootView();

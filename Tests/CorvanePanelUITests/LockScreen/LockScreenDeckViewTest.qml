@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The lock-screen deck over a state made here: the media card only while the model wants it,
@@ -21,6 +22,21 @@ Item {
         current: new Date(Date.UTC(2026, 2, 11, 11, 0, 0))
     }
     LockShot { id: shot }
+
+    // The media feature of the deck last made: a `media` and an `artwork` given to makeDeck are
+    // its, sampled at the test's clock.
+    property MediaFeatureFixture player: null
+
+    function makeMedia(values) {
+        const fields = { mediaAnchor: lockClock.current }
+        for (const name of ["media", "artwork"]) {
+            if (values[name] !== undefined)
+                fields[name] = values[name]
+            delete values[name]
+        }
+        root.player = MediaFixtures.make(fields)
+        return root.player.feature
+    }
 
     Component {
         id: stateComponent
@@ -47,13 +63,15 @@ Item {
             const base = { artwork: lockFixtures.artwork("#64d2ff", "#bf5af2") }
             for (const key in values)
                 base[key] = values[key]
+            const media = root.makeMedia(base)
             const lockState = stateComponent.createObject(root, base)
             const prayer = PrayerFixtures.make({
                 prayer: lockFixtures.schedule([["Fajr", "2026-03-11T05:00:00Z"], ["Dhuhr", "2026-03-11T12:00:00Z"],
                                                ["Asr", "2026-03-11T15:30:00Z"]]) })
             const deck = createTemporaryObject(deckComponent, root, { lockScreen: lockState, prayer: prayer.feature,
                                                                       location: LocationFixtures.make({ city: "Lisbon" }).feature,
-                                                                      audioOutputs: AudioOutputsFixtures.make({}).feature })
+                                                                      audioOutputs: AudioOutputsFixtures.make({}).feature,
+                                                                      media: media })
             verify(deck)
             return deck
         }
@@ -63,7 +81,8 @@ Item {
         function test_windowMakesAFreshDeckAtEachShow() {
             const lockState = stateComponent.createObject(root)
             const window = createTemporaryObject(windowComponent, root, { lockScreen: lockState,
-                                                                          audioOutputs: AudioOutputsFixtures.make({}).feature })
+                                                                          audioOutputs: AudioOutputsFixtures.make({}).feature,
+                                                                          media: root.makeMedia({}) })
             window.show()
             const loader = findChild(window.contentItem, "lockDeckLoader")
             verify(loader.item !== null, "the window holds a deck")
@@ -107,9 +126,9 @@ Item {
                                     lockWallpaperActive: data.active })
             const applies = signalSpy.createObject(root, { target: deck.lockScreen, signalName: "applyLockWallpaperRequested" })
             // The same track again (a new position) is no change.
-            deck.lockScreen.media = lockFixtures.track("So What", "Miles Davis", "Kind of Blue", true, 200, 80)
+            root.player.assign("media", lockFixtures.track("So What", "Miles Davis", "Kind of Blue", true, 200, 80))
             compare(applies.count, 0)
-            deck.lockScreen.media = lockFixtures.track("Freddie Freeloader", "Miles Davis", "Kind of Blue", true, 580, 0)
+            root.player.assign("media", lockFixtures.track("Freddie Freeloader", "Miles Davis", "Kind of Blue", true, 580, 0))
             compare(applies.count, data.applies)
         }
 

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The lock-screen media card over a state made here: titles and subtitle, the scrubber's
@@ -25,6 +26,28 @@ Item {
     // The sound outputs feature of the card last made, and the operations the card asked of it.
     property AudioOutputsFeatureFixture sound: null
     property var soundCalls: [] // a script list of operation names
+
+    // The media feature of the view last made, and the commands that reached its player.
+    property MediaFeatureFixture player: null
+    property var playerCalls: [] // a script list of the commands, "seek" with its seconds
+
+    // Takes a `media` and an `artwork` out of `values`: they are the media feature's, sampled at
+    // the test's clock.
+    function makeMedia(values) {
+        const fields = { mediaAnchor: lockClock.current }
+        for (const name of ["media", "artwork"]) {
+            if (values[name] !== undefined)
+                fields[name] = values[name]
+            delete values[name]
+        }
+        root.playerCalls = []
+        root.player = MediaFixtures.make(fields)
+        root.player.called.connect(text => {
+            if (text.startsWith("player "))
+                root.playerCalls.push(text.slice(7))
+        })
+        return root.player.feature
+    }
 
     Component {
         id: stateComponent
@@ -66,10 +89,11 @@ Item {
             }
             for (const key in values)
                 base[key] = values[key]
+            const media = root.makeMedia(base)
             const lockState = stateComponent.createObject(root, base)
             const lyricsFixture = LyricsFixtures.make(lyrics ? { lyrics: lockFixtures.lines(lyrics) } : {})
             const card = createTemporaryObject(cardComponent, root, { lockScreen: lockState, lyrics: lyricsFixture.feature,
-                                                                     audioOutputs: makeSound(sound) })
+                                                                     audioOutputs: makeSound(sound), media: media })
             verify(card)
             waitForRendering(card)
             return card
@@ -97,15 +121,14 @@ Item {
             mouseClick(findChild(card, "lockRemaining"))
             compare(findChild(card, "lockRemaining").text, "3:20")
 
-            const sent = signalSpy.createObject(root, { target: card.lockScreen, signalName: "sendRequested" })
             const slider = findChild(card, "lockScrubberSlider")
             mousePress(slider, slider.width / 2, 7)
             compare(findChild(card, "lockElapsed").text, "1:40")
-            compare(sent.count, 0)
+            compare(root.playerCalls.length, 0)
             mouseRelease(slider, slider.width / 2, 7)
-            compare(sent.count, 1)
-            compare(sent.signalArguments[0][0], "seek")
-            fuzzyCompare(sent.signalArguments[0][1], 100, 0.5)
+            compare(root.playerCalls.length, 1)
+            compare(root.playerCalls[0].split(" ")[0], "seek")
+            fuzzyCompare(Number(root.playerCalls[0].split(" ")[1]), 100, 0.5)
         }
 
         function test_unknownLengthDimsTheScrubber() {
@@ -174,13 +197,10 @@ Item {
 
         function test_transport() {
             const card = makeCard({})
-            const sent = signalSpy.createObject(root, { target: card.lockScreen, signalName: "sendRequested" })
             compare(findChild(card, "lockCardPlayPause").label, "Pause")
             mouseClick(findChild(card, "lockCardPlayPause"))
             mouseClick(findChild(card, "lockCardPrevious"))
-            compare(sent.count, 2)
-            compare(sent.signalArguments[0][0], "toggle")
-            compare(sent.signalArguments[1][0], "previous")
+            compare(root.playerCalls, ["toggle", "previous"])
         }
 
         // Two outputs on a sound server that agrees to every change, the headset the default.

@@ -2,6 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The locked notch over a state made here and a clock the test sets: which sections stack up
@@ -21,6 +22,28 @@ Item {
         current: new Date(Date.UTC(2026, 2, 11, 11, 0, 0))
     }
     LockShot { id: shot }
+
+    // The media feature of the view last made, and the commands that reached its player.
+    property MediaFeatureFixture player: null
+    property var playerCalls: [] // a script list of the commands, "seek" with its seconds
+
+    // Takes a `media` and an `artwork` out of `values`: they are the media feature's, sampled at
+    // the test's clock.
+    function makeMedia(values) {
+        const fields = { mediaAnchor: lockClock.current }
+        for (const name of ["media", "artwork"]) {
+            if (values[name] !== undefined)
+                fields[name] = values[name]
+            delete values[name]
+        }
+        root.playerCalls = []
+        root.player = MediaFixtures.make(fields)
+        root.player.called.connect(text => {
+            if (text.startsWith("player "))
+                root.playerCalls.push(text.slice(7))
+        })
+        return root.player.feature
+    }
 
     Component {
         id: stateComponent
@@ -43,7 +66,8 @@ Item {
         // The prayer feature of the latest view.
         property PrayerFeatureFixture prayer: null
 
-        // `values` set the lock-screen state; a `weather` among them is the weather feature's,
+        // `values` set the lock-screen state; a `media` and an `artwork` among them are the media
+        // feature's, a `weather` is the weather feature's,
         // a `calendar` the calendar feature's, a `prayer` and an `adhanActivePrayer` the prayer
         // feature's.
         function makeView(values) {
@@ -57,9 +81,10 @@ Item {
                     prayerValues[name] = values[name]
                 delete values[name]
             }
+            const media = root.makeMedia(values)
             const lockState = stateComponent.createObject(root, values)
             prayer = PrayerFixtures.make(prayerValues)
-            const properties = { lockScreen: lockState, prayer: prayer.feature }
+            const properties = { lockScreen: lockState, prayer: prayer.feature, media: media }
             if (forecast !== undefined)
                 properties.weather = WeatherFixtures.make({ weather: forecast }).state
             if (calendar !== undefined)
@@ -131,10 +156,8 @@ Item {
 
         function test_transportAndStop() {
             const view = makeView(everything({ adhanActivePrayer: lockFixtures.prayerTime("Dhuhr", "12:30") }))
-            const sent = signalSpy.createObject(root, { target: view.lockScreen, signalName: "sendRequested" })
             mouseClick(findChild(view, "lockNext"))
-            compare(sent.count, 1)
-            compare(sent.signalArguments[0][0], "next")
+            compare(root.playerCalls, ["next"])
 
             compare(findChild(view, "lockPrayerText").text, "Dhuhr · adhan playing")
             const stop = findChild(view, "lockStopAdhan")

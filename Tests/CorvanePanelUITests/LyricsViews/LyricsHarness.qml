@@ -4,8 +4,7 @@ import Corvane.Features
 import Corvane.FeatureFixtures
 import Corvane.PanelUI
 
-// A lyrics feature on test services and a now-playing state of its own, as the lyric views read
-// them. The test gives plain lines and a track, whose position stays put, so the texts never
+// A lyrics feature and a media feature on test services, as the lyric views read them. The test gives plain lines and a track, whose position stays put, so the texts never
 // move on their own; `fields` are the feature state's first values, and set() writes one value
 // of that state as the feature would.
 QtObject {
@@ -20,9 +19,8 @@ QtObject {
     readonly property LyricsFeatureFixture fixture: LyricsFixtures.make(Object.assign({ floatingLyricsFontSize: 32 },
                                                                                      harness.fields))
     readonly property LyricsFeature feature: fixture.feature
-    readonly property NowPlayingState nowPlaying: NowPlayingState {
-        media: MediaSurfaceLogic.snapshot(Object.assign({}, harness.track, { position: harness.position }))
-    }
+    readonly property MediaFeatureFixture media: MediaFixtures.make({})
+    readonly property MediaFeature nowPlaying: media.feature
 
     function set(name, value) {
         fixture.assign(name, value)
@@ -31,7 +29,8 @@ QtObject {
     function follow() {
         fixture.assign("lyrics", LyricsViewLogic.lines(lines))
         fixture.position = position
-        fixture.mediaAvailable = LyricsViewLogic.mediaOf(nowPlaying.media).available
+        media.assign("media", MediaSurfaceLogic.snapshot(Object.assign({}, track, { position: position })))
+        fixture.mediaAvailable = LyricsViewLogic.mediaOf(nowPlaying.state.media).available
     }
 
     onLinesChanged: follow()

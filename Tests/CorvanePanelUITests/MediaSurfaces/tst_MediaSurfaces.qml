@@ -3,6 +3,7 @@ import QtTest
 import Corvane.PanelUI
 import Corvane.SharedUI
 import Corvane.Core
+import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The media header, the top bar, the track details band with its scrubber, the playback
@@ -16,16 +17,27 @@ Item {
 
     Component {
         id: modelComponent
-        // The views' now-playing state, as the model keeps it, recording what the views ask.
-        NowPlayingState {
-            id: nowPlaying
+        // The views' media feature on a test player, the Studio's look and the deck, recording
+        // the commands that reach the player and the panel fits the feature asks for.
+        QtObject {
+            id: model
+            required property MediaFeatureFixture fixture
+            // The commands in the order they reached the player; a list of texts only a var holds.
             property var sent: []
             property int layoutChanges: 0
+            readonly property MediaLookState look: MediaLookState {}
             readonly property DeckState deck: DeckState {}
-            onSendRequested: (command, seconds) => {
-                sent = sent.concat([command === "seek" ? command + " " + seconds : command])
+            readonly property Connections calls: Connections {
+                target: model.fixture
+                function onCalled(text) {
+                    if (text.startsWith("player "))
+                        model.sent = model.sent.concat([text.slice(7)])
+                }
             }
-            onNotifyLayoutChangeRequested: layoutChanges += 1
+            readonly property Connections layouts: Connections {
+                target: model.fixture.feature
+                function onLayoutChangeRequested() { model.layoutChanges += 1 }
+            }
         }
     }
 
@@ -58,7 +70,6 @@ Item {
         FeatureStates {
             cardFace.appMemory: 536870912
             cardFace.keyboardLockDuration: 30.9
-            nowPlaying.media: MediaSurfaceLogic.snapshot({ source: "Spotify", title: "Song" })
         }
     }
     Component {
@@ -86,7 +97,8 @@ Item {
         id: sceneComponent
         Rectangle {
             id: scene
-            required property NowPlayingState nowPlaying
+            required property MediaFeature nowPlaying
+            required property MediaLookState look
             required property DeckState deck
             width: 680
             height: column.height
@@ -95,8 +107,8 @@ Item {
                 id: column
                 width: parent.width
                 NotchTopBar { width: parent.width; height: 32; notchWidth: 180; deck: scene.deck }
-                MediaHeader { width: parent.width; height: 78; nowPlaying: scene.nowPlaying; showsDashboardButton: true }
-                TrackDetailsBand { width: parent.width; height: 146; nowPlaying: scene.nowPlaying }
+                MediaHeader { width: parent.width; height: 78; nowPlaying: scene.nowPlaying; look: scene.look; showsDashboardButton: true }
+                TrackDetailsBand { width: parent.width; height: 146; nowPlaying: scene.nowPlaying; look: scene.look }
                 AudioMeterView {
                     x: 14
                     width: parent.width - 28
@@ -126,9 +138,9 @@ Item {
 
         // The snapshot's position is where the views find the track (0 unless given).
         function makeModel(media, position) {
-            const model = createTemporaryObject(modelComponent, root)
-            model.media = MediaSurfaceLogic.snapshot(Object.assign({}, media, { position: position ?? 0 }))
-            return model
+            const fixture = MediaFixtures.make({
+                media: MediaSurfaceLogic.snapshot(Object.assign({}, media, { position: position ?? 0 })) })
+            return createTemporaryObject(modelComponent, root, { fixture: fixture })
         }
 
         function test_headerStates_data() {
@@ -144,7 +156,7 @@ Item {
 
         function test_headerStates(data) {
             const model = makeModel(data.media)
-            const header = createTemporaryObject(headerComponent, root, { nowPlaying: model })
+            const header = createTemporaryObject(headerComponent, root, { nowPlaying: model.fixture.feature, look: model.look })
             compare(findChild(header, "headerTitle").text, data.title)
             compare(findChild(header, "headerDetail").text, data.detail)
             compare(findChild(header, "headerArtwork").enabled, data.enabled)
@@ -160,11 +172,11 @@ Item {
 
         function test_badgeOnlyWithTheSetting() {
             const model = makeModel(root.track("Spotify", true))
-            const header = createTemporaryObject(headerComponent, root, { nowPlaying: model })
+            const header = createTemporaryObject(headerComponent, root, { nowPlaying: model.fixture.feature, look: model.look })
             compare(header.artwork.badgeBundleID, "")
-            model.showMediaPlatformIcon = true
+            model.look.showMediaPlatformIcon = true
             compare(header.artwork.badgeBundleID, "com.spotify.Client")
-            model.media = MediaSurfaceLogic.snapshot({})
+            model.fixture.assign("media", MediaSurfaceLogic.snapshot({}))
             compare(header.artwork.badgeBundleID, "")
         }
 
@@ -177,24 +189,24 @@ Item {
 
         function test_artworkClickFlipsTheDetailsOnce(data) {
             const model = makeModel(data.media)
-            const header = createTemporaryObject(headerComponent, root, { nowPlaying: model })
+            const header = createTemporaryObject(headerComponent, root, { nowPlaying: model.fixture.feature, look: model.look })
             const artwork = findChild(header, "headerArtwork")
             compare(artwork.Accessible.name, "Show track details")
             mouseClick(artwork)
-            compare(model.showsTrackDetails, data.flips)
+            compare(model.fixture.state.showsTrackDetails, data.flips)
             compare(model.layoutChanges, data.flips ? 1 : 0)
             if (!data.flips)
                 return
             compare(artwork.Accessible.name, "Hide track details")
             mouseClick(artwork)
-            compare(model.showsTrackDetails, false)
+            compare(model.fixture.state.showsTrackDetails, false)
             compare(model.layoutChanges, 2)
             compare(model.sent, [])
         }
 
         function test_dashboardButtonWhereNoTopBarCarriesIt() {
             const model = makeModel({})
-            const header = createTemporaryObject(headerComponent, root, { nowPlaying: model })
+            const header = createTemporaryObject(headerComponent, root, { nowPlaying: model.fixture.feature, look: model.look })
             const spy = createTemporaryObject(spyComponent, root, { target: header, signalName: "openDashboard" })
             const button = findChild(header, "dashboardButton")
             verify(button.visible)
@@ -218,7 +230,7 @@ Item {
 
         function test_detailsTexts(data) {
             const model = makeModel(data.media, data.position)
-            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model })
+            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model.fixture.feature, look: model.look })
             compare(findChild(band, "elapsedText").text, data.elapsed)
             compare(findChild(band, "totalText").text, data.total)
             compare(findChild(band, "bandDetail").text, data.detail)
@@ -228,7 +240,7 @@ Item {
 
         function test_previewShowsTheDraggedTime() {
             const model = makeModel(root.track("Spotify", true, { duration: 200 }), 10)
-            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model })
+            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model.fixture.feature, look: model.look })
             const slider = findChild(band, "scrubberSlider")
             const elapsed = findChild(band, "elapsedText")
             compare(elapsed.text, "0:10")
@@ -241,7 +253,8 @@ Item {
             mouseRelease(slider, slider.width * 0.5, 7)
             compare(model.sent, ["seek 100"])
             compare(band.seekPreview, undefined)
-            compare(elapsed.text, "0:10")
+            // The feature shows the sought position at once, before the player's answer.
+            compare(elapsed.text, "1:40")
         }
 
         function test_oneSeekAtRelease_data() {
@@ -255,7 +268,7 @@ Item {
 
         function test_oneSeekAtRelease(data) {
             const model = makeModel(root.track("Spotify", true))
-            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model })
+            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model.fixture.feature, look: model.look })
             const slider = findChild(band, "scrubberSlider")
             mousePress(slider, slider.width * data.from, 7)
             mouseMove(slider, slider.width * (data.from + data.to) / 2, 7)
@@ -274,7 +287,7 @@ Item {
 
         function test_noSeekWithoutALengthOrFromABrowser(data) {
             const model = makeModel(data.media)
-            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model })
+            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model.fixture.feature, look: model.look })
             const scrubber = findChild(band, "trackScrubber")
             verify(!findChild(band, "scrubberSlider").visible)
             verify(findChild(band, "scrubberBar").visible)
@@ -285,7 +298,7 @@ Item {
 
         function test_accessibilityIncrementSeeks() {
             const model = makeModel(root.track("Spotify", false, { duration: 200 }), 194) // 0.97 of the track
-            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model })
+            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model.fixture.feature, look: model.look })
             const slider = findChild(band, "scrubberSlider")
             compare(slider.Accessible.description, "97 percent")
             slider.adjust(0.05)
@@ -294,7 +307,7 @@ Item {
 
         function test_transportButtons() {
             const model = makeModel(root.track("Spotify", true))
-            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model })
+            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model.fixture.feature, look: model.look })
             mouseClick(findChild(band, "previousButton"))
             mouseClick(findChild(band, "bandPlay"))
             mouseClick(findChild(band, "nextButton"))
@@ -304,10 +317,10 @@ Item {
 
         function test_tickRunsOnlyWhilePlaying() {
             const model = makeModel(root.track("Spotify", false))
-            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model })
+            const band = createTemporaryObject(bandComponent, root, { nowPlaying: model.fixture.feature, look: model.look })
             const tick = findChild(band, "positionTick")
             verify(!tick.running)
-            model.media = MediaSurfaceLogic.snapshot(Object.assign(root.track("Spotify", true), { position: 0 }))
+            model.fixture.assign("media", MediaSurfaceLogic.snapshot(Object.assign(root.track("Spotify", true), { position: 0 })))
             verify(tick.running)
             compare(tick.interval, 500)
             band.visible = false
@@ -402,9 +415,9 @@ Item {
 
         function test_screenshot() {
             const model = makeModel(root.track("Spotify", true, { title: "A title long enough to be cut at the end of its one line, as the header cuts it" }), 83)
-            model.showMediaPlatformIcon = true
-            model.showsTrackDetails = true
-            const scene = createTemporaryObject(sceneComponent, root, { nowPlaying: model, deck: model.deck })
+            model.look.showMediaPlatformIcon = true
+            model.fixture.assign("showsTrackDetails", true)
+            const scene = createTemporaryObject(sceneComponent, root, { nowPlaying: model.fixture.feature, look: model.look, deck: model.deck })
             waitForRendering(scene)
             const image = grabImage(scene)
             compare(image.width, 680)
@@ -429,7 +442,9 @@ Item {
             // Not temporary: it outlives the faces, which read it until they are gone.
             const states = faceStatesComponent.createObject(root)
             const model = states.cardFace
-            const face = (module) => createTemporaryObject(faceComponent, root, { module: module, features: states })
+            const media = MediaFixtures.make({ media: MediaSurfaceLogic.snapshot({ source: "Spotify", title: "Song" }) })
+            const face = (module) => createTemporaryObject(faceComponent, root, { module: module, features: states,
+                                                                                  media: media.feature })
 
             const memory = face("memory")
             compare([memory.value, memory.detail], ["512.0 MB", "Resident memory"])
@@ -445,7 +460,8 @@ Item {
             compare([lock.value, lock.detail], ["0:42", "Tap to unlock early"])
 
             const lyrics = createTemporaryObject(faceComponent, root, {
-                module: "lyrics", features: states, lyrics: LyricsFixtures.make({ mediaAvailable: true }).feature })
+                module: "lyrics", features: states, media: media.feature,
+                lyrics: LyricsFixtures.make({ mediaAvailable: true }).feature })
             compare([lyrics.value, lyrics.detail], ["No synced lyrics found", "Synced · 0 lines"])
 
             const battery = face("battery")

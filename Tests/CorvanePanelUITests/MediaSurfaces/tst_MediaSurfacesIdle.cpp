@@ -1,4 +1,7 @@
-#include "CorvaneCore/State/Features/NowPlayingState.h"
+#include "FeatureTestContext.h"
+#include "ScriptedMediaServices.h"
+
+#include "CorvaneFeatures/Media/MediaFeature.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QTimer>
@@ -16,31 +19,39 @@ namespace MediaSurfacesIdleTest {
 
 namespace {
 
-// The media header over the track details band, on a now-playing state whose track is paused
-// or playing.
+// The media header over the track details band, on a media feature whose track is paused or
+// playing.
 constexpr auto idleScene = R"(
 import QtQuick
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 Window {
     width: 680
     height: 224
     visible: true
     color: "black"
-    property alias nowPlaying: fake
-    NowPlayingState {
-        id: fake
-        media: MediaSurfaceLogic.snapshot({ source: "Spotify", title: "Song", artist: "Artist",
-                                            album: "Album", duration: 240, position: 30, isPlaying: false })
-        showsTrackDetails: true
-    }
+    required property MediaFeature nowPlaying
+    MediaLookState { id: look }
     Column {
-        MediaHeader { objectName: "header"; width: 680; height: 78; nowPlaying: fake }
-        TrackDetailsBand { objectName: "band"; width: 680; height: 146; nowPlaying: fake }
+        MediaHeader { objectName: "header"; width: 680; height: 78; nowPlaying: nowPlaying; look: look }
+        TrackDetailsBand { objectName: "band"; width: 680; height: 146; nowPlaying: nowPlaying; look: look }
     }
 }
 )";
+
+MediaSnapshot pausedSong()
+{
+    MediaSnapshot media;
+    media.source = PlayerSource::spotify;
+    media.title = u"Song"_s;
+    media.artist = u"Artist"_s;
+    media.album = u"Album"_s;
+    media.duration = 240;
+    media.position = 30;
+    return media;
+}
 
 } // namespace
 
@@ -56,6 +67,11 @@ private slots:
 
 private:
     struct Scene {
+        FeatureTestContext context;
+        ScriptedMediaService players;
+        HeldArtworkService artwork;
+        MediaFeature feature{context.context(), MediaServices{.players = players, .artwork = artwork,
+                                                              .loadLyrics = {}, .clearLyrics = {}}};
         QQmlEngine engine;
         std::unique_ptr<QObject> window;
         int frames = 0;
@@ -67,7 +83,9 @@ void tst_MediaSurfacesIdle::load(Scene &scene)
 {
     QQmlComponent component(&scene.engine);
     component.setData(idleScene, QUrl(u"qrc:/idle/Scene.qml"_s));
-    scene.window.reset(component.create());
+    scene.feature.state()->setMedia(pausedSong());
+    scene.feature.state()->setShowsTrackDetails(true);
+    scene.window.reset(component.createWithInitialProperties({{u"nowPlaying"_s, QVariant::fromValue(&scene.feature)}}));
     QVERIFY2(scene.window, qPrintable(component.errorString()));
     auto *window = qobject_cast<QQuickWindow *>(scene.window.get());
     QVERIFY(window);
@@ -91,11 +109,9 @@ void tst_MediaSurfacesIdle::playingTicksKeepTheBandsItems()
 {
     Scene scene;
     load(scene);
-    auto *nowPlaying = scene.window->property("nowPlaying").value<NowPlayingState *>();
-    QVERIFY(nowPlaying);
-    MediaSnapshot media = nowPlaying->media();
+    MediaSnapshot media = scene.feature.state()->media();
     media.isPlaying = true;
-    nowPlaying->setMedia(media);
+    scene.feature.state()->setMedia(media);
 
     auto *band = scene.window->findChild<QQuickItem *>(u"band"_s);
     QVERIFY(band);

@@ -12,6 +12,9 @@ Item {
     width: 680
     height: 420
 
+    // The media feature of the view last made.
+    property MediaFeatureFixture player: null
+
     Component {
         id: modelComponent
         FeatureStates { }
@@ -35,8 +38,10 @@ Item {
         function makeView(notchHeight) {
             const model = createTemporaryObject(modelComponent, root)
             const quran = QuranFixtures.make({ quranArabic: "\u0628" }).feature
+            root.player = MediaFixtures.make({})
             const view = createTemporaryObject(viewComponent, root, { features: model, deckTarget: null, notchHeight: notchHeight,
-                                                                       notchWidth: notchHeight > 0 ? 180 : 0, quran: quran })
+                                                                       notchWidth: notchHeight > 0 ? 180 : 0, quran: quran,
+                                                                       media: root.player.feature })
             verify(view)
             waitForRendering(view) // the stack positions its rows when it is polished
             return view
@@ -69,12 +74,12 @@ Item {
             const band = findChild(view, "trackDetails")
             const deck = findChild(view, "deck")
             verify(!band.visible)
-            view.features.nowPlaying.showsTrackDetails = true
+            root.player.assign("showsTrackDetails", true)
             tryCompare(deck, "y", 146)
             tryVerify(() => !header.visible)
             verify(band.visible)
             tryCompare(band, "y", 0)
-            view.features.nowPlaying.showsTrackDetails = false
+            root.player.assign("showsTrackDetails", false)
             tryCompare(deck, "y", 78)
             tryVerify(() => !band.visible)
             compare(band.y, -12)

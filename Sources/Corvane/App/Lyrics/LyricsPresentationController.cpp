@@ -58,7 +58,7 @@ LyricsPresentationController::LyricsPresentationController(AppModel &model, QQml
     connect(m_panel.get(), &FloatingLyricsPanel::frameSettled, this, &LyricsPresentationController::storeFrame);
 
     // Every setting the window or the tray item shows, and the track and its lines.
-    connect(&m_model, &AppModel::mediaChanged, this, &LyricsPresentationController::refreshPresentation);
+    connect(m_model.media()->state(), &MediaState::mediaChanged, this, &LyricsPresentationController::refreshPresentation);
     connect(&m_model, &AppModel::visibleModulesChanged, this, &LyricsPresentationController::refreshPresentation);
     LyricsFeature *lyrics = m_model.lyrics();
     using Notify = void (LyricsState::*)();
@@ -138,7 +138,7 @@ void LyricsPresentationController::ensureView()
     component.setData("import Corvane.PanelUI\nFloatingLyricsView {}", QUrl());
     QObject *created = component.createWithInitialProperties(
         {{u"lyrics"_s, QVariant::fromValue(m_model.lyrics())},
-         {u"nowPlaying"_s, QVariant::fromValue(m_model.features()->nowPlaying())}}, engine.rootContext());
+         {u"nowPlaying"_s, QVariant::fromValue(m_model.media())}}, engine.rootContext());
     auto *view = qobject_cast<QQuickItem *>(created);
     if (!view) {
         qWarning().noquote() << "The floating lyrics view could not be made:" << component.errorString();
@@ -197,7 +197,7 @@ void LyricsPresentationController::storeFrame()
 
 LyricsPresentationInputs LyricsPresentationController::currentInputs() const
 {
-    const MediaSnapshot media = m_model.media();
+    const MediaSnapshot media = m_model.media()->state()->media();
     const LyricsState &lyrics = *m_model.lyrics()->state();
     const QList<LyricLine> &lines = lyrics.lyrics();
     LyricsPresentationInputs inputs{
@@ -292,7 +292,7 @@ void LyricsPresentationController::updatePolling(const LyricsPresentationInputs 
     }
     const std::optional<double> nextLine = linesMove
         ? LyricsTimeline::secondsUntilNextLine(lyrics.lyrics(),
-                                               m_model.currentPosition(m_model.now()) + lyrics.lyricsOffset())
+                                               m_model.media()->currentPosition(m_model.now()) + lyrics.lyricsOffset())
         : std::nullopt;
     if (!nextLine) {
         m_poll.stop();
@@ -341,7 +341,7 @@ void LyricsPresentationController::openLyricsSettings()
 
 void LyricsPresentationController::seekTo(double seconds)
 {
-    m_model.send({PlayerCommand::Seek{seconds}});
+    m_model.media()->send({PlayerCommand::Seek{seconds}});
 }
 
 void LyricsPresentationController::quit()

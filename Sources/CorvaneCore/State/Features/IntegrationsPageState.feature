@@ -1,8 +1,7 @@
-@doc The Dashboard's Integrations page and its own cards: the playing media, the two global
-@doc shortcuts and the modules that are on, with the page's actions (the calendar card reads
+@doc The Dashboard's Integrations page and its own cards: the two global shortcuts (the
+@doc playing media is the media feature's) and the modules that are on, with the page's actions (the calendar card reads
 @doc the calendar feature, the lyrics card the lyrics feature).
 
-media
 notchToggleShortcut
 searchShortcut
 enabledModules

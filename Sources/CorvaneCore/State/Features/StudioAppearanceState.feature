@@ -28,8 +28,6 @@ compactWaveIntensity
 pcmReactiveEnabled
 customWaveGIFURL
 waveSettingsMessage
-artworkWaveColors
-artworkWaveAverage
 
 @action setAmbientLightInCompact(bool on)
 @action setAmbientLightInExpanded(bool on)

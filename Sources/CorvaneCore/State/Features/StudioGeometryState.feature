@@ -1,6 +1,6 @@
 @doc The Studio's layout sub-page: the notch's footprint, corners and shoulders, the screen that
 @doc shows it, and what the live preview draws of the open panel (the modules in use, the deck's
-@doc rows and the player; the saved links it counts are the link shortcuts' own). Every control
+@doc rows; the player is the media feature's, the saved links it counts are the link shortcuts' own). Every control
 @doc writes through the model's setter, which limits the value, stores it and lays the live panel
 @doc out again; "Restore defaults" is the model's workspace reset.
 @include CorvaneCore/State/ExpandedCorner.h
@@ -22,8 +22,6 @@ connectedDisplays
 moduleOrder
 notchLayout
 enabledModules
-media
-artwork
 
 @action updateCompactWidth(double width)
 @action updateWidth(double width)

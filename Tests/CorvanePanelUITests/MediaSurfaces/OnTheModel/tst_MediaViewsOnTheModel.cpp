@@ -19,13 +19,15 @@ constexpr auto mediaViews = R"(
 import QtQuick
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 Column {
     id: column
-    required property NowPlayingState nowPlaying
+    required property MediaFeature nowPlaying
+    required property MediaLookState look
     width: 680
-    MediaHeader { objectName: "header"; width: 680; height: 78; nowPlaying: column.nowPlaying }
-    TrackDetailsBand { objectName: "band"; width: 680; height: 146; nowPlaying: column.nowPlaying }
+    MediaHeader { objectName: "header"; width: 680; height: 78; nowPlaying: column.nowPlaying; look: column.look }
+    TrackDetailsBand { objectName: "band"; width: 680; height: 146; nowPlaying: column.nowPlaying; look: column.look }
 }
 )";
 
@@ -37,7 +39,7 @@ QString textOf(QObject *root, const QString &name)
 
 } // namespace
 
-/// The header and the track details over the central model's now-playing state: the track it shows, the
+/// The header and the track details over the central model's media feature: the track it shows, the
 /// artwork it holds, and the commands and the panel height the views ask of it.
 class tst_MediaViewsOnTheModel : public QObject
 {
@@ -56,7 +58,8 @@ void tst_MediaViewsOnTheModel::theViewsShowTheModelsTrackAndDriveIt()
     QQmlEngine engine;
     QQmlComponent component(&engine);
     component.setData(mediaViews, QUrl(u"qrc:/onmodel/Views.qml"_s));
-    std::unique_ptr<QObject> root(component.createWithInitialProperties({{u"nowPlaying"_s, QVariant::fromValue(model.features()->nowPlaying())}}));
+    std::unique_ptr<QObject> root(component.createWithInitialProperties({{u"nowPlaying"_s, QVariant::fromValue(model.media())},
+                                                                         {u"look"_s, QVariant::fromValue(model.features()->mediaLook())}}));
     QVERIFY2(root, qPrintable(component.errorString()));
 
     QCOMPARE(textOf(root.get(), u"headerTitle"_s), u"Song"_s);
@@ -68,7 +71,7 @@ void tst_MediaViewsOnTheModel::theViewsShowTheModelsTrackAndDriveIt()
     // The artwork the model holds reaches the views.
     QImage cover(64, 48, QImage::Format_RGB32);
     cover.fill(Qt::red);
-    model.setArtwork(cover);
+    model.media()->state()->setArtwork(cover);
     auto *header = root->findChild<QQuickItem *>(u"header"_s);
     QVERIFY(header->findChild<QObject *>(u"artworkImage"_s)->property("loaded").toBool());
 
@@ -76,16 +79,16 @@ void tst_MediaViewsOnTheModel::theViewsShowTheModelsTrackAndDriveIt()
     QObject *artwork = header->findChild<QObject *>(u"headerArtwork"_s);
     const int layoutChanges = fixture.layoutChanges; // the now-playing banner asked for its own
     QVERIFY(QMetaObject::invokeMethod(artwork, "toggleDetails"));
-    QVERIFY(model.showsTrackDetails());
+    QVERIFY(model.media()->state()->showsTrackDetails());
     QCOMPARE(fixture.layoutChanges, layoutChanges + 1);
 
     // The play button pauses; a release on the scrubber seeks once.
     QVERIFY(QMetaObject::invokeMethod(header->findChild<QObject *>(u"headerPlay"_s), "activate"));
-    QVERIFY(!model.media().isPlaying);
+    QVERIFY(!model.media()->state()->media().isPlaying);
     QObject *slider = root->findChild<QObject *>(u"scrubberSlider"_s);
     QVERIFY(slider->property("visible").toBool());
     QVERIFY(QMetaObject::invokeMethod(slider, "commit", Q_ARG(double, 0.5)));
-    QCOMPARE(model.media().position, 100.0);
+    QCOMPARE(model.media()->state()->media().position, 100.0);
     QCOMPARE(textOf(root.get(), u"elapsedText"_s), u"1:40"_s);
     AsyncTestSupport::settle();
     QList<PlayerCommand> sent;

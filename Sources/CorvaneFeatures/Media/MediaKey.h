@@ -2,7 +2,7 @@
 
 #include "CorvaneModels/Media/PlayerCommand.h"
 
-/// The media keys the model answers.
+/// The media keys the media feature answers.
 enum class MediaKey {
     play,
     pause,
