@@ -75,7 +75,6 @@ private Q_SLOTS:
     void inPlaceEditOfModelPropertyAlwaysNotifies();
     void inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange();
     void valueWithoutEqualityNotifiesOnEveryWrite();
-    void imagesCompareByIdentity();
 
     void effectsRunOnEqualWrites_data();
     void effectsRunOnEqualWrites();
@@ -345,28 +344,6 @@ void tst_AppModel::valueWithoutEqualityNotifiesOnEveryWrite()
     QCOMPARE(counts.count(), 1);
 }
 
-void tst_AppModel::imagesCompareByIdentity()
-{
-    ModelFixture fixture;
-    QImage image(8, 8, QImage::Format_ARGB32);
-    image.fill(Qt::red);
-    QSignalSpy spy(fixture.model->media()->state(), &MediaState::artworkChanged);
-
-    fixture.model->media()->state()->setArtwork(image);
-    QCOMPARE(spy.count(), 1);
-    fixture.model->media()->state()->setArtwork(image); // the same image object
-    QCOMPARE(spy.count(), 1);
-
-    QImage samePixels(8, 8, QImage::Format_ARGB32);
-    samePixels.fill(Qt::red);
-    fixture.model->media()->state()->setArtwork(samePixels); // another image, pixels not compared
-    QCOMPARE(spy.count(), 2);
-    fixture.model->media()->state()->setArtwork(QImage());
-    QCOMPARE(spy.count(), 3);
-    fixture.model->media()->state()->setArtwork(QImage()); // none over none
-    QCOMPARE(spy.count(), 3);
-}
-
 void tst_AppModel::effectsRunOnEqualWrites_data()
 {
     QTest::addColumn<QString>("property");
@@ -487,8 +464,9 @@ void tst_AppModel::mediaPulsesTheSpectrumOncePerNewPlayingTrack_data()
     MediaSnapshot saysPaused = says;
     saysPaused.isPlaying = false;
     QTest::newRow("a new playing track pulses once") << QList<MediaSnapshot>{says} << 1 << QList<bool>{true};
+    // The spectrum follows the feature's changes: an equal write is none.
     QTest::newRow("the same track moving on never pulses")
-        << QList<MediaSnapshot>{says, saysLater, saysLater} << 1 << QList<bool>{true, true, true};
+        << QList<MediaSnapshot>{says, saysLater, saysLater} << 1 << QList<bool>{true, true};
     QTest::newRow("a paused new track does not pulse")
         << QList<MediaSnapshot>{track(u"Hammers"_s, false)} << 0 << QList<bool>{false};
     QTest::newRow("pausing and resuming the same track does not pulse")
@@ -522,7 +500,7 @@ void tst_AppModel::spectrumStaysStillWithoutTheReactiveWave()
     fixture.model->media()->state()->setMedia(track(u"Says"_s, true));
     fixture.model->media()->state()->setMedia(track(u"Says"_s, true));
     fixture.model->media()->state()->setMedia(track(u"Hammers"_s, true));
-    QCOMPARE(spectrum.playingCalls, (QList<bool>{false, false, false}));
+    QCOMPARE(spectrum.playingCalls, (QList<bool>{false, false}));
     QCOMPARE(spectrum.pulses, 0);
 }
 

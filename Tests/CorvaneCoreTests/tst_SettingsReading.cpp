@@ -42,8 +42,6 @@ public:
 private:
     void storeSetting(const QString &, const QVariant &) override {}
     void layoutDidChange() override {}
-    void mediaStored(const MediaSnapshot &) override {}
-    void artworkStored(const QImage &) override {}
     void fullBlackMenuBarStored(bool) override {}
     void lockScreenPreferencesStored(const LockScreenSections::Preferences &) override {}
 };

@@ -595,6 +595,18 @@ void tst_MediaFeature::artworkColoursFollowTheArtwork()
     QCOMPARE(media.state()->artworkWaveColors().size(), 3);
     QCOMPARE(media.state()->artworkWaveAverage(), std::optional<QColor>(QColor(Qt::red)));
 
+    // The same image again is no change.
+    QSignalSpy artworkSpy(media.state(), &MediaState::artworkChanged);
+    const QImage shown = media.state()->artwork();
+    fixture.players.playing = track(u"A"_s, true);
+    static_cast<void>(media.refreshMedia(true));
+    AsyncTestSupport::settle();
+    fixture.artwork.release(fixture.artwork.held.size() - 1, shown);
+    fixture.releaseLyrics(fixture.heldLyrics.size() - 1);
+    QCOMPARE(media.state()->artwork().pixelColor(0, 0), QColor(Qt::red));
+    QCOMPARE(artworkSpy.count(), 2); // taken away while fetching, then back
+    QCOMPARE(media.state()->artworkWaveColors().size(), 3);
+
     // A track without artwork takes the colours away with the picture.
     fixture.show(track(u"B"_s, true));
     QVERIFY(media.state()->artwork().isNull());
@@ -612,17 +624,22 @@ void tst_MediaFeature::announcementsReadThePlayers()
     AsyncTestSupport::settle();
     QCOMPARE(media.state()->media().title, u"A"_s);
 
-    // While a command settles, an announcement waits for it: one read once it has.
+    // While a command settles, an announcement reads nothing: the command's own read covers it.
     media.send({PlayerCommand::Next{}});
     const qsizetype reads = fixture.players.previousGiven.size();
     fixture.players.playing = track(u"B"_s, true);
     Q_EMIT fixture.players.changed();
     AsyncTestSupport::settle();
     QCOMPARE(fixture.players.previousGiven.size(), reads);
-    fixture.wait(1);
-    QCOMPARE(media.pendingCommands(), 0);
-    QCOMPARE(fixture.players.previousGiven.size(), reads + 2);
+    fixture.wait(0.5);
+    QCOMPARE(fixture.players.previousGiven.size(), reads + 1);
     QCOMPARE(media.state()->media().title, u"B"_s);
+    // The command settles once the new track's artwork and lyrics have come.
+    fixture.artwork.release(fixture.artwork.held.size() - 1, QImage());
+    fixture.releaseLyrics(fixture.heldLyrics.size() - 1);
+    QCOMPARE(media.pendingCommands(), 0);
+    fixture.wait(2);
+    QCOMPARE(fixture.players.previousGiven.size(), reads + 1);
 }
 
 void tst_MediaFeature::namedCommands_data()

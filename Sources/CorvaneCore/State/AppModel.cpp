@@ -432,7 +432,8 @@ void AppModel::createPrayer()
         m_prayer->refreshPrayer();
         m_weather->refreshWeather();
     });
-    connect(m_prayer, &PrayerFeature::mediaPauseRequested, m_media, &MediaFeature::pausePlayback);
+    // The media feature is made after the prayer feature.
+    connect(m_prayer, &PrayerFeature::mediaPauseRequested, this, [this] { m_media->pausePlayback(); });
     connect(m_prayer, &PrayerFeature::prayerBannerRequested, this,
             [this](const PrayerTime &prayer) { showSystemEvent(makePrayerBanner(prayer)); });
     connect(m_prayer, &PrayerFeature::prayerBannerWithdrawn, this, &AppModel::withdrawPrayerBanner);

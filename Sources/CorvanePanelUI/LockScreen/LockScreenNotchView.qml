@@ -87,7 +87,6 @@ Item {
             width: stack.width
             height: 34
             lockScreen: view.lockScreen
-            media: view.media
             facts: notchFacts
             prayer: view.prayer
         }

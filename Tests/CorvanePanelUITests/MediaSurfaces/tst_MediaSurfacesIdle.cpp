@@ -28,6 +28,7 @@ import Corvane.Core
 import Corvane.Features
 
 Window {
+    id: window
     width: 680
     height: 224
     visible: true
@@ -35,8 +36,8 @@ Window {
     required property MediaFeature nowPlaying
     MediaLookState { id: look }
     Column {
-        MediaHeader { objectName: "header"; width: 680; height: 78; nowPlaying: nowPlaying; look: look }
-        TrackDetailsBand { objectName: "band"; width: 680; height: 146; nowPlaying: nowPlaying; look: look }
+        MediaHeader { objectName: "header"; width: 680; height: 78; nowPlaying: window.nowPlaying; look: look }
+        TrackDetailsBand { objectName: "band"; width: 680; height: 146; nowPlaying: window.nowPlaying; look: look }
     }
 }
 )";
