@@ -22,21 +22,7 @@ Item {
         current: new Date(Date.UTC(2026, 2, 11, 11, 0, 0))
     }
     LockShot { id: shot }
-
-    // The media feature of the deck last made: a `media` and an `artwork` given to makeDeck are
-    // its, sampled at the test's clock.
-    property MediaFeatureFixture player: null
-
-    function makeMedia(values) {
-        const fields = { mediaAnchor: lockClock.current }
-        for (const name of ["media", "artwork"]) {
-            if (values[name] !== undefined)
-                fields[name] = values[name]
-            delete values[name]
-        }
-        root.player = MediaFixtures.make(fields)
-        return root.player.feature
-    }
+    LockPlayer { id: player; sampledAt: lockClock.current }
 
     Component {
         id: stateComponent
@@ -63,7 +49,7 @@ Item {
             const base = { artwork: lockFixtures.artwork("#64d2ff", "#bf5af2") }
             for (const key in values)
                 base[key] = values[key]
-            const media = root.makeMedia(base)
+            const media = player.make(base)
             const lockState = stateComponent.createObject(root, base)
             const prayer = PrayerFixtures.make({
                 prayer: lockFixtures.schedule([["Fajr", "2026-03-11T05:00:00Z"], ["Dhuhr", "2026-03-11T12:00:00Z"],
@@ -82,7 +68,7 @@ Item {
             const lockState = stateComponent.createObject(root)
             const window = createTemporaryObject(windowComponent, root, { lockScreen: lockState,
                                                                           audioOutputs: AudioOutputsFixtures.make({}).feature,
-                                                                          media: root.makeMedia({}) })
+                                                                          media: player.make({}) })
             window.show()
             const loader = findChild(window.contentItem, "lockDeckLoader")
             verify(loader.item !== null, "the window holds a deck")
@@ -126,9 +112,9 @@ Item {
                                     lockWallpaperActive: data.active })
             const applies = signalSpy.createObject(root, { target: deck.lockScreen, signalName: "applyLockWallpaperRequested" })
             // The same track again (a new position) is no change.
-            root.player.assign("media", lockFixtures.track("So What", "Miles Davis", "Kind of Blue", true, 200, 80))
+            player.fixture.assign("media", lockFixtures.track("So What", "Miles Davis", "Kind of Blue", true, 200, 80))
             compare(applies.count, 0)
-            root.player.assign("media", lockFixtures.track("Freddie Freeloader", "Miles Davis", "Kind of Blue", true, 580, 0))
+            player.fixture.assign("media", lockFixtures.track("Freddie Freeloader", "Miles Davis", "Kind of Blue", true, 580, 0))
             compare(applies.count, data.applies)
         }
 

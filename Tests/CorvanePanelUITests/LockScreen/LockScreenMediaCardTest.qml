@@ -22,32 +22,12 @@ Item {
         current: new Date(Date.UTC(2026, 2, 11, 11, 0, 0))
     }
     LockShot { id: shot }
+    LockPlayer { id: player; sampledAt: lockClock.current }
 
     // The sound outputs feature of the card last made, and the operations the card asked of it.
     property AudioOutputsFeatureFixture sound: null
     property var soundCalls: [] // a script list of operation names
 
-    // The media feature of the view last made, and the commands that reached its player.
-    property MediaFeatureFixture player: null
-    property var playerCalls: [] // a script list of the commands, "seek" with its seconds
-
-    // Takes a `media` and an `artwork` out of `values`: they are the media feature's, sampled at
-    // the test's clock.
-    function makeMedia(values) {
-        const fields = { mediaAnchor: lockClock.current }
-        for (const name of ["media", "artwork"]) {
-            if (values[name] !== undefined)
-                fields[name] = values[name]
-            delete values[name]
-        }
-        root.playerCalls = []
-        root.player = MediaFixtures.make(fields)
-        root.player.called.connect(text => {
-            if (text.startsWith("player "))
-                root.playerCalls.push(text.slice(7))
-        })
-        return root.player.feature
-    }
 
     Component {
         id: stateComponent
@@ -89,7 +69,7 @@ Item {
             }
             for (const key in values)
                 base[key] = values[key]
-            const media = root.makeMedia(base)
+            const media = player.make(base)
             const lockState = stateComponent.createObject(root, base)
             const lyricsFixture = LyricsFixtures.make(lyrics ? { lyrics: lockFixtures.lines(lyrics) } : {})
             const card = createTemporaryObject(cardComponent, root, { lockScreen: lockState, lyrics: lyricsFixture.feature,
@@ -124,11 +104,11 @@ Item {
             const slider = findChild(card, "lockScrubberSlider")
             mousePress(slider, slider.width / 2, 7)
             compare(findChild(card, "lockElapsed").text, "1:40")
-            compare(root.playerCalls.length, 0)
+            compare(player.calls.length, 0)
             mouseRelease(slider, slider.width / 2, 7)
-            compare(root.playerCalls.length, 1)
-            compare(root.playerCalls[0].split(" ")[0], "seek")
-            fuzzyCompare(Number(root.playerCalls[0].split(" ")[1]), 100, 0.5)
+            compare(player.calls.length, 1)
+            compare(player.calls[0].split(" ")[0], "seek")
+            fuzzyCompare(Number(player.calls[0].split(" ")[1]), 100, 0.5)
         }
 
         function test_unknownLengthDimsTheScrubber() {
@@ -200,7 +180,7 @@ Item {
             compare(findChild(card, "lockCardPlayPause").label, "Pause")
             mouseClick(findChild(card, "lockCardPlayPause"))
             mouseClick(findChild(card, "lockCardPrevious"))
-            compare(root.playerCalls, ["toggle", "previous"])
+            compare(player.calls, ["toggle", "previous"])
         }
 
         // Two outputs on a sound server that agrees to every change, the headset the default.

@@ -22,28 +22,8 @@ Item {
         current: new Date(Date.UTC(2026, 2, 11, 11, 0, 0))
     }
     LockShot { id: shot }
+    LockPlayer { id: player; sampledAt: lockClock.current }
 
-    // The media feature of the view last made, and the commands that reached its player.
-    property MediaFeatureFixture player: null
-    property var playerCalls: [] // a script list of the commands, "seek" with its seconds
-
-    // Takes a `media` and an `artwork` out of `values`: they are the media feature's, sampled at
-    // the test's clock.
-    function makeMedia(values) {
-        const fields = { mediaAnchor: lockClock.current }
-        for (const name of ["media", "artwork"]) {
-            if (values[name] !== undefined)
-                fields[name] = values[name]
-            delete values[name]
-        }
-        root.playerCalls = []
-        root.player = MediaFixtures.make(fields)
-        root.player.called.connect(text => {
-            if (text.startsWith("player "))
-                root.playerCalls.push(text.slice(7))
-        })
-        return root.player.feature
-    }
 
     Component {
         id: stateComponent
@@ -81,7 +61,7 @@ Item {
                     prayerValues[name] = values[name]
                 delete values[name]
             }
-            const media = root.makeMedia(values)
+            const media = player.make(values)
             const lockState = stateComponent.createObject(root, values)
             prayer = PrayerFixtures.make(prayerValues)
             const properties = { lockScreen: lockState, prayer: prayer.feature, media: media }
@@ -157,7 +137,7 @@ Item {
         function test_transportAndStop() {
             const view = makeView(everything({ adhanActivePrayer: lockFixtures.prayerTime("Dhuhr", "12:30") }))
             mouseClick(findChild(view, "lockNext"))
-            compare(root.playerCalls, ["next"])
+            compare(player.calls, ["next"])
 
             compare(findChild(view, "lockPrayerText").text, "Dhuhr · adhan playing")
             const stop = findChild(view, "lockStopAdhan")
