@@ -15,6 +15,7 @@
 #include "DeliveryFeatureFixture.h"
 #include "FileShelfFeatureFixture.h"
 #include "FootballFeatureFixture.h"
+#include "HotKeysFeatureFixture.h"
 #include "KeepAwakeFeatureFixture.h"
 #include "LinkShortcutsFeatureFixture.h"
 #include "LocationFeatureFixture.h"
@@ -74,6 +75,7 @@ void registerFeatureFixtures()
     registerFixture<DeliveryFeatureFixtures, DeliveryFeatureFixture>("DeliveryFixtures", "DeliveryFeatureFixture");
     registerFixture<FileShelfFeatureFixtures, FileShelfFeatureFixture>("FileShelfFixtures", "FileShelfFeatureFixture");
     registerFixture<FootballFeatureFixtures, FootballFeatureFixture>("FootballFixtures", "FootballFeatureFixture");
+    registerFixture<HotKeysFeatureFixtures, HotKeysFeatureFixture>("HotKeysFixtures", "HotKeysFeatureFixture");
     registerFixture<NewsFeedFeatureFixtures, NewsFeedFeatureFixture>("NewsFeedFixtures", "NewsFeedFeatureFixture");
     registerFixture<FeedbackFeatureFixtures, FeedbackFeatureFixture>("FeedbackFixtures", "FeedbackFeatureFixture");
     registerFixture<KeepAwakeFeatureFixtures, KeepAwakeFeatureFixture>("KeepAwakeFixtures", "KeepAwakeFeatureFixture");

@@ -19,7 +19,7 @@ TestCase {
         property var updateCheckMessage: { runs.count("updateCheckMessage"); return StateA.updateCheckMessage }
         property var focusEnd: { runs.count("focusEnd"); return StateB.focusEnd }
         property string updateVersion: { runs.count("appUpdate"); return StateA.appUpdate?.latestVersion ?? "" }
-        property real toggleKey: { runs.count("notchToggleShortcut"); return StateB.notchToggleShortcut.keyCode }
+        property string eventTitle: { runs.count("systemEvent"); return StateB.systemEvent?.title ?? "" }
         property int deviceCount: { runs.count("bluetoothDevices"); return StateA.bluetoothDevices.length }
         property string thirdDevice: StateA.bluetoothDevices.length > 2 ? testCase.nameOf(StateA.bluetoothDevices[2]) : ""
         property bool zooms: { runs.count("notchAnimationStyle"); return StateB.notchAnimationStyle === "zoom" }
@@ -68,8 +68,7 @@ TestCase {
     }
 
     function test_structFields() {
-        compare(view.toggleKey, 49, "Space, of the default Ctrl+Shift+Space")
-        compare(StateB.notchToggleShortcut.displayString, "Ctrl+Shift+Space")
+        compare(view.eventTitle, "", "no event yet")
         compare(view.updateVersion, "", "no update yet")
         StateFixture.setAppUpdate(StateA)
         compare(view.updateVersion, "2.0")
@@ -77,7 +76,7 @@ TestCase {
         compare(updateOf(StateA.appUpdate).releaseNotes, "Fixes.")
         compare(updateOf(StateA.appUpdate).downloadURL, undefined, "an absent field of a struct is undefined too")
         compare(runs.of("appUpdate"), 1)
-        compare(runs.of("notchToggleShortcut"), 0)
+        compare(runs.of("systemEvent"), 0)
     }
 
     function test_listOfStructs() {

@@ -393,6 +393,13 @@ void AppModel::createFeatures()
     connect(m_colorPicker, &ColorPickerFeature::workspaceMessageRequested, this,
             [this](const QString &message) { setWorkspaceMessage(message); });
     m_airDrop = new AirDropFeature(featureContext(), &ImageConverterService::presentModal, this);
+    m_hotKeys = new HotKeysFeature(featureContext(), HotKeysServices{
+        .alertSound = [this]() -> AlertSound & { return alertSound(); },
+    }, this);
+    connect(m_hotKeys, &HotKeysFeature::settingsMessageRequested, this,
+            [this](const std::optional<QString> &message) { setSettingsMessage(message); });
+    // The shell registers both hot keys again from the feature's two combinations.
+    connect(m_hotKeys, &HotKeysFeature::hotKeysChanged, this, &AppModel::hotKeysChanged);
     m_imageConverter = new ImageConverterFeature(featureContext(), ImageConverterServices::system(
         &ImageConverterService::presentModal, [this](const QUrl &file) { desktopFiles().reveal(file); }), this);
 }

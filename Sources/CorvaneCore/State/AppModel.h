@@ -172,6 +172,7 @@ public:
     [[nodiscard]] QuickLaunchFeature *quickLaunch() const { return m_quickLaunch; }
     [[nodiscard]] ColorPickerFeature *colorPicker() const { return m_colorPicker; }
     [[nodiscard]] AirDropFeature *airDrop() const { return m_airDrop; }
+    [[nodiscard]] HotKeysFeature *hotKeys() const { return m_hotKeys; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -261,9 +262,6 @@ public:
 
     // Creation: the settings reading (AppModel+Settings.cpp) and the feed caches
     // (AppModel+FeedCaches.cpp).
-    /// The key combination stored as JSON under `key`; `fallback` when absent or unreadable.
-    [[nodiscard]] static KeyCombo loadKeyCombo(const SettingsStore &defaults, const DataSetting<KeyCombo> &row,
-                                               const KeyCombo &fallback);
     void restoreExtensionCaches();
     void loadSecretsInBackground();
 
@@ -289,8 +287,8 @@ public:
     Q_INVOKABLE void requestExpand(std::optional<bool> expand);
 
     // The user's actions: focus timer (AppModel+Focus.cpp), panel actions
-    // (AppModel+Actions.cpp), location accessors and Qibla (AppModel+Qibla.cpp), global
-    // shortcut settings and web pages (AppModel+HotKeys.cpp). toggleFocus, scheduleFocus and
+    // (AppModel+Actions.cpp), location accessors and Qibla (AppModel+Qibla.cpp) and web pages
+    // (AppModel+WebPages.cpp). toggleFocus, scheduleFocus and
     // executeKnockAction are declared with the life cycle above.
     /// Sets and stores the planned length of a focus period, in seconds; a running one keeps its end.
     Q_INVOKABLE void storeFocusDuration(double seconds);
@@ -309,18 +307,6 @@ public:
     Q_INVOKABLE void openBluetoothSettings();
     Q_INVOKABLE void openBatterySettings();
     Q_INVOKABLE void openStorage();
-    /// Refused, with a sentence in settingsMessage, when the search shortcut has the combination.
-    Q_INVOKABLE void setNotchToggleShortcut(const KeyCombo &combo);
-    /// Refused, with a sentence in settingsMessage, when the toggle shortcut has the combination.
-    Q_INVOKABLE void setSearchShortcut(const KeyCombo &combo);
-    Q_INVOKABLE void resetNotchToggleShortcut();
-    Q_INVOKABLE void resetSearchShortcut();
-    /// A combination the shortcut recorder captured, through the setter and its clash check; a
-    /// refused one leaves the view showing the stored combination.
-    Q_INVOKABLE void recordNotchToggleShortcut(const KeyCombo &combo) { setNotchToggleShortcut(combo); }
-    Q_INVOKABLE void recordSearchShortcut(const KeyCombo &combo) { setSearchShortcut(combo); }
-    /// The short alert sound, for a key press the shortcut recorder does not take.
-    Q_INVOKABLE void playRefusalSound();
     /// Opens a web or mail link from outside data; anything else is logged and not opened.
     Q_INVOKABLE void openWebPage(const QString &text);
 
@@ -708,7 +694,7 @@ Q_SIGNALS:
     // The windows' notices; the application shell connects to them after creation.
     /// The panels' layout must change.
     void layoutChanged();
-    /// A global shortcut changed; the key grabs follow.
+    /// A global shortcut changed (the hot keys feature's change, passed on); the key grabs follow.
     void hotKeysChanged();
     void hoverBeamChanged();
     /// The Dashboard window should come forward.
@@ -730,9 +716,7 @@ private:
 
     /// Passes the operation's name to the trace, when one is set.
     void trace(QLatin1StringView operation) const;
-    // The user's actions (AppModel+HotKeys.cpp, AppModel+Actions.cpp).
-    /// Stores the combination's JSON under the row; nothing when it cannot be encoded.
-    void persistKeyCombo(const KeyCombo &combo, const DataSetting<KeyCombo> &row);
+    // The user's actions (AppModel+Actions.cpp).
     TaskHandle m_cameraRequestTask; ///< the camera request's wait and question
 
     // The derived values' signals follow their inputs (AppModel+Catalogue.cpp).
@@ -806,7 +790,6 @@ private:
     void readPresentation();
     void readFocus();
     void readLaunchAtLogin();
-    void readHotKeys();
     void clearDeviceReadings();
     void readIntegrationsAndStores();
     void readLocationAndPrayer();
@@ -867,6 +850,7 @@ private:
     QuickLaunchFeature *m_quickLaunch = nullptr;
     ColorPickerFeature *m_colorPicker = nullptr;
     AirDropFeature *m_airDrop = nullptr;
+    HotKeysFeature *m_hotKeys = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;

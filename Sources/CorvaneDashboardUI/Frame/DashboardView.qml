@@ -146,6 +146,7 @@ Rectangle {
         IntegrationsView {
             integrations: detail.features.integrationsPage
             calendar: detail.features.calendar
+            hotKeys: detail.features.hotKeys
             lyrics: detail.features.lyrics
             clickUp: detail.features.clickUp
             stores: detail.features.stores

@@ -5,6 +5,7 @@
 #include "CorvaneCore/State/Features/IntegrationsPageState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/ClickUp/ClickUpState.h"
+#include "CorvaneFeatures/HotKeys/HotKeysState.h"
 #include "CorvaneFeatures/Lyrics/LyricsState.h"
 #include "CorvaneSharedUI/Pickers/SettingsChoice.h"
 
@@ -14,7 +15,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// What the Integrations page's cards and the ClickUp settings write, worked out from their
-/// states (the page's, ClickUp's, the calendar's and the lyrics'): the status line and connected mark of each card the page dresses, the calendar
+/// states (the page's, ClickUp's, the calendar's, the lyrics' and the hot keys'): the status line and connected mark of each card the page dresses, the calendar
 /// card's access button, the shortcut rows, and the ClickUp form's rows and task summary.
 /// Recomputed whenever a value of either state changes; `now` is then the current time.
 class IntegrationsFigures : public QObject
@@ -26,6 +27,8 @@ class IntegrationsFigures : public QObject
     Q_PROPERTY(CalendarFeatureState *calendarState READ calendar WRITE setCalendar NOTIFY calendarChanged FINAL)
     /// The lyrics feature's state; without it the lyrics card shows no lines.
     Q_PROPERTY(LyricsState *lyricsState READ lyrics WRITE setLyrics NOTIFY lyricsChanged FINAL)
+    /// The hot keys feature's state, which the shortcut rows show.
+    Q_PROPERTY(HotKeysState *hotKeysState READ hotKeys WRITE setHotKeys NOTIFY hotKeysChanged FINAL)
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
     // The page's cards.
     Q_PROPERTY(QString musicStatus READ musicStatus NOTIFY changed FINAL)
@@ -67,6 +70,8 @@ public:
     void setCalendar(CalendarFeatureState *calendar);
     [[nodiscard]] LyricsState *lyrics() const { return m_lyrics; }
     void setLyrics(LyricsState *lyrics);
+    [[nodiscard]] HotKeysState *hotKeys() const { return m_hotKeys; }
+    void setHotKeys(HotKeysState *hotKeys);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -104,6 +109,7 @@ Q_SIGNALS:
     void clickUpChanged();
     void calendarChanged();
     void lyricsChanged();
+    void hotKeysChanged();
     void changed();
 
 private Q_SLOTS:
@@ -118,9 +124,11 @@ private:
     QPointer<ClickUpState> m_clickUp;
     QPointer<CalendarFeatureState> m_calendar;
     QPointer<LyricsState> m_lyrics;
+    QPointer<HotKeysState> m_hotKeys;
     QDateTime m_now;
     QList<QMetaObject::Connection> m_pageConnections;
     QList<QMetaObject::Connection> m_clickUpConnections;
     QList<QMetaObject::Connection> m_calendarConnections;
     QList<QMetaObject::Connection> m_lyricsConnections;
+    QList<QMetaObject::Connection> m_hotKeysConnections;
 };

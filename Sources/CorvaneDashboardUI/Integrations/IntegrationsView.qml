@@ -14,6 +14,8 @@ DashboardPage {
 
     required property IntegrationsPageState integrations
     required property CalendarFeature calendar
+    /// The shortcut card's combinations.
+    required property HotKeysFeature hotKeys
     /// The lyrics card's feature; without it the card shows no lines.
     property LyricsFeature lyrics: null
     /// The ClickUp card's feature; without it (a page shown without the model) the card is left out.
@@ -26,6 +28,7 @@ DashboardPage {
         clickUpState: page.clickUp ? page.clickUp.state : null
         calendarState: page.calendar.state
         lyricsState: page.lyrics ? page.lyrics.state : null
+        hotKeysState: page.hotKeys.state
     }
 
     maximumContentWidth: 1000

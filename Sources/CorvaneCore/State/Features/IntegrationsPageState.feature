@@ -1,10 +1,8 @@
-@doc The Dashboard's Integrations page and its own cards: the playing media, the two global
-@doc shortcuts and the modules that are on, with the page's actions (the calendar card reads
-@doc the calendar feature, the lyrics card the lyrics feature).
+@doc The Dashboard's Integrations page and its own cards: the playing media and the modules
+@doc that are on, with the page's actions (the calendar card reads the calendar feature, the
+@doc lyrics card the lyrics feature, the shortcut card the hot keys feature).
 
 media
-notchToggleShortcut
-searchShortcut
 enabledModules
 
 @action refreshAll()
