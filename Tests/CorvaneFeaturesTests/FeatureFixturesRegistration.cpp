@@ -41,6 +41,7 @@
 #include "TVRemoteFeatureFixture.h"
 #include "TranscriptFeatureFixture.h"
 #include "TodoFeatureFixture.h"
+#include "UpdatesFeatureFixture.h"
 #include "UptimeFeatureFixture.h"
 #include "VoiceMemoFeatureFixture.h"
 #include "WeatherFeatureFixture.h"
@@ -106,6 +107,7 @@ void registerFeatureFixtures()
     registerFixture<TodoFeatureFixtures, TodoFeatureFixture>("TodoFixtures", "TodoFeatureFixture");
     registerFixture<TVRemoteFeatureFixtures, TVRemoteFeatureFixture>("TVRemoteFixtures", "TVRemoteFeatureFixture");
     registerFixture<TranscriptFeatureFixtures, TranscriptFeatureFixture>("TranscriptFixtures", "TranscriptFeatureFixture");
+    registerFixture<UpdatesFeatureFixtures, UpdatesFeatureFixture>("UpdatesFixtures", "UpdatesFeatureFixture");
     registerFixture<UptimeFeatureFixtures, UptimeFeatureFixture>("UptimeFixtures", "UptimeFeatureFixture");
     registerFixture<VoiceMemoFeatureFixtures, VoiceMemoFeatureFixture>("VoiceMemoFixtures", "VoiceMemoFeatureFixture");
     registerFixture<WeatherFeatureFixtures, WeatherFeatureFixture>("WeatherFixtures", "WeatherFeatureFixture");

@@ -77,8 +77,8 @@ bool AppModelShell::addShortcutFromClipboard() { return m_model.linkShortcuts()-
 
 void AppModelShell::checkForUpdates(bool showIfCurrent)
 {
-    // Dropping the task detaches it: the check runs on and its result reaches the model.
-    static_cast<void>(m_model.checkForUpdates(showIfCurrent));
+    // Dropping the task detaches it: the check runs on and its result reaches the feature's state.
+    static_cast<void>(m_model.updates()->checkForUpdates(showIfCurrent));
 }
 
 void AppModelShell::toggleSearch()

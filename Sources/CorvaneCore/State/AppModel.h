@@ -81,7 +81,6 @@ class StockService;
 class SystemEventService;
 class SystemMonitorService;
 class SystemSampler;
-class UpdateNoticeSource;
 class WeatherService;
 class WidgetReloader;
 enum class FocusAuthorization;
@@ -173,6 +172,7 @@ public:
     [[nodiscard]] ColorPickerFeature *colorPicker() const { return m_colorPicker; }
     [[nodiscard]] AirDropFeature *airDrop() const { return m_airDrop; }
     [[nodiscard]] HotKeysFeature *hotKeys() const { return m_hotKeys; }
+    [[nodiscard]] UpdatesFeature *updates() const { return m_updates; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -209,7 +209,6 @@ private:
     TaskHandle m_pollTask;         ///< the system loop; set once the model has started
     TaskHandle m_calendarTask;     ///< the module loop
     TaskHandle m_aiUsageTask;      ///< the store loop
-    TaskHandle m_updateCheckTask;  ///< the repeating update check
     TaskHandle m_blackBandTask;    ///< the latest change of the black band over the desktop picture
     TaskHandle m_secretsLoad;      ///< the background credentials load
     /// Set once the loaded credentials are applied; refreshes needing credentials wait for it.
@@ -236,9 +235,6 @@ public:
     [[nodiscard]] const TaskHandle &pollTask() const { return m_pollTask; }
     [[nodiscard]] const TaskHandle &calendarTask() const { return m_calendarTask; }
     [[nodiscard]] const TaskHandle &aiUsageTask() const { return m_aiUsageTask; }
-    [[nodiscard]] const TaskHandle &updateCheckTask() const { return m_updateCheckTask; }
-    /// Ends the repeating update check.
-    void cancelUpdateChecks() { m_updateCheckTask.cancel(); }
     [[nodiscard]] const TaskHandle &blackBandTask() const { return m_blackBandTask; }
     /// The loaded credentials are applied; refreshes needing them go ahead.
     [[nodiscard]] bool secretsReady() const { return m_secretsReady.isSet(); }
@@ -280,7 +276,6 @@ public:
     void persistModules();
     /// Reads the screens again; an equal list notifies nobody.
     void refreshConnectedDisplays();
-    QCoro::Task<void> checkForUpdates(bool showIfCurrent = false);
     void executeKnockAction(KnockAction action);
     void toggleFocus();
     void scheduleFocus(const QDateTime &until);
@@ -541,8 +536,6 @@ public:
     Q_INVOKABLE void startKnockTest();
     Q_INVOKABLE void stopKnockTest();
     Q_INVOKABLE void setOnboardingVisible(bool visible);
-    /// Hides the update notice until the next check finds the release again.
-    Q_INVOKABLE void dismissUpdate();
     Q_INVOKABLE void resetScreenTime();
     // Workspace reset and the compact wave's own image (AppModel+Workspace.cpp).
     /// The Studio's settings as a fresh launch has them; their keys leave the store.
@@ -620,15 +613,6 @@ public:
     /// Today falls in the ninth month of the Umm al-Qura calendar.
     Q_INVOKABLE bool isRamadan() const;
 
-    // Update checks (AppModel+Updates.cpp).
-    /// Whether `candidate` is strictly newer than `current`: their numbers compared in turn,
-    /// a missing one counting 0, a piece that does not read as a number skipped.
-    [[nodiscard]] static bool isNewerVersion(QStringView candidate, QStringView current);
-    /// Opens the download page of the known update; only a web or mail link is opened.
-    Q_INVOKABLE void openAppUpdate();
-    /// Where checks learn of the newest release (the factory's, kept there).
-    [[nodiscard]] UpdateNoticeSource &updateNoticeSource();
-
     /// The folder of the files the model makes itself: "Corvane" in the user's data folder.
     [[nodiscard]] static QString supportFolder();
 
@@ -642,7 +626,6 @@ public:
     /// The longest pause between retries of a feed that keeps failing.
     static constexpr double moduleRetryLongest = 900;
     static constexpr double storeLoopPause = 300;
-    static constexpr double updateCheckPause = 21600;
     /// Whether data fetched at `date` is due again: no date, or at least `interval` seconds old.
     [[nodiscard]] static bool isStale(const std::optional<QDateTime> &date, double interval, const QDateTime &now);
     /// Records new clipboard text in the history and offers a copied link as a shortcut.
@@ -737,7 +720,6 @@ private:
     /// The machine's readings, made on first use.
     [[nodiscard]] SystemSampler &systemSampler();
     // Filled by the loops, the wake handling and the reminder; placeholders until then.
-    void startUpdateChecks();
     void handleWake();
     /// Wakes only when a duty falls due: a reading sampled at the loop's pace (3 s while
     /// music plays, else 8 s) while one needs it, the end of a timed keep-awake, the next
@@ -766,8 +748,6 @@ private:
     /// Ends the module loop's wait, so it works out its next wake from what holds now.
     void rescheduleModuleLoop();
     QCoro::Task<void> storeLoop(CancellationToken token);
-    /// The repeating update check (AppModel+Loops.cpp).
-    QCoro::Task<void> updateCheckLoop(CancellationToken token);
 
     // Creation, in its four phases (AppModel.cpp, AppModel+Settings.cpp).
     void createOwnedObjects();
@@ -851,6 +831,7 @@ private:
     ColorPickerFeature *m_colorPicker = nullptr;
     AirDropFeature *m_airDrop = nullptr;
     HotKeysFeature *m_hotKeys = nullptr;
+    UpdatesFeature *m_updates = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;

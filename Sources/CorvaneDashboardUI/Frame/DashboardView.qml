@@ -64,7 +64,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            update: detail.features.extensionsUpdate
+            updates: detail.features.updates
             dark: view.dark
         }
 
