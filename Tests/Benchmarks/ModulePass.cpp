@@ -265,7 +265,7 @@ int main(int argc, char *argv[])
     model.start();
     settle();
     // Only the module loop runs on: the others' passes are not this one's.
-    for (const TaskHandle *task : {&model.pollTask(), &model.aiUsageTask(), &model.updateCheckTask()})
+    for (const TaskHandle *task : {&model.pollTask(), &model.aiUsageTask(), &model.updates()->updateCheckTask()})
         task->cancel();
     settle();
 

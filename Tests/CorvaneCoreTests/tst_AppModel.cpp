@@ -120,7 +120,7 @@ void tst_AppModel::ownedObjectsAreMadeInCreationOrder()
     QVERIFY(!fixture.model->pollTask());
     QVERIFY(!fixture.model->calendarTask());
     QVERIFY(!fixture.model->aiUsageTask());
-    QVERIFY(!fixture.model->updateCheckTask());
+    QVERIFY(!fixture.model->updates()->updateCheckTask());
 }
 
 void tst_AppModel::initialValues_data()
@@ -156,7 +156,7 @@ void tst_AppModel::initialValues_data()
         << u"transcript"_s << QVariant::fromValue(TranscriptState{.localeID = QLocale::system().name()});
     QTest::newRow("deliveryGitLabDetails: none") << u"deliveryGitLabDetails"_s << QVariant();
     QTest::newRow("weather: none") << u"weather"_s << QVariant();
-    QTest::newRow("forwarded optional: none") << u"updateCheckMessage"_s << QVariant();
+    QTest::newRow("forwarded optional: none") << u"workspaceMessage"_s << QVariant();
     QTest::newRow("the prayer's optional: none") << u"prayerError"_s << QVariant();
     QTest::newRow("forwarded enumeration")
         << u"notchAnimationStyle"_s << QVariant(toRaw(NotchAnimationStyle::smooth));

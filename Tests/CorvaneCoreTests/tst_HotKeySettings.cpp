@@ -1,5 +1,7 @@
 #include "ModelUnderTest.h"
 
+#include "CorvaneFeatures/HotKeys/HotKeysFeature.h"
+
 #include "CorvaneModels/Appearance/WaveGIFError.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -15,28 +17,6 @@ namespace {
 
 constexpr KeyCombo ctrlAltK{40, KeyCombo::commandBit | KeyCombo::optionBit};
 
-/// A model counting its hot-key callbacks.
-struct HotKeyFixture {
-    ModelUnderTest test;
-    AppModel &model = *test.model;
-    int hotKeyChanges = 0;
-
-    explicit HotKeyFixture(bool callback = true)
-    {
-        if (callback)
-            QObject::connect(&model, &AppModel::hotKeysChanged, [this] { ++hotKeyChanges; });
-    }
-
-    [[nodiscard]] std::optional<KeyCombo> stored(const QString &key) const
-    {
-        const std::optional<QByteArray> data = model.defaults().data(key);
-        if (!data)
-            return std::nullopt;
-        Json::Result<KeyCombo> combo = Json::decodeBytes<KeyCombo>(*data);
-        return combo ? std::optional<KeyCombo>(combo.value()) : std::nullopt;
-    }
-};
-
 } // namespace
 
 class tst_HotKeySettings : public QObject
@@ -44,85 +24,33 @@ class tst_HotKeySettings : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void conflictsAreRefused_data();
-    void conflictsAreRefused();
-    void resetGoesThroughTheSameTest();
-    void changeIsStoredAndRegisteredOnce();
-    void changeWithoutCallbackIsStillStored();
+    void featureSentencesAndChangesReachTheModel();
     void storedShortcutsLoadAsTheyWere();
     void webPagesOpenOnlyWebAndMailLinks_data();
     void webPagesOpenOnlyWebAndMailLinks();
     void waveGIFErrorTexts();
 };
 
-void tst_HotKeySettings::conflictsAreRefused_data()
+void tst_HotKeySettings::featureSentencesAndChangesReachTheModel()
 {
-    QTest::addColumn<bool>("toggle");
-    QTest::addColumn<QString>("message");
+    // The hot keys feature's refusal is the settings pages' sentence, and an accepted change
+    // is the model's notice to register the hot keys again.
+    ModelUnderTest test;
+    HotKeysFeature &hotKeys = *test.model->hotKeys();
+    int registrations = 0;
+    QObject::connect(test.model.get(), &AppModel::hotKeysChanged, [&registrations] { ++registrations; });
 
-    QTest::newRow("toggle takes search's") << true << u"That shortcut is already used for Search extensions."_s;
-    QTest::newRow("search takes toggle's") << false << u"That shortcut is already used for the notch toggle."_s;
-}
+    hotKeys.recordNotchToggleShortcut(KeyCombo::defaultSearch);
+    QCOMPARE(test.model->settingsMessage(), u"That shortcut is already used for Search extensions."_s);
+    QCOMPARE(registrations, 0);
 
-void tst_HotKeySettings::conflictsAreRefused()
-{
-    QFETCH(bool, toggle);
-    QFETCH(QString, message);
-    HotKeyFixture fixture;
+    hotKeys.recordSearchShortcut(ctrlAltK);
+    QCOMPARE(test.model->settingsMessage(), std::nullopt);
+    QCOMPARE(registrations, 1);
+    QCOMPARE(test.model->defaults().data(u"searchShortcut"_s), std::optional(Json::encodeBytes(ctrlAltK)));
 
-    if (toggle)
-        fixture.model.setNotchToggleShortcut(KeyCombo::defaultSearch);
-    else
-        fixture.model.setSearchShortcut(KeyCombo::defaultToggle);
-
-    QCOMPARE(fixture.model.settingsMessage(), message);
-    QCOMPARE(fixture.model.notchToggleShortcut(), KeyCombo::defaultToggle);
-    QCOMPARE(fixture.model.searchShortcut(), KeyCombo::defaultSearch);
-    QVERIFY(!fixture.model.defaults().contains(u"notchToggleShortcut"_s));
-    QVERIFY(!fixture.model.defaults().contains(u"searchShortcut"_s));
-    QCOMPARE(fixture.hotKeyChanges, 0);
-}
-
-void tst_HotKeySettings::resetGoesThroughTheSameTest()
-{
-    HotKeyFixture fixture;
-    fixture.model.setNotchToggleShortcut(ctrlAltK);
-    fixture.model.setSearchShortcut(KeyCombo::defaultToggle);
-    QCOMPARE(fixture.hotKeyChanges, 2);
-
-    fixture.model.resetNotchToggleShortcut();
-    QCOMPARE(fixture.model.settingsMessage(), u"That shortcut is already used for Search extensions."_s);
-    QCOMPARE(fixture.model.notchToggleShortcut(), ctrlAltK);
-
-    fixture.model.resetSearchShortcut();
-    QCOMPARE(fixture.model.searchShortcut(), KeyCombo::defaultSearch);
-    QCOMPARE(fixture.stored(u"searchShortcut"_s), KeyCombo::defaultSearch);
-    QCOMPARE(fixture.model.settingsMessage(), std::nullopt);
-    QCOMPARE(fixture.hotKeyChanges, 3);
-}
-
-void tst_HotKeySettings::changeIsStoredAndRegisteredOnce()
-{
-    HotKeyFixture fixture;
-    fixture.model.setSettingsMessage(u"earlier"_s);
-    fixture.model.setNotchToggleShortcut(ctrlAltK);
-    QCOMPARE(fixture.stored(u"notchToggleShortcut"_s), ctrlAltK);
-    QCOMPARE(fixture.model.settingsMessage(), std::nullopt);
-    QCOMPARE(fixture.hotKeyChanges, 1);
-    // The same combination again is stored and registered again; a bare key is accepted.
-    fixture.model.setNotchToggleShortcut(ctrlAltK);
-    QCOMPARE(fixture.hotKeyChanges, 2);
-    fixture.model.setSearchShortcut(KeyCombo{53, 0});
-    QCOMPARE(fixture.stored(u"searchShortcut"_s), (KeyCombo{53, 0}));
-}
-
-void tst_HotKeySettings::changeWithoutCallbackIsStillStored()
-{
-    HotKeyFixture fixture(false);
-    fixture.model.setSettingsMessage(u"earlier"_s);
-    fixture.model.setSearchShortcut(ctrlAltK);
-    QCOMPARE(fixture.stored(u"searchShortcut"_s), ctrlAltK);
-    QCOMPARE(fixture.model.settingsMessage(), std::nullopt);
+    hotKeys.playRefusalSound();
+    QCOMPARE(test.factory->beeps, 1);
 }
 
 void tst_HotKeySettings::storedShortcutsLoadAsTheyWere()
@@ -133,8 +61,8 @@ void tst_HotKeySettings::storedShortcutsLoadAsTheyWere()
         factory.defaults().set(u"notchToggleShortcut"_s, Json::encodeBytes(KeyCombo::defaultSearch));
         factory.defaults().set(u"searchShortcut"_s, Json::encodeBytes(ctrlAltK));
     });
-    QCOMPARE(test.model->notchToggleShortcut(), KeyCombo::defaultSearch);
-    QCOMPARE(test.model->searchShortcut(), ctrlAltK);
+    QCOMPARE(test.model->hotKeys()->state()->notchToggleShortcut(), KeyCombo::defaultSearch);
+    QCOMPARE(test.model->hotKeys()->state()->searchShortcut(), ctrlAltK);
     QCOMPARE(test.model->settingsMessage(), std::nullopt);
 }
 
@@ -158,12 +86,12 @@ void tst_HotKeySettings::webPagesOpenOnlyWebAndMailLinks()
 {
     QFETCH(QString, text);
     QFETCH(bool, opens);
-    HotKeyFixture fixture;
+    ModelUnderTest test;
     // A refused text is logged.
     if (!opens)
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"^web page not opened"_s));
-    fixture.model.openWebPage(text);
-    QCOMPARE(fixture.test.factory->openedLinks, opens ? QList<QUrl>{QUrl(text)} : QList<QUrl>());
+    test.model->openWebPage(text);
+    QCOMPARE(test.factory->openedLinks, opens ? QList<QUrl>{QUrl(text)} : QList<QUrl>());
 }
 
 void tst_HotKeySettings::waveGIFErrorTexts()

@@ -30,7 +30,8 @@ private Q_SLOTS:
         model.start();
         AsyncTestSupport::settle();
         // Only the system loop runs on.
-        for (const TaskHandle *task : {&model.calendarTask(), &model.aiUsageTask(), &model.updateCheckTask()})
+        for (const TaskHandle *task :
+             {&model.calendarTask(), &model.aiUsageTask(), &model.updates()->updateCheckTask()})
             task->cancel();
         AsyncTestSupport::settle();
 

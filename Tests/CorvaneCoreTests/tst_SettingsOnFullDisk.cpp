@@ -113,7 +113,7 @@ private Q_SLOTS:
         SettingsStore &store = factory->defaults();
         AppModel model(std::move(factory));
         // A hot key refused for a clash, then a save that succeeds: the refusal is still told.
-        model.setNotchToggleShortcut(model.searchShortcut());
+        model.hotKeys()->setNotchToggleShortcut(model.hotKeys()->state()->searchShortcut());
         const std::optional<QString> refusal = model.settingsMessage();
         QVERIFY(refusal);
         model.setHapticsEnabled(!model.hapticsEnabled());

@@ -273,7 +273,7 @@ void tst_SettingsReading::readsStructuredValues_data()
     QTest::newRow("search shortcut that does not decode")
         << Seed([](SettingsStore &s) { s.set(u"searchShortcut"_s, QByteArray("{\"keyCode\":")); })
         << Check([](AppModel &m, SettingsStore &s) {
-               QCOMPARE(m.searchShortcut(), KeyCombo::defaultSearch);
+               QCOMPARE(m.hotKeys()->state()->searchShortcut(), KeyCombo::defaultSearch);
                QCOMPARE(s.data(u"searchShortcut"_s), std::optional<QByteArray>("{\"keyCode\":"));
            });
     QTest::newRow("knock configuration stored as text, not data")
@@ -400,8 +400,8 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.fullBlackMenuBar(), false);
     QCOMPARE(m.reminder()->state()->reminderTitle(), u"Reminder"_s);
     QCOMPARE(m.reminder()->state()->reminderTime(), FakeAppModelFactory::origin().addSecs(300));
-    QCOMPARE(m.notchToggleShortcut(), KeyCombo::defaultToggle);
-    QCOMPARE(m.searchShortcut(), KeyCombo::defaultSearch);
+    QCOMPARE(m.hotKeys()->state()->notchToggleShortcut(), KeyCombo::defaultToggle);
+    QCOMPARE(m.hotKeys()->state()->searchShortcut(), KeyCombo::defaultSearch);
     QCOMPARE(m.quickLaunch()->state()->quickLaunchName(), u"Shortcuts"_s);
     QCOMPARE(m.quickLaunch()->state()->quickLaunchBundleIdentifier(), u"com.apple.shortcuts"_s);
     QVERIFY(m.quickLaunch()->state()->quickLaunchApps().isEmpty());

@@ -1,5 +1,5 @@
 #include "CorvaneDashboardUI/Extensions/ExtensionsFigures.h"
-#include "CorvaneDashboardUI/Extensions/UpdateBannerFigures.h"
+#include "CorvaneDashboardUI/Extensions/Updates/UpdateBannerFigures.h"
 #include "CorvaneSharedUI/Symbols/SymbolCatalog.h"
 
 #include <QtCore/QLocale>
@@ -277,7 +277,7 @@ private slots:
 
     void updateBannerTexts()
     {
-        ExtensionsUpdateState state;
+        UpdatesState state;
         UpdateBannerFigures figures;
         figures.setState(&state);
         QVERIFY(!figures.shown());

@@ -1,6 +1,8 @@
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "ModelUnderTest.h"
 
+#include "CorvaneFeatures/Updates/UpdatesFeature.h"
+
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
@@ -76,9 +78,10 @@ struct BannerDashboard {
 
 } // namespace
 
-// The update banner over the Dashboard's pages, on the model: it shows while the model knows a
-// newer release, "Download" opens the release page through the model (which refuses what is not
-// a web or mail link) and stays, "Later" clears the notice and gives the page its room back.
+// The update banner over the Dashboard's pages, on the model: it shows while the update check
+// knows a newer release, "Download" opens the release page through the model's link opener
+// (which refuses what is not a web or mail link) and stays, "Later" clears the notice and gives
+// the page its room back.
 class tst_ExtensionsUpdateBanner : public QObject
 {
     Q_OBJECT
@@ -111,8 +114,8 @@ private slots:
         QTRY_VERIFY(dashboard.page());
         QCOMPARE(dashboard.page()->y(), 0.0);
 
-        AppModel &model = *dashboard.test.model;
-        model.setAppUpdate(bannerOffer(link, u"Faster cards and a quieter panel."_s));
+        UpdatesState &update = *dashboard.test.model->updates()->state();
+        update.setAppUpdate(bannerOffer(link, u"Faster cards and a quieter panel."_s));
         QTRY_VERIFY(banner->isVisible());
         QCOMPARE(bannerItemNamed(banner, u"headline"_s)->property("text").toString(), u"Corvane 9.1 is available"_s);
         QCOMPARE(bannerItemNamed(banner, u"notes"_s)->property("text").toString(), u"Faster cards and a quieter panel."_s);
@@ -125,12 +128,12 @@ private slots:
 
         bannerClick(bannerItemNamed(banner, u"downloadButton"_s));
         QTRY_COMPARE(dashboard.test.factory->openedLinks, opened);
-        QCOMPARE(model.updateCheckMessage().value_or(QString()), message);
-        QVERIFY(model.appUpdate());
+        QCOMPARE(update.updateCheckMessage().value_or(QString()), message);
+        QVERIFY(update.appUpdate());
         QVERIFY(banner->isVisible());
 
         bannerClick(bannerItemNamed(banner, u"laterButton"_s));
-        QTRY_VERIFY(!model.appUpdate());
+        QTRY_VERIFY(!update.appUpdate());
         QTRY_VERIFY(!banner->isVisible());
         QTRY_COMPARE(dashboard.page()->y(), 0.0);
     }
@@ -140,7 +143,7 @@ private slots:
         BannerDashboard dashboard;
         QVERIFY(dashboard.view);
         QVERIFY(QTest::qWaitForWindowExposed(&dashboard.window));
-        dashboard.test.model->setAppUpdate(bannerOffer(QUrl(u"https://corvane.example/get"_s), QString()));
+        dashboard.test.model->updates()->state()->setAppUpdate(bannerOffer(QUrl(u"https://corvane.example/get"_s), QString()));
         QTRY_VERIFY(dashboard.banner()->isVisible());
         QVERIFY(!bannerItemNamed(dashboard.banner(), u"notes"_s)->isVisible());
     }

@@ -4,6 +4,7 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -39,6 +40,7 @@ struct IntegrationsFixture {
     CalendarFeatureState calendar;
     LyricsState lyrics;
     MediaState media;
+    HotKeysState hotKeys;
     IntegrationsFigures figures;
 
     IntegrationsFixture()
@@ -48,6 +50,7 @@ struct IntegrationsFixture {
         figures.setCalendar(&calendar);
         figures.setLyrics(&lyrics);
         figures.setMedia(&media);
+        figures.setHotKeys(&hotKeys);
         figures.setNow(integrationsNoon);
     }
 };
@@ -205,13 +208,19 @@ private Q_SLOTS:
         QVERIFY(fixture.figures.lyricsConnected());
     }
 
-    void shortcutsFollowTheModel()
+    void shortcutsFollowTheHotKeys()
     {
         IntegrationsFixture fixture;
         QCOMPARE(fixture.figures.toggleShortcut(), KeyCombo::defaultToggle.displayString());
-        KeyCombo remapped = KeyCombo::defaultSearch;
-        fixture.page.setNotchToggleShortcut(remapped);
+        QCOMPARE(fixture.figures.searchShortcut(), KeyCombo::defaultSearch.displayString());
+        QSignalSpy changed(&fixture.figures, &IntegrationsFigures::changed);
+        const KeyCombo remapped{40, KeyCombo::commandBit | KeyCombo::optionBit};
+        fixture.hotKeys.setNotchToggleShortcut(remapped);
+        QCOMPARE(changed.count(), 1);
         QCOMPARE(fixture.figures.toggleShortcut(), remapped.displayString());
+        // Without the hot keys' state the rows are empty.
+        fixture.figures.setHotKeys(nullptr);
+        QCOMPARE(fixture.figures.toggleShortcut(), QString());
     }
 
     void clickUpStatus_data()

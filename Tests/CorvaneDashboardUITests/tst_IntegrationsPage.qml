@@ -22,6 +22,7 @@ Rectangle {
     /// The delivery feature's fixture of the form made last.
     property DeliveryFeatureFixture deliveryFixture: null
     property ClickUpFeatureFixture clickUpFixture
+    property HotKeysFeatureFixture hotKeysFixture
 
     Component {
         id: pageStateComponent
@@ -64,9 +65,11 @@ Rectangle {
             root.clickUpFixture.called.connect(text => root.requests.push(text))
             const calendar = CalendarFixtures.make({})
             calendar.called.connect(text => root.requests.push(text))
+            root.hotKeysFixture = HotKeysFixtures.make({})
             const page = createTemporaryObject(pageComponent, root,
                                                { integrations: integrations, clickUp: root.clickUpFixture.feature,
                                                  calendar: calendar.feature, media: MediaFixtures.make({}).feature,
+                                                 hotKeys: root.hotKeysFixture.feature,
                                                  width: root.width, height: root.height })
             verify(page)
             waitForRendering(page)

@@ -15,6 +15,7 @@
 #include "DeliveryFeatureFixture.h"
 #include "FileShelfFeatureFixture.h"
 #include "FootballFeatureFixture.h"
+#include "HotKeysFeatureFixture.h"
 #include "KeepAwakeFeatureFixture.h"
 #include "LinkShortcutsFeatureFixture.h"
 #include "LocationFeatureFixture.h"
@@ -41,6 +42,7 @@
 #include "TVRemoteFeatureFixture.h"
 #include "TranscriptFeatureFixture.h"
 #include "TodoFeatureFixture.h"
+#include "UpdatesFeatureFixture.h"
 #include "UptimeFeatureFixture.h"
 #include "VoiceMemoFeatureFixture.h"
 #include "WeatherFeatureFixture.h"
@@ -75,6 +77,7 @@ void registerFeatureFixtures()
     registerFixture<DeliveryFeatureFixtures, DeliveryFeatureFixture>("DeliveryFixtures", "DeliveryFeatureFixture");
     registerFixture<FileShelfFeatureFixtures, FileShelfFeatureFixture>("FileShelfFixtures", "FileShelfFeatureFixture");
     registerFixture<FootballFeatureFixtures, FootballFeatureFixture>("FootballFixtures", "FootballFeatureFixture");
+    registerFixture<HotKeysFeatureFixtures, HotKeysFeatureFixture>("HotKeysFixtures", "HotKeysFeatureFixture");
     registerFixture<NewsFeedFeatureFixtures, NewsFeedFeatureFixture>("NewsFeedFixtures", "NewsFeedFeatureFixture");
     registerFixture<FeedbackFeatureFixtures, FeedbackFeatureFixture>("FeedbackFixtures", "FeedbackFeatureFixture");
     registerFixture<KeepAwakeFeatureFixtures, KeepAwakeFeatureFixture>("KeepAwakeFixtures", "KeepAwakeFeatureFixture");
@@ -106,6 +109,7 @@ void registerFeatureFixtures()
     registerFixture<TodoFeatureFixtures, TodoFeatureFixture>("TodoFixtures", "TodoFeatureFixture");
     registerFixture<TVRemoteFeatureFixtures, TVRemoteFeatureFixture>("TVRemoteFixtures", "TVRemoteFeatureFixture");
     registerFixture<TranscriptFeatureFixtures, TranscriptFeatureFixture>("TranscriptFixtures", "TranscriptFeatureFixture");
+    registerFixture<UpdatesFeatureFixtures, UpdatesFeatureFixture>("UpdatesFixtures", "UpdatesFeatureFixture");
     registerFixture<UptimeFeatureFixtures, UptimeFeatureFixture>("UptimeFixtures", "UptimeFeatureFixture");
     registerFixture<VoiceMemoFeatureFixtures, VoiceMemoFeatureFixture>("VoiceMemoFixtures", "VoiceMemoFeatureFixture");
     registerFixture<WeatherFeatureFixtures, WeatherFeatureFixture>("WeatherFixtures", "WeatherFeatureFixture");

@@ -1,22 +1,13 @@
 #pragma once
 
+#include "CountedAlertSound.h"
 #include "FeatureFixture.h"
 
 #include "CorvaneFeatures/Reminder/ReminderFeature.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
-#include "CorvaneServices/Desktop/AlertSound.h"
 #include "CorvaneServices/Desktop/DesktopNotifications.h"
 
 #include <QtDBus/QDBusConnection>
-
-/// Counts the beeps instead of playing them.
-class CountedAlertSound final : public AlertSound
-{
-public:
-    void play() override { ++plays; }
-
-    int plays = 0;
-};
 
 /// The reminder feature the views are handed in their tests, on settings in memory and the
 /// manual clock, starting as a first launch does (titled "Reminder", nothing armed). Its alarm

@@ -34,9 +34,6 @@ QList<Expectation> initialValues()
         {"translateStatus", value(u"Type or paste text to translate."_s)},
         {"translateBusy", value(false)},
         {"translateFieldFocused", value(false)},
-        {"appUpdate", value(std::optional<AppUpdateInfo>())},
-        {"updateCheckMessage", value(noText)},
-        {"isCheckingForUpdates", value(false)},
         {"moduleOrder", value(QList<ModuleID>())},
         {"enabledModules", value(QSet<ModuleID>())},
         {"workspaceMessage", value(noText)},
@@ -83,8 +80,8 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 18);
-    QCOMPARE(initialValues().size(), 18);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 15);
+    QCOMPARE(initialValues().size(), 15);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     // A few values worth naming on their own.
@@ -112,11 +109,11 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     row("ligature over its letters (not canonically equivalent)", "translateResult", value(u"fi"_s),
         value(u"\ufb01"_s), 1);
     row("equal integer", "availableStorage", value(std::optional<qint64>(2)), value(std::optional<qint64>(2)), 0);
-    row("none over none", "updateCheckMessage", value(noText), value(noText), 0);
-    row("text over none", "updateCheckMessage", value(noText), value(std::optional<QString>(u"Offline"_s)), 1);
-    row("none over text", "updateCheckMessage", value(std::optional<QString>(u"Offline"_s)), value(noText), 1);
+    row("none over none", "workspaceMessage", value(noText), value(noText), 0);
+    row("text over none", "workspaceMessage", value(noText), value(std::optional<QString>(u"Offline"_s)), 1);
+    row("none over text", "workspaceMessage", value(std::optional<QString>(u"Offline"_s)), value(noText), 1);
     row("empty text over none", "workspaceMessage", value(noText), value(std::optional<QString>(QString())), 1);
-    row("optional decomposed over composed", "updateCheckMessage", value(std::optional<QString>(composed)),
+    row("optional decomposed over composed", "workspaceMessage", value(std::optional<QString>(composed)),
         value(std::optional<QString>(decomposed)), 0);
     row("zero over none", "availableStorage", value(std::optional<qint64>()), value(std::optional<qint64>(0)), 1);
     row("same list, new storage", "moduleOrder", value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}),

@@ -51,8 +51,6 @@ QList<Expectation> initialValues()
         {"hoverBeamBrightness", value(0.85)},
         {"launchAtLoginEnabled", value(false)},
         {"settingsMessage", value(noText)},
-        {"notchToggleShortcut", value(KeyCombo{49, KeyCombo::commandBit | KeyCombo::shiftBit})},
-        {"searchShortcut", value(KeyCombo{43, KeyCombo::commandBit | KeyCombo::shiftBit})},
         {"focusDuration", value(1500.0)},
         {"focusEnd", value(noDate)},
         {"focusEndsAtPrayer", value(false)},
@@ -122,12 +120,10 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 56);
-    QCOMPARE(initialValues().size(), 56);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 54);
+    QCOMPARE(initialValues().size(), 54);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
-    QCOMPARE(state.notchToggleShortcut(), KeyCombo::defaultToggle);
-    QCOMPARE(state.searchShortcut(), KeyCombo::defaultSearch);
     QCOMPARE(state.knockTestLastGesture(), std::nullopt); // not `single`
 }
 
@@ -160,8 +156,6 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
     row("spectrum holding NaN, shared storage", "audioSpectrum", value(sharedSpectrum), value(sharedSpectrum), 0);
     row("spectrum holding NaN, new storage", "audioSpectrum", value(sharedSpectrum), value(QList<double>{notANumber, 0.5}), 1);
     row("spectrum with a changed band", "audioSpectrum", value(QList<double>{0.1, 0.5}), value(QList<double>{0.1, 0.6}), 1);
-    row("the same key combination", "notchToggleShortcut", value(KeyCombo{49, 0x300}), value(KeyCombo{49, 0x300}), 0);
-    row("another modifier", "searchShortcut", value(KeyCombo{43, 0x300}), value(KeyCombo{43, 0x900}), 1);
     row("gesture over none", "knockTestLastGesture", value(std::optional<KnockGesture>()),
         value(std::optional<KnockGesture>(KnockGesture::single)), 1);
     row("the same gesture", "knockTestLastGesture", value(std::optional<KnockGesture>(KnockGesture::triple)),

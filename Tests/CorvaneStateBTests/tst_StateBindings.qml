@@ -26,7 +26,7 @@ TestCase {
     function test_bindingFollowsOnlyItsOwnProperty() {
         StateA.translateResult = "Invoice 42"
         StateA.translateBusy = !StateA.translateBusy
-        StateA.updateCheckMessage = "Up to date."
+        StateA.workspaceMessage = "Up to date."
         compare(runs.of("translateStatus"), 0, "writes to other properties of the holder")
 
         StateA.translateStatus = "Scanned 1 image."

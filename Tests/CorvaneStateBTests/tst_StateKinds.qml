@@ -16,10 +16,9 @@ TestCase {
 
     QtObject {
         id: view
-        property var updateCheckMessage: { runs.count("updateCheckMessage"); return StateA.updateCheckMessage }
+        property var workspaceMessage: { runs.count("workspaceMessage"); return StateA.workspaceMessage }
         property var focusEnd: { runs.count("focusEnd"); return StateB.focusEnd }
-        property string updateVersion: { runs.count("appUpdate"); return StateA.appUpdate?.latestVersion ?? "" }
-        property real toggleKey: { runs.count("notchToggleShortcut"); return StateB.notchToggleShortcut.keyCode }
+        property string eventTitle: { runs.count("systemEvent"); return StateB.systemEvent?.title ?? "" }
         property int deviceCount: { runs.count("bluetoothDevices"); return StateA.bluetoothDevices.length }
         property string thirdDevice: StateA.bluetoothDevices.length > 2 ? testCase.nameOf(StateA.bluetoothDevices[2]) : ""
         property bool zooms: { runs.count("notchAnimationStyle"); return StateB.notchAnimationStyle === "zoom" }
@@ -34,9 +33,9 @@ TestCase {
     function addressOf(device: bluetoothDevice): string {
         return device.address
     }
-    // The optional update as its value type, the way a view's typed parameter takes it.
-    function updateOf(update: appUpdateInfo): appUpdateInfo {
-        return update
+    // The optional event as its value type, the way a view's typed parameter takes it.
+    function eventOf(event: systemEvent): systemEvent {
+        return event
     }
 
     function init(): void {
@@ -44,16 +43,16 @@ TestCase {
     }
 
     function test_optionalTextAbsentThenPresent() {
-        compare(view.updateCheckMessage, undefined, "absent reads as undefined")
-        compare(StateA.updateCheckMessage, undefined)
-        StateA.updateCheckMessage = "The update check failed."
-        compare(view.updateCheckMessage, "The update check failed.")
-        compare(runs.of("updateCheckMessage"), 1)
-        StateA.updateCheckMessage = undefined
-        compare(view.updateCheckMessage, undefined, "assigning undefined makes it absent")
-        compare(runs.of("updateCheckMessage"), 2)
-        StateA.updateCheckMessage = null
-        compare(runs.of("updateCheckMessage"), 2, "null over absent is no change")
+        compare(view.workspaceMessage, undefined, "absent reads as undefined")
+        compare(StateA.workspaceMessage, undefined)
+        StateA.workspaceMessage = "The desktop refused the keep-awake request."
+        compare(view.workspaceMessage, "The desktop refused the keep-awake request.")
+        compare(runs.of("workspaceMessage"), 1)
+        StateA.workspaceMessage = undefined
+        compare(view.workspaceMessage, undefined, "assigning undefined makes it absent")
+        compare(runs.of("workspaceMessage"), 2)
+        StateA.workspaceMessage = null
+        compare(runs.of("workspaceMessage"), 2, "null over absent is no change")
     }
 
     function test_optionalDate() {
@@ -68,16 +67,14 @@ TestCase {
     }
 
     function test_structFields() {
-        compare(view.toggleKey, 49, "Space, of the default Ctrl+Shift+Space")
-        compare(StateB.notchToggleShortcut.displayString, "Ctrl+Shift+Space")
-        compare(view.updateVersion, "", "no update yet")
-        StateFixture.setAppUpdate(StateA)
-        compare(view.updateVersion, "2.0")
+        compare(view.eventTitle, "", "no event yet")
+        StateFixture.setSystemEvent(StateB)
+        compare(view.eventTitle, "Connected")
         // A present optional struct reaches QML as its value type.
-        compare(updateOf(StateA.appUpdate).releaseNotes, "Fixes.")
-        compare(updateOf(StateA.appUpdate).downloadURL, undefined, "an absent field of a struct is undefined too")
-        compare(runs.of("appUpdate"), 1)
-        compare(runs.of("notchToggleShortcut"), 0)
+        compare(eventOf(StateB.systemEvent).detail, "AirPods")
+        compare(eventOf(StateB.systemEvent).progress, undefined, "an absent field of a struct is undefined too")
+        compare(runs.of("systemEvent"), 1)
+        compare(runs.of("bluetoothDevices"), 0, "nor does another holder's binding")
     }
 
     function test_listOfStructs() {

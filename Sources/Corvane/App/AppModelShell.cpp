@@ -48,8 +48,8 @@ qint64 AppModelShell::selectedDisplay() const { return m_model.selectedDisplay()
 bool AppModelShell::onboardingCompleted() const { return m_model.onboardingCompleted(); }
 void AppModelShell::setShowOnboarding(bool show) { m_model.setShowOnboarding(show); }
 bool AppModelShell::isModuleVisible(ModuleID module) const { return m_model.enabledModules().contains(module); }
-KeyCombo AppModelShell::notchToggleShortcut() const { return m_model.notchToggleShortcut(); }
-KeyCombo AppModelShell::searchShortcut() const { return m_model.searchShortcut(); }
+KeyCombo AppModelShell::notchToggleShortcut() const { return m_model.hotKeys()->state()->notchToggleShortcut(); }
+KeyCombo AppModelShell::searchShortcut() const { return m_model.hotKeys()->state()->searchShortcut(); }
 
 void AppModelShell::start() { m_model.start(); }
 void AppModelShell::refreshConnectedDisplays() { m_model.refreshConnectedDisplays(); }
@@ -77,8 +77,8 @@ bool AppModelShell::addShortcutFromClipboard() { return m_model.linkShortcuts()-
 
 void AppModelShell::checkForUpdates(bool showIfCurrent)
 {
-    // Dropping the task detaches it: the check runs on and its result reaches the model.
-    static_cast<void>(m_model.checkForUpdates(showIfCurrent));
+    // Dropping the task detaches it: the check runs on and its result reaches the feature's state.
+    static_cast<void>(m_model.updates()->checkForUpdates(showIfCurrent));
 }
 
 void AppModelShell::toggleSearch()

@@ -44,7 +44,7 @@ void AppModel::start()
     setupRemoteCommands();
     if (m_location->state()->useCurrentLocation())
         m_location->requestCurrentLocation();
-    startUpdateChecks();
+    m_updates->startUpdateChecks();
     m_reminder->start();
 
     m_pollTask = TaskHandle::start([this](CancellationToken token) { return systemLoop(token); });

@@ -434,26 +434,6 @@ QCoro::Task<void> AppModel::refreshVisibleStoreOps()
     }
 }
 
-void AppModel::startUpdateChecks()
-{
-    trace("startUpdateChecks"_L1);
-    m_updateCheckTask.cancel();
-    m_updateCheckTask = TaskHandle::start([this](CancellationToken token) { return updateCheckLoop(token); });
-}
-
-QCoro::Task<void> AppModel::updateCheckLoop(CancellationToken token)
-{
-    const LivenessToken alive = m_liveness.token();
-    co_await NextTurn();
-    while (alive && !token.isCancelled()) {
-        // Silent: only a newer version is announced.
-        co_await checkForUpdates(false);
-        if (!alive)
-            co_return;
-        co_await Async::sleep(updateCheckPause, token, m_clock);
-    }
-}
-
 void AppModel::handleWake()
 {
     trace("handleWake"_L1);

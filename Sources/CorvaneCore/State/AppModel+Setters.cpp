@@ -412,11 +412,6 @@ void AppModel::setOnboardingVisible(bool visible)
     setShowOnboarding(visible);
 }
 
-void AppModel::dismissUpdate()
-{
-    setAppUpdate(std::nullopt);
-}
-
 void AppModel::resetScreenTime()
 {
     screenTimeService().reset(now());

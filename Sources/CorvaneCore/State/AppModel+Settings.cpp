@@ -36,7 +36,7 @@ void AppModel::readSettings()
     readPresentation();
     readFocus();
     readLaunchAtLogin();
-    readHotKeys();
+    m_hotKeys->load(SettingsReader(defaults()));
     clearDeviceReadings();
     readIntegrationsAndStores();
     m_quickLaunch->load(SettingsReader(defaults()));
@@ -64,12 +64,6 @@ void AppModel::handOver()
 {
     syncAgentEnabled();
     loadSecretsInBackground();
-}
-
-KeyCombo AppModel::loadKeyCombo(const SettingsStore &defaults, const DataSetting<KeyCombo> &row,
-                                const KeyCombo &fallback)
-{
-    return SettingsReader(defaults).value(row).value_or(fallback);
 }
 
 void AppModel::readPanelGeometry()
@@ -130,13 +124,6 @@ void AppModel::readLaunchAtLogin()
 {
     setLaunchAtLoginEnabled(m_factory->launchAtLoginEnabled());
     setSettingsMessage(std::nullopt);
-}
-
-void AppModel::readHotKeys()
-{
-    AppModelState::setNotchToggleShortcut(
-        loadKeyCombo(defaults(), SettingKeys::notchToggleShortcut, KeyCombo::defaultToggle));
-    AppModelState::setSearchShortcut(loadKeyCombo(defaults(), SettingKeys::searchShortcut, KeyCombo::defaultSearch));
 }
 
 void AppModel::clearDeviceReadings()

@@ -28,6 +28,7 @@
 #include "CorvaneServices/Identity/FirebaseInstallationService.h"
 #include "CorvaneServices/Desktop/ColorPickerPortal.h"
 #include "CorvaneServices/Identity/RemoteFeatureFlagService.h"
+#include "CorvaneServices/Identity/UpdateNoticeSource.h"
 
 #include <QtDBus/QDBusConnection>
 #include "CorvaneServices/Information/Books/BookService.h"
@@ -89,7 +90,7 @@ AppModel::~AppModel()
     if (m_defaults)
         disconnect(m_defaults, nullptr, this, nullptr);
     // Cancelled tasks see their token on their next step; their frames end by themselves.
-    for (const TaskHandle *task : {&m_pollTask, &m_calendarTask, &m_aiUsageTask, &m_updateCheckTask, &m_secretsLoad,
+    for (const TaskHandle *task : {&m_pollTask, &m_calendarTask, &m_aiUsageTask, &m_secretsLoad,
                                    &m_systemEventTask, &m_focusTask})
         task->cancel();
 }
@@ -394,6 +395,20 @@ void AppModel::createFeatures()
     connect(m_colorPicker, &ColorPickerFeature::workspaceMessageRequested, this,
             [this](const QString &message) { setWorkspaceMessage(message); });
     m_airDrop = new AirDropFeature(featureContext(), &ImageConverterService::presentModal, this);
+    m_hotKeys = new HotKeysFeature(featureContext(), HotKeysServices{
+        .alertSound = [this]() -> AlertSound & { return alertSound(); },
+    }, this);
+    connect(m_hotKeys, &HotKeysFeature::settingsMessageRequested, this,
+            [this](const std::optional<QString> &message) { setSettingsMessage(message); });
+    // The shell registers both hot keys again from the feature's two combinations.
+    connect(m_hotKeys, &HotKeysFeature::hotKeysChanged, this, &AppModel::hotKeysChanged);
+    // The update notices are asked for on the first check.
+    m_updates = new UpdatesFeature(featureContext(), UpdatesServices{
+        .notices = [this]() -> UpdateNoticeSource & {
+            return m_factory->updateNoticeSource(firebaseInstallationService(), remoteFeatureFlagService());
+        },
+        .links = [this]() -> const LinkOpener & { return m_factory->linkOpener(); },
+    }, this);
     m_imageConverter = new ImageConverterFeature(featureContext(), ImageConverterServices::system(
         &ImageConverterService::presentModal, [this](const QUrl &file) { desktopFiles().reveal(file); }), this);
 }

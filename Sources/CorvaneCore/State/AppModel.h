@@ -80,7 +80,6 @@ class StockService;
 class SystemEventService;
 class SystemMonitorService;
 class SystemSampler;
-class UpdateNoticeSource;
 class WeatherService;
 class WidgetReloader;
 enum class FocusAuthorization;
@@ -172,6 +171,8 @@ public:
     [[nodiscard]] QuickLaunchFeature *quickLaunch() const { return m_quickLaunch; }
     [[nodiscard]] ColorPickerFeature *colorPicker() const { return m_colorPicker; }
     [[nodiscard]] AirDropFeature *airDrop() const { return m_airDrop; }
+    [[nodiscard]] HotKeysFeature *hotKeys() const { return m_hotKeys; }
+    [[nodiscard]] UpdatesFeature *updates() const { return m_updates; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -208,7 +209,6 @@ private:
     TaskHandle m_pollTask;         ///< the system loop; set once the model has started
     TaskHandle m_calendarTask;     ///< the module loop
     TaskHandle m_aiUsageTask;      ///< the store loop
-    TaskHandle m_updateCheckTask;  ///< the repeating update check
     TaskHandle m_blackBandTask;    ///< the latest change of the black band over the desktop picture
     TaskHandle m_secretsLoad;      ///< the background credentials load
     /// Set once the loaded credentials are applied; refreshes needing credentials wait for it.
@@ -231,9 +231,6 @@ public:
     [[nodiscard]] const TaskHandle &pollTask() const { return m_pollTask; }
     [[nodiscard]] const TaskHandle &calendarTask() const { return m_calendarTask; }
     [[nodiscard]] const TaskHandle &aiUsageTask() const { return m_aiUsageTask; }
-    [[nodiscard]] const TaskHandle &updateCheckTask() const { return m_updateCheckTask; }
-    /// Ends the repeating update check.
-    void cancelUpdateChecks() { m_updateCheckTask.cancel(); }
     [[nodiscard]] const TaskHandle &blackBandTask() const { return m_blackBandTask; }
     /// The loaded credentials are applied; refreshes needing them go ahead.
     [[nodiscard]] bool secretsReady() const { return m_secretsReady.isSet(); }
@@ -250,9 +247,6 @@ public:
 
     // Creation: the settings reading (AppModel+Settings.cpp) and the feed caches
     // (AppModel+FeedCaches.cpp).
-    /// The key combination stored as JSON under `key`; `fallback` when absent or unreadable.
-    [[nodiscard]] static KeyCombo loadKeyCombo(const SettingsStore &defaults, const DataSetting<KeyCombo> &row,
-                                               const KeyCombo &fallback);
     void restoreExtensionCaches();
     void loadSecretsInBackground();
 
@@ -273,15 +267,14 @@ public:
     void persistModules();
     /// Reads the screens again; an equal list notifies nobody.
     void refreshConnectedDisplays();
-    QCoro::Task<void> checkForUpdates(bool showIfCurrent = false);
     void executeKnockAction(KnockAction action);
     void toggleFocus();
     void scheduleFocus(const QDateTime &until);
     Q_INVOKABLE void requestExpand(std::optional<bool> expand);
 
     // The user's actions: focus timer (AppModel+Focus.cpp), panel actions
-    // (AppModel+Actions.cpp), location accessors and Qibla (AppModel+Qibla.cpp), global
-    // shortcut settings and web pages (AppModel+HotKeys.cpp). toggleFocus, scheduleFocus and
+    // (AppModel+Actions.cpp), location accessors and Qibla (AppModel+Qibla.cpp) and web pages
+    // (AppModel+WebPages.cpp). toggleFocus, scheduleFocus and
     // executeKnockAction are declared with the life cycle above.
     /// Sets and stores the planned length of a focus period, in seconds; a running one keeps its end.
     Q_INVOKABLE void storeFocusDuration(double seconds);
@@ -300,18 +293,6 @@ public:
     Q_INVOKABLE void openBluetoothSettings();
     Q_INVOKABLE void openBatterySettings();
     Q_INVOKABLE void openStorage();
-    /// Refused, with a sentence in settingsMessage, when the search shortcut has the combination.
-    Q_INVOKABLE void setNotchToggleShortcut(const KeyCombo &combo);
-    /// Refused, with a sentence in settingsMessage, when the toggle shortcut has the combination.
-    Q_INVOKABLE void setSearchShortcut(const KeyCombo &combo);
-    Q_INVOKABLE void resetNotchToggleShortcut();
-    Q_INVOKABLE void resetSearchShortcut();
-    /// A combination the shortcut recorder captured, through the setter and its clash check; a
-    /// refused one leaves the view showing the stored combination.
-    Q_INVOKABLE void recordNotchToggleShortcut(const KeyCombo &combo) { setNotchToggleShortcut(combo); }
-    Q_INVOKABLE void recordSearchShortcut(const KeyCombo &combo) { setSearchShortcut(combo); }
-    /// The short alert sound, for a key press the shortcut recorder does not take.
-    Q_INVOKABLE void playRefusalSound();
     /// Opens a web or mail link from outside data; anything else is logged and not opened.
     Q_INVOKABLE void openWebPage(const QString &text);
 
@@ -517,8 +498,6 @@ public:
     Q_INVOKABLE void startKnockTest();
     Q_INVOKABLE void stopKnockTest();
     Q_INVOKABLE void setOnboardingVisible(bool visible);
-    /// Hides the update notice until the next check finds the release again.
-    Q_INVOKABLE void dismissUpdate();
     Q_INVOKABLE void resetScreenTime();
     // Workspace reset and the compact wave's own image (AppModel+Workspace.cpp).
     /// The Studio's settings as a fresh launch has them; their keys leave the store.
@@ -596,15 +575,6 @@ public:
     /// Today falls in the ninth month of the Umm al-Qura calendar.
     Q_INVOKABLE bool isRamadan() const;
 
-    // Update checks (AppModel+Updates.cpp).
-    /// Whether `candidate` is strictly newer than `current`: their numbers compared in turn,
-    /// a missing one counting 0, a piece that does not read as a number skipped.
-    [[nodiscard]] static bool isNewerVersion(QStringView candidate, QStringView current);
-    /// Opens the download page of the known update; only a web or mail link is opened.
-    Q_INVOKABLE void openAppUpdate();
-    /// Where checks learn of the newest release (the factory's, kept there).
-    [[nodiscard]] UpdateNoticeSource &updateNoticeSource();
-
     /// The folder of the files the model makes itself: "Corvane" in the user's data folder.
     [[nodiscard]] static QString supportFolder();
 
@@ -618,7 +588,6 @@ public:
     /// The longest pause between retries of a feed that keeps failing.
     static constexpr double moduleRetryLongest = 900;
     static constexpr double storeLoopPause = 300;
-    static constexpr double updateCheckPause = 21600;
     /// Whether data fetched at `date` is due again: no date, or at least `interval` seconds old.
     [[nodiscard]] static bool isStale(const std::optional<QDateTime> &date, double interval, const QDateTime &now);
     /// Records new clipboard text in the history and offers a copied link as a shortcut.
@@ -670,7 +639,7 @@ Q_SIGNALS:
     // The windows' notices; the application shell connects to them after creation.
     /// The panels' layout must change.
     void layoutChanged();
-    /// A global shortcut changed; the key grabs follow.
+    /// A global shortcut changed (the hot keys feature's change, passed on); the key grabs follow.
     void hotKeysChanged();
     void hoverBeamChanged();
     /// The Dashboard window should come forward.
@@ -692,9 +661,7 @@ private:
 
     /// Passes the operation's name to the trace, when one is set.
     void trace(QLatin1StringView operation) const;
-    // The user's actions (AppModel+HotKeys.cpp, AppModel+Actions.cpp).
-    /// Stores the combination's JSON under the row; nothing when it cannot be encoded.
-    void persistKeyCombo(const KeyCombo &combo, const DataSetting<KeyCombo> &row);
+    // The user's actions (AppModel+Actions.cpp).
     TaskHandle m_cameraRequestTask; ///< the camera request's wait and question
 
     // The derived values' signals follow their inputs (AppModel+Catalogue.cpp).
@@ -715,7 +682,6 @@ private:
     /// The machine's readings, made on first use.
     [[nodiscard]] SystemSampler &systemSampler();
     // Filled by the loops, the wake handling and the reminder; placeholders until then.
-    void startUpdateChecks();
     void handleWake();
     /// Wakes only when a duty falls due: a reading sampled at the loop's pace (3 s while
     /// music plays, else 8 s) while one needs it, the end of a timed keep-awake, the next
@@ -742,8 +708,6 @@ private:
     /// Ends the module loop's wait, so it works out its next wake from what holds now.
     void rescheduleModuleLoop();
     QCoro::Task<void> storeLoop(CancellationToken token);
-    /// The repeating update check (AppModel+Loops.cpp).
-    QCoro::Task<void> updateCheckLoop(CancellationToken token);
 
     // Creation, in its four phases (AppModel.cpp, AppModel+Settings.cpp).
     void createOwnedObjects();
@@ -766,7 +730,6 @@ private:
     void readPresentation();
     void readFocus();
     void readLaunchAtLogin();
-    void readHotKeys();
     void clearDeviceReadings();
     void readIntegrationsAndStores();
     void readLocationAndPrayer();
@@ -827,6 +790,8 @@ private:
     QuickLaunchFeature *m_quickLaunch = nullptr;
     ColorPickerFeature *m_colorPicker = nullptr;
     AirDropFeature *m_airDrop = nullptr;
+    HotKeysFeature *m_hotKeys = nullptr;
+    UpdatesFeature *m_updates = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;

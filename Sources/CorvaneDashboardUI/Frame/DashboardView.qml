@@ -64,7 +64,7 @@ Rectangle {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.top: parent.top
-            update: detail.features.extensionsUpdate
+            updates: detail.features.updates
             dark: view.dark
         }
 
@@ -147,6 +147,7 @@ Rectangle {
         IntegrationsView {
             integrations: detail.features.integrationsPage
             calendar: detail.features.calendar
+            hotKeys: detail.features.hotKeys
             lyrics: detail.features.lyrics
             media: detail.features.media
             clickUp: detail.features.clickUp

@@ -82,6 +82,17 @@ void IntegrationsFigures::setLyrics(LyricsState *lyrics)
     Q_EMIT changed();
 }
 
+void IntegrationsFigures::setHotKeys(HotKeysState *hotKeys)
+{
+    if (m_hotKeys == hotKeys)
+        return;
+    m_hotKeys = hotKeys;
+    watch(hotKeys, m_hotKeysConnections);
+    m_now = QDateTime::currentDateTimeUtc();
+    Q_EMIT hotKeysChanged();
+    Q_EMIT changed();
+}
+
 void IntegrationsFigures::setNow(const QDateTime &now)
 {
     if (m_now == now)
@@ -126,12 +137,12 @@ bool IntegrationsFigures::lyricsConnected() const
 
 QString IntegrationsFigures::toggleShortcut() const
 {
-    return m_page ? m_page->notchToggleShortcut().displayString() : QString();
+    return m_hotKeys ? m_hotKeys->notchToggleShortcut().displayString() : QString();
 }
 
 QString IntegrationsFigures::searchShortcut() const
 {
-    return m_page ? m_page->searchShortcut().displayString() : QString();
+    return m_hotKeys ? m_hotKeys->searchShortcut().displayString() : QString();
 }
 
 QString IntegrationsFigures::clickUpStatus(bool connected, qsizetype tasks)

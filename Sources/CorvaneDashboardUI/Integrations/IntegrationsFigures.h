@@ -5,6 +5,7 @@
 #include "CorvaneCore/State/Features/IntegrationsPageState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/ClickUp/ClickUpState.h"
+#include "CorvaneFeatures/HotKeys/HotKeysState.h"
 #include "CorvaneFeatures/Lyrics/LyricsState.h"
 #include "CorvaneFeatures/Media/MediaState.h"
 #include "CorvaneSharedUI/Pickers/SettingsChoice.h"
@@ -15,7 +16,7 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// What the Integrations page's cards and the ClickUp settings write, worked out from their
-/// states (the page's, ClickUp's, the calendar's and the lyrics'): the status line and connected mark of each card the page dresses, the calendar
+/// states (the page's, ClickUp's, the calendar's, the lyrics' and the hot keys'): the status line and connected mark of each card the page dresses, the calendar
 /// card's access button, the shortcut rows, and the ClickUp form's rows and task summary.
 /// Recomputed whenever a value of either state changes; `now` is then the current time.
 class IntegrationsFigures : public QObject
@@ -29,6 +30,8 @@ class IntegrationsFigures : public QObject
     Q_PROPERTY(LyricsState *lyricsState READ lyrics WRITE setLyrics NOTIFY lyricsChanged FINAL)
     /// The media feature's state; without it nothing plays.
     Q_PROPERTY(MediaState *mediaState READ media WRITE setMedia NOTIFY mediaChanged FINAL)
+    /// The hot keys feature's state, which the shortcut rows show.
+    Q_PROPERTY(HotKeysState *hotKeysState READ hotKeys WRITE setHotKeys NOTIFY hotKeysChanged FINAL)
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
     // The page's cards.
     Q_PROPERTY(QString musicStatus READ musicStatus NOTIFY changed FINAL)
@@ -72,6 +75,8 @@ public:
     void setLyrics(LyricsState *lyrics);
     [[nodiscard]] MediaState *media() const { return m_media; }
     void setMedia(MediaState *media);
+    [[nodiscard]] HotKeysState *hotKeys() const { return m_hotKeys; }
+    void setHotKeys(HotKeysState *hotKeys);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -110,6 +115,7 @@ Q_SIGNALS:
     void calendarChanged();
     void lyricsChanged();
     void mediaChanged();
+    void hotKeysChanged();
     void changed();
 
 private Q_SLOTS:
@@ -125,10 +131,12 @@ private:
     QPointer<CalendarFeatureState> m_calendar;
     QPointer<LyricsState> m_lyrics;
     QPointer<MediaState> m_media;
+    QPointer<HotKeysState> m_hotKeys;
     QDateTime m_now;
     QList<QMetaObject::Connection> m_pageConnections;
     QList<QMetaObject::Connection> m_clickUpConnections;
     QList<QMetaObject::Connection> m_calendarConnections;
     QList<QMetaObject::Connection> m_lyricsConnections;
     QList<QMetaObject::Connection> m_mediaConnections;
+    QList<QMetaObject::Connection> m_hotKeysConnections;
 };

@@ -16,6 +16,8 @@ DashboardPage {
     required property CalendarFeature calendar
     /// The music card's player.
     required property MediaFeature media
+    /// The shortcut card's combinations.
+    required property HotKeysFeature hotKeys
     /// The lyrics card's feature; without it the card shows no lines.
     property LyricsFeature lyrics: null
     /// The ClickUp card's feature; without it (a page shown without the model) the card is left out.
@@ -29,6 +31,7 @@ DashboardPage {
         calendarState: page.calendar.state
         lyricsState: page.lyrics ? page.lyrics.state : null
         mediaState: page.media.state
+        hotKeysState: page.hotKeys.state
     }
 
     maximumContentWidth: 1000

@@ -30,7 +30,8 @@ ContextLoader {
             lyrics: view.features.lyrics
 
             ShortcutSettingsSection {
-                shortcutSettings: view.features.shortcutSettings
+                hotKeys: view.features.hotKeys
+                generalSettings: view.features.generalSettings
                 Layout.fillWidth: true
             }
             KnockSettingsSection {

@@ -3,11 +3,13 @@ import QtTest
 import Corvane.Core
 import Corvane.Models
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 import Corvane.ShortcutsTesting
 
-// The keyboard shortcuts section offscreen on a free-standing state: the rows show the state's
-// combinations, the reset buttons follow the defaults, captures and resets become requests, a
-// refused press asks for the sound, the settings sentence shows and fades, and its picture.
+// The keyboard shortcuts section offscreen on a hot keys feature on test parts and a
+// free-standing general settings state: the rows show the feature's combinations, the reset
+// buttons follow the defaults, captures and resets reach the feature, a refused press beeps,
+// the settings sentence shows and fades, and its picture.
 Rectangle {
     id: root
 
@@ -16,8 +18,8 @@ Rectangle {
     color: "#f2f2f7"
 
     Component {
-        id: stateComponent
-        ShortcutSettingsState { }
+        id: generalComponent
+        GeneralSettingsState { }
     }
     Component {
         id: sectionComponent
@@ -28,24 +30,19 @@ Rectangle {
             dark: false
         }
     }
-    Component {
-        id: spyComponent
-        SignalSpy { }
-    }
 
     TestCase {
         name: "ShortcutSettingsSection"
         when: windowShown
 
-        function make() {
-            const state = createTemporaryObject(stateComponent, root)
-            const section = createTemporaryObject(sectionComponent, root, {shortcutSettings: state})
-            const spies = {}
-            for (const name of ["recordNotchToggleShortcutRequested", "recordSearchShortcutRequested",
-                                "resetNotchToggleShortcutRequested", "resetSearchShortcutRequested",
-                                "playRefusalSoundRequested"])
-                spies[name] = createTemporaryObject(spyComponent, root, {target: state, signalName: name})
-            return {state, section, spies}
+        function make(fields) {
+            const fixture = HotKeysFixtures.make(fields ?? {})
+            const general = createTemporaryObject(generalComponent, root)
+            const section = createTemporaryObject(sectionComponent, root,
+                                                  {hotKeys: fixture.feature, generalSettings: general})
+            const calls = []
+            fixture.called.connect(text => calls.push(text))
+            return {fixture, state: fixture.state, general, section, calls}
         }
 
         function row(section, name) {
@@ -59,61 +56,75 @@ Rectangle {
                 verify(!reset.enabled)
                 compare(reset.tip, "Already the default shortcut")
             }
-            made.state.notchToggleShortcut = ShortcutsFixtures.combo(40, 0x900)
+            made.fixture.assign("notchToggleShortcut", ShortcutsFixtures.combo(40, 0x900))
             const toggleReset = findChild(row(made.section, "toggleRow"), "resetButton")
             verify(toggleReset.enabled)
             compare(toggleReset.tip, "Restore the default shortcut")
             compare(findChild(row(made.section, "toggleRow"), "recorderText").text, "Ctrl+Alt+K")
             verify(!findChild(row(made.section, "searchRow"), "resetButton").enabled)
             mouseClick(toggleReset)
-            compare(made.spies.resetNotchToggleShortcutRequested.count, 1)
-            compare(made.spies.resetSearchShortcutRequested.count, 0)
+            compare(made.calls, ["setNotchToggleShortcut", "settingsMessage", "hotKeysChanged"])
+            compare(findChild(row(made.section, "toggleRow"), "recorderText").text, "Ctrl+Shift+Space")
+            verify(!toggleReset.enabled)
         }
 
-        function test_capturesBecomeRequests_data() {
+        function test_capturesReachTheFeature_data() {
             return [
-                {tag: "play or pause", row: "toggleRow", request: "recordNotchToggleShortcutRequested"},
-                {tag: "search", row: "searchRow", request: "recordSearchShortcutRequested"},
+                {tag: "play or pause", row: "toggleRow", request: "setNotchToggleShortcut",
+                 key: "notchToggleShortcut", other: "Ctrl+Shift+,"},
+                {tag: "search", row: "searchRow", request: "setSearchShortcut",
+                 key: "searchShortcut", other: "Ctrl+Shift+Space"},
             ]
         }
 
-        function test_capturesBecomeRequests(data) {
+        function test_capturesReachTheFeature(data) {
             const made = make()
             const recorder = findChild(row(made.section, data.row), "recorder")
             mouseClick(recorder)
             keyClick(Qt.Key_K, Qt.ControlModifier | Qt.AltModifier)
-            compare(made.spies[data.request].count, 1)
-            verify(ShortcutsFixtures.same(made.spies[data.request].signalArguments[0][0],
-                                          ShortcutsFixtures.combo(40, 0x900)))
-            // The view keeps nothing: without the model's answer the old combination stays.
-            compare(findChild(recorder, "recorderText").text,
-                    data.row === "toggleRow" ? "Ctrl+Shift+Space" : "Ctrl+Shift+,")
+            compare(made.calls, [data.request, "settingsMessage", "hotKeysChanged"])
+            verify(ShortcutsFixtures.same(made.state[data.key], ShortcutsFixtures.combo(40, 0x900)))
+            verify(made.fixture.stored(data.key) !== undefined, "stored")
+            compare(findChild(recorder, "recorderText").text, "Ctrl+Alt+K")
+            const otherRow = data.row === "toggleRow" ? "searchRow" : "toggleRow"
+            compare(findChild(row(made.section, otherRow), "recorderText").text, data.other)
         }
 
-        function test_refusedPressAsksForTheSoundAndExplainsShift() {
+        function test_clashIsRefusedAndTheViewKeepsTheStoredCombination() {
+            const made = make()
+            const recorder = findChild(row(made.section, "toggleRow"), "recorder")
+            mouseClick(recorder)
+            keyClick(Qt.Key_Comma, Qt.ControlModifier | Qt.ShiftModifier)
+            compare(made.calls, ["setNotchToggleShortcut",
+                                 "settingsMessage That shortcut is already used for Search extensions."])
+            compare(findChild(recorder, "recorderText").text, "Ctrl+Shift+Space")
+            compare(made.fixture.stored("notchToggleShortcut"), undefined)
+        }
+
+        function test_refusedPressBeepsAndExplainsShift() {
             const made = make()
             mouseClick(findChild(row(made.section, "toggleRow"), "recorder"))
             keyClick(Qt.Key_A)
-            compare(made.spies.playRefusalSoundRequested.count, 1)
+            compare(made.fixture.beeps, 1)
             verify(!findChild(made.section, "recorderHint").visible)
             keyClick(Qt.Key_A, Qt.ShiftModifier)
-            compare(made.spies.playRefusalSoundRequested.count, 2)
+            compare(made.fixture.beeps, 2)
             verify(findChild(made.section, "recorderHint").visible)
             keyClick(Qt.Key_Escape)
             verify(!findChild(made.section, "recorderHint").visible)
-            compare(made.spies.recordNotchToggleShortcutRequested.count, 0)
+            compare(made.calls, ["playRefusalSound", "playRefusalSound"])
         }
 
         function test_settingsSentenceShowsAndFades() {
             const made = make()
             const message = findChild(made.section, "shortcutMessage")
             verify(!message.visible)
-            made.state.settingsMessage = "That shortcut is already used for Search extensions."
+            made.general.settingsMessage = "That shortcut is already used for Search extensions."
             tryCompare(message, "opacity", 1)
             verify(message.visible)
             compare(findChild(made.section, "shortcutMessageText").text,
                     "That shortcut is already used for Search extensions.")
-            made.state.settingsMessage = undefined
+            made.general.settingsMessage = undefined
             // The sentence stays readable while it fades.
             compare(findChild(made.section, "shortcutMessageText").text,
                     "That shortcut is already used for Search extensions.")
@@ -122,8 +133,8 @@ Rectangle {
 
         function test_picture() {
             const made = make()
-            made.state.notchToggleShortcut = ShortcutsFixtures.combo(40, 0x900)
-            made.state.settingsMessage = "That shortcut is already used for the notch toggle."
+            made.fixture.assign("notchToggleShortcut", ShortcutsFixtures.combo(40, 0x900))
+            made.general.settingsMessage = "That shortcut is already used for the notch toggle."
             tryCompare(findChild(made.section, "shortcutMessage"), "opacity", 1)
             const image = grabImage(root)
             compare(image.width, root.width)

@@ -3,8 +3,8 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
-#include "CorvaneCore/State/Features/ShortcutSettingsState.h"
-#include "CorvaneDashboardUI/Settings/ShortcutRecorderLogic.h"
+#include "CorvaneFeatures/HotKeys/HotKeysFeature.h"
+#include "CorvaneDashboardUI/Settings/HotKeys/ShortcutRecorderLogic.h"
 #include "ModelUnderTest.h"
 #include "PrivateXServer.h"
 
@@ -59,17 +59,17 @@ private slots:
         std::unique_ptr<GlobalHotKey> hotKey;
         // As the application shell does on each hot-key change: grab the stored combination.
         const auto registerHotKey = [&] {
-            const KeyCombo combo = model.notchToggleShortcut();
+            const KeyCombo combo = model.hotKeys()->state()->notchToggleShortcut();
             hotKey = std::make_unique<GlobalHotKey>(combo.keyCode, combo.modifiers, [&] { ++fired; }, m_layer.get());
         };
         connect(&model, &AppModel::hotKeysChanged, this, registerHotKey);
         if (KeyCombo::fromQt(QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key))) == KeyCombo::defaultSearch)
-            model.setSearchShortcut(KeyCombo{40, KeyCombo::commandBit | KeyCombo::controlBit});
+            model.hotKeys()->setSearchShortcut(KeyCombo{40, KeyCombo::commandBit | KeyCombo::controlBit});
 
         QCOMPARE(ShortcutRecorderLogic::outcome(key, modifiers), ShortcutRecorderLogic::Outcome::Capture);
-        model.features()->shortcutSettings()->recordNotchToggleShortcut(ShortcutRecorderLogic::combo(key, modifiers));
+        model.hotKeys()->recordNotchToggleShortcut(ShortcutRecorderLogic::combo(key, modifiers));
         QVERIFY(hotKey);
-        QVERIFY2(hotKey->isRegistered(), qPrintable(model.notchToggleShortcut().displayString()));
+        QVERIFY2(hotKey->isRegistered(), qPrintable(model.hotKeys()->state()->notchToggleShortcut().displayString()));
 
         xdotool({u"key"_s, typed});
         QTRY_COMPARE(fired, 1);

@@ -1,8 +1,8 @@
-#include "CorvaneDashboardUI/Settings/ShortcutRecorderLogic.h"
+#include "CorvaneDashboardUI/Settings/HotKeys/ShortcutRecorderLogic.h"
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
-#include "CorvaneCore/State/Features/ShortcutSettingsState.h"
+#include "CorvaneFeatures/HotKeys/HotKeysFeature.h"
 #include "ModelUnderTest.h"
 
 #include <QtTest/QTest>
@@ -150,35 +150,37 @@ private slots:
         QFETCH(QString, message);
 
         ModelUnderTest test;
-        ShortcutSettingsState &state = *test.model->features()->shortcutSettings();
+        HotKeysFeature &hotKeys = *test.model->hotKeys();
+        const HotKeysState &state = *hotKeys.state();
         int registrations = 0;
         connect(test.model.get(), &AppModel::hotKeysChanged, this, [&] { ++registrations; });
         int accepted = 0;
         const KeyCombo ctrlAltK{40, ctrl | alt};
         for (const QString &step : steps.split(u',')) {
             if (step == u"toggle=K"_s)
-                state.recordNotchToggleShortcut(ctrlAltK);
+                hotKeys.recordNotchToggleShortcut(ctrlAltK);
             else if (step == u"toggle=search"_s)
-                state.recordNotchToggleShortcut(state.searchShortcut());
+                hotKeys.recordNotchToggleShortcut(state.searchShortcut());
             else if (step == u"search=toggle"_s)
-                state.recordSearchShortcut(state.notchToggleShortcut());
+                hotKeys.recordSearchShortcut(state.notchToggleShortcut());
             else if (step == u"search=toggleDefault"_s)
-                state.recordSearchShortcut(KeyCombo::defaultToggle);
+                hotKeys.recordSearchShortcut(KeyCombo::defaultToggle);
             else if (step == u"resetToggle"_s)
-                state.resetNotchToggleShortcut();
-            if (state.settingsMessage() == std::nullopt)
+                hotKeys.resetNotchToggleShortcut();
+            if (test.model->settingsMessage() == std::nullopt)
                 ++accepted;
         }
         QCOMPARE(state.notchToggleShortcut(), toggle);
         QCOMPARE(state.searchShortcut(), search);
-        QCOMPARE(state.settingsMessage().value_or(QString()), message);
+        QCOMPARE(test.model->settingsMessage().value_or(QString()), message);
         QCOMPARE(registrations, accepted);
     }
 
     void refusedPressSoundsThroughTheModel()
     {
         ModelUnderTest test;
-        test.model->features()->shortcutSettings()->playRefusalSound();
+        test.model->hotKeys()->playRefusalSound();
+        QCOMPARE(test.factory->beeps, 1);
         QCOMPARE(test.count(u"playRefusalSound"_s), 1);
     }
 };

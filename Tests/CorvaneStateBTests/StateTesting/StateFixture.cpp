@@ -10,7 +10,10 @@ void StateFixture::setBluetoothDevices(CorvaneStateA *state, int count)
     state->setBluetoothDevices(devices);
 }
 
-void StateFixture::setAppUpdate(CorvaneStateA *state)
+void StateFixture::setSystemEvent(CorvaneStateB *state)
 {
-    state->setAppUpdate(AppUpdateInfo{.latestVersion = u"2.0"_s, .releaseNotes = u"Fixes."_s});
+    SystemEvent event;
+    event.title = u"Connected"_s;
+    event.detail = u"AirPods"_s;
+    state->setSystemEvent(event);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneStateA/CorvaneStateA.h"
+#include "CorvaneStateB/CorvaneStateB.h"
 
 #include <QtCore/QObject>
 #include <QtQml/qqmlregistration.h>
@@ -18,6 +19,6 @@ public:
 
     /// `count` devices "D0", "D1", … at addresses 00:00:00:00:00:00, …:01, ….
     Q_INVOKABLE static void setBluetoothDevices(CorvaneStateA *state, int count);
-    /// An update to version "2.0" with release notes and no download address.
-    Q_INVOKABLE static void setAppUpdate(CorvaneStateA *state);
+    /// The event "Connected", "AirPods", with no progress.
+    Q_INVOKABLE static void setSystemEvent(CorvaneStateB *state);
 };

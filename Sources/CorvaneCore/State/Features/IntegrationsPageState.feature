@@ -1,9 +1,7 @@
-@doc The Dashboard's Integrations page and its own cards: the two global shortcuts (the
-@doc playing media is the media feature's) and the modules that are on, with the page's actions (the calendar card reads
-@doc the calendar feature, the lyrics card the lyrics feature).
+@doc The Dashboard's Integrations page and its own cards: the modules that are on, with the
+@doc page's actions (the playing media is the media feature's; the calendar card reads the
+@doc calendar feature, the lyrics card the lyrics feature, the shortcut card the hot keys feature).
 
-notchToggleShortcut
-searchShortcut
 enabledModules
 
 @action refreshAll()

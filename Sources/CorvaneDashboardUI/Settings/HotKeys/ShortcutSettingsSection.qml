@@ -7,15 +7,18 @@ import Corvane.Core
 import Corvane.Models
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.Features
 
 // The keyboard shortcuts of the Settings page: the play-or-pause and search hot keys, each
 // with its recorder and a button that puts the default back. It keeps none of them: every
-// capture and reset goes to the model, whose setters refuse a combination the other hot key
-// holds and say so in the settings sentence, shown here in orange.
+// capture and reset goes to the hot keys feature, whose setters refuse a combination the other
+// hot key holds and say so in the settings pages' sentence, shown here in orange.
 DeckSection {
     id: section
 
-    required property ShortcutSettingsState shortcutSettings
+    required property HotKeysFeature hotKeys
+    // The settings pages' sentence, shared with the general page.
+    required property GeneralSettingsState generalSettings
     // Why the last key press was refused, until the next capture or cancel.
     property string recorderHint
 
@@ -64,7 +67,7 @@ DeckSection {
             }
             onRefused: hint => {
                 section.recorderHint = hint
-                section.shortcutSettings.playRefusalSound()
+                section.hotKeys.playRefusalSound()
             }
             onCancelled: section.recorderHint = ""
         }
@@ -93,19 +96,19 @@ DeckSection {
             objectName: "toggleRow"
             title: qsTr("Play or pause")
             symbol: "playpause.fill"
-            combo: section.shortcutSettings.notchToggleShortcut
+            combo: section.hotKeys.state.notchToggleShortcut
             defaultCombo: ShortcutRecorderLogic.defaultToggle
-            onCapture: combo => section.shortcutSettings.recordNotchToggleShortcut(combo)
-            onReset: section.shortcutSettings.resetNotchToggleShortcut()
+            onCapture: combo => section.hotKeys.recordNotchToggleShortcut(combo)
+            onReset: section.hotKeys.resetNotchToggleShortcut()
         }
         ShortcutRow {
             objectName: "searchRow"
             title: qsTr("Search extensions")
             symbol: "magnifyingglass"
-            combo: section.shortcutSettings.searchShortcut
+            combo: section.hotKeys.state.searchShortcut
             defaultCombo: ShortcutRecorderLogic.defaultSearch
-            onCapture: combo => section.shortcutSettings.recordSearchShortcut(combo)
-            onReset: section.shortcutSettings.resetSearchShortcut()
+            onCapture: combo => section.hotKeys.recordSearchShortcut(combo)
+            onReset: section.hotKeys.resetSearchShortcut()
         }
     }
 
@@ -124,7 +127,7 @@ DeckSection {
         id: message
 
         objectName: "shortcutMessage"
-        readonly property bool shown: section.shortcutSettings.settingsMessage !== undefined
+        readonly property bool shown: section.generalSettings.settingsMessage !== undefined
         // The last sentence stays while the line fades out.
         property string lastText
 
@@ -140,7 +143,7 @@ DeckSection {
         }
         Binding on lastText {
             when: message.shown
-            value: section.shortcutSettings.settingsMessage ?? ""
+            value: section.generalSettings.settingsMessage ?? ""
             restoreMode: Binding.RestoreNone
         }
 

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.Features
 
 // The notice of a newer release across the top of the Dashboard's pages: the version and its
 // notes, "Download" (opens the release page; the notice stays) and "Later" (clears it until the
@@ -10,9 +11,9 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: banner
 
-    required property ExtensionsUpdateState update
+    required property UpdatesFeature updates
     property bool dark: Appearance.dashboardDark
-    readonly property UpdateBannerFigures figures: UpdateBannerFigures { state: banner.update }
+    readonly property UpdateBannerFigures figures: UpdateBannerFigures { state: banner.updates.state }
     readonly property color blue: Appearance.systemColor("blue", dark)
 
     visible: figures.shown
@@ -72,13 +73,13 @@ ColumnLayout {
                 prominent: true
                 accent: banner.blue
                 dark: banner.dark
-                onClicked: banner.update.openAppUpdate()
+                onClicked: banner.updates.openAppUpdate()
             }
             DashboardButton {
                 objectName: "laterButton"
                 text: qsTr("Later")
                 dark: banner.dark
-                onClicked: banner.update.appUpdate = undefined
+                onClicked: banner.updates.dismissUpdate()
             }
         }
     }

@@ -2,12 +2,12 @@
 
 #include "CorvanePlatform/State/StatePropertyWatch.h"
 
-void UpdateBannerFigures::setState(ExtensionsUpdateState *state)
+void UpdateBannerFigures::setState(UpdatesState *state)
 {
     if (m_state == state)
         return;
     m_state = state;
-    StatePropertyWatch::followSignals(m_connections, this, state, &ExtensionsUpdateState::appUpdateChanged);
+    StatePropertyWatch::followSignals(m_connections, this, state, &UpdatesState::appUpdateChanged);
     Q_EMIT stateChanged();
     Q_EMIT changed();
 }

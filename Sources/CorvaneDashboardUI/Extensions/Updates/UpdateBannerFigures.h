@@ -1,17 +1,17 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/ExtensionsUpdateState.h"
+#include "CorvaneFeatures/Updates/UpdatesState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-/// What the update banner writes about the newer release its ExtensionsUpdateState holds.
+/// What the update banner writes about the newer release the update check's state holds.
 class UpdateBannerFigures : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ExtensionsUpdateState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(UpdatesState *state READ state WRITE setState NOTIFY stateChanged FINAL)
     /// A newer release is known: the banner shows; otherwise it takes no space.
     Q_PROPERTY(bool shown READ shown NOTIFY changed FINAL)
     Q_PROPERTY(QString headline READ headline NOTIFY changed FINAL)
@@ -21,8 +21,8 @@ class UpdateBannerFigures : public QObject
 public:
     using QObject::QObject;
 
-    [[nodiscard]] ExtensionsUpdateState *state() const { return m_state; }
-    void setState(ExtensionsUpdateState *state);
+    [[nodiscard]] UpdatesState *state() const { return m_state; }
+    void setState(UpdatesState *state);
 
     [[nodiscard]] bool shown() const;
     [[nodiscard]] QString headline() const;
@@ -33,6 +33,6 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QPointer<ExtensionsUpdateState> m_state;
+    QPointer<UpdatesState> m_state;
     QList<QMetaObject::Connection> m_connections;
 };
