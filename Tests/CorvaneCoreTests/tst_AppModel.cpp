@@ -271,11 +271,11 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::newRow("number") << u"compactWidth"_s << QVariant(212.0);
     QTest::newRow("optional") << u"lockWallpaperMessage"_s << QVariant(u"Offline"_s);
     QTest::newRow("enumeration by raw text") << u"notchAnimationStyle"_s << QVariant(toRaw(NotchAnimationStyle::flip));
-    QTest::newRow("list") << u"translateLanguages"_s
-                          << QVariant::fromValue(QList<TranslationLanguage>{{u"de"_s, u"German"_s}});
+    QTest::newRow("list") << u"connectedDisplays"_s
+                          << QVariant::fromValue(QList<ConnectedDisplay>{{.id = 1, .index = 0, .name = u"HDMI-1"_s}});
     QTest::newRow("structure") << u"camera"_s << QVariant::fromValue(CameraSnapshot{.available = true});
     // The model keeps no plain text of its own any more: texts are forwarded or the features'.
-    QTest::newRow("forwarded text") << u"translateStatus"_s << QVariant(u"Scanned 1 image."_s);
+    QTest::newRow("forwarded text") << u"trayProtocol"_s << QVariant(u"XEmbed"_s);
     QTest::newRow("forwarded list") << u"audioSpectrum"_s << QVariant::fromValue(QList<double>{0.25, 0.5});
 }
 
@@ -301,13 +301,13 @@ void tst_AppModel::writesNotifyOnlyOnChange()
 void tst_AppModel::inPlaceEditOfModelPropertyAlwaysNotifies()
 {
     ModelFixture fixture;
-    fixture.model->setTranslateLanguages({{u"de"_s, u"German"_s}});
-    QSignalSpy spy(fixture.model.get(), &AppModel::translateLanguagesChanged);
+    fixture.model->setConnectedDisplays({{.id = 1, .index = 0, .name = u"HDMI-1"_s}});
+    QSignalSpy spy(fixture.model.get(), &AppModel::connectedDisplaysChanged);
 
-    fixture.model->editTranslateLanguages(
-        [](QList<TranslationLanguage> &languages) { languages.removeIf([](const auto &l) { return l.code == u"xx"_s; }); });
+    fixture.model->editConnectedDisplays(
+        [](QList<ConnectedDisplay> &displays) { displays.removeIf([](const auto &d) { return d.id == 7; }); });
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(fixture.model->translateLanguages().size(), 1);
+    QCOMPARE(fixture.model->connectedDisplays().size(), 1);
 }
 
 void tst_AppModel::inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange()

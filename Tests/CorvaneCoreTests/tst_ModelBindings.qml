@@ -37,9 +37,8 @@ TestCase {
     }
 
     function test_forwardedPropertyBindingFollowsOnlyItsOwnProperty() {
-        AppModel.airDropStatus = "Sent 2 files."
         AppModel.layoutEditing = !AppModel.layoutEditing
-        AppModel.stateA.translateStatus = "Scanned 1 image."
+        AppModel.stateA.workspaceMessage = "Scanned 1 image."
         compare(runs.tray, 0, "writes to other properties")
 
         AppModel.trayProtocol = "StatusNotifierItem"

@@ -119,7 +119,6 @@ private slots:
     void startFocusClampsTheLength();
     void cycleActiveBook();
     void translation();
-    void translationFailureKeepsTheResult();
     void airDropSaysItIsUnavailableAndKeepsTheQueue();
     void swapCurrencyBase();
     void historiesAreCachedFor900Seconds();
@@ -222,58 +221,41 @@ void tst_PanelViewActions::translation()
         factory.translation = std::move(made);
     });
     test.settleAndForget();
-    AppModel &model = *test.model;
-    const QString idle = model.translateStatus();
+    TranslateFeature &translate = *test.model->translate();
+    const TranslateState &state = *translate.state();
+    const QString idle = state.translateStatus();
 
-    model.runTranslate(u"  \n "_s);
+    translate.runTranslate(u"  \n "_s);
     QCOMPARE(service->calls.size(), 0);
-    QCOMPARE(model.translateStatus(), idle);
+    QCOMPARE(state.translateStatus(), idle);
 
-    model.runTranslate(u"  Guten Tag "_s);
+    translate.runTranslate(u"  Guten Tag "_s);
     QCOMPARE(service->calls.size(), 1);
     QCOMPARE(service->calls.first(), (QStringList{u"Guten Tag"_s, u"auto"_s, u"en"_s}));
-    QVERIFY(model.translateBusy());
-    QCOMPARE(model.translateStatus(), u"Translating…"_s);
-    model.runTranslate(u"again"_s);
-    model.clearTranslate();
+    QVERIFY(state.translateBusy());
+    QCOMPARE(state.translateStatus(), u"Translating…"_s);
+    translate.runTranslate(u"again"_s);
+    translate.clearTranslate();
     QCOMPARE(service->calls.size(), 1);
-    QCOMPARE(model.translateStatus(), u"Translating…"_s);
+    QCOMPARE(state.translateStatus(), u"Translating…"_s);
     service->answer(TranslationService::Result{u"Good day"_s, std::nullopt});
-    QCOMPARE(model.translateResult(), u"Good day"_s);
-    QCOMPARE(model.translateStatus(), u"Auto → en"_s);
-    QVERIFY(!model.translateBusy());
+    QCOMPARE(state.translateResult(), u"Good day"_s);
+    QCOMPARE(state.translateStatus(), u"Auto → en"_s);
+    QVERIFY(!state.translateBusy());
 
-    model.chooseTranslateTarget(u"fr"_s);
+    translate.chooseTranslateTarget(u"fr"_s);
     QCOMPARE(test.factory->defaults().string(u"translateTarget"_s), std::optional(u"fr"_s));
-    model.runTranslate(u"Guten Abend"_s);
+    translate.runTranslate(u"Guten Abend"_s);
     service->answer(TranslationService::Result{u"Bonsoir"_s, u"de"_s});
-    QCOMPARE(model.translateStatus(), u"de → fr"_s);
-    model.chooseTranslateSource(u"es"_s);
-    model.runTranslate(u"Hola"_s);
+    QCOMPARE(state.translateStatus(), u"de → fr"_s);
+    translate.chooseTranslateSource(u"es"_s);
+    translate.runTranslate(u"Hola"_s);
     service->answer(TranslationService::Result{u"Salut"_s, u""_s});
-    QCOMPARE(model.translateStatus(), u"es → fr"_s);
+    QCOMPARE(state.translateStatus(), u"es → fr"_s);
 
-    model.clearTranslate();
-    QCOMPARE(model.translateResult(), QString());
-    QCOMPARE(model.translateStatus(), u"Type or paste text to translate."_s);
-}
-
-void tst_PanelViewActions::translationFailureKeepsTheResult()
-{
-    HeldTranslation *service = nullptr;
-    ModelUnderTest test([&service](FakeAppModelFactory &factory) {
-        auto made = std::make_unique<HeldTranslation>();
-        service = made.get();
-        factory.translation = std::move(made);
-    });
-    test.settleAndForget();
-    AppModel &model = *test.model;
-    model.setTranslateResult(u"earlier"_s);
-    model.runTranslate(u"Hallo"_s);
-    service->answer(TranslationError{TranslationError::Kind::transport});
-    QCOMPARE(model.translateStatus(), u"Couldn't translate right now. Check your connection or the daily quota."_s);
-    QCOMPARE(model.translateResult(), u"earlier"_s);
-    QVERIFY(!model.translateBusy());
+    translate.clearTranslate();
+    QCOMPARE(state.translateResult(), QString());
+    QCOMPARE(state.translateStatus(), u"Type or paste text to translate."_s);
 }
 
 void tst_PanelViewActions::airDropSaysItIsUnavailableAndKeepsTheQueue()

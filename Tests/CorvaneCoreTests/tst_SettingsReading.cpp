@@ -194,7 +194,6 @@ void tst_SettingsReading::readsEveryForm_data()
     row("deliveryGitLabHost empty stays", u"deliveryGitLabHost"_s, u""_s, u"deliveryGitLabHost"_s, u""_s);
     row("optional text absent", u"lastSeenWhatsNewVersion"_s, absent, u"lastSeenWhatsNewVersion"_s, absent);
     row("optional text", u"lastSeenWhatsNewVersion"_s, u"2.1"_s, u"lastSeenWhatsNewVersion"_s, u"2.1"_s);
-    row("translateTarget default", u"translateTarget"_s, absent, u"translateTarget"_s, u"en"_s);
     // 8: enumerations by raw text.
     row("unknown style is smooth", u"notchAnimationStyle"_s, u"bounce"_s, u"notchAnimationStyle"_s, u"smooth"_s);
     row("style by raw text", u"notchAnimationStyle"_s, u"wobble"_s, u"notchAnimationStyle"_s, u"wobble"_s);
@@ -269,6 +268,13 @@ void tst_SettingsReading::readsStructuredValues_data()
         << Check([](AppModel &m, SettingsStore &) {
                const LockScreenSections::Preferences p = m.lockScreenPreferences();
                QVERIFY(p.media && p.prayer && p.glance && p.calendar && p.prayerCard && p.mediaCard && p.lyrics);
+           });
+    QTest::newRow("translate pair absent: auto to English")
+        << Seed([](SettingsStore &) {})
+        << Check([](AppModel &m, SettingsStore &s) {
+               QCOMPARE(m.translate()->state()->translateSource(), u"auto"_s);
+               QCOMPARE(m.translate()->state()->translateTarget(), u"en"_s);
+               QVERIFY(!s.contains(u"translateTarget"_s));
            });
     QTest::newRow("search shortcut that does not decode")
         << Seed([](SettingsStore &s) { s.set(u"searchShortcut"_s, QByteArray("{\"keyCode\":")); })

@@ -58,7 +58,7 @@ private slots:
         row(u"devtools"_s, u"ExplanationEditorSection"_s, u""_s, u""_s, true);
         row(u"ocr"_s, u"OCREditorSection"_s, u"ocr"_s, u""_s, true);
         row(u"speedtest"_s, u"SpeedtestEditorSection"_s, u"speedTest"_s, u""_s, true);
-        row(u"translate"_s, u"TranslateEditorSection"_s, u"toolBandEditor"_s, u""_s, true);
+        row(u"translate"_s, u"TranslateEditorSection"_s, u"translate"_s, u""_s, true);
         row(u"quran"_s, u"QuranEditorSection"_s, u"quran"_s, u""_s, true);
         row(u"imageConverter"_s, u"ImageConverterEditorSection"_s, u"imageConverter"_s, u""_s, true);
         row(u"pdfEditor"_s, u"PDFEditorEditorSection"_s, u""_s, u""_s, true);

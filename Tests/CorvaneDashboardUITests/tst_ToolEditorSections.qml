@@ -156,6 +156,29 @@ Rectangle {
     }
 
     Component {
+        id: translateSectionComponent
+        Rectangle {
+            id: translateCell
+            required property TranslateFeatureFixture fixture
+            readonly property Item section: translateSection
+
+            width: 500
+            height: translateSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: translateDrafts
+            }
+            TranslateEditorSection {
+                id: translateSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                translate: translateCell.fixture.feature
+                drafts: translateDrafts
+            }
+        }
+    }
+    Component {
         id: airDropSectionComponent
         Rectangle {
             id: airDropCell
@@ -428,18 +451,17 @@ Rectangle {
 
         // Every action of the states the sections are handed.
         readonly property var actions: ({
-            toolBandEditor: ["openPrivacySettings"],
             moduleEditor: []
         })
 
         // The values that set features' states rather than the free-standing states.
         readonly property var featureValues: ["calendar", "quran", "analytics", "delivery", "aiUsage", "speedTest",
                                               "keepAwake", "clipboard", "ocr", "imageConverter", "voiceMemo",
-                                              "newsFeed", "colorPicker", "airDrop"]
+                                              "newsFeed", "colorPicker", "airDrop", "translate"]
 
         // `values` set the states by name; `calendar`, `quran`, `analytics`, `delivery`, `aiUsage`,
         // `speedTest`, `keepAwake`, `clipboard`, `ocr`, `imageConverter`, `voiceMemo`, `newsFeed`,
-        // `colorPicker` and `airDrop` set those features' states.
+        // `colorPicker`, `airDrop` and `translate` set those features' states.
         function makeSheet(module, values) {
             root.requests = []
             const features = featuresComponent.createObject(root)
@@ -459,6 +481,8 @@ Rectangle {
             if (module === "keepAwake")
                 return makeFeatureSection(keepAwakeSectionComponent, KeepAwakeFixtures.make(values.keepAwake ?? {}),
                                           ["startKeepAwake", "stopKeepAwake"])
+            if (module === "translate")
+                return makeFeatureSection(translateSectionComponent, TranslateFixtures.make(values.translate ?? {}), [])
             if (module === "airdrop")
                 return makeFeatureSection(airDropSectionComponent, AirDropFixtures.make(values.airDrop ?? {}),
                                           ["openAirDropPicker"])
@@ -732,7 +756,7 @@ Rectangle {
                 { tag: "speed running", module: "speedtest", values: { speedTest: { speedTestPhase: "uploading" } },
                   checks: [["runSpeedTest", "text", "Testing…"], ["runSpeedTest", "enabled", false], ["upload", "visible", false]] },
                 { tag: "translation", module: "translate",
-                  values: { toolBandEditor: { translateSource: "auto", translateTarget: "de" } },
+                  values: { translate: { translateSource: "auto", translateTarget: "de" } },
                   checks: [["source", "value", "Auto-detect"], ["target", "value", "de"], ["lastResult", "visible", false]] },
                 { tag: "lossless format", module: "imageConverter",
                   values: { imageConverter: { imageConverterFormat: "png" } },

@@ -43,6 +43,7 @@
 #include "TranscriptFeatureFixture.h"
 #include "TodoFeatureFixture.h"
 #include "UpdatesFeatureFixture.h"
+#include "TranslateFeatureFixture.h"
 #include "UptimeFeatureFixture.h"
 #include "VoiceMemoFeatureFixture.h"
 #include "WeatherFeatureFixture.h"
@@ -107,6 +108,7 @@ void registerFeatureFixtures()
     registerFixture<SpeedTestFeatureFixtures, SpeedTestFeatureFixture>("SpeedTestFixtures", "SpeedTestFeatureFixture");
     registerFixture<StoresFeatureFixtures, StoresFeatureFixture>("StoresFixtures", "StoresFeatureFixture");
     registerFixture<TodoFeatureFixtures, TodoFeatureFixture>("TodoFixtures", "TodoFeatureFixture");
+    registerFixture<TranslateFeatureFixtures, TranslateFeatureFixture>("TranslateFixtures", "TranslateFeatureFixture");
     registerFixture<TVRemoteFeatureFixtures, TVRemoteFeatureFixture>("TVRemoteFixtures", "TVRemoteFeatureFixture");
     registerFixture<TranscriptFeatureFixtures, TranscriptFeatureFixture>("TranscriptFixtures", "TranscriptFeatureFixture");
     registerFixture<UpdatesFeatureFixtures, UpdatesFeatureFixture>("UpdatesFixtures", "UpdatesFeatureFixture");

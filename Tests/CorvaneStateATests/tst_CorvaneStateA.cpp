@@ -28,12 +28,6 @@ QList<Expectation> initialValues()
         {"appMemory", value(std::optional<qint64>())},
         {"bluetoothDevices", value(QList<BluetoothDevice>())},
         {"devToolsFieldFocused", value(false)},
-        {"translateSource", value(u"auto"_s)},
-        {"translateTarget", value(u"en"_s)},
-        {"translateResult", value(QString())},
-        {"translateStatus", value(u"Type or paste text to translate."_s)},
-        {"translateBusy", value(false)},
-        {"translateFieldFocused", value(false)},
         {"moduleOrder", value(QList<ModuleID>())},
         {"enabledModules", value(QSet<ModuleID>())},
         {"workspaceMessage", value(noText)},
@@ -80,8 +74,8 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 15);
-    QCOMPARE(initialValues().size(), 15);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 9);
+    QCOMPARE(initialValues().size(), 9);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     // A few values worth naming on their own.
@@ -101,13 +95,15 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     };
     const std::optional<QString> noText;
 
-    row("equal text", "translateStatus", value(u"Scanned."_s), value(u"Scanned."_s), 0);
-    row("other text", "translateStatus", value(u"Scanned."_s), value(u"Scanning…"_s), 1);
-    row("decomposed text over composed", "translateStatus", value(composed), value(decomposed), 0);
-    row("composed text over decomposed", "translateResult", value(decomposed), value(composed), 0);
-    row("text differing in case", "translateStatus", value(u"Done"_s), value(u"done"_s), 1);
-    row("ligature over its letters (not canonically equivalent)", "translateResult", value(u"fi"_s),
-        value(u"\ufb01"_s), 1);
+    // Texts compare as the sentences they are, through the one optional text the holder keeps.
+    const auto text = [](const QString &sentence) { return value(std::optional<QString>(sentence)); };
+    row("equal text", "workspaceMessage", text(u"Scanned."_s), text(u"Scanned."_s), 0);
+    row("other text", "workspaceMessage", text(u"Scanned."_s), text(u"Scanning…"_s), 1);
+    row("decomposed text over composed", "workspaceMessage", text(composed), text(decomposed), 0);
+    row("composed text over decomposed", "workspaceMessage", text(decomposed), text(composed), 0);
+    row("text differing in case", "workspaceMessage", text(u"Done"_s), text(u"done"_s), 1);
+    row("ligature over its letters (not canonically equivalent)", "workspaceMessage", text(u"fi"_s),
+        text(u"\ufb01"_s), 1);
     row("equal integer", "availableStorage", value(std::optional<qint64>(2)), value(std::optional<qint64>(2)), 0);
     row("none over none", "workspaceMessage", value(noText), value(noText), 0);
     row("text over none", "workspaceMessage", value(noText), value(std::optional<QString>(u"Offline"_s)), 1);

@@ -15,7 +15,7 @@ TestCase {
 
     QtObject {
         id: view
-        property string translateStatus: { runs.count("translateStatus"); return StateA.translateStatus }
+        property bool devToolsFieldFocused: { runs.count("devToolsFieldFocused"); return StateA.devToolsFieldFocused }
         property string trayProtocol: { runs.count("trayProtocol"); return StateB.trayProtocol }
     }
 
@@ -24,23 +24,22 @@ TestCase {
     }
 
     function test_bindingFollowsOnlyItsOwnProperty() {
-        StateA.translateResult = "Invoice 42"
-        StateA.translateBusy = !StateA.translateBusy
+        StateA.appMemory = 1024
         StateA.workspaceMessage = "Up to date."
-        compare(runs.of("translateStatus"), 0, "writes to other properties of the holder")
+        compare(runs.of("devToolsFieldFocused"), 0, "writes to other properties of the holder")
 
-        StateA.translateStatus = "Scanned 1 image."
-        compare(runs.of("translateStatus"), 1)
-        compare(view.translateStatus, "Scanned 1 image.")
+        StateA.devToolsFieldFocused = !StateA.devToolsFieldFocused
+        compare(runs.of("devToolsFieldFocused"), 1)
+        compare(view.devToolsFieldFocused, StateA.devToolsFieldFocused)
     }
 
     function test_equalWritesDoNotRunTheBinding() {
-        StateA.translateStatus = "Caf\u00e9"
+        StateB.trayProtocol = "Caf\u00e9"
         init()
-        StateA.translateStatus = "Caf\u00e9"
-        StateA.translateStatus = "Cafe\u0301"
-        compare(runs.of("translateStatus"), 0)
-        compare(StateA.translateStatus, "Cafe\u0301", "the equal write is still stored")
+        StateB.trayProtocol = "Caf\u00e9"
+        StateB.trayProtocol = "Cafe\u0301"
+        compare(runs.of("trayProtocol"), 0)
+        compare(StateB.trayProtocol, "Cafe\u0301", "the equal write is still stored")
     }
 
     function test_secondHolderBindingFollowsOnlyItsOwnProperty() {
@@ -52,6 +51,6 @@ TestCase {
         StateB.trayProtocol = "StatusNotifierItem"
         compare(runs.of("trayProtocol"), 1)
         compare(view.trayProtocol, "StatusNotifierItem")
-        compare(runs.of("translateStatus"), 0, "nor does another holder's change")
+        compare(runs.of("devToolsFieldFocused"), 0, "nor does another holder's change")
     }
 }

@@ -111,7 +111,7 @@ TestCase {
     }
 
     function test_bindingsFollowOnlyTheirOwnProperty() {
-        StateA.translateStatus = "Scanned."
+        StateA.appMemory = 1024
         StateA.devToolsFieldFocused = !StateA.devToolsFieldFocused
         StateB.isExpanded = !StateB.isExpanded
         StateB.hoverBeamGradient = "royal"

@@ -8,7 +8,6 @@
 #include "CorvaneModels/Calendar/FocusTimeline.h"
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
-#include "CorvaneServices/Information/Translation/TranslationService.h"
 
 #include <QtCore/QLoggingCategory>
 
@@ -28,26 +27,6 @@ bool panelOpenOutsideLink(const LinkOpener &opener, const QUrl &url)
         return false;
     }
     return true;
-}
-
-QCoro::Task<void> panelTranslate(AppModel *model, LivenessToken alive, TranslationService *service, QString text,
-                                 QString source, QString target)
-{
-    const Expected<TranslationService::Result, TranslationError> answer =
-        co_await service->translate(text, source, target);
-    if (!alive)
-        co_return;
-    if (answer) {
-        const std::optional<QString> &detected = answer->detectedLanguage;
-        const QString label = detected && !detected->isEmpty() ? *detected
-                              : source == "auto"_L1             ? u"Auto"_s
-                                                                : source;
-        model->setTranslateResult(answer->text);
-        model->setTranslateStatus(label + u" → "_s + target);
-    } else {
-        model->setTranslateStatus(u"Couldn't translate right now. Check your connection or the daily quota."_s);
-    }
-    model->setTranslateBusy(false);
 }
 
 } // namespace
@@ -84,38 +63,6 @@ double AppModel::focusProgress(const QDateTime &date) const
 double AppModel::focusRemaining(const QDateTime &date) const
 {
     return FocusTimeline::remaining(focusEnd(), focusDuration(), date);
-}
-
-void AppModel::chooseTranslateSource(const QString &code)
-{
-    setTranslateSource(code);
-    defaults().set(SettingKeys::translateSource, code);
-}
-
-void AppModel::chooseTranslateTarget(const QString &code)
-{
-    setTranslateTarget(code);
-    defaults().set(SettingKeys::translateTarget, code);
-}
-
-void AppModel::runTranslate(const QString &text)
-{
-    trace("runTranslate"_L1);
-    const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || translateBusy())
-        return;
-    setTranslateBusy(true);
-    setTranslateStatus(u"Translating…"_s);
-    static_cast<void>(panelTranslate(this, m_liveness.token(), &m_factory->translationService(), trimmed,
-                                     translateSource(), translateTarget()));
-}
-
-void AppModel::clearTranslate()
-{
-    if (translateBusy())
-        return;
-    setTranslateResult(QString());
-    setTranslateStatus(u"Type or paste text to translate."_s);
 }
 
 void AppModel::openCalendarEvent()

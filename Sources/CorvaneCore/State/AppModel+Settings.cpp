@@ -10,7 +10,6 @@
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Desktop/Haptics.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
-#include "CorvaneServices/Information/Translation/TranslationService.h"
 
 #include <QtCore/QLocale>
 
@@ -251,10 +250,7 @@ void AppModel::readMarketsBooksTodosAndQuran()
     m_markets->load(read);
     m_books->load(read);
     m_todo->load(read);
-    setTranslateSource(read.value(SettingKeys::translateSource));
-    setTranslateTarget(read.value(SettingKeys::translateTarget));
-    // Not a stored setting: the languages the translation client offers.
-    setTranslateLanguages(TranslationService::supportedLanguages());
+    m_translate->load(read);
     m_quran->load(read);
 }
 

@@ -409,6 +409,9 @@ void AppModel::createFeatures()
         },
         .links = [this]() -> const LinkOpener & { return m_factory->linkOpener(); },
     }, this);
+    m_translate = new TranslateFeature(featureContext(), [this]() -> TranslationService & {
+        return m_factory->translationService();
+    }, this);
     m_imageConverter = new ImageConverterFeature(featureContext(), ImageConverterServices::system(
         &ImageConverterService::presentModal, [this](const QUrl &file) { desktopFiles().reveal(file); }), this);
 }

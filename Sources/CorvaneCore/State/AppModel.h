@@ -173,6 +173,7 @@ public:
     [[nodiscard]] AirDropFeature *airDrop() const { return m_airDrop; }
     [[nodiscard]] HotKeysFeature *hotKeys() const { return m_hotKeys; }
     [[nodiscard]] UpdatesFeature *updates() const { return m_updates; }
+    [[nodiscard]] TranslateFeature *translate() const { return m_translate; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -606,11 +607,6 @@ public:
     Q_INVOKABLE double focusRemaining(const QDateTime &date) const;
     // The property setters of the same names stay plain: reading the settings uses them.
     /// Sets and stores the source language code ("auto" detects it).
-    Q_INVOKABLE void chooseTranslateSource(const QString &code);
-    Q_INVOKABLE void chooseTranslateTarget(const QString &code);
-    /// Translates the trimmed text; nothing for a blank text or while a translation runs.
-    Q_INVOKABLE void runTranslate(const QString &text);
-    Q_INVOKABLE void clearTranslate();
     /// Opens the calendar's event link (web and mail only), else the Dashboard's overview.
     Q_INVOKABLE void openCalendarEvent();
     /// Join: the calendar's event, else the first of the timeline that has not ended.
@@ -792,6 +788,7 @@ private:
     AirDropFeature *m_airDrop = nullptr;
     HotKeysFeature *m_hotKeys = nullptr;
     UpdatesFeature *m_updates = nullptr;
+    TranslateFeature *m_translate = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;

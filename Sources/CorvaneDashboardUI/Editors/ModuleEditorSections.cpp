@@ -53,7 +53,7 @@ constexpr EditorRows makeEditorRows()
         {devTools, "ExplanationEditorSection"},
         {ocr, "OCREditorSection", "ocr"},
         {speedtest, "SpeedtestEditorSection", "speedTest"},
-        {translate, "TranslateEditorSection", "toolBandEditor"},
+        {translate, "TranslateEditorSection", "translate"},
         {quran, "QuranEditorSection", "quran"},
         {imageConverter, "ImageConverterEditorSection", "imageConverter"},
         {pdfEditor, "PDFEditorEditorSection"},

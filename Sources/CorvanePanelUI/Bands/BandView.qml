@@ -64,7 +64,7 @@ Item {
     Component { id: devToolsBand; DevToolsBand { devTools: band.features.devToolsBand } }
     Component { id: oCRBand; OCRBand { ocr: band.ocr } }
     Component { id: speedTestBand; SpeedTestBand { speedTest: band.speedTest } }
-    Component { id: translateBand; TranslateBand { translate: band.features.toolBandTranslate } }
+    Component { id: translateBand; TranslateBand { translate: band.features.translate } }
     Component { id: imageConverterBand; ImageConverterBand { converter: band.imageConverter } }
     Component { id: recorderBand; RecorderBand { voiceMemo: band.voiceMemo } }
     Component { id: airDropBand; AirDropBand { airDrop: band.features.airDrop } }

@@ -160,8 +160,8 @@ private Q_SLOTS:
         QQuickItem *band = viewOf(row.get());
         QVERIFY(band);
         band->setProperty("draft", u"hello"_s);
-        test.model->setTranslateFieldFocused(true);
-        test.model->setTranslateFieldFocused(false);
+        test.model->translate()->setTranslateFieldFocused(true);
+        test.model->translate()->setTranslateFieldFocused(false);
         QCOMPARE(band->property("draft").toString(), QString());
     }
 

@@ -3,34 +3,28 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The translate band over states made here: typing settles into one translation, language
-// changes translate at once, the buttons, the languages' names, the compact layout and the
-// input's focus mirrored into the state's flag.
+// The translate band over a translate feature whose client answers at once: typing settles into
+// one translation, language changes translate at once, the buttons, the languages' names, the
+// compact layout and the input's focus mirrored into the state's flag.
 Item {
     id: root
 
     width: 600
     height: 260
 
+    // The feature's operations by name, and "translate:<text>" for each text it translated.
     property var calls: []
 
     Component {
-        id: stateComponent
-        ToolBandTranslateState {
-            onChooseTranslateSourceRequested: code => { root.calls.push("source:" + code); translateSource = code }
-            onChooseTranslateTargetRequested: code => { root.calls.push("target:" + code); translateTarget = code }
-            onRunTranslateRequested: text => root.calls.push("run:" + text)
-            onClearTranslateRequested: root.calls.push("clear")
-        }
-    }
-    Component {
         id: frameComponent
         Rectangle {
-            property alias state: state
+            id: frame
+            required property TranslateFeature translate
             color: "black"
-            ToolBandTranslateState { id: state }
-            TranslateBand { anchors.fill: parent; translate: state }
+            TranslateBand { anchors.fill: parent; translate: frame.translate }
         }
     }
     Component { id: bandComponent; TranslateBand {} }
@@ -38,20 +32,20 @@ Item {
     ToolBandCheck {
         name: "TranslateBand"
 
-        readonly property var languages: toolFixtures.languages([["en", "English"], ["ms", "Malay"], ["fr", "French"]])
+        property TranslateFeatureFixture fixture: null
 
         function makeBand(fields, width, height) {
-            const state = stateComponent.createObject(root, fields || {})
-            state.translateLanguages = languages
+            fixture = TranslateFixtures.make(fields || {})
+            fixture.called.connect(text => root.calls.push(text))
             const band = createTemporaryObject(bandComponent, root,
-                                               { translate: state, width: width || 560, height: height || 196 })
+                                               { translate: fixture.feature, width: width || 560, height: height || 196 })
             verify(band)
             waitForRendering(band)
             root.calls = []
             return band
         }
         function runs() {
-            return root.calls.filter(call => call.startsWith("run:"))
+            return root.calls.filter(call => call.startsWith("translate:"))
         }
 
         function test_typingSettlesIntoOneTranslation() {
@@ -61,11 +55,11 @@ Item {
             verify(band.autoRunner.pending)
             compare(runs(), [])
             tryCompare(band.autoRunner, "pending", false)
-            compare(runs(), ["run:hello"])
+            compare(runs(), ["translate:hello"])
             // White space round the same text starts nothing.
             typeText("  ")
             verify(!band.autoRunner.pending)
-            compare(runs(), ["run:hello"])
+            compare(runs(), ["translate:hello"])
         }
 
         function test_blankDraftStartsNothing() {
@@ -84,9 +78,9 @@ Item {
             tryCompare(band.autoRunner, "pending", false)
             compare(runs(), [])
             band.draft = "second"
-            band.translate.translateBusy = false
+            fixture.assign("translateBusy", false)
             tryCompare(band.autoRunner, "pending", false)
-            compare(runs(), ["run:second"])
+            compare(runs(), ["translate:second"])
         }
 
         function test_languageChangeTranslatesAtOnce() {
@@ -96,10 +90,11 @@ Item {
             root.calls = []
             const menu = findChild(band, "translateFrom")
             menu.choose("fr")
-            compare(root.calls, ["source:fr", "run:bonjour"])
+            compare(root.calls, ["chooseTranslateSource", "runTranslate", "translate:bonjour"])
+            compare(fixture.state.translateSource, "fr")
             // The language already chosen changes nothing.
             menu.choose("fr")
-            compare(root.calls, ["source:fr", "run:bonjour"])
+            compare(root.calls, ["chooseTranslateSource", "runTranslate", "translate:bonjour"])
         }
 
         function test_buttons() {
@@ -113,15 +108,17 @@ Item {
             band.draft = "hi"
             mouseClick(run)
             verify(!band.autoRunner.pending)
-            compare(root.calls, ["run:hi"])
-            band.translate.translateResult = "salut"
+            compare(root.calls, ["runTranslate", "translate:hi"])
+            compare(fixture.state.translateResult, "[hi]")
+            fixture.assign("translateResult", "salut")
             toolFixtures.setClipboardText("")
             mouseClick(copy)
             compare(toolFixtures.clipboardText(), "salut")
             mouseClick(clear)
             compare(band.draft, "")
-            compare(root.calls[root.calls.length - 1], "clear")
-            band.translate.translateBusy = true
+            compare(root.calls[root.calls.length - 1], "clearTranslate")
+            compare(fixture.state.translateResult, "")
+            fixture.assign("translateBusy", true)
             verify(!clear.enabled)
             verify(!run.enabled)
         }
@@ -157,14 +154,14 @@ Item {
             const band = makeBand()
             const input = findChild(band, "translateInput")
             mouseClick(input)
-            verify(band.translate.translateFieldFocused)
+            verify(fixture.state.translateFieldFocused)
             typeText("abc")
-            band.translate.translateResult = "xyz"
-            band.translate.translateFieldFocused = false
+            fixture.assign("translateResult", "xyz")
+            fixture.assign("translateFieldFocused", false)
             verify(!input.activeFocus)
             compare(band.draft, "")
             verify(!band.autoRunner.pending)
-            compare(band.translate.translateResult, "xyz")
+            compare(fixture.state.translateResult, "xyz")
         }
 
         function test_screenshots_data() {
@@ -177,10 +174,9 @@ Item {
             ]
         }
         function test_screenshots(data) {
-            const frame = createTemporaryObject(frameComponent, root, { width: data.width, height: 196 })
-            frame.state.translateLanguages = languages
-            for (const key in data.fields)
-                frame.state[key] = data.fields[key]
+            const frame = createTemporaryObject(frameComponent, root,
+                                                { width: data.width, height: 196,
+                                                  translate: TranslateFixtures.make(data.fields).feature })
             checkScreenshot(frame, data.file)
         }
     }

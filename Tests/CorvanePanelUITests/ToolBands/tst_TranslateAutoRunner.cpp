@@ -1,6 +1,6 @@
 // The translate band's automatic translation: one request per settled text, at once after a
 // language change, a bounded wait while the model is busy, and stale runs dropped.
-#include "CorvanePanelUI/Bands/Tools/TranslateAutoRunner.h"
+#include "CorvanePanelUI/Bands/Translate/TranslateAutoRunner.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -9,7 +10,7 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property ToolBandEditorState toolBandEditor
+    required property TranslateFeature translate
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
@@ -23,20 +24,20 @@ ColumnLayout {
     EditorValueRow {
         objectName: "source"
         label: qsTr("Source")
-        value: ToolBandEditorTexts.sourceLanguage(section.toolBandEditor.translateSource)
+        value: ToolBandEditorTexts.sourceLanguage(section.translate.state.translateSource)
         dark: section.dark
         Layout.fillWidth: true
     }
     EditorValueRow {
         objectName: "target"
         label: qsTr("Target")
-        value: section.toolBandEditor.translateTarget
+        value: section.translate.state.translateTarget
         dark: section.dark
         Layout.fillWidth: true
     }
     RowLayout {
         objectName: "lastResult"
-        visible: section.toolBandEditor.translateResult !== ""
+        visible: section.translate.state.translateResult !== ""
         spacing: 12
         Layout.fillWidth: true
 
@@ -49,7 +50,7 @@ ColumnLayout {
         }
         Text {
             objectName: "lastResultText"
-            text: section.toolBandEditor.translateResult
+            text: section.translate.state.translateResult
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             maximumLineCount: 2

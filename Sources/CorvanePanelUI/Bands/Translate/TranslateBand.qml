@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 
 // Translate: the draft in the INPUT panel, the model's translation in the TRANSLATION panel,
@@ -14,15 +15,15 @@ Item {
     id: band
     objectName: "TranslateBand"
 
-    required property ToolBandTranslateState translate
+    required property TranslateFeature translate
     property color accent: PanelViewDefaults.bandAccent("TranslateBand")
     property string draft: ""
     readonly property bool focused: input.activeFocus
     readonly property bool compact: ToolBandsLogic.isCompactTranslate(width)
     readonly property real panelsHeight: ToolBandsLogic.translatePanelsHeight(height, compact)
-    readonly property bool busy: translate.translateBusy
-    readonly property list<translationLanguage> languages: translate.translateLanguages
-    readonly property bool hasResult: translate.translateResult !== ""
+    readonly property bool busy: translate.state.translateBusy
+    readonly property list<translationLanguage> languages: translate.state.translateLanguages
+    readonly property bool hasResult: translate.state.translateResult !== ""
     // The automatic translation, exposed for tests that watch its pending run.
     readonly property TranslateAutoRunner autoRunner: runner
 
@@ -36,14 +37,14 @@ Item {
     implicitHeight: 196
 
     onDraftChanged: runner.schedule(draft, false)
-    onFocusedChanged: translate.translateFieldFocused = focused
+    onFocusedChanged: translate.setTranslateFieldFocused(focused)
     onVisibleChanged: if (!visible) runner.cancel()
     Connections {
-        target: band.translate
+        target: band.translate.state
         function onTranslateSourceChanged() { runner.schedule(band.draft, true) }
         function onTranslateTargetChanged() { runner.schedule(band.draft, true) }
         function onTranslateFieldFocusedChanged() {
-            if (!band.translate.translateFieldFocused) {
+            if (!band.translate.state.translateFieldFocused) {
                 input.focus = false
                 runner.reset()
                 band.draft = ""
@@ -53,7 +54,7 @@ Item {
     TranslateAutoRunner {
         id: runner
         draft: band.draft
-        busy: band.translate.translateBusy
+        busy: band.translate.state.translateBusy
         onTranslateRequested: text => band.translate.runTranslate(text)
     }
 
@@ -92,7 +93,7 @@ Item {
                 symbol: copied.running ? "checkmark" : "doc.on.doc"
                 accessibleName: qsTr("Copy translation")
                 enabled: band.hasResult
-                onClicked: if (ToolBandsLogic.copyText(band.translate.translateResult)) copied.restart()
+                onClicked: if (ToolBandsLogic.copyText(band.translate.state.translateResult)) copied.restart()
                 Timer { id: copied; interval: DeckMotion.confirmation }
             }
             ChipButton {
@@ -113,7 +114,7 @@ Item {
                 objectName: "translateFrom"
                 width: (parent.width - 22 - 14) / 2
                 caption: "FROM"
-                selection: band.translate.translateSource
+                selection: band.translate.state.translateSource
                 allowsAuto: true
                 languages: band.languages
                 onChosen: code => band.translate.chooseTranslateSource(code)
@@ -135,7 +136,7 @@ Item {
                 objectName: "translateTo"
                 width: (parent.width - 22 - 14) / 2
                 caption: "TO"
-                selection: band.translate.translateTarget
+                selection: band.translate.state.translateTarget
                 languages: band.languages
                 onChosen: code => band.translate.chooseTranslateTarget(code)
             }
@@ -201,7 +202,7 @@ Item {
                         selectByMouse: true
                         // Selecting the translation takes no keyboard from the desktop.
                         activeFocusOnPress: false
-                        text: band.hasResult ? band.translate.translateResult : band.translate.translateStatus
+                        text: band.hasResult ? band.translate.state.translateResult : band.translate.state.translateStatus
                         textFormat: TextEdit.PlainText
                         wrapMode: TextEdit.Wrap
                         font.pixelSize: 11

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "CorvaneFeatures/Kit/FeatureContext.h"
+#include "CorvaneFeatures/Translate/TranslateState.h"
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
+
+#include <QCoro/QCoroTask>
+#include <QtCore/QObject>
+#include <QtCore/QString>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <functional>
+
+class SettingsReader;
+class TranslationService;
+
+/// The translate band: the language pair kept under "translateSource" and "translateTarget",
+/// one translation at a time through the translation client, and its outcome as a result and a
+/// sentence. The one writer of its state; the band and its editor section read the state and
+/// call these operations.
+class TranslateFeature : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application with its translation client.")
+    Q_PROPERTY(TranslateState *state READ state CONSTANT FINAL)
+
+public:
+    /// `service` answers the translation client, made on its first use; it outlives the feature.
+    TranslateFeature(FeatureContext context, std::function<TranslationService &()> service,
+                     QObject *parent = nullptr);
+    ~TranslateFeature() override;
+
+    [[nodiscard]] TranslateState *state() const { return m_state; }
+
+    /// Reads the language pair and offers the client's languages.
+    void load(const SettingsReader &read);
+
+    Q_INVOKABLE void chooseTranslateSource(const QString &code);
+    Q_INVOKABLE void chooseTranslateTarget(const QString &code);
+    /// Translates the trimmed text; nothing for a blank text or while a translation runs.
+    Q_INVOKABLE void runTranslate(const QString &text);
+    /// Forgets the result and puts the prompt back; nothing while a translation runs.
+    Q_INVOKABLE void clearTranslate();
+    /// The band's text field took or lost keyboard focus.
+    Q_INVOKABLE void setTranslateFieldFocused(bool focused);
+
+private:
+    void trace(QLatin1StringView operation) const;
+    QCoro::Task<void> translate(QString text, QString source, QString target, LivenessToken alive);
+
+    FeatureContext m_context;
+    std::function<TranslationService &()> m_service;
+    TranslateState *m_state;
+    LivenessGuard m_liveness; ///< last: ends first
+};
