@@ -41,7 +41,8 @@ inline std::optional<QVariant> read(const AppModel &model, const QString &name)
           static_cast<const QObject *>(model.dictionary()->state()), static_cast<const QObject *>(model.ocr()->state()),
           static_cast<const QObject *>(model.imageConverter()->state()),
           static_cast<const QObject *>(model.m3u()->state()),
-          static_cast<const QObject *>(model.fileShelf()->state())}) {
+          static_cast<const QObject *>(model.fileShelf()->state()),
+          static_cast<const QObject *>(model.focusTimer()->state())}) {
         const int index = holder->metaObject()->indexOfProperty(key.constData());
         if (index >= 0)
             return holder->metaObject()->property(index).read(holder);

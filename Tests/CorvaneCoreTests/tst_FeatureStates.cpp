@@ -20,26 +20,27 @@ private slots:
     void startsFromTheModelsValues()
     {
         ModelUnderTest test([](FakeAppModelFactory &factory) {
-            factory.defaults().set(u"focusDuration"_s, 600.0);
-            factory.defaults().set(u"focusEndsAtPrayer"_s, true);
+            factory.defaults().set(u"keyboardLockDuration"_s, 600.0);
+            factory.defaults().set(u"clockUsesUTC"_s, true);
         });
-        const FocusTimerState *focus = test.model->features()->focusTimer();
-        QCOMPARE(focus->focusDuration(), 600.0);
-        QVERIFY(focus->focusEndsAtPrayer());
-        QVERIFY(!focus->focusEnd());
+        const KeyboardLockEditorState *lock = test.model->features()->keyboardLockEditor();
+        QCOMPARE(lock->keyboardLockDuration(), 600.0);
+        QVERIFY(!lock->isKeyboardLocked());
+        QVERIFY(!lock->keyboardLockMessage());
+        QVERIFY(test.model->features()->clockCard()->clockUsesUTC());
     }
 
     void aModelChangeReachesTheFeatureOnce()
     {
         ModelUnderTest test;
         AppModel &model = *test.model;
-        FocusTimerState *focus = model.features()->focusTimer();
-        QSignalSpy featureChanged(focus, &FocusTimerState::focusDurationChanged);
-        QSignalSpy modelChanged(&model, &AppModelState::focusDurationChanged);
+        KeyboardLockEditorState *lock = model.features()->keyboardLockEditor();
+        QSignalSpy featureChanged(lock, &KeyboardLockEditorState::keyboardLockDurationChanged);
+        QSignalSpy modelChanged(&model, &AppModelState::keyboardLockDurationChanged);
 
-        model.setFocusDuration(900);
+        model.setKeyboardLockDuration(900);
 
-        QCOMPARE(focus->focusDuration(), 900.0);
+        QCOMPARE(lock->keyboardLockDuration(), 900.0);
         QCOMPARE(featureChanged.count(), 1);
         // The copy is not written back, so the model notified once.
         QCOMPARE(modelChanged.count(), 1);
@@ -49,13 +50,13 @@ private slots:
     {
         ModelUnderTest test;
         AppModel &model = *test.model;
-        FocusTimerState *focus = model.features()->focusTimer();
+        ClockCardState *clock = model.features()->clockCard();
 
-        focus->setFocusEndsAtPrayer(true);
+        clock->setClockUsesUTC(true);
 
-        QVERIFY(model.focusEndsAtPrayer());
+        QVERIFY(model.clockUsesUTC());
         // The model's own setter ran: the setting is stored.
-        QCOMPARE(model.defaults().value(u"focusEndsAtPrayer"_s), QVariant(true));
+        QCOMPARE(model.defaults().value(u"clockUsesUTC"_s), QVariant(true));
     }
 
     void actionsAreCarriedOutByTheModel()
@@ -63,37 +64,32 @@ private slots:
         ModelUnderTest test;
         test.settleAndForget();
         AppModel &model = *test.model;
-        FocusTimerState *focus = model.features()->focusTimer();
+        KnockSettingsState *knock = model.features()->knockSettings();
 
-        focus->startFocus(25);
-        QVERIFY(test.operations.contains(u"startFocus"_s));
-        QVERIFY(model.focusEnd());
-        QCOMPARE(focus->focusEnd(), model.focusEnd());
-        QCOMPARE(focus->focusDuration(), 1500.0);
+        knock->setKnockEnabled(!model.knockConfiguration().isEnabled);
+        QCOMPARE(knock->knockConfiguration(), model.knockConfiguration());
+        QCOMPARE(knock->knockConfiguration().isEnabled, !KnockConfiguration::default_.isEnabled);
 
-        focus->toggleFocus();
-        QVERIFY(!model.focusEnd());
-        QVERIFY(!focus->focusEnd());
-
+        DeckState *deck = model.features()->deck();
         QSignalSpy dashboard(&model, &AppModel::dashboardRequested);
-        focus->openDashboardPage(u"Settings"_s);
+        deck->openDashboardPage(u"Settings"_s);
         QCOMPARE(dashboard.count(), 1);
         QCOMPARE(model.dashboardSection(), DashboardSection::settings);
         // An unknown page opens nothing.
-        focus->openDashboardPage(u"Nowhere"_s);
+        deck->openDashboardPage(u"Nowhere"_s);
         QCOMPARE(dashboard.count(), 1);
     }
 
     void aFeatureStandsWithoutTheModel()
     {
         // What a view's test does: make the feature, set it, watch its requests.
-        FocusTimerState focus;
-        QSignalSpy started(&focus, &FocusTimerState::startFocusRequested);
-        focus.setFocusDuration(60);
-        focus.startFocus(5);
-        QCOMPARE(focus.focusDuration(), 60.0);
-        QCOMPARE(started.count(), 1);
-        QCOMPARE(started.first().first().toDouble(), 5.0);
+        KnockSettingsState knock;
+        QSignalSpy enabled(&knock, &KnockSettingsState::setKnockEnabledRequested);
+        knock.setKnockTestModeActive(true);
+        knock.setKnockEnabled(true);
+        QVERIFY(knock.knockTestModeActive());
+        QCOMPARE(enabled.count(), 1);
+        QCOMPARE(enabled.first().first().toBool(), true);
     }
 
     // The lyrics feature the model makes times its lines by the model's track: the line it

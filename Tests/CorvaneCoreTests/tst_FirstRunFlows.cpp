@@ -30,7 +30,6 @@ private Q_SLOTS:
     void withoutReleaseEntryWhatsNewNeverShows();
 
     void probeAutomationIsRememberedAndReadsThePlayers();
-    void focusEndsAtPrayerIsStored();
     void statusGettersReadTheSources();
 
     void openEvent_data();
@@ -213,18 +212,6 @@ void tst_FirstRunFlows::probeAutomationIsRememberedAndReadsThePlayers()
     QVERIFY(test.model->automationPrompted());
     QCOMPARE(test.model->defaults().boolean(u"automationPrompted"_s), true);
     QCOMPARE(test.count(u"refreshMedia"_s), 1);
-}
-
-void tst_FirstRunFlows::focusEndsAtPrayerIsStored()
-{
-    ModelUnderTest test;
-    QVERIFY(!test.model->defaults().contains(u"focusEndsAtPrayer"_s));
-
-    test.model->setFocusEndsAtPrayer(true);
-    QVERIFY(test.model->focusEndsAtPrayer());
-    QCOMPARE(test.model->defaults().boolean(u"focusEndsAtPrayer"_s), true);
-    test.model->setFocusEndsAtPrayer(false);
-    QCOMPARE(test.model->defaults().value(u"focusEndsAtPrayer"_s), std::optional<QVariant>(false));
 }
 
 void tst_FirstRunFlows::statusGettersReadTheSources()

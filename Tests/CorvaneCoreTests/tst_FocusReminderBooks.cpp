@@ -67,12 +67,8 @@ class tst_FocusReminderBooks : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void focusEndsAtTheEarlierOfLengthAndPrayer_data();
-    void focusEndsAtTheEarlierOfLengthAndPrayer();
-    void focusEndsByItselfOnTime();
-    void restartedFocusOutlivesTheStoppedOne();
-    void pastEndStopsAtOnce();
-    void storedLengthLeavesTheRunningEnd();
+    void focusEndsAtTheSchedulesNextPrayer_data();
+    void focusEndsAtTheSchedulesNextPrayer();
 
     void armingInMinutesTakesAtLeastOne_data();
     void armingInMinutesTakesAtLeastOne();
@@ -86,80 +82,31 @@ private Q_SLOTS:
     void unknownBooksChangeNothing();
 };
 
-void tst_FocusReminderBooks::focusEndsAtTheEarlierOfLengthAndPrayer_data()
+void tst_FocusReminderBooks::focusEndsAtTheSchedulesNextPrayer_data()
 {
-    QTest::addColumn<bool>("atPrayer");
     QTest::addColumn<QDateTime>("prayer");
     QTest::addColumn<QDateTime>("end");
 
-    QTest::newRow("no prayer option") << false << at(9, 40) << at(9, 55);
-    QTest::newRow("prayer first") << true << at(9, 40) << at(9, 40);
-    QTest::newRow("prayer later") << true << at(10, 30) << at(9, 55);
-    QTest::newRow("no schedule") << true << QDateTime() << at(9, 55);
+    QTest::newRow("prayer first") << at(9, 40) << at(9, 40);
+    QTest::newRow("prayer later") << at(10, 30) << at(9, 55);
 }
 
-void tst_FocusReminderBooks::focusEndsAtTheEarlierOfLengthAndPrayer()
+// The focus timer the model makes asks the prayer feature's schedule for the next prayer.
+void tst_FocusReminderBooks::focusEndsAtTheSchedulesNextPrayer()
 {
-    QFETCH(bool, atPrayer);
     QFETCH(QDateTime, prayer);
     QFETCH(QDateTime, end);
     ClockFixture fixture;
-    fixture.model.storeFocusDuration(1500);
-    fixture.model.setFocusEndsAtPrayer(atPrayer);
-    fixture.model.prayer()->state()->setPrayer(prayer.isValid() ? std::optional(prayerAt(prayer)) : std::nullopt);
+    FocusFeature &focus = *fixture.model.focusTimer();
+    focus.setFocusEndsAtPrayer(true);
+    fixture.model.prayer()->state()->setPrayer(prayerAt(prayer));
 
-    fixture.model.toggleFocus();
+    focus.toggleFocus();
 
-    QCOMPARE(fixture.model.focusEnd(), end);
-    QCOMPARE(fixture.store().doubleValue(u"focusDuration"_s), 1500.0);
-}
-
-void tst_FocusReminderBooks::focusEndsByItselfOnTime()
-{
-    ClockFixture fixture;
-    fixture.model.toggleFocus();
-    QCOMPARE(fixture.model.focusEnd(), at(9, 55));
-    fixture.advanceTo(at(9, 54, 59));
-    QCOMPARE(fixture.model.focusEnd(), at(9, 55));
-    fixture.advanceTo(at(9, 55));
-    QCOMPARE(fixture.model.focusEnd(), std::nullopt);
-    QVERIFY(!fixture.store().contains(u"focusEnd"_s));
-}
-
-void tst_FocusReminderBooks::restartedFocusOutlivesTheStoppedOne()
-{
-    ClockFixture fixture;
-    fixture.model.toggleFocus();
-    fixture.advanceTo(at(9, 40));
-    fixture.model.toggleFocus();
-    QCOMPARE(fixture.model.focusEnd(), std::nullopt);
-    fixture.model.storeFocusDuration(600);
-    fixture.model.toggleFocus();
-    QCOMPARE(fixture.model.focusEnd(), at(9, 50));
-    // The first period's end passes; only the new one's end stops focus.
-    fixture.model.scheduleFocus(at(10, 0));
-    fixture.advanceTo(at(9, 55));
-    QCOMPARE(fixture.model.focusEnd(), at(10, 0));
-    fixture.advanceTo(at(10, 0));
-    QCOMPARE(fixture.model.focusEnd(), std::nullopt);
-}
-
-void tst_FocusReminderBooks::pastEndStopsAtOnce()
-{
-    ClockFixture fixture;
-    fixture.model.scheduleFocus(at(9, 0));
-    QCOMPARE(fixture.model.focusEnd(), at(9, 0));
-    AsyncTestSupport::settle();
-    QCOMPARE(fixture.model.focusEnd(), std::nullopt);
-}
-
-void tst_FocusReminderBooks::storedLengthLeavesTheRunningEnd()
-{
-    ClockFixture fixture;
-    fixture.model.toggleFocus();
-    fixture.model.storeFocusDuration(300);
-    QCOMPARE(fixture.model.focusDuration(), 300.0);
-    QCOMPARE(fixture.model.focusEnd(), at(9, 55));
+    QCOMPARE(focus.state()->focusEnd(), end);
+    QCOMPARE(fixture.model.features()->focusTimer(), &focus);
+    fixture.advanceTo(end);
+    QCOMPARE(focus.state()->focusEnd(), std::nullopt);
 }
 
 void tst_FocusReminderBooks::armingInMinutesTakesAtLeastOne_data()

@@ -106,17 +106,13 @@ ReadingBook panelBook(const QString &id, qint64 page, const QDateTime &updated)
 
 } // namespace
 
-/// What the panel's cards and bands ask of the model: focus, books, translation, the AirDrop
+/// What the panel's cards and bands ask of the model: books, translation, the AirDrop
 /// queue, currencies, memos, price histories, lyrics, links and the module switches.
 class tst_PanelViewActions : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void adjustFocus_data();
-    void adjustFocus();
-    void startFocusClampsTheLength_data();
-    void startFocusClampsTheLength();
     void cycleActiveBook();
     void translation();
     void airDropSaysItIsUnavailableAndKeepsTheQueue();
@@ -129,68 +125,6 @@ private slots:
     void outsideLinksOnlyWebAndMail();
     void toggleModuleFromSearch();
 };
-
-void tst_PanelViewActions::adjustFocus_data()
-{
-    QTest::addColumn<double>("minutes");
-    QTest::addColumn<double>("lengthBefore");
-    QTest::addColumn<double>("lengthAfter");
-    QTest::addColumn<double>("endInBefore"); ///< seconds from now, 0 for no running period
-    QTest::addColumn<double>("endInAfter");
-    QTest::newRow("+5 at 25") << 5.0 << 1500.0 << 1800.0 << 600.0 << 900.0;
-    QTest::newRow("-60 at 25, end kept a second away") << -60.0 << 1500.0 << 60.0 << 600.0 << 1.0;
-    QTest::newRow("+10 at 90 changes nothing") << 10.0 << 5400.0 << 5400.0 << 600.0 << 600.0;
-    QTest::newRow("+5 with no period running") << 5.0 << 1500.0 << 1800.0 << 0.0 << 0.0;
-}
-
-void tst_PanelViewActions::adjustFocus()
-{
-    QFETCH(double, minutes);
-    QFETCH(double, lengthBefore);
-    QFETCH(double, lengthAfter);
-    QFETCH(double, endInBefore);
-    QFETCH(double, endInAfter);
-    ModelUnderTest test;
-    test.settleAndForget();
-    AppModel &model = *test.model;
-    model.storeFocusDuration(lengthBefore);
-    const QDateTime now = model.now();
-    if (endInBefore > 0)
-        model.scheduleFocus(now.addSecs(qint64(endInBefore)));
-    model.adjustFocus(minutes);
-    QCOMPARE(model.focusDuration(), lengthAfter);
-    QCOMPARE(test.factory->defaults().doubleValue(u"focusDuration"_s), lengthAfter);
-    if (endInAfter > 0)
-        QCOMPARE(model.focusEnd(), std::optional(now.addSecs(qint64(endInAfter))));
-    else
-        QVERIFY(!model.focusEnd());
-}
-
-void tst_PanelViewActions::startFocusClampsTheLength_data()
-{
-    QTest::addColumn<double>("minutes");
-    QTest::addColumn<double>("seconds");
-    QTest::newRow("0 gives one minute") << 0.0 << 60.0;
-    QTest::newRow("200 gives ninety") << 200.0 << 5400.0;
-    QTest::newRow("45") << 45.0 << 2700.0;
-}
-
-void tst_PanelViewActions::startFocusClampsTheLength()
-{
-    QFETCH(double, minutes);
-    QFETCH(double, seconds);
-    ModelUnderTest test;
-    test.settleAndForget();
-    AppModel &model = *test.model;
-    // A running period is replaced, not ended.
-    model.scheduleFocus(model.now().addSecs(30));
-    model.startFocus(minutes);
-    QCOMPARE(model.focusDuration(), seconds);
-    QCOMPARE(model.focusEnd(), std::optional(model.now().addSecs(qint64(seconds))));
-    QCOMPARE(model.focusRemaining(model.now()), seconds);
-    QCOMPARE(model.focusProgress(model.now()), 0.0);
-    QCOMPARE(model.focusProgress(model.now().addSecs(qint64(seconds) + 5)), 1.0);
-}
 
 void tst_PanelViewActions::cycleActiveBook()
 {

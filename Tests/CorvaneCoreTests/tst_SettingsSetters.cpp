@@ -68,8 +68,6 @@ private Q_SLOTS:
     void launchAtLogin();
     void autostartEntryThatCannotBeWrittenIsReported();
     void settingsPageStatesReachTheModel();
-    void focusLength_data();
-    void focusLength();
     void displayChoice_data();
     void displayChoice();
     void knockSettingsWithoutTheSensor();
@@ -328,32 +326,6 @@ void tst_SettingsSetters::settingsPageStatesReachTheModel()
     QCOMPARE(store.value(u"floatingLyricsHideUntilHover"_s), std::optional<QVariant>(true));
     lyrics.setFloatingLyricsShowsArtwork(false);
     QCOMPARE(store.value(u"floatingLyricsShowsArtwork"_s), std::optional<QVariant>(false));
-}
-
-void tst_SettingsSetters::focusLength_data()
-{
-    QTest::addColumn<double>("minutes");
-    QTest::addColumn<double>("seconds");
-    QTest::newRow("half a minute") << 0.5 << 60.0;
-    QTest::newRow("one minute") << 1.0 << 60.0;
-    QTest::newRow("two hours") << 120.0 << 5400.0;
-    QTest::newRow("ten minutes") << 10.0 << 600.0;
-}
-
-void tst_SettingsSetters::focusLength()
-{
-    QFETCH(double, minutes);
-    QFETCH(double, seconds);
-    ModelUnderTest test;
-    test.model->toggleFocus();
-    QVERIFY(test.model->focusEnd());
-    test.model->updateFocusDuration(minutes);
-    QCOMPARE(test.model->defaults().value(u"focusDuration"_s), std::optional<QVariant>(seconds));
-    QVERIFY(!test.model->focusEnd());
-    // The same length again leaves a new period running.
-    test.model->toggleFocus();
-    test.model->updateFocusDuration(minutes);
-    QVERIFY(test.model->focusEnd());
 }
 
 void tst_SettingsSetters::displayChoice_data()

@@ -40,7 +40,7 @@ const QList<const char *> studioProperties{
     "ambientSpread", "ambientBrightness", "ambientPulseSpeed", "ambientPalette", "ambientInCompactView",
     "ambientInExpandedView", "hoverBeamEnabled", "hoverBeamInCompact", "hoverBeamInExpanded", "hoverBeamGradient",
     "hoverBeamAnimation", "hoverBeamSpeed", "hoverBeamSpread", "hoverBeamBrightness", "hoverBeamWidth",
-    "focusDuration", "compactWaveStyle", "compactWaveTint", "compactWaveSpeed", "compactWaveIntensity",
+    "compactWaveStyle", "compactWaveTint", "compactWaveSpeed", "compactWaveIntensity",
     "fullBlackMenuBar", "pcmReactiveEnabled", "shoulderWidth", "shoulderHeight", "shoulderRadius", "shoulderInset",
     "customWaveGIFURL",
 };
@@ -152,7 +152,7 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     model.updateHoverBeamSpread(12);
     model.updateHoverBeamBrightness(1.2);
     model.updateHoverBeamWidth(4);
-    model.storeFocusDuration(600);
+    model.focusTimer()->storeFocusDuration(600);
     model.importCompactWaveGIF(storedImage());
     model.setCompactWaveTint(CompactWaveTint::pink);
     model.updateCompactWaveSpeed(1.9);
@@ -192,6 +192,8 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     for (const char *name : studioProperties)
         QCOMPARE(model.property(name), next.property(name));
     QCOMPARE(next.fileShelf()->state()->shelfLimit(), 12);
+    QCOMPARE(model.focusTimer()->state()->focusDuration(), 1500.0);
+    QCOMPARE(next.focusTimer()->state()->focusDuration(), 1500.0);
     QCOMPARE(model.moduleOrder(), next.moduleOrder());
     QCOMPARE(model.enabledModules(), next.enabledModules());
     QCOMPARE(withoutRowIDs(model.notchLayout()), withoutRowIDs(next.notchLayout()));
@@ -200,12 +202,13 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
 void tst_WorkspaceReset::resetEndsAFocusSession()
 {
     ModelUnderTest test;
-    test.model->storeFocusDuration(600);
-    test.model->toggleFocus();
-    QVERIFY(test.model->focusEnd());
+    FocusFeature &focus = *test.model->focusTimer();
+    focus.storeFocusDuration(600);
+    focus.toggleFocus();
+    QVERIFY(focus.state()->focusEnd());
     test.model->resetWorkspace();
-    QVERIFY(!test.model->focusEnd());
-    QCOMPARE(test.model->focusDuration(), 1500.0);
+    QVERIFY(!focus.state()->focusEnd());
+    QCOMPARE(focus.state()->focusDuration(), 1500.0);
 }
 
 void tst_WorkspaceReset::importChecksTheImage_data()

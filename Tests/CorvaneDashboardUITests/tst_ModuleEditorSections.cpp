@@ -28,7 +28,7 @@ private slots:
         QTest::addColumn<QString>("provider");
         QTest::addColumn<bool>("built");
         row(u"calendar"_s, u"CalendarEditorSection"_s, u"moduleEditor,calendar"_s, u""_s, true);
-        row(u"focus"_s, u"FocusEditorSection"_s, u"focusEditor,prayer"_s, u""_s, true);
+        row(u"focus"_s, u"FocusEditorSection"_s, u"focusTimer,prayerEditor,prayer"_s, u""_s, true);
         row(u"reminder"_s, u"ReminderEditorSection"_s, u"reminder"_s, u""_s, true);
         row(u"clipboard"_s, u"ShortcutsEditorSection"_s, u"linkShortcuts"_s, u""_s, true);
         row(u"notes"_s, u"NotesEditorSection"_s, u"notes"_s, u""_s, true);
@@ -133,7 +133,8 @@ private slots:
         QObject drafts;
         FeatureStates *features = test.model->features();
         const QVariantMap focus = ModuleEditorSections::initialProperties(u"focus"_s, features, &drafts);
-        QCOMPARE(focus.value(u"focusEditor"_s).value<QObject *>(), features->focusEditor());
+        QCOMPARE(focus.value(u"focusTimer"_s).value<QObject *>(), test.model->focusTimer());
+        QCOMPARE(focus.value(u"prayerEditor"_s).value<QObject *>(), features->prayerEditor());
         QCOMPARE(focus.value(u"drafts"_s).value<QObject *>(), &drafts);
         const QVariantMap links = ModuleEditorSections::initialProperties(u"clipboard"_s, features, &drafts);
         QCOMPARE(links.value(u"linkShortcuts"_s).value<QObject *>(), test.model->linkShortcuts());

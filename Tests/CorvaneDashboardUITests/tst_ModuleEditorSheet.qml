@@ -153,7 +153,8 @@ Rectangle {
         Rectangle {
             id: focusCell
             required property PrayerFeatureFixture fixture
-            required property FocusEditorState focusEditor
+            required property FocusFeatureFixture focusFixture
+            required property PrayerEditorState prayerEditor
             readonly property Item section: focusSection
 
             width: 500
@@ -167,7 +168,8 @@ Rectangle {
                 x: 12
                 y: 12
                 width: parent.width - 24
-                focusEditor: focusCell.focusEditor
+                focusTimer: focusCell.focusFixture.feature
+                prayerEditor: focusCell.prayerEditor
                 prayer: focusCell.fixture.feature
                 drafts: focusDrafts
             }
@@ -267,35 +269,41 @@ Rectangle {
             compare(root.requests, [])
         }
 
-        // The focus section reads the next prayer from the prayer feature.
+        function focusSheet(focus) {
+            return createTemporaryObject(focusSectionComponent, root, { fixture: PrayerFixtures.make({}), focusFixture: focus,
+                                                                        prayerEditor: makeFeatures().prayerEditor })
+        }
+
+        // The focus section reads and sets the focus feature, and reads the next prayer from the
+        // prayer feature.
         function test_focus() {
-            const features = makeFeatures()
-            const focus = features.focusEditor
-            focus.focusDuration = 1800
-            const fixture = PrayerFixtures.make({})
-            const sheet = createTemporaryObject(focusSectionComponent, root, { fixture: fixture, focusEditor: focus })
+            const focus = FocusFixtures.make({ focusDuration: 1800 })
+            const sheet = focusSheet(focus)
             waitForRendering(sheet)
             root.requests = []
-            record(focus, ["setFocusLength", "toggleFocus"])
+            focus.called.connect(text => root.requests.push(text))
             const presets = findChild(sheet.section, "presets")
             compare(presets.selectedIndex, -1)
             const stepper = findChild(sheet.section, "lengthStepper")
             compare(stepper.textFromValue(stepper.value, stepper.locale), "30 minutes")
             mouseClick(findChild(presets, "segment1"))
-            focus.focusDuration = 1530
+            compare(focus.state.focusDuration, 1500)
+            compare(focus.stored("focusDuration"), 1500)
+            focus.assign("focusDuration", 1530)
             compare(presets.selectedIndex, -1)
             compare(stepper.textFromValue(stepper.value, stepper.locale), "25 minutes")
-            focus.focusDuration = 2700
+            focus.assign("focusDuration", 2700)
             compare(presets.selectedIndex, 2)
             const toggle = findChild(sheet.section, "focusToggle")
             compare(toggle.text, "Start Pomodoro")
             mouseClick(toggle)
-            focus.focusEnd = new Date(Date.now() + 60000)
+            verify(focus.state.focusEnd !== undefined)
             compare(toggle.text, "Stop Pomodoro")
-            compare(root.requests, ["setFocusLength:25", "toggleFocus"])
+            compare(root.requests, ["setFocusLength", "toggleFocus", "scheduleFocus"])
             const endsAtPrayer = findChild(sheet.section, "endsAtPrayer")
             mouseClick(endsAtPrayer)
-            verify(focus.focusEndsAtPrayer)
+            verify(focus.state.focusEndsAtPrayer)
+            compare(focus.stored("focusEndsAtPrayer"), true)
             verify(endsAtPrayer.checked)
             // No schedule, no next prayer.
             verify(!findChild(sheet.section, "nextPrayer").visible)
@@ -444,14 +452,14 @@ Rectangle {
             const links = LinkShortcutsFixtures.make({ shortcuts: ["https://a.example/page", "https://b.example/"] })
             const notes = NotesFixtures.make()
             notes.assign("notes", ["Buy bread", "Call the bank about the card"])
-            features.focusEditor.focusDuration = 1500
             // Armed, so every row of the section shows.
             const reminder = ReminderFixtures.make()
             reminder.assign("reminderDate", new Date(Date.UTC(2030, 0, 2, 9, 30)))
             const quickLaunch = QuickLaunchFixtures.make({ quickLaunchApps: [{ name: "Files", bundleID: "org.gnome.Nautilus" },
                                                                               { name: "Editor", bundleID: "org.example.Editor" }] })
             for (const module of ["focus", "reminder", "clipboard", "notes", "quickLaunch", "weather"]) {
-                const sheet = module === "notes" ? createTemporaryObject(notesSectionComponent, root, { fixture: notes })
+                const sheet = module === "focus" ? focusSheet(FocusFixtures.make({ focusDuration: 1500 }))
+                            : module === "notes" ? createTemporaryObject(notesSectionComponent, root, { fixture: notes })
                             : module === "clipboard" ? createTemporaryObject(linksSectionComponent, root, { fixture: links })
                             : module === "reminder" ? createTemporaryObject(reminderSectionComponent, root, { fixture: reminder })
                             : module === "quickLaunch" ? createTemporaryObject(quickLaunchSectionComponent, root, { fixture: quickLaunch })
@@ -462,12 +470,18 @@ Rectangle {
                 verify(image.height > 120, module + " is taller than its frame")
                 image.save("/tmp/corvane-editor-" + module + ".png")
                 const colours = {}
+                // A hole is black all round a sample; a stroke of black text is not.
+                const black = (x, y) => x < image.width && y < image.height && String(image.pixel(x, y)) === "#000000"
+                let holes = 0
                 for (let y = 0; y < image.height; y += 5) {
-                    for (let x = 0; x < image.width; x += 5)
+                    for (let x = 0; x < image.width; x += 5) {
                         colours[image.pixel(x, y)] = true
+                        if (black(x, y) && black(x + 2, y) && black(x, y + 2) && black(x + 2, y + 2))
+                            ++holes
+                    }
                 }
                 verify(Object.keys(colours).length > 8, module + ": more than a flat fill")
-                verify(!colours["#000000"], module + ": no black holes in the light sheet")
+                compare(holes, 0, module + ": no black holes in the light sheet")
                 sheet.destroy()
             }
         }

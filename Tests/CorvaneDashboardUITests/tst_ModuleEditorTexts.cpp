@@ -50,8 +50,6 @@ private slots:
         QFETCH(bool, schedule);
         QFETCH(bool, use24Hour);
         QFETCH(QString, text);
-        FocusEditorState state;
-        state.setPrayerUses24Hour(use24Hour);
         PrayerState prayer;
         if (schedule) {
             PrayerSchedule day;
@@ -60,9 +58,9 @@ private slots:
             prayer.setPrayer(day);
         }
         const QDateTime now(QDate(2026, 12, 15), QTime(13, 0), Qt::UTC);
-        QCOMPARE(ModuleEditorTexts::nextPrayer(&state, &prayer, now), text);
+        QCOMPARE(ModuleEditorTexts::nextPrayer(&prayer, use24Hour, now), text);
         // Without the prayer feature's state there is no row.
-        QCOMPARE(ModuleEditorTexts::nextPrayer(&state, nullptr, now), QString());
+        QCOMPARE(ModuleEditorTexts::nextPrayer(nullptr, use24Hour, now), QString());
     }
 
     void armedFor()

@@ -14,6 +14,7 @@
 #include "CloudflareFeatureFixture.h"
 #include "DeliveryFeatureFixture.h"
 #include "FileShelfFeatureFixture.h"
+#include "FocusFeatureFixture.h"
 #include "FootballFeatureFixture.h"
 #include "HotKeysFeatureFixture.h"
 #include "KeepAwakeFeatureFixture.h"
@@ -77,6 +78,7 @@ void registerFeatureFixtures()
     registerFixture<CloudflareFeatureFixtures, CloudflareFeatureFixture>("CloudflareFixtures", "CloudflareFeatureFixture");
     registerFixture<DeliveryFeatureFixtures, DeliveryFeatureFixture>("DeliveryFixtures", "DeliveryFeatureFixture");
     registerFixture<FileShelfFeatureFixtures, FileShelfFeatureFixture>("FileShelfFixtures", "FileShelfFeatureFixture");
+    registerFixture<FocusFeatureFixtures, FocusFeatureFixture>("FocusFixtures", "FocusFeatureFixture");
     registerFixture<FootballFeatureFixtures, FootballFeatureFixture>("FootballFixtures", "FootballFeatureFixture");
     registerFixture<HotKeysFeatureFixtures, HotKeysFeatureFixture>("HotKeysFixtures", "HotKeysFeatureFixture");
     registerFixture<NewsFeedFeatureFixtures, NewsFeedFeatureFixture>("NewsFeedFixtures", "NewsFeedFeatureFixture");

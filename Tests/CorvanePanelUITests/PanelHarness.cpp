@@ -3,8 +3,8 @@
 // Prints one line per panel, "panel <panel> <glow> <left shoulder> <right shoulder>" (X window
 // ids in decimal), then "ready". Reads commands from standard input, one a line: "expand",
 // "collapse", "hover", "unhover", "state" (answers "expanded 1" or "expanded 0"), "close", "quit", and for the root view's contents "media"
-// (a track plays), "volume", "muted", "notice", "meeting" (an event in the strip), "focus" (a
-// focus period of 25 minutes runs) and "clear" (no event, no focus). Options: --all-displays (one panel per
+// (a track plays), "volume", "muted", "notice", "meeting" (an event in the strip) and "clear" (no
+// event). The harness has no features, so no focus period runs. Options: --all-displays (one panel per
 // screen), --glow (the ambient glow also on the compact panel), --shoulders, --palette NAME,
 // --beam-style NAME, --reduce-motion, --benchmark (idle and resize figures, then quit),
 // --plain-window (with --benchmark: the idle figures of one plain QML window instead, for
@@ -433,17 +433,12 @@ int main(int argc, char **argv)
                     controller->handleHover(command == "hover");
             } else if (const std::optional<SystemEvent> event = harnessEvent(command); event || command == "clear") {
                 model.show(event);
-                if (command == "clear")
-                    model.root.setProperty("focusEnd", QDateTime());
                 for (const auto &controller : controllers)
                     controller->refreshLayout(true);
             } else if (command == "media") {
                 model.root.setProperty("mediaAvailable", true);
                 model.root.setProperty("mediaPlaying", true);
                 model.root.setProperty("hasArtwork", true);
-            } else if (command == "focus") {
-                model.root.setProperty("focusDuration", 1500.0);
-                model.root.setProperty("focusEnd", QDateTime::currentDateTimeUtc().addSecs(1450));
             } else if (command == "state") {
                 say(u"expanded "_s + (controllers.front()->panelState().isExpanded() ? u"1"_s : u"0"_s));
             } else if (command == "close") {

@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Root/FocusDialFigures.h"
+#include "CorvanePanelUI/Cards/Focus/FocusDialFigures.h"
 #include "CorvanePanelUI/Root/LevelHUDFigures.h"
 #include "CorvanePanelUI/Root/NotchChassisStyle.h"
 #include "CorvanePanelUI/Root/NotchContentChoice.h"

@@ -21,7 +21,6 @@ constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 QList<Expectation> initialValues()
 {
     const std::optional<QString> noText;
-    const std::optional<QDateTime> noDate;
     const std::optional<QUrl> noURL;
     return {
         {"isExpanded", value(false)},
@@ -51,9 +50,6 @@ QList<Expectation> initialValues()
         {"hoverBeamBrightness", value(0.85)},
         {"launchAtLoginEnabled", value(false)},
         {"settingsMessage", value(noText)},
-        {"focusDuration", value(1500.0)},
-        {"focusEnd", value(noDate)},
-        {"focusEndsAtPrayer", value(false)},
         {"compactWaveStyle", value(CompactWaveStyle::equalizer)},
         {"compactWaveTint", value(CompactWaveTint::lime)},
         {"compactWaveSpeed", value(1.0)},
@@ -120,8 +116,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 54);
-    QCOMPARE(initialValues().size(), 54);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 51);
+    QCOMPARE(initialValues().size(), 51);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.knockTestLastGesture(), std::nullopt); // not `single`
@@ -138,7 +134,6 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
                         int notifications) {
         QTest::newRow(tag) << QByteArray(name) << stored << written << notifications;
     };
-    const QDateTime instant = QDateTime::fromSecsSinceEpoch(1'709'618'828, Qt::UTC);
     SystemEvent event;
     event.title = u"Connected"_s;
     event.detail = u"AirPods"_s;
@@ -163,11 +158,6 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
     row("the same animation", "notchAnimationStyle", value(NotchAnimationStyle::zoom), value(NotchAnimationStyle::zoom), 0);
     row("another animation", "notchAnimationStyle", value(NotchAnimationStyle::zoom), value(NotchAnimationStyle::flip), 1);
     row("the same tint", "compactWaveTint", value(CompactWaveTint::lime), value(CompactWaveTint::lime), 0);
-    row("end date over none", "focusEnd", value(std::optional<QDateTime>()), value(std::optional<QDateTime>(instant)), 1);
-    row("end at the same instant, other zone", "focusEnd", value(std::optional<QDateTime>(instant)),
-        value(std::optional<QDateTime>(instant.toOffsetFromUtc(-5 * 3600))), 0);
-    row("end a millisecond later", "focusEnd", value(std::optional<QDateTime>(instant)),
-        value(std::optional<QDateTime>(instant.addMSecs(1))), 1);
     row("address over none", "customWaveGIFURL", value(std::optional<QUrl>()),
         value(std::optional<QUrl>(QUrl(u"https://example.com"_s))), 1);
     row("the same address", "customWaveGIFURL", value(std::optional<QUrl>(QUrl(u"https://example.com"_s))),

@@ -17,7 +17,6 @@ TestCase {
     QtObject {
         id: view
         property var workspaceMessage: { runs.count("workspaceMessage"); return StateA.workspaceMessage }
-        property var focusEnd: { runs.count("focusEnd"); return StateB.focusEnd }
         property string eventTitle: { runs.count("systemEvent"); return StateB.systemEvent?.title ?? "" }
         property int deviceCount: { runs.count("bluetoothDevices"); return StateA.bluetoothDevices.length }
         property string thirdDevice: StateA.bluetoothDevices.length > 2 ? testCase.nameOf(StateA.bluetoothDevices[2]) : ""
@@ -53,17 +52,6 @@ TestCase {
         compare(runs.of("workspaceMessage"), 2)
         StateA.workspaceMessage = null
         compare(runs.of("workspaceMessage"), 2, "null over absent is no change")
-    }
-
-    function test_optionalDate() {
-        compare(view.focusEnd, undefined)
-        const ends = new Date(Date.UTC(2024, 2, 5, 6, 30, 0))
-        StateB.focusEnd = ends
-        verify(view.focusEnd instanceof Date, "a JavaScript Date")
-        compare(view.focusEnd.getTime(), ends.getTime())
-        compare(runs.of("focusEnd"), 1)
-        StateB.focusEnd = new Date(ends.getTime())
-        compare(runs.of("focusEnd"), 1, "the same instant again is no change")
     }
 
     function test_structFields() {

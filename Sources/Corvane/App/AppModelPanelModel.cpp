@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Read into values of their own.
-constexpr const char *derivedFrom[] = {"focusEnd", "systemEvent"};
+constexpr const char *derivedFrom[] = {"systemEvent"};
 
 // What the compact wave draws with (its colours from the artwork are the media feature's).
 constexpr const char *waveInputs[] = {"compactWaveStyle", "compactWaveTint", "compactWaveSpeed",
@@ -149,7 +149,6 @@ void AppModelPanelModel::connectRootModel()
     // Clears the model's search flag too, so the next toggle opens the palette again.
     QObject::connect(root, &NotchRootModel::closeSearch, root, [this] { m_model.closeSearch(); });
     QObject::connect(root, &NotchRootModel::stopAdhan, root, [this] { m_model.prayer()->stopAdhan(); });
-    QObject::connect(root, &NotchRootModel::toggleFocus, root, [this] { m_model.toggleFocus(); });
     // The composer's gear opens the agent's own settings: its module's editor.
     QObject::connect(root, &NotchRootModel::openAgentSettings, root,
                      [this] { m_model.openModuleSettings(ModuleID::computerAgent); });
@@ -193,7 +192,6 @@ void AppModelPanelModel::syncRootModel()
     root.setProperty("systemEvent", QmlValue::toQml(m_model.systemEvent()));
     const PrayerFeature &prayer = *m_model.prayer();
     root.setProperty("adhanPlaying", prayer.state()->adhanActivePrayer().has_value());
-    root.setProperty("focusEnd", m_model.focusEnd().value_or(QDateTime()));
     root.setProperty("agentHasCompactStatus", m_model.agent()->state()->agentCompactStatus());
     // The hook centre's session, shown only while the centre has a pill.
     root.setProperty("hookHasCompactStatus", m_model.aiUsage()->state()->agentHookCurrent().has_value());

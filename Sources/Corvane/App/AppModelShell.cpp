@@ -9,8 +9,9 @@ AppModelShell::AppModelShell(AppModel &model, QObject *parent)
     : ShellModel(parent)
     , m_model(model)
 {
-    for (const auto signal : {&AppModel::isExpandedChanged, &AppModel::focusEndChanged, &AppModel::isKeyboardLockedChanged})
+    for (const auto signal : {&AppModel::isExpandedChanged, &AppModel::isKeyboardLockedChanged})
         connect(&model, signal, this, &ShellModel::observedStateChanged);
+    connect(model.focusTimer()->state(), &FocusState::focusEndChanged, this, &ShellModel::observedStateChanged);
     const LyricsState *lyrics = model.lyrics()->state();
     for (const auto signal : {&LyricsState::floatingLyricsEnabledChanged, &LyricsState::menuBarLyricsEnabledChanged,
                               &LyricsState::floatingLyricsLockedChanged})
@@ -39,7 +40,7 @@ void AppModelShell::run(const ShellAgent::Callback &callback)
 
 bool AppModelShell::isExpanded() const { return m_model.isExpanded(); }
 MediaSnapshot AppModelShell::media() const { return m_model.media()->state()->media(); }
-std::optional<QDateTime> AppModelShell::focusEnd() const { return m_model.focusEnd(); }
+std::optional<QDateTime> AppModelShell::focusEnd() const { return m_model.focusTimer()->state()->focusEnd(); }
 bool AppModelShell::isKeyboardLocked() const { return m_model.isKeyboardLocked(); }
 bool AppModelShell::floatingLyricsEnabled() const { return m_model.lyrics()->state()->floatingLyricsEnabled(); }
 bool AppModelShell::menuBarLyricsEnabled() const { return m_model.lyrics()->state()->menuBarLyricsEnabled(); }
@@ -55,7 +56,7 @@ void AppModelShell::start() { m_model.start(); }
 void AppModelShell::refreshConnectedDisplays() { m_model.refreshConnectedDisplays(); }
 void AppModelShell::requestExpand(std::optional<bool> expand) { m_model.requestExpand(expand); }
 void AppModelShell::send(const PlayerCommand &command) { m_model.media()->send(command); }
-void AppModelShell::toggleFocus() { m_model.toggleFocus(); }
+void AppModelShell::toggleFocus() { m_model.focusTimer()->toggleFocus(); }
 void AppModelShell::refreshAll() { m_model.refreshAll(); }
 
 void AppModelShell::openDashboard(DashboardSection section)

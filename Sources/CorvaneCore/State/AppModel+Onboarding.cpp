@@ -1,5 +1,5 @@
-// The panel's expand requests, onboarding and What's New, the permission rows and desktop checks
-// of onboarding and the focus option of ending at the next prayer.
+// The panel's expand requests, onboarding and What's New, and the permission rows and desktop
+// checks of onboarding.
 #include "AppModel.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 
@@ -119,10 +119,4 @@ void AppModel::checkReadiness()
         model->setTrayProtocol(trayProtocolName(report.tray));
         model->setX11Session(report.x11Session);
     }(this, m_liveness.token());
-}
-
-void AppModel::setFocusEndsAtPrayer(bool value)
-{
-    AppModelState::setFocusEndsAtPrayer(value);
-    defaults().set(SettingKeys::focusEndsAtPrayer, value);
 }

@@ -5,7 +5,6 @@
 #include "AppModelFactory.h"
 #include "CorvaneServices/Desktop/DesktopFiles.h"
 
-#include "CorvaneModels/Calendar/FocusTimeline.h"
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 
@@ -30,40 +29,6 @@ bool panelOpenOutsideLink(const LinkOpener &opener, const QUrl &url)
 }
 
 } // namespace
-
-void AppModel::adjustFocus(double minutes)
-{
-    trace("adjustFocus"_L1);
-    const double old = focusDuration();
-    const double length = FocusTimeline::clampedDuration(minutes + old / 60);
-    if (length == old)
-        return;
-    storeFocusDuration(length);
-    if (const std::optional<QDateTime> end = focusEnd()) {
-        const QDateTime earliest = now().addSecs(1);
-        const QDateTime moved = end->addMSecs(qRound64((length - old) * 1000));
-        scheduleFocus(std::max(moved, earliest));
-    }
-}
-
-void AppModel::startFocus(double minutes)
-{
-    trace("startFocus"_L1);
-    m_focusTask.cancel();
-    setFocusEnd(std::nullopt);
-    storeFocusDuration(FocusTimeline::clampedDuration(minutes));
-    toggleFocus();
-}
-
-double AppModel::focusProgress(const QDateTime &date) const
-{
-    return FocusTimeline::progress(focusEnd(), focusDuration(), date);
-}
-
-double AppModel::focusRemaining(const QDateTime &date) const
-{
-    return FocusTimeline::remaining(focusEnd(), focusDuration(), date);
-}
 
 void AppModel::openCalendarEvent()
 {

@@ -6,7 +6,6 @@
 #include "AppModelFactory.h"
 #include "CorvaneServices/Desktop/LaunchAtLogin.h"
 
-#include "CorvaneModels/Calendar/FocusTimeline.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Desktop/Haptics.h"
@@ -300,20 +299,6 @@ void AppModel::setLaunchAtLogin(bool on)
         setSettingsMessage(u"The system did not apply the login-item change."_s);
     else
         setSettingsMessage(std::nullopt);
-}
-
-void AppModel::updateFocusDuration(double minutes)
-{
-    // A length that is no number would end the period and store nothing sensible.
-    if (std::isnan(minutes))
-        return;
-    const double seconds = FocusTimeline::clampedDuration(minutes);
-    if (seconds == focusDuration())
-        return;
-    m_focusTask.cancel();
-    m_focusTask = {};
-    setFocusEnd(std::nullopt);
-    storeFocusDuration(seconds);
 }
 
 void AppModel::updateDisplay(qint64 index)

@@ -114,8 +114,7 @@ void AppModel::readPresentation()
 void AppModel::readFocus()
 {
     const SettingsReader read(defaults());
-    setFocusDuration(read.value(SettingKeys::focusDuration));
-    AppModelState::setFocusEndsAtPrayer(read.value(SettingKeys::focusEndsAtPrayer));
+    m_focusTimer->load(read);
     m_reminder->load(read);
 }
 

@@ -87,10 +87,7 @@ void AppModel::resetWorkspace()
     setSelectedDisplay(SettingKeys::selectedDisplay.fallback);
     setSelectedDisplayID(quint32(SettingKeys::selectedDisplayID.fallback));
 
-    setFocusDuration(SettingKeys::focusDuration.fallback);
-    m_focusTask.cancel();
-    m_focusTask = {};
-    setFocusEnd(std::nullopt);
+    m_focusTimer->resetFocus();
 
     const QList<ModuleID> modules = ModuleCatalog::defaultModules();
     setModuleOrder(modules);

@@ -91,7 +91,7 @@ AppModel::~AppModel()
         disconnect(m_defaults, nullptr, this, nullptr);
     // Cancelled tasks see their token on their next step; their frames end by themselves.
     for (const TaskHandle *task : {&m_pollTask, &m_calendarTask, &m_aiUsageTask, &m_secretsLoad,
-                                   &m_systemEventTask, &m_focusTask})
+                                   &m_systemEventTask})
         task->cancel();
 }
 
@@ -239,6 +239,13 @@ void AppModel::createFeatures()
         Q_EMIT dashboardRequested();
     });
     createPrayer();
+    // A focus period may end at the next prayer of the schedule shown.
+    m_focusTimer = new FocusFeature(featureContext(), [this](const QDateTime &date) -> std::optional<QDateTime> {
+        if (const std::optional<UpcomingPrayer> next = m_prayer->nextPrayer(date))
+            return next->date;
+        return std::nullopt;
+    }, this);
+    connect(m_focusTimer, &FocusFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
     // The reader's text service and offline copy are made when it first asks for them.
     m_quran = new QuranFeature(featureContext(), QuranServices{
         .text = [this]() -> QuranService & { return m_factory->quranService(); },

@@ -174,6 +174,7 @@ public:
     [[nodiscard]] HotKeysFeature *hotKeys() const { return m_hotKeys; }
     [[nodiscard]] UpdatesFeature *updates() const { return m_updates; }
     [[nodiscard]] TranslateFeature *translate() const { return m_translate; }
+    [[nodiscard]] FocusFeature *focusTimer() const { return m_focusTimer; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -215,7 +216,6 @@ private:
     /// Set once the loaded credentials are applied; refreshes needing credentials wait for it.
     OneShotEvent m_secretsReady;
     TaskHandle m_systemEventTask;  ///< the lifetime of the banner on screen
-    TaskHandle m_focusTask;        ///< the wait for the end of the focus timer
 
     // Bookkeeping shared by the operations; views are never told of its changes.
     bool m_secretsLoaded = false;            ///< the credentials load has been applied
@@ -269,19 +269,11 @@ public:
     /// Reads the screens again; an equal list notifies nobody.
     void refreshConnectedDisplays();
     void executeKnockAction(KnockAction action);
-    void toggleFocus();
-    void scheduleFocus(const QDateTime &until);
     Q_INVOKABLE void requestExpand(std::optional<bool> expand);
 
-    // The user's actions: focus timer (AppModel+Focus.cpp), panel actions
-    // (AppModel+Actions.cpp), location accessors and Qibla (AppModel+Qibla.cpp) and web pages
-    // (AppModel+WebPages.cpp). toggleFocus, scheduleFocus and
-    // executeKnockAction are declared with the life cycle above.
-    /// Sets and stores the planned length of a focus period, in seconds; a running one keeps its end.
-    Q_INVOKABLE void storeFocusDuration(double seconds);
-    // The module editor's sections (AppModel+ModuleEditor.cpp).
-    /// The focus length in minutes, clamped to 1...90; a new length ends a running period.
-    Q_INVOKABLE void setFocusLength(double minutes);
+    // The user's actions: panel actions (AppModel+Actions.cpp), location accessors and Qibla
+    // (AppModel+Qibla.cpp) and web pages (AppModel+WebPages.cpp). executeKnockAction is declared
+    // with the life cycle above.
     Q_INVOKABLE void openSearch();
     Q_INVOKABLE void closeSearch();
     Q_INVOKABLE void toggleSearch();
@@ -486,8 +478,6 @@ public:
     /// Writes or removes the desktop's autostart entry, then shows what the desktop has; a
     /// change that did not take says so in settingsMessage.
     Q_INVOKABLE void setLaunchAtLogin(bool on);
-    /// Minutes; stored as 60 to 5400 seconds. A new length ends a running focus period.
-    Q_INVOKABLE void updateFocusDuration(double minutes);
     /// A screen's index (-1 automatic, -2 every screen); a screen not connected now gives the
     /// identifier 0.
     Q_INVOKABLE void updateDisplay(qint64 index);
@@ -562,8 +552,6 @@ public:
     /// Reads what the desktop offers the panel into the welcome view's checks; from the first
     /// call on, reads again whenever the application becomes active while the view shows.
     Q_INVOKABLE void checkReadiness();
-    /// Stores the choice under "focusEndsAtPrayer".
-    Q_INVOKABLE void setFocusEndsAtPrayer(bool value);
     /// The clock's time line ("21:05", "9:05:09 PM"), in English whatever the locale.
     Q_INVOKABLE QString clockText(const QDateTime &date) const;
     /// The clock's date line ("Mon, Mar 11").
@@ -596,15 +584,6 @@ public:
 
     // Panel actions (AppModel+Panel.cpp): what the panel's cards, bands and compact views call
     // instead of changing the model's state themselves.
-    /// Lengthens or shortens the focus period by `minutes`; a running one keeps its new end
-    /// at least a second away.
-    Q_INVOKABLE void adjustFocus(double minutes);
-    /// Starts a new focus period of `minutes` (1 to 90).
-    Q_INVOKABLE void startFocus(double minutes);
-    /// 0 to 1; 0 while no focus period runs.
-    Q_INVOKABLE double focusProgress(const QDateTime &date) const;
-    /// Seconds; the whole length while no focus period runs.
-    Q_INVOKABLE double focusRemaining(const QDateTime &date) const;
     // The property setters of the same names stay plain: reading the settings uses them.
     /// Sets and stores the source language code ("auto" detects it).
     /// Opens the calendar's event link (web and mail only), else the Dashboard's overview.
@@ -789,6 +768,7 @@ private:
     HotKeysFeature *m_hotKeys = nullptr;
     UpdatesFeature *m_updates = nullptr;
     TranslateFeature *m_translate = nullptr;
+    FocusFeature *m_focusTimer = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;

@@ -23,7 +23,7 @@ constexpr EditorRows makeEditorRows()
     using enum ModuleID;
     return {{
         {calendar, "CalendarEditorSection", "moduleEditor,calendar"},
-        {focus, "FocusEditorSection", "focusEditor,prayer"},
+        {focus, "FocusEditorSection", "focusTimer,prayerEditor,prayer"},
         {reminder, "ReminderEditorSection", "reminder"},
         {shortcuts, "ShortcutsEditorSection", "linkShortcuts"},
         {notes, "NotesEditorSection", "notes"},

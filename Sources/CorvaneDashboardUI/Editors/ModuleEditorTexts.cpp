@@ -57,14 +57,14 @@ QString ModuleEditorTexts::focusMinutesLabel(double seconds)
     return tr("%1 minutes").arg(focusMinutes(seconds));
 }
 
-QString ModuleEditorTexts::nextPrayer(FocusEditorState *state, PrayerState *prayer, const QDateTime &now)
+QString ModuleEditorTexts::nextPrayer(PrayerState *prayer, bool uses24Hour, const QDateTime &now)
 {
-    if (!state || !prayer || !prayer->prayer())
+    if (!prayer || !prayer->prayer())
         return {};
     const std::optional<UpcomingPrayer> next = prayer->prayer()->nextPrayer(now.toUTC());
     if (!next)
         return {};
-    return next->prayer.name + u" · "_s + next->prayer.displayValue(state->prayerUses24Hour());
+    return next->prayer.name + u" · "_s + next->prayer.displayValue(uses24Hour);
 }
 
 int ModuleEditorTexts::leadingDays(int year, int month)

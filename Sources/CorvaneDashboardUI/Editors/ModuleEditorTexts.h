@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/FocusEditorState.h"
 #include "CorvaneFeatures/Prayer/PrayerState.h"
 
 #include <QtCore/QDateTime>
@@ -32,9 +31,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static int focusMinutes(double seconds);
     /// "25 minutes".
     Q_INVOKABLE [[nodiscard]] static QString focusMinutesLabel(double seconds);
-    /// The next prayer of the prayer's schedule after `now`: its name, " · " and its time in the
-    /// focus state's clock; empty when none is known.
-    Q_INVOKABLE [[nodiscard]] static QString nextPrayer(FocusEditorState *state, PrayerState *prayer, const QDateTime &now);
+    /// The next prayer of the prayer's schedule after `now`: its name, " · " and its time, in
+    /// the 24-hour form when `uses24Hour`; empty when none is known.
+    Q_INVOKABLE [[nodiscard]] static QString nextPrayer(PrayerState *prayer, bool uses24Hour, const QDateTime &now);
 
     /// The armed moment in the abbreviated date and short time of the user's locale.
     Q_INVOKABLE [[nodiscard]] static QString armedFor(const QDateTime &date);

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Features
 
 // The collapsed panel's content: the running focus period, or the track's artwork on the left,
 // an empty middle over the camera housing and the music wave on the right. Dragging it down
@@ -10,12 +11,14 @@ Item {
     id: view
 
     required property NotchRootModel model
+    // None where the panel runs without the application's features.
+    required property FocusFeature focusTimer
     signal expandRequested()
     // The stretch and how far the finger reached.
     signal pulled(real pull, real reach)
 
     readonly property bool reduceMotion: Motion.reduce
-    readonly property bool focusRunning: !isNaN(model.focusEnd.getTime())
+    readonly property bool focusRunning: focusTimer !== null && focusTimer.state.focusEnd !== undefined
     property bool isHovering: hover.hovered
     readonly property alias pull: pullTracker
 
@@ -45,7 +48,7 @@ Item {
             anchors.fill: parent
             active: view.focusRunning
             sourceComponent: CompactFocusView {
-                model: view.model
+                focusTimer: view.focusTimer
                 onExpandRequested: view.expandRequested()
             }
         }

@@ -15,7 +15,7 @@
 
 /// The central model as the panel's views read it: the settings and state the model's
 /// NotchRootState holds (same names, types and initial values, from the model's tables), and
-/// besides them the media, the wave, the focus period's end, the pills and the welcome's glance
+/// besides them the media, the wave, the pills and the welcome's glance
 /// in plain QML values, and the model operations the views call, as signals the application
 /// carries out. The application keeps it in step with its model; tests set it by hand. A write
 /// of an equal value notifies nobody. GUI thread.
@@ -50,8 +50,6 @@ class NotchRootModel : public NotchRootState
     /// The SystemEvent shown; undefined when none.
     Q_PROPERTY(QVariant systemEvent MEMBER m_systemEvent NOTIFY systemEventChanged FINAL)
     Q_PROPERTY(bool adhanPlaying MEMBER m_adhanPlaying NOTIFY adhanPlayingChanged FINAL)
-    /// When the running focus period ends; invalid when none runs.
-    Q_PROPERTY(QDateTime focusEnd MEMBER m_focusEnd NOTIFY focusChanged FINAL)
     Q_PROPERTY(bool agentHasCompactStatus MEMBER m_agentHasCompactStatus NOTIFY pillsChanged FINAL)
     /// The coding-assistant hooks have a compact status and a current session.
     Q_PROPERTY(bool hookHasCompactStatus MEMBER m_hookHasCompactStatus NOTIFY pillsChanged FINAL)
@@ -79,7 +77,6 @@ signals:
     void waveChanged();
     void systemEventChanged();
     void adhanPlayingChanged();
-    void focusChanged();
     void pillsChanged();
     void expandedContentChanged();
     // The welcome's glance and the search palette.
@@ -95,7 +92,6 @@ signals:
     void stopAdhan();
     /// The shown event's action ("joinMeeting").
     void performSystemEventAction(const QString &action);
-    void toggleFocus();
     void dismissAgent();
     void openAgentSettings();
     void dismissAgentHooks();
@@ -119,7 +115,6 @@ private:
     QObject *m_spectrumSource = nullptr;
     QVariant m_systemEvent;
     bool m_adhanPlaying = false;
-    QDateTime m_focusEnd;
     bool m_agentHasCompactStatus = false;
     bool m_hookHasCompactStatus = false;
     bool m_showsTrackDetails = false;

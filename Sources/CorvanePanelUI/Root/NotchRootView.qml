@@ -5,6 +5,7 @@ import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // The root of every notch panel: the black chassis hanging from the top centre, morphing
 // between the compact notch and the expanded panel, with the one content that applies and a
@@ -21,6 +22,8 @@ Item {
     required property FeatureStates features
     // The model as the deck's editor sees it, handed on to the deck; none leaves it empty.
     required property DeckLayoutTarget deckTarget
+    // The focus timer the compact view shows: the model's, or a test's own.
+    property FocusFeature focusTimer: features ? features.focusTimer : null
 
     // The controller's callbacks.
     signal expandRequested()
@@ -192,7 +195,7 @@ Item {
                             })
                             return
                         }
-                        setSource("CompactNotchView.qml", { model: root.model })
+                        setSource("CompactNotchView.qml", { model: root.model, focusTimer: Qt.binding(() => root.focusTimer) })
                     }
 
                     // A new content fades in; outside calm mode it also grows or shrinks into place.

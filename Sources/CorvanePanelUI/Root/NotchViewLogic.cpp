@@ -1,6 +1,6 @@
 #include "NotchViewLogic.h"
 
-#include "FocusDialFigures.h"
+#include "CorvanePanelUI/Cards/Focus/FocusDialFigures.h"
 #include "LevelHUDFigures.h"
 #include "NotchChassisStyle.h"
 #include "NotchContentChoice.h"
@@ -165,9 +165,10 @@ QString NotchViewLogic::hudValueText(const QVariant &progress, bool muted)
     return LevelHUDFigures::valueText(optionalNumber(progress), muted);
 }
 
-FocusDialFigures NotchViewLogic::focusDial(const QDateTime &focusEnd, double duration, const QDateTime &now)
+FocusDialFigures NotchViewLogic::focusDial(const QVariant &focusEnd, double duration, const QDateTime &now)
 {
-    const std::optional<QDateTime> end = focusEnd.isValid() ? std::optional(focusEnd) : std::nullopt;
+    const QDateTime date = focusEnd.toDateTime();
+    const std::optional<QDateTime> end = date.isValid() ? std::optional(date) : std::nullopt;
     return FocusDialFigures::at(end, duration, now);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "FocusDialFigures.h"
+#include "CorvanePanelUI/Cards/Focus/FocusDialFigures.h"
 #include "SystemEventShown.h"
 
 #include <QtCore/QDateTime>
@@ -62,7 +62,7 @@ public:
     /// h, drawn once per process so every welcome of a run looks alike.
     Q_INVOKABLE [[nodiscard]] static QVariantList welcomeColors();
 
-    /// The focus dial at `now`.
-    Q_INVOKABLE [[nodiscard]] static FocusDialFigures focusDial(const QDateTime &focusEnd, double duration,
+    /// The focus dial at `now`; `focusEnd` is a date, or undefined while no period runs.
+    Q_INVOKABLE [[nodiscard]] static FocusDialFigures focusDial(const QVariant &focusEnd, double duration,
                                                            const QDateTime &now);
 };

@@ -27,6 +27,7 @@ private slots:
     void theModelsValuesReachTheRootView_data();
     void theModelsValuesReachTheRootView();
     void theQuranReaderOpensOverTheExpandedPanel();
+    void aFocusPeriodTakesTheCompactPanel();
     void theNextEventReachesTheWelcomeGlance();
 };
 
@@ -160,8 +161,6 @@ void tst_AppPanelModel::theModelsValuesReachTheRootView_data()
                                  << u"layoutEditing"_s << QVariant(true);
     QTest::newRow("platform icon off") << ModelChange([](AppModel &m) { m.setShowMediaPlatformIcon(false); })
                                        << u"showMediaPlatformIcon"_s << QVariant(false);
-    QTest::newRow("focus length") << ModelChange([](AppModel &m) { m.setFocusDuration(900); })
-                                  << u"focusDuration"_s << QVariant(900.0);
 }
 
 void tst_AppPanelModel::theModelsValuesReachTheRootView()
@@ -195,6 +194,25 @@ void tst_AppPanelModel::theQuranReaderOpensOverTheExpandedPanel()
     // The model's feature is the one the root view reads, and the panel lays out for it.
     QTRY_VERIFY(reader->isVisible());
     QVERIFY(panel.layoutChanges > changesBefore);
+}
+
+void tst_AppPanelModel::aFocusPeriodTakesTheCompactPanel()
+{
+    PanelOnModel panel;
+    QQuickItem *root = panel.controller.rootView();
+    QVERIFY(root);
+    FocusFeature &focus = *panel.model.focusTimer();
+    // The root view reads the model's own focus feature.
+    QCOMPARE(root->property("focusTimer").value<QObject *>(), &focus);
+    QVERIFY(!findItemNamed(root, u"stopFocus"_s));
+
+    focus.toggleFocus();
+    QQuickItem *dial = nullptr;
+    QTRY_VERIFY((dial = findItemNamed(root, u"stopFocus"_s)));
+    QVERIFY(!findItemNamed(root, u"nowPlayingStrip"_s)->isVisible());
+
+    focus.toggleFocus();
+    QTRY_VERIFY(findItemNamed(root, u"nowPlayingStrip"_s)->isVisible());
 }
 
 void tst_AppPanelModel::theNextEventReachesTheWelcomeGlance()

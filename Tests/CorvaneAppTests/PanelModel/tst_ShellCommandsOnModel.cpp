@@ -71,7 +71,7 @@ struct ShellOnModel {
 } // namespace
 
 /// The shell's commands on the real model, chosen where the running application offers them:
-/// the tray's keyboard lock, the menu bar's link from the clipboard and its lyrics timing, and
+/// the tray's keyboard lock and focus timer, the menu bar's link from the clipboard and its lyrics timing, and
 /// What's New at launch.
 class tst_ShellCommandsOnModel : public QObject
 {
@@ -79,6 +79,7 @@ class tst_ShellCommandsOnModel : public QObject
 
 private slots:
     void trayLocksAndUnlocksTheKeyboard();
+    void trayStartsAndStopsFocus();
     void menuAddsTheLinkOnTheClipboard_data();
     void menuAddsTheLinkOnTheClipboard();
     void launchOpensWhatsNewOncePerVersion_data();
@@ -111,6 +112,25 @@ void tst_ShellCommandsOnModel::trayLocksAndUnlocksTheKeyboard()
     QVERIFY(!shell.model.isKeyboardLocked());
     QVERIFY(!shell.keyboard->held);
     QTRY_VERIFY(shell.trayAction(u"Lock Keyboard"_s));
+}
+
+void tst_ShellCommandsOnModel::trayStartsAndStopsFocus()
+{
+    ShellOnModel shell;
+    const FocusState &focus = *shell.model.focusTimer()->state();
+
+    QAction *start = shell.trayAction(u"Start Focus"_s);
+    QVERIFY(start);
+    start->trigger();
+    QCOMPARE(focus.focusEnd(), std::optional(shell.model.now().addSecs(1500)));
+
+    // The menu follows: the same row now stops it, as the menu bar's row and the deep link do.
+    QTRY_VERIFY(shell.trayAction(u"Stop Focus"_s));
+    shell.trayAction(u"Stop Focus"_s)->trigger();
+    QCOMPARE(focus.focusEnd(), std::nullopt);
+    QTRY_VERIFY(shell.trayAction(u"Start Focus"_s));
+    QVERIFY(shell.menus.trigger(u"extensions.focus"_s));
+    QVERIFY(focus.focusEnd());
 }
 
 void tst_ShellCommandsOnModel::menuAddsTheLinkOnTheClipboard_data()

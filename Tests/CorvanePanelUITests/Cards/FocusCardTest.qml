@@ -1,29 +1,20 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The focus card: its controls' limits, the header's length or end time, the dial at the
-// start and after the end, and the dial's clock that runs only while it shows a period.
+// The focus card over a focus feature on test parts: its controls' limits, the header's length
+// or end time, the dial at the start and after the end, the dial's clock that runs only while it
+// shows a period, and what its controls and presets ask of the feature.
 Item {
     id: root
 
     width: 300
     height: 200
 
-    // The card's actions, as "name" or "name:argument", in the order it asked for them.
+    // The feature's operations, in the order the card asked for them.
     property var calls: []
 
-    Component {
-        id: stateComponent
-        FocusTimerState {
-            onToggleFocusRequested: root.calls.push("toggleFocus")
-            onAdjustFocusRequested: minutes => root.calls.push("adjustFocus:" + minutes)
-            onStartFocusRequested: minutes => root.calls.push("startFocus:" + minutes)
-            onOpenDashboardPageRequested: section => root.calls.push("openDashboardPage:" + section)
-            onFocusEndsAtPrayerChanged: root.calls.push("focusEndsAtPrayer:" + focusEndsAtPrayer)
-        }
-    }
     Component {
         id: cardComponent
         FocusCard {
@@ -37,10 +28,13 @@ Item {
         name: "FocusCard"
         when: windowShown
 
+        property FocusFeatureFixture fixture
+
         function makeCard(values) {
-            // Not temporary: the state outlives the card, as the model's does.
-            const state = stateComponent.createObject(root, values)
-            const card = createTemporaryObject(cardComponent, root, { focusTimer: state })
+            // Not temporary: the feature outlives the card, as the model's does.
+            fixture = FocusFixtures.make(values)
+            fixture.called.connect(text => root.calls.push(text))
+            const card = createTemporaryObject(cardComponent, root, { focusTimer: fixture.feature })
             root.calls = []
             verify(card)
             waitForRendering(card)
@@ -61,10 +55,13 @@ Item {
             compare(findChild(card, "focusExtend").enabled, data.extend)
             compare(findChild(card, "focusHeaderTrailing").text, data.header)
             compare(findChild(card, "focusTime").text, data.time)
-            // A disabled control calls nothing.
+            // A disabled control calls nothing; each enabled one moves the length by five minutes.
             mouseClick(findChild(card, "focusShorten"))
+            compare(fixture.state.focusDuration, data.shorten ? data.duration - 300 : data.duration)
+            fixture.assign("focusDuration", data.duration)
             mouseClick(findChild(card, "focusExtend"))
-            compare(root.calls, [].concat(data.shorten ? ["adjustFocus:-5"] : [], data.extend ? ["adjustFocus:5"] : []))
+            compare(fixture.state.focusDuration, data.extend ? data.duration + 300 : data.duration)
+            compare(root.calls, [].concat(data.shorten ? ["adjustFocus"] : [], data.extend ? ["adjustFocus"] : []))
         }
 
         function test_runningShowsTheEndTime() {
@@ -92,6 +89,8 @@ Item {
             compare(findChild(card, "focusToggle").name, "Stop focus")
             mouseClick(findChild(card, "focusToggle"))
             compare(root.calls, ["toggleFocus"])
+            compare(fixture.state.focusEnd, undefined)
+            compare(findChild(card, "focusToggle").name, "Start focus")
         }
 
         function test_idle() {
@@ -104,6 +103,22 @@ Item {
             compare(dial.Accessible.name, "Focus idle")
         }
 
+        // The state's end reads as a date while a period runs and as undefined otherwise; an
+        // equal instant is no change.
+        function test_theEndReadsAsADateOrUndefined() {
+            const card = makeCard({ focusDuration: 1500 })
+            compare(card.focusEnd, undefined)
+            let changes = 0
+            fixture.state.focusEndChanged.connect(() => ++changes)
+            const ends = new Date(Date.UTC(2024, 2, 5, 6, 30, 0))
+            fixture.assign("focusEnd", ends)
+            verify(card.focusEnd instanceof Date, "a JavaScript Date")
+            compare(card.focusEnd.getTime(), ends.getTime())
+            compare(changes, 1)
+            fixture.assign("focusEnd", new Date(ends.getTime()))
+            compare(changes, 1, "the same instant again is no change")
+        }
+
         function test_presetsMenu() {
             const card = makeCard({ focusDuration: 1500 })
             const menu = findChild(card, "focusPresetsMenu")
@@ -113,11 +128,14 @@ Item {
             compare(menu.itemAt(0).text, "Start 1 minutes")
             compare(menu.itemAt(5).text, "Start 25 minutes")
             menu.itemAt(5).triggered()
+            verify(fixture.state.focusEnd !== undefined)
             // The prayer switch as a click works it: checked, then triggered.
             menu.itemAt(9).toggle()
             menu.itemAt(9).triggered()
+            verify(fixture.state.focusEndsAtPrayer)
+            compare(fixture.stored("focusEndsAtPrayer"), true)
             menu.itemAt(10).triggered()
-            compare(root.calls, ["startFocus:25", "focusEndsAtPrayer:true", "openDashboardPage:Settings"])
+            compare(root.calls, ["startFocus", "toggleFocus", "scheduleFocus", "openDashboardPage Settings"])
         }
     }
 }

@@ -3,6 +3,7 @@ import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
 // The card cell: the chrome and its hover, the face, and which clicks run
 // the card action.
@@ -164,10 +165,21 @@ Item {
         }
 
         function test_theFocusCardIsFound() {
+            // Feature states without the application's focus feature: the cell falls back
+            // rather than show a card with nothing behind it.
             const card = makeCard("focus")
             tryVerify(() => card.cardView !== null)
-            verify(findChild(card, "focusDial"))
-            compare(card.cardView.accent, ModuleCards.accent("focus", true))
+            verify(!findChild(card, "focusDial"))
+            verify(findChild(card, "fallbackTitle"))
+            // The card view is found by its name in its own folder and reads the feature handed to it.
+            const component = ModuleCards.cardComponent(ModuleCards.componentName("focus"))
+            verify(component)
+            const view = createTemporaryObject(component, root, { focusTimer: FocusFixtures.make({}).feature })
+            verify(findChild(view, "focusDial"))
+            // A chromed card takes the cell's accent.
+            const bluetooth = makeCard("bluetooth")
+            tryVerify(() => bluetooth.cardView !== null)
+            compare(bluetooth.cardView.accent, ModuleCards.accent("bluetooth", true))
         }
     }
 }

@@ -469,7 +469,6 @@ Item {
         function test_screenshot() {
             const deck = makeDeck([["calendar", "focus", "battery"], ["storage", "memory", "keyboardLock"],
                                    ["qiblah", "camera", "weather"]])
-            deck.features.focusTimer.focusEnd = new Date(Date.now() + 10 * 60 * 1000)
             waitForRendering(deck)
             const image = grabImage(deck)
             verify(image.width === 380 && image.height > 300)

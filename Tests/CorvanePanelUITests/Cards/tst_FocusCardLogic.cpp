@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Cards/FocusCardLogic.h"
+#include "CorvanePanelUI/Cards/Focus/FocusCardLogic.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>

@@ -3,6 +3,7 @@ import QtTest
 import Corvane.PanelUI
 import Corvane.SharedUI
 import Corvane.Core
+import Corvane.FeatureFixtures
 
 // The root view over a fake panel state and model: which content shows, what the chassis
 // draws around it, and where taps go. It runs twice: on its own, and with the drawings' test
@@ -316,19 +317,23 @@ Item {
         }
 
         function test_focusDialReplacesTheStrip() {
-            model.focusDuration = 1500
-            model.focusEnd = new Date(Date.now() + 4200)
+            const fixture = FocusFixtures.make({ focusDuration: 1500 })
+            view.focusTimer = fixture.feature
             const compact = findChild(view, "contentLoader").item
             const focus = findChild(compact, "focusContent")
+            verify(!focus.active)
+            fixture.assign("focusEnd", new Date(Date.now() + 4200))
             verify(focus.active)
             verify(!findChild(compact, "nowPlayingStrip").visible)
             // 4.2 s left by the dial's own clock, read before that clock ticks again: a slow
             // first frame must not have used up the seconds the text is checked against.
-            model.focusEnd = new Date(focus.item.now.getTime() + 4200)
+            fixture.assign("focusEnd", new Date(focus.item.now.getTime() + 4200))
             compare(findChild(focus.item, "dialText").text, "0:05")
-            const toggles = signalSpy.createObject(test, { target: model, signalName: "toggleFocus" })
             mouseClick(findChild(focus.item, "stopFocus"))
-            compare(toggles.count, 1)
+            compare(fixture.state.focusEnd, undefined)
+            // The period is over: the strip is back.
+            tryVerify(() => !focus.active)
+            verify(findChild(compact, "nowPlayingStrip").visible)
         }
     }
 

@@ -1,6 +1,6 @@
 @doc The settings and state the panel's root view shows as the model holds them: the
 @doc chassis's corners and shoulders, the expand animation, the hover beam, the deck's edit
-@doc mode, the platform icon and the focus period's length.
+@doc mode and the platform icon.
 
 cornerRadius
 expandedTopLeadingRadius
@@ -20,4 +20,3 @@ hoverBeamSpread
 hoverBeamBrightness
 layoutEditing
 showMediaPlatformIcon
-focusDuration

@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Features
 
 // The running focus period in place of the now-playing strip: an expand button on the left
 // and the dial on the right, which stops the period. The clock ticks once a second, and only
@@ -8,12 +9,12 @@ import Corvane.PanelUI
 Item {
     id: view
 
-    required property NotchRootModel model
+    required property FocusFeature focusTimer
     signal expandRequested()
 
     readonly property color orange: "#ff9f0a"
     property date now: new Date()
-    readonly property focusDialFigures figures: NotchViewLogic.focusDial(model.focusEnd, model.focusDuration, now)
+    readonly property focusDialFigures figures: NotchViewLogic.focusDial(focusTimer.state.focusEnd, focusTimer.state.focusDuration, now)
 
     Timer {
         objectName: "focusClock"
@@ -64,7 +65,7 @@ Item {
         height: parent.height
         Accessible.role: Accessible.Button
         Accessible.name: qsTr("Stop focus")
-        Accessible.onPressAction: view.model.toggleFocus()
+        Accessible.onPressAction: view.focusTimer.toggleFocus()
 
         DeckPress {
             anchors.centerIn: parent
@@ -82,7 +83,7 @@ Item {
 
         TapHandler {
             id: dialTap
-            onTapped: view.model.toggleFocus()
+            onTapped: view.focusTimer.toggleFocus()
         }
     }
 }

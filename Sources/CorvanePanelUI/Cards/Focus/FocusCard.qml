@@ -4,19 +4,19 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // The focus timer on its card: the set length or the end time in the header, the dial, and
-// shorten, start or stop, extend and a presets menu. Everything comes from the model's focus
-// values and goes to its focus actions; the card keeps nothing.
+// shorten, start or stop, extend and a presets menu. Everything comes from the focus feature's
+// state and goes to its operations; the card keeps nothing.
 Item {
     id: card
 
-    required property FocusTimerState focusTimer
+    required property FocusFeature focusTimer
     property color accent: "orange"
 
-    readonly property var focusEnd: focusTimer.focusEnd // optional: undefined while no focus runs, which a date cannot hold
-    readonly property real focusDuration: focusTimer.focusDuration
+    readonly property var focusEnd: focusTimer.state.focusEnd // optional: undefined while no focus runs, which a date cannot hold
+    readonly property real focusDuration: focusTimer.state.focusDuration
     readonly property bool isRunning: FocusCardLogic.isRunning(focusEnd)
     // The dial's clock: ticks every second only while the card shows and a period runs.
     property date now: new Date()
@@ -163,8 +163,8 @@ Item {
                         objectName: "focusEndsAtPrayer"
                         text: qsTr("End before the next prayer")
                         checkable: true
-                        checked: card.focusTimer.focusEndsAtPrayer
-                        onTriggered: card.focusTimer.focusEndsAtPrayer = checked
+                        checked: card.focusTimer.state.focusEndsAtPrayer
+                        onTriggered: card.focusTimer.setFocusEndsAtPrayer(checked)
                     }
                     MenuItem {
                         text: qsTr("Focus settings")

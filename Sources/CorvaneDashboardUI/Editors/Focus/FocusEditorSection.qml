@@ -11,7 +11,9 @@ import Corvane.Features
 ColumnLayout {
     id: section
 
-    required property FocusEditorState focusEditor
+    required property FocusFeature focusTimer
+    /// The clock form the next prayer's time shows in.
+    required property PrayerEditorState prayerEditor
     /// The prayer feature whose schedule names the next prayer.
     required property PrayerFeature prayer
     required property ModuleEditorDrafts drafts
@@ -20,8 +22,7 @@ ColumnLayout {
     // Read again whenever the schedule or the clock setting changes.
     readonly property string nextPrayer: {
         prayer.state.prayer
-        focusEditor.prayerUses24Hour
-        return ModuleEditorTexts.nextPrayer(focusEditor, prayer.state, new Date())
+        return ModuleEditorTexts.nextPrayer(prayer.state, prayerEditor.prayerUses24Hour, new Date())
     }
 
     spacing: 10
@@ -30,10 +31,10 @@ ColumnLayout {
         objectName: "presets"
         label: qsTr("Pomodoro")
         options: [qsTr("15 min"), qsTr("25 min"), qsTr("45 min"), qsTr("60 min")]
-        selectedIndex: ModuleEditorTexts.focusPresetIndex(section.focusEditor.focusDuration)
+        selectedIndex: ModuleEditorTexts.focusPresetIndex(section.focusTimer.state.focusDuration)
         dark: section.dark
         Layout.fillWidth: true
-        onPicked: index => section.focusEditor.setFocusLength(ModuleEditorTexts.focusPresets()[index])
+        onPicked: index => section.focusTimer.setFocusLength(ModuleEditorTexts.focusPresets()[index])
     }
 
     RowLayout {
@@ -55,33 +56,33 @@ ColumnLayout {
             to: 90
             stepSize: 1
             editable: false
-            value: ModuleEditorTexts.focusMinutes(section.focusEditor.focusDuration)
+            value: ModuleEditorTexts.focusMinutes(section.focusTimer.state.focusDuration)
             textFromValue: (value, locale) => qsTr("%1 minutes").arg(value)
             onValueModified: {
                 const minutes = value
-                // The length is the model's: the stepper shows it again once it is set.
-                value = Qt.binding(() => ModuleEditorTexts.focusMinutes(section.focusEditor.focusDuration))
-                section.focusEditor.setFocusLength(minutes)
+                // The length is the feature's: the stepper shows it again once it is set.
+                value = Qt.binding(() => ModuleEditorTexts.focusMinutes(section.focusTimer.state.focusDuration))
+                section.focusTimer.setFocusLength(minutes)
             }
         }
     }
 
     EditorButton {
         objectName: "focusToggle"
-        text: section.focusEditor.focusEnd === undefined ? qsTr("Start Pomodoro") : qsTr("Stop Pomodoro")
-        symbol: section.focusEditor.focusEnd === undefined ? "play.fill" : "stop.fill"
+        text: section.focusTimer.state.focusEnd === undefined ? qsTr("Start Pomodoro") : qsTr("Stop Pomodoro")
+        symbol: section.focusTimer.state.focusEnd === undefined ? "play.fill" : "stop.fill"
         dark: section.dark
-        onClicked: section.focusEditor.toggleFocus()
+        onClicked: section.focusTimer.toggleFocus()
     }
 
     Switch {
         objectName: "endsAtPrayer"
         text: qsTr("End focus before the next prayer")
-        checked: section.focusEditor.focusEndsAtPrayer
+        checked: section.focusTimer.state.focusEndsAtPrayer
         onToggled: {
             const value = checked
-            checked = Qt.binding(() => section.focusEditor.focusEndsAtPrayer)
-            section.focusEditor.focusEndsAtPrayer = value
+            checked = Qt.binding(() => section.focusTimer.state.focusEndsAtPrayer)
+            section.focusTimer.setFocusEndsAtPrayer(value)
         }
     }
 
