@@ -1,4 +1,5 @@
 #include "FeatureTestContext.h"
+#include "MediaKeyTable.h"
 #include "ReadOnlyStateCheck.h"
 #include "ScriptedMediaServices.h"
 
@@ -675,17 +676,7 @@ void tst_MediaFeature::namedCommands()
 
 void tst_MediaFeature::mediaKeys_data()
 {
-    QTest::addColumn<bool>("playing");
-    QTest::addColumn<MediaKey>("key");
-    QTest::addColumn<std::optional<PlayerCommand>>("sent");
-
-    const std::optional<PlayerCommand> nothing;
-    const std::optional<PlayerCommand> toggle = PlayerCommand{PlayerCommand::Toggle{}};
-    QTest::newRow("play while playing: left playing") << true << MediaKey::play << nothing;
-    QTest::newRow("play while paused: plays") << false << MediaKey::play << toggle;
-    QTest::newRow("pause while playing: pauses") << true << MediaKey::pause << toggle;
-    QTest::newRow("pause while paused: left paused") << false << MediaKey::pause << nothing;
-    QTest::newRow("next track") << true << MediaKey::nextTrack << std::optional(PlayerCommand{PlayerCommand::Next{}});
+    MediaKeyTable::addRows();
 }
 
 void tst_MediaFeature::mediaKeys()
