@@ -1,6 +1,7 @@
 #include "TestPanel.h"
 
 #include "CorvanePanelUI/Controller/GlobalClickMonitor.h"
+#include "CorvanePanelUI/Root/NotchContentChoice.h"
 #include "CorvanePanelUI/State/NotchPanelState.h"
 #include "CorvanePanelUI/Views/NotchGlowView.h"
 
@@ -111,6 +112,8 @@ private slots:
     void noWelcome_data();
     void noWelcome();
     void aClickEndsTheWelcome();
+    void theWelcomeEndsOnTheCompactView_data();
+    void theWelcomeEndsOnTheCompactView();
     void presentationsRestore_data();
     void presentationsRestore();
 
@@ -555,6 +558,46 @@ void tst_NotchPanelHover::aClickEndsTheWelcome()
     panel.controller.setExpanded(true);
     panel.clock.advance(5);
     QVERIFY(panel.expanded());
+}
+
+void tst_NotchPanelHover::theWelcomeEndsOnTheCompactView_data()
+{
+    QTest::addColumn<bool>("byClick");
+    QTest::newRow("by itself") << false;
+    QTest::newRow("by a click") << true;
+}
+
+// The root view builds whatever content the flags choose at each change; passing through the
+// expanded content on the way out of the greeting would build the whole deck for nothing.
+void tst_NotchPanelHover::theWelcomeEndsOnTheCompactView()
+{
+    QFETCH(bool, byClick);
+    HoverFixture f;
+    HoverPanel panel(f.model, f.source);
+    NotchPanelState &state = panel.controller.panelState();
+    panel.controller.presentWelcome();
+    panel.clock.advance(0.35);
+    QVERIFY(state.welcomePresented());
+
+    QList<NotchContent::Kind> shown;
+    const auto record = [&] {
+        shown.append(NotchContent::choose({.searchPresented = state.searchPresented(),
+                                           .agentPresented = state.agentPresented(),
+                                           .welcomePresented = state.welcomePresented(),
+                                           .isExpanded = state.isExpanded()}));
+    };
+    connect(&state, &NotchPanelState::welcomePresentedChanged, this, record);
+    connect(&state, &NotchPanelState::isExpandedChanged, this, record);
+    if (byClick) {
+        f.source.pointer = away;
+        panel.controller.dismissIfOutside();
+    } else {
+        panel.clock.advance(3.0);
+    }
+    QVERIFY(!state.welcomePresented());
+    QVERIFY(!shown.isEmpty());
+    QVERIFY2(!shown.contains(NotchContent::Kind::expanded), "the deck was built on the way out");
+    QCOMPARE(shown.last(), NotchContent::Kind::compact);
 }
 
 void tst_NotchPanelHover::presentationsRestore_data()

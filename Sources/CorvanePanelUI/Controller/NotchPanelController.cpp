@@ -409,12 +409,16 @@ void NotchPanelController::setExpanded(bool expanded)
         && !LockScreenPresentationPolicy::allowsExpansion(m_lockWatch->isLocked(), m_panelState->lockScreenActive()))
         return;
     const bool welcomeWasUp = m_panelState->welcomePresented();
-    m_panelState->setWelcomePresented(false);
     m_welcomeTask.reset();
     if (!welcomeWasUp && m_panelState->isExpanded() == expanded && m_gesturePullOffset == 0)
         return;
 
     m_gesturePullOffset = 0;
+    // Collapsing out of the greeting goes straight to the compact view: ending the greeting
+    // first would build the whole deck for a moment, and keep its memory.
+    if (!expanded)
+        m_panelState->setExpanded(false);
+    m_panelState->setWelcomePresented(false);
     m_panelState->setExpanded(expanded);
     if (!expanded)
         releaseKeyboard();
