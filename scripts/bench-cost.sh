@@ -7,7 +7,10 @@
 #     and the pointer away;
 #   - hover: processor time while the pointer rests on the notch, which expands the panel and
 #     runs the hover beam (Corvane only);
-#   - resident memory and threads after the idle stretch.
+#   - resident memory and threads after the idle stretch;
+#   - playing: processor time and wake-ups over the same stretch while a player plays and the
+#     panel is collapsed, so the compact wave moves, beside a bare window drawing a wave of the
+#     compact wave's size at its rate (mpv with its MPRIS script; left out without them).
 # Corvane's launch brings the Dashboard forward; it is closed, as a user would, before the idle
 # stretch, so the figures are those of the notch alone.
 # Corvane is measured in two homes: an empty one (a new user's) and a populated one with the 34
@@ -20,7 +23,8 @@
 # Settings (environment): BENCH_RUNS (3), BENCH_IDLE_SECONDS (30), BENCH_HOVER_SECONDS (30),
 # BENCH_SETTLE_SECONDS (6, after the start, before the idle stretch), CORVANE_BUILD_DIR (build),
 # BENCH_CORVANE (another corvane executable to measure, e.g. a copy of an earlier build),
-# BENCH_HOMES ("empty populated", or one of them).
+# BENCH_HOMES ("empty populated", or one of them), BENCH_PLAYING (1; 0 leaves the playing
+# stretch out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +34,7 @@ idle_seconds="${BENCH_IDLE_SECONDS:-30}"
 hover_seconds="${BENCH_HOVER_SECONDS:-30}"
 settle_seconds="${BENCH_SETTLE_SECONDS:-6}"
 homes="${BENCH_HOMES:-empty populated}"
+playing="${BENCH_PLAYING:-1}"
 populated_settings="$PWD/Tests/Benchmarks/Homes/populated/settings.json"
 
 # A session bus of its own, so nothing of the desktop the script is started from answers.
@@ -97,12 +102,14 @@ stop() {
     kill -KILL "$1" 2>/dev/null || true
 }
 
-# launch NAME HOME [--dock] PROGRAM: starts the program in HOME, prints "<pid> <ms to first drawing>".
+# launch NAME HOME [--dock] PROGRAM [ARGUMENT...]: starts the program in HOME, prints
+# "<pid> <ms to first drawing>".
 launch() {
     local name="$1" home="$2" kind="$3" program="$4" line
+    shift 4
     mkdir -p "$home"
     xdotool mousemove 960 800
-    line="$(HOME="$home" "$watch" $kind --timeout 60 -- "$program" 2>>"$work/$name.log" | tail -n 1)"
+    line="$(HOME="$home" "$watch" $kind --timeout 60 -- "$program" "$@" 2>>"$work/$name.log" | tail -n 1)"
     local pid="${line#pid=}"
     pid="${pid%% *}"
     local ms="${line##*frame_ms=}"
@@ -146,6 +153,20 @@ steady() {
 }
 
 touch "$work/figures"
+# A tone of known length for the playing stretch: a generated stream's length grows as it
+# plays, which the player would announce every second.
+tone=""
+if [[ "$playing" == 1 ]]; then
+    if command -v mpv >/dev/null && [[ -f /usr/lib/mpv-mpris/mpris.so ]]; then
+        tone="$work/Tone.wav"
+        python3 -c 'import math, struct, sys, wave
+with wave.open(sys.argv[1], "wb") as out:
+    out.setnchannels(1); out.setsampwidth(2); out.setframerate(8000)
+    out.writeframes(b"".join(struct.pack("<h", int(8000 * math.sin(i * 2 * math.pi * 440 / 8000))) for i in range(8000 * 180)))' "$tone"
+    else
+        echo "bench-cost: no mpv with its MPRIS script, so no playing stretch" >&2
+    fi
+fi
 for run in $(seq "$runs"); do
     echo "run $run of $runs" >&2
     for who in $(for home in $homes; do echo "corvane-$home"; done) bare; do
@@ -165,12 +186,38 @@ for run in $(seq "$runs"); do
         steady "$pid" "$who" "$([[ "$who" == bare ]] && echo 0 || echo 1)"
         stop "$pid"
     done
+    if [[ -n "$tone" ]]; then
+        mpv --no-config --script=/usr/lib/mpv-mpris/mpris.so --no-video --ao=null --loop=inf \
+            "$tone" >"$work/mpv.log" 2>&1 &
+        player=$!
+        echo "$player" >>"$work/pids"
+        for who in $(for home in $homes; do echo "corvane-$home"; done) bare; do
+            # The homes of the launches above: past their first launch, as a user's.
+            if [[ "$who" == bare ]]; then program="$bare" kind="" extra="--wave"; else program="$corvane" kind="--dock" extra=""; fi
+            read -r pid ms < <(launch "$who" "$work/home-$who-$run" "$kind" "$program" $extra)
+            if [[ "$who" != bare ]]; then
+                for _ in $(seq 50); do
+                    wmctrl -F -c Corvane 2>/dev/null && break
+                    sleep 0.1
+                done
+            fi
+            sleep "$settle_seconds"
+            cpu0="$(cpu_ticks "$pid")"; wake0="$(wakeups "$pid")"
+            sleep "$idle_seconds"
+            cpu1="$(cpu_ticks "$pid")"; wake1="$(wakeups "$pid")"
+            echo "$who playing_cpu_ms $(( (cpu1 - cpu0) * 1000 / ticks ))" >>"$work/figures"
+            echo "$who playing_wakeups $(( wake1 - wake0 ))" >>"$work/figures"
+            stop "$pid"
+        done
+        stop "$player"
+    fi
 done
 
 for home in $homes; do
     echo
     echo "Corvane ($home home) beside a bare Qt Quick window: $runs runs, idle ${idle_seconds} s, hover ${hover_seconds} s;"
     echo "per-run values, median, and the median of the run-by-run ratios Corvane / bare window"
+    echo "(playing: beside the bare window drawing the compact wave's bars at its rate)"
     awk -v corvane="corvane-$home" '
         { values[$1 " " $2] = values[$1 " " $2] " " $3; keys[$2] = 1 }
         function median(list,    n, a, i, j, t) {
@@ -180,9 +227,9 @@ for home in $homes; do
             return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
         }
         END {
-            split("first_start_ms later_start_ms idle_cpu_ms idle_wakeups rss_mb threads hover_cpu_ms hover_core_percent", order, " ")
+            split("first_start_ms later_start_ms idle_cpu_ms idle_wakeups rss_mb threads hover_cpu_ms hover_core_percent playing_cpu_ms playing_wakeups", order, " ")
             printf "%-20s %-28s %-22s %s\n", "figure", "corvane (median)", "bare (median)", "ratio (median)"
-            for (k = 1; k <= 8; k++) {
+            for (k = 1; k <= 10; k++) {
                 key = order[k]
                 if (!(key in keys)) continue
                 c = values[corvane " " key]; b = values["bare " key]
