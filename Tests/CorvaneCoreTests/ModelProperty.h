@@ -8,6 +8,7 @@
 #include "CorvaneFeatures/Location/LocationFeature.h"
 #include "CorvaneFeatures/Lyrics/LyricsFeature.h"
 #include "CorvaneFeatures/M3U/M3UFeature.h"
+#include "CorvaneFeatures/NotchAppearance/NotchAppearanceFeature.h"
 #include "CorvaneFeatures/Markets/MarketsFeature.h"
 #include "CorvaneFeatures/OCR/OCRFeature.h"
 #include "CorvaneFeatures/Prayer/PrayerFeature.h"
@@ -42,7 +43,8 @@ inline std::optional<QVariant> read(const AppModel &model, const QString &name)
           static_cast<const QObject *>(model.imageConverter()->state()),
           static_cast<const QObject *>(model.m3u()->state()),
           static_cast<const QObject *>(model.fileShelf()->state()),
-          static_cast<const QObject *>(model.focusTimer()->state())}) {
+          static_cast<const QObject *>(model.focusTimer()->state()),
+          static_cast<const QObject *>(model.notchAppearance()->state())}) {
         const int index = holder->metaObject()->indexOfProperty(key.constData());
         if (index >= 0)
             return holder->metaObject()->property(index).read(holder);

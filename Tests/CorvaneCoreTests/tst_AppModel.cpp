@@ -136,7 +136,6 @@ void tst_AppModel::initialValues_data()
     QTest::newRow("knockConfiguration") << u"knockConfiguration"_s << QVariant::fromValue(KnockConfiguration::default_);
     QTest::newRow("lockScreenPreferences")
         << u"lockScreenPreferences"_s << QVariant::fromValue(LockScreenSections::Preferences::defaults());
-    QTest::newRow("compactWidth read from an empty store") << u"compactWidth"_s << QVariant(280.0);
     QTest::newRow("screenTime") << u"screenTime"_s << QVariant::fromValue(ScreenTimeSnapshot::empty());
     QTest::newRow("camera from the factory")
         << u"camera"_s << QVariant::fromValue(CameraSnapshot{.available = true, .authorized = true, .inUse = false});
@@ -159,7 +158,7 @@ void tst_AppModel::initialValues_data()
     QTest::newRow("forwarded optional: none") << u"workspaceMessage"_s << QVariant();
     QTest::newRow("the prayer's optional: none") << u"prayerError"_s << QVariant();
     QTest::newRow("forwarded enumeration")
-        << u"notchAnimationStyle"_s << QVariant(toRaw(NotchAnimationStyle::smooth));
+        << u"compactWaveStyle"_s << QVariant(toRaw(CompactWaveStyle::equalizer));
     QTest::newRow("forwarded list") << u"audioSpectrum"_s << QVariant::fromValue(QList<double>{});
     QTest::newRow("forwarded whole number") << u"selectedDisplay"_s << QVariant(-1.0);
 }
@@ -268,9 +267,9 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::addColumn<QVariant>("value");
 
     QTest::newRow("Boolean") << u"layoutEditing"_s << QVariant(true);
-    QTest::newRow("number") << u"compactWidth"_s << QVariant(212.0);
+    QTest::newRow("forwarded number") << u"compactWaveSpeed"_s << QVariant(1.5);
     QTest::newRow("optional") << u"lockWallpaperMessage"_s << QVariant(u"Offline"_s);
-    QTest::newRow("enumeration by raw text") << u"notchAnimationStyle"_s << QVariant(toRaw(NotchAnimationStyle::flip));
+    QTest::newRow("enumeration by raw text") << u"compactWaveStyle"_s << QVariant(toRaw(CompactWaveStyle::spectrum));
     QTest::newRow("list") << u"connectedDisplays"_s
                           << QVariant::fromValue(QList<ConnectedDisplay>{{.id = 1, .index = 0, .name = u"HDMI-1"_s}});
     QTest::newRow("structure") << u"camera"_s << QVariant::fromValue(CameraSnapshot{.available = true});
@@ -582,9 +581,9 @@ void tst_AppModel::unreadableQmlWriteKeepsTheValue()
 {
     ModelFixture fixture;
     QObject *model = fixture.model.get();
-    QSignalSpy spy(fixture.model.get(), &AppModel::notchAnimationStyleChanged);
-    QVERIFY(model->setProperty("notchAnimationStyle", u"Flip"_s));
-    QCOMPARE(fixture.model->notchAnimationStyle(), NotchAnimationStyle::smooth);
+    QSignalSpy spy(fixture.model.get(), &AppModel::compactWaveStyleChanged);
+    QVERIFY(model->setProperty("compactWaveStyle", u"Equalizer"_s));
+    QCOMPARE(fixture.model->compactWaveStyle(), CompactWaveStyle::equalizer);
     const QSet<ModuleID> modules = fixture.model->enabledModules();
     QVERIFY(model->setProperty("enabledModules", QStringList{u"clock"_s, u"secretModule"_s}));
     QCOMPARE(fixture.model->enabledModules(), modules);

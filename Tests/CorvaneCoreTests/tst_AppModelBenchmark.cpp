@@ -114,16 +114,18 @@ void tst_AppModelBenchmark::equalWrite()
     MediaSnapshot media;
     media.title = u"Says"_s;
     model.media()->state()->setMedia(media);
-    model.setCompactWidth(212);
+    NotchAppearanceState &look = *model.notchAppearance()->state();
+    look.setCompactWidth(212);
     // A fresh list each round, equal to the stored one: its elements are compared.
     const QList<QString> symbols{u"AAPL"_s, u"SPY"_s, u"QQQ"_s};
     QSignalSpy media_(model.media()->state(), &MediaState::mediaChanged);
-    QSignalSpy width(&model, &AppModel::compactWidthChanged);
+    QSignalSpy width(&look, &NotchAppearanceState::compactWidthChanged);
     QSignalSpy stocks(model.markets()->state(), &MarketsState::stockSymbolsChanged);
 
     if (property == u"compactWidth"_s) {
         QBENCHMARK {
-            model.setCompactWidth(212);
+            NotchAppearanceState &look = *model.notchAppearance()->state();
+    look.setCompactWidth(212);
         }
     } else if (property == u"media"_s) {
         const MediaSnapshot same = media;

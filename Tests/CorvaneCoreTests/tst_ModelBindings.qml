@@ -24,7 +24,7 @@ TestCase {
 
     function test_modelPropertyBindingFollowsOnlyItsOwnProperty() {
         AppModel.cameraPreviewExpanded = !AppModel.cameraPreviewExpanded
-        AppModel.compactWidth = 240
+        AppModel.pendingModuleEditor = "clock"
         AppModel.airDropStatus = "Sent 1 file."
         compare(runs.layoutEditing, 0, "writes to other properties")
 

@@ -388,18 +388,18 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
 {
     SettingsFixture fixture;
     AppModel &m = *fixture.model;
-    QCOMPARE(m.compactWidth(), 280.0);
-    QCOMPARE(m.expandedWidth(), 520.0);
-    QCOMPARE(m.expandedHeightPadding(), -6.0);
-    QCOMPARE(m.cornerRadius(), 28.0);
-    QCOMPARE(m.expandedBottomTrailingRadius(), 28.0);
-    QCOMPARE(m.shoulderWidth(), 10.0);
+    QCOMPARE(m.notchAppearance()->state()->compactWidth(), 280.0);
+    QCOMPARE(m.notchAppearance()->state()->expandedWidth(), 520.0);
+    QCOMPARE(m.notchAppearance()->state()->expandedHeightPadding(), -6.0);
+    QCOMPARE(m.notchAppearance()->state()->cornerRadius(), 28.0);
+    QCOMPARE(m.notchAppearance()->state()->expandedBottomTrailingRadius(), 28.0);
+    QCOMPARE(m.notchAppearance()->state()->shoulderWidth(), 10.0);
     QCOMPARE(m.selectedDisplay(), -1);
     QCOMPARE(m.selectedDisplayID(), 0u);
     QCOMPARE(m.collapseDelay(), 0.65);
-    QCOMPARE(m.ambientLightEnabled(), false);
-    QCOMPARE(m.ambientSpread(), 26.0);
-    QCOMPARE(m.hoverBeamAnimation(), HoverBeamAnimation::comet);
+    QCOMPARE(m.notchAppearance()->state()->ambientLightEnabled(), false);
+    QCOMPARE(m.notchAppearance()->state()->ambientSpread(), 26.0);
+    QCOMPARE(m.notchAppearance()->state()->hoverBeamAnimation(), HoverBeamAnimation::comet);
     QCOMPARE(m.showMediaPlatformIcon(), true);
     QCOMPARE(m.showOnLockScreen(), false);
     QCOMPARE(m.lockScreenPreferences(), LockScreenSections::Preferences::defaults());
@@ -520,8 +520,8 @@ void tst_SettingsReading::migrations_data()
                s.set(u"ambientLightEnabled"_s, false);
            })
         << Check([](AppModel &m, SettingsStore &s) {
-               QCOMPARE(m.notchAnimationStyle(), NotchAnimationStyle::smooth);
-               QCOMPARE(m.ambientLightEnabled(), true);
+               QCOMPARE(m.notchAppearance()->state()->notchAnimationStyle(), NotchAnimationStyle::smooth);
+               QCOMPARE(m.notchAppearance()->state()->ambientLightEnabled(), true);
                QCOMPARE(s.value(u"notchAnimationStyle"_s), std::optional<QVariant>(u"smooth"_s));
                QCOMPARE(s.value(u"ambientLightEnabled"_s), std::optional<QVariant>(true));
            });
@@ -780,7 +780,7 @@ void tst_SettingsReading::laterStoreChangesAreNotReadAgain()
     SettingsFixture fixture([](SettingsStore &s) { s.set(u"compactWidth"_s, 300); });
     fixture.store().set(u"compactWidth"_s, 200);
     fixture.store().set(u"city"_s, u"Ipoh"_s);
-    QCOMPARE(fixture.model->compactWidth(), 300.0);
+    QCOMPARE(fixture.model->notchAppearance()->state()->compactWidth(), 300.0);
     QCOMPARE(fixture.model->location()->state()->city(), QString());
 }
 

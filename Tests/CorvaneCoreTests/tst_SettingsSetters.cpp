@@ -60,8 +60,6 @@ private Q_SLOTS:
     void initTestCase();
     void everyRowStoresItsKeyFormAndEffect_data();
     void everyRowStoresItsKeyFormAndEffect();
-    void aValueThatIsNoNumberChangesNothing();
-    void ambientLightStoresWhatIsGivenAndChangesTheLayoutOnce();
     void customWaveStyleNeedsAStoredImage();
     void beatReactiveWaveStartsOrStopsTheSpectrumOnEveryCall();
     void launchAtLogin_data();
@@ -99,32 +97,12 @@ void tst_SettingsSetters::everyRowStoresItsKeyFormAndEffect_data()
     const QString lyrics = u"lyrics"_s;
     const QString none = u"none"_s;
 
-    row("compact width above its range", [](AppModel &m) { m.updateCompactWidth(500); }, u"compactWidth"_s, 420.0, layout);
-    row("expanded width below its range", [](AppModel &m) { m.updateWidth(300); }, u"expandedWidth"_s, 340.0, layout);
-    row("height padding below its range", [](AppModel &m) { m.updateHeightPadding(-30); }, u"expandedHeightPadding"_s, -24.0, layout);
-    row("compact corner tells no one", [](AppModel &m) { m.updateCornerRadius(20); }, u"cornerRadius"_s, 20.0, none);
-    row("one expanded corner", [](AppModel &m) { m.updateExpandedCornerRadius(70, ExpandedCorner::bottomTrailing); },
-        u"expandedBottomTrailingRadius"_s, 60.0, layout);
-    row("shoulder width", [](AppModel &m) { m.updateShoulderWidth(60); }, u"shoulderWidth"_s, 48.0, layout);
-    row("shoulder height", [](AppModel &m) { m.updateShoulderHeight(5); }, u"shoulderHeight"_s, 5.0, layout);
-    row("shoulder radius", [](AppModel &m) { m.updateShoulderRadius(13); }, u"shoulderRadius"_s, 12.0, layout);
-    row("shoulder inset", [](AppModel &m) { m.updateShoulderInset(30); }, u"shoulderInset"_s, 24.0, layout);
-    row("animation style as raw text", [](AppModel &m) { m.setNotchAnimationStyle(NotchAnimationStyle::spring); },
-        u"notchAnimationStyle"_s, u"spring"_s, layout);
+    // The notch's look is its feature's (tested there); these show the model passes its notices on.
+    row("compact width above its range", [](AppModel &m) { m.notchAppearance()->updateCompactWidth(500); }, u"compactWidth"_s, 420.0, layout);
+    row("compact corner tells no one", [](AppModel &m) { m.notchAppearance()->updateCornerRadius(20); }, u"cornerRadius"_s, 20.0, none);
     row("expand on hover", [](AppModel &m) { m.setExpandOnHover(false); }, u"expandOnHover"_s, false, none);
     row("collapse delay", [](AppModel &m) { m.updateCollapseDelay(0.1); }, u"collapseDelay"_s, 0.15, none);
-    row("ambient light", [](AppModel &m) { m.setAmbientLightEnabled(true); }, u"ambientLightEnabled"_s, true, layout);
-    row("glow in the compact view", [](AppModel &m) { m.setAmbientLightInCompact(true); }, u"glowInCompactView"_s, true, layout);
-    row("glow in the expanded view", [](AppModel &m) { m.setAmbientLightInExpanded(false); }, u"ambientLightInExpanded"_s, false, layout);
-    row("hover beam", [](AppModel &m) { m.setHoverBeamEnabled(false); }, u"hoverBeamEnabled"_s, false, beam);
-    row("beam in compact", [](AppModel &m) { m.setHoverBeamInCompact(false); }, u"hoverBeamInCompact"_s, false, beam);
-    row("beam in expanded", [](AppModel &m) { m.setHoverBeamInExpanded(false); }, u"hoverBeamInExpanded"_s, false, beam);
-    row("beam gradient", [](AppModel &m) { m.setHoverBeamGradient(HoverBeamGradient::aurora); }, u"hoverBeamGradient"_s, u"aurora"_s, beam);
-    row("beam animation", [](AppModel &m) { m.setHoverBeamAnimation(HoverBeamAnimation::pulse); }, u"hoverBeamAnimation"_s, u"pulse"_s, beam);
-    row("beam speed", [](AppModel &m) { m.updateHoverBeamSpeed(3); }, u"hoverBeamSpeed"_s, 2.0, beam);
-    row("beam brightness", [](AppModel &m) { m.updateHoverBeamBrightness(0); }, u"hoverBeamBrightness"_s, 0.1, beam);
-    row("beam spread", [](AppModel &m) { m.updateHoverBeamSpread(30); }, u"hoverBeamSpread"_s, 24.0, beam);
-    row("beam width", [](AppModel &m) { m.updateHoverBeamWidth(0.5); }, u"hoverBeamWidth"_s, 1.0, beam);
+    row("beam speed", [](AppModel &m) { m.notchAppearance()->updateHoverBeamSpeed(3); }, u"hoverBeamSpeed"_s, 2.0, beam);
     row("wave style", [](AppModel &m) { m.setCompactWaveStyle(CompactWaveStyle::ribbon); }, u"compactWaveStyle"_s, u"ribbon"_s, none);
     row("wave tint", [](AppModel &m) { m.setCompactWaveTint(CompactWaveTint::pink); }, u"compactWaveTint"_s, u"pink"_s, none);
     row("wave speed", [](AppModel &m) { m.updateCompactWaveSpeed(0.1); }, u"compactWaveSpeed"_s, 0.4, none);
@@ -168,46 +146,6 @@ void tst_SettingsSetters::everyRowStoresItsKeyFormAndEffect()
     call(*test.model);
     QCOMPARE(store.value(key), std::optional<QVariant>(writesAlways ? stored : marker));
     QCOMPARE(notices.counts(), expectedNotices(effect, writesAlways ? 2 : 1));
-}
-
-void tst_SettingsSetters::aValueThatIsNoNumberChangesNothing()
-{
-    ModelUnderTest test;
-    SetterNotices notices(*test.model);
-    const double width = test.model->compactWidth();
-    test.model->updateCompactWidth(std::nan(""));
-    test.model->updateHoverBeamSpeed(std::nan(""));
-    QCOMPARE(test.model->compactWidth(), width);
-    QVERIFY(!test.model->defaults().contains(u"compactWidth"_s));
-    QVERIFY(!test.model->defaults().contains(u"hoverBeamSpeed"_s));
-    QCOMPARE(notices.counts(), expectedNotices(u"none"_s, 0));
-}
-
-void tst_SettingsSetters::ambientLightStoresWhatIsGivenAndChangesTheLayoutOnce()
-{
-    ModelUnderTest test;
-    SettingsStore &store = test.model->defaults();
-    const QStringList before = store.keys();
-    SetterNotices notices(*test.model);
-
-    test.model->updateAmbientLight(std::nullopt, std::nullopt, std::nullopt, std::nullopt);
-    QCOMPARE(store.keys(), before);
-    QCOMPARE(notices.layout.count(), 1);
-
-    test.model->updateAmbientLight(std::nullopt, std::nullopt, std::nullopt, GlowPalette::lime);
-    QStringList withPalette = before;
-    withPalette.append(u"glowPalette"_s);
-    withPalette.sort();
-    QCOMPARE(store.keys(), withPalette);
-    QCOMPARE(store.string(u"glowPalette"_s), u"lime"_s);
-    QCOMPARE(notices.layout.count(), 2);
-
-    test.model->updateAmbientLight(60, 0, 1.5, std::nullopt);
-    QCOMPARE(store.doubleValue(u"glowSpread"_s), 48.0);
-    QCOMPARE(store.doubleValue(u"glowBrightness"_s), 0.1);
-    QCOMPARE(store.doubleValue(u"glowPulseSpeed"_s), 1.5);
-    QCOMPARE(test.model->ambientSpread(), 48.0);
-    QCOMPARE(notices.layout.count(), 3);
 }
 
 void tst_SettingsSetters::customWaveStyleNeedsAStoredImage()
@@ -312,10 +250,10 @@ void tst_SettingsSetters::settingsPageStatesReachTheModel()
     QTRY_VERIFY(page.launchAtLoginEnabled());
 
     // The restore goes through the model too.
-    model.updateCompactWidth(400);
+    model.notchAppearance()->updateCompactWidth(400);
     page.resetWorkspace();
     QVERIFY(!store.contains(u"compactWidth"_s));
-    QCOMPARE(model.compactWidth(), 280.0);
+    QCOMPARE(model.notchAppearance()->state()->compactWidth(), 280.0);
 
     lyrics.nudgeLyricsOffset(0.5);
     QCOMPARE(lyrics.state()->lyricsOffset(), 0.5);

@@ -1,7 +1,7 @@
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneFeatures/VoiceMemo/AudioMeterState.h"
 #include "CorvaneCore/State/ConnectedDisplay.h"
-#include "CorvaneCore/State/ExpandedCorner.h"
+#include "CorvaneFeatures/NotchAppearance/ExpandedCorner.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 
 #include <QtTest/QSignalSpy>

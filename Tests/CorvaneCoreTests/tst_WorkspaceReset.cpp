@@ -1,3 +1,4 @@
+#include "ModelProperty.h"
 #include "ModelUnderTest.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -127,31 +128,31 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     ModelUnderTest test;
     AppModel &model = *test.model;
     // Every Studio setting away from its default, and the settings the reset keeps.
-    model.updateCompactWidth(400);
-    model.updateWidth(600);
-    model.updateHeightPadding(20);
-    model.updateCornerRadius(14);
+    model.notchAppearance()->updateCompactWidth(400);
+    model.notchAppearance()->updateWidth(600);
+    model.notchAppearance()->updateHeightPadding(20);
+    model.notchAppearance()->updateCornerRadius(14);
     for (ExpandedCorner corner : {ExpandedCorner::topLeading, ExpandedCorner::topTrailing,
                                   ExpandedCorner::bottomLeading, ExpandedCorner::bottomTrailing})
-        model.updateExpandedCornerRadius(40, corner);
+        model.notchAppearance()->updateExpandedCornerRadius(40, corner);
     model.defaults().set(u"selectedDisplay"_s, 1);
     model.defaults().set(u"selectedDisplayID"_s, 7);
     model.setExpandOnHover(false);
     model.updateCollapseDelay(1.5);
-    model.setNotchAnimationStyle(NotchAnimationStyle::wobble);
-    model.setAmbientLightEnabled(true);
-    model.updateAmbientLight(40, 0.9, 1.8, GlowPalette::lime);
-    model.setAmbientLightInCompact(true);
-    model.setAmbientLightInExpanded(false);
-    model.setHoverBeamEnabled(false);
-    model.setHoverBeamInCompact(false);
-    model.setHoverBeamInExpanded(false);
-    model.setHoverBeamGradient(HoverBeamGradient::aurora);
-    model.setHoverBeamAnimation(HoverBeamAnimation::pulse);
-    model.updateHoverBeamSpeed(1.7);
-    model.updateHoverBeamSpread(12);
-    model.updateHoverBeamBrightness(1.2);
-    model.updateHoverBeamWidth(4);
+    model.notchAppearance()->setNotchAnimationStyle(NotchAnimationStyle::wobble);
+    model.notchAppearance()->setAmbientLightEnabled(true);
+    model.notchAppearance()->updateAmbientLight(40, 0.9, 1.8, GlowPalette::lime);
+    model.notchAppearance()->setAmbientLightInCompact(true);
+    model.notchAppearance()->setAmbientLightInExpanded(false);
+    model.notchAppearance()->setHoverBeamEnabled(false);
+    model.notchAppearance()->setHoverBeamInCompact(false);
+    model.notchAppearance()->setHoverBeamInExpanded(false);
+    model.notchAppearance()->setHoverBeamGradient(HoverBeamGradient::aurora);
+    model.notchAppearance()->setHoverBeamAnimation(HoverBeamAnimation::pulse);
+    model.notchAppearance()->updateHoverBeamSpeed(1.7);
+    model.notchAppearance()->updateHoverBeamSpread(12);
+    model.notchAppearance()->updateHoverBeamBrightness(1.2);
+    model.notchAppearance()->updateHoverBeamWidth(4);
     model.focusTimer()->storeFocusDuration(600);
     model.importCompactWaveGIF(storedImage());
     model.setCompactWaveTint(CompactWaveTint::pink);
@@ -159,8 +160,8 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     model.updateCompactWaveIntensity(0.4);
     model.setPCMReactiveEnabled(false);
     model.setFullBlackMenuBar(true);
-    model.updateShoulderWidth(30);
-    model.updateShoulderInset(3);
+    model.notchAppearance()->updateShoulderWidth(30);
+    model.notchAppearance()->updateShoulderInset(3);
     model.setClockUses24Hour(false);
     model.lyrics()->updateFloatingLyricsOpacity(0.5);
     model.fileShelf()->setShelfLimit(12);
@@ -189,8 +190,11 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
 
     auto fresh = std::make_unique<FakeAppModelFactory>(copyOf(model.defaults()));
     AppModel next(std::move(fresh));
-    for (const char *name : studioProperties)
-        QCOMPARE(model.property(name), next.property(name));
+    for (const char *name : studioProperties) {
+        const std::optional<QVariant> reset = ModelProperty::read(model, QString::fromLatin1(name));
+        QVERIFY2(reset, name);
+        QCOMPARE(*reset, *ModelProperty::read(next, QString::fromLatin1(name)));
+    }
     QCOMPARE(next.fileShelf()->state()->shelfLimit(), 12);
     QCOMPARE(model.focusTimer()->state()->focusDuration(), 1500.0);
     QCOMPARE(next.focusTimer()->state()->focusDuration(), 1500.0);

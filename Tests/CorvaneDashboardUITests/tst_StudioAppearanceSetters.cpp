@@ -1,9 +1,9 @@
 #include "ModelUnderTest.h"
 
 #include "CorvaneCore/State/Features/FeatureStates.h"
-#include "CorvaneCore/State/Features/NotchRootState.h"
 #include "CorvaneCore/State/Features/StudioAppearanceState.h"
 #include "CorvaneCore/State/Features/StudioBehaviorState.h"
+#include "CorvaneFeatures/NotchAppearance/NotchAppearanceFeature.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtTest/QSignalSpy>
@@ -15,13 +15,17 @@ namespace StudioAppearanceSettersTest {
 
 namespace {
 
-/// Calls `operation` on `state` as a page does: "=name" writes the property, any other name
-/// invokes the action with the one argument.
-bool studioCall(QObject *state, const QString &operation, const QVariant &argument)
+/// Calls `operation` on `state` as a page does: "=name" writes the property (on a feature,
+/// whose state is read-only, through its set<Name>), any other name invokes the action with the
+/// one argument.
+bool studioCall(QObject *state, const QString &operation, const QVariant &argument, bool isFeature)
 {
-    if (operation.startsWith(u'='))
-        return state->setProperty(operation.mid(1).toLatin1().constData(), argument);
-    const QByteArray name = operation.toLatin1();
+    QByteArray name = operation.toLatin1();
+    if (operation.startsWith(u'=')) {
+        if (!isFeature)
+            return state->setProperty(name.mid(1).constData(), argument);
+        name = "set" + name.mid(1, 1).toUpper() + name.mid(2);
+    }
     switch (argument.typeId()) {
     case QMetaType::Double:
         return QMetaObject::invokeMethod(state, name.constData(), Q_ARG(double, argument.toDouble()));
@@ -95,16 +99,18 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QVariant, stored);
         ModelUnderTest test;
-        StudioAppearanceState *appearance = test.model->features()->studioAppearance();
+        // The look is the notch appearance feature's, which the panels read too; the compact
+        // wave is still the model's, through the page's state.
+        NotchAppearanceFeature *look = test.model->notchAppearance();
+        const QByteArray name = property.toLatin1();
+        const bool isLook = look->state()->metaObject()->indexOfProperty(name.constData()) >= 0;
+        QObject *target = isLook ? static_cast<QObject *>(look) : test.model->features()->studioAppearance();
+        QObject *shownBy = isLook ? static_cast<QObject *>(look->state()) : test.model->features()->studioAppearance();
 
-        QVERIFY(studioCall(appearance, operation, argument));
+        QVERIFY(studioCall(target, operation, argument, isLook));
 
-        QCOMPARE(test.model->features()->studioAppearance()->property(property.toLatin1().constData()), shown);
+        QCOMPARE(shownBy->property(name.constData()), shown);
         QCOMPARE(test.model->defaults().value(key).value_or(QVariant()), stored);
-        // The panel reads the same model: its state shows the new look at once.
-        if (NotchRootState *panel = test.model->features()->notchRoot();
-            panel->metaObject()->indexOfProperty(property.toLatin1().constData()) >= 0)
-            QCOMPARE(panel->property(property.toLatin1().constData()), shown);
     }
 
     void collapseDelayStaysInRange_data()

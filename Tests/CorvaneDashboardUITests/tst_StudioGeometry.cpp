@@ -73,22 +73,23 @@ struct GeometryDashboard {
     }
 };
 
-/// The model's geometry properties, named in the order their changes arrive.
+/// The notch's geometry properties, named in the order their changes arrive.
 struct GeometryChangeLog {
     QStringList changes;
 
-    explicit GeometryChangeLog(AppModel &model)
+    explicit GeometryChangeLog(AppModel &app)
     {
         const auto note = [this](const QString &name) { return [this, name] { changes.append(name); }; };
-        QObject::connect(&model, &AppModel::compactWidthChanged, &model, note(u"compactWidth"_s));
-        QObject::connect(&model, &AppModel::expandedWidthChanged, &model, note(u"expandedWidth"_s));
-        QObject::connect(&model, &AppModel::expandedHeightPaddingChanged, &model, note(u"expandedHeightPadding"_s));
-        QObject::connect(&model, &AppModel::cornerRadiusChanged, &model, note(u"cornerRadius"_s));
-        QObject::connect(&model, &AppModel::expandedTopLeadingRadiusChanged, &model, note(u"expandedTopLeadingRadius"_s));
-        QObject::connect(&model, &AppModel::shoulderWidthChanged, &model, note(u"shoulderWidth"_s));
-        QObject::connect(&model, &AppModel::shoulderHeightChanged, &model, note(u"shoulderHeight"_s));
-        QObject::connect(&model, &AppModel::shoulderRadiusChanged, &model, note(u"shoulderRadius"_s));
-        QObject::connect(&model, &AppModel::shoulderInsetChanged, &model, note(u"shoulderInset"_s));
+        NotchAppearanceState &model = *app.notchAppearance()->state();
+        QObject::connect(&model, &NotchAppearanceState::compactWidthChanged, &model, note(u"compactWidth"_s));
+        QObject::connect(&model, &NotchAppearanceState::expandedWidthChanged, &model, note(u"expandedWidth"_s));
+        QObject::connect(&model, &NotchAppearanceState::expandedHeightPaddingChanged, &model, note(u"expandedHeightPadding"_s));
+        QObject::connect(&model, &NotchAppearanceState::cornerRadiusChanged, &model, note(u"cornerRadius"_s));
+        QObject::connect(&model, &NotchAppearanceState::expandedTopLeadingRadiusChanged, &model, note(u"expandedTopLeadingRadius"_s));
+        QObject::connect(&model, &NotchAppearanceState::shoulderWidthChanged, &model, note(u"shoulderWidth"_s));
+        QObject::connect(&model, &NotchAppearanceState::shoulderHeightChanged, &model, note(u"shoulderHeight"_s));
+        QObject::connect(&model, &NotchAppearanceState::shoulderRadiusChanged, &model, note(u"shoulderRadius"_s));
+        QObject::connect(&model, &NotchAppearanceState::shoulderInsetChanged, &model, note(u"shoulderInset"_s));
     }
 };
 
@@ -208,17 +209,19 @@ private slots:
         ModelUnderTest test;
         AppModel &model = *test.model;
         // The user's own sizes, none of them a preset's.
-        model.updateCompactWidth(300);
-        model.updateWidth(560);
-        model.updateHeightPadding(4);
-        model.updateCornerRadius(30);
-        model.updateExpandedCornerRadius(44, ExpandedCorner::topLeading);
-        model.updateShoulderWidth(30);
-        model.updateShoulderHeight(12);
-        model.updateShoulderRadius(9);
-        model.updateShoulderInset(5);
+        NotchAppearanceFeature &appearance = *model.notchAppearance();
+        appearance.updateCompactWidth(300);
+        appearance.updateWidth(560);
+        appearance.updateHeightPadding(4);
+        appearance.updateCornerRadius(30);
+        appearance.updateExpandedCornerRadius(44, ExpandedCorner::topLeading);
+        appearance.updateShoulderWidth(30);
+        appearance.updateShoulderHeight(12);
+        appearance.updateShoulderRadius(9);
+        appearance.updateShoulderInset(5);
         NotchGeometryFigures figures;
         figures.setState(model.features()->studioGeometry());
+        figures.setAppearance(model.notchAppearance());
         GeometryChangeLog log(model);
         QSignalSpy layoutChanges(&model, &AppModel::layoutChanged);
 
@@ -227,10 +230,11 @@ private slots:
 
         QCOMPARE(log.changes, changes);
         QCOMPARE(layoutChanges.count(), layouts);
-        QCOMPARE((QList<double>{model.shoulderWidth(), model.shoulderHeight(), model.shoulderRadius(), model.shoulderInset()}),
+        const NotchAppearanceState &look = *model.notchAppearance()->state();
+        QCOMPARE((QList<double>{look.shoulderWidth(), look.shoulderHeight(), look.shoulderRadius(), look.shoulderInset()}),
                  shoulders);
         // No preset touches the expanded corners.
-        QCOMPARE(model.expandedTopLeadingRadius(), 44.0);
+        QCOMPARE(look.expandedTopLeadingRadius(), 44.0);
         QCOMPARE(model.defaults().value(u"shoulderWidth"_s).value_or(QVariant()).toDouble(), shoulders.at(0));
     }
 
@@ -263,23 +267,20 @@ private slots:
         AppModel &model = *test.model;
         NotchGeometryFigures figures;
         figures.setState(model.features()->studioGeometry());
+        figures.setAppearance(model.notchAppearance());
         QSignalSpy layoutChanges(&model, &AppModel::layoutChanged);
         QSignalSpy figuresChanges(&figures, &NotchGeometryFigures::changed);
 
         figures.write(key, moved);
 
         const QByteArray property = key.toLatin1();
-        QCOMPARE(model.property(property.constData()).toDouble(), stored);
+        QCOMPARE(model.notchAppearance()->state()->property(property.constData()).toDouble(), stored);
         QCOMPARE(layoutChanges.count(), layouts);
         QCOMPARE(figures.values().value(key).toDouble(), stored);
         if (layouts > 0 || key == "cornerRadius"_L1) {
             QCOMPARE(model.defaults().value(key).value_or(QVariant()).toDouble(), stored);
             QVERIFY(figuresChanges.count() > 0);
         }
-        // The panel's root view draws its corners and shoulders from its own state.
-        NotchRootState *panel = model.features()->notchRoot();
-        if (panel->metaObject()->indexOfProperty(property.constData()) >= 0)
-            QCOMPARE(panel->property(property.constData()).toDouble(), stored);
     }
 
     void restoreDefaultsAsksAndRemovesTheStudioKeys()
@@ -293,8 +294,8 @@ private slots:
                 store.set(key, key == "moduleOrder"_L1 || key == "enabledModules"_L1 ? QVariant(QStringList{u"clock"_s})
                                                                                       : QVariant(1));
         }
-        model.updateCompactWidth(360);
-        model.updateShoulderWidth(30);
+        model.notchAppearance()->updateCompactWidth(360);
+        model.notchAppearance()->updateShoulderWidth(30);
         store.set(u"weatherCity"_s, u"Lisbon"_s);
         GeometryDashboard dashboard(model, u"layout"_s);
         QVERIFY(dashboard.view);
@@ -306,7 +307,7 @@ private slots:
         dashboard.click(u"restoreDefaultsButton"_s);
         QTRY_VERIFY(dashboard.find(u"cancelRestoreDefaults"_s) && dashboard.find(u"cancelRestoreDefaults"_s)->isVisible());
         QCOMPARE(keySet(store), before);
-        QCOMPARE(model.compactWidth(), 360.0);
+        QCOMPARE(model.notchAppearance()->state()->compactWidth(), 360.0);
         dashboard.click(u"cancelRestoreDefaults"_s);
         QTRY_VERIFY(!dashboard.find(u"cancelRestoreDefaults"_s) || !dashboard.find(u"cancelRestoreDefaults"_s)->isVisible());
         QCOMPARE(keySet(store), before);
@@ -314,7 +315,7 @@ private slots:
         dashboard.click(u"restoreDefaultsButton"_s);
         QTRY_VERIFY(dashboard.find(u"confirmRestoreDefaults"_s) && dashboard.find(u"confirmRestoreDefaults"_s)->isVisible());
         dashboard.click(u"confirmRestoreDefaults"_s);
-        QTRY_COMPARE(model.compactWidth(), 280.0);
+        QTRY_COMPARE(model.notchAppearance()->state()->compactWidth(), 280.0);
 
         const QSet<QString> after = keySet(store);
         const QSet<QString> expectedRemoved(restoredKeys.cbegin(), restoredKeys.cend());
@@ -322,7 +323,7 @@ private slots:
         // The reset stores the beat-reactive wave as on; nothing else is added.
         QVERIFY((after - before).isEmpty() || after - before == QSet<QString>{u"pcmReactiveEnabled"_s});
         QCOMPARE(store.value(u"shoulderWidth"_s).value_or(QVariant()).toDouble(), 30.0);
-        QCOMPARE(model.shoulderWidth(), 30.0);
+        QCOMPARE(model.notchAppearance()->state()->shoulderWidth(), 30.0);
         QCOMPARE(store.value(u"weatherCity"_s).value_or(QVariant()).toString(), u"Lisbon"_s);
         // The summary shows the defaults at once and the sub-page stays.
         QTRY_COMPARE(geometryItemNamed(dashboard.find(u"tile_COMPACT"_s), u"tileValue"_s)->property("text").toString(),

@@ -116,10 +116,10 @@ private slots:
         // Appearance: the ambient light switched off from the page is off in the model.
         navigation.setStudioSection(u"appearance"_s);
         QTRY_VERIFY(studioItemNamed(view, u"ambientToggle"_s));
-        model.setAmbientLightEnabled(true);
+        model.notchAppearance()->setAmbientLightEnabled(true);
         QTRY_VERIFY(studioItemNamed(view, u"paletteChoice"_s)->isEnabled());
         flipSwitch(window, studioItemNamed(view, u"ambientToggle"_s));
-        QTRY_VERIFY(!model.ambientLightEnabled());
+        QTRY_VERIFY(!model.notchAppearance()->state()->ambientLightEnabled());
         QTRY_VERIFY(!studioItemNamed(view, u"paletteChoice"_s)->isEnabled());
         window.grabWindow().save(u"/tmp/corvane-studio-in-dashboard-appearance.png"_s);
 
@@ -232,7 +232,7 @@ private slots:
             QQuickItem *item = studioItemNamed(studioItemNamed(studioItemNamed(view, u"hardwareFitSummary"_s), tile), part);
             return item && item->isVisible() ? item->property("text").toString() : u"<none>"_s;
         };
-        model.updateHeightPadding(-6);
+        model.notchAppearance()->updateHeightPadding(-6);
         QTRY_COMPARE(tileText(u"tile_HEIGHT"_s, u"tileValue"_s), u"-6 pt"_s);
         QTRY_COMPARE(tileText(u"tile_HEIGHT"_s, u"tileDetail"_s), u"6 pt shorter than standard"_s);
         QCOMPARE(tileText(u"tile_WIDTH"_s, u"tileDetail"_s), u"<none>"_s);
@@ -241,7 +241,7 @@ private slots:
         QQuickItem *caption = studioItemNamed(compact, u"sectionCaption"_s);
         QVERIFY(caption && caption->isVisible());
         QVERIFY(caption->property("text").toString().contains(u"negative value makes it shorter"_s));
-        model.updateHeightPadding(12);
+        model.notchAppearance()->updateHeightPadding(12);
         QTRY_COMPARE(tileText(u"tile_HEIGHT"_s, u"tileDetail"_s), u"12 pt taller than standard"_s);
     }
 };

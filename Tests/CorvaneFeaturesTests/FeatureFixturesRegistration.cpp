@@ -18,6 +18,7 @@
 #include "FootballFeatureFixture.h"
 #include "HotKeysFeatureFixture.h"
 #include "KeepAwakeFeatureFixture.h"
+#include "NotchAppearanceFeatureFixture.h"
 #include "LinkShortcutsFeatureFixture.h"
 #include "LocationFeatureFixture.h"
 #include "LyricsFeatureFixture.h"
@@ -84,6 +85,8 @@ void registerFeatureFixtures()
     registerFixture<NewsFeedFeatureFixtures, NewsFeedFeatureFixture>("NewsFeedFixtures", "NewsFeedFeatureFixture");
     registerFixture<FeedbackFeatureFixtures, FeedbackFeatureFixture>("FeedbackFixtures", "FeedbackFeatureFixture");
     registerFixture<KeepAwakeFeatureFixtures, KeepAwakeFeatureFixture>("KeepAwakeFixtures", "KeepAwakeFeatureFixture");
+    registerFixture<NotchAppearanceFeatureFixtures, NotchAppearanceFeatureFixture>("NotchAppearanceFixtures",
+                                                                                 "NotchAppearanceFeatureFixture");
     registerFixture<LinkShortcutsFeatureFixtures, LinkShortcutsFeatureFixture>("LinkShortcutsFixtures",
                                                                             "LinkShortcutsFeatureFixture");
     registerFixture<LocationFeatureFixtures, LocationFeatureFixture>("LocationFixtures", "LocationFeatureFixture");

@@ -61,6 +61,7 @@ public:
     void publishWidgetSnapshot() override {}
     [[nodiscard]] NotchRootModel *rootModel() override { return &root; }
     [[nodiscard]] FeatureStates *features() override { return nullptr; }
+    [[nodiscard]] NotchAppearanceState *appearance() override { return nullptr; }
     [[nodiscard]] DeckLayoutTarget *deckTarget() override { return nullptr; }
 
     /// Shows `event` in the strip, or none.

@@ -68,6 +68,7 @@ public:
     void publishWidgetSnapshot() override {}
     [[nodiscard]] NotchRootModel *rootModel() override { return nullptr; }
     [[nodiscard]] FeatureStates *features() override { return nullptr; }
+    [[nodiscard]] NotchAppearanceState *appearance() override { return nullptr; }
     [[nodiscard]] DeckLayoutTarget *deckTarget() override { return nullptr; }
 
     NotchPanelSettings values;

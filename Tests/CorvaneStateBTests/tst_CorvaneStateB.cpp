@@ -34,20 +34,6 @@ QList<Expectation> initialValues()
         {"selectedDisplay", value(qint64(-1))},
         {"expandOnHover", value(true)},
         {"collapseDelay", value(0.65)},
-        {"notchAnimationStyle", value(NotchAnimationStyle::smooth)},
-        {"ambientLightEnabled", value(true)},
-        {"ambientBrightness", value(0.42)},
-        {"ambientPulseSpeed", value(1.0)},
-        {"ambientPalette", value(GlowPalette::aurora)},
-        {"ambientInCompactView", value(false)},
-        {"ambientInExpandedView", value(true)},
-        {"hoverBeamEnabled", value(true)},
-        {"hoverBeamInCompact", value(true)},
-        {"hoverBeamInExpanded", value(true)},
-        {"hoverBeamGradient", value(HoverBeamGradient::accent)},
-        {"hoverBeamAnimation", value(HoverBeamAnimation::comet)},
-        {"hoverBeamSpeed", value(1.0)},
-        {"hoverBeamBrightness", value(0.85)},
         {"launchAtLoginEnabled", value(false)},
         {"settingsMessage", value(noText)},
         {"compactWaveStyle", value(CompactWaveStyle::equalizer)},
@@ -155,8 +141,8 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
         value(std::optional<KnockGesture>(KnockGesture::single)), 1);
     row("the same gesture", "knockTestLastGesture", value(std::optional<KnockGesture>(KnockGesture::triple)),
         value(std::optional<KnockGesture>(KnockGesture::triple)), 0);
-    row("the same animation", "notchAnimationStyle", value(NotchAnimationStyle::zoom), value(NotchAnimationStyle::zoom), 0);
-    row("another animation", "notchAnimationStyle", value(NotchAnimationStyle::zoom), value(NotchAnimationStyle::flip), 1);
+    row("the same wave style", "compactWaveStyle", value(CompactWaveStyle::orbit), value(CompactWaveStyle::orbit), 0);
+    row("another wave style", "compactWaveStyle", value(CompactWaveStyle::orbit), value(CompactWaveStyle::ribbon), 1);
     row("the same tint", "compactWaveTint", value(CompactWaveTint::lime), value(CompactWaveTint::lime), 0);
     row("address over none", "customWaveGIFURL", value(std::optional<QUrl>()),
         value(std::optional<QUrl>(QUrl(u"https://example.com"_s))), 1);

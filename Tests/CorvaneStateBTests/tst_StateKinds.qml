@@ -20,7 +20,7 @@ TestCase {
         property string eventTitle: { runs.count("systemEvent"); return StateB.systemEvent?.title ?? "" }
         property int deviceCount: { runs.count("bluetoothDevices"); return StateA.bluetoothDevices.length }
         property string thirdDevice: StateA.bluetoothDevices.length > 2 ? testCase.nameOf(StateA.bluetoothDevices[2]) : ""
-        property bool zooms: { runs.count("notchAnimationStyle"); return StateB.notchAnimationStyle === "zoom" }
+        property bool orbits: { runs.count("compactWaveStyle"); return StateB.compactWaveStyle === "orbit" }
         // The set as the holder gives it: QML has no list type its list of texts converts to.
         property var modules: { runs.count("enabledModules"); return StateA.enabledModules }
     }
@@ -77,15 +77,15 @@ TestCase {
     }
 
     function test_enumerationComparedByRawText() {
-        verify(!view.zooms)
-        compare(StateB.notchAnimationStyle, "smooth")
-        StateB.notchAnimationStyle = "zoom"
-        verify(view.zooms)
-        compare(runs.of("notchAnimationStyle"), 1)
-        ignoreWarning(/notchAnimationStyle cannot hold/)
-        StateB.notchAnimationStyle = "spin"
-        compare(StateB.notchAnimationStyle, "zoom", "an unknown raw text is refused")
-        compare(runs.of("notchAnimationStyle"), 1)
+        verify(!view.orbits)
+        compare(StateB.compactWaveStyle, "equalizer")
+        StateB.compactWaveStyle = "orbit"
+        verify(view.orbits)
+        compare(runs.of("compactWaveStyle"), 1)
+        ignoreWarning(/compactWaveStyle cannot hold/)
+        StateB.compactWaveStyle = "spin"
+        compare(StateB.compactWaveStyle, "orbit", "an unknown raw text is refused")
+        compare(runs.of("compactWaveStyle"), 1)
     }
 
     function test_setReadsAsArray() {
@@ -102,7 +102,7 @@ TestCase {
         StateA.appMemory = 1024
         StateA.devToolsFieldFocused = !StateA.devToolsFieldFocused
         StateB.isExpanded = !StateB.isExpanded
-        StateB.hoverBeamGradient = "royal"
+        StateB.compactWaveTint = "ocean"
         compare(runs.total(), 0, "writes to properties no binding reads")
     }
 }

@@ -90,6 +90,11 @@ FeatureStates *AppModelPanelModel::features()
     return m_model.features();
 }
 
+NotchAppearanceState *AppModelPanelModel::appearance()
+{
+    return m_model.notchAppearance()->state();
+}
+
 DeckLayoutTarget *AppModelPanelModel::deckTarget()
 {
     return m_deckTarget.get();
@@ -224,35 +229,36 @@ void AppModelPanelModel::syncRootModel()
 NotchPanelSettings AppModelPanelModel::settings() const
 {
     NotchPanelSettings settings;
-    settings.compactWidth = m_model.compactWidth();
-    settings.expandedWidth = m_model.expandedWidth();
-    settings.expandedHeightPadding = m_model.expandedHeightPadding();
-    settings.cornerRadius = m_model.cornerRadius();
-    settings.expandedTopLeadingRadius = m_model.expandedTopLeadingRadius();
-    settings.expandedTopTrailingRadius = m_model.expandedTopTrailingRadius();
-    settings.expandedBottomLeadingRadius = m_model.expandedBottomLeadingRadius();
-    settings.expandedBottomTrailingRadius = m_model.expandedBottomTrailingRadius();
-    settings.shoulderWidth = m_model.shoulderWidth();
-    settings.shoulderHeight = m_model.shoulderHeight();
-    settings.shoulderRadius = m_model.shoulderRadius();
-    settings.shoulderInset = m_model.shoulderInset();
+    const NotchAppearanceState &look = *m_model.notchAppearance()->state();
+    settings.compactWidth = look.compactWidth();
+    settings.expandedWidth = look.expandedWidth();
+    settings.expandedHeightPadding = look.expandedHeightPadding();
+    settings.cornerRadius = look.cornerRadius();
+    settings.expandedTopLeadingRadius = look.expandedTopLeadingRadius();
+    settings.expandedTopTrailingRadius = look.expandedTopTrailingRadius();
+    settings.expandedBottomLeadingRadius = look.expandedBottomLeadingRadius();
+    settings.expandedBottomTrailingRadius = look.expandedBottomTrailingRadius();
+    settings.shoulderWidth = look.shoulderWidth();
+    settings.shoulderHeight = look.shoulderHeight();
+    settings.shoulderRadius = look.shoulderRadius();
+    settings.shoulderInset = look.shoulderInset();
 
-    settings.ambientLightEnabled = m_model.ambientLightEnabled();
-    settings.ambientInCompactView = m_model.ambientInCompactView();
-    settings.ambientInExpandedView = m_model.ambientInExpandedView();
-    settings.ambientSpread = m_model.ambientSpread();
-    settings.ambientBrightness = m_model.ambientBrightness();
-    settings.ambientPulseSpeed = m_model.ambientPulseSpeed();
-    settings.ambientPalette = m_model.ambientPalette();
+    settings.ambientLightEnabled = look.ambientLightEnabled();
+    settings.ambientInCompactView = look.ambientInCompactView();
+    settings.ambientInExpandedView = look.ambientInExpandedView();
+    settings.ambientSpread = look.ambientSpread();
+    settings.ambientBrightness = look.ambientBrightness();
+    settings.ambientPulseSpeed = look.ambientPulseSpeed();
+    settings.ambientPalette = look.ambientPalette();
 
-    settings.hoverBeamEnabled = m_model.hoverBeamEnabled();
-    settings.hoverBeamInCompact = m_model.hoverBeamInCompact();
-    settings.hoverBeamGradient = m_model.hoverBeamGradient();
-    settings.hoverBeamAnimation = m_model.hoverBeamAnimation();
-    settings.hoverBeamSpeed = m_model.hoverBeamSpeed();
-    settings.hoverBeamBrightness = m_model.hoverBeamBrightness();
-    settings.hoverBeamSpread = m_model.hoverBeamSpread();
-    settings.hoverBeamWidth = m_model.hoverBeamWidth();
+    settings.hoverBeamEnabled = look.hoverBeamEnabled();
+    settings.hoverBeamInCompact = look.hoverBeamInCompact();
+    settings.hoverBeamGradient = look.hoverBeamGradient();
+    settings.hoverBeamAnimation = look.hoverBeamAnimation();
+    settings.hoverBeamSpeed = look.hoverBeamSpeed();
+    settings.hoverBeamBrightness = look.hoverBeamBrightness();
+    settings.hoverBeamSpread = look.hoverBeamSpread();
+    settings.hoverBeamWidth = look.hoverBeamWidth();
 
     settings.expandOnHover = m_model.expandOnHover();
     settings.collapseDelay = m_model.collapseDelay();

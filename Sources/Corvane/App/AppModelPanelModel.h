@@ -38,6 +38,7 @@ public:
     void publishWidgetSnapshot() override;
     [[nodiscard]] NotchRootModel *rootModel() override { return m_rootModel.get(); }
     [[nodiscard]] FeatureStates *features() override;
+    [[nodiscard]] NotchAppearanceState *appearance() override;
     [[nodiscard]] DeckLayoutTarget *deckTarget() override;
     /// The power-saver profile, which stills the panels' animations; panels listen to it.
     [[nodiscard]] PowerProfileMonitor &powerProfiles() const { return *m_powerProfiles; }

@@ -69,9 +69,6 @@ bool AppModel::applySetting(QLatin1StringView key, const QVariant &value)
     case SettingsTable::Effect::layout:
         Q_EMIT layoutChanged();
         break;
-    case SettingsTable::Effect::hoverBeam:
-        Q_EMIT hoverBeamChanged();
-        break;
     }
     return true;
 }
@@ -82,56 +79,6 @@ void AppModel::restoreSettingDefault(QLatin1StringView key)
     row.assign(*this, row.defaultValue());
 }
 
-void AppModel::updateCompactWidth(double width)
-{
-    applySetting(SettingKeys::compactWidth, width);
-}
-
-void AppModel::updateWidth(double width)
-{
-    applySetting(SettingKeys::expandedWidth, width);
-}
-
-void AppModel::updateHeightPadding(double padding)
-{
-    applySetting(SettingKeys::expandedHeightPadding, padding);
-}
-
-void AppModel::updateCornerRadius(double radius)
-{
-    applySetting(SettingKeys::cornerRadius, radius);
-}
-
-void AppModel::updateExpandedCornerRadius(double radius, ExpandedCorner corner)
-{
-    applySetting(defaultsKey(corner), radius);
-}
-
-void AppModel::updateShoulderWidth(double width)
-{
-    applySetting(SettingKeys::shoulderWidth, width);
-}
-
-void AppModel::updateShoulderHeight(double height)
-{
-    applySetting(SettingKeys::shoulderHeight, height);
-}
-
-void AppModel::updateShoulderRadius(double radius)
-{
-    applySetting(SettingKeys::shoulderRadius, radius);
-}
-
-void AppModel::updateShoulderInset(double inset)
-{
-    applySetting(SettingKeys::shoulderInset, inset);
-}
-
-void AppModel::setNotchAnimationStyle(NotchAnimationStyle style)
-{
-    applySetting(SettingKeys::notchAnimationStyle, style);
-}
-
 void AppModel::setExpandOnHover(bool on)
 {
     applySetting(SettingKeys::expandOnHover, on);
@@ -140,86 +87,6 @@ void AppModel::setExpandOnHover(bool on)
 void AppModel::updateCollapseDelay(double seconds)
 {
     applySetting(SettingKeys::collapseDelay, seconds);
-}
-
-void AppModel::setAmbientLightEnabled(bool on)
-{
-    applySetting(SettingKeys::ambientLightEnabled, on);
-}
-
-void AppModel::setAmbientLightInCompact(bool on)
-{
-    applySetting(SettingKeys::glowInCompactView, on);
-}
-
-void AppModel::setAmbientLightInExpanded(bool on)
-{
-    applySetting(SettingKeys::ambientLightInExpanded, on);
-}
-
-void AppModel::updateAmbientLight(std::optional<double> spread, std::optional<double> brightness,
-                                  std::optional<double> pulseSpeed, std::optional<GlowPalette> palette)
-{
-    // The rows write always; the layout changes once for all four, after the writes.
-    const auto store = [this](QLatin1StringView key, const QVariant &value) {
-        const SettingsTable::Row &row = SettingsTable::row(key);
-        if (const std::optional<QVariant> normalised = row.normalised(value); normalised && row.assign(*this, *normalised))
-            defaults().set(QString(key), *normalised);
-    };
-    if (spread)
-        store(SettingKeys::glowSpread.name, *spread);
-    if (brightness)
-        store(SettingKeys::glowBrightness.name, *brightness);
-    if (pulseSpeed)
-        store(SettingKeys::glowPulseSpeed.name, *pulseSpeed);
-    if (palette)
-        store(SettingKeys::glowPalette.name, SettingKeys::glowPalette.stored(*palette));
-    Q_EMIT layoutChanged();
-}
-
-void AppModel::setHoverBeamEnabled(bool on)
-{
-    applySetting(SettingKeys::hoverBeamEnabled, on);
-}
-
-void AppModel::setHoverBeamInCompact(bool on)
-{
-    applySetting(SettingKeys::hoverBeamInCompact, on);
-}
-
-void AppModel::setHoverBeamInExpanded(bool on)
-{
-    applySetting(SettingKeys::hoverBeamInExpanded, on);
-}
-
-void AppModel::setHoverBeamGradient(HoverBeamGradient gradient)
-{
-    applySetting(SettingKeys::hoverBeamGradient, gradient);
-}
-
-void AppModel::setHoverBeamAnimation(HoverBeamAnimation animation)
-{
-    applySetting(SettingKeys::hoverBeamAnimation, animation);
-}
-
-void AppModel::updateHoverBeamSpeed(double speed)
-{
-    applySetting(SettingKeys::hoverBeamSpeed, speed);
-}
-
-void AppModel::updateHoverBeamBrightness(double brightness)
-{
-    applySetting(SettingKeys::hoverBeamBrightness, brightness);
-}
-
-void AppModel::updateHoverBeamSpread(double spread)
-{
-    applySetting(SettingKeys::hoverBeamSpread, spread);
-}
-
-void AppModel::updateHoverBeamWidth(double width)
-{
-    applySetting(SettingKeys::hoverBeamWidth, width);
 }
 
 void AppModel::setCompactWaveStyle(CompactWaveStyle style)

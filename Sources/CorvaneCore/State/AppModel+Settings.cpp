@@ -31,7 +31,6 @@ void AppModel::readSettings()
 {
     readPanelGeometry();
     readDisplayAndMotion();
-    readLightEffects();
     readPresentation();
     readFocus();
     readLaunchAtLogin();
@@ -67,7 +66,8 @@ void AppModel::handOver()
 
 void AppModel::readPanelGeometry()
 {
-    readSettingGroup(SettingsTable::Group::panelGeometry);
+    // The geometry, the expand animation and the light effects.
+    m_notchAppearance->load(SettingsReader(defaults()));
 }
 
 void AppModel::readDisplayAndMotion()
@@ -78,25 +78,6 @@ void AppModel::readDisplayAndMotion()
     const qint64 displayID = read.value(SettingKeys::selectedDisplayID);
     setSelectedDisplayID(displayID >= 0 && displayID <= 4294967295LL ? quint32(displayID) : 0);
     readSettingGroup(SettingsTable::Group::motion);
-
-    // "glow" was once an animation style; it is the ambient light now.
-    const std::optional<QVariant> style = defaults().value(SettingKeys::notchAnimationStyle);
-    m_glowStyleMigrated = style && style->typeId() == QMetaType::QString && style->toString() == u"glow"_s;
-    if (m_glowStyleMigrated) {
-        AppModelState::setNotchAnimationStyle(NotchAnimationStyle::smooth);
-        defaults().set(SettingKeys::notchAnimationStyle, NotchAnimationStyle::smooth);
-        AppModelState::setAmbientLightEnabled(true);
-        defaults().set(SettingKeys::ambientLightEnabled, true);
-    } else {
-        AppModelState::setNotchAnimationStyle(read.value(SettingKeys::notchAnimationStyle));
-    }
-}
-
-void AppModel::readLightEffects()
-{
-    if (!m_glowStyleMigrated)
-        AppModelState::setAmbientLightEnabled(SettingsReader(defaults()).value(SettingKeys::ambientLightEnabled));
-    readSettingGroup(SettingsTable::Group::lightEffects);
 }
 
 void AppModel::readPresentation()

@@ -87,6 +87,7 @@ void AppModel::resetWorkspace()
     setSelectedDisplay(SettingKeys::selectedDisplay.fallback);
     setSelectedDisplayID(quint32(SettingKeys::selectedDisplayID.fallback));
 
+    m_notchAppearance->resetAppearance();
     m_focusTimer->resetFocus();
 
     const QList<ModuleID> modules = ModuleCatalog::defaultModules();

@@ -182,6 +182,9 @@ FeatureContext AppModel::featureContext()
 
 void AppModel::createFeatures()
 {
+    m_notchAppearance = new NotchAppearanceFeature(featureContext(), this);
+    connect(m_notchAppearance, &NotchAppearanceFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
+    connect(m_notchAppearance, &NotchAppearanceFeature::hoverBeamChanged, this, &AppModel::hoverBeamChanged);
     m_clickUp = new ClickUpFeature(featureContext(), *m_clickUpService, this);
     connect(m_clickUp, &ClickUpFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
     connect(m_clickUp, &ClickUpFeature::webPageRequested, this, &AppModel::openWebPage);

@@ -2,7 +2,6 @@
 
 #include "CorvaneCore/State/AppModelState.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
-#include "ExpandedCorner.h"
 #include "LoopStepRuns.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
@@ -175,6 +174,7 @@ public:
     [[nodiscard]] UpdatesFeature *updates() const { return m_updates; }
     [[nodiscard]] TranslateFeature *translate() const { return m_translate; }
     [[nodiscard]] FocusFeature *focusTimer() const { return m_focusTimer; }
+    [[nodiscard]] NotchAppearanceFeature *notchAppearance() const { return m_notchAppearance; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -430,36 +430,10 @@ public:
     // Settings setters (AppModel+Setters.cpp), each over its row of SettingsTable: the value is
     // limited to the row's range (a value that is no number changes nothing), an unchanged one
     // returns at once unless the row writes always, then the property is set, the key written
-    // and the panels, the hover beam or the lyrics windows told. They hide the plain property
+    // and the panels or the lyrics windows told. They hide the plain property
     // setters of the same names, which creation and the reset use.
-    Q_INVOKABLE void updateCompactWidth(double width);
-    Q_INVOKABLE void updateWidth(double width);
-    Q_INVOKABLE void updateHeightPadding(double padding);
-    Q_INVOKABLE void updateCornerRadius(double radius);
-    void updateExpandedCornerRadius(double radius, ExpandedCorner corner);
-    Q_INVOKABLE void updateShoulderWidth(double width);
-    Q_INVOKABLE void updateShoulderHeight(double height);
-    Q_INVOKABLE void updateShoulderRadius(double radius);
-    Q_INVOKABLE void updateShoulderInset(double inset);
-    void setNotchAnimationStyle(NotchAnimationStyle style);
     Q_INVOKABLE void setExpandOnHover(bool on);
     Q_INVOKABLE void updateCollapseDelay(double seconds);
-    Q_INVOKABLE void setAmbientLightEnabled(bool on);
-    Q_INVOKABLE void setAmbientLightInCompact(bool on);
-    Q_INVOKABLE void setAmbientLightInExpanded(bool on);
-    /// Each value given is limited and stored, equal ones too; the layout changes once, also
-    /// when none is given.
-    void updateAmbientLight(std::optional<double> spread, std::optional<double> brightness,
-                            std::optional<double> pulseSpeed, std::optional<GlowPalette> palette);
-    Q_INVOKABLE void setHoverBeamEnabled(bool on);
-    Q_INVOKABLE void setHoverBeamInCompact(bool on);
-    Q_INVOKABLE void setHoverBeamInExpanded(bool on);
-    void setHoverBeamGradient(HoverBeamGradient gradient);
-    void setHoverBeamAnimation(HoverBeamAnimation animation);
-    Q_INVOKABLE void updateHoverBeamSpeed(double speed);
-    Q_INVOKABLE void updateHoverBeamBrightness(double brightness);
-    Q_INVOKABLE void updateHoverBeamSpread(double spread);
-    Q_INVOKABLE void updateHoverBeamWidth(double width);
     /// The custom image style is refused while no image is stored.
     void setCompactWaveStyle(CompactWaveStyle style);
     void setCompactWaveTint(CompactWaveTint tint);
@@ -499,11 +473,6 @@ public:
     /// Deletes Corvane's copy of the image and forgets it.
     Q_INVOKABLE void removeCompactWaveGIF();
     // The Studio's own operations (AppModel+Studio.cpp).
-    /// One value of the ambient light through updateAmbientLight; an unknown palette changes nothing.
-    Q_INVOKABLE void updateAmbientPalette(const QString &palette);
-    Q_INVOKABLE void updateAmbientSpread(double spread);
-    Q_INVOKABLE void updateAmbientBrightness(double brightness);
-    Q_INVOKABLE void updateAmbientPulseSpeed(double pulseSpeed);
     /// Asks for an animated image and imports it as the wave's image.
     Q_INVOKABLE void chooseCompactWaveGIF();
 
@@ -701,7 +670,6 @@ private:
     // The steps of the settings reading, in order (AppModel+Settings.cpp).
     void readPanelGeometry();
     void readDisplayAndMotion();
-    void readLightEffects();
     void readPresentation();
     void readFocus();
     void readLaunchAtLogin();
@@ -769,6 +737,7 @@ private:
     UpdatesFeature *m_updates = nullptr;
     TranslateFeature *m_translate = nullptr;
     FocusFeature *m_focusTimer = nullptr;
+    NotchAppearanceFeature *m_notchAppearance = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;
@@ -818,9 +787,6 @@ private:
     std::unique_ptr<MenuBarWallpaperService> m_menuBarWallpaperService;
     std::unique_ptr<LockWallpaperService> m_lockWallpaperService;
     std::unique_ptr<DesktopFiles> m_desktopFiles;
-
-    /// The stored animation style was the retired "glow": the ambient light is on already.
-    bool m_glowStyleMigrated = false;
 
     std::unique_ptr<SystemSampler> m_systemSampler;
     std::unique_ptr<MediaKeySource> m_mediaKeySource;

@@ -92,48 +92,12 @@ using enum Group;
 using enum Effect;
 
 constexpr Write always = Write::always;
-constexpr Read nonZero = Read::nonZero;
 
 // clang-format off
 const std::array table{
-    // Panel geometry, in points.
-    from(SettingKeys::compactWidth, {.group = panelGeometry, .effect = layout, CORVANE_SETTING(double, compactWidth, CompactWidth)}),
-    from(SettingKeys::expandedWidth, {.group = panelGeometry, .effect = layout, .read = nonZero, CORVANE_SETTING(double, expandedWidth, ExpandedWidth)}),
-    from(SettingKeys::expandedHeightPadding, {.group = panelGeometry, .effect = layout, CORVANE_SETTING(double, expandedHeightPadding, ExpandedHeightPadding)}),
-    // The compact corner is drawn from the property; the panels need no new layout.
-    from(SettingKeys::cornerRadius, {.group = panelGeometry, .read = nonZero, CORVANE_SETTING(double, cornerRadius, CornerRadius)}),
-    from(SettingKeys::expandedTopLeadingRadius, {.group = panelGeometry, .effect = layout, CORVANE_SETTING(double, expandedTopLeadingRadius, ExpandedTopLeadingRadius)}),
-    from(SettingKeys::expandedTopTrailingRadius, {.group = panelGeometry, .effect = layout, CORVANE_SETTING(double, expandedTopTrailingRadius, ExpandedTopTrailingRadius)}),
-    from(SettingKeys::expandedBottomLeadingRadius, {.group = panelGeometry, .effect = layout, CORVANE_SETTING(double, expandedBottomLeadingRadius, ExpandedBottomLeadingRadius)}),
-    from(SettingKeys::expandedBottomTrailingRadius, {.group = panelGeometry, .effect = layout, CORVANE_SETTING(double, expandedBottomTrailingRadius, ExpandedBottomTrailingRadius)}),
-    from(SettingKeys::shoulderWidth, {.group = panelGeometry, .effect = layout, CORVANE_SETTING(double, shoulderWidth, ShoulderWidth)}),
-    from(SettingKeys::shoulderHeight, {.group = panelGeometry, .effect = layout, CORVANE_SETTING(double, shoulderHeight, ShoulderHeight)}),
-    from(SettingKeys::shoulderRadius, {.group = panelGeometry, .effect = layout, CORVANE_SETTING(double, shoulderRadius, ShoulderRadius)}),
-    from(SettingKeys::shoulderInset, {.group = panelGeometry, .effect = layout, CORVANE_SETTING(double, shoulderInset, ShoulderInset)}),
-
-    // Behaviour. The animation style and the ambient light are read by hand: a retired style
-    // migrates into the light.
-    from(SettingKeys::notchAnimationStyle, {.group = readByHand, .effect = layout, CORVANE_SETTING(NotchAnimationStyle, notchAnimationStyle, NotchAnimationStyle)}),
+    // Behaviour.
     from(SettingKeys::expandOnHover, {.group = motion, CORVANE_SETTING(bool, expandOnHover, ExpandOnHover)}),
     from(SettingKeys::collapseDelay, {.group = motion, CORVANE_SETTING(double, collapseDelay, CollapseDelay)}),
-
-    // Ambient glow and hover beam.
-    from(SettingKeys::ambientLightEnabled, {.group = readByHand, .effect = layout, CORVANE_SETTING(bool, ambientLightEnabled, AmbientLightEnabled)}),
-    from(SettingKeys::glowSpread, {.group = lightEffects, .write = always, .effect = layout, CORVANE_SETTING(double, ambientSpread, AmbientSpread)}),
-    from(SettingKeys::glowBrightness, {.group = lightEffects, .write = always, .effect = layout, CORVANE_SETTING(double, ambientBrightness, AmbientBrightness)}),
-    from(SettingKeys::glowPulseSpeed, {.group = lightEffects, .write = always, .effect = layout, CORVANE_SETTING(double, ambientPulseSpeed, AmbientPulseSpeed)}),
-    from(SettingKeys::glowPalette, {.group = lightEffects, .write = always, .effect = layout, CORVANE_SETTING(GlowPalette, ambientPalette, AmbientPalette)}),
-    from(SettingKeys::glowInCompactView, {.group = lightEffects, .effect = layout, CORVANE_SETTING(bool, ambientInCompactView, AmbientInCompactView)}),
-    from(SettingKeys::ambientLightInExpanded, {.group = lightEffects, .effect = layout, CORVANE_SETTING(bool, ambientInExpandedView, AmbientInExpandedView)}),
-    from(SettingKeys::hoverBeamEnabled, {.group = lightEffects, .effect = hoverBeam, CORVANE_SETTING(bool, hoverBeamEnabled, HoverBeamEnabled)}),
-    from(SettingKeys::hoverBeamInCompact, {.group = lightEffects, .effect = hoverBeam, CORVANE_SETTING(bool, hoverBeamInCompact, HoverBeamInCompact)}),
-    from(SettingKeys::hoverBeamInExpanded, {.group = lightEffects, .effect = hoverBeam, CORVANE_SETTING(bool, hoverBeamInExpanded, HoverBeamInExpanded)}),
-    from(SettingKeys::hoverBeamGradient, {.group = lightEffects, .effect = hoverBeam, CORVANE_SETTING(HoverBeamGradient, hoverBeamGradient, HoverBeamGradient)}),
-    from(SettingKeys::hoverBeamAnimation, {.group = lightEffects, .effect = hoverBeam, CORVANE_SETTING(HoverBeamAnimation, hoverBeamAnimation, HoverBeamAnimation)}),
-    from(SettingKeys::hoverBeamSpeed, {.group = lightEffects, .effect = hoverBeam, CORVANE_SETTING(double, hoverBeamSpeed, HoverBeamSpeed)}),
-    from(SettingKeys::hoverBeamSpread, {.group = lightEffects, .effect = hoverBeam, CORVANE_SETTING(double, hoverBeamSpread, HoverBeamSpread)}),
-    from(SettingKeys::hoverBeamBrightness, {.group = lightEffects, .effect = hoverBeam, CORVANE_SETTING(double, hoverBeamBrightness, HoverBeamBrightness)}),
-    from(SettingKeys::hoverBeamWidth, {.group = lightEffects, .effect = hoverBeam, CORVANE_SETTING(double, hoverBeamWidth, HoverBeamWidth)}),
 
     // The compact wave. The beat-reactive switch starts or stops the spectrum on every call.
     from(SettingKeys::compactWaveStyle, {.group = compactWave, CORVANE_SETTING(CompactWaveStyle, compactWaveStyle, CompactWaveStyle)}),

@@ -18,8 +18,8 @@ namespace SettingsTable {
 /// raw text.
 enum class Form { flag, number, wholeNumber, choice };
 
-/// What a stored change sets off: nothing more, the panels' layout, or the hover beam.
-enum class Effect { none, layout, hoverBeam };
+/// What a stored change sets off: nothing more, or the panels' layout.
+enum class Effect { none, layout };
 
 /// Whether a setter returns at once when the value is unchanged, or writes on every call.
 enum class Write { onChange, always };
@@ -28,7 +28,7 @@ enum class Write { onChange, always };
 enum class Read { plain, nonZero };
 
 /// The step of creation that reads a row; readByHand rows are read by rules of their own.
-enum class Group { panelGeometry, motion, lightEffects, compactWave, toolsAndGlances, readByHand };
+enum class Group { motion, compactWave, toolsAndGlances, readByHand };
 
 struct Row {
     QLatin1StringView key;

@@ -13,7 +13,10 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: page
 
+    // The compact wave.
     required property StudioAppearanceState appearance
+    // The expand animation, the ambient light and the hover beam.
+    required property NotchAppearanceFeature notchAppearance
     // The wave preview takes its album colours from the playing track's artwork; none has none.
     property MediaState media: null
     // The motion preview's expanded state, kept by the Studio page across sub-pages.
@@ -33,18 +36,18 @@ ColumnLayout {
         StudioChoiceRow {
             objectName: "animationStyleChoice"
             title: qsTr("Expand/collapse animation")
-            selection: page.appearance.notchAnimationStyle
+            selection: page.notchAppearance.state.notchAnimationStyle
             options: StudioFigures.options("animationStyle")
-            onPicked: value => page.appearance.notchAnimationStyle = value
+            onPicked: value => page.notchAppearance.setNotchAnimationStyle(value)
         }
         SettingsCaption {
             objectName: "styleDetail"
-            text: StudioFigures.styleDetail(page.appearance.notchAnimationStyle)
+            text: StudioFigures.styleDetail(page.notchAppearance.state.notchAnimationStyle)
             dark: page.dark
         }
         SettingsAnimationPreview {
             objectName: "animationPreview"
-            style: page.appearance.notchAnimationStyle
+            style: page.notchAppearance.state.notchAnimationStyle
             isExpanded: page.previewExpanded
             dark: page.dark
             onIsExpandedChanged: page.previewExpanded = isExpanded
@@ -62,71 +65,71 @@ ColumnLayout {
         SettingsToggleRow {
             objectName: "ambientToggle"
             label: qsTr("Ambient light")
-            checked: page.appearance.ambientLightEnabled
+            checked: page.notchAppearance.state.ambientLightEnabled
             dark: page.dark
-            onToggled: on => page.appearance.ambientLightEnabled = on
+            onToggled: on => page.notchAppearance.setAmbientLightEnabled(on)
             Layout.fillWidth: true
         }
         StudioChoiceRow {
             objectName: "paletteChoice"
-            enabled: page.appearance.ambientLightEnabled
+            enabled: page.notchAppearance.state.ambientLightEnabled
             title: qsTr("Palette")
-            selection: page.appearance.ambientPalette
+            selection: page.notchAppearance.state.ambientPalette
             options: StudioFigures.options("palette")
-            onPicked: value => page.appearance.updateAmbientPalette(value)
+            onPicked: value => page.notchAppearance.updateAmbientPalette(value)
         }
         StudioToggleRow {
             objectName: "ambientCompactToggle"
-            enabled: page.appearance.ambientLightEnabled
+            enabled: page.notchAppearance.state.ambientLightEnabled
             label: qsTr("Show in compact view")
-            checked: page.appearance.ambientInCompactView
+            checked: page.notchAppearance.state.ambientInCompactView
             dark: page.dark
-            onToggled: on => page.appearance.setAmbientLightInCompact(on)
+            onToggled: on => page.notchAppearance.setAmbientLightInCompact(on)
             Layout.fillWidth: true
         }
         StudioToggleRow {
             objectName: "ambientExpandedToggle"
-            enabled: page.appearance.ambientLightEnabled
+            enabled: page.notchAppearance.state.ambientLightEnabled
             label: qsTr("Show in expanded view")
-            checked: page.appearance.ambientInExpandedView
+            checked: page.notchAppearance.state.ambientInExpandedView
             dark: page.dark
-            onToggled: on => page.appearance.setAmbientLightInExpanded(on)
+            onToggled: on => page.notchAppearance.setAmbientLightInExpanded(on)
             Layout.fillWidth: true
         }
         StudioSliderRow {
             objectName: "ambientSpreadSlider"
-            enabled: page.appearance.ambientLightEnabled
+            enabled: page.notchAppearance.state.ambientLightEnabled
             label: qsTr("Spread")
             from: 8; to: 48; stepSize: 1; sliderWidth: 250
-            value: page.appearance.ambientSpread
-            readout: StudioFigures.points(page.appearance.ambientSpread)
+            value: page.notchAppearance.state.ambientSpread
+            readout: StudioFigures.points(page.notchAppearance.state.ambientSpread)
             readoutWidth: 54; readoutAlignment: Text.AlignRight
             dark: page.dark
-            onMoved: value => page.appearance.updateAmbientSpread(value)
+            onMoved: value => page.notchAppearance.updateAmbientSpread(value)
             Layout.fillWidth: true
         }
         StudioSliderRow {
             objectName: "ambientBrightnessSlider"
-            enabled: page.appearance.ambientLightEnabled
+            enabled: page.notchAppearance.state.ambientLightEnabled
             label: qsTr("Brightness")
             from: 0.1; to: 1.0; stepSize: 0.05; sliderWidth: 250
-            value: page.appearance.ambientBrightness
-            readout: StudioFigures.wholePercent(page.appearance.ambientBrightness)
+            value: page.notchAppearance.state.ambientBrightness
+            readout: StudioFigures.wholePercent(page.notchAppearance.state.ambientBrightness)
             readoutWidth: 54; readoutAlignment: Text.AlignRight
             dark: page.dark
-            onMoved: value => page.appearance.updateAmbientBrightness(value)
+            onMoved: value => page.notchAppearance.updateAmbientBrightness(value)
             Layout.fillWidth: true
         }
         StudioSliderRow {
             objectName: "ambientPulseSlider"
-            enabled: page.appearance.ambientLightEnabled
+            enabled: page.notchAppearance.state.ambientLightEnabled
             label: qsTr("Pulse speed")
             from: 0.4; to: 2.0; stepSize: 0.1; sliderWidth: 250
-            value: page.appearance.ambientPulseSpeed
-            readout: StudioFigures.oneDecimalTimes(page.appearance.ambientPulseSpeed)
+            value: page.notchAppearance.state.ambientPulseSpeed
+            readout: StudioFigures.oneDecimalTimes(page.notchAppearance.state.ambientPulseSpeed)
             readoutWidth: 54; readoutAlignment: Text.AlignRight
             dark: page.dark
-            onMoved: value => page.appearance.updateAmbientPulseSpeed(value)
+            onMoved: value => page.notchAppearance.updateAmbientPulseSpeed(value)
             Layout.fillWidth: true
         }
     }
@@ -150,12 +153,12 @@ ColumnLayout {
             // Never dimmed: it keeps showing the chosen look while the beam is off.
             HoverBeamPreview {
                 objectName: "beamPreview"
-                gradient: page.appearance.hoverBeamGradient
-                animation: page.appearance.hoverBeamAnimation
-                speed: page.appearance.hoverBeamSpeed
-                spread: page.appearance.hoverBeamSpread
-                brightness: page.appearance.hoverBeamBrightness
-                lineWidth: page.appearance.hoverBeamWidth
+                gradient: page.notchAppearance.state.hoverBeamGradient
+                animation: page.notchAppearance.state.hoverBeamAnimation
+                speed: page.notchAppearance.state.hoverBeamSpeed
+                spread: page.notchAppearance.state.hoverBeamSpread
+                brightness: page.notchAppearance.state.hoverBeamBrightness
+                lineWidth: page.notchAppearance.state.hoverBeamWidth
                 Layout.preferredWidth: 160
                 Layout.preferredHeight: 30
             }
@@ -163,94 +166,94 @@ ColumnLayout {
         SettingsToggleRow {
             objectName: "beamToggle"
             label: qsTr("Beam enabled")
-            checked: page.appearance.hoverBeamEnabled
+            checked: page.notchAppearance.state.hoverBeamEnabled
             dark: page.dark
-            onToggled: on => page.appearance.hoverBeamEnabled = on
+            onToggled: on => page.notchAppearance.setHoverBeamEnabled(on)
             Layout.fillWidth: true
         }
         StudioToggleRow {
             objectName: "beamCompactToggle"
-            enabled: page.appearance.hoverBeamEnabled
+            enabled: page.notchAppearance.state.hoverBeamEnabled
             label: qsTr("Show in compact view")
-            checked: page.appearance.hoverBeamInCompact
+            checked: page.notchAppearance.state.hoverBeamInCompact
             dark: page.dark
-            onToggled: on => page.appearance.hoverBeamInCompact = on
+            onToggled: on => page.notchAppearance.setHoverBeamInCompact(on)
             Layout.fillWidth: true
         }
         StudioToggleRow {
             objectName: "beamExpandedToggle"
-            enabled: page.appearance.hoverBeamEnabled
+            enabled: page.notchAppearance.state.hoverBeamEnabled
             label: qsTr("Show in expanded view")
-            checked: page.appearance.hoverBeamInExpanded
+            checked: page.notchAppearance.state.hoverBeamInExpanded
             dark: page.dark
-            onToggled: on => page.appearance.hoverBeamInExpanded = on
+            onToggled: on => page.notchAppearance.setHoverBeamInExpanded(on)
             Layout.fillWidth: true
         }
         StudioChoiceRow {
             objectName: "gradientChoice"
-            enabled: page.appearance.hoverBeamEnabled
+            enabled: page.notchAppearance.state.hoverBeamEnabled
             title: qsTr("Gradient")
-            selection: page.appearance.hoverBeamGradient
+            selection: page.notchAppearance.state.hoverBeamGradient
             options: StudioFigures.options("gradient")
-            onPicked: value => page.appearance.hoverBeamGradient = value
+            onPicked: value => page.notchAppearance.setHoverBeamGradient(value)
         }
         StudioChoiceRow {
             objectName: "beamAnimationChoice"
-            enabled: page.appearance.hoverBeamEnabled
+            enabled: page.notchAppearance.state.hoverBeamEnabled
             title: qsTr("Animation")
-            selection: page.appearance.hoverBeamAnimation
+            selection: page.notchAppearance.state.hoverBeamAnimation
             options: StudioFigures.options("beamAnimation")
-            onPicked: value => page.appearance.hoverBeamAnimation = value
+            onPicked: value => page.notchAppearance.setHoverBeamAnimation(value)
         }
         StudioSliderRow {
             objectName: "beamSpeedSlider"
-            enabled: page.appearance.hoverBeamEnabled
+            enabled: page.notchAppearance.state.hoverBeamEnabled
             label: qsTr("Travel speed")
             from: 0.4; to: 2.0; stepSize: 0.1
-            value: page.appearance.hoverBeamSpeed
-            readout: StudioFigures.oneDecimalTimes(page.appearance.hoverBeamSpeed)
+            value: page.notchAppearance.state.hoverBeamSpeed
+            readout: StudioFigures.oneDecimalTimes(page.notchAppearance.state.hoverBeamSpeed)
             // One read-out column for the section, so its sliders line up.
             readoutWidth: 44
             dark: page.dark
-            onMoved: value => page.appearance.updateHoverBeamSpeed(value)
+            onMoved: value => page.notchAppearance.updateHoverBeamSpeed(value)
             Layout.fillWidth: true
         }
         StudioSliderRow {
             objectName: "beamSpreadSlider"
-            enabled: page.appearance.hoverBeamEnabled
+            enabled: page.notchAppearance.state.hoverBeamEnabled
             label: qsTr("Spread")
             from: 0; to: 24; stepSize: 1
-            value: page.appearance.hoverBeamSpread
-            readout: StudioFigures.wholeNumber(page.appearance.hoverBeamSpread)
+            value: page.notchAppearance.state.hoverBeamSpread
+            readout: StudioFigures.wholeNumber(page.notchAppearance.state.hoverBeamSpread)
             // One read-out column for the section, so its sliders line up.
             readoutWidth: 44
             dark: page.dark
-            onMoved: value => page.appearance.updateHoverBeamSpread(value)
+            onMoved: value => page.notchAppearance.updateHoverBeamSpread(value)
             Layout.fillWidth: true
         }
         StudioSliderRow {
             objectName: "beamBrightnessSlider"
-            enabled: page.appearance.hoverBeamEnabled
+            enabled: page.notchAppearance.state.hoverBeamEnabled
             label: qsTr("Brightness")
             from: 0.1; to: 1.5; stepSize: 0.05
-            value: page.appearance.hoverBeamBrightness
-            readout: StudioFigures.localePercent(page.appearance.hoverBeamBrightness)
+            value: page.notchAppearance.state.hoverBeamBrightness
+            readout: StudioFigures.localePercent(page.notchAppearance.state.hoverBeamBrightness)
             readoutWidth: 44
             dark: page.dark
-            onMoved: value => page.appearance.updateHoverBeamBrightness(value)
+            onMoved: value => page.notchAppearance.updateHoverBeamBrightness(value)
             Layout.fillWidth: true
         }
         StudioSliderRow {
             objectName: "beamWidthSlider"
-            enabled: page.appearance.hoverBeamEnabled
+            enabled: page.notchAppearance.state.hoverBeamEnabled
             label: qsTr("Width")
             from: 1; to: 5; stepSize: 0.5
-            value: page.appearance.hoverBeamWidth
-            readout: StudioFigures.oneDecimal(page.appearance.hoverBeamWidth)
+            value: page.notchAppearance.state.hoverBeamWidth
+            readout: StudioFigures.oneDecimal(page.notchAppearance.state.hoverBeamWidth)
             // One read-out column for the section, so its sliders line up.
             readoutWidth: 44
             dark: page.dark
-            onMoved: value => page.appearance.updateHoverBeamWidth(value)
+            onMoved: value => page.notchAppearance.updateHoverBeamWidth(value)
             Layout.fillWidth: true
         }
     }

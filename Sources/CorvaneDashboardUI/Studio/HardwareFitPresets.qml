@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -12,14 +12,14 @@ import Corvane.DashboardUI
 RowLayout {
     id: row
 
-    required property StudioGeometryState geometry
+    required property NotchAppearanceFeature appearance
     property bool dark: Appearance.dashboardDark
 
     spacing: 8
 
     NotchGeometryFigures {
         id: figures
-        state: row.geometry
+        appearance: row.appearance
     }
 
     Text {

@@ -23,8 +23,8 @@ struct GeometryRow {
     /// Empty: built from the title ("Expanded top left corner radius").
     const char *accessibleName;
     bool isSigned;
-    double (StudioGeometryState::*read)() const;
-    void (*write)(StudioGeometryState &, double);
+    double (NotchAppearanceState::*read)() const;
+    void (*write)(NotchAppearanceFeature &, double);
 };
 
 struct GeometrySection {
@@ -37,36 +37,36 @@ struct GeometrySection {
 };
 
 template <ExpandedCorner corner>
-void writeCorner(StudioGeometryState &state, double radius)
+void writeCorner(NotchAppearanceFeature &appearance, double radius)
 {
-    state.updateExpandedCornerRadius(radius, corner);
+    appearance.updateExpandedCornerRadius(radius, corner);
 }
 
 const std::array<GeometryRow, 12> rows{{
     {&SettingKeys::compactWidth, CORVANE_TR_NOOP("Width"), CORVANE_TR_NOOP("Compact width"), false,
-     &StudioGeometryState::compactWidth, [](StudioGeometryState &s, double v) { s.updateCompactWidth(v); }},
+     &NotchAppearanceState::compactWidth, [](NotchAppearanceFeature &s, double v) { s.updateCompactWidth(v); }},
     {&SettingKeys::expandedHeightPadding, CORVANE_TR_NOOP("Height"), CORVANE_TR_NOOP("Compact height adjustment"), true,
-     &StudioGeometryState::expandedHeightPadding, [](StudioGeometryState &s, double v) { s.updateHeightPadding(v); }},
+     &NotchAppearanceState::expandedHeightPadding, [](NotchAppearanceFeature &s, double v) { s.updateHeightPadding(v); }},
     {&SettingKeys::cornerRadius, CORVANE_TR_NOOP("Corner radius"), CORVANE_TR_NOOP("Corner radius"), false,
-     &StudioGeometryState::cornerRadius, [](StudioGeometryState &s, double v) { s.updateCornerRadius(v); }},
+     &NotchAppearanceState::cornerRadius, [](NotchAppearanceFeature &s, double v) { s.updateCornerRadius(v); }},
     {&SettingKeys::expandedWidth, CORVANE_TR_NOOP("Width"), CORVANE_TR_NOOP("Expanded width"), false,
-     &StudioGeometryState::expandedWidth, [](StudioGeometryState &s, double v) { s.updateWidth(v); }},
+     &NotchAppearanceState::expandedWidth, [](NotchAppearanceFeature &s, double v) { s.updateWidth(v); }},
     {&SettingKeys::expandedTopLeadingRadius, CORVANE_TR_NOOP("Top left"), "", false,
-     &StudioGeometryState::expandedTopLeadingRadius, &writeCorner<ExpandedCorner::topLeading>},
+     &NotchAppearanceState::expandedTopLeadingRadius, &writeCorner<ExpandedCorner::topLeading>},
     {&SettingKeys::expandedTopTrailingRadius, CORVANE_TR_NOOP("Top right"), "", false,
-     &StudioGeometryState::expandedTopTrailingRadius, &writeCorner<ExpandedCorner::topTrailing>},
+     &NotchAppearanceState::expandedTopTrailingRadius, &writeCorner<ExpandedCorner::topTrailing>},
     {&SettingKeys::expandedBottomLeadingRadius, CORVANE_TR_NOOP("Bottom left"), "", false,
-     &StudioGeometryState::expandedBottomLeadingRadius, &writeCorner<ExpandedCorner::bottomLeading>},
+     &NotchAppearanceState::expandedBottomLeadingRadius, &writeCorner<ExpandedCorner::bottomLeading>},
     {&SettingKeys::expandedBottomTrailingRadius, CORVANE_TR_NOOP("Bottom right"), "", false,
-     &StudioGeometryState::expandedBottomTrailingRadius, &writeCorner<ExpandedCorner::bottomTrailing>},
+     &NotchAppearanceState::expandedBottomTrailingRadius, &writeCorner<ExpandedCorner::bottomTrailing>},
     {&SettingKeys::shoulderWidth, CORVANE_TR_NOOP("Width"), CORVANE_TR_NOOP("Shoulder width"), false,
-     &StudioGeometryState::shoulderWidth, [](StudioGeometryState &s, double v) { s.updateShoulderWidth(v); }},
+     &NotchAppearanceState::shoulderWidth, [](NotchAppearanceFeature &s, double v) { s.updateShoulderWidth(v); }},
     {&SettingKeys::shoulderHeight, CORVANE_TR_NOOP("Height"), CORVANE_TR_NOOP("Shoulder height"), false,
-     &StudioGeometryState::shoulderHeight, [](StudioGeometryState &s, double v) { s.updateShoulderHeight(v); }},
+     &NotchAppearanceState::shoulderHeight, [](NotchAppearanceFeature &s, double v) { s.updateShoulderHeight(v); }},
     {&SettingKeys::shoulderRadius, CORVANE_TR_NOOP("Radius"), CORVANE_TR_NOOP("Shoulder radius"), false,
-     &StudioGeometryState::shoulderRadius, [](StudioGeometryState &s, double v) { s.updateShoulderRadius(v); }},
+     &NotchAppearanceState::shoulderRadius, [](NotchAppearanceFeature &s, double v) { s.updateShoulderRadius(v); }},
     {&SettingKeys::shoulderInset, CORVANE_TR_NOOP("Inset"), CORVANE_TR_NOOP("Shoulder inset"), false,
-     &StudioGeometryState::shoulderInset, [](StudioGeometryState &s, double v) { s.updateShoulderInset(v); }},
+     &NotchAppearanceState::shoulderInset, [](NotchAppearanceFeature &s, double v) { s.updateShoulderInset(v); }},
 }};
 
 constexpr std::array<GeometrySection, 4> sectionTable{{
@@ -128,21 +128,32 @@ void NotchGeometryFigures::setState(StudioGeometryState *state)
     if (m_state == state)
         return;
     m_state = state;
-    StatePropertyWatch::followSignals(m_connections, this, state,
-                                      &StudioGeometryState::compactWidthChanged,
-                                      &StudioGeometryState::expandedWidthChanged,
-                                      &StudioGeometryState::expandedHeightPaddingChanged,
-                                      &StudioGeometryState::cornerRadiusChanged,
-                                      &StudioGeometryState::expandedTopLeadingRadiusChanged,
-                                      &StudioGeometryState::expandedTopTrailingRadiusChanged,
-                                      &StudioGeometryState::expandedBottomLeadingRadiusChanged,
-                                      &StudioGeometryState::expandedBottomTrailingRadiusChanged,
-                                      &StudioGeometryState::shoulderWidthChanged,
-                                      &StudioGeometryState::shoulderHeightChanged,
-                                      &StudioGeometryState::shoulderRadiusChanged,
-                                      &StudioGeometryState::shoulderInsetChanged,
-                                      &StudioGeometryState::connectedDisplaysChanged);
+    StatePropertyWatch::followSignals(m_connections, this, state, &StudioGeometryState::connectedDisplaysChanged);
     Q_EMIT stateChanged();
+    Q_EMIT changed();
+}
+
+void NotchGeometryFigures::setAppearance(NotchAppearanceFeature *appearance)
+{
+    if (m_appearance == appearance)
+        return;
+    m_appearance = appearance;
+    NotchAppearanceState *look = appearance ? appearance->state() : nullptr;
+    StatePropertyWatch::followSignalsUntil(m_appearanceConnections, this, look,
+                                           [this] { setAppearance(nullptr); },
+                                           &NotchAppearanceState::compactWidthChanged,
+                                           &NotchAppearanceState::expandedWidthChanged,
+                                           &NotchAppearanceState::expandedHeightPaddingChanged,
+                                           &NotchAppearanceState::cornerRadiusChanged,
+                                           &NotchAppearanceState::expandedTopLeadingRadiusChanged,
+                                           &NotchAppearanceState::expandedTopTrailingRadiusChanged,
+                                           &NotchAppearanceState::expandedBottomLeadingRadiusChanged,
+                                           &NotchAppearanceState::expandedBottomTrailingRadiusChanged,
+                                           &NotchAppearanceState::shoulderWidthChanged,
+                                           &NotchAppearanceState::shoulderHeightChanged,
+                                           &NotchAppearanceState::shoulderRadiusChanged,
+                                           &NotchAppearanceState::shoulderInsetChanged);
+    Q_EMIT appearanceChanged();
     Q_EMIT changed();
 }
 
@@ -170,17 +181,19 @@ QList<NotchGeometrySection> NotchGeometryFigures::sections()
 QVariantMap NotchGeometryFigures::values() const
 {
     QVariantMap values;
-    if (!m_state)
+    if (!m_appearance)
         return values;
+    const NotchAppearanceState *look = m_appearance->state();
     for (const GeometryRow &row : rows)
-        values.insert(QString(row.setting->name), (m_state->*row.read)());
+        values.insert(QString(row.setting->name), (look->*row.read)());
     return values;
 }
 
 QList<NotchGeometryTile> NotchGeometryFigures::summary() const
 {
-    if (!m_state)
+    if (!m_appearance)
         return {};
+    const NotchAppearanceState *look = m_appearance->state();
     const auto tile = [](const char *title, double value, bool isSigned, const char *symbol) {
         return NotchGeometryTile{.title = QString::fromLatin1(title),
                                  .value = measurement(value, isSigned),
@@ -188,10 +201,10 @@ QList<NotchGeometryTile> NotchGeometryFigures::summary() const
                                  .detail = isSigned ? heightMeaning(value) : QString()};
     };
     return {
-        tile("COMPACT", m_state->compactWidth(), false, "rectangle.compress.vertical"),
-        tile("WIDTH", m_state->expandedWidth(), false, "arrow.left.and.right"),
-        tile("HEIGHT", m_state->expandedHeightPadding(), true, "arrow.up.and.down"),
-        tile("RADIUS", m_state->cornerRadius(), false, "rectangle.roundedtop"),
+        tile("COMPACT", look->compactWidth(), false, "rectangle.compress.vertical"),
+        tile("WIDTH", look->expandedWidth(), false, "arrow.left.and.right"),
+        tile("HEIGHT", look->expandedHeightPadding(), true, "arrow.up.and.down"),
+        tile("RADIUS", look->cornerRadius(), false, "rectangle.roundedtop"),
     };
 }
 
@@ -249,29 +262,29 @@ QString NotchGeometryFigures::accessibleValue(double value)
 
 void NotchGeometryFigures::write(const QString &key, double value)
 {
-    if (!m_state)
+    if (!m_appearance)
         return;
     if (const GeometryRow *row = findRow(key))
-        row->write(*m_state, value);
+        row->write(*m_appearance, value);
 }
 
 void NotchGeometryFigures::applyPreset(const QString &title)
 {
-    if (!m_state)
+    if (!m_appearance)
         return;
     for (const HardwareFitPreset &preset : presetTable) {
         if (title != QLatin1StringView(preset.title))
             continue;
         // Each setter returns early on an unchanged value, so a repeated press lays out nothing.
-        m_state->updateCompactWidth(preset.compactWidth);
-        m_state->updateWidth(preset.expandedWidth);
-        m_state->updateHeightPadding(preset.heightPadding);
-        m_state->updateCornerRadius(preset.cornerRadius);
+        m_appearance->updateCompactWidth(preset.compactWidth);
+        m_appearance->updateWidth(preset.expandedWidth);
+        m_appearance->updateHeightPadding(preset.heightPadding);
+        m_appearance->updateCornerRadius(preset.cornerRadius);
         if (preset.setsShoulders) {
-            m_state->updateShoulderWidth(balancedShoulders[0]);
-            m_state->updateShoulderHeight(balancedShoulders[1]);
-            m_state->updateShoulderRadius(balancedShoulders[2]);
-            m_state->updateShoulderInset(balancedShoulders[3]);
+            m_appearance->updateShoulderWidth(balancedShoulders[0]);
+            m_appearance->updateShoulderHeight(balancedShoulders[1]);
+            m_appearance->updateShoulderRadius(balancedShoulders[2]);
+            m_appearance->updateShoulderInset(balancedShoulders[3]);
         }
         return;
     }

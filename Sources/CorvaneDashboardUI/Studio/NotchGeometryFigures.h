@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/StudioGeometryState.h"
+#include "CorvaneFeatures/NotchAppearance/NotchAppearanceFeature.h"
 #include "HardwareFitPresetButton.h"
 #include "NotchGeometrySection.h"
 #include "NotchGeometryTile.h"
@@ -12,18 +13,21 @@
 #include <QtCore/QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-/// What the Studio's layout sub-page shows and writes, from its StudioGeometryState: the slider
-/// sections with their rows (titles, ranges, read-outs), the four summary tiles, the display
-/// choices and the hardware-fit presets. Every write goes through the state's actions, so the
-/// model limits, stores and lays out the live panel.
+/// What the Studio's layout sub-page shows and writes: from the notch appearance feature the
+/// slider sections with their rows (titles, ranges, read-outs), the four summary tiles and the
+/// hardware-fit presets, and from its StudioGeometryState the display choices. Every write goes
+/// through the feature's setters, which limit, store and lay out the live panel.
 class NotchGeometryFigures : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    /// The display choices' source.
     Q_PROPERTY(StudioGeometryState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    /// The geometry's values and setters.
+    Q_PROPERTY(NotchAppearanceFeature *appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged FINAL)
     /// The slider sections in order. Fixed, so a slider being dragged is never rebuilt.
     Q_PROPERTY(QList<NotchGeometrySection> sections READ sections CONSTANT FINAL)
-    /// The state's current value for each row's key.
+    /// The feature's current value for each row's key.
     Q_PROPERTY(QVariantMap values READ values NOTIFY changed FINAL)
     /// The four summary tiles in order.
     Q_PROPERTY(QList<NotchGeometryTile> summary READ summary NOTIFY changed FINAL)
@@ -37,6 +41,8 @@ public:
 
     [[nodiscard]] StudioGeometryState *state() const { return m_state; }
     void setState(StudioGeometryState *state);
+    [[nodiscard]] NotchAppearanceFeature *appearance() const { return m_appearance; }
+    void setAppearance(NotchAppearanceFeature *appearance);
 
     [[nodiscard]] static QList<NotchGeometrySection> sections();
     [[nodiscard]] QVariantMap values() const;
@@ -63,9 +69,12 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    void appearanceChanged();
     void changed();
 
 private:
     QPointer<StudioGeometryState> m_state;
     QList<QMetaObject::Connection> m_connections;
+    QPointer<NotchAppearanceFeature> m_appearance;
+    QList<QMetaObject::Connection> m_appearanceConnections;
 };

@@ -10,12 +10,14 @@ import Corvane.DashboardUI
 // The Studio's layout sub-page: the live preview and the summary of the main sizes, the
 // hardware-fit presets, one section of sliders each for the compact view, the expanded view,
 // the expanded corners and the shoulders, the display choice, and the deck layout editor.
-// Every slider hands each whole-point step straight to the model's setter, so the live panel,
-// the preview and the summary follow as it moves.
+// Every slider hands each whole-point step straight to the notch appearance feature's setter,
+// so the live panel, the preview and the summary follow as it moves.
 ColumnLayout {
     id: page
 
     required property StudioGeometryState geometry
+    // The footprint, corners and shoulders the sliders show and set.
+    required property NotchAppearanceFeature appearance
     required property StudioLayoutState studioLayout
     // The lyric line of the preview's lyrics band.
     property LyricsFeature lyrics: null
@@ -30,11 +32,13 @@ ColumnLayout {
     NotchGeometryFigures {
         id: figures
         state: page.geometry
+        appearance: page.appearance
     }
 
     NotchPreview {
         objectName: "notchPreview"
         geometry: page.geometry
+        look: page.appearance.state
         lyrics: page.lyrics
         links: page.links
         media: page.media
@@ -43,7 +47,7 @@ ColumnLayout {
     }
     HardwareFitSummary {
         objectName: "hardwareFitSummary"
-        geometry: page.geometry
+        appearance: page.appearance
         dark: page.dark
         Layout.fillWidth: true
     }
@@ -57,7 +61,7 @@ ColumnLayout {
 
         HardwareFitPresets {
             objectName: "hardwareFitPresets"
-            geometry: page.geometry
+            appearance: page.appearance
             dark: page.dark
             Layout.fillWidth: true
         }

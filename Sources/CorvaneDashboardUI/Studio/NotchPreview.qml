@@ -17,6 +17,8 @@ Item {
     id: preview
 
     required property StudioGeometryState geometry
+    // The panel's width and corner the mock-up is drawn at.
+    required property NotchAppearanceState look
     // The lyrics band's line is read from here; none leaves that line empty.
     property LyricsFeature lyrics: null
     // The shortcuts band's row counts these links; none counts none.
@@ -38,6 +40,7 @@ Item {
     NotchPreviewFigures {
         id: figures
         state: preview.geometry
+        look: preview.look
         links: preview.links
         media: preview.media
     }

@@ -22,12 +22,22 @@ void NotchPreviewFigures::setState(StudioGeometryState *state)
         return;
     m_state = state;
     StatePropertyWatch::followSignals(m_connections, this, state,
-                                      &StudioGeometryState::expandedWidthChanged,
-                                      &StudioGeometryState::cornerRadiusChanged,
                                       &StudioGeometryState::moduleOrderChanged,
                                       &StudioGeometryState::enabledModulesChanged,
                                       &StudioGeometryState::notchLayoutChanged);
     Q_EMIT stateChanged();
+    Q_EMIT changed();
+}
+
+void NotchPreviewFigures::setLook(NotchAppearanceState *look)
+{
+    if (m_look == look)
+        return;
+    m_look = look;
+    StatePropertyWatch::followSignalsUntil(m_lookConnections, this, look, [this] { setLook(nullptr); },
+                                           &NotchAppearanceState::expandedWidthChanged,
+                                           &NotchAppearanceState::cornerRadiusChanged);
+    Q_EMIT lookChanged();
     Q_EMIT changed();
 }
 
@@ -55,12 +65,12 @@ void NotchPreviewFigures::setMedia(MediaState *media)
 
 double NotchPreviewFigures::width() const
 {
-    return m_state ? m_state->expandedWidth() * scale : 0;
+    return m_look ? m_look->expandedWidth() * scale : 0;
 }
 
 double NotchPreviewFigures::bottomRadius() const
 {
-    return m_state ? m_state->cornerRadius() * scale : 0;
+    return m_look ? m_look->cornerRadius() * scale : 0;
 }
 
 QString NotchPreviewFigures::title() const

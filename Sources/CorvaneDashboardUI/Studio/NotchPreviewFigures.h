@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/StudioGeometryState.h"
+#include "CorvaneFeatures/NotchAppearance/NotchAppearanceState.h"
 #include "CorvaneFeatures/LinkShortcuts/LinkShortcutsState.h"
 #include "CorvaneFeatures/Media/MediaState.h"
 #include "NotchPreviewRow.h"
@@ -9,8 +10,8 @@
 #include <QtCore/QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-/// What the Studio's live preview of the open panel draws, from its StudioGeometryState and the
-/// link shortcuts' state: the mock-up's size at 0.72 of the panel's, the player row's texts, and
+/// What the Studio's live preview of the open panel draws, from its StudioGeometryState (the
+/// deck), the notch's look (its size) and the link shortcuts' state: the mock-up's size at 0.72 of the panel's, the player row's texts, and
 /// the deck's rows as the deck lays them out: each band, and each card row's first page on the
 /// three-column grid.
 class NotchPreviewFigures : public QObject
@@ -18,6 +19,8 @@ class NotchPreviewFigures : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(StudioGeometryState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    /// The notch's look: the open panel's width and corner; without it the mock-up has no size.
+    Q_PROPERTY(NotchAppearanceState *look READ look WRITE setLook NOTIFY lookChanged FINAL)
     /// The saved links the shortcuts band's row counts; none counts none.
     Q_PROPERTY(LinkShortcutsState *links READ links WRITE setLinks NOTIFY linksChanged FINAL)
     /// The media feature's state: the player the preview draws; without it nothing plays.
@@ -46,6 +49,8 @@ public:
 
     [[nodiscard]] StudioGeometryState *state() const { return m_state; }
     void setState(StudioGeometryState *state);
+    [[nodiscard]] NotchAppearanceState *look() const { return m_look; }
+    void setLook(NotchAppearanceState *look);
     [[nodiscard]] LinkShortcutsState *links() const { return m_links; }
     void setLinks(LinkShortcutsState *links);
     [[nodiscard]] MediaState *media() const { return m_media; }
@@ -69,6 +74,7 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    void lookChanged();
     void linksChanged();
     void mediaChanged();
     void changed();
@@ -76,6 +82,8 @@ Q_SIGNALS:
 private:
     QPointer<StudioGeometryState> m_state;
     QList<QMetaObject::Connection> m_connections;
+    QPointer<NotchAppearanceState> m_look;
+    QList<QMetaObject::Connection> m_lookConnections;
     QPointer<LinkShortcutsState> m_links;
     QList<QMetaObject::Connection> m_linkConnections;
     QPointer<MediaState> m_media;

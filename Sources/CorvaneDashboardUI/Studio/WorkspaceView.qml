@@ -72,6 +72,7 @@ DashboardPage {
         NotchGeometryPage {
             objectName: "geometryPage"
             geometry: studio.features.studioGeometry
+            appearance: studio.features.notchAppearance
             studioLayout: studio.features.studioLayout
             lyrics: studio.features.lyrics
             links: studio.features.linkShortcuts ? studio.features.linkShortcuts.state : null
@@ -84,6 +85,7 @@ DashboardPage {
 
         AppearancePage {
             appearance: studio.features.studioAppearance
+            notchAppearance: studio.features.notchAppearance
             media: studio.features.media ? studio.features.media.state : null
             previewExpanded: studio.previewExpanded
             dark: studio.dark

@@ -6,6 +6,7 @@
 #include "NotchPanelWindows.h"
 
 #include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/NotchAppearance/NotchAppearanceState.h"
 #include "CorvaneModels/Geometry/NotchMotionPolicy.h"
 #include "CorvaneModels/LockScreen/LockScreenPresentationPolicy.h"
 #include "CorvanePanelUI/Controller/GlobalClickMonitor.h"
@@ -148,11 +149,16 @@ void NotchPanelController::createRootView(QQmlEngine &engine)
         m_ownFeatures = std::make_unique<FeatureStates>();
         features = m_ownFeatures.get();
     }
+    NotchAppearanceState *appearance = m_model.appearance();
+    if (!appearance) {
+        m_ownAppearance = std::make_unique<NotchAppearanceState>();
+        appearance = m_ownAppearance.get();
+    }
     QQmlComponent component(&engine);
     component.setData("import Corvane.PanelUI\nNotchRootView {}", QUrl());
     QObject *created = component.createWithInitialProperties(
         {{u"panelState"_s, QVariant::fromValue(m_panelState.get())}, {u"model"_s, QVariant::fromValue(rootModel)},
-         {u"features"_s, QVariant::fromValue(features)},
+         {u"features"_s, QVariant::fromValue(features)}, {u"look"_s, QVariant::fromValue(appearance)},
          {u"deckTarget"_s, QVariant::fromValue(m_model.deckTarget())}},
         engine.rootContext());
     m_rootView = qobject_cast<QQuickItem *>(created);

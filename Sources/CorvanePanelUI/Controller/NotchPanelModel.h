@@ -4,6 +4,7 @@
 
 class DeckLayoutTarget;
 class FeatureStates;
+class NotchAppearanceState;
 class NotchRootModel;
 
 /// What a panel controller needs of the central model: one snapshot of everything it reads
@@ -42,6 +43,9 @@ public:
     /// The model's feature states, which the root view hands on to the views that read them;
     /// none gives each panel free-standing ones of its own.
     [[nodiscard]] virtual FeatureStates *features() = 0;
+    /// The notch's look the root view draws (its corners, the expand animation, the hover
+    /// beam); none gives each panel a free-standing one with the launch values.
+    [[nodiscard]] virtual NotchAppearanceState *appearance() = 0;
     /// The model as the deck's editor sees it, which the root view hands on to the deck; none
     /// leaves the deck empty.
     [[nodiscard]] virtual DeckLayoutTarget *deckTarget() = 0;

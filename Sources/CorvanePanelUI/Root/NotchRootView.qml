@@ -20,6 +20,8 @@ Item {
     required property NotchRootModel model
     // The model's feature states, handed on to the views that read them.
     required property FeatureStates features
+    /// The notch's look: the chassis's corners and shoulders, the hover beam.
+    required property NotchAppearanceState look
     // The model as the deck's editor sees it, handed on to the deck; none leaves it empty.
     required property DeckLayoutTarget deckTarget
     // The focus timer the compact view shows: the model's, or a test's own.
@@ -94,10 +96,10 @@ Item {
             objectName: "chassisFill"
             anchors.fill: parent
             color: "black"
-            topLeading: root.panelState.isExpanded ? root.model.expandedTopLeadingRadius : 0
-            topTrailing: root.panelState.isExpanded ? root.model.expandedTopTrailingRadius : 0
-            bottomLeading: root.panelState.isExpanded ? root.model.expandedBottomLeadingRadius : root.model.cornerRadius
-            bottomTrailing: root.panelState.isExpanded ? root.model.expandedBottomTrailingRadius : root.model.cornerRadius
+            topLeading: root.panelState.isExpanded ? root.look.expandedTopLeadingRadius : 0
+            topTrailing: root.panelState.isExpanded ? root.look.expandedTopTrailingRadius : 0
+            bottomLeading: root.panelState.isExpanded ? root.look.expandedBottomLeadingRadius : root.look.cornerRadius
+            bottomTrailing: root.panelState.isExpanded ? root.look.expandedBottomTrailingRadius : root.look.cornerRadius
 
             Behavior on bottomLeading { enabled: chassis.geometryAnimates; NumberAnimation { duration: 380; easing.type: Easing.OutCubic } }
             Behavior on bottomTrailing { enabled: chassis.geometryAnimates; NumberAnimation { duration: 380; easing.type: Easing.OutCubic } }
@@ -303,7 +305,7 @@ Item {
             anchors.fill: parent
             color: "white"
             lineWidth: 1
-            opacity: NotchViewLogic.outlineOpacity(root.panelState.isExpanded, root.model.shoulderWidth,
+            opacity: NotchViewLogic.outlineOpacity(root.panelState.isExpanded, root.look.shoulderWidth,
                                                    root.isHovering, root.reduceMotion)
             topLeading: fill.topLeading
             topTrailing: fill.topTrailing
@@ -328,23 +330,23 @@ Item {
         ContextLoader {
             objectName: "hoverBeam"
             anchors.fill: parent
-            active: NotchViewLogic.showsHoverBeam(root.model.hoverBeamEnabled, root.model.hoverBeamInCompact,
-                                                  root.model.hoverBeamInExpanded, root.panelState.isExpanded,
+            active: NotchViewLogic.showsHoverBeam(root.look.hoverBeamEnabled, root.look.hoverBeamInCompact,
+                                                  root.look.hoverBeamInExpanded, root.panelState.isExpanded,
                                                   root.isHovering, root.calmUI)
             sourceComponent: AnimatedPerimeterBorder {
                 topLeftRadius: fill.topLeading
                 topRightRadius: fill.topTrailing
                 bottomRightRadius: fill.bottomTrailing
                 bottomLeftRadius: fill.bottomLeading
-                colors: Appearance.hoverBeamColors(root.model.hoverBeamGradient, true)
-                mode: Appearance.animatedBorderMode(root.model.hoverBeamAnimation)
-                lineWidth: root.model.hoverBeamWidth
+                colors: Appearance.hoverBeamColors(root.look.hoverBeamGradient, true)
+                mode: Appearance.animatedBorderMode(root.look.hoverBeamAnimation)
+                lineWidth: root.look.hoverBeamWidth
                 baseLineWidth: 0
-                duration: NotchViewLogic.beamPeriod(root.model.hoverBeamSpeed) / 1000
-                glowRadius: root.model.hoverBeamSpread
-                brightness: root.model.hoverBeamBrightness
-                pulses: root.model.hoverBeamAnimation === "pulse" || root.model.hoverBeamAnimation === "breathe"
-                trailScale: Appearance.hoverBeamTrailScale(root.model.hoverBeamAnimation)
+                duration: NotchViewLogic.beamPeriod(root.look.hoverBeamSpeed) / 1000
+                glowRadius: root.look.hoverBeamSpread
+                brightness: root.look.hoverBeamBrightness
+                pulses: root.look.hoverBeamAnimation === "pulse" || root.look.hoverBeamAnimation === "breathe"
+                trailScale: Appearance.hoverBeamTrailScale(root.look.hoverBeamAnimation)
             }
         }
 
@@ -356,7 +358,7 @@ Item {
             anchors.fill: parent
             anchors.margins: 2
             visible: root.isDropTarget
-            readonly property real r: Math.min(root.model.cornerRadius, width / 2, height / 2)
+            readonly property real r: Math.min(root.look.cornerRadius, width / 2, height / 2)
 
             ShapePath {
                 strokeColor: Appearance.deckAccent(true)

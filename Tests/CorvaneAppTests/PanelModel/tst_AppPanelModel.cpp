@@ -132,30 +132,30 @@ void tst_AppPanelModel::theModelsValuesReachTheRootView_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("shown");
 
-    QTest::newRow("corner radius") << ModelChange([](AppModel &m) { m.setCornerRadius(17); })
+    QTest::newRow("corner radius") << ModelChange([](AppModel &m) { m.notchAppearance()->updateCornerRadius(17); })
                                    << u"cornerRadius"_s << QVariant(17.0);
     QTest::newRow("expanded bottom corner")
-        << ModelChange([](AppModel &m) { m.setExpandedBottomLeadingRadius(31); }) << u"expandedBottomLeadingRadius"_s
+        << ModelChange([](AppModel &m) { m.notchAppearance()->updateExpandedCornerRadius(31, ExpandedCorner::bottomLeading); }) << u"expandedBottomLeadingRadius"_s
         << QVariant(31.0);
     QTest::newRow("expanded top corner")
-        << ModelChange([](AppModel &m) { m.setExpandedTopTrailingRadius(9); }) << u"expandedTopTrailingRadius"_s
+        << ModelChange([](AppModel &m) { m.notchAppearance()->updateExpandedCornerRadius(9, ExpandedCorner::topTrailing); }) << u"expandedTopTrailingRadius"_s
         << QVariant(9.0);
-    QTest::newRow("shoulders") << ModelChange([](AppModel &m) { m.setShoulderWidth(14); }) << u"shoulderWidth"_s
+    QTest::newRow("shoulders") << ModelChange([](AppModel &m) { m.notchAppearance()->updateShoulderWidth(14); }) << u"shoulderWidth"_s
                                << QVariant(14.0);
     QTest::newRow("expand animation")
-        << ModelChange([](AppModel &m) { m.setNotchAnimationStyle(NotchAnimationStyle::wobble); })
+        << ModelChange([](AppModel &m) { m.notchAppearance()->setNotchAnimationStyle(NotchAnimationStyle::wobble); })
         << u"notchAnimationStyle"_s << QVariant(u"wobble"_s);
-    QTest::newRow("hover beam off") << ModelChange([](AppModel &m) { m.setHoverBeamEnabled(false); })
+    QTest::newRow("hover beam off") << ModelChange([](AppModel &m) { m.notchAppearance()->setHoverBeamEnabled(false); })
                                     << u"hoverBeamEnabled"_s << QVariant(false);
     QTest::newRow("hover beam colours")
-        << ModelChange([](AppModel &m) { m.setHoverBeamGradient(HoverBeamGradient::aurora); })
+        << ModelChange([](AppModel &m) { m.notchAppearance()->setHoverBeamGradient(HoverBeamGradient::aurora); })
         << u"hoverBeamGradient"_s << QVariant(u"aurora"_s);
     QTest::newRow("hover beam motion")
-        << ModelChange([](AppModel &m) { m.setHoverBeamAnimation(HoverBeamAnimation::breathe); })
+        << ModelChange([](AppModel &m) { m.notchAppearance()->setHoverBeamAnimation(HoverBeamAnimation::breathe); })
         << u"hoverBeamAnimation"_s << QVariant(u"breathe"_s);
-    QTest::newRow("hover beam width") << ModelChange([](AppModel &m) { m.setHoverBeamWidth(3.5); })
+    QTest::newRow("hover beam width") << ModelChange([](AppModel &m) { m.notchAppearance()->updateHoverBeamWidth(3.5); })
                                       << u"hoverBeamWidth"_s << QVariant(3.5);
-    QTest::newRow("hover beam brightness") << ModelChange([](AppModel &m) { m.setHoverBeamBrightness(0.4); })
+    QTest::newRow("hover beam brightness") << ModelChange([](AppModel &m) { m.notchAppearance()->updateHoverBeamBrightness(0.4); })
                                            << u"hoverBeamBrightness"_s << QVariant(0.4);
     QTest::newRow("deck edited") << ModelChange([](AppModel &m) { m.setLayoutEditing(true); })
                                  << u"layoutEditing"_s << QVariant(true);
@@ -173,12 +173,18 @@ void tst_AppPanelModel::theModelsValuesReachTheRootView()
     QVERIFY(panel.controller.rootView());
     auto *root = panel.controller.rootView()->property("model").value<NotchRootModel *>();
     QVERIFY(root);
+    // The notch's look is the model's feature state itself, not a copy.
+    auto *look = panel.controller.rootView()->property("look").value<NotchAppearanceState *>();
+    QCOMPARE(look, panel.model.notchAppearance()->state());
+    const QByteArray name = property.toLatin1();
+    QObject *shownBy = root->metaObject()->indexOfProperty(name) >= 0 ? static_cast<QObject *>(root) : look;
+    const QObject *source = shownBy == look ? static_cast<const QObject *>(look) : panel.model.features()->notchRoot();
     // The root view starts from the model's values, not from defaults of its own.
-    QCOMPARE(root->property(property.toLatin1()), panel.model.features()->notchRoot()->property(property.toLatin1()));
-    QVERIFY(root->property(property.toLatin1()) != shown);
+    QCOMPARE(shownBy->property(name), source->property(name));
+    QVERIFY(shownBy->property(name) != shown);
 
     change(panel.model);
-    QTRY_COMPARE(root->property(property.toLatin1()), shown);
+    QTRY_COMPARE(shownBy->property(name), shown);
 }
 
 void tst_AppPanelModel::theQuranReaderOpensOverTheExpandedPanel()

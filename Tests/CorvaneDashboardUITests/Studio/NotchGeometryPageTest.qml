@@ -2,11 +2,12 @@ import QtQuick
 import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 
-// The Studio's layout sub-page offscreen on a free-standing state: the read-outs and the
-// summary, the accessibility names built from the titles, the display choices, a slider step
-// and the presets reaching the state's setters in their order, and a picture that is neither
-// blank nor black.
+// The Studio's layout sub-page offscreen on a free-standing state and a notch appearance
+// fixture: the read-outs and the summary, the accessibility names built from the titles, the
+// display choices, a slider step and the presets reaching the feature's setters, and a picture
+// that is neither blank nor black.
 Rectangle {
     id: root
 
@@ -15,18 +16,12 @@ Rectangle {
     color: DashboardSurfaceStyle.windowColor(false)
 
     property var requests: []
+    // The page's notch appearance fixture.
+    property NotchAppearanceFeatureFixture look
 
     Component {
         id: stateComponent
         StudioGeometryState {
-            onUpdateCompactWidthRequested: width => root.requests.push("compactWidth:" + width)
-            onUpdateWidthRequested: width => root.requests.push("expandedWidth:" + width)
-            onUpdateHeightPaddingRequested: padding => root.requests.push("heightPadding:" + padding)
-            onUpdateCornerRadiusRequested: radius => root.requests.push("cornerRadius:" + radius)
-            onUpdateShoulderWidthRequested: width => root.requests.push("shoulderWidth:" + width)
-            onUpdateShoulderHeightRequested: height => root.requests.push("shoulderHeight:" + height)
-            onUpdateShoulderRadiusRequested: radius => root.requests.push("shoulderRadius:" + radius)
-            onUpdateShoulderInsetRequested: inset => root.requests.push("shoulderInset:" + inset)
             onUpdateDisplayRequested: index => root.requests.push("display:" + index)
         }
     }
@@ -43,11 +38,25 @@ Rectangle {
         name: "NotchGeometryPage"
         when: windowShown
 
+        // The values the geometry state holds; the others are the notch's look.
+        readonly property var stateKeys: ["selectedDisplay", "connectedDisplays", "moduleOrder", "enabledModules",
+                                          "notchLayout"]
+
         function makePage(values) {
             root.requests = []
-            const state = stateComponent.createObject(root, values)
+            const stateValues = {}
+            const lookValues = {}
+            for (const key in values) {
+                if (stateKeys.includes(key))
+                    stateValues[key] = values[key]
+                else
+                    lookValues[key] = values[key]
+            }
+            const state = stateComponent.createObject(root, stateValues)
+            root.look = NotchAppearanceFixtures.make(lookValues)
             const page = createTemporaryObject(pageComponent, root, {
-                geometry: state, studioLayout: layoutComponent.createObject(root), width: root.width })
+                geometry: state, appearance: root.look.feature, studioLayout: layoutComponent.createObject(root),
+                width: root.width })
             verify(page)
             waitForRendering(page)
             return page
@@ -113,31 +122,40 @@ Rectangle {
             const slider = findChild(findChild(page, "row_compactWidth"), "slider")
             slider.forceActiveFocus()
             keyClick(Qt.Key_Right)
-            compare(root.requests, ["compactWidth:281"])
-            // The slider shows the state's value, not its own.
-            compare(slider.value, 280)
+            compare(root.look.stored("compactWidth"), 281)
+            // The slider shows the state's value, which the setter changed.
+            compare(root.look.state.compactWidth, 281)
+            compare(slider.value, 281)
         }
 
-        function test_presetsInOrder_data() {
+        // The sizes after the press, from the user's own (none of them a preset's); the order
+        // of the setters is the C++ test's.
+        function test_presetsReachTheSetters_data() {
+            const untouched = { shoulderWidth: 30, shoulderHeight: 12, shoulderRadius: 9, shoulderInset: 5 }
             return [
-                { tag: "Balanced", button: "preset_Balanced", requests: ["compactWidth:280", "expandedWidth:520",
-                  "heightPadding:-6", "cornerRadius:28", "shoulderWidth:10", "shoulderHeight:4", "shoulderRadius:6",
-                  "shoulderInset:0"] },
-                { tag: "Compact", button: "preset_Compact", requests: ["compactWidth:240", "expandedWidth:440",
-                  "heightPadding:-12", "cornerRadius:22"] },
-                { tag: "Roomy", button: "preset_Roomy", requests: ["compactWidth:320", "expandedWidth:600",
-                  "heightPadding:12", "cornerRadius:32"] },
-                { tag: "Reset", button: "preset_Reset", requests: ["compactWidth:280", "expandedWidth:520",
-                  "heightPadding:-6", "cornerRadius:28"] },
+                { tag: "Balanced", button: "preset_Balanced", values: { compactWidth: 280, expandedWidth: 520,
+                  expandedHeightPadding: -6, cornerRadius: 28, shoulderWidth: 10, shoulderHeight: 4,
+                  shoulderRadius: 6, shoulderInset: 0 } },
+                { tag: "Compact", button: "preset_Compact", values: Object.assign({ compactWidth: 240,
+                  expandedWidth: 440, expandedHeightPadding: -12, cornerRadius: 22 }, untouched) },
+                { tag: "Roomy", button: "preset_Roomy", values: Object.assign({ compactWidth: 320, expandedWidth: 600,
+                  expandedHeightPadding: 12, cornerRadius: 32 }, untouched) },
+                { tag: "Reset", button: "preset_Reset", values: Object.assign({ compactWidth: 280, expandedWidth: 520,
+                  expandedHeightPadding: -6, cornerRadius: 28 }, untouched) },
             ]
         }
 
-        function test_presetsInOrder(data) {
-            const page = makePage({})
+        function test_presetsReachTheSetters(data) {
+            const page = makePage({ compactWidth: 300, expandedWidth: 560, expandedHeightPadding: 4, cornerRadius: 30,
+                                    shoulderWidth: 30, shoulderHeight: 12, shoulderRadius: 9, shoulderInset: 5 })
             const button = findChild(page, data.button)
             verify(button)
             mouseClick(button)
-            compare(root.requests, data.requests)
+            for (const key in data.values)
+                compare(root.look.state[key], data.values[key], key)
+            // The four main sizes went through the setters, which store them.
+            for (const key of ["compactWidth", "expandedWidth", "expandedHeightPadding", "cornerRadius"])
+                compare(root.look.stored(key), data.values[key], "stored " + key)
         }
 
         function test_presetNames() {

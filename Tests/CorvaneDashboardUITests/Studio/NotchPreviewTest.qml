@@ -29,11 +29,26 @@ Rectangle {
         when: windowShown
 
         // `links`, when given, are the saved links of a link shortcuts feature the preview counts.
+        // The notch's look of the preview made last.
+        property NotchAppearanceFeatureFixture look
+
+        // `values` of the notch's look (its width and corners) go to a notch appearance fixture,
+        // the others to the geometry state.
         function makePreview(values, links) {
-            const state = stateComponent.createObject(root, values)
+            const stateValues = {}
+            const lookValues = {}
+            for (const key in values) {
+                if (["expandedWidth", "cornerRadius", "expandedBottomLeadingRadius"].includes(key))
+                    lookValues[key] = values[key]
+                else
+                    stateValues[key] = values[key]
+            }
+            const state = stateComponent.createObject(root, stateValues)
+            look = NotchAppearanceFixtures.make(lookValues)
             const linkState = links === undefined ? null : LinkShortcutsFixtures.make({ shortcuts: links }).state
             const preview = createTemporaryObject(previewComponent, root,
-                                                  { geometry: state, links: linkState, width: root.width })
+                                                  { geometry: state, look: look.state, links: linkState,
+                                                    width: root.width })
             verify(preview)
             preview.height = Qt.binding(() => preview.implicitHeight)
             waitForRendering(preview)
@@ -61,9 +76,9 @@ Rectangle {
         function test_cornersFollowTheCompactRadiusOnly() {
             const preview = makePreview({ cornerRadius: 20 })
             const fill = findChild(preview, "mockupFill")
-            preview.geometry.expandedBottomLeadingRadius = 50
+            look.assign("expandedBottomLeadingRadius", 50)
             fuzzyCompare(fill.bottomLeading, 14.4, 0.01)
-            preview.geometry.cornerRadius = 38
+            look.assign("cornerRadius", 38)
             fuzzyCompare(fill.bottomTrailing, 38 * 0.72, 0.01)
         }
 

@@ -2,9 +2,11 @@ import QtQuick
 import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
+import Corvane.FeatureFixtures
 import Corvane.StudioTesting
 
-// The Studio's appearance sub-page offscreen on a free-standing state: dependent controls dim
+// The Studio's appearance sub-page offscreen on a free-standing state (the compact wave) and a
+// notch appearance fixture (the animation, the glow and the beam): dependent controls dim
 // while their master switch is off, the read-outs, the wave rows that come and go, the writes
 // reaching the state, the motion preview standing still under reduced motion or power saving,
 // and a picture that is neither blank nor black.
@@ -16,11 +18,12 @@ Rectangle {
     color: DashboardSurfaceStyle.windowColor(false)
 
     property var requests: []
+    // The page's notch appearance fixture.
+    property NotchAppearanceFeatureFixture look
 
     Component {
         id: stateComponent
         StudioAppearanceState {
-            onUpdateAmbientSpreadRequested: spread => root.requests.push("spread:" + spread)
             onRemoveCompactWaveGIFRequested: root.requests.push("removeGIF")
             onChooseCompactWaveGIFRequested: root.requests.push("chooseGIF")
         }
@@ -34,10 +37,22 @@ Rectangle {
         name: "StudioAppearancePage"
         when: windowShown
 
+        // `values` of the animation, the glow and the beam go to the fixture, the light on unless
+        // they say otherwise; the others to the wave's state.
         function makePage(values) {
             root.requests = []
-            const state = stateComponent.createObject(root, values)
-            const page = createTemporaryObject(pageComponent, root, { appearance: state, width: root.width })
+            const stateValues = {}
+            const lookValues = { ambientLightEnabled: true }
+            for (const key in values) {
+                if (key === "notchAnimationStyle" || key.startsWith("ambient") || key.startsWith("hoverBeam"))
+                    lookValues[key] = values[key]
+                else
+                    stateValues[key] = values[key]
+            }
+            const state = stateComponent.createObject(root, stateValues)
+            root.look = NotchAppearanceFixtures.make(lookValues)
+            const page = createTemporaryObject(pageComponent, root, { appearance: state, notchAppearance: root.look.feature,
+                                                                      width: root.width })
             verify(page)
             waitForRendering(page)
             return page
@@ -70,8 +85,8 @@ Rectangle {
             compare(findChild(page, "beamPreview").opacity, 1)
 
             // Switched back on, the same controls are active again with their values.
-            page.appearance.ambientLightEnabled = true
-            page.appearance.hoverBeamEnabled = true
+            root.look.assign("ambientLightEnabled", true)
+            root.look.assign("hoverBeamEnabled", true)
             for (const name of data.dependents)
                 verify(!dimmed(page, name), name + " active")
         }
@@ -80,8 +95,10 @@ Rectangle {
             const page = makePage({})
             mouseClick(findChild(findChild(page, "ambientToggle"), "toggleSwitch"))
             mouseClick(findChild(findChild(page, "beamToggle"), "toggleSwitch"))
-            compare(page.appearance.ambientLightEnabled, false)
-            compare(page.appearance.hoverBeamEnabled, false)
+            compare(root.look.state.ambientLightEnabled, false)
+            compare(root.look.state.hoverBeamEnabled, false)
+            compare(root.look.stored("ambientLightEnabled"), false)
+            compare(root.look.stored("hoverBeamEnabled"), false)
             verify(dimmed(page, "paletteChoice"))
             verify(dimmed(page, "gradientChoice"))
         }

@@ -36,14 +36,7 @@ Item {
 
     Component {
         id: modelComponent
-        // Rounded and lit as the settings make them; the state's own initial values are bare.
-        NotchRootModel {
-            cornerRadius: 12
-            expandedBottomLeadingRadius: 24
-            expandedBottomTrailingRadius: 24
-            hoverBeamWidth: 2
-            hoverBeamSpread: 6
-        }
+        NotchRootModel { }
     }
 
     Component {
@@ -69,13 +62,19 @@ Item {
 
         property NotchPanelState panelState
         property NotchRootModel model
+        // The notch's look, rounded and lit as the settings make it.
+        property NotchAppearanceFeatureFixture look
         readonly property FeatureStates features: FeatureStates {}
         property NotchRootView view
 
         function init() {
             panelState = stateComponent.createObject(root)
             model = modelComponent.createObject(root)
-            view = viewComponent.createObject(root, { panelState: panelState, model: model, features: features, deckTarget: null,
+            look = NotchAppearanceFixtures.make({ cornerRadius: 12, expandedBottomLeadingRadius: 24,
+                                                  expandedBottomTrailingRadius: 24, hoverBeamWidth: 2,
+                                                  hoverBeamSpread: 6 })
+            view = viewComponent.createObject(root, { panelState: panelState, model: model, features: features,
+                                                      look: look.state, deckTarget: null,
                                                       width: root.width, height: root.height })
             verify(view)
         }
@@ -125,9 +124,9 @@ Item {
 
         function test_outlineOpacity() {
             const outline = findChild(view, "outline")
-            model.shoulderWidth = 0
+            look.assign("shoulderWidth", 0)
             compare(outline.opacity, 0.16, "drawn when there are no shoulders")
-            model.shoulderWidth = 12
+            look.assign("shoulderWidth", 12)
             compare(outline.opacity, 0, "invisible beside the shoulders")
             view.isHovering = true
             const hoverBoost = Motion.reduce ? 0 : 0.08
@@ -283,10 +282,10 @@ Item {
         function test_welcomeGlowKeepsToTheRoundedCorners() {
             if (Motion.reduce)
                 skip("the welcome glow is not drawn in calm mode")
-            model.expandedTopLeadingRadius = 0
-            model.expandedTopTrailingRadius = 0
-            model.expandedBottomLeadingRadius = 40
-            model.expandedBottomTrailingRadius = 40
+            look.assign("expandedTopLeadingRadius", 0)
+            look.assign("expandedTopTrailingRadius", 0)
+            look.assign("expandedBottomLeadingRadius", 40)
+            look.assign("expandedBottomTrailingRadius", 40)
             panelState.isExpanded = true
             panelState.welcomePresented = true
             panelState.targetWidth = 680

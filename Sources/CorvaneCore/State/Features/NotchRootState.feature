@@ -1,22 +1,5 @@
-@doc The settings and state the panel's root view shows as the model holds them: the
-@doc chassis's corners and shoulders, the expand animation, the hover beam, the deck's edit
-@doc mode and the platform icon.
+@doc The settings and state the panel's root view shows as the model holds them: the deck's
+@doc edit mode and the platform icon (the chassis's look is the notch appearance feature's).
 
-cornerRadius
-expandedTopLeadingRadius
-expandedTopTrailingRadius
-expandedBottomLeadingRadius
-expandedBottomTrailingRadius
-shoulderWidth
-notchAnimationStyle
-hoverBeamEnabled
-hoverBeamInCompact
-hoverBeamInExpanded
-hoverBeamGradient
-hoverBeamAnimation
-hoverBeamWidth
-hoverBeamSpeed
-hoverBeamSpread
-hoverBeamBrightness
 layoutEditing
 showMediaPlatformIcon

@@ -1,4 +1,4 @@
-#include "ExpandedCorner.h"
+#include "CorvaneFeatures/NotchAppearance/ExpandedCorner.h"
 
 #include "CorvaneModels/Settings/SettingKeys.h"
 
