@@ -2,6 +2,7 @@
 #include "CorvaneFeatures/VoiceMemo/AudioMeterState.h"
 #include "CorvaneCore/State/ConnectedDisplay.h"
 #include "CorvaneFeatures/NotchAppearance/ExpandedCorner.h"
+#include "CorvaneFeatures/NotchAppearance/NotchAppearanceState.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 
 #include <QtTest/QSignalSpy>
@@ -40,8 +41,8 @@ void tst_SmallModelValues::cornerKeys()
     QFETCH(ExpandedCorner, corner);
     QFETCH(QString, key);
     QCOMPARE(QString(defaultsKey(corner).name), key);
-    // Each key is the name of the model property the corner's radius lives in.
-    QVERIFY(AppModel::staticMetaObject.indexOfProperty(key.toLatin1()) >= 0);
+    // Each key is the name of the notch appearance state's property the corner's radius lives in.
+    QVERIFY(NotchAppearanceState::staticMetaObject.indexOfProperty(key.toLatin1()) >= 0);
 }
 
 void tst_SmallModelValues::cornerKeysAreDistinct()

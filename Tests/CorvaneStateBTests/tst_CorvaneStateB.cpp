@@ -102,8 +102,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 51);
-    QCOMPARE(initialValues().size(), 51);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 37);
+    QCOMPARE(initialValues().size(), 37);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     QCOMPARE(state.knockTestLastGesture(), std::nullopt); // not `single`

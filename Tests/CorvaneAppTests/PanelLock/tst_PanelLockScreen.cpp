@@ -60,6 +60,7 @@ public:
     void restoreLockWallpaper() override { ++wallpaperRestores; }
     [[nodiscard]] NotchRootModel *rootModel() override { return nullptr; }
     [[nodiscard]] FeatureStates *features() override { return nullptr; }
+    [[nodiscard]] NotchAppearanceState *appearance() override { return nullptr; }
     [[nodiscard]] DeckLayoutTarget *deckTarget() override { return nullptr; }
 
     NotchPanelSettings values;
