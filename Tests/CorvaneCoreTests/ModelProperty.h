@@ -5,6 +5,8 @@
 #include "CorvaneFeatures/Delivery/DeliveryFeature.h"
 #include "CorvaneFeatures/Dictionary/DictionaryFeature.h"
 #include "CorvaneFeatures/ImageConverter/ImageConverterFeature.h"
+#include "CorvaneFeatures/KeyboardLock/KeyboardLockFeature.h"
+#include "CorvaneFeatures/Knock/KnockFeature.h"
 #include "CorvaneFeatures/Location/LocationFeature.h"
 #include "CorvaneFeatures/Lyrics/LyricsFeature.h"
 #include "CorvaneFeatures/M3U/M3UFeature.h"
@@ -44,7 +46,9 @@ inline std::optional<QVariant> read(const AppModel &model, const QString &name)
           static_cast<const QObject *>(model.m3u()->state()),
           static_cast<const QObject *>(model.fileShelf()->state()),
           static_cast<const QObject *>(model.focusTimer()->state()),
-          static_cast<const QObject *>(model.notchAppearance()->state())}) {
+          static_cast<const QObject *>(model.notchAppearance()->state()),
+          static_cast<const QObject *>(model.keyboardLock()->state()),
+          static_cast<const QObject *>(model.knock()->state())}) {
         const int index = holder->metaObject()->indexOfProperty(key.constData());
         if (index >= 0)
             return holder->metaObject()->property(index).read(holder);

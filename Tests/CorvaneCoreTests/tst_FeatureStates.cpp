@@ -20,13 +20,13 @@ private slots:
     void startsFromTheModelsValues()
     {
         ModelUnderTest test([](FakeAppModelFactory &factory) {
-            factory.defaults().set(u"keyboardLockDuration"_s, 600.0);
             factory.defaults().set(u"clockUsesUTC"_s, true);
         });
-        const KeyboardLockEditorState *lock = test.model->features()->keyboardLockEditor();
-        QCOMPARE(lock->keyboardLockDuration(), 600.0);
-        QVERIFY(!lock->isKeyboardLocked());
-        QVERIFY(!lock->keyboardLockMessage());
+        const ExtensionsState *extensions = test.model->features()->extensions();
+        QVERIFY(!extensions->moduleOrder().isEmpty());
+        QCOMPARE(extensions->moduleOrder(), test.model->moduleOrder());
+        QCOMPARE(extensions->enabledModules(), test.model->enabledModules());
+        QVERIFY(!test.model->features()->deck()->layoutEditing());
         QVERIFY(test.model->features()->clockCard()->clockUsesUTC());
     }
 
@@ -34,13 +34,13 @@ private slots:
     {
         ModelUnderTest test;
         AppModel &model = *test.model;
-        KeyboardLockEditorState *lock = model.features()->keyboardLockEditor();
-        QSignalSpy featureChanged(lock, &KeyboardLockEditorState::keyboardLockDurationChanged);
-        QSignalSpy modelChanged(&model, &AppModelState::keyboardLockDurationChanged);
+        DeckState *deck = model.features()->deck();
+        QSignalSpy featureChanged(deck, &DeckState::layoutEditingChanged);
+        QSignalSpy modelChanged(&model, &AppModelState::layoutEditingChanged);
 
-        model.setKeyboardLockDuration(900);
+        model.setLayoutEditing(true);
 
-        QCOMPARE(lock->keyboardLockDuration(), 900.0);
+        QVERIFY(deck->layoutEditing());
         QCOMPARE(featureChanged.count(), 1);
         // The copy is not written back, so the model notified once.
         QCOMPARE(modelChanged.count(), 1);
@@ -64,11 +64,14 @@ private slots:
         ModelUnderTest test;
         test.settleAndForget();
         AppModel &model = *test.model;
-        KnockSettingsState *knock = model.features()->knockSettings();
+        ExtensionsState *extensions = model.features()->extensions();
+        QVERIFY(!model.moduleOrder().isEmpty());
+        const ModuleID installed = model.moduleOrder().first();
+        const bool on = model.enabledModules().contains(installed);
 
-        knock->setKnockEnabled(!model.knockConfiguration().isEnabled);
-        QCOMPARE(knock->knockConfiguration(), model.knockConfiguration());
-        QCOMPARE(knock->knockConfiguration().isEnabled, !KnockConfiguration::default_.isEnabled);
+        extensions->setModule(toRaw(installed), !on);
+        QCOMPARE(model.enabledModules().contains(installed), !on);
+        QCOMPARE(extensions->enabledModules(), model.enabledModules());
 
         DeckState *deck = model.features()->deck();
         QSignalSpy dashboard(&model, &AppModel::dashboardRequested);
@@ -83,13 +86,13 @@ private slots:
     void aFeatureStandsWithoutTheModel()
     {
         // What a view's test does: make the feature, set it, watch its requests.
-        KnockSettingsState knock;
-        QSignalSpy enabled(&knock, &KnockSettingsState::setKnockEnabledRequested);
-        knock.setKnockTestModeActive(true);
-        knock.setKnockEnabled(true);
-        QVERIFY(knock.knockTestModeActive());
-        QCOMPARE(enabled.count(), 1);
-        QCOMPARE(enabled.first().first().toBool(), true);
+        DeckState deck;
+        QSignalSpy opened(&deck, &DeckState::openDashboardPageRequested);
+        deck.setLayoutEditing(true);
+        deck.openDashboardPage(u"Settings"_s);
+        QVERIFY(deck.layoutEditing());
+        QCOMPARE(opened.count(), 1);
+        QCOMPARE(opened.first().first().toString(), u"Settings"_s);
     }
 
     // The lyrics feature the model makes times its lines by the model's track: the line it

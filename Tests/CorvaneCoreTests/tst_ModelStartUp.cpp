@@ -83,14 +83,12 @@ void tst_ModelStartUp::startRunsOnce()
 void tst_ModelStartUp::knocksWithoutTheSensor()
 {
     ModelUnderTest test;
-    KnockConfiguration knocks = test.model->knockConfiguration();
-    knocks.isEnabled = true;
-    test.model->setKnockConfiguration(knocks);
+    test.model->knock()->setKnockEnabled(true);
     test.settleAndForget();
 
     test.model->start();
 
-    QVERIFY(!test.model->knockHardwareAvailable());
+    QVERIFY(!test.model->knock()->state()->knockHardwareAvailable());
     QCOMPARE(test.count(u"startKnockDetection"_s), 0);
     QVERIFY(!test.model->knockDetectionService().isRunning());
     // The gesture callback is there all the same.
@@ -103,11 +101,11 @@ void tst_ModelStartUp::knockTestModeOnlyRecords()
     ModelUnderTest test;
     test.settleAndForget();
     test.model->start();
-    test.model->setKnockTestModeActive(true);
+    test.model->knock()->state()->setKnockTestModeActive(true);
 
     Q_EMIT test.model->knockDetectionService().gesture(KnockGesture::triple);
 
-    QVERIFY(test.model->knockTestLastGesture() == KnockGesture::triple);
+    QVERIFY(test.model->knock()->state()->knockTestLastGesture() == KnockGesture::triple);
     QCOMPARE(test.count(u"executeKnockAction"_s), 0);
 }
 
@@ -120,7 +118,7 @@ void tst_ModelStartUp::knockRunsTheConfiguredAction()
     Q_EMIT test.model->knockDetectionService().gesture(KnockGesture::single);
 
     QCOMPARE(test.count(u"executeKnockAction"_s), 1);
-    QVERIFY(!test.model->knockTestLastGesture());
+    QVERIFY(!test.model->knock()->state()->knockTestLastGesture());
 }
 
 void tst_ModelStartUp::spectrumFollowsTheReactiveWave_data()
@@ -226,17 +224,20 @@ void tst_ModelStartUp::callbacks_data()
 
     const Emit nothing = [](AppModel &) { };
     QTest::newRow("keyboard lock tick sets the time left")
-        << Emit([](AppModel &model) { Q_EMIT model.keyboardLockService().tick(42); }) << QStringList()
-        << Emit([](AppModel &model) { QCOMPARE(model.keyboardLockRemaining(), 42.0); });
+        << Emit([](AppModel &model) {
+               model.keyboardLock()->state()->setIsKeyboardLocked(true);
+               Q_EMIT model.keyboardLockService().tick(42);
+           })
+        << QStringList() << Emit([](AppModel &model) { QCOMPARE(model.keyboardLock()->state()->keyboardLockRemaining(), 42.0); });
     QTest::newRow("keyboard unlock clears the lock")
         << Emit([](AppModel &model) {
-               model.setIsKeyboardLocked(true);
-               model.setKeyboardLockRemaining(30);
+               model.keyboardLock()->state()->setIsKeyboardLocked(true);
+               model.keyboardLock()->state()->setKeyboardLockRemaining(30);
                Q_EMIT model.keyboardLockService().unlocked();
            })
         << QStringList() << Emit([](AppModel &model) {
-               QVERIFY(!model.isKeyboardLocked());
-               QCOMPARE(model.keyboardLockRemaining(), 0.0);
+               QVERIFY(!model.keyboardLock()->state()->isKeyboardLocked());
+               QCOMPARE(model.keyboardLock()->state()->keyboardLockRemaining(), 0.0);
            });
     QTest::newRow("spectrum bands reach the wave")
         << Emit([](AppModel &model) { Q_EMIT model.audioSpectrumService().bandsChanged({0.1, 0.5, 0.9}); })

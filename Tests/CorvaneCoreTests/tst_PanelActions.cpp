@@ -1,7 +1,6 @@
 #include "MediaFakes.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Input/KeyboardLockService.h"
 #include "CorvaneServices/Location/LocationService.h"
 #include "CorvaneServices/Prayer/Qibla.h"
 
@@ -14,40 +13,20 @@ namespace PanelActionsTest {
 
 namespace {
 
-/// A keyboard that can be taken, counting grabs and releases.
-class TakenKeyboard final : public KeyboardGrab
-{
-public:
-    explicit TakenKeyboard(int &grabs) : m_grabs(grabs) { }
-    bool isSupported() const override { return true; }
-    bool grab(Duration) override
-    {
-        ++m_grabs;
-        return true;
-    }
-    void release() override { }
-
-private:
-    int &m_grabs;
-};
-
 /// A model whose panel commands, search callbacks and permission callbacks are recorded, and
 /// whose player commands go to a scripted media service.
 struct ActionsFixture {
     ScriptedMediaService *media = nullptr;
-    int grabs = 0;
     ModelUnderTest test;
     AppModel &model = *test.model;
     QStringList calls;
     QList<std::optional<bool>> expands;
 
-    explicit ActionsFixture(bool keyboard = false, const QStringList &modules = {u"clock"_s})
-        : test([this, keyboard, &modules](FakeAppModelFactory &factory) {
+    explicit ActionsFixture(const QStringList &modules = {u"clock"_s})
+        : test([this, &modules](FakeAppModelFactory &factory) {
               auto made = std::make_unique<ScriptedMediaService>();
               media = made.get();
               factory.media = std::move(made);
-              if (keyboard)
-                  factory.keyboardGrab = std::make_unique<TakenKeyboard>(grabs);
               enableModules(factory.defaults(), modules);
           })
     {
@@ -77,8 +56,6 @@ private Q_SLOTS:
     void knockActions();
     void launchModule_data();
     void launchModule();
-    void keyboardLockWithoutX11();
-    void keyboardLockLocksOnceAndUnlocks();
     void cameraRequestTellsTheWindowsInOrder();
     void settingsOpenTheDesktopPanels();
 
@@ -175,37 +152,6 @@ void tst_PanelActions::launchModule()
     QCOMPARE(fixture.model.quran()->state()->quranExpanded(), quran);
     // Only a new module is announced in the status line.
     QCOMPARE(fixture.model.workspaceMessage().has_value(), !installed.contains(toRaw(module)));
-}
-
-void tst_PanelActions::keyboardLockWithoutX11()
-{
-    ActionsFixture fixture;
-    fixture.model.lockKeyboard();
-    QVERIFY(!fixture.model.isKeyboardLocked());
-    QCOMPARE(fixture.model.keyboardLockMessage(),
-             u"Keyboard lock needs an X11 session. Log in to one, then try again."_s);
-    // Unlocking while unlocked still clears the time left, and leaves the sentence.
-    fixture.model.setKeyboardLockRemaining(12);
-    fixture.model.unlockKeyboard();
-    QCOMPARE(fixture.model.keyboardLockRemaining(), 0.0);
-    QVERIFY(fixture.model.keyboardLockMessage());
-}
-
-void tst_PanelActions::keyboardLockLocksOnceAndUnlocks()
-{
-    ActionsFixture fixture(true);
-    fixture.model.setKeyboardLockDuration(30);
-    fixture.model.setKeyboardLockMessage(u"earlier"_s);
-    fixture.model.toggleKeyboardLock();
-    QVERIFY(fixture.model.isKeyboardLocked());
-    QCOMPARE(fixture.model.keyboardLockRemaining(), 30.0);
-    QCOMPARE(fixture.model.keyboardLockMessage(), std::nullopt);
-    fixture.model.lockKeyboard();
-    QCOMPARE(fixture.grabs, 1);
-    fixture.model.toggleKeyboardLock();
-    QVERIFY(!fixture.model.isKeyboardLocked());
-    QCOMPARE(fixture.model.keyboardLockRemaining(), 0.0);
-    QVERIFY(!fixture.model.keyboardLockService().isLocked());
 }
 
 void tst_PanelActions::cameraRequestTellsTheWindowsInOrder()

@@ -284,7 +284,7 @@ void tst_SettingsReading::readsStructuredValues_data()
            });
     QTest::newRow("knock configuration stored as text, not data")
         << Seed([](SettingsStore &s) { s.set(u"knockConfiguration"_s, u"{}"_s); })
-        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.knockConfiguration(), KnockConfiguration::default_); });
+        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.knock()->state()->knockConfiguration(), KnockConfiguration::default_); });
     QTest::newRow("titles with one non-text value count as absent")
         << Seed([](SettingsStore &s) {
                s.set(u"shortcutTitles"_s, QVariantMap{{u"https://a.example"_s, u"A"_s}, {u"https://b.example"_s, 3}});
@@ -426,7 +426,7 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.lyrics()->state()->floatingLyricsCustomColorHex(), u"#D6FF61"_s);
     QCOMPARE(m.compactWaveTint(), CompactWaveTint::lime);
     QVERIFY(!m.dictionary()->state()->dictionaryFolder());
-    QCOMPARE(m.keyboardLockDuration(), 60.0);
+    QCOMPARE(m.keyboardLock()->state()->keyboardLockDuration(), 60.0);
     QCOMPARE(m.fileShelf()->state()->shelfLimit(), 8);
     QCOMPARE(m.markets()->state()->stockSymbols(), (QList<QString>{u"AAPL"_s, u"SPY"_s, u"QQQ"_s}));
     QCOMPARE(m.markets()->state()->currencyBase(), u"USD"_s);
@@ -435,7 +435,7 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QVERIFY(!m.todo()->state()->activeTodoListID());
     QCOMPARE(m.quran()->state()->quranSurahNumber(), 1);
     QCOMPARE(m.quran()->state()->quranFontSize(), 30.0);
-    QCOMPARE(m.knockConfiguration(), KnockConfiguration::default_);
+    QCOMPARE(m.knock()->state()->knockConfiguration(), KnockConfiguration::default_);
     QCOMPARE(m.launchAtLoginEnabled(), false);
     // No calendar configured: the desktop's local calendars, none in a test's data folder.
     QVERIFY(fixture.factory->calendarSources);

@@ -68,7 +68,6 @@ private Q_SLOTS:
     void settingsPageStatesReachTheModel();
     void displayChoice_data();
     void displayChoice();
-    void knockSettingsWithoutTheSensor();
 
 private:
     QTemporaryDir m_config;
@@ -116,8 +115,6 @@ void tst_SettingsSetters::everyRowStoresItsKeyFormAndEffect_data()
     row("UTC clock", [](AppModel &m) { m.setClockUsesUTC(true); }, u"clockUsesUTC"_s, true, none, true);
     row("clock seconds", [](AppModel &m) { m.setClockShowsSeconds(true); }, u"clockShowsSeconds"_s, true, none, true);
     row("memory as percent", [](AppModel &m) { m.setMemoryAsPercent(true); }, u"memoryAsPercent"_s, true, none, true);
-    row("keyboard lock below its range", [](AppModel &m) { m.setKeyboardLockDuration(2); }, u"keyboardLockDuration"_s, 5.0, none, true);
-    row("keyboard lock above its range", [](AppModel &m) { m.setKeyboardLockDuration(3600); }, u"keyboardLockDuration"_s, 1800.0, none, true);
     row("shelf limit as a whole number", [](AppModel &m) { m.fileShelf()->setShelfLimit(99); }, u"shelfLimit"_s, QVariant(qint64(20)), none, true);
     row("shelf limit below its range", [](AppModel &m) { m.fileShelf()->setShelfLimit(1); }, u"shelfLimit"_s, QVariant(qint64(3)), none, true);
     row("haptics", [](AppModel &m) { m.setHapticsEnabled(false); }, u"hapticsEnabled"_s, false, none);
@@ -292,31 +289,6 @@ void tst_SettingsSetters::displayChoice()
     QCOMPARE(notices.layout.count(), 1);
     test.model->updateDisplay(index);
     QCOMPARE(notices.layout.count(), 1);
-}
-
-void tst_SettingsSetters::knockSettingsWithoutTheSensor()
-{
-    ModelUnderTest test;
-    AppModel &model = *test.model;
-    model.setKnockEnabled(true);
-    QVERIFY(model.knockConfiguration().isEnabled);
-    QVERIFY(!model.knockHardwareAvailable());
-    const std::optional<KnockConfiguration> stored =
-        SettingsReader(model.defaults()).decoded<KnockConfiguration>(u"knockConfiguration"_s);
-    QVERIFY(stored);
-    QVERIFY(stored->isEnabled);
-
-    model.setKnockSensitivity(KnockSensitivity::high);
-    model.setKnockAction(KnockAction{KnockAction::ToggleNotch{}}, KnockGesture::triple);
-    const std::optional<KnockConfiguration> changed =
-        SettingsReader(model.defaults()).decoded<KnockConfiguration>(u"knockConfiguration"_s);
-    QVERIFY(changed);
-    QCOMPARE(changed->sensitivity, KnockSensitivity::high);
-    QCOMPARE(changed->tripleKnockAction, KnockAction{KnockAction::ToggleNotch{}});
-
-    // The test mode needs the sensor.
-    model.startKnockTest();
-    QVERIFY(!model.knockTestModeActive());
 }
 
 } // namespace SettingsSettersTest

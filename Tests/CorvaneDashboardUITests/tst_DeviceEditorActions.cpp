@@ -49,10 +49,10 @@ private slots:
             << DeviceEditorWrite([](FeatureStates &f) { f.deviceEditor()->setMemoryAsPercent(true); })
             << u"memoryAsPercent"_s << QVariant(true);
         QTest::newRow("lock for 30 seconds")
-            << DeviceEditorWrite([](FeatureStates &f) { f.keyboardLockEditor()->setKeyboardLockDuration(30); })
+            << DeviceEditorWrite([](FeatureStates &f) { f.keyboardLock()->setKeyboardLockDuration(30); })
             << u"keyboardLockDuration"_s << QVariant(30.0);
         QTest::newRow("lock for 5 minutes")
-            << DeviceEditorWrite([](FeatureStates &f) { f.keyboardLockEditor()->setKeyboardLockDuration(300); })
+            << DeviceEditorWrite([](FeatureStates &f) { f.keyboardLock()->setKeyboardLockDuration(300); })
             << u"keyboardLockDuration"_s << QVariant(300.0);
         QTest::newRow("shelf keeps 12") << DeviceEditorWrite([](FeatureStates &f) { f.fileShelf()->setShelfLimit(12); })
                                         << u"shelfLimit"_s << QVariant(qint64(12));
@@ -134,9 +134,9 @@ private slots:
     void lockLengthIsKeptWithinItsLimits()
     {
         ModelUnderTest test;
-        KeyboardLockEditorState *lock = test.model->features()->keyboardLockEditor();
+        KeyboardLockFeature *lock = test.model->features()->keyboardLock();
         lock->setKeyboardLockDuration(5000);
-        QCOMPARE(test.model->keyboardLockDuration(), 1800.0);
+        QCOMPARE(lock->state()->keyboardLockDuration(), 1800.0);
         QCOMPARE(test.model->defaults().value(u"keyboardLockDuration"_s).value_or(QVariant()), QVariant(1800.0));
     }
 

@@ -6,8 +6,8 @@ import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
 // The system, device, file shelf, Qibla and keyboard lock sections in the module editor sheet,
-// offscreen on free-standing feature states (the Qibla and file shelf sections on features of
-// their own): what each control asks of its state, what each state shows, and a picture of the
+// offscreen on free-standing feature states (the Qibla, file shelf and keyboard lock sections on
+// features of their own): what each control asks of its state, what each state shows, and a picture of the
 // sheets.
 Rectangle {
     id: root
@@ -21,6 +21,8 @@ Rectangle {
     property LocationFeatureFixture place: null
     // The file shelf the shelf section of the latest features is handed.
     property FileShelfFeatureFixture shelf: null
+    // The keyboard lock the keyboard lock section of the latest features is handed.
+    property KeyboardLockFeatureFixture lock: null
 
     Component {
         id: featuresComponent
@@ -46,6 +48,25 @@ Rectangle {
                 y: 12
                 width: parent.width - 24
                 location: locationFixture.feature
+                drafts: ModuleEditorDrafts { }
+            }
+        }
+    }
+    // The keyboard lock section as the sheet makes it, on a keyboard lock feature of its own.
+    Component {
+        id: lockSectionComponent
+        Rectangle {
+            property alias section: lockSection
+            required property KeyboardLockFeatureFixture lockFixture
+            width: 500
+            height: lockSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            KeyboardLockEditorSection {
+                id: lockSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                keyboardLock: lockFixture.feature
                 drafts: ModuleEditorDrafts { }
             }
         }
@@ -87,7 +108,8 @@ Rectangle {
             // Its source gives access and never answers: a request stays "Locating…".
             root.place = LocationFixtures.make({})
             root.place.called.connect(operation => root.requests.push(operation))
-            record(features.keyboardLockEditor, ["toggleKeyboardLock"])
+            root.lock = KeyboardLockFixtures.make({})
+            root.lock.called.connect(operation => root.requests.push(operation))
             return features
         }
 
@@ -97,6 +119,8 @@ Rectangle {
                         ? createTemporaryObject(qiblahSectionComponent, root, { locationFixture: root.place })
                         : module === "fileShelf"
                         ? createTemporaryObject(shelfSectionComponent, root, { shelfFixture: root.shelf })
+                        : module === "keyboardLock"
+                        ? createTemporaryObject(lockSectionComponent, root, { lockFixture: root.lock })
                         : createTemporaryObject(sheetComponent, root, { module: module, features: features })
             verify(sheet)
             verify(sheet.section, module + " has its section")
@@ -130,10 +154,11 @@ Rectangle {
                 { tag: "memory as a size", module: "memory", control: "display/segment0",
                   state: "deviceEditor", key: "memoryAsPercent", value: false, before: true },
                 { tag: "lock for 30 seconds", module: "keyboardLock", control: "lockFor/segment0",
-                  state: "keyboardLockEditor", key: "keyboardLockDuration", value: 30 },
+                  lockKey: "keyboardLockDuration", value: 30, requests: ["setKeyboardLockDuration"] },
                 { tag: "lock for 5 minutes", module: "keyboardLock", control: "lockFor/segment3",
-                  state: "keyboardLockEditor", key: "keyboardLockDuration", value: 300 },
-                { tag: "lock now", module: "keyboardLock", control: "lockButton", requests: ["toggleKeyboardLock"] },
+                  lockKey: "keyboardLockDuration", value: 300, requests: ["setKeyboardLockDuration"] },
+                { tag: "lock now", module: "keyboardLock", control: "lockButton",
+                  requests: ["toggleKeyboardLock", "lockKeyboard"] },
                 { tag: "use current location", module: "qiblah", control: "followButton",
                   requests: ["switchCurrentLocation", "requestCurrentLocation"] },
                 { tag: "stop using current location", module: "qiblah", control: "followButton", following: true,
@@ -153,6 +178,8 @@ Rectangle {
             root.shelf.assign("shelfItems", ["file:///tmp/shelf/report.pdf"])
             if (data.key !== undefined)
                 features[data.state][data.key] = data.before ?? !data.value
+            if (data.lockKey !== undefined)
+                root.lock.assign(data.lockKey, 60)
             const sheet = makeSheet(data.module, features)
             const path = data.control.split("/")
             let item = control(sheet, path[0])
@@ -163,6 +190,8 @@ Rectangle {
             compare(root.requests, data.requests ?? [])
             if (data.key !== undefined)
                 compare(features[data.state][data.key], data.value)
+            if (data.lockKey !== undefined)
+                compare(root.lock.state[data.lockKey], data.value)
             compare(root.shelf.opened(), data.opened ?? [])
             if (data.shelfLeft !== undefined)
                 compare(root.shelf.state.shelfItems.length, data.shelfLeft)
@@ -255,11 +284,11 @@ Rectangle {
         }
         function test_keyboardLockStates(data) {
             const features = makeFeatures()
-            const lock = features.keyboardLockEditor
-            lock.keyboardLockDuration = data.duration
-            lock.isKeyboardLocked = data.locked ?? false
-            lock.keyboardLockRemaining = data.remaining ?? 0
-            lock.keyboardLockMessage = data.message
+            const lock = root.lock
+            lock.assign("keyboardLockDuration", data.duration)
+            lock.assign("isKeyboardLocked", data.locked ?? false)
+            lock.assign("keyboardLockRemaining", data.remaining ?? 0)
+            lock.assign("keyboardLockMessage", data.message)
             const sheet = makeSheet("keyboardLock", features)
             compare(control(sheet, "lockFor").selectedIndex, data.selected)
             compare(control(sheet, "lockFor").enabled, !data.locked)
@@ -273,7 +302,7 @@ Rectangle {
             // Only one thing a locked keyboard lets the user press here: the unlock.
             if (data.locked) {
                 mouseClick(findChild(control(sheet, "lockFor"), "segment3"))
-                compare(lock.keyboardLockDuration, data.duration)
+                compare(lock.state.keyboardLockDuration, data.duration)
             }
         }
 
@@ -321,8 +350,8 @@ Rectangle {
             root.place.assign("currentLatitude", 3.139)
             root.place.assign("currentLongitude", 101.6869)
             root.place.assign("locationPlaceName", "Kuala Lumpur")
-            features.keyboardLockEditor.isKeyboardLocked = true
-            features.keyboardLockEditor.keyboardLockRemaining = 42
+            root.lock.assign("isKeyboardLocked", true)
+            root.lock.assign("keyboardLockRemaining", 42)
             for (const module of ["battery", "storage", "bluetooth", "clock", "memory", "quickToggles", "fileShelf",
                                   "qiblah", "keyboardLock"]) {
                 const sheet = makeSheet(module, features)

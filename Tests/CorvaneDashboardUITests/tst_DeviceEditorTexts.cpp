@@ -1,5 +1,5 @@
 #include "CorvaneCore/State/Features/DeviceEditorState.h"
-#include "CorvaneCore/State/Features/KeyboardLockEditorState.h"
+#include "CorvaneFeatures/KeyboardLock/KeyboardLockState.h"
 #include "CorvaneDashboardUI/Editors/DeviceEditorTexts.h"
 
 #include <QtCore/QLocale>
@@ -82,7 +82,7 @@ private slots:
         QFETCH(bool, locked);
         QFETCH(double, remaining);
         QFETCH(QString, text);
-        KeyboardLockEditorState state;
+        KeyboardLockState state;
         state.setIsKeyboardLocked(locked);
         state.setKeyboardLockRemaining(remaining);
         QCOMPARE(DeviceEditorTexts::lockStatus(&state), text);

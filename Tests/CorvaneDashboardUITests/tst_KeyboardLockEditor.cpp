@@ -85,11 +85,11 @@ private slots:
         // As the application runs it: the lock's countdown reaches the model once started.
         model.start();
         test.settleAndForget();
-        KeyboardLockEditorState *lock = model.features()->keyboardLockEditor();
+        KeyboardLockFeature *lock = model.keyboardLock();
         QQmlEngine engine;
-        QQmlComponent component(&engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/KeyboardLockEditorSection.qml"_s));
+        QQmlComponent component(&engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/KeyboardLock/KeyboardLockEditorSection.qml"_s));
         std::unique_ptr<QObject> made(component.createWithInitialProperties(
-            {{u"keyboardLockEditor"_s, QVariant::fromValue(lock)}, {u"drafts"_s, QVariant::fromValue<QObject *>(nullptr)}}));
+            {{u"keyboardLock"_s, QVariant::fromValue(lock)}, {u"drafts"_s, QVariant::fromValue<QObject *>(nullptr)}}));
         QVERIFY2(made, qPrintable(component.errorString()));
         auto *section = qobject_cast<QQuickItem *>(made.get());
         QQuickItem *lockFor = lockItemsNamed(section, u"lockFor"_s).value(0);
@@ -99,16 +99,16 @@ private slots:
 
         // Thirty seconds, chosen in the section, stored at once.
         QMetaObject::invokeMethod(lockItemsNamed(lockFor, u"segment0"_s).value(0), "clicked");
-        QCOMPARE(model.keyboardLockDuration(), 30.0);
+        QCOMPARE(lock->state()->keyboardLockDuration(), 30.0);
         QCOMPARE(model.defaults().value(u"keyboardLockDuration"_s).value_or(QVariant()), QVariant(30.0));
 
         QMetaObject::invokeMethod(button, "clicked");
-        QVERIFY(model.isKeyboardLocked());
+        QVERIFY(lock->state()->isKeyboardLocked());
         QVERIFY(!keyboardIsFree(m_display));
         QCOMPARE(status->property("text").toString(), u"Locked · 0:30 left"_s);
         QCOMPARE(button->property("text").toString(), u"Unlock keyboard"_s);
         QVERIFY(!lockFor->isEnabled());
-        QVERIFY(!model.keyboardLockMessage());
+        QVERIFY(!lock->state()->keyboardLockMessage());
 
         test.factory->manualClock.advance(12);
         QTRY_COMPARE(status->property("text").toString(), u"Locked · 0:18 left"_s);
@@ -116,7 +116,7 @@ private slots:
 
         // Time is up: the keyboard is free again and the section is back to ready.
         test.factory->manualClock.advance(18);
-        QTRY_VERIFY(!model.isKeyboardLocked());
+        QTRY_VERIFY(!lock->state()->isKeyboardLocked());
         QVERIFY(keyboardIsFree(m_display));
         QCOMPARE(status->property("text").toString(), u"Ready"_s);
         QCOMPARE(button->property("text").toString(), u"Lock keyboard now"_s);
@@ -129,14 +129,14 @@ private slots:
             factory.keyboardGrab = std::make_unique<XcbKeyboardGrab>(m_display);
         });
         AppModel &model = *test.model;
-        KeyboardLockEditorState *lock = model.features()->keyboardLockEditor();
+        KeyboardLockFeature *lock = model.keyboardLock();
         lock->toggleKeyboardLock();
-        QVERIFY(model.isKeyboardLocked());
+        QVERIFY(lock->state()->isKeyboardLocked());
         QVERIFY(!keyboardIsFree(m_display));
 
         lock->toggleKeyboardLock();
 
-        QVERIFY(!model.isKeyboardLocked());
+        QVERIFY(!lock->state()->isKeyboardLocked());
         QVERIFY(keyboardIsFree(m_display));
     }
 
@@ -145,8 +145,8 @@ private slots:
         ModelUnderTest test([this](FakeAppModelFactory &factory) {
             factory.keyboardGrab = std::make_unique<XcbKeyboardGrab>(m_display);
         });
-        test.model->features()->keyboardLockEditor()->toggleKeyboardLock();
-        QVERIFY(test.model->isKeyboardLocked());
+        test.model->keyboardLock()->toggleKeyboardLock();
+        QVERIFY(test.model->keyboardLock()->state()->isKeyboardLocked());
         QVERIFY(!keyboardIsFree(m_display));
 
         test.model.reset();
@@ -160,13 +160,13 @@ private slots:
             factory.keyboardGrab = std::make_unique<XcbKeyboardGrab>(":4093"_ba);
         });
         AppModel &model = *test.model;
-        KeyboardLockEditorState *lock = model.features()->keyboardLockEditor();
+        KeyboardLockFeature *lock = model.keyboardLock();
 
         lock->toggleKeyboardLock();
 
-        QVERIFY(!model.isKeyboardLocked());
-        QVERIFY(lock->keyboardLockMessage());
-        QVERIFY(!lock->keyboardLockMessage()->isEmpty());
+        QVERIFY(!lock->state()->isKeyboardLocked());
+        QVERIFY(lock->state()->keyboardLockMessage());
+        QVERIFY(!lock->state()->keyboardLockMessage()->isEmpty());
     }
 };
 

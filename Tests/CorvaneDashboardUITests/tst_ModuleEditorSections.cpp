@@ -66,7 +66,7 @@ private slots:
         row(u"audioRecorder"_s, u"AudioRecorderEditorSection"_s, u"voiceMemo"_s, u""_s, true);
         row(u"airdrop"_s, u"AirDropEditorSection"_s, u"airDrop"_s, u""_s, true);
         row(u"rss"_s, u"RSSEditorSection"_s, u"newsFeed"_s, u""_s, true);
-        row(u"keyboardLock"_s, u"KeyboardLockEditorSection"_s, u"keyboardLockEditor"_s, u""_s, true);
+        row(u"keyboardLock"_s, u"KeyboardLockEditorSection"_s, u"keyboardLock"_s, u""_s, true);
         row(u"appstore"_s, u"StoreSummaryEditorSection"_s, u"stores"_s, u"appstore"_s, true);
         row(u"googlePlay"_s, u"StoreSummaryEditorSection"_s, u"stores"_s, u"googlePlay"_s, true);
         row(u"huaweiAppGallery"_s, u"StoreSummaryEditorSection"_s, u"stores"_s, u"huaweiAppGallery"_s, true);

@@ -19,6 +19,8 @@
 #include "HotKeysFeatureFixture.h"
 #include "KeepAwakeFeatureFixture.h"
 #include "NotchAppearanceFeatureFixture.h"
+#include "KeyboardLockFeatureFixture.h"
+#include "KnockFeatureFixture.h"
 #include "LinkShortcutsFeatureFixture.h"
 #include "LocationFeatureFixture.h"
 #include "LyricsFeatureFixture.h"
@@ -87,6 +89,9 @@ void registerFeatureFixtures()
     registerFixture<KeepAwakeFeatureFixtures, KeepAwakeFeatureFixture>("KeepAwakeFixtures", "KeepAwakeFeatureFixture");
     registerFixture<NotchAppearanceFeatureFixtures, NotchAppearanceFeatureFixture>("NotchAppearanceFixtures",
                                                                                  "NotchAppearanceFeatureFixture");
+    registerFixture<KeyboardLockFeatureFixtures, KeyboardLockFeatureFixture>("KeyboardLockFixtures",
+                                                                          "KeyboardLockFeatureFixture");
+    registerFixture<KnockFeatureFixtures, KnockFeatureFixture>("KnockFixtures", "KnockFeatureFixture");
     registerFixture<LinkShortcutsFeatureFixtures, LinkShortcutsFeatureFixture>("LinkShortcutsFixtures",
                                                                             "LinkShortcutsFeatureFixture");
     registerFixture<LocationFeatureFixtures, LocationFeatureFixture>("LocationFixtures", "LocationFeatureFixture");

@@ -24,13 +24,6 @@ QList<Expectation> initialValues()
     const std::optional<QUrl> noURL;
     return {
         {"isExpanded", value(false)},
-        {"isKeyboardLocked", value(false)},
-        {"keyboardLockRemaining", value(0.0)},
-        {"keyboardLockMessage", value(noText)},
-        {"keyboardLockDuration", value(60.0)},
-        {"knockHardwareAvailable", value(false)},
-        {"knockTestModeActive", value(false)},
-        {"knockTestLastGesture", value(std::optional<KnockGesture>())},
         {"selectedDisplay", value(qint64(-1))},
         {"expandOnHover", value(true)},
         {"collapseDelay", value(0.65)},
@@ -102,11 +95,9 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 37);
-    QCOMPARE(initialValues().size(), 37);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 30);
+    QCOMPARE(initialValues().size(), 30);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
-
-    QCOMPARE(state.knockTestLastGesture(), std::nullopt); // not `single`
 }
 
 void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
@@ -137,10 +128,6 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
     row("spectrum holding NaN, shared storage", "audioSpectrum", value(sharedSpectrum), value(sharedSpectrum), 0);
     row("spectrum holding NaN, new storage", "audioSpectrum", value(sharedSpectrum), value(QList<double>{notANumber, 0.5}), 1);
     row("spectrum with a changed band", "audioSpectrum", value(QList<double>{0.1, 0.5}), value(QList<double>{0.1, 0.6}), 1);
-    row("gesture over none", "knockTestLastGesture", value(std::optional<KnockGesture>()),
-        value(std::optional<KnockGesture>(KnockGesture::single)), 1);
-    row("the same gesture", "knockTestLastGesture", value(std::optional<KnockGesture>(KnockGesture::triple)),
-        value(std::optional<KnockGesture>(KnockGesture::triple)), 0);
     row("the same wave style", "compactWaveStyle", value(CompactWaveStyle::orbit), value(CompactWaveStyle::orbit), 0);
     row("another wave style", "compactWaveStyle", value(CompactWaveStyle::orbit), value(CompactWaveStyle::ribbon), 1);
     row("the same tint", "compactWaveTint", value(CompactWaveTint::lime), value(CompactWaveTint::lime), 0);

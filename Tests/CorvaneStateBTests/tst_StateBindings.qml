@@ -43,7 +43,7 @@ TestCase {
     }
 
     function test_secondHolderBindingFollowsOnlyItsOwnProperty() {
-        StateB.isKeyboardLocked = !StateB.isKeyboardLocked
+        StateB.searchPresented = !StateB.searchPresented
         StateB.x11Session = !StateB.x11Session
         StateB.isExpanded = true
         compare(runs.of("trayProtocol"), 0, "writes to other properties of the holder")

@@ -44,7 +44,7 @@ void tst_StateHolderBenchmark::watch(CorvaneStateB &state)
     const auto count = [this] { ++m_notifications; };
     connect(&state, &CorvaneStateB::audioSpectrumChanged, this, count);
     connect(&state, &CorvaneStateB::trayProtocolChanged, this, count);
-    connect(&state, &CorvaneStateB::isKeyboardLockedChanged, this, count);
+    connect(&state, &CorvaneStateB::searchPresentedChanged, this, count);
 }
 
 void tst_StateHolderBenchmark::spectrumCompareAlone()
@@ -122,7 +122,7 @@ void tst_StateHolderBenchmark::flagEqualWrite()
     CorvaneStateB state;
     watch(state);
     QBENCHMARK {
-        state.setIsKeyboardLocked(false);
+        state.setSearchPresented(false);
     }
     QCOMPARE(m_notifications, 0);
 }

@@ -9,8 +9,9 @@ AppModelShell::AppModelShell(AppModel &model, QObject *parent)
     : ShellModel(parent)
     , m_model(model)
 {
-    for (const auto signal : {&AppModel::isExpandedChanged, &AppModel::isKeyboardLockedChanged})
-        connect(&model, signal, this, &ShellModel::observedStateChanged);
+    connect(&model, &AppModel::isExpandedChanged, this, &ShellModel::observedStateChanged);
+    connect(model.keyboardLock()->state(), &KeyboardLockState::isKeyboardLockedChanged, this,
+            &ShellModel::observedStateChanged);
     connect(model.focusTimer()->state(), &FocusState::focusEndChanged, this, &ShellModel::observedStateChanged);
     const LyricsState *lyrics = model.lyrics()->state();
     for (const auto signal : {&LyricsState::floatingLyricsEnabledChanged, &LyricsState::menuBarLyricsEnabledChanged,
@@ -41,7 +42,7 @@ void AppModelShell::run(const ShellAgent::Callback &callback)
 bool AppModelShell::isExpanded() const { return m_model.isExpanded(); }
 MediaSnapshot AppModelShell::media() const { return m_model.media()->state()->media(); }
 std::optional<QDateTime> AppModelShell::focusEnd() const { return m_model.focusTimer()->state()->focusEnd(); }
-bool AppModelShell::isKeyboardLocked() const { return m_model.isKeyboardLocked(); }
+bool AppModelShell::isKeyboardLocked() const { return m_model.keyboardLock()->state()->isKeyboardLocked(); }
 bool AppModelShell::floatingLyricsEnabled() const { return m_model.lyrics()->state()->floatingLyricsEnabled(); }
 bool AppModelShell::menuBarLyricsEnabled() const { return m_model.lyrics()->state()->menuBarLyricsEnabled(); }
 bool AppModelShell::floatingLyricsLocked() const { return m_model.lyrics()->state()->floatingLyricsLocked(); }
@@ -66,7 +67,7 @@ void AppModelShell::openDashboard(DashboardSection section)
     Q_EMIT m_model.dashboardRequested();
 }
 
-void AppModelShell::toggleKeyboardLock() { m_model.toggleKeyboardLock(); }
+void AppModelShell::toggleKeyboardLock() { m_model.keyboardLock()->toggleKeyboardLock(); }
 
 void AppModelShell::setFloatingLyricsEnabled(bool enabled) { m_model.lyrics()->setFloatingLyricsEnabled(enabled); }
 void AppModelShell::setMenuBarLyricsEnabled(bool enabled) { m_model.lyrics()->setMenuBarLyricsEnabled(enabled); }

@@ -1,6 +1,6 @@
 // Small actions the panel, the Dashboard, the hot keys and the knock sensor start: the search
-// palette, the camera question, knock gestures, launching a module, the keyboard lock and the
-// desktop's settings panels.
+// palette, the camera question, knock gestures, launching a module and the desktop's settings
+// panels.
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
@@ -9,7 +9,6 @@
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvaneServices/Devices/CameraService.h"
-#include "CorvaneServices/Input/KeyboardLockService.h"
 
 #include <QtCore/QDir>
 
@@ -107,42 +106,6 @@ void AppModel::launchModule(ModuleID module)
         setCameraPreviewExpanded(true);
     else if (module == ModuleID::quran)
         m_quran->setQuranExpanded(true);
-}
-
-void AppModel::toggleKeyboardLock()
-{
-    if (isKeyboardLocked())
-        unlockKeyboard();
-    else
-        lockKeyboard();
-}
-
-void AppModel::lockKeyboard()
-{
-    trace("lockKeyboard"_L1);
-    if (isKeyboardLocked())
-        return;
-    KeyboardLockService &service = keyboardLockService();
-    if (!service.isTrusted()) {
-        static_cast<void>(service.requestTrust());
-        setKeyboardLockMessage(u"Keyboard lock needs an X11 session. Log in to one, then try again."_s);
-        return;
-    }
-    if (!service.lock(keyboardLockDuration())) {
-        setKeyboardLockMessage(u"Couldn't engage the keyboard lock. Try again."_s);
-        return;
-    }
-    setIsKeyboardLocked(true);
-    setKeyboardLockRemaining(keyboardLockDuration());
-    setKeyboardLockMessage(std::nullopt);
-}
-
-void AppModel::unlockKeyboard()
-{
-    trace("unlockKeyboard"_L1);
-    keyboardLockService().unlock();
-    setIsKeyboardLocked(false);
-    setKeyboardLockRemaining(0);
 }
 
 void AppModel::openBatterySettings()

@@ -8,8 +8,6 @@
 
 #include "CorvaneModels/Geometry/StableDisplayID.h"
 #include "CorvaneServices/Events/SystemEventService.h"
-#include "CorvaneServices/Input/KeyboardLockService.h"
-#include "CorvaneServices/Knock/KnockDetectionService.h"
 #include "CorvaneServices/Media/AudioSpectrumService.h"
 #include "CorvaneServices/Quran/QuranFont.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
@@ -29,13 +27,8 @@ void AppModel::start()
     QuranFont::registerFont();
     applyBlackBand();
     refreshConnectedDisplays();
-    setKnockHardwareAvailable(knockDetectionService().isHardwareAvailable());
     installEventCallbacks();
-    // Without the sensor nothing could run; the gesture callback is in place all the same.
-    if (knockConfiguration().isEnabled && knockHardwareAvailable()) {
-        trace("startKnockDetection"_L1);
-        knockDetectionService().start(knockConfiguration().sensitivity);
-    }
+    m_knock->start();
     trace("startSystemEvents"_L1);
     systemEventService().start();
     audioSpectrumService().setPlaying(false);
@@ -58,20 +51,6 @@ void AppModel::installEventCallbacks()
 {
     trace("installEventCallbacks"_L1);
     // Every connection has the model as its context, so none outlives it.
-    connect(&knockDetectionService(), &KnockDetectionService::gesture, this, [this](KnockGesture gesture) {
-        if (knockTestModeActive())
-            setKnockTestLastGesture(gesture);
-        else
-            executeKnockAction(knockConfiguration().action(gesture));
-    });
-
-    connect(&keyboardLockService(), &KeyboardLockService::tick, this,
-            [this](double remaining) { setKeyboardLockRemaining(remaining); });
-    connect(&keyboardLockService(), &KeyboardLockService::unlocked, this, [this] {
-        setIsKeyboardLocked(false);
-        setKeyboardLockRemaining(0);
-    });
-
     m_media->followMediaPlayers();
     SystemEventService &feed = systemEventService();
     connect(&feed, &SystemEventService::calendarChange, this, [this] { static_cast<void>(refreshDatedContent()); });

@@ -6,10 +6,8 @@
 #include "AppModelFactory.h"
 #include "CorvaneServices/Desktop/LaunchAtLogin.h"
 
-#include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Desktop/Haptics.h"
-#include "CorvaneServices/Knock/KnockDetectionService.h"
 #include "CorvaneServices/Media/AudioSpectrumService.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 
@@ -149,11 +147,6 @@ void AppModel::setHapticsEnabled(bool on)
         Haptics::tick(defaults());
 }
 
-void AppModel::setKeyboardLockDuration(double seconds)
-{
-    applySetting(SettingKeys::keyboardLockDuration, seconds);
-}
-
 void AppModel::setLaunchAtLogin(bool on)
 {
     const std::optional<QString> error =
@@ -182,81 +175,6 @@ void AppModel::updateDisplay(qint64 index)
     setSelectedDisplayID(identifier);
     defaults().set(SettingKeys::selectedDisplayID, qint64(identifier));
     Q_EMIT layoutChanged();
-}
-
-void AppModel::persistKnockConfiguration()
-{
-    const QByteArray encoded = Json::encodeBytes(knockConfiguration());
-    if (!encoded.isEmpty())
-        defaults().set(SettingKeys::knockConfiguration, encoded);
-}
-
-void AppModel::setKnockEnabled(bool on)
-{
-    if (on == knockConfiguration().isEnabled)
-        return;
-    editKnockConfiguration([on](KnockConfiguration &configuration) { configuration.isEnabled = on; });
-    persistKnockConfiguration();
-    if (!on) {
-        knockDetectionService().stop();
-        return;
-    }
-    // Without the sensor the choice is kept; nothing starts.
-    refreshKnockHardwareAvailability();
-    if (knockHardwareAvailable())
-        knockDetectionService().start(knockConfiguration().sensitivity);
-}
-
-void AppModel::setKnockSensitivity(KnockSensitivity sensitivity)
-{
-    editKnockConfiguration([sensitivity](KnockConfiguration &configuration) { configuration.sensitivity = sensitivity; });
-    persistKnockConfiguration();
-    knockDetectionService().updateSensitivity(sensitivity);
-}
-
-void AppModel::setKnockAction(const KnockAction &action, KnockGesture gesture)
-{
-    editKnockConfiguration([&action, gesture](KnockConfiguration &configuration) {
-        switch (gesture) {
-        case KnockGesture::single:
-            configuration.singleKnockAction = action;
-            break;
-        case KnockGesture::double_:
-            configuration.doubleKnockAction = action;
-            break;
-        case KnockGesture::triple:
-            configuration.tripleKnockAction = action;
-            break;
-        }
-    });
-    persistKnockConfiguration();
-}
-
-void AppModel::refreshKnockHardwareAvailability()
-{
-    setKnockHardwareAvailable(knockDetectionService().isHardwareAvailable());
-}
-
-void AppModel::startKnockTest()
-{
-    if (knockTestModeActive())
-        return;
-    refreshKnockHardwareAvailability();
-    if (!knockHardwareAvailable())
-        return;
-    setKnockTestModeActive(true);
-    setKnockTestLastGesture(std::nullopt);
-    knockDetectionService().start(knockConfiguration().sensitivity);
-}
-
-void AppModel::stopKnockTest()
-{
-    if (!knockTestModeActive())
-        return;
-    setKnockTestModeActive(false);
-    setKnockTestLastGesture(std::nullopt);
-    if (!knockConfiguration().isEnabled)
-        knockDetectionService().stop();
 }
 
 void AppModel::setOnboardingVisible(bool visible)

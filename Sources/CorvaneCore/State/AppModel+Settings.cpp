@@ -48,7 +48,7 @@ void AppModel::readSettings()
     readToolsAndGlances();
     readMarketsBooksTodosAndQuran();
     m_calendar->load(SettingsReader(defaults()));
-    readKnockGestures();
+    m_knock->load(SettingsReader(defaults()));
 }
 
 void AppModel::restoreAndCorrect()
@@ -220,6 +220,7 @@ void AppModel::readToolsAndGlances()
     // stored, as the wave image's and the shelf's do.
     m_dictionary->load(read);
     readSettingGroup(SettingsTable::Group::toolsAndGlances);
+    m_keyboardLock->load(read);
     m_fileShelf->load(read);
     m_aiUsage->load(read);
 }
@@ -232,13 +233,6 @@ void AppModel::readMarketsBooksTodosAndQuran()
     m_todo->load(read);
     m_translate->load(read);
     m_quran->load(read);
-}
-
-void AppModel::readKnockGestures()
-{
-    setKnockConfiguration(SettingsReader(defaults())
-                              .value(SettingKeys::knockConfiguration)
-                              .value_or(KnockConfiguration::default_));
 }
 
 void AppModel::correctWaveStyle()

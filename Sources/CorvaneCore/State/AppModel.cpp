@@ -330,6 +330,10 @@ void AppModel::createFeatures()
     m_keepAwake = new KeepAwakeFeature(featureContext(), *m_keepAwakeService, this);
     connect(m_keepAwake, &KeepAwakeFeature::workspaceMessageRequested, this,
             [this](const QString &message) { setWorkspaceMessage(message); });
+    m_keyboardLock = new KeyboardLockFeature(featureContext(), *m_keyboardLockService, this);
+    // A gesture's action reaches the panel, the player or the deck.
+    m_knock = new KnockFeature(featureContext(), *m_knockDetectionService, this);
+    connect(m_knock, &KnockFeature::knockActionRequested, this, &AppModel::executeKnockAction);
     m_clipboard = new ClipboardFeature(featureContext(), ClipboardServices{
         .clipboard = m_factory->clipboardCounter(),
         .historyPath = m_factory->clipboardHistoryPath(),

@@ -175,6 +175,8 @@ public:
     [[nodiscard]] TranslateFeature *translate() const { return m_translate; }
     [[nodiscard]] FocusFeature *focusTimer() const { return m_focusTimer; }
     [[nodiscard]] NotchAppearanceFeature *notchAppearance() const { return m_notchAppearance; }
+    [[nodiscard]] KeyboardLockFeature *keyboardLock() const { return m_keyboardLock; }
+    [[nodiscard]] KnockFeature *knock() const { return m_knock; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -280,9 +282,6 @@ public:
     Q_INVOKABLE void requestCameraAccess();
     /// Makes the module installed and switched on, and expands the panel onto it.
     Q_INVOKABLE void launchModule(ModuleID module);
-    Q_INVOKABLE void toggleKeyboardLock();
-    Q_INVOKABLE void lockKeyboard();
-    Q_INVOKABLE void unlockKeyboard();
     Q_INVOKABLE void openBluetoothSettings();
     Q_INVOKABLE void openBatterySettings();
     Q_INVOKABLE void openStorage();
@@ -447,21 +446,12 @@ public:
     Q_INVOKABLE void setMemoryAsPercent(bool on);
     /// Turning haptics on plays the tick after the key is stored.
     Q_INVOKABLE void setHapticsEnabled(bool on);
-    /// Seconds.
-    Q_INVOKABLE void setKeyboardLockDuration(double seconds);
     /// Writes or removes the desktop's autostart entry, then shows what the desktop has; a
     /// change that did not take says so in settingsMessage.
     Q_INVOKABLE void setLaunchAtLogin(bool on);
     /// A screen's index (-1 automatic, -2 every screen); a screen not connected now gives the
     /// identifier 0.
     Q_INVOKABLE void updateDisplay(qint64 index);
-    Q_INVOKABLE void setKnockEnabled(bool on);
-    void setKnockSensitivity(KnockSensitivity sensitivity);
-    void setKnockAction(const KnockAction &action, KnockGesture gesture);
-    Q_INVOKABLE void refreshKnockHardwareAvailability();
-    /// Runs the detector to show recognised gestures instead of acting on them; needs the sensor.
-    Q_INVOKABLE void startKnockTest();
-    Q_INVOKABLE void stopKnockTest();
     Q_INVOKABLE void setOnboardingVisible(bool visible);
     Q_INVOKABLE void resetScreenTime();
     // Workspace reset and the compact wave's own image (AppModel+Workspace.cpp).
@@ -681,7 +671,6 @@ private:
     void readCompactWave();
     void readToolsAndGlances();
     void readMarketsBooksTodosAndQuran();
-    void readKnockGestures();
     void correctWaveStyle();
     // The settings of SettingsTable (AppModel+Setters.cpp).
     /// Reads the rows of one step of creation, without storing or telling anyone.
@@ -696,8 +685,6 @@ private:
     }
     /// Sets the row's launch default without storing it.
     void restoreSettingDefault(QLatin1StringView key);
-    /// Writes knockConfiguration as JSON; nothing when it cannot be encoded.
-    void persistKnockConfiguration();
 
     // Declared first: the factory keeps what the services lean on, so it goes last.
     std::unique_ptr<AppModelFactory> m_factory;
@@ -738,6 +725,8 @@ private:
     TranslateFeature *m_translate = nullptr;
     FocusFeature *m_focusTimer = nullptr;
     NotchAppearanceFeature *m_notchAppearance = nullptr;
+    KeyboardLockFeature *m_keyboardLock = nullptr;
+    KnockFeature *m_knock = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;

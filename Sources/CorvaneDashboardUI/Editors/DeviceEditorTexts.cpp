@@ -96,7 +96,7 @@ double DeviceEditorTexts::lockDurationFor(int index)
     return KeyboardLockService::clampedDuration(lockSeconds[static_cast<std::size_t>(index)]);
 }
 
-QString DeviceEditorTexts::lockStatus(KeyboardLockEditorState *state)
+QString DeviceEditorTexts::lockStatus(KeyboardLockState *state)
 {
     if (!state || !state->isKeyboardLocked())
         return tr("Ready");

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/DeviceEditorState.h"
-#include "CorvaneCore/State/Features/KeyboardLockEditorState.h"
+#include "CorvaneFeatures/KeyboardLock/KeyboardLockState.h"
 #include "CorvaneFeatures/Location/LocationState.h"
 
 #include <QtCore/QObject>
@@ -49,5 +49,5 @@ public:
     /// The length a choice stores, kept within what a lock may last.
     Q_INVOKABLE [[nodiscard]] static double lockDurationFor(int index);
     /// "Locked · 1:05 left" while locked, "Ready" otherwise.
-    Q_INVOKABLE [[nodiscard]] static QString lockStatus(KeyboardLockEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static QString lockStatus(KeyboardLockState *state);
 };

@@ -61,7 +61,7 @@ constexpr EditorRows makeEditorRows()
         {audioRecorder, "AudioRecorderEditorSection", "voiceMemo"},
         {airdrop, "AirDropEditorSection", "airDrop"},
         {rss, "RSSEditorSection", "newsFeed"},
-        {keyboardLock, "KeyboardLockEditorSection", "keyboardLockEditor"},
+        {keyboardLock, "KeyboardLockEditorSection", "keyboardLock"},
         {appstore, "StoreSummaryEditorSection", "stores", "appstore"},
         {googlePlay, "StoreSummaryEditorSection", "stores", "googlePlay"},
         {huaweiAppGallery, "StoreSummaryEditorSection", "stores", "huaweiAppGallery"},

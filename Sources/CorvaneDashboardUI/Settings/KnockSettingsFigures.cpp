@@ -13,25 +13,27 @@ constexpr KnockSensitivity sensitivities[] = {KnockSensitivity::low, KnockSensit
 
 } // namespace
 
-void KnockSettingsFigures::setState(KnockSettingsState *state)
+void KnockSettingsFigures::setKnock(KnockFeature *knock)
 {
-    if (m_state == state)
+    if (m_knock == knock)
         return;
-    m_state = state;
-    StatePropertyWatch::followSignals(m_connections, this, state, &KnockSettingsState::knockConfigurationChanged,
-                                      &KnockSettingsState::knockHardwareAvailableChanged);
-    Q_EMIT stateChanged();
+    m_knock = knock;
+    // The state ends with its feature.
+    StatePropertyWatch::followSignalsUntil(m_connections, this, knock ? knock->state() : nullptr,
+                                           [this] { setKnock(nullptr); }, &KnockState::knockConfigurationChanged,
+                                           &KnockState::knockHardwareAvailableChanged);
+    Q_EMIT knockChanged();
     Q_EMIT changed();
 }
 
 bool KnockSettingsFigures::enabled() const
 {
-    return m_state && m_state->knockConfiguration().isEnabled;
+    return m_knock && m_knock->state()->knockConfiguration().isEnabled;
 }
 
 bool KnockSettingsFigures::hardwareAvailable() const
 {
-    return m_state && m_state->knockHardwareAvailable();
+    return m_knock && m_knock->state()->knockHardwareAvailable();
 }
 
 QStringList KnockSettingsFigures::gestureTitles()
@@ -69,7 +71,7 @@ QStringList KnockSettingsFigures::actionSymbols()
 
 QList<int> KnockSettingsFigures::actionIndexes() const
 {
-    const KnockConfiguration configuration = m_state ? m_state->knockConfiguration() : KnockConfiguration::default_;
+    const KnockConfiguration configuration = m_knock ? m_knock->state()->knockConfiguration() : KnockConfiguration::default_;
     const QList<KnockAction> options = actionOptions();
     QList<int> indexes;
     for (KnockGesture gesture : gestures)
@@ -88,7 +90,7 @@ QStringList KnockSettingsFigures::sensitivityTitles()
 int KnockSettingsFigures::sensitivityIndex() const
 {
     const KnockSensitivity current =
-        m_state ? m_state->knockConfiguration().sensitivity : KnockConfiguration::default_.sensitivity;
+        m_knock ? m_knock->state()->knockConfiguration().sensitivity : KnockConfiguration::default_.sensitivity;
     return int(std::find(std::begin(sensitivities), std::end(sensitivities), current) - std::begin(sensitivities));
 }
 
@@ -105,21 +107,21 @@ QString KnockSettingsFigures::statusSymbol() const
 
 void KnockSettingsFigures::setEnabled(bool on)
 {
-    if (m_state)
-        m_state->setKnockEnabled(on);
+    if (m_knock)
+        m_knock->setKnockEnabled(on);
 }
 
 void KnockSettingsFigures::chooseAction(int gesture, int option)
 {
     const QList<KnockAction> options = actionOptions();
-    if (!m_state || gesture < 0 || gesture >= int(std::size(gestures)) || option < 0 || option >= options.size())
+    if (!m_knock || gesture < 0 || gesture >= int(std::size(gestures)) || option < 0 || option >= options.size())
         return;
-    m_state->setKnockAction(options.at(option), gestures[gesture]);
+    m_knock->setKnockAction(options.at(option), gestures[gesture]);
 }
 
 void KnockSettingsFigures::chooseSensitivity(int index)
 {
-    if (!m_state || index < 0 || index >= int(std::size(sensitivities)))
+    if (!m_knock || index < 0 || index >= int(std::size(sensitivities)))
         return;
-    m_state->setKnockSensitivity(sensitivities[index]);
+    m_knock->setKnockSensitivity(sensitivities[index]);
 }

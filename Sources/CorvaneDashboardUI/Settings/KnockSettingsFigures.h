@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/KnockSettingsState.h"
+#include "CorvaneFeatures/Knock/KnockFeature.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMetaObject>
@@ -9,15 +9,15 @@
 #include <QtCore/QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-/// What the knock section shows, worked out from its state, and its choices handed back to the
-/// state's actions: the switch, the action chosen for each gesture among the menu's options
+/// What the knock section shows, worked out from the knock feature's state, and its choices
+/// handed back to the feature: the switch, the action chosen for each gesture among the menu's options
 /// (the seven plain actions, then opening each catalogue module), the sensitivity and the
 /// sensor's status line.
 class KnockSettingsFigures : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(KnockSettingsState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(KnockFeature *knock READ knock WRITE setKnock NOTIFY knockChanged FINAL)
     Q_PROPERTY(bool enabled READ enabled NOTIFY changed FINAL)
     Q_PROPERTY(bool hardwareAvailable READ hardwareAvailable NOTIFY changed FINAL)
     /// "Single Knock", "Double Knock", "Triple Knock".
@@ -36,8 +36,8 @@ class KnockSettingsFigures : public QObject
 public:
     using QObject::QObject;
 
-    [[nodiscard]] KnockSettingsState *state() const { return m_state; }
-    void setState(KnockSettingsState *state);
+    [[nodiscard]] KnockFeature *knock() const { return m_knock; }
+    void setKnock(KnockFeature *knock);
 
     [[nodiscard]] bool enabled() const;
     [[nodiscard]] bool hardwareAvailable() const;
@@ -53,7 +53,7 @@ public:
     /// The menu's actions in order.
     [[nodiscard]] static QList<KnockAction> actionOptions();
 
-    /// The switch: asks the state to turn detection on or off.
+    /// The switch: asks the feature to turn detection on or off.
     Q_INVOKABLE void setEnabled(bool on);
     /// Gives the gesture at `gesture` (0 single, 1 double, 2 triple) the option at `option`;
     /// places outside the lists change nothing.
@@ -61,10 +61,10 @@ public:
     Q_INVOKABLE void chooseSensitivity(int index);
 
 Q_SIGNALS:
-    void stateChanged();
+    void knockChanged();
     void changed();
 
 private:
-    QPointer<KnockSettingsState> m_state;
+    QPointer<KnockFeature> m_knock;
     QList<QMetaObject::Connection> m_connections;
 };

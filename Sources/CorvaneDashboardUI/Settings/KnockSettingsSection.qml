@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -12,7 +12,7 @@ import Corvane.DashboardUI
 DeckSection {
     id: section
 
-    required property KnockSettingsState knockSettings
+    required property KnockFeature knock
     readonly property alias figures: figures
 
     objectName: "knockSection"
@@ -21,14 +21,14 @@ DeckSection {
 
     KnockSettingsFigures {
         id: figures
-        state: section.knockSettings
+        knock: section.knock
     }
 
     // Whether the sensor exists is asked afresh each time the section is shown.
-    Component.onCompleted: section.knockSettings.refreshKnockHardwareAvailability()
+    Component.onCompleted: section.knock.refreshKnockHardwareAvailability()
     onVisibleChanged: {
         if (visible)
-            section.knockSettings.refreshKnockHardwareAvailability()
+            section.knock.refreshKnockHardwareAvailability()
     }
 
     ColumnLayout {
@@ -125,7 +125,7 @@ DeckSection {
             SettingsDivider { dark: section.dark }
             KnockTestPanel {
                 objectName: "testPanel"
-                knockSettings: section.knockSettings
+                knock: section.knock
                 dark: section.dark
                 Layout.fillWidth: true
             }

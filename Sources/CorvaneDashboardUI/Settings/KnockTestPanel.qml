@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -11,7 +11,7 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: panel
 
-    required property KnockSettingsState knockSettings
+    required property KnockFeature knock
     property bool dark: Appearance.dashboardDark
     readonly property alias logic: logic
 
@@ -19,7 +19,7 @@ ColumnLayout {
 
     KnockTestPanelLogic {
         id: logic
-        state: panel.knockSettings
+        knock: panel.knock
     }
 
     onVisibleChanged: {

@@ -18,17 +18,17 @@ KnockTestPanelLogic::~KnockTestPanelLogic()
     stop();
 }
 
-void KnockTestPanelLogic::setState(KnockSettingsState *state)
+void KnockTestPanelLogic::setKnock(KnockFeature *knock)
 {
-    if (m_state == state)
+    if (m_knock == knock)
         return;
     stop();
     StatePropertyWatch::drop(m_connections);
-    m_state = state;
+    m_knock = knock;
     // Only changes count: a gesture the model already holds when the panel appears is not shown.
-    StatePropertyWatch::add(m_connections, state, &KnockSettingsState::knockTestLastGestureChanged, this,
+    StatePropertyWatch::add(m_connections, knock ? knock->state() : nullptr, &KnockState::knockTestLastGestureChanged, this,
                             &KnockTestPanelLogic::gestureChanged);
-    Q_EMIT stateChanged();
+    Q_EMIT knockChanged();
 }
 
 QString KnockTestPanelLogic::statusText() const
@@ -77,8 +77,8 @@ void KnockTestPanelLogic::start()
     m_clearWake.reset();
     m_displayed.reset();
     Q_EMIT changed();
-    if (m_state)
-        m_state->startKnockTest();
+    if (m_knock)
+        m_knock->startKnockTest();
 }
 
 void KnockTestPanelLogic::stop()
@@ -89,15 +89,15 @@ void KnockTestPanelLogic::stop()
     m_clearWake.reset();
     m_displayed.reset();
     Q_EMIT changed();
-    if (m_state)
-        m_state->stopKnockTest();
+    if (m_knock)
+        m_knock->stopKnockTest();
 }
 
 void KnockTestPanelLogic::gestureChanged()
 {
-    if (m_clearing || !m_active || !m_state)
+    if (m_clearing || !m_active || !m_knock)
         return;
-    const std::optional<KnockGesture> gesture = m_state->knockTestLastGesture();
+    const std::optional<KnockGesture> gesture = m_knock->state()->knockTestLastGesture();
     if (!gesture)
         return;
     m_displayed = gesture;
@@ -111,9 +111,9 @@ void KnockTestPanelLogic::clearDisplayed()
 {
     m_displayed.reset();
     Q_EMIT changed();
-    if (m_state) {
+    if (m_knock) {
         const QScopedValueRollback clearing(m_clearing, true);
-        m_state->setKnockTestLastGesture(std::nullopt);
+        m_knock->clearKnockTestLastGesture();
     }
     // Last: the wake running this call goes with it.
     m_clearWake.reset();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/KnockSettingsState.h"
+#include "CorvaneFeatures/Knock/KnockFeature.h"
 #include "CorvaneModels/Knock/KnockGesture.h"
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 
@@ -12,14 +12,14 @@
 #include <memory>
 #include <optional>
 
-/// The knock test of the Settings page: inactive or active. Starting asks the model for its
-/// test mode; each new gesture the model then records is shown for 1.5 seconds and cleared, in
-/// the panel and in the model. Stopping, or the panel going away, ends the test.
+/// The knock test of the Settings page: inactive or active. Starting asks the knock feature for
+/// its test mode; each new gesture the feature then records is shown for 1.5 seconds and
+/// cleared, in the panel and in the feature. Stopping, or the panel going away, ends the test.
 class KnockTestPanelLogic : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(KnockSettingsState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(KnockFeature *knock READ knock WRITE setKnock NOTIFY knockChanged FINAL)
     Q_PROPERTY(bool active READ isActive NOTIFY changed FINAL)
     /// A gesture is shown as detected.
     Q_PROPERTY(bool showsGesture READ showsGesture NOTIFY changed FINAL)
@@ -38,8 +38,8 @@ public:
     /// Ends a running test.
     ~KnockTestPanelLogic() override;
 
-    [[nodiscard]] KnockSettingsState *state() const { return m_state; }
-    void setState(KnockSettingsState *state);
+    [[nodiscard]] KnockFeature *knock() const { return m_knock; }
+    void setKnock(KnockFeature *knock);
     /// The clock the display time runs on; the system's continuous clock by default.
     void setClock(SleepClock &clock) { m_clock = &clock; }
 
@@ -58,14 +58,14 @@ public:
     Q_INVOKABLE void stop();
 
 Q_SIGNALS:
-    void stateChanged();
+    void knockChanged();
     void changed();
 
 private:
     void gestureChanged();
     void clearDisplayed();
 
-    QPointer<KnockSettingsState> m_state;
+    QPointer<KnockFeature> m_knock;
     QList<QMetaObject::Connection> m_connections;
     SleepClock *m_clock;
     bool m_active = false;

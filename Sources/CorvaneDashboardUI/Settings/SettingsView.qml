@@ -35,7 +35,7 @@ ContextLoader {
                 Layout.fillWidth: true
             }
             KnockSettingsSection {
-                knockSettings: view.features.knockSettings
+                knock: view.features.knock
                 Layout.fillWidth: true
             }
         }

@@ -43,7 +43,8 @@ Item {
     // A click on the whole card: what the module's row asks of the model, through the deck's state.
     function action() {
         if (features)
-            ModuleCards.runAction(module, features.deck, features.newsFeed, features.voiceMemo, features.airDrop)
+            ModuleCards.runAction(module, features.deck, features.newsFeed, features.voiceMemo, features.airDrop,
+                                  features.keyboardLock)
     }
 
     function tapWithPulse() {

@@ -67,7 +67,7 @@ QString ModuleCards::actionSection(const QString &module)
 }
 
 bool ModuleCards::runAction(const QString &module, DeckState *deck, NewsFeedFeature *newsFeed,
-                            VoiceMemoFeature *voiceMemo, AirDropFeature *airDrop)
+                            VoiceMemoFeature *voiceMemo, AirDropFeature *airDrop, KeyboardLockFeature *keyboardLock)
 {
     const auto id = moduleCardsModule(module);
     if (!id || !deck)
@@ -83,7 +83,9 @@ bool ModuleCards::runAction(const QString &module, DeckState *deck, NewsFeedFeat
         deck->openStorage();
         return true;
     case CardAction::toggleKeyboardLock:
-        deck->toggleKeyboardLock();
+        if (!keyboardLock)
+            break;
+        keyboardLock->toggleKeyboardLock();
         return true;
     case CardAction::refreshRSS:
         if (!newsFeed)

@@ -2,6 +2,7 @@
 
 #include "CorvaneCore/State/Features/DeckState.h"
 #include "CorvaneFeatures/AirDrop/AirDropFeature.h"
+#include "CorvaneFeatures/KeyboardLock/KeyboardLockFeature.h"
 #include "CorvaneFeatures/NewsFeed/NewsFeedFeature.h"
 #include "CorvaneFeatures/VoiceMemo/VoiceMemoFeature.h"
 
@@ -37,10 +38,11 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString actionMethod(const QString &module);
     /// The raw value of the Dashboard page the action opens; empty when it opens none.
     Q_INVOKABLE [[nodiscard]] static QString actionSection(const QString &module);
-    /// Runs the module's card action through `deck`, or the feature of the feed, voice memo and
-    /// AirDrop cards; false when the module has none, or its feature is not given.
+    /// Runs the module's card action through `deck`, or the feature of the feed, voice memo,
+    /// AirDrop and keyboard lock cards; false when the module has none, or its feature is not given.
     Q_INVOKABLE static bool runAction(const QString &module, DeckState *deck, NewsFeedFeature *newsFeed,
-                                      VoiceMemoFeature *voiceMemo, AirDropFeature *airDrop);
+                                      VoiceMemoFeature *voiceMemo, AirDropFeature *airDrop,
+                                      KeyboardLockFeature *keyboardLock);
     Q_INVOKABLE [[nodiscard]] static QString symbol(const QString &module);
     /// The title as the catalogue writes it, not translated.
     Q_INVOKABLE [[nodiscard]] static QString title(const QString &module);

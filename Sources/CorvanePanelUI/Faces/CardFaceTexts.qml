@@ -16,6 +16,8 @@ QtObject {
     property LyricsFeature lyrics: features.lyrics
     /// The media feature whose track change moves the lyrics face on.
     property MediaFeature media: features.media
+    /// The keyboard lock feature the keyboard lock face reads.
+    property KeyboardLockFeature keyboardLock: features.keyboardLock
 
     readonly property string title: CardFaceLogic.headerTitle(module)
     readonly property string symbol: CardFaceLogic.headerSymbol(module)
@@ -34,9 +36,13 @@ QtObject {
         case "memory":
             return { memoryAsPercent: state.memoryAsPercent,
                      memoryText: (state.appMemory, state.memoryAsPercent, state.memoryText()) }
-        case "keyboardLock":
-            return { isKeyboardLocked: state.isKeyboardLocked, keyboardLockRemaining: state.keyboardLockRemaining,
-                     keyboardLockDuration: state.keyboardLockDuration }
+        case "keyboardLock": {
+            const lock = face.keyboardLock
+            if (!lock)
+                return ({})
+            return { isKeyboardLocked: lock.state.isKeyboardLocked, keyboardLockRemaining: lock.state.keyboardLockRemaining,
+                     keyboardLockDuration: lock.state.keyboardLockDuration }
+        }
         case "lyrics": {
             const lyrics = face.lyrics
             if (!lyrics)

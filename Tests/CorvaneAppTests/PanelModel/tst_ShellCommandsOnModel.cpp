@@ -97,19 +97,20 @@ private:
 void tst_ShellCommandsOnModel::trayLocksAndUnlocksTheKeyboard()
 {
     ShellOnModel shell;
-    shell.model.setKeyboardLockDuration(30);
+    KeyboardLockFeature &keyboardLock = *shell.model.keyboardLock();
+    keyboardLock.setKeyboardLockDuration(30);
 
     QAction *lock = shell.trayAction(u"Lock Keyboard"_s);
     QVERIFY(lock);
     lock->trigger();
-    QVERIFY(shell.model.isKeyboardLocked());
+    QVERIFY(keyboardLock.state()->isKeyboardLocked());
     QVERIFY(shell.keyboard->held);
-    QCOMPARE(shell.model.keyboardLockRemaining(), 30.0);
+    QCOMPARE(keyboardLock.state()->keyboardLockRemaining(), 30.0);
 
     // The menu follows: the same row now lets go.
     QTRY_VERIFY(shell.trayAction(u"Unlock Keyboard"_s));
     shell.trayAction(u"Unlock Keyboard"_s)->trigger();
-    QVERIFY(!shell.model.isKeyboardLocked());
+    QVERIFY(!keyboardLock.state()->isKeyboardLocked());
     QVERIFY(!shell.keyboard->held);
     QTRY_VERIFY(shell.trayAction(u"Lock Keyboard"_s));
 }

@@ -1,12 +1,11 @@
 import QtQuick
 import QtTest
-import Corvane.Core
 import Corvane.DashboardUI
-import Corvane.ShortcutsTesting
+import Corvane.FeatureFixtures
 
-// The knock section offscreen on a free-standing state: the unavailable content without a
-// sensor, the switch alone while detection is off, the rows, picker and test with it on, the
-// choices as requests, the live test's box, and pictures of each.
+// The knock section offscreen on a knock feature on test parts: the unavailable content without
+// a sensor, the switch alone while detection is off, the rows, picker and test with it on, the
+// choices reaching the feature, the live test's box, and pictures of each.
 Rectangle {
     id: root
 
@@ -14,10 +13,6 @@ Rectangle {
     height: 640
     color: "#f2f2f7"
 
-    Component {
-        id: stateComponent
-        KnockSettingsState { }
-    }
     Component {
         id: sectionComponent
         KnockSettingsSection {
@@ -27,25 +22,22 @@ Rectangle {
             dark: false
         }
     }
-    Component {
-        id: spyComponent
-        SignalSpy { }
-    }
 
     TestCase {
         name: "KnockSettingsSection"
         when: windowShown
 
         function make(hardware, enabled) {
-            const state = createTemporaryObject(stateComponent, root, {knockHardwareAvailable: hardware})
-            ShortcutsFixtures.configure(state, enabled)
-            const spies = {}
-            for (const name of ["setKnockEnabledRequested", "setKnockActionRequested", "setKnockSensitivityRequested",
-                                "refreshKnockHardwareAvailabilityRequested", "startKnockTestRequested",
-                                "stopKnockTestRequested"])
-                spies[name] = createTemporaryObject(spyComponent, root, {target: state, signalName: name})
-            const section = createTemporaryObject(sectionComponent, root, {knockSettings: state})
-            return {state, section, spies}
+            const fixture = KnockFixtures.make({}, hardware)
+            fixture.configure(enabled)
+            const calls = []
+            fixture.called.connect(operation => calls.push(operation))
+            const section = createTemporaryObject(sectionComponent, root, {knock: fixture.feature})
+            return {fixture, section, calls}
+        }
+
+        function count(made, operation) {
+            return made.calls.filter(call => call === operation).length
         }
 
         function shown(section, name) {
@@ -69,7 +61,8 @@ Rectangle {
 
         function test_withoutASensor() {
             const made = make(false, true)
-            compare(made.spies.refreshKnockHardwareAvailabilityRequested.count, 1)
+            compare(count(made, "refreshKnockHardwareAvailability"), 1)
+            verify(!made.fixture.state.knockHardwareAvailable)
             verify(shown(made.section, "unavailableContent"))
             verify(!shown(made.section, "enabledContent"))
             verify(!shown(made.section, "testPanel"))
@@ -83,12 +76,13 @@ Rectangle {
             verify(shown(made.section, "knockToggle"))
             verify(!shown(made.section, "knockDetails"))
             compare(findChild(made.section, "hardwareStatusText").text, "Motion Sensor Available")
-            mouseClick(findChild(made.section, "toggleSwitch"))
-            compare(made.spies.setKnockEnabledRequested.count, 1)
-            compare(made.spies.setKnockEnabledRequested.signalArguments[0][0], true)
-            // The switch shows the model again until it answers.
-            verify(!findChild(made.section, "toggleSwitch").checked)
             checkPicture(made.section, "/tmp/corvane-knock-off.png")
+            mouseClick(findChild(made.section, "toggleSwitch"))
+            compare(count(made, "setKnockEnabled"), 1)
+            // The feature answers at once: knocks are on and the rows show.
+            compare(made.fixture.configurationKey(), 'on|{"none":{}}|{"toggleNotch":{}}|{"none":{}}|medium')
+            verify(findChild(made.section, "toggleSwitch").checked)
+            verify(shown(made.section, "knockDetails"))
         }
 
         function test_detectionOnShowsRowsPickerAndTest() {
@@ -98,24 +92,29 @@ Rectangle {
             compare(rows.map(r => findChild(r, "actionMenu").displayText), ["None", "Toggle Corvane", "None"])
             compare(findChild(rows[1], "actionSymbol").name, "rectangle.expand.vertical")
             verify(findChild(made.section, "segment1").checked)
-            mouseClick(findChild(made.section, "segment2"))
-            compare(made.spies.setKnockSensitivityRequested.count, 1)
-            const menu = findChild(rows[2], "actionMenu")
-            menu.activated(4)
-            compare(made.spies.setKnockActionRequested.count, 1)
             compare(findChild(made.section, "testButton").text, "Test Knock Detection")
             checkPicture(made.section, "/tmp/corvane-knock-on.png")
+            mouseClick(findChild(made.section, "segment2"))
+            compare(count(made, "setKnockSensitivity"), 1)
+            const menu = findChild(rows[2], "actionMenu")
+            menu.activated(4)
+            compare(count(made, "setKnockAction"), 1)
+            compare(made.fixture.configurationKey(), 'on|{"none":{}}|{"toggleNotch":{}}|{"playPause":{}}|high')
+            compare(findChild(rows[2], "actionMenu").displayText, "Play/Pause Media")
+            verify(findChild(made.section, "segment2").checked)
         }
 
         function test_liveTest() {
             const made = make(true, true)
             const button = findChild(made.section, "testButton")
             mouseClick(button)
-            compare(made.spies.startKnockTestRequested.count, 1)
+            compare(count(made, "startKnockTest"), 1)
+            verify(made.fixture.state.knockTestModeActive)
             compare(button.text, "Stop Test")
             verify(shown(made.section, "testBox"))
             compare(findChild(made.section, "testStatus").text, "Listening for knocks\u2026")
-            made.state.knockTestLastGesture = "double"
+            made.fixture.recognise("double")
+            compare(made.fixture.state.knockTestLastGesture, "double")
             compare(findChild(made.section, "testStatus").text, "Double Knock Detected")
             const dots = [0, 1, 2].map(i => findChild(made.section, "testDot" + i))
             verify(Qt.colorEqual(dots[0].color, dots[1].color))
@@ -123,18 +122,19 @@ Rectangle {
             checkPicture(made.section, "/tmp/corvane-knock-test.png")
             // The real clock clears the gesture after its time, here and in the state.
             tryCompare(findChild(made.section, "testStatus"), "text", "Listening for knocks\u2026", 5000)
-            compare(made.state.knockTestLastGesture, undefined)
+            compare(made.fixture.state.knockTestLastGesture, undefined)
             // Detection switched off takes the panel away and ends the test.
-            ShortcutsFixtures.configure(made.state, false)
+            made.fixture.configure(false)
             verify(!shown(made.section, "testPanel"))
-            compare(made.spies.stopKnockTestRequested.count, 1)
+            compare(count(made, "stopKnockTest"), 1)
+            verify(!made.fixture.state.knockTestModeActive)
         }
 
         function test_closingTheSectionEndsTheTest() {
             const made = make(true, true)
             mouseClick(findChild(made.section, "testButton"))
             made.section.destroy()
-            tryCompare(made.spies.stopKnockTestRequested, "count", 1)
+            tryVerify(() => count(made, "stopKnockTest") === 1)
         }
     }
 }

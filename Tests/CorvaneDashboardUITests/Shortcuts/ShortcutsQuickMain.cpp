@@ -1,11 +1,7 @@
 // Runs the shortcut and knock sections' Quick Tests with the value makers registered as the
 // singleton Corvane.ShortcutsTesting/ShortcutsFixtures.
-#include "CorvaneCore/State/Features/KnockSettingsState.h"
 #include "CorvaneModels/Input/KeyCombo.h"
-#include "CorvaneModels/Knock/KnockConfiguration.h"
 
-#include <QtCore/QJsonDocument>
-#include <QtCore/QJsonObject>
 #include <QtCore/QLocale>
 #include <QtCore/QStringList>
 #include <QtQml/QQmlEngine>
@@ -22,25 +18,6 @@ public:
     Q_INVOKABLE static KeyCombo combo(int keyCode, int modifiers) { return KeyCombo{quint32(keyCode), quint32(modifiers)}; }
     /// Equal key code and modifier bits.
     Q_INVOKABLE static bool same(const KeyCombo &a, const KeyCombo &b) { return a == b; }
-    /// Stores in `state` the default configuration, switched on or off.
-    Q_INVOKABLE static void configure(KnockSettingsState *state, bool enabled)
-    {
-        KnockConfiguration configuration;
-        configuration.isEnabled = enabled;
-        state->setKnockConfiguration(configuration);
-    }
-    /// The stored action of each gesture and the sensitivity, "toggleNotch|none|none|medium".
-    Q_INVOKABLE static QString configurationKey(KnockSettingsState *state)
-    {
-        const KnockConfiguration &configuration = state->knockConfiguration();
-        QStringList parts;
-        for (const KnockAction *action :
-             {&configuration.singleKnockAction, &configuration.doubleKnockAction, &configuration.tripleKnockAction})
-            parts.append(QString::fromUtf8(QJsonDocument(KnockAction::jsonEncode(*action).toObject())
-                                               .toJson(QJsonDocument::Compact)));
-        parts.append(toRaw(configuration.sensitivity));
-        return parts.join(u'|');
-    }
 };
 
 class ShortcutsQuickSetup : public QObject

@@ -2,8 +2,13 @@
 #include "CorvaneDashboardUI/Settings/KnockTestPanelLogic.h"
 
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/Knock/KnockFeature.h"
 #include "CorvanePlatform/Concurrency/ManualClock.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Knock/KnockDetectionService.h"
+#include "CorvaneServices/Knock/KnockReplayProvider.h"
+#include "CorvaneServices/Secrets/InMemorySecretBackend.h"
+#include "CorvaneServices/Secrets/SecretCache.h"
 #include "ModelUnderTest.h"
 
 #include <QtTest/QSignalSpy>
@@ -17,33 +22,50 @@ namespace KnockTestPanelTest {
 
 namespace {
 
-/// A free-standing knock state with the test panel on a manual clock, detection on and the
-/// sensor present.
-struct KnockPanelFixture {
+/// What a knock feature is handed, on test parts: settings in memory, a clock that does not
+/// move, an empty keyring, and the operations it ran.
+struct KnockContext {
+    std::unique_ptr<SettingsStore> settings = SettingsStore::inMemory();
     ManualClock clock;
-    KnockSettingsState state;
+    InMemorySecretBackend secrets;
+    SecretCache secretCache;
+    QStringList traced;
+
+    [[nodiscard]] FeatureContext context()
+    {
+        return FeatureContext{.settings = *settings, .clock = clock, .secrets = secrets, .secretCache = secretCache,
+                              .now = [] { return QDateTime::currentDateTimeUtc(); },
+                              .trace = [this](QLatin1StringView operation) { traced.append(operation); }};
+    }
+};
+
+/// A knock feature whose detector replays one quiet sample (the sensor is there, no knock comes
+/// of it), knocks on, and the test panel on a manual clock.
+struct KnockPanelFixture {
+    KnockContext parts;
+    ManualClock clock;
+    KnockDetectionService detector{std::make_unique<KnockReplayProvider>(QList<MotionSample>{MotionSample{.z = -1}})};
+    KnockFeature feature{parts.context(), detector};
+    KnockState &state = *feature.state();
     std::unique_ptr<KnockTestPanelLogic> panel = std::make_unique<KnockTestPanelLogic>();
-    QSignalSpy starts{&state, &KnockSettingsState::startKnockTestRequested};
-    QSignalSpy stops{&state, &KnockSettingsState::stopKnockTestRequested};
 
     KnockPanelFixture()
     {
-        KnockConfiguration configuration;
-        configuration.isEnabled = true;
-        state.setKnockConfiguration(configuration);
-        state.setKnockHardwareAvailable(true);
+        feature.setKnockEnabled(true);
+        parts.traced.clear();
         panel->setClock(clock);
-        panel->setState(&state);
+        panel->setKnock(&feature);
     }
 
-    /// The model's part of a started test: it records each recognised gesture.
-    void recognise(KnockGesture gesture) { state.setKnockTestLastGesture(gesture); }
+    /// The detector recognised `gesture`; a running test records it.
+    void recognise(KnockGesture gesture) { Q_EMIT detector.gesture(gesture); }
+    [[nodiscard]] qsizetype count(const QString &operation) const { return parts.traced.count(operation); }
 };
 
 } // namespace
 
 /// The knock test's two states and its 1.5-second display on a manual clock, the section's
-/// choices handed to the state's actions, and the test through the model without a sensor.
+/// choices reaching the knock feature, and the test through the model without a sensor.
 class tst_KnockTestPanel : public QObject
 {
     Q_OBJECT
@@ -56,7 +78,7 @@ private slots:
         QCOMPARE(panel.buttonTitle(), u"Test Knock Detection"_s);
         panel.toggle();
         QVERIFY(panel.isActive());
-        QCOMPARE(fixture.starts.count(), 1);
+        QCOMPARE(fixture.count(u"startKnockTest"_s), 1);
         QCOMPARE(panel.buttonTitle(), u"Stop Test"_s);
         QCOMPARE(panel.buttonSymbol(), u"stop.fill"_s);
         QCOMPARE(panel.statusText(), u"Listening for knocks\u2026"_s);
@@ -70,8 +92,9 @@ private slots:
         fixture.clock.advance(0.01);
         QCOMPARE(panel.statusText(), u"Listening for knocks\u2026"_s);
         QCOMPARE(panel.litDots(), 0);
-        // The model's gesture is cleared too, and the panel does not take that for news.
+        // The feature's gesture is cleared too, and the panel does not take that for news.
         QCOMPARE(fixture.state.knockTestLastGesture(), std::nullopt);
+        QVERIFY(fixture.state.knockTestModeActive());
         QCOMPARE(fixture.clock.pendingWakes(), 0);
     }
 
@@ -107,12 +130,12 @@ private slots:
     void aGestureHeldBeforeTheTestOrWhileInactiveIsNotShown()
     {
         KnockPanelFixture fixture;
-        fixture.recognise(KnockGesture::double_);
+        fixture.state.setKnockTestLastGesture(KnockGesture::double_);
         KnockTestPanelLogic panel;
         panel.setClock(fixture.clock);
-        panel.setState(&fixture.state);
+        panel.setKnock(&fixture.feature);
         QVERIFY(!panel.showsGesture());
-        fixture.recognise(KnockGesture::triple);
+        fixture.state.setKnockTestLastGesture(KnockGesture::triple);
         QVERIFY(!panel.showsGesture());
         QCOMPARE(fixture.clock.pendingWakes(), 0);
     }
@@ -122,28 +145,31 @@ private slots:
         KnockPanelFixture fixture;
         KnockTestPanelLogic &panel = *fixture.panel;
         panel.stop();
-        QCOMPARE(fixture.stops.count(), 0);
+        QCOMPARE(fixture.count(u"stopKnockTest"_s), 0);
         panel.start();
         fixture.recognise(KnockGesture::double_);
         panel.toggle();
         QVERIFY(!panel.isActive());
         QVERIFY(!panel.showsGesture());
-        QCOMPARE(fixture.stops.count(), 1);
+        QCOMPARE(fixture.count(u"stopKnockTest"_s), 1);
         QCOMPARE(fixture.clock.pendingWakes(), 0);
 
         panel.start();
         fixture.panel.reset();
-        QCOMPARE(fixture.stops.count(), 2);
+        QCOMPARE(fixture.count(u"stopKnockTest"_s), 2);
     }
 
-    void choicesGoToTheStatesActions()
+    void choicesReachTheFeature()
     {
-        KnockSettingsState state;
+        KnockPanelFixture fixture;
+        KnockFeature &knock = fixture.feature;
+        knock.setKnockEnabled(false);
         KnockSettingsFigures figures;
-        figures.setState(&state);
-        QVERIFY(!figures.enabled());
         QCOMPARE(figures.statusText(), u"Motion Sensor Unavailable"_s);
         QCOMPARE(figures.statusSymbol(), u"xmark.circle"_s);
+        figures.setKnock(&knock);
+        QVERIFY(!figures.enabled());
+        QVERIFY(figures.hardwareAvailable());
         // The default configuration: None, Toggle Corvane, None, and Medium.
         const QStringList titles = figures.actionTitles();
         QCOMPARE(titles.mid(0, 7), (QStringList{u"None"_s, u"Expand Corvane"_s, u"Collapse Corvane"_s,
@@ -155,49 +181,54 @@ private slots:
         QCOMPARE(figures.sensitivityTitles(), (QStringList{u"Low"_s, u"Medium"_s, u"High"_s}));
         QCOMPARE(figures.sensitivityIndex(), 1);
 
-        QSignalSpy enables(&state, &KnockSettingsState::setKnockEnabledRequested);
-        QSignalSpy actions(&state, &KnockSettingsState::setKnockActionRequested);
-        QSignalSpy sensitivities(&state, &KnockSettingsState::setKnockSensitivityRequested);
+        QSignalSpy changed(&figures, &KnockSettingsFigures::changed);
         figures.setEnabled(true);
-        QCOMPARE(enables.count(), 1);
-        QCOMPARE(enables.at(0).at(0).toBool(), true);
+        QVERIFY(figures.enabled());
+        QVERIFY(knock.state()->knockConfiguration().isEnabled);
         figures.chooseAction(2, 8);
-        QCOMPARE(actions.count(), 1);
-        const KnockAction chosen = actions.at(0).at(0).value<KnockAction>();
-        QCOMPARE(chosen, (KnockAction{KnockAction::LaunchExtension{ModuleCatalog::catalog().at(1)}}));
-        QCOMPARE(actions.at(0).at(1).value<KnockGesture>(), KnockGesture::triple);
+        QCOMPARE(knock.state()->knockConfiguration().tripleKnockAction,
+                 (KnockAction{KnockAction::LaunchExtension{ModuleCatalog::catalog().at(1)}}));
+        QCOMPARE(figures.actionIndexes(), (QList<int>{0, 3, 8}));
+        // Places outside the lists change nothing.
+        const KnockConfiguration chosen = knock.state()->knockConfiguration();
         figures.chooseAction(3, 0);
         figures.chooseAction(0, int(titles.size()));
-        QCOMPARE(actions.count(), 1);
+        QCOMPARE(knock.state()->knockConfiguration(), chosen);
         figures.chooseSensitivity(2);
-        QCOMPARE(sensitivities.at(0).at(0).value<KnockSensitivity>(), KnockSensitivity::high);
+        QCOMPARE(knock.state()->knockConfiguration().sensitivity, KnockSensitivity::high);
+        QCOMPARE(figures.sensitivityIndex(), 2);
+        QCOMPARE(changed.count(), 3);
+        QCOMPARE(fixture.parts.traced, (QStringList{u"setKnockEnabled"_s, u"setKnockEnabled"_s, u"refreshKnockHardwareAvailability"_s,
+                                                    u"setKnockAction"_s, u"setKnockSensitivity"_s}));
     }
 
     // The model's detector here has no sensor: the test starts in the panel but not in the
-    // model, which reports the sensor missing; detection switched on is stored all the same.
+    // model's feature, which reports the sensor missing; detection switched on is stored all
+    // the same.
     void withoutASensorTheModelKeepsTestModeOff()
     {
         ModelUnderTest test;
-        KnockSettingsState &state = *test.model->features()->knockSettings();
+        KnockFeature &knock = *test.model->knock();
         KnockSettingsFigures figures;
-        figures.setState(&state);
-        state.setKnockHardwareAvailable(true);
-        state.refreshKnockHardwareAvailability();
+        figures.setKnock(&knock);
+        knock.state()->setKnockHardwareAvailable(true);
+        knock.refreshKnockHardwareAvailability();
         QVERIFY(!figures.hardwareAvailable());
 
         figures.setEnabled(true);
         QVERIFY(figures.enabled());
-        QVERIFY(test.model->knockConfiguration().isEnabled);
+        QVERIFY(knock.state()->knockConfiguration().isEnabled);
+        QVERIFY(test.model->defaults().contains(u"knockConfiguration"_s));
         figures.chooseAction(0, 4);
-        QCOMPARE(test.model->knockConfiguration().singleKnockAction, KnockAction{KnockAction::PlayPause{}});
+        QCOMPARE(knock.state()->knockConfiguration().singleKnockAction, KnockAction{KnockAction::PlayPause{}});
         QCOMPARE(figures.actionIndexes().first(), 4);
 
         KnockTestPanelLogic panel;
-        panel.setState(&state);
+        panel.setKnock(&knock);
         panel.start();
         QVERIFY(panel.isActive());
-        QVERIFY(!test.model->knockTestModeActive());
-        QVERIFY(!state.knockHardwareAvailable());
+        QVERIFY(!knock.state()->knockTestModeActive());
+        QVERIFY(!knock.state()->knockHardwareAvailable());
     }
 };
 

@@ -59,7 +59,6 @@ Item {
             const deck = features.deck
             deck.openBatterySettingsRequested.connect(() => recorder.record("openBatterySettings", []))
             deck.openStorageRequested.connect(() => recorder.record("openStorage", []))
-            deck.toggleKeyboardLockRequested.connect(() => recorder.record("toggleKeyboardLock", []))
             deck.openDashboardPageRequested.connect(section => recorder.record("openDashboard", [section]))
             root.recorder = recorder
             const card = createTemporaryObject(cardComponent, root, { module: module, features: features })
@@ -108,7 +107,6 @@ Item {
             return [
                 { tag: "battery face", module: "battery", call: "openBatterySettings" },
                 { tag: "lyrics face", module: "lyrics", call: "openDashboard:Settings" },
-                { tag: "keyboard lock face", module: "keyboardLock", call: "toggleKeyboardLock" },
                 { tag: "clock button", module: "clock", call: "openDashboard:Studio" },
                 { tag: "qiblah tap", module: "qiblah", call: "openDashboard:Extensions" },
                 { tag: "app store tap", module: "appstore", call: "openDashboard:Integrations" },

@@ -1,6 +1,7 @@
 #include "CorvanePanelUI/Deck/ModuleCardTable.h"
 #include "CorvanePanelUI/Deck/ModuleCards.h"
 #include "CorvaneServices/Information/Feeds/NullRSSService.h"
+#include "CorvaneServices/Input/KeyboardLockService.h"
 #include "CorvaneServices/Media/AudioRecorderService.h"
 #include "CorvaneSharedUI/Colors/DeckAccent.h"
 
@@ -17,6 +18,19 @@
 using namespace Qt::StringLiterals;
 
 namespace ModuleCardTableTest {
+
+namespace {
+
+/// A keyboard that can always be taken, on no display.
+class TakenKeyboardGrab final : public KeyboardGrab
+{
+public:
+    [[nodiscard]] bool isSupported() const override { return true; }
+    bool grab(Duration) override { return true; }
+    void release() override { }
+};
+
+} // namespace
 
 /// The one table behind every deck cell: how each of the 68 modules is presented, which card
 /// view fills it, its accent and what a click on the whole card does.
@@ -145,21 +159,23 @@ private slots:
         NullRSSService reader;
         NewsFeedFeature feed(context.context(), [&reader]() -> RSSService & { return reader; });
         DeckState deck;
-        QVERIFY(ModuleCards::runAction(u"rss"_s, &deck, &feed, nullptr, nullptr));
+        QVERIFY(ModuleCards::runAction(u"rss"_s, &deck, &feed, nullptr, nullptr, nullptr));
         QCOMPARE(context.traced, QStringList{u"refreshRSS"_s});
         AsyncTestSupport::settle();
         QCOMPARE(feed.state()->rssStatus(), u"Couldn't load that feed."_s);
         // Without the feature the card does nothing.
-        QVERIFY(!ModuleCards::runAction(u"rss"_s, &deck, nullptr, nullptr, nullptr));
+        QVERIFY(!ModuleCards::runAction(u"rss"_s, &deck, nullptr, nullptr, nullptr, nullptr));
     }
 
-    // The voice memo and AirDrop faces run their features' operations, as the deck's click does.
+    // The voice memo, AirDrop and keyboard lock faces run their features' operations, as the
+    // deck's click does.
     void featureFacesRunTheirFeature_data()
     {
         QTest::addColumn<QString>("module");
         QTest::addColumn<QString>("operation");
         QTest::newRow("voice memo") << u"audioRecorder"_s << u"toggleAudioRecording"_s;
         QTest::newRow("AirDrop") << u"airdrop"_s << u"openAirDropPicker"_s;
+        QTest::newRow("keyboard lock") << u"keyboardLock"_s << u"toggleKeyboardLock"_s;
     }
 
     void featureFacesRunTheirFeature()
@@ -172,12 +188,14 @@ private slots:
         AirDropFeature airDrop(context.context(), [](FilePanel) -> QCoro::Task<std::optional<QUrl>> {
             co_return std::nullopt;
         });
+        KeyboardLockService lockService(std::make_unique<TakenKeyboardGrab>(), context.clock);
+        KeyboardLockFeature keyboardLock(context.context(), lockService);
         DeckState deck;
-        QVERIFY(ModuleCards::runAction(module, &deck, nullptr, &voiceMemo, &airDrop));
+        QVERIFY(ModuleCards::runAction(module, &deck, nullptr, &voiceMemo, &airDrop, &keyboardLock));
         QVERIFY(context.traced.contains(operation));
         AsyncTestSupport::settle();
         // Without its feature the face does nothing.
-        QVERIFY(!ModuleCards::runAction(module, &deck, nullptr, nullptr, nullptr));
+        QVERIFY(!ModuleCards::runAction(module, &deck, nullptr, nullptr, nullptr, nullptr));
     }
 
     void waysAreCounted()

@@ -69,7 +69,6 @@ Item {
         id: faceStatesComponent
         FeatureStates {
             cardFace.appMemory: 536870912
-            cardFace.keyboardLockDuration: 30.9
         }
     }
     Component {
@@ -452,11 +451,13 @@ Item {
             model.memoryAsPercent = true
             compare([memory.value, memory.detail], [model.memoryText(), "Of physical memory"])
 
-            const lock = face("keyboardLock")
+            const keyboard = KeyboardLockFixtures.make({ keyboardLockDuration: 30.9 })
+            const lock = createTemporaryObject(faceComponent, root, { module: "keyboardLock", features: states,
+                                                                      keyboardLock: keyboard.feature })
             compare(lock.title, "KEYBOARD LOCK")
             compare([lock.value, lock.detail], ["Ready", "Tap to lock 30s"])
-            model.isKeyboardLocked = true
-            model.keyboardLockRemaining = 42
+            keyboard.assign("isKeyboardLocked", true)
+            keyboard.assign("keyboardLockRemaining", 42)
             compare([lock.value, lock.detail], ["0:42", "Tap to unlock early"])
 
             const lyrics = createTemporaryObject(faceComponent, root, {

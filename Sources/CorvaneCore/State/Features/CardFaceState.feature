@@ -1,14 +1,11 @@
 @doc What the generic card faces show: the battery, the free storage and the application's
-@doc memory with their texts, and the keyboard lock.
+@doc memory with their texts.
 @include <QtCore/QLocale>
 
 battery
 availableStorage
 appMemory
 memoryAsPercent
-isKeyboardLocked
-keyboardLockRemaining
-keyboardLockDuration
 
 # Bound to no model, the amounts are written plainly (no share of the machine's memory) and
 # an unknown amount is empty.

@@ -8,4 +8,3 @@ cameraPreviewExpanded
 @action openDashboardPage(const QString &section)
 @action openBatterySettings()
 @action openStorage()
-@action toggleKeyboardLock()

@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.Features
 
 // The keyboard lock's section: what a lock does, how long it lasts, whether the keyboard is
 // locked and for how much longer, why the last lock failed, and locking or unlocking at once.
@@ -10,10 +11,10 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property KeyboardLockEditorState keyboardLockEditor
+    required property KeyboardLockFeature keyboardLock
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property bool locked: keyboardLockEditor.isKeyboardLocked
+    readonly property bool locked: keyboardLock.state.isKeyboardLocked
 
     spacing: 10
 
@@ -30,28 +31,28 @@ ColumnLayout {
         objectName: "lockFor"
         label: qsTr("Lock for")
         options: [qsTr("30 seconds"), qsTr("1 minute"), qsTr("2 minutes"), qsTr("5 minutes")]
-        selectedIndex: DeviceEditorTexts.lockDurationIndex(section.keyboardLockEditor.keyboardLockDuration)
+        selectedIndex: DeviceEditorTexts.lockDurationIndex(section.keyboardLock.state.keyboardLockDuration)
         enabled: !section.locked
         opacity: enabled ? 1 : 0.5
         dark: section.dark
         Layout.fillWidth: true
-        onPicked: index => section.keyboardLockEditor.keyboardLockDuration = DeviceEditorTexts.lockDurationFor(index)
+        onPicked: index => section.keyboardLock.setKeyboardLockDuration(DeviceEditorTexts.lockDurationFor(index))
     }
     EditorValueRow {
         objectName: "status"
         label: qsTr("Status")
         value: {
-            section.keyboardLockEditor.isKeyboardLocked
-            section.keyboardLockEditor.keyboardLockRemaining
-            return DeviceEditorTexts.lockStatus(section.keyboardLockEditor)
+            section.keyboardLock.state.isKeyboardLocked
+            section.keyboardLock.state.keyboardLockRemaining
+            return DeviceEditorTexts.lockStatus(section.keyboardLock.state)
         }
         dark: section.dark
         Layout.fillWidth: true
     }
     Text {
         objectName: "lockMessage"
-        visible: section.keyboardLockEditor.keyboardLockMessage !== undefined
-        text: section.keyboardLockEditor.keyboardLockMessage ?? ""
+        visible: section.keyboardLock.state.keyboardLockMessage !== undefined
+        text: section.keyboardLock.state.keyboardLockMessage ?? ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.body
@@ -64,6 +65,6 @@ ColumnLayout {
         text: section.locked ? qsTr("Unlock keyboard") : qsTr("Lock keyboard now")
         symbol: section.locked ? "lock.open" : "lock"
         dark: section.dark
-        onClicked: section.keyboardLockEditor.toggleKeyboardLock()
+        onClicked: section.keyboardLock.toggleKeyboardLock()
     }
 }

@@ -1,0 +1,142 @@
+// Knock gestures: the stored configuration, the detector and the knock test.
+#include "CorvaneFeatures/Knock/KnockFeature.h"
+
+#include "CorvaneModels/Settings/SettingKeys.h"
+#include "CorvanePlatform/Json/Json.h"
+#include "CorvanePlatform/Settings/SettingsReader.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Knock/KnockDetectionService.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+KnockFeature::KnockFeature(FeatureContext context, KnockDetectionService &detector, QObject *parent)
+    : QObject(parent)
+    , m_context(std::move(context))
+    , m_detector(detector)
+    , m_state(new KnockState(this))
+{
+    // In place before the detector first starts, sensor or not.
+    connect(&m_detector, &KnockDetectionService::gesture, this, &KnockFeature::recognised);
+}
+
+void KnockFeature::trace(QLatin1StringView operation) const
+{
+    if (m_context.trace)
+        m_context.trace(operation);
+}
+
+void KnockFeature::load(const SettingsReader &read)
+{
+    m_state->setKnockConfiguration(read.value(SettingKeys::knockConfiguration).value_or(KnockConfiguration::default_));
+}
+
+void KnockFeature::start()
+{
+    refreshKnockHardwareAvailability();
+    const KnockConfiguration &configuration = m_state->knockConfiguration();
+    if (configuration.isEnabled && m_state->knockHardwareAvailable()) {
+        trace("startKnockDetection"_L1);
+        m_detector.start(configuration.sensitivity);
+    }
+}
+
+void KnockFeature::recognised(KnockGesture gesture)
+{
+    if (m_state->knockTestModeActive()) {
+        m_state->setKnockTestLastGesture(gesture);
+        return;
+    }
+    // Looked up now: a changed action takes effect at the next knock.
+    Q_EMIT knockActionRequested(m_state->knockConfiguration().action(gesture));
+}
+
+void KnockFeature::storeConfiguration(const KnockConfiguration &configuration)
+{
+    m_state->setKnockConfiguration(configuration);
+    const QByteArray encoded = Json::encodeBytes(configuration);
+    if (!encoded.isEmpty())
+        m_context.settings.set(SettingKeys::knockConfiguration, encoded);
+}
+
+void KnockFeature::setKnockEnabled(bool on)
+{
+    trace("setKnockEnabled"_L1);
+    KnockConfiguration configuration = m_state->knockConfiguration();
+    if (on == configuration.isEnabled)
+        return;
+    configuration.isEnabled = on;
+    storeConfiguration(configuration);
+    if (!on) {
+        m_detector.stop();
+        return;
+    }
+    // Without the sensor knocks stay on in the configuration; nothing starts.
+    refreshKnockHardwareAvailability();
+    if (m_state->knockHardwareAvailable())
+        m_detector.start(configuration.sensitivity);
+}
+
+void KnockFeature::setKnockSensitivity(KnockSensitivity sensitivity)
+{
+    trace("setKnockSensitivity"_L1);
+    KnockConfiguration configuration = m_state->knockConfiguration();
+    configuration.sensitivity = sensitivity;
+    storeConfiguration(configuration);
+    m_detector.updateSensitivity(sensitivity);
+}
+
+void KnockFeature::setKnockAction(const KnockAction &action, KnockGesture gesture)
+{
+    trace("setKnockAction"_L1);
+    KnockConfiguration configuration = m_state->knockConfiguration();
+    switch (gesture) {
+    case KnockGesture::single:
+        configuration.singleKnockAction = action;
+        break;
+    case KnockGesture::double_:
+        configuration.doubleKnockAction = action;
+        break;
+    case KnockGesture::triple:
+        configuration.tripleKnockAction = action;
+        break;
+    }
+    storeConfiguration(configuration);
+}
+
+void KnockFeature::refreshKnockHardwareAvailability()
+{
+    trace("refreshKnockHardwareAvailability"_L1);
+    m_state->setKnockHardwareAvailable(m_detector.isHardwareAvailable());
+}
+
+void KnockFeature::startKnockTest()
+{
+    trace("startKnockTest"_L1);
+    if (m_state->knockTestModeActive())
+        return;
+    refreshKnockHardwareAvailability();
+    if (!m_state->knockHardwareAvailable())
+        return;
+    m_state->setKnockTestModeActive(true);
+    m_state->setKnockTestLastGesture(std::nullopt);
+    m_detector.start(m_state->knockConfiguration().sensitivity);
+}
+
+void KnockFeature::stopKnockTest()
+{
+    trace("stopKnockTest"_L1);
+    if (!m_state->knockTestModeActive())
+        return;
+    m_state->setKnockTestModeActive(false);
+    m_state->setKnockTestLastGesture(std::nullopt);
+    if (!m_state->knockConfiguration().isEnabled)
+        m_detector.stop();
+}
+
+void KnockFeature::clearKnockTestLastGesture()
+{
+    trace("clearKnockTestLastGesture"_L1);
+    m_state->setKnockTestLastGesture(std::nullopt);
+}
