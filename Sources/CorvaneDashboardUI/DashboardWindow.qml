@@ -172,7 +172,7 @@ ApplicationWindow {
         closePolicy: Popup.CloseOnEscape
         background: null
         onClosed: {
-            if (window.features !== null && window.features.onboarding.showOnboarding)
+            if (window.features !== null && window.features.onboarding.state.showOnboarding)
                 window.features.onboarding.setOnboardingVisible(false)
         }
 
@@ -191,13 +191,13 @@ ApplicationWindow {
     Binding {
         target: onboardingSheet
         property: "visible"
-        value: window.features !== null && window.features.onboarding.showOnboarding
+        value: window.features !== null && window.features.onboarding.state.showOnboarding
     }
     Binding {
         target: whatsNewSheet
         property: "visible"
-        value: window.features !== null && window.features.welcomeWhatsNew.showWhatsNew
-               && !window.features.onboarding.showOnboarding && WhatsNewTexts.hasRelease
+        value: window.features !== null && window.features.onboarding.state.showWhatsNew
+               && !window.features.onboarding.state.showOnboarding && WhatsNewTexts.hasRelease
     }
 
     // The release notes, once per version. However it closes, the version counts as seen.
@@ -213,15 +213,15 @@ ApplicationWindow {
         closePolicy: Popup.CloseOnEscape
         background: null
         onClosed: {
-            if (window.features !== null && window.features.welcomeWhatsNew.showWhatsNew && !onboardingSheet.visible)
-                window.features.welcomeWhatsNew.dismissWhatsNew()
+            if (window.features !== null && window.features.onboarding.state.showWhatsNew && !onboardingSheet.visible)
+                window.features.onboarding.dismissWhatsNew()
         }
 
         contentItem: ContextLoader {
             active: whatsNewSheet.visible
             focus: true
             sourceComponent: WhatsNewView {
-                whatsNew: window.features.welcomeWhatsNew
+                onboarding: window.features.onboarding
                 version: WhatsNewTexts.version
                 notes: WhatsNewTexts.notes
                 focus: true

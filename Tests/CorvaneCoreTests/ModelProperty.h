@@ -13,6 +13,7 @@
 #include "CorvaneFeatures/NotchAppearance/NotchAppearanceFeature.h"
 #include "CorvaneFeatures/Markets/MarketsFeature.h"
 #include "CorvaneFeatures/OCR/OCRFeature.h"
+#include "CorvaneFeatures/Onboarding/OnboardingFeature.h"
 #include "CorvaneFeatures/Prayer/PrayerFeature.h"
 #include "CorvaneFeatures/Quran/QuranFeature.h"
 #include "CorvaneFeatures/Revenue/RevenueFeature.h"
@@ -48,7 +49,8 @@ inline std::optional<QVariant> read(const AppModel &model, const QString &name)
           static_cast<const QObject *>(model.focusTimer()->state()),
           static_cast<const QObject *>(model.notchAppearance()->state()),
           static_cast<const QObject *>(model.keyboardLock()->state()),
-          static_cast<const QObject *>(model.knock()->state())}) {
+          static_cast<const QObject *>(model.knock()->state()),
+          static_cast<const QObject *>(model.onboarding()->state())}) {
         const int index = holder->metaObject()->indexOfProperty(key.constData());
         if (index >= 0)
             return holder->metaObject()->property(index).read(holder);

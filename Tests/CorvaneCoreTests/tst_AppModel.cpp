@@ -274,7 +274,7 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
                           << QVariant::fromValue(QList<ConnectedDisplay>{{.id = 1, .index = 0, .name = u"HDMI-1"_s}});
     QTest::newRow("structure") << u"camera"_s << QVariant::fromValue(CameraSnapshot{.available = true});
     // The model keeps no plain text of its own any more: texts are forwarded or the features'.
-    QTest::newRow("forwarded text") << u"trayProtocol"_s << QVariant(u"XEmbed"_s);
+    QTest::newRow("forwarded text") << u"workspaceMessage"_s << QVariant(u"Scanned 1 image."_s);
     QTest::newRow("forwarded list") << u"audioSpectrum"_s << QVariant::fromValue(QList<double>{0.25, 0.5});
 }
 
@@ -542,17 +542,17 @@ void tst_AppModel::forwardedWritesReachTheHolderAndAreRelayedOnce()
 {
     ModelFixture fixture;
     AppModel &model = *fixture.model;
-    QSignalSpy modelSpy(&model, &AppModel::trayProtocolChanged);
+    QSignalSpy modelSpy(&model, &AppModel::workspaceMessageChanged);
 
-    model.setTrayProtocol(u"StatusNotifierItem"_s);
-    QCOMPARE(model.stateB()->trayProtocol(), u"StatusNotifierItem"_s);
+    model.setWorkspaceMessage(u"Saved."_s);
+    QCOMPARE(model.stateA()->workspaceMessage(), std::optional<QString>(u"Saved."_s));
     QCOMPARE(modelSpy.count(), 1);
 
-    model.stateB()->setTrayProtocol(u"XEmbed"_s); // written by someone holding the holder
-    QCOMPARE(model.trayProtocol(), u"XEmbed"_s);
+    model.stateA()->setWorkspaceMessage(u"Removed."_s); // written by someone holding the holder
+    QCOMPARE(model.workspaceMessage(), std::optional<QString>(u"Removed."_s));
     QCOMPARE(modelSpy.count(), 2);
 
-    model.setTrayProtocol(u"XEmbed"_s);
+    model.setWorkspaceMessage(u"Removed."_s);
     QCOMPARE(modelSpy.count(), 2);
 
     // A forwarded write runs no effect of the model's.

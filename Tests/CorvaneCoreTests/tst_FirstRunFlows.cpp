@@ -1,6 +1,6 @@
 #include "ModelUnderTest.h"
 
-#include "CorvaneModels/App/AppVersion.h"
+#include "CorvaneFeatures/Onboarding/OnboardingFeature.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Calendar/CalendarAuthorization.h"
 #include "CorvaneServices/Events/FocusAuthorization.h"
@@ -23,11 +23,9 @@ private Q_SLOTS:
     void setExpanded_data();
     void setExpanded();
 
-    void onboardingOnAFreshInstallRecordsTheVersion();
-    void onboardingKeepsAnEarlierSeenVersion();
-    void whatsNewOncePerVersion_data();
-    void whatsNewOncePerVersion();
-    void withoutReleaseEntryWhatsNewNeverShows();
+    void onboardingCompletedCarriesOverARestart();
+    void whatsNewFollowsTheFactorysNotes_data();
+    void whatsNewFollowsTheFactorysNotes();
 
     void probeAutomationIsRememberedAndReadsThePlayers();
     void statusGettersReadTheSources();
@@ -123,82 +121,48 @@ void tst_FirstRunFlows::setExpanded()
     QCOMPARE(layouts, layoutCalls);
 }
 
-void tst_FirstRunFlows::onboardingOnAFreshInstallRecordsTheVersion()
+void tst_FirstRunFlows::onboardingCompletedCarriesOverARestart()
 {
     ModelUnderTest test;
-    test.model->setShowOnboarding(true);
-    test.model->setShowWhatsNew(true);
+    OnboardingFeature &onboarding = *test.model->onboarding();
+    onboarding.setOnboardingVisible(true);
 
-    test.model->completeOnboarding();
+    onboarding.completeOnboarding();
 
-    QVERIFY(test.model->onboardingCompleted());
-    QVERIFY(!test.model->showOnboarding());
-    QVERIFY(!test.model->showWhatsNew());
-    QCOMPARE(test.model->lastSeenWhatsNewVersion(), std::optional<QString>(u"1.1.0"_s));
+    QVERIFY(!onboarding.state()->showOnboarding());
     QCOMPARE(test.model->defaults().boolean(u"onboardingCompleted"_s), true);
     QCOMPARE(test.model->defaults().string(u"lastSeenWhatsNewVersion"_s), std::optional<QString>(u"1.1.0"_s));
 
-    // The next launch of the same version shows no What's New.
+    // The next launch of the same version reads both back and shows no What's New.
     ModelUnderTest relaunch([&test](FakeAppModelFactory &factory) {
         for (const QString &key : test.model->defaults().keys())
             factory.defaults().set(key, *test.model->defaults().value(key));
     });
-    QVERIFY(relaunch.model->onboardingCompleted());
-    relaunch.model->presentWhatsNewIfNeeded();
-    QVERIFY(!relaunch.model->showWhatsNew());
+    QVERIFY(relaunch.model->onboarding()->state()->onboardingCompleted());
+    QCOMPARE(relaunch.model->onboarding()->state()->lastSeenWhatsNewVersion(), std::optional<QString>(u"1.1.0"_s));
+    relaunch.model->onboarding()->presentWhatsNewIfNeeded();
+    QVERIFY(!relaunch.model->onboarding()->state()->showWhatsNew());
 }
 
-void tst_FirstRunFlows::onboardingKeepsAnEarlierSeenVersion()
+void tst_FirstRunFlows::whatsNewFollowsTheFactorysNotes_data()
 {
-    ModelUnderTest test([](FakeAppModelFactory &factory) {
-        factory.defaults().set(u"lastSeenWhatsNewVersion"_s, u"1.0.0"_s);
-    });
+    QTest::addColumn<bool>("notes");
 
-    test.model->completeOnboarding();
-
-    QCOMPARE(test.model->lastSeenWhatsNewVersion(), std::optional<QString>(u"1.0.0"_s));
-    test.model->presentWhatsNewIfNeeded();
-    QVERIFY(test.model->showWhatsNew());
+    QTest::newRow("the running version's notes") << true;
+    QTest::newRow("no notes for the running version") << false;
 }
 
-void tst_FirstRunFlows::whatsNewOncePerVersion_data()
+void tst_FirstRunFlows::whatsNewFollowsTheFactorysNotes()
 {
-    QTest::addColumn<std::optional<QString>>("lastSeen");
-    QTest::addColumn<bool>("shown");
+    QFETCH(bool, notes);
+    ModelUnderTest test([notes](FakeAppModelFactory &factory) { factory.noWhatsNewNotes = !notes; });
+    OnboardingFeature &onboarding = *test.model->onboarding();
 
-    QTest::newRow("never seen") << std::optional<QString>() << true;
-    QTest::newRow("an older version seen") << std::optional<QString>(u"1.0.0"_s) << true;
-    QTest::newRow("a newer version seen: exact text, no ordering") << std::optional<QString>(u"2.0.0"_s) << true;
-    QTest::newRow("this version seen") << std::optional<QString>(u"1.1.0"_s) << false;
-}
-
-void tst_FirstRunFlows::whatsNewOncePerVersion()
-{
-    QFETCH(std::optional<QString>, lastSeen);
-    QFETCH(bool, shown);
-
-    ModelUnderTest test;
-    test.model->setLastSeenWhatsNewVersion(lastSeen);
-    test.model->presentWhatsNewIfNeeded();
-    QCOMPARE(test.model->showWhatsNew(), shown);
-
-    test.model->dismissWhatsNew();
-    QVERIFY(!test.model->showWhatsNew());
-    test.model->presentWhatsNewIfNeeded();
-    QVERIFY(!test.model->showWhatsNew());
-    // Opened by hand from the settings, it shows again.
-    test.model->openWhatsNew();
-    QVERIFY(test.model->showWhatsNew());
-}
-
-void tst_FirstRunFlows::withoutReleaseEntryWhatsNewNeverShows()
-{
-    ModelUnderTest test([](FakeAppModelFactory &factory) { factory.noWhatsNewNotes = true; });
-
-    test.model->presentWhatsNewIfNeeded();
-    QVERIFY(!test.model->showWhatsNew());
-    test.model->openWhatsNew();
-    QVERIFY(!test.model->showWhatsNew());
+    onboarding.presentWhatsNewIfNeeded();
+    QCOMPARE(onboarding.state()->showWhatsNew(), notes);
+    onboarding.dismissWhatsNew();
+    onboarding.openWhatsNew();
+    QCOMPARE(onboarding.state()->showWhatsNew(), notes);
 }
 
 void tst_FirstRunFlows::probeAutomationIsRememberedAndReadsThePlayers()
@@ -206,10 +170,10 @@ void tst_FirstRunFlows::probeAutomationIsRememberedAndReadsThePlayers()
     ModelUnderTest test;
     test.settleAndForget();
 
-    test.model->probeAutomation();
+    test.model->onboarding()->probeAutomation();
     AsyncTestSupport::settle();
 
-    QVERIFY(test.model->automationPrompted());
+    QVERIFY(test.model->onboarding()->state()->automationPrompted());
     QCOMPARE(test.model->defaults().boolean(u"automationPrompted"_s), true);
     QCOMPARE(test.count(u"refreshMedia"_s), 1);
 }

@@ -9,17 +9,17 @@ TestCase {
     name: "ModelBindings"
 
     // How often each binding ran. A plain object, so the count is no dependency of the bindings.
-    property var runs: ({ layoutEditing: 0, tray: 0 })
+    property var runs: ({ layoutEditing: 0, message: 0 })
 
     QtObject {
         id: view
         property bool layoutEditing: { testCase.runs.layoutEditing += 1; return AppModel.layoutEditing }
-        property string tray: { testCase.runs.tray += 1; return AppModel.trayProtocol }
+        property string message: { testCase.runs.message += 1; return AppModel.workspaceMessage ?? "" }
     }
 
     function init() {
         runs.layoutEditing = 0
-        runs.tray = 0
+        runs.message = 0
     }
 
     function test_modelPropertyBindingFollowsOnlyItsOwnProperty() {
@@ -38,19 +38,19 @@ TestCase {
 
     function test_forwardedPropertyBindingFollowsOnlyItsOwnProperty() {
         AppModel.layoutEditing = !AppModel.layoutEditing
-        AppModel.stateA.workspaceMessage = "Scanned 1 image."
-        compare(runs.tray, 0, "writes to other properties")
+        AppModel.stateB.isExpanded = !AppModel.stateB.isExpanded
+        compare(runs.message, 0, "writes to other properties")
 
-        AppModel.trayProtocol = "StatusNotifierItem"
-        compare(runs.tray, 1)
-        compare(view.tray, "StatusNotifierItem")
-        compare(AppModel.stateB.trayProtocol, "StatusNotifierItem", "the write reached the holder")
+        AppModel.workspaceMessage = "Saved."
+        compare(runs.message, 1)
+        compare(view.message, "Saved.")
+        compare(AppModel.stateA.workspaceMessage, "Saved.", "the write reached the holder")
 
-        AppModel.stateB.trayProtocol = "XEmbed"
-        compare(runs.tray, 2, "a write to the holder is the model's change too")
-        compare(view.tray, "XEmbed")
+        AppModel.stateA.workspaceMessage = "Removed."
+        compare(runs.message, 2, "a write to the holder is the model's change too")
+        compare(view.message, "Removed.")
 
-        AppModel.trayProtocol = "XEmbed"
-        compare(runs.tray, 2, "an equal write")
+        AppModel.workspaceMessage = "Removed."
+        compare(runs.message, 2, "an equal write")
     }
 }

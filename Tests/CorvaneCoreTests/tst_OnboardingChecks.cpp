@@ -1,141 +1,46 @@
 #include "ModelUnderTest.h"
 
-#include "CorvaneServices/Desktop/DesktopReadinessChecks.h"
-#include "CorvaneServices/Desktop/ReadinessProvider.h"
+#include "ScriptedReadinessProvider.h"
 
-#include <QtGui/QGuiApplication>
+#include "CorvaneFeatures/Onboarding/OnboardingFeature.h"
+#include "CorvaneServices/Desktop/DesktopReadinessChecks.h"
+
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace OnboardingChecksTest {
 
-namespace {
-
-/// Answers each check with `report` as it stands then, and counts the checks.
-struct ScriptedDesktop {
-    ReadinessReport report;
-    int checks = 0;
-};
-
-class ScriptedReadinessProvider final : public ReadinessProvider
-{
-public:
-    explicit ScriptedReadinessProvider(std::shared_ptr<ScriptedDesktop> desktop)
-        : m_desktop(std::move(desktop))
-    {
-    }
-
-    QCoro::Task<ReadinessReport> check() override
-    {
-        ++m_desktop->checks;
-        co_return m_desktop->report;
-    }
-
-private:
-    std::shared_ptr<ScriptedDesktop> m_desktop;
-};
-
-struct OnboardingModel {
-    std::shared_ptr<ScriptedDesktop> desktop = std::make_shared<ScriptedDesktop>();
-    ModelUnderTest test{[this](FakeAppModelFactory &factory) {
-        factory.readiness = std::make_unique<ScriptedReadinessProvider>(desktop);
-    }};
-
-    [[nodiscard]] ReadinessReport shown() const
-    {
-        const AppModel &model = *test.model;
-        TrayProtocol tray = TrayProtocol::none;
-        for (const TrayProtocol shownTray : {TrayProtocol::statusNotifierItem, TrayProtocol::xembed}) {
-            if (model.trayProtocol() == trayProtocolName(shownTray))
-                tray = shownTray;
-        }
-        return {model.keyringAvailable(), model.geoClueAvailable(), model.mediaPlayerSeen(), tray, model.x11Session()};
-    }
-};
-
-/// What the desktop tells Qt when the user switches to Corvane or away from it.
-void announceState(Qt::ApplicationState state)
-{
-    Q_EMIT qGuiApp->applicationStateChanged(state);
-}
-
-} // namespace
-
 class tst_OnboardingChecks : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
-    void checkShowsTheDesktop_data();
-    void checkShowsTheDesktop();
-    void activationChecksAgainWhileShown();
-    void activationLeavesAClosedViewAlone();
+    void theFactorysDesktopReachesTheSheet();
     void x11Session_data();
     void x11Session();
     void withoutBusesNothingIsThere();
 };
 
-void tst_OnboardingChecks::checkShowsTheDesktop_data()
+void tst_OnboardingChecks::theFactorysDesktopReachesTheSheet()
 {
-    QTest::addColumn<ReadinessReport>("report");
+    int checks = 0;
+    ModelUnderTest test([&checks](FakeAppModelFactory &factory) {
+        factory.readiness = std::make_unique<ScriptedReadinessProvider>([&checks] {
+            ++checks;
+            return ReadinessReport{true, false, true, TrayProtocol::xembed, true};
+        });
+    });
+    const OnboardingState &shown = *test.model->onboarding()->state();
 
-    QTest::newRow("nothing there") << ReadinessReport{};
-    const TrayProtocol none = TrayProtocol::none;
-    QTest::newRow("everything there") << ReadinessReport{true, true, true, TrayProtocol::statusNotifierItem, true};
-    QTest::newRow("keyring only") << ReadinessReport{true, false, false, none, false};
-    QTest::newRow("GeoClue only") << ReadinessReport{false, true, false, none, false};
-    QTest::newRow("a player only") << ReadinessReport{false, false, true, none, false};
-    QTest::newRow("a StatusNotifier tray only") << ReadinessReport{false, false, false, TrayProtocol::statusNotifierItem, false};
-    QTest::newRow("an XEmbed tray only") << ReadinessReport{false, false, false, TrayProtocol::xembed, true};
-    QTest::newRow("GNOME on Wayland without the tray extension") << ReadinessReport{true, true, true, none, false};
-}
+    test.model->onboarding()->checkReadiness();
 
-void tst_OnboardingChecks::checkShowsTheDesktop()
-{
-    QFETCH(ReadinessReport, report);
-
-    OnboardingModel onboarding;
-    onboarding.desktop->report = report;
-    onboarding.test.model->checkReadiness();
-
-    QTRY_COMPARE(onboarding.desktop->checks, 1);
-    QCOMPARE(onboarding.shown(), report);
-}
-
-void tst_OnboardingChecks::activationChecksAgainWhileShown()
-{
-    OnboardingModel onboarding;
-    onboarding.test.model->setShowOnboarding(true);
-    onboarding.test.model->checkReadiness();
-    QTRY_COMPARE(onboarding.desktop->checks, 1);
-    QVERIFY(!onboarding.test.model->mediaPlayerSeen());
-
-    // The user started a player and installed the tray extension elsewhere, then came back.
-    onboarding.desktop->report.mediaPlayer = true;
-    onboarding.desktop->report.tray = TrayProtocol::xembed;
-    announceState(Qt::ApplicationInactive);
-    AsyncTestSupport::settle();
-    QCOMPARE(onboarding.desktop->checks, 1);
-    announceState(Qt::ApplicationActive);
-
-    QTRY_VERIFY(onboarding.test.model->mediaPlayerSeen());
-    QCOMPARE(onboarding.test.model->trayProtocol(), u"XEmbed"_s);
-    QCOMPARE(onboarding.desktop->checks, 2);
-}
-
-void tst_OnboardingChecks::activationLeavesAClosedViewAlone()
-{
-    OnboardingModel onboarding;
-    onboarding.test.model->checkReadiness();
-    QTRY_COMPARE(onboarding.desktop->checks, 1);
-
-    onboarding.desktop->report.keyring = true;
-    announceState(Qt::ApplicationActive);
-    AsyncTestSupport::settle();
-
-    QCOMPARE(onboarding.desktop->checks, 1);
-    QVERIFY(!onboarding.test.model->keyringAvailable());
+    QTRY_COMPARE(checks, 1);
+    QVERIFY(shown.keyringAvailable());
+    QVERIFY(!shown.geoClueAvailable());
+    QVERIFY(shown.mediaPlayerSeen());
+    QCOMPARE(shown.trayProtocol(), u"XEmbed"_s);
+    QVERIFY(shown.x11Session());
 }
 
 void tst_OnboardingChecks::x11Session_data()

@@ -21,7 +21,6 @@ Rectangle {
         id: generalStateComponent
         GeneralSettingsState {
             onSetLaunchAtLoginRequested: on => root.requests.push("launchAtLogin:" + on)
-            onOpenWhatsNewRequested: root.requests.push("whatsNew")
             onResetWorkspaceRequested: root.requests.push("reset")
             onQuitAppRequested: root.requests.push("quit")
         }
@@ -42,8 +41,11 @@ Rectangle {
         function makePage(values) {
             root.requests = []
             const state = generalStateComponent.createObject(root, values)
+            const onboarding = OnboardingFixtures.make({})
+            onboarding.called.connect(operation => root.requests.push(operation))
             const page = createTemporaryObject(generalPageComponent, root,
                                                { generalSettings: state, feedback: FeedbackFixtures.make({}).feature,
+                                                 onboarding: onboarding.feature,
                                                  lyrics: LyricsFixtures.make({}).feature, width: root.width,
                                                  height: root.height })
             verify(page)
@@ -134,6 +136,18 @@ Rectangle {
             mouseClick(findChild(dialog, "confirmRestore"))
             compare(root.requests, ["reset"])
             tryCompare(page, "confirmsReset", false)
+        }
+
+        function test_whatsNewOpensTheSheet() {
+            const page = makePage({})
+            const button = findChild(page, "whatsNewButton")
+            if (!GeneralSettingsTexts.hasWhatsNew)
+                skip("this version has no release notes")
+            page.contentY = Math.max(0, button.mapToItem(page.contentItem, 0, 0).y - page.height / 2)
+            waitForRendering(page)
+            mouseClick(button)
+            compare(root.requests, ["openWhatsNew"])
+            verify(page.onboarding.state.showWhatsNew)
         }
 
         function test_quit() {

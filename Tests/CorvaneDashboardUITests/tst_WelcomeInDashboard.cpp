@@ -1,7 +1,9 @@
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "ModelUnderTest.h"
 
-#include "CorvaneServices/Desktop/ReadinessProvider.h"
+#include "ScriptedReadinessProvider.h"
+
+#include "CorvaneFeatures/Onboarding/OnboardingFeature.h"
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
@@ -19,16 +21,13 @@ namespace {
 
 const QUrl welcomeWindowUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/DashboardWindow.qml"_s);
 
-/// A desktop with a player and a keyring but no tray and no X11.
-class WelcomeDesktop final : public ReadinessProvider
-{
-public:
-    QCoro::Task<ReadinessReport> check() override { co_return ReadinessReport{true, false, true, TrayProtocol::none, false}; }
-};
-
-/// The Dashboard window as the application makes it, over a model on fakes.
+/// The Dashboard window as the application makes it, over a model on fakes, on a desktop with
+/// a player and a keyring but no tray and no X11.
 struct WelcomeDashboard {
-    ModelUnderTest test{[](FakeAppModelFactory &factory) { factory.readiness = std::make_unique<WelcomeDesktop>(); }};
+    ModelUnderTest test{[](FakeAppModelFactory &factory) {
+        factory.readiness = std::make_unique<ScriptedReadinessProvider>(
+            [] { return ReadinessReport{true, false, true, TrayProtocol::none, false}; });
+    }};
     DashboardNavigation navigation;
     QQmlEngine engine;
     std::unique_ptr<QQuickWindow> window;
@@ -44,6 +43,7 @@ struct WelcomeDashboard {
         window->show();
     }
 
+    [[nodiscard]] const OnboardingState &onboarding() const { return *test.model->onboarding()->state(); }
     [[nodiscard]] QObject *sheet(const QString &name) const { return window->findChild<QObject *>(name); }
     [[nodiscard]] bool shows(const QString &name) const { return sheet(name)->property("visible").toBool(); }
     /// The first item on screen named `name`, sheets included.
@@ -86,10 +86,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(dashboard.window.get()));
         QVERIFY(!dashboard.shows(u"onboardingSheet"_s));
 
-        dashboard.test.model->setShowOnboarding(true);
+        dashboard.test.model->onboarding()->setOnboardingVisible(true);
         QTRY_VERIFY(dashboard.shows(u"onboardingSheet"_s));
         // The sheet asked the desktop on opening.
-        QTRY_VERIFY(dashboard.test.model->mediaPlayerSeen());
+        QTRY_VERIFY(dashboard.onboarding().mediaPlayerSeen());
         QTRY_VERIFY(dashboard.item(u"row_media"_s));
         QTRY_VERIFY(WelcomeDashboard::itemNamed(dashboard.item(u"row_media"_s), u"ready"_s)->isVisible());
         QVERIFY(WelcomeDashboard::itemNamed(dashboard.item(u"row_tray"_s), u"missingText"_s)->isVisible());
@@ -97,8 +97,8 @@ private slots:
 
         dashboard.click(u"getStarted"_s);
         QTRY_VERIFY(!dashboard.shows(u"onboardingSheet"_s));
-        QVERIFY(dashboard.test.model->onboardingCompleted());
-        QCOMPARE(dashboard.test.model->lastSeenWhatsNewVersion(), std::optional<QString>(u"1.1.0"_s));
+        QVERIFY(dashboard.onboarding().onboardingCompleted());
+        QCOMPARE(dashboard.onboarding().lastSeenWhatsNewVersion(), std::optional<QString>(u"1.1.0"_s));
         QVERIFY(!dashboard.shows(u"whatsNewSheet"_s));
     }
 
@@ -106,13 +106,13 @@ private slots:
     {
         WelcomeDashboard dashboard;
         QVERIFY(QTest::qWaitForWindowExposed(dashboard.window.get()));
-        dashboard.test.model->setShowOnboarding(true);
+        dashboard.test.model->onboarding()->setOnboardingVisible(true);
         QTRY_VERIFY(dashboard.shows(u"onboardingSheet"_s));
 
         QTest::keyClick(dashboard.window.get(), Qt::Key_Escape);
-        QTRY_VERIFY(!dashboard.test.model->showOnboarding());
+        QTRY_VERIFY(!dashboard.onboarding().showOnboarding());
         QVERIFY(!dashboard.shows(u"onboardingSheet"_s));
-        QVERIFY(!dashboard.test.model->onboardingCompleted());
+        QVERIFY(!dashboard.onboarding().onboardingCompleted());
     }
 
     void whatsNewAnyDismissalRecordsTheVersion_data()
@@ -127,7 +127,7 @@ private slots:
         QFETCH(bool, byButton);
         WelcomeDashboard dashboard;
         QVERIFY(QTest::qWaitForWindowExposed(dashboard.window.get()));
-        dashboard.test.model->presentWhatsNewIfNeeded();
+        dashboard.test.model->onboarding()->presentWhatsNewIfNeeded();
         QTRY_VERIFY(dashboard.shows(u"whatsNewSheet"_s));
         QTRY_VERIFY(dashboard.item(u"gotIt"_s));
 
@@ -137,13 +137,13 @@ private slots:
             QTest::keyClick(dashboard.window.get(), Qt::Key_Escape);
 
         QTRY_VERIFY(!dashboard.shows(u"whatsNewSheet"_s));
-        QVERIFY(!dashboard.test.model->showWhatsNew());
-        QCOMPARE(dashboard.test.model->lastSeenWhatsNewVersion(), std::optional<QString>(u"1.1.0"_s));
-        dashboard.test.model->presentWhatsNewIfNeeded();
+        QVERIFY(!dashboard.onboarding().showWhatsNew());
+        QCOMPARE(dashboard.onboarding().lastSeenWhatsNewVersion(), std::optional<QString>(u"1.1.0"_s));
+        dashboard.test.model->onboarding()->presentWhatsNewIfNeeded();
         QVERIFY(!dashboard.shows(u"whatsNewSheet"_s));
 
         // Asked for again from the settings, it opens again.
-        dashboard.test.model->openWhatsNew();
+        dashboard.test.model->onboarding()->openWhatsNew();
         QTRY_VERIFY(dashboard.shows(u"whatsNewSheet"_s));
     }
 };

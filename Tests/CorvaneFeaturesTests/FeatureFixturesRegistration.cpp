@@ -34,6 +34,7 @@
 #include "MarketsFeatureFixture.h"
 #include "NotesFeatureFixture.h"
 #include "OCRFeatureFixture.h"
+#include "OnboardingFeatureFixture.h"
 #include "PDFQuickEditFeatureFixture.h"
 #include "PrayerFeatureFixture.h"
 #include "QuickLaunchFeatureFixture.h"
@@ -99,6 +100,7 @@ void registerFeatureFixtures()
     registerFixture<DictionaryFeatureFixtures, DictionaryFeatureFixture>("DictionaryFixtures", "DictionaryFeatureFixture");
     registerFixture<NotesFeatureFixtures, NotesFeatureFixture>("NotesFixtures", "NotesFeatureFixture");
     registerFixture<OCRFeatureFixtures, OCRFeatureFixture>("OCRFixtures", "OCRFeatureFixture");
+    registerFixture<OnboardingFeatureFixtures, OnboardingFeatureFixture>("OnboardingFixtures", "OnboardingFeatureFixture");
     registerFixture<M3UFeatureFixtures, M3UFeatureFixture>("M3UFixtures", "M3UFeatureFixture");
     registerFixture<MediaFeatureFixtures, MediaFeatureFixture>("MediaFixtures", "MediaFeatureFixture");
     registerFixture<ImageConverterFeatureFixtures, ImageConverterFeatureFixture>("ImageConverterFixtures",

@@ -1,4 +1,5 @@
 #include "CorvaneStateB/CorvaneStateB.h"
+#include "SampleState/SampleState.h"
 #include "StateHolderChecks.h"
 
 #include <QtTest/QSignalSpy>
@@ -42,16 +43,6 @@ QList<Expectation> initialValues()
         {"memoryAsPercent", value(false)},
         {"waveSettingsMessage", value(noText)},
         {"systemEvent", value(std::optional<SystemEvent>())},
-        {"showOnboarding", value(false)},
-        {"onboardingCompleted", value(false)},
-        {"showWhatsNew", value(false)},
-        {"lastSeenWhatsNewVersion", value(noText)},
-        {"automationPrompted", value(false)},
-        {"keyringAvailable", value(false)},
-        {"geoClueAvailable", value(false)},
-        {"mediaPlayerSeen", value(false)},
-        {"trayProtocol", value(QString())},
-        {"x11Session", value(false)},
         {"searchPresented", value(false)},
     };
 }
@@ -68,6 +59,8 @@ private Q_SLOTS:
     void everyPropertyHasOneExpectedInitialValue();
     void writeNotifiesOnlyWhenTheValueChanges_data();
     void writeNotifiesOnlyWhenTheValueChanges();
+    void textsCompareInCanonicalForm_data();
+    void textsCompareInCanonicalForm();
     void repeatedNaNWritesNotifyEveryTime();
     void eachWriteNotifiesOnlyItsOwnProperty();
     void inPlaceEditAlwaysNotifies();
@@ -95,8 +88,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 30);
-    QCOMPARE(initialValues().size(), 30);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 20);
+    QCOMPARE(initialValues().size(), 20);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 }
 
@@ -135,9 +128,6 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
         value(std::optional<QUrl>(QUrl(u"https://example.com"_s))), 1);
     row("the same address", "customWaveGIFURL", value(std::optional<QUrl>(QUrl(u"https://example.com"_s))),
         value(std::optional<QUrl>(QUrl(u"https://example.com"_s))), 0);
-    row("text in another normalisation", "trayProtocol", value(u"Caf\u00e9"_s), value(u"Cafe\u0301"_s), 0);
-    row("optional text in another normalisation", "lastSeenWhatsNewVersion",
-        value(std::optional<QString>(u"\u00c5"_s)), value(std::optional<QString>(u"A\u030a"_s)), 0);
     row("the same display", "selectedDisplay", value(qint64(3)), value(qint64(3)), 0);
     row("another display", "selectedDisplay", value(qint64(-1)), value(qint64(-2)), 1);
 }
@@ -149,6 +139,33 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges()
     QFETCH(QVariant, written);
     QFETCH(int, notifications);
     CorvaneStateB state;
+    StateHolderChecks::verifyChangeTest(state, name, stored, written, notifications);
+}
+
+// Neither holder keeps a plain text any more; the tests' own holder, generated the same way,
+// shows how the generated setters compare texts.
+void tst_CorvaneStateB::textsCompareInCanonicalForm_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<QVariant>("written");
+    QTest::addColumn<int>("notifications");
+
+    QTest::newRow("text in another normalisation") << "label"_ba << value(u"Caf\u00e9"_s) << value(u"Cafe\u0301"_s) << 0;
+    QTest::newRow("another text") << "label"_ba << value(u"Caf\u00e9"_s) << value(u"Cafe"_s) << 1;
+    QTest::newRow("optional text in another normalisation")
+        << "note"_ba << value(std::optional<QString>(u"\u00c5"_s)) << value(std::optional<QString>(u"A\u030a"_s)) << 0;
+    QTest::newRow("optional text over none") << "note"_ba << value(std::optional<QString>())
+                                             << value(std::optional<QString>(u"A"_s)) << 1;
+}
+
+void tst_CorvaneStateB::textsCompareInCanonicalForm()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, stored);
+    QFETCH(QVariant, written);
+    QFETCH(int, notifications);
+    SampleState state;
     StateHolderChecks::verifyChangeTest(state, name, stored, written, notifications);
 }
 

@@ -3,7 +3,8 @@ import QtTest
 import Corvane.StateTesting
 
 // A binding runs again when the property it reads changes, and only then: every property has
-// its own change signal, and a write of an equal value sends none.
+// its own change signal, and a write of an equal value sends none. The texts are the tests' own
+// holder's, generated as the two holders are.
 TestCase {
     id: testCase
     name: "StateBindings"
@@ -16,7 +17,12 @@ TestCase {
     QtObject {
         id: view
         property bool devToolsFieldFocused: { runs.count("devToolsFieldFocused"); return StateA.devToolsFieldFocused }
-        property string trayProtocol: { runs.count("trayProtocol"); return StateB.trayProtocol }
+        property bool searchPresented: { runs.count("searchPresented"); return StateB.searchPresented }
+        property string label: { runs.count("label"); return sample.label }
+    }
+
+    SampleState {
+        id: sample
     }
 
     function init(): void {
@@ -34,23 +40,24 @@ TestCase {
     }
 
     function test_equalWritesDoNotRunTheBinding() {
-        StateB.trayProtocol = "Caf\u00e9"
+        sample.label = "Caf\u00e9"
         init()
-        StateB.trayProtocol = "Caf\u00e9"
-        StateB.trayProtocol = "Cafe\u0301"
-        compare(runs.of("trayProtocol"), 0)
-        compare(StateB.trayProtocol, "Cafe\u0301", "the equal write is still stored")
+        sample.label = "Caf\u00e9"
+        sample.label = "Cafe\u0301"
+        compare(runs.of("label"), 0)
+        compare(sample.label, "Cafe\u0301", "the equal write is still stored")
+        sample.label = "Cafe"
+        compare(runs.of("label"), 1)
+        compare(view.label, "Cafe")
     }
 
     function test_secondHolderBindingFollowsOnlyItsOwnProperty() {
-        StateB.searchPresented = !StateB.searchPresented
-        StateB.x11Session = !StateB.x11Session
-        StateB.isExpanded = true
-        compare(runs.of("trayProtocol"), 0, "writes to other properties of the holder")
+        StateB.isExpanded = !StateB.isExpanded
+        compare(runs.of("searchPresented"), 0, "writes to other properties of the holder")
 
-        StateB.trayProtocol = "StatusNotifierItem"
-        compare(runs.of("trayProtocol"), 1)
-        compare(view.trayProtocol, "StatusNotifierItem")
+        StateB.searchPresented = !StateB.searchPresented
+        compare(runs.of("searchPresented"), 1)
+        compare(view.searchPresented, StateB.searchPresented)
         compare(runs.of("devToolsFieldFocused"), 0, "nor does another holder's change")
     }
 }

@@ -1,4 +1,5 @@
 #include "CorvaneStateB/CorvaneStateB.h"
+#include "SampleState/SampleState.h"
 
 #include <QtTest/QTest>
 
@@ -43,7 +44,6 @@ void tst_StateHolderBenchmark::watch(CorvaneStateB &state)
 {
     const auto count = [this] { ++m_notifications; };
     connect(&state, &CorvaneStateB::audioSpectrumChanged, this, count);
-    connect(&state, &CorvaneStateB::trayProtocolChanged, this, count);
     connect(&state, &CorvaneStateB::searchPresentedChanged, this, count);
 }
 
@@ -105,14 +105,15 @@ void tst_StateHolderBenchmark::statusCompareAlone()
 
 void tst_StateHolderBenchmark::statusEqualWrite()
 {
-    CorvaneStateB state;
-    state.setTrayProtocol(m_status);
-    watch(state);
+    // The holders keep no plain text any more; the tests' own holder is generated as they are.
+    SampleState state;
+    state.setLabel(m_status);
+    connect(&state, &SampleState::labelChanged, this, [this] { ++m_notifications; });
     const QList<QString> written{QString(m_status.constData(), m_status.size()),
                                  QString(m_status.constData(), m_status.size())};
     int copy = 0;
     QBENCHMARK {
-        state.setTrayProtocol(written.at(copy ^= 1));
+        state.setLabel(written.at(copy ^= 1));
     }
     QCOMPARE(m_notifications, 0);
 }

@@ -47,8 +47,8 @@ bool AppModelShell::floatingLyricsEnabled() const { return m_model.lyrics()->sta
 bool AppModelShell::menuBarLyricsEnabled() const { return m_model.lyrics()->state()->menuBarLyricsEnabled(); }
 bool AppModelShell::floatingLyricsLocked() const { return m_model.lyrics()->state()->floatingLyricsLocked(); }
 qint64 AppModelShell::selectedDisplay() const { return m_model.selectedDisplay(); }
-bool AppModelShell::onboardingCompleted() const { return m_model.onboardingCompleted(); }
-void AppModelShell::setShowOnboarding(bool show) { m_model.setShowOnboarding(show); }
+bool AppModelShell::onboardingCompleted() const { return m_model.onboarding()->state()->onboardingCompleted(); }
+void AppModelShell::setShowOnboarding(bool show) { m_model.onboarding()->setOnboardingVisible(show); }
 bool AppModelShell::isModuleVisible(ModuleID module) const { return m_model.enabledModules().contains(module); }
 KeyCombo AppModelShell::notchToggleShortcut() const { return m_model.hotKeys()->state()->notchToggleShortcut(); }
 KeyCombo AppModelShell::searchShortcut() const { return m_model.hotKeys()->state()->searchShortcut(); }
@@ -102,7 +102,7 @@ void AppModelShell::closeSearch()
     Q_EMIT m_model.searchClosed();
 }
 
-void AppModelShell::presentWhatsNewIfNeeded() { m_model.presentWhatsNewIfNeeded(); }
+void AppModelShell::presentWhatsNewIfNeeded() { m_model.onboarding()->presentWhatsNewIfNeeded(); }
 
 namespace {
 

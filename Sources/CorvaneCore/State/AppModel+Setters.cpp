@@ -177,11 +177,6 @@ void AppModel::updateDisplay(qint64 index)
     Q_EMIT layoutChanged();
 }
 
-void AppModel::setOnboardingVisible(bool visible)
-{
-    setShowOnboarding(visible);
-}
-
 void AppModel::resetScreenTime()
 {
     screenTimeService().reset(now());

@@ -137,9 +137,7 @@ void AppModel::readLocationAndPrayer()
     const SettingsReader read(defaults());
     m_location->load(read);
     m_newsFeed->load(read);
-    setOnboardingCompleted(read.flag(SettingKeys::onboardingCompleted));
-    setLastSeenWhatsNewVersion(read.optionalText(SettingKeys::lastSeenWhatsNewVersion));
-    setAutomationPrompted(read.flag(SettingKeys::automationPrompted));
+    m_onboarding->load(read);
     m_weather->load(read);
     // Stores the key.
     setPrayerUses24Hour(read.value(SettingKeys::prayerUses24Hour));

@@ -29,6 +29,7 @@
 #include "CorvaneServices/Desktop/ColorPickerPortal.h"
 #include "CorvaneServices/Identity/RemoteFeatureFlagService.h"
 #include "CorvaneServices/Identity/UpdateNoticeSource.h"
+#include "CorvaneServices/Desktop/ReadinessProvider.h"
 
 #include <QtDBus/QDBusConnection>
 #include "CorvaneServices/Information/Books/BookService.h"
@@ -422,6 +423,11 @@ void AppModel::createFeatures()
             return m_factory->updateNoticeSource(firebaseInstallationService(), remoteFeatureFlagService());
         },
         .links = [this]() -> const LinkOpener & { return m_factory->linkOpener(); },
+    }, this);
+    m_onboarding = new OnboardingFeature(featureContext(), OnboardingServices{
+        .readiness = [this]() -> ReadinessProvider & { return m_factory->readinessProvider(); },
+        .whatsNewRelease = [this] { return m_factory->whatsNewRelease(); },
+        .readPlayers = [this] { static_cast<void>(m_media->refreshMedia(true)); },
     }, this);
     m_translate = new TranslateFeature(featureContext(), [this]() -> TranslationService & {
         return m_factory->translationService();

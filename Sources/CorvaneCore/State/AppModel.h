@@ -177,6 +177,7 @@ public:
     [[nodiscard]] NotchAppearanceFeature *notchAppearance() const { return m_notchAppearance; }
     [[nodiscard]] KeyboardLockFeature *keyboardLock() const { return m_keyboardLock; }
     [[nodiscard]] KnockFeature *knock() const { return m_knock; }
+    [[nodiscard]] OnboardingFeature *onboarding() const { return m_onboarding; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -452,7 +453,6 @@ public:
     /// A screen's index (-1 automatic, -2 every screen); a screen not connected now gives the
     /// identifier 0.
     Q_INVOKABLE void updateDisplay(qint64 index);
-    Q_INVOKABLE void setOnboardingVisible(bool visible);
     Q_INVOKABLE void resetScreenTime();
     // Workspace reset and the compact wave's own image (AppModel+Workspace.cpp).
     /// The Studio's settings as a fresh launch has them; their keys leave the store.
@@ -500,17 +500,9 @@ public:
     Q_INVOKABLE void refreshWidgetFallback();
     /// The panel controller reports the panel opened or closed.
     Q_INVOKABLE void setExpanded(bool expanded);
-    Q_INVOKABLE void completeOnboarding();
-    Q_INVOKABLE void dismissWhatsNew();
-    Q_INVOKABLE void presentWhatsNewIfNeeded();
-    Q_INVOKABLE void openWhatsNew();
-    Q_INVOKABLE void probeAutomation();
     Q_INVOKABLE void requestFocusAccess();
     [[nodiscard]] FocusAuthorization focusAuthStatus();
     [[nodiscard]] LocationAuthorization locationAuthStatus();
-    /// Reads what the desktop offers the panel into the welcome view's checks; from the first
-    /// call on, reads again whenever the application becomes active while the view shows.
-    Q_INVOKABLE void checkReadiness();
     /// The clock's time line ("21:05", "9:05:09 PM"), in English whatever the locale.
     Q_INVOKABLE QString clockText(const QDateTime &date) const;
     /// The clock's date line ("Mon, Mar 11").
@@ -727,6 +719,7 @@ private:
     NotchAppearanceFeature *m_notchAppearance = nullptr;
     KeyboardLockFeature *m_keyboardLock = nullptr;
     KnockFeature *m_knock = nullptr;
+    OnboardingFeature *m_onboarding = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;
@@ -804,7 +797,6 @@ private:
 
 
     // System tools.
-    QMetaObject::Connection m_readinessActivation; ///< re-checks on activation; made by checkReadiness()
     LivenessGuard m_liveness; ///< last: ends first
 };
 

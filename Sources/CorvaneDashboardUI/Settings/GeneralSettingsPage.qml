@@ -13,6 +13,8 @@ DashboardPage {
 
     required property GeneralSettingsState generalSettings
     required property FeedbackFeature feedback
+    /// What's New, opened from the page.
+    required property OnboardingFeature onboarding
     /// The top-bar lyric's switch is the lyrics feature's.
     required property LyricsFeature lyrics
     // True while the restore confirmation is open.
@@ -127,7 +129,7 @@ DashboardPage {
             text: qsTr("What's New")
             symbol: "sparkles"
             dark: page.dark
-            onClicked: page.generalSettings.openWhatsNew()
+            onClicked: page.onboarding.openWhatsNew()
         }
         SettingsDivider { dark: page.dark }
         DashboardButton {

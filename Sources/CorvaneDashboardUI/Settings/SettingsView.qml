@@ -27,6 +27,7 @@ ContextLoader {
         GeneralSettingsPage {
             generalSettings: view.features.generalSettings
             feedback: view.features.feedback
+            onboarding: view.features.onboarding
             lyrics: view.features.lyrics
 
             ShortcutSettingsSection {

@@ -12,7 +12,7 @@ import Corvane.DashboardUI
 Rectangle {
     id: view
 
-    required property OnboardingState onboarding
+    required property OnboardingFeature onboarding
     /// The current location the location row offers to turn on.
     required property LocationFeature location
     property bool dark: Appearance.dashboardDark
@@ -64,9 +64,9 @@ Rectangle {
 
             Repeater {
                 // The rows as OnboardingTexts words them for the state shown.
-                model: OnboardingTexts.rows(view.onboarding.mediaPlayerSeen, view.onboarding.geoClueAvailable,
-                                             view.onboarding.keyringAvailable, view.onboarding.trayProtocol,
-                                             view.onboarding.x11Session, view.location.state.useCurrentLocation,
+                model: OnboardingTexts.rows(view.onboarding.state.mediaPlayerSeen, view.onboarding.state.geoClueAvailable,
+                                             view.onboarding.state.keyringAvailable, view.onboarding.state.trayProtocol,
+                                             view.onboarding.state.x11Session, view.location.state.useCurrentLocation,
                                              view.location.state.currentLatitude, view.location.state.locationPlaceName)
 
                 delegate: OnboardingRow {

@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -10,7 +11,7 @@ import Corvane.DashboardUI
 Rectangle {
     id: view
 
-    required property WelcomeWhatsNewState whatsNew
+    required property OnboardingFeature onboarding
     // The release shown: its version and its notes (WhatsNewTexts.notes).
     required property string version
     // A list of whatsNewNote: Qt 6.4's compiler empties a typed list of a value type.
@@ -24,8 +25,8 @@ Rectangle {
     focus: true
 
     // "Got it" is the sheet's default action.
-    Keys.onReturnPressed: whatsNew.dismissWhatsNew()
-    Keys.onEnterPressed: whatsNew.dismissWhatsNew()
+    Keys.onReturnPressed: onboarding.dismissWhatsNew()
+    Keys.onEnterPressed: onboarding.dismissWhatsNew()
 
     ColumnLayout {
         id: column
@@ -127,7 +128,7 @@ Rectangle {
                 text: qsTr("Got it")
                 prominent: true
                 dark: view.dark
-                onClicked: view.whatsNew.dismissWhatsNew()
+                onClicked: view.onboarding.dismissWhatsNew()
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "ModelUnderTest.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/Onboarding/OnboardingFeature.h"
 #include "CorvaneModels/App/AppVersion.h"
 
 #include <QtGui/QClipboard>
@@ -222,8 +223,8 @@ void tst_ShellCommandsOnModel::launchOpensWhatsNewOncePerVersion()
 
     delegate.applicationDidFinishLaunching();
 
-    QCOMPARE(shell.model.showWhatsNew(), whatsNew);
-    QCOMPARE(shell.model.showOnboarding(), onboarding);
+    QCOMPARE(shell.model.onboarding()->state()->showWhatsNew(), whatsNew);
+    QCOMPARE(shell.model.onboarding()->state()->showOnboarding(), onboarding);
 }
 
 } // namespace ShellCommandsOnModelTest

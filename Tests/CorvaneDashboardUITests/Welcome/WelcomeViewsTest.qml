@@ -5,9 +5,9 @@ import Corvane.SharedUI
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
-// The welcome sheet, the What's New sheet and the feedback form, offscreen on free-standing
-// feature states: the rows for what the desktop offers, the actions each control asks for, the
-// form's states, and a picture of each view.
+// The welcome sheet, the What's New sheet and the feedback form, offscreen on features on test
+// parts: the rows for what the desktop offers, the operations each control calls, the form's
+// states, and a picture of each view.
 Rectangle {
     id: root
 
@@ -18,23 +18,12 @@ Rectangle {
     property var requests: []
 
     Component {
-        id: onboardingStateComponent
-
-        OnboardingState {
-            onCompleteOnboardingRequested: root.requests.push("complete")
-            onCheckReadinessRequested: root.requests.push("check")
-        }
-    }
-    Component {
         id: onboardingComponent
 
-        OnboardingView { dark: false }
-    }
-    Component {
-        id: whatsNewStateComponent
-
-        WelcomeWhatsNewState {
-            onDismissWhatsNewRequested: root.requests.push("dismiss")
+        OnboardingView {
+            // The fixture the test made the view's feature with.
+            property OnboardingFeatureFixture fixture: null
+            dark: false
         }
     }
     Component {
@@ -71,7 +60,7 @@ Rectangle {
         name: "WelcomeViews"
         when: windowShown
 
-        // The readiness values go to the view's state, the place to its location feature.
+        // The readiness values go to the onboarding feature, the place to the location feature.
         function makeOnboarding(values) {
             root.requests = []
             const ready = {}
@@ -82,10 +71,13 @@ Rectangle {
                 else
                     ready[key] = values[key]
             }
-            const state = onboardingStateComponent.createObject(root, ready)
+            const onboarding = OnboardingFixtures.make(ready)
+            onboarding.called.connect(operation => root.requests.push(operation))
             const location = LocationFixtures.make(place)
             location.called.connect(operation => root.requests.push(operation))
-            const view = createTemporaryObject(onboardingComponent, root, { onboarding: state, location: location.feature })
+            const view = createTemporaryObject(onboardingComponent, root,
+                                               { onboarding: onboarding.feature, location: location.feature })
+            view.fixture = onboarding
             verify(view)
             view.width = view.implicitWidth
             // The height follows the wrapped texts, known only once laid out at that width.
@@ -96,9 +88,10 @@ Rectangle {
 
         function makeWhatsNew(version, notes) {
             root.requests = []
-            const state = whatsNewStateComponent.createObject(root, { showWhatsNew: true })
+            const onboarding = OnboardingFixtures.make({ showWhatsNew: true })
+            onboarding.called.connect(operation => root.requests.push(operation))
             const view = createTemporaryObject(whatsNewComponent, root,
-                                               { whatsNew: state, version: version, notes: notes })
+                                               { onboarding: onboarding.feature, version: version, notes: notes })
             verify(view)
             view.width = view.implicitWidth
             // The height follows the wrapped texts, known only once laid out at that width.
@@ -202,25 +195,26 @@ Rectangle {
 
         function test_aCheckAfterOpeningUpdatesTheRows() {
             const view = makeOnboarding({})
-            compare(root.requests, ["check"])
-            view.onboarding.mediaPlayerSeen = true
+            compare(root.requests, ["checkReadiness"])
+            view.fixture.assign("mediaPlayerSeen", true)
             compare(statusOf(rowOf(view, "media")), "ready:On")
         }
 
         function test_enableSwitchesTheCurrentLocationOn() {
             const view = makeOnboarding({ geoClueAvailable: true })
             mouseClick(findChild(rowOf(view, "location"), "enableButton"))
-            compare(root.requests.slice(0, 2), ["check", "switchCurrentLocation"])
+            compare(root.requests.slice(0, 2), ["checkReadiness", "switchCurrentLocation"])
             verify(view.location.state.useCurrentLocation)
         }
 
         function test_getStartedByButtonAndReturn() {
             const view = makeOnboarding({})
             mouseClick(findChild(view, "getStarted"))
-            compare(root.requests, ["check", "complete"])
+            compare(root.requests, ["checkReadiness", "completeOnboarding", "dismissWhatsNew"])
+            verify(view.onboarding.state.onboardingCompleted)
             view.forceActiveFocus()
             keyClick(Qt.Key_Return)
-            compare(root.requests, ["check", "complete", "complete"])
+            compare(root.requests, ["checkReadiness", "completeOnboarding", "dismissWhatsNew", "completeOnboarding"])
         }
 
         function test_onboardingPictures() {
@@ -271,10 +265,11 @@ Rectangle {
         function test_gotItByButtonAndReturn() {
             const view = makeWhatsNew("1.1.0", releaseNotes)
             mouseClick(findChild(view, "gotIt"))
-            compare(root.requests, ["dismiss"])
+            compare(root.requests, ["dismissWhatsNew"])
+            verify(!view.onboarding.state.showWhatsNew)
             view.forceActiveFocus()
             keyClick(Qt.Key_Return)
-            compare(root.requests, ["dismiss", "dismiss"])
+            compare(root.requests, ["dismissWhatsNew", "dismissWhatsNew"])
         }
 
         function test_whatsNewPicture() {
