@@ -4,7 +4,12 @@
 // window update makes), and how many frames were drawn. With seconds shown for ten seconds
 // (or the seconds given as the first argument), then without seconds for a minute and a bit
 // (or the second argument), then hidden. Reports figures; asserts nothing.
+#include "CorvaneFeatures/Clock/ClockFeature.h"
 #include "CorvanePanelUI/Cards/CardClock.h"
+#include "CorvanePlatform/Concurrency/BootTimeClock.h"
+#include "CorvanePlatform/Settings/SettingsStore.h"
+#include "CorvaneServices/Secrets/InMemorySecretBackend.h"
+#include "CorvaneServices/Secrets/SecretCache.h"
 
 #include <QtCore/QAbstractEventDispatcher>
 #include <QtCore/QElapsedTimer>
@@ -72,12 +77,25 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     const double withSeconds = argc > 1 ? QString::fromLatin1(argv[1]).toDouble() : 10;
     const double withoutSeconds = argc > 2 ? QString::fromLatin1(argv[2]).toDouble() : 65;
+    // The clock feature on settings in memory and the wall clock.
+    const std::unique_ptr<SettingsStore> settings = SettingsStore::inMemory();
+    BootTimeClock sleepClock;
+    InMemorySecretBackend secrets;
+    SecretCache secretCache;
+    ClockFeature clock(FeatureContext{
+        .settings = *settings,
+        .clock = sleepClock,
+        .secrets = secrets,
+        .secretCache = secretCache,
+        .now = [] { return QDateTime::currentDateTimeUtc(); },
+        .trace = {},
+    });
+    clock.setClockShowsSeconds(true);
     QQmlEngine engine;
     QQmlComponent component(&engine);
-    component.setData("import QtQuick\nimport Corvane.PanelUI\nimport Corvane.Core\n"
-                      "ClockCard { width: 140; height: 95; clockCard: ClockCardState { clockShowsSeconds: true } }\n",
-                      QUrl());
-    std::unique_ptr<QObject> made(component.create());
+    component.setData("import QtQuick\nimport Corvane.PanelUI\nClockCard { width: 140; height: 95 }\n", QUrl());
+    std::unique_ptr<QObject> made(
+        component.createWithInitialProperties({{QStringLiteral("clockSettings"), QVariant::fromValue(&clock)}}));
     auto *card = qobject_cast<QQuickItem *>(made.get());
     if (!card) {
         std::fprintf(stderr, "%s\n", qPrintable(component.errorString()));
@@ -100,8 +118,7 @@ int main(int argc, char **argv)
     std::printf("%d tick source(s) in the card\n", int(card->findChildren<CardClock *>().size()));
 
     report("with seconds, shown", withSeconds, measure(window, *card, withSeconds));
-    QObject *state = card->property("clockCard").value<QObject *>();
-    state->setProperty("clockShowsSeconds", false);
+    clock.setClockShowsSeconds(false);
     runFor(0.2);
     report("without seconds, shown", withoutSeconds, measure(window, *card, withoutSeconds));
     card->setVisible(false);

@@ -2,6 +2,8 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneFeatures/Calendar/CalendarFeature.h"
+#include "CorvaneFeatures/Camera/CameraFeature.h"
+#include "CorvaneFeatures/Clock/ClockFeature.h"
 #include "CorvaneFeatures/Delivery/DeliveryFeature.h"
 #include "CorvaneFeatures/Dictionary/DictionaryFeature.h"
 #include "CorvaneFeatures/ImageConverter/ImageConverterFeature.h"
@@ -17,6 +19,7 @@
 #include "CorvaneFeatures/Prayer/PrayerFeature.h"
 #include "CorvaneFeatures/Quran/QuranFeature.h"
 #include "CorvaneFeatures/Revenue/RevenueFeature.h"
+#include "CorvaneFeatures/ScreenTime/ScreenTimeFeature.h"
 #include "CorvaneFeatures/Transcript/TranscriptFeature.h"
 
 #include <QtCore/QMetaProperty>
@@ -50,7 +53,10 @@ inline std::optional<QVariant> read(const AppModel &model, const QString &name)
           static_cast<const QObject *>(model.notchAppearance()->state()),
           static_cast<const QObject *>(model.keyboardLock()->state()),
           static_cast<const QObject *>(model.knock()->state()),
-          static_cast<const QObject *>(model.onboarding()->state())}) {
+          static_cast<const QObject *>(model.onboarding()->state()),
+          static_cast<const QObject *>(model.clockSettings()->state()),
+          static_cast<const QObject *>(model.screenTime()->state()),
+          static_cast<const QObject *>(model.camera()->state())}) {
         const int index = holder->metaObject()->indexOfProperty(key.constData());
         if (index >= 0)
             return holder->metaObject()->property(index).read(holder);

@@ -20,14 +20,14 @@ private slots:
     void startsFromTheModelsValues()
     {
         ModelUnderTest test([](FakeAppModelFactory &factory) {
-            factory.defaults().set(u"clockUsesUTC"_s, true);
+            factory.defaults().set(u"memoryAsPercent"_s, true);
         });
         const ExtensionsState *extensions = test.model->features()->extensions();
         QVERIFY(!extensions->moduleOrder().isEmpty());
         QCOMPARE(extensions->moduleOrder(), test.model->moduleOrder());
         QCOMPARE(extensions->enabledModules(), test.model->enabledModules());
         QVERIFY(!test.model->features()->deck()->layoutEditing());
-        QVERIFY(test.model->features()->clockCard()->clockUsesUTC());
+        QVERIFY(test.model->features()->deviceEditor()->memoryAsPercent());
     }
 
     void aModelChangeReachesTheFeatureOnce()
@@ -50,13 +50,15 @@ private slots:
     {
         ModelUnderTest test;
         AppModel &model = *test.model;
-        ClockCardState *clock = model.features()->clockCard();
+        DeckState *deck = model.features()->deck();
+        deck->setCameraPreviewExpanded(true);
 
-        clock->setClockUsesUTC(true);
+        deck->setLayoutEditing(true);
 
-        QVERIFY(model.clockUsesUTC());
-        // The model's own setter ran: the setting is stored.
-        QCOMPARE(model.defaults().value(u"clockUsesUTC"_s), QVariant(true));
+        QVERIFY(model.layoutEditing());
+        // The model's own setter ran: entering edit mode closed the enlarged preview.
+        QVERIFY(!model.cameraPreviewExpanded());
+        QVERIFY(!deck->cameraPreviewExpanded());
     }
 
     void actionsAreCarriedOutByTheModel()

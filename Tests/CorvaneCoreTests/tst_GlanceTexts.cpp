@@ -6,7 +6,6 @@
 #include <QtCore/QLocale>
 #include <QtTest/QTest>
 
-#include <ctime>
 
 using namespace Qt::StringLiterals;
 
@@ -19,21 +18,6 @@ void moveTo(ModelUnderTest &test, const QDateTime &moment)
 {
     test.factory->manualClock.advance(static_cast<double>(test.model->now().msecsTo(moment)) / 1000);
 }
-
-/// Sets the process's time zone for the scope, then restores it.
-struct TimeZoneScope {
-    QByteArray previous = qgetenv("TZ");
-    explicit TimeZoneScope(const QByteArray &zone)
-    {
-        qputenv("TZ", zone);
-        tzset();
-    }
-    ~TimeZoneScope()
-    {
-        qputenv("TZ", previous);
-        tzset();
-    }
-};
 
 /// Sets the default locale for the scope, then restores it.
 struct LocaleScope {
@@ -49,10 +33,6 @@ class tst_GlanceTexts : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void clockPatterns_data();
-    void clockPatterns();
-    void twelveHourClockIsEnglishWhateverTheLocale();
-    void utcDateLineTurnsAtMidnightUTC();
     void readingsBeforeTheFirstSample();
     void readingsAfterASample();
     void ramadan_data();
@@ -60,58 +40,6 @@ private Q_SLOTS:
     void modelReadsRamadanAtItsClock();
     void nextPrayer();
 };
-
-void tst_GlanceTexts::clockPatterns_data()
-{
-    QTest::addColumn<bool>("use24Hour");
-    QTest::addColumn<bool>("seconds");
-    QTest::addColumn<QString>("text");
-
-    QTest::newRow("24-hour with seconds") << true << true << u"21:05:09"_s;
-    QTest::newRow("24-hour") << true << false << u"21:05"_s;
-    QTest::newRow("12-hour with seconds") << false << true << u"9:05:09 PM"_s;
-    QTest::newRow("12-hour") << false << false << u"9:05 PM"_s;
-}
-
-void tst_GlanceTexts::clockPatterns()
-{
-    QFETCH(bool, use24Hour);
-    QFETCH(bool, seconds);
-    QFETCH(QString, text);
-
-    ModelUnderTest test;
-    test.model->setClockUses24Hour(use24Hour);
-    test.model->setClockShowsSeconds(seconds);
-    QCOMPARE(test.model->clockText(QDateTime(QDate(2024, 3, 11), QTime(21, 5, 9), Qt::UTC)), text);
-}
-
-void tst_GlanceTexts::twelveHourClockIsEnglishWhateverTheLocale()
-{
-    const LocaleScope arabic(QLocale(QLocale::Arabic, QLocale::Egypt));
-    const TimeZoneScope zone("Europe/Berlin");
-    ModelUnderTest test;
-    test.model->setClockUses24Hour(false);
-    test.model->setClockShowsSeconds(true);
-    const QDateTime evening(QDate(2024, 3, 11), QTime(21, 5, 9), Qt::OffsetFromUTC, 3600);
-    QCOMPARE(test.model->clockText(evening), u"9:05:09 PM"_s);
-    QCOMPARE(test.model->clockDateText(evening), u"Mon, Mar 11"_s);
-}
-
-void tst_GlanceTexts::utcDateLineTurnsAtMidnightUTC()
-{
-    // 20:30 in New York is already 00:30 of the next day in UTC.
-    const TimeZoneScope zone("America/New_York");
-    ModelUnderTest test;
-    const QDateTime moment(QDate(2024, 3, 12), QTime(0, 30), Qt::UTC);
-
-    test.model->setClockUsesUTC(false);
-    QCOMPARE(test.model->clockText(moment), u"20:30"_s);
-    QCOMPARE(test.model->clockDateText(moment), u"Mon, Mar 11"_s);
-
-    test.model->setClockUsesUTC(true);
-    QCOMPARE(test.model->clockText(moment), u"00:30"_s);
-    QCOMPARE(test.model->clockDateText(moment), u"Tue, Mar 12"_s);
-}
 
 void tst_GlanceTexts::readingsBeforeTheFirstSample()
 {

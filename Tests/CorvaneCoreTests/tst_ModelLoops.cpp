@@ -518,7 +518,7 @@ void tst_ModelLoops::screenTimeFollowsTheWindows()
         Q_EMIT test->model->screenTimeService().tracker().frontmostAppChanged();
     };
     const auto seconds = [&test](const QString &name) {
-        for (const ScreenTimeApp &app : test->model->screenTime().apps) {
+        for (const ScreenTimeApp &app : test->model->screenTime()->state()->screenTime().apps) {
             if (app.name == name)
                 return app.seconds;
         }

@@ -157,7 +157,7 @@ void tst_PanelActions::launchModule()
 void tst_PanelActions::cameraRequestTellsTheWindowsInOrder()
 {
     ActionsFixture fixture;
-    fixture.model.requestCameraAccess();
+    fixture.model.camera()->requestCameraAccess();
     AsyncTestSupport::settle();
     QCOMPARE(fixture.calls, QStringList{u"willBegin"_s});
     fixture.test.factory->manualClock.advance(0.15);

@@ -248,7 +248,7 @@ void tst_RefreshDispatch::systemReadingsStoreOnlyChanges()
     QSignalSpy storage(&model, &AppModel::availableStorageChanged);
     QSignalSpy memory(&model, &AppModel::appMemoryChanged);
     QSignalSpy devices(&model, &AppModel::bluetoothDevicesChanged);
-    QSignalSpy camera(&model, &AppModel::cameraChanged);
+    QSignalSpy camera(model.camera()->state(), &CameraState::cameraChanged);
 
     model.refreshSystem();
     model.refreshSystem();
@@ -258,7 +258,7 @@ void tst_RefreshDispatch::systemReadingsStoreOnlyChanges()
     QCOMPARE(model.availableStorage(), std::optional<qint64>(5'000'000'000));
     QCOMPARE(model.bluetoothDevices().size(), 1);
     QCOMPARE(sampler.deviceLimit, 6);
-    QVERIFY(!model.camera().available);
+    QVERIFY(!model.camera()->state()->camera().available);
 }
 
 void tst_RefreshDispatch::laterReadingsAreApplied()

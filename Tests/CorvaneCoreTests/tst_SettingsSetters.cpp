@@ -111,9 +111,6 @@ void tst_SettingsSetters::everyRowStoresItsKeyFormAndEffect_data()
         u"floatingLyricsHideUntilHover"_s, true, lyrics);
     row("lyrics opacity", [](AppModel &m) { m.lyrics()->updateFloatingLyricsOpacity(1.5); }, u"floatingLyricsOpacity"_s,
         1.0, none);
-    row("24-hour clock", [](AppModel &m) { m.setClockUses24Hour(false); }, u"clockUses24Hour"_s, false, none, true);
-    row("UTC clock", [](AppModel &m) { m.setClockUsesUTC(true); }, u"clockUsesUTC"_s, true, none, true);
-    row("clock seconds", [](AppModel &m) { m.setClockShowsSeconds(true); }, u"clockShowsSeconds"_s, true, none, true);
     row("memory as percent", [](AppModel &m) { m.setMemoryAsPercent(true); }, u"memoryAsPercent"_s, true, none, true);
     row("shelf limit as a whole number", [](AppModel &m) { m.fileShelf()->setShelfLimit(99); }, u"shelfLimit"_s, QVariant(qint64(20)), none, true);
     row("shelf limit below its range", [](AppModel &m) { m.fileShelf()->setShelfLimit(1); }, u"shelfLimit"_s, QVariant(qint64(3)), none, true);

@@ -162,7 +162,7 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     model.setFullBlackMenuBar(true);
     model.notchAppearance()->updateShoulderWidth(30);
     model.notchAppearance()->updateShoulderInset(3);
-    model.setClockUses24Hour(false);
+    model.clockSettings()->setClockUses24Hour(false);
     model.lyrics()->updateFloatingLyricsOpacity(0.5);
     model.fileShelf()->setShelfLimit(12);
     enableModules(model.defaults(), {u"clock"_s, u"weather"_s});

@@ -39,11 +39,11 @@ private slots:
         QTest::addColumn<DeviceEditorWrite>("write");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("stored");
-        QTest::newRow("24-hour time off") << DeviceEditorWrite([](FeatureStates &f) { f.deviceEditor()->setClockUses24Hour(false); })
+        QTest::newRow("24-hour time off") << DeviceEditorWrite([](FeatureStates &f) { f.clockSettings()->setClockUses24Hour(false); })
                                           << u"clockUses24Hour"_s << QVariant(false);
-        QTest::newRow("seconds on") << DeviceEditorWrite([](FeatureStates &f) { f.deviceEditor()->setClockShowsSeconds(true); })
+        QTest::newRow("seconds on") << DeviceEditorWrite([](FeatureStates &f) { f.clockSettings()->setClockShowsSeconds(true); })
                                     << u"clockShowsSeconds"_s << QVariant(true);
-        QTest::newRow("UTC on") << DeviceEditorWrite([](FeatureStates &f) { f.deviceEditor()->setClockUsesUTC(true); })
+        QTest::newRow("UTC on") << DeviceEditorWrite([](FeatureStates &f) { f.clockSettings()->setClockUsesUTC(true); })
                                 << u"clockUsesUTC"_s << QVariant(true);
         QTest::newRow("memory as a percentage")
             << DeviceEditorWrite([](FeatureStates &f) { f.deviceEditor()->setMemoryAsPercent(true); })
@@ -118,7 +118,7 @@ private slots:
     void clockPreviewFollowsTheSettings()
     {
         ModelUnderTest test;
-        DeviceEditorState *clock = test.model->features()->deviceEditor();
+        ClockFeature *clock = test.model->features()->clockSettings();
         const QDateTime at(QDate(2026, 3, 11), QTime(21, 5, 9), Qt::UTC);
         clock->setClockUsesUTC(true);
         clock->setClockUses24Hour(true);

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Controls
 import QtTest
 import Corvane.Core
 import Corvane.SharedUI
@@ -6,9 +7,9 @@ import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
 // The system, device, file shelf, Qibla and keyboard lock sections in the module editor sheet,
-// offscreen on free-standing feature states (the Qibla, file shelf and keyboard lock sections on
-// features of their own): what each control asks of its state, what each state shows, and a picture of the
-// sheets.
+// offscreen on free-standing feature states (the Qibla, file shelf, keyboard lock and clock
+// sections on features of their own): what each control asks of its state, what each state shows,
+// and a picture of the sheets.
 Rectangle {
     id: root
 
@@ -23,6 +24,8 @@ Rectangle {
     property FileShelfFeatureFixture shelf: null
     // The keyboard lock the keyboard lock section of the latest features is handed.
     property KeyboardLockFeatureFixture lock: null
+    // The clock feature the clock section of the latest features is handed.
+    property ClockFeatureFixture clock: null
 
     Component {
         id: featuresComponent
@@ -91,6 +94,28 @@ Rectangle {
         }
     }
 
+    // The clock section as the sheet makes it, in the sheet's inks, on a clock feature of its own.
+    Component {
+        id: clockSectionComponent
+        Control {
+            id: clockCell
+            property alias section: clockSection
+            required property ClockFeatureFixture clockFixture
+            width: 500
+            padding: 12
+            palette.text: DashboardSurfaceStyle.textColor(false, 0)
+            palette.windowText: DashboardSurfaceStyle.textColor(false, 0)
+            palette.buttonText: DashboardSurfaceStyle.textColor(false, 0)
+            background: Rectangle { color: DashboardSurfaceStyle.windowColor(false) }
+            contentItem: ClockEditorSection {
+                id: clockSection
+                clockSettings: clockCell.clockFixture.feature
+                dark: false
+                drafts: ModuleEditorDrafts { }
+            }
+        }
+    }
+
     TestCase {
         name: "DeviceEditorSections"
         when: windowShown
@@ -110,6 +135,7 @@ Rectangle {
             root.place.called.connect(operation => root.requests.push(operation))
             root.lock = KeyboardLockFixtures.make({})
             root.lock.called.connect(operation => root.requests.push(operation))
+            root.clock = ClockFixtures.make({})
             return features
         }
 
@@ -121,6 +147,8 @@ Rectangle {
                         ? createTemporaryObject(shelfSectionComponent, root, { shelfFixture: root.shelf })
                         : module === "keyboardLock"
                         ? createTemporaryObject(lockSectionComponent, root, { lockFixture: root.lock })
+                        : module === "clock"
+                        ? createTemporaryObject(clockSectionComponent, root, { clockFixture: root.clock })
                         : createTemporaryObject(sheetComponent, root, { module: module, features: features })
             verify(sheet)
             verify(sheet.section, module + " has its section")
@@ -144,11 +172,11 @@ Rectangle {
                 { tag: "Bluetooth settings", module: "bluetooth", control: "bluetoothSettingsButton",
                   requests: ["openBluetoothSettings"] },
                 { tag: "24-hour time off", module: "clock", control: "uses24Hour",
-                  state: "deviceEditor", key: "clockUses24Hour", value: false },
+                  fixture: "clock", key: "clockUses24Hour", value: false },
                 { tag: "seconds on", module: "clock", control: "showsSeconds",
-                  state: "deviceEditor", key: "clockShowsSeconds", value: true },
+                  fixture: "clock", key: "clockShowsSeconds", value: true },
                 { tag: "UTC on", module: "clock", control: "usesUTC",
-                  state: "deviceEditor", key: "clockUsesUTC", value: true },
+                  fixture: "clock", key: "clockUsesUTC", value: true },
                 { tag: "memory as a percentage", module: "memory", control: "display/segment1",
                   state: "deviceEditor", key: "memoryAsPercent", value: true },
                 { tag: "memory as a size", module: "memory", control: "display/segment0",
@@ -176,7 +204,9 @@ Rectangle {
             const features = makeFeatures()
             root.place.assign("useCurrentLocation", data.following ?? false)
             root.shelf.assign("shelfItems", ["file:///tmp/shelf/report.pdf"])
-            if (data.key !== undefined)
+            if (data.key !== undefined && data.fixture !== undefined)
+                root[data.fixture].assign(data.key, data.before ?? !data.value)
+            else if (data.key !== undefined)
                 features[data.state][data.key] = data.before ?? !data.value
             if (data.lockKey !== undefined)
                 root.lock.assign(data.lockKey, 60)
@@ -189,7 +219,7 @@ Rectangle {
             mouseClick(item)
             compare(root.requests, data.requests ?? [])
             if (data.key !== undefined)
-                compare(features[data.state][data.key], data.value)
+                compare((data.fixture !== undefined ? root[data.fixture].state : features[data.state])[data.key], data.value)
             if (data.lockKey !== undefined)
                 compare(root.lock.state[data.lockKey], data.value)
             compare(root.shelf.opened(), data.opened ?? [])
@@ -199,9 +229,8 @@ Rectangle {
 
         function test_clockPreviewFollowsItsSettings() {
             const features = makeFeatures()
-            const clock = features.deviceEditor
-            clock.clockUses24Hour = true
-            clock.clockShowsSeconds = false
+            root.clock.assign("clockUses24Hour", true)
+            root.clock.assign("clockShowsSeconds", false)
             const sheet = makeSheet("clock", features)
             const preview = control(sheet, "preview")
             compare(preview.text.split(":").length, 2)

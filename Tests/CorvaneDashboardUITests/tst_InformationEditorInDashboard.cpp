@@ -101,14 +101,14 @@ private slots:
         editor.seconds = 7200;
         day.apps = {editor};
         day.totalSeconds = 7200;
-        model.setScreenTime(day);
+        model.screenTime()->state()->setScreenTime(day);
         QTRY_COMPARE(dashboard.item(u"screenTimeToday"_s)->property("value").toString(), u"2h 0m"_s);
         QVERIFY(dashboard.item(u"appsTracked"_s)->isVisible());
 
         QMetaObject::invokeMethod(dashboard.item(u"resetToday"_s), "clicked");
 
         // No wait for the next sample: the section shows the emptied day straight away.
-        QCOMPARE(model.screenTime().totalSeconds, 0.0);
+        QCOMPARE(model.screenTime()->state()->screenTime().totalSeconds, 0.0);
         QTRY_COMPARE(dashboard.item(u"screenTimeToday"_s)->property("value").toString(), u"0m"_s);
         QVERIFY(!dashboard.item(u"appsTracked"_s)->isVisible());
         dashboard.window.grabWindow().save(u"/tmp/corvane-information-editor-in-dashboard.png"_s);

@@ -36,13 +36,13 @@ private slots:
         row(u"battery"_s, u"BatteryEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"storage"_s, u"StorageEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"quickLaunch"_s, u"QuickLaunchEditorSection"_s, u"quickLaunch"_s, u""_s, true);
-        row(u"clock"_s, u"ClockEditorSection"_s, u"deviceEditor"_s, u""_s, true);
+        row(u"clock"_s, u"ClockEditorSection"_s, u"clockSettings"_s, u""_s, true);
         row(u"memory"_s, u"MemoryEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"fileShelf"_s, u"FileShelfEditorSection"_s, u"fileShelf"_s, u""_s, true);
         row(u"aiUsage"_s, u"AIUsageEditorSection"_s, u"aiUsage"_s, u""_s, true);
         row(u"bluetooth"_s, u"BluetoothEditorSection"_s, u"deviceEditor"_s, u""_s, true);
-        row(u"camera"_s, u"CameraEditorSection"_s, u"cameraEditor"_s, u""_s, true);
-        row(u"screenTime"_s, u"ScreenTimeEditorSection"_s, u"screenTimeEditor"_s, u""_s, true);
+        row(u"camera"_s, u"CameraEditorSection"_s, u"camera"_s, u""_s, true);
+        row(u"screenTime"_s, u"ScreenTimeEditorSection"_s, u"screenTime"_s, u""_s, true);
         row(u"workflows"_s, u"WorkflowsEditorSection"_s, u"delivery"_s, u""_s, true);
         row(u"clickUp"_s, u"ClickUpEditorSection"_s, u"clickUp,integrationsPage"_s, u""_s, true);
         row(u"dictionary"_s, u"DictionaryEditorSection"_s, u"dictionary"_s, u""_s, true);

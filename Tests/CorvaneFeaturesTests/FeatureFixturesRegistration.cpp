@@ -8,7 +8,9 @@
 #include "AudioOutputsFeatureFixture.h"
 #include "BooksFeatureFixture.h"
 #include "CalendarFeatureFixture.h"
+#include "CameraFeatureFixture.h"
 #include "ClipboardFeatureFixture.h"
+#include "ClockFeatureFixture.h"
 #include "ColorPickerFeatureFixture.h"
 #include "ClickUpFeatureFixture.h"
 #include "CloudflareFeatureFixture.h"
@@ -39,6 +41,7 @@
 #include "PrayerFeatureFixture.h"
 #include "QuickLaunchFeatureFixture.h"
 #include "QuranFeatureFixture.h"
+#include "ScreenTimeFeatureFixture.h"
 #include "ReminderFeatureFixture.h"
 #include "RevenueFeatureFixture.h"
 #include "SmartHomeFeatureFixture.h"
@@ -77,6 +80,7 @@ void registerFeatureFixtures()
     registerFixture<AudioOutputsFeatureFixtures, AudioOutputsFeatureFixture>("AudioOutputsFixtures", "AudioOutputsFeatureFixture");
     registerFixture<ClickUpFeatureFixtures, ClickUpFeatureFixture>("ClickUpFixtures", "ClickUpFeatureFixture");
     registerFixture<ClipboardFeatureFixtures, ClipboardFeatureFixture>("ClipboardFixtures", "ClipboardFeatureFixture");
+    registerFixture<ClockFeatureFixtures, ClockFeatureFixture>("ClockFixtures", "ClockFeatureFixture");
     registerFixture<ColorPickerFeatureFixtures, ColorPickerFeatureFixture>("ColorPickerFixtures",
                                                                         "ColorPickerFeatureFixture");
     registerFixture<CloudflareFeatureFixtures, CloudflareFeatureFixture>("CloudflareFixtures", "CloudflareFeatureFixture");
@@ -109,6 +113,7 @@ void registerFeatureFixtures()
                                                                           "PDFQuickEditFeatureFixture");
     registerFixture<MarketsFeatureFixtures, MarketsFeatureFixture>("MarketsFixtures", "MarketsFeatureFixture");
     registerFixture<BooksFeatureFixtures, BooksFeatureFixture>("BooksFixtures", "BooksFeatureFixture");
+    registerFixture<CameraFeatureFixtures, CameraFeatureFixture>("CameraFixtures", "CameraFeatureFixture");
     registerFixture<CalendarFeatureFixtures, CalendarFeatureFixture>("CalendarFixtures", "CalendarFeatureFixture");
     registerFixture<PrayerFeatureFixtures, PrayerFeatureFixture>("PrayerFixtures", "PrayerFeatureFixture");
     registerFixture<QuickLaunchFeatureFixtures, QuickLaunchFeatureFixture>("QuickLaunchFixtures",
@@ -116,6 +121,7 @@ void registerFeatureFixtures()
     registerFixture<QuranFeatureFixtures, QuranFeatureFixture>("QuranFixtures", "QuranFeatureFixture");
     registerFixture<ReminderFeatureFixtures, ReminderFeatureFixture>("ReminderFixtures", "ReminderFeatureFixture");
     registerFixture<RevenueFeatureFixtures, RevenueFeatureFixture>("RevenueFixtures", "RevenueFeatureFixture");
+    registerFixture<ScreenTimeFeatureFixtures, ScreenTimeFeatureFixture>("ScreenTimeFixtures", "ScreenTimeFeatureFixture");
     registerFixture<SmartHomeFeatureFixtures, SmartHomeFeatureFixture>("SmartHomeFixtures", "SmartHomeFeatureFixture");
     registerFixture<SpeedTestFeatureFixtures, SpeedTestFeatureFixture>("SpeedTestFixtures", "SpeedTestFeatureFixture");
     registerFixture<StoresFeatureFixtures, StoresFeatureFixture>("StoresFixtures", "StoresFeatureFixture");

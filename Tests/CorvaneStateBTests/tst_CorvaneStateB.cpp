@@ -37,9 +37,6 @@ QList<Expectation> initialValues()
         {"audioSpectrum", value(QList<double>())},
         {"pcmReactiveEnabled", value(true)},
         {"customWaveGIFURL", value(noURL)},
-        {"clockUses24Hour", value(true)},
-        {"clockUsesUTC", value(false)},
-        {"clockShowsSeconds", value(false)},
         {"memoryAsPercent", value(false)},
         {"waveSettingsMessage", value(noText)},
         {"systemEvent", value(std::optional<SystemEvent>())},
@@ -88,8 +85,8 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 20);
-    QCOMPARE(initialValues().size(), 20);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 17);
+    QCOMPARE(initialValues().size(), 17);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 }
 

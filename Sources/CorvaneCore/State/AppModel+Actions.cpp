@@ -1,14 +1,11 @@
 // Small actions the panel, the Dashboard, the hot keys and the knock sensor start: the search
-// palette, the camera question, knock gestures, launching a module and the desktop's settings
-// panels.
+// palette, knock gestures, launching a module and the desktop's settings panels.
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
 #include "CorvaneServices/Desktop/DesktopFiles.h"
 
-#include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Logging/Logging.h"
-#include "CorvaneServices/Devices/CameraService.h"
 
 #include <QtCore/QDir>
 
@@ -20,9 +17,6 @@ namespace {
 
 /// The desktop's settings program, opened on one of its panels.
 constexpr QLatin1StringView actionsSettingsProgram{"gnome-control-center"};
-
-/// How long the camera question waits, so the windows have made way for the prompt.
-constexpr double cameraPromptDelay = 0.15;
 
 } // namespace
 
@@ -48,24 +42,6 @@ void AppModel::toggleSearch()
         closeSearch();
     else
         openSearch();
-}
-
-void AppModel::requestCameraAccess()
-{
-    trace("requestCameraAccess"_L1);
-    // Bringing the windows forward is the shell's part of the callback.
-    Q_EMIT permissionRequestWillBegin();
-    m_cameraRequestTask = TaskHandle::start([this](CancellationToken) -> QCoro::Task<void> {
-        const LivenessToken alive = m_liveness.token();
-        // Not cancellable: the windows are always told the question is over.
-        static_cast<void>(co_await Async::sleep(cameraPromptDelay, {}, m_clock));
-        if (!alive)
-            co_return;
-        // The answer shows in the camera reading the refresh takes.
-        static_cast<void>(CameraService().requestAccess());
-        refreshSystem();
-        Q_EMIT permissionRequestDidEnd();
-    });
 }
 
 void AppModel::executeKnockAction(KnockAction action)

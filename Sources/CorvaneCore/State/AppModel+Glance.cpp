@@ -1,8 +1,7 @@
-// The clock, memory, storage and Ramadan glances: computed afresh on every read
+// The memory, storage and Ramadan glances: computed afresh on every read
 // from the settings and the latest system sample.
 #include "AppModel.h"
 
-#include "CorvaneModels/Calendar/ClockFace.h"
 #include "CorvanePlatform/Localization/IslamicCalendar.h"
 #include "CorvanePlatform/Localization/Localization.h"
 
@@ -31,16 +30,6 @@ std::optional<qint64> physicalMemory()
 }
 
 } // namespace
-
-QString AppModel::clockText(const QDateTime &date) const
-{
-    return ClockFace::timeText(date, clockUsesUTC(), clockUses24Hour(), clockShowsSeconds());
-}
-
-QString AppModel::clockDateText(const QDateTime &date) const
-{
-    return ClockFace::dateText(date, clockUsesUTC());
-}
 
 QString AppModel::memoryText() const
 {

@@ -102,20 +102,14 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
     connect(&systemEventService(), &SystemEventService::calendarChange, this, &AppModel::rescheduleSystemLoop);
     // Screen time is credited when another window comes to the front and around a sleep, so
     // each interval has one application throughout and nothing samples it on a pace.
-    connect(&screenTimeService().tracker(), &FrontmostAppTracker::frontmostAppChanged, this,
-            &AppModel::sampleScreenTime);
-    connect(&systemEventService(), &SystemEventService::systemWillSleep, this, [this] { followUserAway(true); });
-    connect(&systemEventService(), &SystemEventService::systemDidWake, this,
-            [this] { followUserAway(systemEventService().isUserAway()); });
-    connect(this, &AppModelState::enabledModulesChanged, this, [this] {
-        const bool on = enabledModules().contains(ModuleID::screenTime);
-        // Nobody followed the windows while it was off: that time is nobody's.
-        if (on && !m_screenTimeFollowed)
-            screenTimeService().skipInterval();
-        m_screenTimeFollowed = on;
-        sampleScreenTime();
-    });
-    m_screenTimeFollowed = enabledModules().contains(ModuleID::screenTime);
+    connect(&screenTimeService().tracker(), &FrontmostAppTracker::frontmostAppChanged, m_screenTime,
+            &ScreenTimeFeature::sampleScreenTime);
+    connect(&systemEventService(), &SystemEventService::systemWillSleep, m_screenTime,
+            [this] { m_screenTime->followUserAway(true); });
+    connect(&systemEventService(), &SystemEventService::systemDidWake, m_screenTime,
+            [this] { m_screenTime->followUserAway(systemEventService().isUserAway()); });
+    connect(this, &AppModelState::enabledModulesChanged, m_screenTime, &ScreenTimeFeature::followModules);
+    m_screenTime->beginFollowing();
     const auto readsClipboard = [this] {
         return enabledModules().contains(ModuleID::shortcuts) || enabledModules().contains(ModuleID::clipboardHistory);
     };
@@ -144,7 +138,7 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
         m_keepAwake->endExpiredKeepAwake();
         if (showsSystemSamples(*this))
             sampleSystem();
-        sampleScreenTime();
+        m_screenTime->sampleScreenTime();
         // The player is read once here; after that its own announcements bring each change.
         // A player command under way settles the state itself; reading now would undo it.
         if (firstPass && !m_media->commandUnderWay()) {
@@ -191,25 +185,6 @@ double AppModel::systemLoopPause(std::chrono::nanoseconds passEnd)
 void AppModel::rescheduleSystemLoop()
 {
     m_systemLoopWait.cancel();
-}
-
-void AppModel::sampleScreenTime()
-{
-    if (!enabledModules().contains(ModuleID::screenTime))
-        return;
-    trace("sampleScreenTime"_L1);
-    setScreenTime(screenTimeService().sample(now()));
-}
-
-void AppModel::followUserAway(bool away)
-{
-    // The interval up to leaving is the application's; the one that ends with the return is
-    // nobody's, and the next starts there, not at the next window change.
-    if (away)
-        sampleScreenTime();
-    screenTimeService().setUserAway(away);
-    if (!away)
-        sampleScreenTime();
 }
 
 QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)

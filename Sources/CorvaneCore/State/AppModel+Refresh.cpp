@@ -230,7 +230,7 @@ void AppModel::refreshSystem()
     setAvailableStorage(storage);
     setAppMemory(memory);
     setBluetoothDevices(devices);
-    setCamera(camera);
+    m_camera->showCamera(camera);
 }
 
 void AppModel::persistModules()

@@ -9,7 +9,6 @@
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Desktop/Haptics.h"
 #include "CorvaneServices/Media/AudioSpectrumService.h"
-#include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 
 #include <QtCore/QStandardPaths>
 
@@ -120,21 +119,6 @@ void AppModel::setPCMReactiveEnabled(bool on)
     }
 }
 
-void AppModel::setClockUses24Hour(bool on)
-{
-    applySetting(SettingKeys::clockUses24Hour, on);
-}
-
-void AppModel::setClockUsesUTC(bool on)
-{
-    applySetting(SettingKeys::clockUsesUTC, on);
-}
-
-void AppModel::setClockShowsSeconds(bool on)
-{
-    applySetting(SettingKeys::clockShowsSeconds, on);
-}
-
 void AppModel::setMemoryAsPercent(bool on)
 {
     applySetting(SettingKeys::memoryAsPercent, on);
@@ -177,8 +161,3 @@ void AppModel::updateDisplay(qint64 index)
     Q_EMIT layoutChanged();
 }
 
-void AppModel::resetScreenTime()
-{
-    screenTimeService().reset(now());
-    setScreenTime(screenTimeService().sample(now()));
-}

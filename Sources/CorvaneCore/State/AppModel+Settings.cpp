@@ -217,6 +217,7 @@ void AppModel::readToolsAndGlances()
     // A folder that is not there now (an unmounted drive) is not used, but its path stays
     // stored, as the wave image's and the shelf's do.
     m_dictionary->load(read);
+    m_clockSettings->load(read);
     readSettingGroup(SettingsTable::Group::toolsAndGlances);
     m_keyboardLock->load(read);
     m_fileShelf->load(read);

@@ -21,7 +21,7 @@
 #include "CorvaneServices/Desktop/DesktopNotifications.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
-#include "CorvaneServices/Devices/CameraSnapshot.h"
+#include "CorvaneServices/Devices/CameraService.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/HookMonitor/AIUsageService.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
@@ -250,6 +250,15 @@ void AppModel::createFeatures()
         return std::nullopt;
     }, this);
     connect(m_focusTimer, &FocusFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
+    m_clockSettings = new ClockFeature(featureContext(), this);
+    m_screenTime = new ScreenTimeFeature(featureContext(), *m_screenTimeService,
+                                         [this] { return enabledModules().contains(ModuleID::screenTime); }, this);
+    m_camera = new CameraFeature(featureContext(), [] { return CameraService().requestAccess(); }, this);
+    connect(m_camera, &CameraFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
+    connect(m_camera, &CameraFeature::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);
+    connect(m_camera, &CameraFeature::refreshRequested, this, &AppModel::refreshSystem);
+    connect(m_camera, &CameraFeature::privacySettingsRequested, this,
+            [this](const QString &anchor) { openPrivacySettings(anchor); });
     // The reader's text service and offline copy are made when it first asks for them.
     m_quran = new QuranFeature(featureContext(), QuranServices{
         .text = [this]() -> QuranService & { return m_factory->quranService(); },
@@ -479,7 +488,7 @@ void AppModel::createPrayer()
 
 void AppModel::takeInitialValues()
 {
-    setCamera(m_factory->cameraSnapshot());
+    m_camera->showCamera(m_factory->cameraSnapshot());
     m_lastPasteboardChange = m_factory->pasteboardChangeCount();
 }
 
@@ -491,7 +500,7 @@ SystemEventService &AppModel::systemEventService()
         // Connections end with the model, so an event still queued when it goes reaches nobody.
         connect(&feed, &SystemEventService::systemEvent, this, &AppModel::showSystemEvent);
         // Time away from the session is nobody's screen time.
-        connect(&feed, &SystemEventService::userAwayChanged, this, &AppModel::followUserAway);
+        connect(&feed, &SystemEventService::userAwayChanged, m_screenTime, &ScreenTimeFeature::followUserAway);
         m_screenTimeService->setUserAway(feed.isUserAway());
         followSystemSleep(feed, m_knockDetectionService.get());
         followSystemSleep(feed, m_keyboardLockService.get());

@@ -178,6 +178,9 @@ public:
     [[nodiscard]] KeyboardLockFeature *keyboardLock() const { return m_keyboardLock; }
     [[nodiscard]] KnockFeature *knock() const { return m_knock; }
     [[nodiscard]] OnboardingFeature *onboarding() const { return m_onboarding; }
+    [[nodiscard]] ClockFeature *clockSettings() const { return m_clockSettings; }
+    [[nodiscard]] ScreenTimeFeature *screenTime() const { return m_screenTime; }
+    [[nodiscard]] CameraFeature *camera() const { return m_camera; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -280,7 +283,6 @@ public:
     Q_INVOKABLE void openSearch();
     Q_INVOKABLE void closeSearch();
     Q_INVOKABLE void toggleSearch();
-    Q_INVOKABLE void requestCameraAccess();
     /// Makes the module installed and switched on, and expands the panel onto it.
     Q_INVOKABLE void launchModule(ModuleID module);
     Q_INVOKABLE void openBluetoothSettings();
@@ -441,9 +443,6 @@ public:
     Q_INVOKABLE void updateCompactWaveIntensity(double intensity);
     /// Stores the switch and starts or stops the spectrum on every call.
     Q_INVOKABLE void setPCMReactiveEnabled(bool on);
-    Q_INVOKABLE void setClockUses24Hour(bool on);
-    Q_INVOKABLE void setClockUsesUTC(bool on);
-    Q_INVOKABLE void setClockShowsSeconds(bool on);
     Q_INVOKABLE void setMemoryAsPercent(bool on);
     /// Turning haptics on plays the tick after the key is stored.
     Q_INVOKABLE void setHapticsEnabled(bool on);
@@ -453,7 +452,6 @@ public:
     /// A screen's index (-1 automatic, -2 every screen); a screen not connected now gives the
     /// identifier 0.
     Q_INVOKABLE void updateDisplay(qint64 index);
-    Q_INVOKABLE void resetScreenTime();
     // Workspace reset and the compact wave's own image (AppModel+Workspace.cpp).
     /// The Studio's settings as a fresh launch has them; their keys leave the store.
     Q_INVOKABLE void resetWorkspace();
@@ -503,10 +501,6 @@ public:
     Q_INVOKABLE void requestFocusAccess();
     [[nodiscard]] FocusAuthorization focusAuthStatus();
     [[nodiscard]] LocationAuthorization locationAuthStatus();
-    /// The clock's time line ("21:05", "9:05:09 PM"), in English whatever the locale.
-    Q_INVOKABLE QString clockText(const QDateTime &date) const;
-    /// The clock's date line ("Mon, Mar 11").
-    Q_INVOKABLE QString clockDateText(const QDateTime &date) const;
     /// The application's memory ("512.0 MB", or "1.6%" of the machine's); "Unavailable"
     /// before the first sample.
     Q_INVOKABLE QString memoryText() const;
@@ -588,7 +582,6 @@ private:
     /// Passes the operation's name to the trace, when one is set.
     void trace(QLatin1StringView operation) const;
     // The user's actions (AppModel+Actions.cpp).
-    TaskHandle m_cameraRequestTask; ///< the camera request's wait and question
 
     // The derived values' signals follow their inputs (AppModel+Catalogue.cpp).
     void connectDerivedValues();
@@ -618,10 +611,6 @@ private:
     [[nodiscard]] double systemLoopPause(std::chrono::nanoseconds passEnd);
     /// Ends the system loop's wait, so it works out its next wake from what holds now.
     void rescheduleSystemLoop();
-    /// Credits screen time up to now and shows today's totals, when its module is on.
-    void sampleScreenTime();
-    /// The user left the session or came back: screen time is credited up to the change.
-    void followUserAway(bool away);
     /// Wakes only when one of its steps falls due: a feed at the end of its freshness (or its
     /// next retry), the calendar's next moment, the readings of a card on screen; a change of
     /// what the steps depend on works the wait out again.
@@ -720,6 +709,9 @@ private:
     KeyboardLockFeature *m_keyboardLock = nullptr;
     KnockFeature *m_knock = nullptr;
     OnboardingFeature *m_onboarding = nullptr;
+    ClockFeature *m_clockSettings = nullptr;
+    ScreenTimeFeature *m_screenTime = nullptr;
+    CameraFeature *m_camera = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;
@@ -782,7 +774,6 @@ private:
     CancellationToken m_moduleLoopWait;
     std::array<LoopStepRuns, 9> m_moduleStepRuns;
     /// Whether screen time was followed since its last sample: its module was on.
-    bool m_screenTimeFollowed = false;
 
     // Banners, widget snapshot and the reminder's services, made on first use.
     [[nodiscard]] DesktopNotifications &notifications();

@@ -106,10 +106,7 @@ const std::array table{
     from(SettingKeys::compactWaveIntensity, {.group = compactWave, CORVANE_SETTING(double, compactWaveIntensity, CompactWaveIntensity)}),
     from(SettingKeys::pcmReactiveEnabled, {.group = compactWave, .write = always, CORVANE_SETTING(bool, pcmReactiveEnabled, PcmReactiveEnabled)}),
 
-    // Clock and memory.
-    from(SettingKeys::clockUses24Hour, {.group = toolsAndGlances, .write = always, CORVANE_SETTING(bool, clockUses24Hour, ClockUses24Hour)}),
-    from(SettingKeys::clockUsesUTC, {.group = toolsAndGlances, .write = always, CORVANE_SETTING(bool, clockUsesUTC, ClockUsesUTC)}),
-    from(SettingKeys::clockShowsSeconds, {.group = toolsAndGlances, .write = always, CORVANE_SETTING(bool, clockShowsSeconds, ClockShowsSeconds)}),
+    // Memory.
     from(SettingKeys::memoryAsPercent, {.group = toolsAndGlances, .write = always, CORVANE_SETTING(bool, memoryAsPercent, MemoryAsPercent)}),
 
     // Read at creation's start (a missing or odd value counts as on); a tick confirms turning on.

@@ -157,6 +157,46 @@ Rectangle {
     }
 
     // The dictionary section as the sheet makes it, on a dictionary feature of its own.
+    // The camera section as the sheet makes it, on a camera feature of its own.
+    Component {
+        id: cameraSectionComponent
+        Rectangle {
+            id: cameraCell
+            required property CameraFeatureFixture fixture
+            property alias section: cameraSection
+            width: 500
+            height: cameraSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            CameraEditorSection {
+                id: cameraSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                camera: cameraCell.fixture.feature
+                drafts: ModuleEditorDrafts { }
+            }
+        }
+    }
+    // The screen-time section as the sheet makes it, on a screen-time feature of its own.
+    Component {
+        id: screenTimeSectionComponent
+        Rectangle {
+            id: screenTimeCell
+            required property ScreenTimeFeatureFixture fixture
+            property alias section: screenTimeSection
+            width: 500
+            height: screenTimeSection.implicitHeight + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ScreenTimeEditorSection {
+                id: screenTimeSection
+                x: 12
+                y: 12
+                width: parent.width - 24
+                screenTime: screenTimeCell.fixture.feature
+                drafts: ModuleEditorDrafts { }
+            }
+        }
+    }
     Component {
         id: dictionarySectionComponent
         Rectangle {
@@ -248,6 +288,30 @@ Rectangle {
                     root.requests.push(text)
             })
             const sheet = createTemporaryObject(dictionarySectionComponent, root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        function makeCameraSheet(fixture, operations) {
+            root.requests = []
+            fixture.called.connect(text => {
+                if ((operations ?? []).includes(text))
+                    root.requests.push(text)
+            })
+            const sheet = createTemporaryObject(cameraSectionComponent, root, { fixture: fixture })
+            verify(sheet)
+            waitForRendering(sheet)
+            return sheet
+        }
+
+        function makeScreenTimeSheet(fixture, operations) {
+            root.requests = []
+            fixture.called.connect(text => {
+                if ((operations ?? []).includes(text))
+                    root.requests.push(text)
+            })
+            const sheet = createTemporaryObject(screenTimeSectionComponent, root, { fixture: fixture })
             verify(sheet)
             waitForRendering(sheet)
             return sheet
@@ -445,25 +509,20 @@ Rectangle {
             ]
         }
         function test_camera(data) {
-            const features = featuresComponent.createObject(root)
-            const camera = features.cameraEditor
-            camera.camera = InformationEditorFixtures.camera(data.available, data.authorized)
-            const sheet = makeSheet("camera", features)
-            record(camera, ["requestCameraAccess", "openPrivacySettings"])
+            const camera = CameraFixtures.make({ camera: InformationEditorFixtures.camera(data.available, data.authorized) })
+            const sheet = makeCameraSheet(camera, ["requestCameraAccess", "openPrivacySettings Privacy_Camera"])
             compare(child(sheet, "cameraStatus").value, data.status)
             compare(child(sheet, "allowCamera").visible, data.asks)
             if (data.asks)
                 mouseClick(child(sheet, "allowCamera"))
             mouseClick(child(sheet, "cameraPrivacy"))
-            compare(root.requests, (data.asks ? ["requestCameraAccess"] : []).concat(["openPrivacySettings:Privacy_Camera"]))
+            compare(root.requests, (data.asks ? ["requestCameraAccess"] : []).concat(["openPrivacySettings Privacy_Camera"]))
         }
 
         function test_screenTime() {
-            const features = featuresComponent.createObject(root)
-            const screenTime = features.screenTimeEditor
-            screenTime.screenTime = InformationEditorFixtures.screenTime([["Editor", 7200], ["Mail", 5]], "Mail")
-            const sheet = makeSheet("screenTime", features)
-            record(screenTime, ["resetScreenTime"])
+            const screenTime = ScreenTimeFixtures.make({
+                screenTime: InformationEditorFixtures.screenTime([["Editor", 7200], ["Mail", 5]], "Mail") })
+            const sheet = makeScreenTimeSheet(screenTime, ["resetScreenTime"])
             compare(child(sheet, "screenTimeToday").value, "2h 0m")
             compare(child(sheet, "screenTimeNow").value, "Mail")
             compare(child(sheet, "appsTracked").value, "2")
@@ -474,7 +533,7 @@ Rectangle {
             fuzzyCompare(findChild(rows.itemAt(1), "usageFill").width, 4, 0.01)
             mouseClick(child(sheet, "resetToday"))
             compare(root.requests, ["resetScreenTime"])
-            screenTime.screenTime = InformationEditorFixtures.screenTime([], "")
+            // The feature's reset shows the emptied day at once.
             compare(child(sheet, "screenTimeToday").value, "0m")
             verify(!child(sheet, "appsTracked").visible)
             verify(!child(sheet, "screenTimeNow").visible)
@@ -497,13 +556,16 @@ Rectangle {
             const markets = MarketsFixtures.make({ stockQuotes: [InformationEditorFixtures.stock("AAPL", 190.5)],
                                                    currencyRates: [InformationEditorFixtures.rate("EUR", 0.921)] })
             const dictionary = DictionaryFixtures.make({ dictionaryInfo: InformationEditorFixtures.dictionary("Kamus", 12345, 678) })
-            features.cameraEditor.camera = InformationEditorFixtures.camera(true, false)
-            features.screenTimeEditor.screenTime = InformationEditorFixtures.screenTime([["Editor", 7200], ["Mail", 1800]], "Mail")
+            const camera = CameraFixtures.make({ camera: InformationEditorFixtures.camera(true, false) })
+            const screenTime = ScreenTimeFixtures.make({
+                screenTime: InformationEditorFixtures.screenTime([["Editor", 7200], ["Mail", 1800]], "Mail") })
             for (const module of ["weather", "leagueTable", "fixtures", "stocks", "crypto", "currency", "dictionary",
                                   "camera", "screenTime"]) {
                 const sheet = module === "weather" ? makeWeatherSheet(LocationFixtures.make({}), weather)
                             : ["stocks", "crypto", "currency"].includes(module) ? makeMarketsSheet(module, markets)
                             : module === "dictionary" ? makeDictionarySheet(dictionary)
+                            : module === "screenTime" ? makeScreenTimeSheet(screenTime)
+                            : module === "camera" ? makeCameraSheet(camera)
                             : ["leagueTable", "fixtures"].includes(module) ? makeFootballSheet(module, football)
                             : makeSheet(module, features)
                 const image = grabImage(sheet)

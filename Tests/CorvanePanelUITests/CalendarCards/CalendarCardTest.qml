@@ -2,7 +2,6 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.FeatureFixtures
 
 // The calendar card over a calendar feature on test parts and a clock the test moves: the carousel and its
@@ -51,14 +50,6 @@ Item {
         }
     }
 
-    Component {
-        id: moduleCardComponent
-        ModuleCard { width: 116; height: 113 }
-    }
-    Component {
-        id: featuresComponent
-        FeatureStates {}
-    }
 
     TestCase {
         name: "CalendarCard"
@@ -85,21 +76,6 @@ Item {
             const pager = findChild(card, "calendarPager")
             pager.forceLayout()
             return findChild(pager.itemAtIndex(index), "calendarPage")
-        }
-
-        // The deck's cell makes each card with the model's own feature state, not a stand-in
-        // (the calendar card's feature is the model's: PanelModel.tst_CalendarCardsOnModel).
-        function test_deckMakesTheCards_data() {
-            return [
-                { tag: "clock", state: "clockCard" },
-            ]
-        }
-        function test_deckMakesTheCards(data) {
-            const features = featuresComponent.createObject(root)
-            const cell = createTemporaryObject(moduleCardComponent, root, { module: data.tag, features: features })
-            tryVerify(() => cell.cardView !== null)
-            compare(findChild(cell, "placeholderTitle"), null)
-            compare(cell.cardView[data.state], features[data.state])
         }
 
         function test_carouselOfSeven() {

@@ -2,9 +2,9 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The clock card over a state made here and a clock the test moves: the zone symbol and
+// The clock card over a clock feature on test parts and a clock the test moves: the zone symbol and
 // badge, the time's size and refresh by the seconds setting, the date, and how it looks.
 Item {
     id: root
@@ -18,7 +18,7 @@ Item {
         id: cardComponent
         Rectangle {
             property alias card: card
-            property alias clockCard: card.clockCard
+            property alias clockSettings: card.clockSettings
             width: 95
             height: 95
             color: "black"
@@ -30,10 +30,8 @@ Item {
             }
         }
     }
-    Component {
-        id: stateComponent
-        ClockCardState {}
-    }
+    // The feature's fixture of the card made last.
+    property ClockFeatureFixture fixture: null
 
     TestCase {
         name: "ClockCard"
@@ -42,8 +40,8 @@ Item {
         function makeCard(values, size) {
             // 21:05:09 UTC on Monday 9 March 2026; the tests run in UTC.
             testTime.current = new Date(Date.UTC(2026, 2, 9, 21, 5, 9))
-            const state = stateComponent.createObject(root, values)
-            const cell = createTemporaryObject(cardComponent, root, Object.assign({ clockCard: state }, size || {}))
+            root.fixture = ClockFixtures.make(values)
+            const cell = createTemporaryObject(cardComponent, root, Object.assign({ clockSettings: root.fixture.feature }, size || {}))
             verify(cell)
             waitForRendering(cell)
             return cell.card
@@ -73,7 +71,7 @@ Item {
             testTime.advance(1)
             compare(time.text, "21:05:10")
             // Without seconds: the minute shows at the next minute.
-            card.clockCard.clockShowsSeconds = false
+            root.fixture.feature.setClockShowsSeconds(false)
             compare(time.text, "21:05")
             testTime.advance(45)
             compare(time.text, "21:05")

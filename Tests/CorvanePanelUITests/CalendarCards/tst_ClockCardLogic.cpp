@@ -1,6 +1,5 @@
-#include "CorvaneCore/State/Features/ClockCardState.h"
 #include "CorvaneModels/Calendar/ClockFace.h"
-#include "CorvanePanelUI/Cards/Calendar/ClockCardLogic.h"
+#include "CorvanePanelUI/Cards/Clock/ClockCardLogic.h"
 
 #include <QtCore/QTimeZone>
 #include <QtTest/QTest>
@@ -23,7 +22,7 @@ private slots:
         QTest::addColumn<bool>("seconds");
         QTest::addColumn<QString>("time");
 
-        // The tests run in UTC; the local lines of another zone are the model's business.
+        // The tests run in UTC; the local lines of another zone are the clock feature's business.
         QTest::newRow("24-hour") << false << true << false << u"21:05"_s;
         QTest::newRow("24-hour with seconds") << false << true << true << u"21:05:09"_s;
         QTest::newRow("12-hour") << false << false << false << u"9:05 PM"_s;
@@ -40,14 +39,6 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
         QCOMPARE(ClockFace::timeText(date, utc, hours24, seconds), time);
         QCOMPARE(ClockFace::dateText(date, utc), u"Mon, Mar 9"_s);
-
-        // A state bound to no model writes the same lines from its own settings.
-        ClockCardState state;
-        state.setClockUsesUTC(utc);
-        state.setClockUses24Hour(hours24);
-        state.setClockShowsSeconds(seconds);
-        QCOMPARE(state.clockText(date), time);
-        QCOMPARE(state.clockDateText(date), u"Mon, Mar 9"_s);
         QLocale::setDefault(QLocale::c());
     }
 

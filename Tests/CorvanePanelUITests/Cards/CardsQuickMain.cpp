@@ -1,9 +1,10 @@
 // Runs the card and deck Quick Tests with the fake layout target registered as
-// Corvane.CardsTesting/CardsDeckTarget and `prayerFixtures` (builds the model's Quran values for
-// the reader that opens over the deck). Screenshots are saved to the folder named by
+// Corvane.CardsTesting/CardsDeckTarget, `prayerFixtures` (builds the model's Quran values for
+// the reader that opens over the deck) and `modelFeatures` (a real model's feature states). Screenshots are saved to the folder named by
 // CORVANE_SCREENSHOT_DIR, when set. The Quran font is registered first, as the model does at
 // start-up.
 #include "CardsDeckTarget.h"
+#include "ModelFeatureStates.h"
 #include "../PrayerCards/PrayerCardsFixtures.h"
 
 #include "CorvaneServices/Quran/QuranFont.h"
@@ -53,6 +54,7 @@ public slots:
         qmlRegisterType<CardsDeckTarget>("Corvane.CardsTesting", 1, 0, "CardsDeckTarget");
         qmlRegisterType<PendingRefresh>("Corvane.CardsTesting", 1, 0, "PendingRefresh");
         engine->rootContext()->setContextProperty(QStringLiteral("prayerFixtures"), new PrayerCardsFixtures(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("modelFeatures"), new ModelFeatureStates(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotDirectory"),
                                                   qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"));
     }

@@ -47,12 +47,13 @@ Item {
         name: "NotchLayoutView"
         when: windowShown
 
-        // `quran`, when given, is the Quran feature the deck is handed.
-        function makeDeck(rows, quran) {
+        // `quran`, when given, is the Quran feature the deck is handed; `features` the feature
+        // states, free-standing ones when not given.
+        function makeDeck(rows, quran, features) {
             const target = createTemporaryObject(targetComponent, root)
             target.load(rows)
             // Not temporary: it outlives the deck, which reads it until it is gone.
-            const features = featuresComponent.createObject(root)
+            features = features ?? featuresComponent.createObject(root)
             const deck = createTemporaryObject(deckComponent, root,
                                                { features: features, target: target, quran: quran ?? null })
             verify(deck)
@@ -111,7 +112,8 @@ Item {
         }
 
         function test_cameraGrowsFromItsCellAndShrinksBack() {
-            const deck = makeDeck([["notes", "camera"], ["battery"]])
+            // The camera card reads the camera feature, which a real model's states hand it.
+            const deck = makeDeck([["notes", "camera"], ["battery"]], null, modelFeatures.make())
             const row = findChild(deck, "row0")
             const collapsed = cell(deck, "camera")
             const cellFrame = frameOf(collapsed, row)

@@ -2,9 +2,9 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.FeatureFixtures
 
-// The camera mirror card over states made here: both forms in every camera state, the strip's
+// The camera mirror card over a camera feature on test parts: both forms in every camera state, the strip's
 // and the controls' actions, the shared flags, and that the live picture exists only while live.
 Item {
     id: root
@@ -13,18 +13,14 @@ Item {
     height: 300
 
     property var calls: []
+    // The camera feature of the card made last.
+    property CameraFeatureFixture fixture: null
 
     Rectangle {
         anchors.fill: parent
         color: "black"
     }
 
-    Component {
-        id: stateComponent
-        DeviceCardState {
-            onRequestCameraAccessRequested: root.calls.push("requestCameraAccess")
-        }
-    }
     Component {
         id: cameraComponent
         CameraCard {
@@ -47,9 +43,10 @@ Item {
             }[state]
         }
         function makeCard(state, flags) {
-            const deviceCard = stateComponent.createObject(root, { camera: camera(state) })
+            root.fixture = CameraFixtures.make({ camera: camera(state) })
             root.calls = []
-            const properties = { deviceCard: deviceCard }
+            root.fixture.called.connect(text => root.calls.push(text))
+            const properties = { camera: root.fixture.feature }
             for (const key in flags)
                 properties[key] = flags[key]
             const card = createTemporaryObject(cameraComponent, root, properties)
@@ -159,10 +156,10 @@ Item {
             verify(!findChild(child(card, "cameraExpandedPicture"), "cameraPreviewLoader").active)
             // A camera that goes away ends the live picture; the wish stays for its return.
             card.preview = true
-            card.deviceCard.camera = camera("no camera")
+            root.fixture.assign("camera", camera("no camera"))
             verify(!findChild(child(card, "cameraExpandedPicture"), "cameraPreviewLoader").active)
             verify(card.preview)
-            card.deviceCard.camera = camera("ready")
+            root.fixture.assign("camera", camera("ready"))
             verify(findChild(child(card, "cameraExpandedPicture"), "cameraPreviewLoader").active)
         }
 

@@ -48,7 +48,7 @@ private Q_SLOTS:
         today.totalSeconds = 5400;
         today.apps = {{u"org.gnome.Terminal"_s, u"Terminal"_s, 3600}};
         today.foregroundAppName = u"Terminal"_s;
-        model.setScreenTime(today);
+        model.screenTime()->state()->setScreenTime(today);
         model.quickLaunch()->state()->setQuickLaunchApps({{u"Nowhere"_s, u"com.corvane.test.Nowhere"_s}});
         model.refreshSystem();
 

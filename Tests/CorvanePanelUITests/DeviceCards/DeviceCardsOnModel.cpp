@@ -134,7 +134,7 @@ private Q_SLOTS:
         today.totalSeconds = 3900;
         today.apps = {{u"org.gnome.Terminal"_s, u"Terminal"_s, 3000}};
         today.foregroundAppName = u"Terminal"_s;
-        fixture.model->setScreenTime(today);
+        fixture.model->screenTime()->state()->setScreenTime(today);
         QCOMPARE(childText(card, "screenTimeTotal"), u"1h 5m"_s);
         QCOMPARE(childText(card, "screenTimeNow"), u"Now: Terminal"_s);
         QVERIFY(deviceItemNamed(card, u"screenTimeRow_org.gnome.Terminal"_s));
@@ -147,9 +147,9 @@ private Q_SLOTS:
         std::unique_ptr<QQuickItem> cell = makeCell(engine, *fixture.model, u"camera"_s);
         QVERIFY(cell);
         auto *card = cell->property("cardView").value<QQuickItem *>();
-        fixture.model->setCamera(CameraSnapshot{});
+        fixture.model->camera()->showCamera(CameraSnapshot{});
         QCOMPARE(childText(card, "cameraStatusText"), u"NO CAMERA"_s);
-        fixture.model->setCamera(CameraSnapshot{.available = true, .authorized = true, .inUse = false});
+        fixture.model->camera()->showCamera(CameraSnapshot{.available = true, .authorized = true, .inUse = false});
         QCOMPARE(childText(card, "cameraStatusText"), u"READY"_s);
     }
 

@@ -5,8 +5,8 @@ import Corvane.PanelUI
 import Corvane.Core
 import Corvane.FeatureFixtures
 
-// The screen time, quick launch and Bluetooth cards over states made here (quick launch over
-// its feature from a fixture): every state of each card, and its actions as requests to the
+// The screen time, quick launch and Bluetooth cards over states made here (screen time and quick
+// launch over their features from fixtures): every state of each card, and its actions as requests to the
 // model or as the feature's operations.
 Item {
     id: root
@@ -24,6 +24,13 @@ Item {
         return fixture.feature
     }
 
+    // The screen-time feature of the card made last, its state from `values`.
+    property ScreenTimeFeatureFixture screenTime: null
+    function makeScreenTime(values) {
+        root.screenTime = ScreenTimeFixtures.make(values)
+        return root.screenTime.feature
+    }
+
     function makeState(values) {
         const state = stateComponent.createObject(root)
         for (const key in values)
@@ -36,7 +43,6 @@ Item {
         DeviceCardState {
             onOpenBluetoothSettingsRequested: root.calls.push("openBluetoothSettings")
             onRefreshSystemRequested: root.calls.push("refreshSystem")
-            onRequestCameraAccessRequested: root.calls.push("requestCameraAccess")
         }
     }
     Component { id: screenTimeComponent; ScreenTimeCard { width: 214; height: 95; accent: "#bf5af2" } }
@@ -59,9 +65,9 @@ Item {
         when: windowShown
 
         function makeCard(component, values, size) {
-            const state = root.makeState(values)
             root.calls = []
-            const properties = { deviceCard: state }
+            const properties = component === screenTimeComponent ? { screenTime: root.makeScreenTime(values) }
+                                                                 : { deviceCard: root.makeState(values) }
             if (size) {
                 properties.width = size.width
                 properties.height = size.height
@@ -163,7 +169,7 @@ Item {
 
         function test_screenTimeFollowsTheModel() {
             const card = makeCard(screenTimeComponent, { screenTime: deviceFixtures.screenTime(0, []) })
-            card.deviceCard.screenTime = deviceFixtures.screenTime(2700, apps(1))
+            root.screenTime.assign("screenTime", deviceFixtures.screenTime(2700, apps(1)))
             compare(text(card, "screenTimeTotal"), "45m")
             verify(!child(card, "screenTimeEmpty").visible)
             verify(findChild(card, "screenTimeRow_app0"))
@@ -331,7 +337,8 @@ Item {
             const frame = createTemporaryObject(chromeComponent, root, { width: data.width, height: data.height })
             const body = findChild(frame, "chromeBody")
             const card = data.component.createObject(body, data.pinned ? { quickLaunch: root.makeQuickLaunch(data.pinned) }
-                                                                       : { deviceCard: root.makeState(data.values) })
+                                                     : data.component === screenTimeComponent ? { screenTime: root.makeScreenTime(data.values) }
+                                                     : { deviceCard: root.makeState(data.values) })
             card.anchors.fill = body
             waitForRendering(frame)
             const image = grabImage(frame)

@@ -3,9 +3,9 @@
 #include "DeviceFixtures.h"
 
 #include "CorvanePanelUI/Cards/Device/BluetoothCardLogic.h"
-#include "CorvanePanelUI/Cards/Device/CameraCardLogic.h"
+#include "CorvanePanelUI/Cards/Camera/CameraCardLogic.h"
 #include "CorvanePanelUI/Cards/QuickLaunch/QuickLaunchCardLogic.h"
-#include "CorvanePanelUI/Cards/Device/ScreenTimeCardLogic.h"
+#include "CorvanePanelUI/Cards/ScreenTime/ScreenTimeCardLogic.h"
 
 #include <QtTest/QTest>
 

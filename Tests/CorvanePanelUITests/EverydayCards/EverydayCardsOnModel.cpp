@@ -1,5 +1,5 @@
-// The link band, the file shelf, the voice memo band and the transcript card as the deck makes
-// them: each found by its module on the real model, handed the model's own feature state,
+// The link band, the file shelf, the voice memo band, the transcript card and the clock card as
+// the deck makes them: each found by its module on the real model, handed the model's own feature state,
 // showing what the model holds and sending its actions to the model.
 #include "FakeAppModelFactory.h"
 
@@ -97,6 +97,7 @@ private Q_SLOTS:
         QTest::newRow("voice memo") << u"audioRecorder"_s << true << u"RecorderBand"_s;
         QTest::newRow("file shelf") << u"fileShelf"_s << false << u"ShelfCard"_s;
         QTest::newRow("live transcript") << u"liveTranscript"_s << false << u"TranscriptCard"_s;
+        QTest::newRow("clock") << u"clock"_s << false << u"ClockCard"_s;
     }
     void viewsOnTheModel()
     {
@@ -114,6 +115,21 @@ private Q_SLOTS:
         // The real view, not a stand-in: it has an accent and was handed the model's state.
         QVERIFY(made->property("accent").isValid());
         QVERIFY(host->height() > 0);
+    }
+
+    void clockCardShowsTheModelsClockSettings()
+    {
+        EverydayModel test;
+        QQmlEngine engine;
+        std::unique_ptr<QQuickItem> cell = DeckCellOnModel::makeCell(engine, *test.model, u"clock"_s);
+        QQuickItem *card = everydayView(cell.get());
+        QVERIFY(card);
+        QCOMPARE(card->property("clockSettings").value<QObject *>(), test.model->clockSettings());
+        QCOMPARE(childText(card, u"clockZone"_s), u"LOCAL"_s);
+        test.model->clockSettings()->setClockUsesUTC(true);
+        QCOMPARE(childText(card, u"clockZone"_s), u"UTC"_s);
+        // The time line the card shows is the feature's, at the model's time.
+        QCOMPARE(childText(card, u"clockTime"_s), test.model->clockSettings()->clockText(test.model->now()));
     }
 
     void shelfDropAddsEachFileOnce()

@@ -1,11 +1,7 @@
-@doc The screen time, Bluetooth and camera mirror cards: today's screen time, the paired
-@doc devices, the camera's state, and the actions the cards call (the quick-launch card reads
-@doc the quick-launch feature).
+@doc The Bluetooth card: the paired devices and the actions the card calls (the quick-launch,
+@doc screen-time and camera cards read their features).
 
-screenTime
 bluetoothDevices
-camera
 
 @action openBluetoothSettings()
 @action refreshSystem()
-@action requestCameraAccess()

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // Today's foreground time as Corvane recorded it: the total in large type, the application in
 // front now, and the three applications with the most time, each over a bar of its share of
@@ -11,12 +11,12 @@ import Corvane.Core
 Item {
     id: card
 
-    required property DeviceCardState deviceCard
+    required property ScreenTimeFeature screenTime
     property color accent: "purple"
 
     // The snapshot is a C++ value the linter has no type for; the helper reads it.
     // qmllint disable type
-    readonly property var snapshot: deviceCard.screenTime
+    readonly property var snapshot: screenTime.state.screenTime
     // qmllint enable type
     readonly property string foreground: ScreenTimeCardLogic.foregroundText(snapshot)
 
@@ -25,7 +25,7 @@ Item {
 
     ScreenTimeRows {
         id: rows
-        deviceCard: card.deviceCard
+        screenTime: card.screenTime.state
     }
 
     Column {

@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // A mirror. Collapsed: a header with the camera's status and a strip that shows the camera's
 // state or the live mirrored picture; a click on the strip starts the mirror and expands the
@@ -14,7 +15,7 @@ import Corvane.Core
 Item {
     id: card
 
-    required property DeviceCardState deviceCard
+    required property CameraFeature camera
     property color accent: "purple"
     // The deck's shared-geometry namespace; handed in, unused where geometry is not shared.
     property var namespace // an opaque token whose identity alone matters, so QML has no type for it
@@ -26,11 +27,11 @@ Item {
     property real expansion: expanded ? 1 : 0
     readonly property real expandedShare: Math.max(0, Math.min(1, expansion))
 
-    readonly property cameraSnapshot camera: deviceCard.camera
-    readonly property bool ready: CameraCardLogic.isReady(camera)
-    readonly property bool live: CameraCardLogic.isLive(camera, preview)
-    readonly property int picture: CameraCardLogic.picture(camera, preview)
-    readonly property string statusText: CameraCardLogic.statusText(camera, preview)
+    readonly property cameraSnapshot reading: camera.state.camera
+    readonly property bool ready: CameraCardLogic.isReady(reading)
+    readonly property bool live: CameraCardLogic.isLive(reading, preview)
+    readonly property int picture: CameraCardLogic.picture(reading, preview)
+    readonly property string statusText: CameraCardLogic.statusText(reading, preview)
 
     function start() {
         preview = true
@@ -41,9 +42,9 @@ Item {
         expanded = false
     }
     function stripClicked() {
-        switch (CameraCardLogic.stripAction(camera)) {
+        switch (CameraCardLogic.stripAction(reading)) {
         case CameraCardLogic.RequestAccess:
-            deviceCard.requestCameraAccess()
+            card.camera.requestCameraAccess()
             break
         case CameraCardLogic.StartMirror:
             start()
@@ -53,7 +54,7 @@ Item {
         }
     }
     function controlClicked() {
-        switch (CameraCardLogic.control(camera, preview)) {
+        switch (CameraCardLogic.control(reading, preview)) {
         case CameraCardLogic.Stop:
             collapse()
             break
@@ -61,7 +62,7 @@ Item {
             start()
             break
         case CameraCardLogic.AllowAccess:
-            deviceCard.requestCameraAccess()
+            card.camera.requestCameraAccess()
             break
         default:
             break
@@ -128,8 +129,8 @@ Item {
                 objectName: "cameraStrip"
                 width: parent.width
                 height: 52
-                Accessible.name: CameraCardLogic.stripName(card.camera, card.preview)
-                Accessible.description: CameraCardLogic.stripHint(card.camera, card.preview)
+                Accessible.name: CameraCardLogic.stripName(card.reading, card.preview)
+                Accessible.description: CameraCardLogic.stripHint(card.reading, card.preview)
                 onTapped: card.stripClicked()
 
                 Rectangle {
@@ -163,7 +164,7 @@ Item {
         radius: 16
         clip: true
         Accessible.role: Accessible.Grouping
-        Accessible.name: CameraCardLogic.expandedName(card.camera)
+        Accessible.name: CameraCardLogic.expandedName(card.reading)
 
         CameraPictureArea {
             objectName: "cameraExpandedPicture"
@@ -218,7 +219,7 @@ Item {
             Item {
                 id: control
                 anchors.verticalCenter: parent.verticalCenter
-                readonly property int kind: CameraCardLogic.control(card.camera, card.preview)
+                readonly property int kind: CameraCardLogic.control(card.reading, card.preview)
                 width: kind === CameraCardLogic.NoControl ? 0 : kind === CameraCardLogic.AllowAccess ? allow.implicitWidth : 24
                 height: 24
 

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 import Corvane.SharedUI
 import Corvane.DashboardUI
@@ -12,10 +12,10 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property ScreenTimeEditorState screenTimeEditor
+    required property ScreenTimeFeature screenTime
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property screenTimeSnapshot day: screenTimeEditor.screenTime
+    readonly property screenTimeSnapshot day: screenTime.state.screenTime
     readonly property real scale: InformationEditorTexts.screenTimeScale(day)
     readonly property string foreground: InformationEditorTexts.screenTimeForeground(day)
     readonly property color accent: Appearance.deckAccent(dark)
@@ -109,7 +109,7 @@ ColumnLayout {
         symbol: "arrow.counterclockwise"
         destructive: true
         dark: section.dark
-        onClicked: section.screenTimeEditor.resetScreenTime()
+        onClicked: section.screenTime.resetScreenTime()
     }
     SettingsCaption {
         objectName: "screenTimeNote"

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -10,14 +10,14 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property DeviceEditorState deviceEditor
+    required property ClockFeature clockSettings
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
     readonly property date shownAt: {
-        deviceEditor.clockUses24Hour
-        deviceEditor.clockShowsSeconds
-        deviceEditor.clockUsesUTC
+        clockSettings.state.clockUses24Hour
+        clockSettings.state.clockShowsSeconds
+        clockSettings.state.clockUsesUTC
         return new Date()
     }
 
@@ -36,7 +36,7 @@ ColumnLayout {
         }
         Text {
             objectName: "preview"
-            text: section.deviceEditor.clockText(section.shownAt)
+            text: section.clockSettings.clockText(section.shownAt)
             textFormat: Text.PlainText
             font: DashboardFonts.title3
             color: DashboardSurfaceStyle.textColor(section.dark, 0)
@@ -45,41 +45,41 @@ ColumnLayout {
     EditorValueRow {
         objectName: "date"
         label: qsTr("Date")
-        value: section.deviceEditor.clockDateText(section.shownAt)
+        value: section.clockSettings.clockDateText(section.shownAt)
         dark: section.dark
         Layout.fillWidth: true
     }
     Switch {
         objectName: "uses24Hour"
         text: qsTr("Use 24-hour time")
-        checked: section.deviceEditor.clockUses24Hour
+        checked: section.clockSettings.state.clockUses24Hour
         onToggled: {
             const on = checked
-            // The setting is the model's: the switch shows it again once it is stored.
-            checked = Qt.binding(() => section.deviceEditor.clockUses24Hour)
-            section.deviceEditor.clockUses24Hour = on
+            // The setting is the feature's: the switch shows it again once it is stored.
+            checked = Qt.binding(() => section.clockSettings.state.clockUses24Hour)
+            section.clockSettings.setClockUses24Hour(on)
         }
     }
     Switch {
         objectName: "showsSeconds"
         text: qsTr("Show seconds")
-        checked: section.deviceEditor.clockShowsSeconds
+        checked: section.clockSettings.state.clockShowsSeconds
         onToggled: {
             const on = checked
-            // The setting is the model's: the switch shows it again once it is stored.
-            checked = Qt.binding(() => section.deviceEditor.clockShowsSeconds)
-            section.deviceEditor.clockShowsSeconds = on
+            // The setting is the feature's: the switch shows it again once it is stored.
+            checked = Qt.binding(() => section.clockSettings.state.clockShowsSeconds)
+            section.clockSettings.setClockShowsSeconds(on)
         }
     }
     Switch {
         objectName: "usesUTC"
         text: qsTr("Show UTC instead of local time")
-        checked: section.deviceEditor.clockUsesUTC
+        checked: section.clockSettings.state.clockUsesUTC
         onToggled: {
             const on = checked
-            // The setting is the model's: the switch shows it again once it is stored.
-            checked = Qt.binding(() => section.deviceEditor.clockUsesUTC)
-            section.deviceEditor.clockUsesUTC = on
+            // The setting is the feature's: the switch shows it again once it is stored.
+            checked = Qt.binding(() => section.clockSettings.state.clockUsesUTC)
+            section.clockSettings.setClockUsesUTC(on)
         }
     }
 }

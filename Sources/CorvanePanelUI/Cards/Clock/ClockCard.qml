@@ -1,28 +1,28 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
-// The clock: the zone in the header, and the time and the date at the bottom, as the model
-// writes them. Both are read again on one tick, every second with seconds shown, else on the
+// The clock: the zone in the header, and the time and the date at the bottom, as the clock
+// feature writes them. Both are read again on one tick, every second with seconds shown, else on the
 // minute, and not at all while the card is hidden: the card wakes no more often than it changes.
 Item {
     id: card
 
-    required property ClockCardState clockCard
+    required property ClockFeature clockSettings
     property color accent: "#00c7be"
-    // Where the time comes from: the model's clock, or a test's.
+    // Where the time comes from: the feature's (the application's) clock, or a test's.
     property CardTime time: null
 
-    readonly property bool usesUTC: clockCard.clockUsesUTC
-    readonly property bool showsSeconds: clockCard.clockShowsSeconds
+    readonly property bool usesUTC: clockSettings.state.clockUsesUTC
+    readonly property bool showsSeconds: clockSettings.state.clockShowsSeconds
 
     CardClock {
         id: tick
         objectName: "clockTick"
         period: ClockCardLogic.timePeriod(card.showsSeconds)
         running: card.visible
-        source: card.time ?? card.clockCard
+        source: card.time ?? card.clockSettings
     }
 
     implicitWidth: 120
@@ -68,7 +68,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: dateText.top
         anchors.bottomMargin: 2
-        text: card.clockCard.clockText(tick.now)
+        text: card.clockSettings.clockText(tick.now)
         textFormat: Text.PlainText
         color: "white"
         font.pixelSize: ClockCardLogic.timeSize(card.showsSeconds)
@@ -87,7 +87,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        text: card.clockCard.clockDateText(tick.now)
+        text: card.clockSettings.clockDateText(tick.now)
         textFormat: Text.PlainText
         color: Qt.rgba(1, 1, 1, 0.55)
         font.pixelSize: 9

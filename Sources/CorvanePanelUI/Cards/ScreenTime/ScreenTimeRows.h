@@ -2,27 +2,27 @@
 
 #include "ScreenTimeRow.h"
 
-#include "CorvaneCore/State/Features/DeviceCardState.h"
+#include "CorvaneFeatures/ScreenTime/ScreenTimeState.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtQml/qqmlregistration.h>
 
-/// The screen time card's rows for the view that holds it: the card's state goes in,
+/// The screen time card's rows for the view that holds it: the feature's state goes in,
 /// ScreenTimeCardLogic's rows of its snapshot come out, worked out again whenever it changes.
 class ScreenTimeRows : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(DeviceCardState *deviceCard READ deviceCard WRITE setDeviceCard NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(ScreenTimeState *screenTime READ screenTime WRITE setScreenTime NOTIFY rowsChanged FINAL)
     Q_PROPERTY(QList<ScreenTimeRow> rows READ rows NOTIFY rowsChanged FINAL)
 
 public:
     using QObject::QObject;
 
-    [[nodiscard]] DeviceCardState *deviceCard() const { return m_deviceCard; }
-    void setDeviceCard(DeviceCardState *deviceCard);
+    [[nodiscard]] ScreenTimeState *screenTime() const { return m_screenTime; }
+    void setScreenTime(ScreenTimeState *screenTime);
     [[nodiscard]] QList<ScreenTimeRow> rows() const { return m_rows; }
 
 signals:
@@ -31,6 +31,6 @@ signals:
 private:
     void recompute();
 
-    QPointer<DeviceCardState> m_deviceCard;
+    QPointer<ScreenTimeState> m_screenTime;
     QList<ScreenTimeRow> m_rows;
 };

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -9,12 +9,12 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property CameraEditorState cameraEditor
+    required property CameraFeature camera
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     // The reading is a C++ value the linter has no type for; the helpers read it.
     // qmllint disable type
-    readonly property var camera: cameraEditor.camera
+    readonly property var reading: camera.state.camera
     // qmllint enable type
 
     spacing: 10
@@ -28,23 +28,23 @@ ColumnLayout {
     EditorValueRow {
         objectName: "cameraStatus"
         label: qsTr("Status")
-        value: InformationEditorTexts.cameraStatus(section.camera)
+        value: InformationEditorTexts.cameraStatus(section.reading)
         dark: section.dark
         Layout.fillWidth: true
     }
     EditorButton {
         objectName: "allowCamera"
-        visible: InformationEditorTexts.cameraNeedsAccess(section.camera)
+        visible: InformationEditorTexts.cameraNeedsAccess(section.reading)
         text: qsTr("Allow camera access")
         symbol: "lock.open.fill"
         dark: section.dark
-        onClicked: section.cameraEditor.requestCameraAccess()
+        onClicked: section.camera.requestCameraAccess()
     }
     EditorButton {
         objectName: "cameraPrivacy"
         text: qsTr("Camera privacy settings")
         symbol: "hand.raised.fill"
         dark: section.dark
-        onClicked: section.cameraEditor.openPrivacySettings("Privacy_Camera")
+        onClicked: section.camera.openPrivacySettings("Privacy_Camera")
     }
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "FakeAppModelFactory.h"
+
+#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/Features/FeatureStates.h"
+
+#include <QtCore/QObject>
+
+#include <memory>
+#include <vector>
+
+/// The feature states a real model over fakes hands the deck, with its feature controllers (a
+/// free-standing FeatureStates has none), as `modelFeatures.make()`; each model lives as long
+/// as the engine.
+class ModelFeatureStates : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    Q_INVOKABLE FeatureStates *make()
+    {
+        m_models.push_back(std::make_unique<AppModel>(std::make_unique<FakeAppModelFactory>()));
+        return m_models.back()->features();
+    }
+
+private:
+    std::vector<std::unique_ptr<AppModel>> m_models;
+};
