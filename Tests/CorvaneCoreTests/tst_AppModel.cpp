@@ -129,8 +129,8 @@ void tst_AppModel::initialValues_data()
     QTest::addColumn<QVariant>("expected");
 
     const QDateTime created = FakeAppModelFactory::origin();
-    QTest::newRow("layoutEditing") << u"layoutEditing"_s << QVariant(false);
-    QTest::newRow("cameraPreviewExpanded") << u"cameraPreviewExpanded"_s << QVariant(false);
+    QTest::newRow("isExpanded") << u"isExpanded"_s << QVariant(false);
+    QTest::newRow("searchPresented") << u"searchPresented"_s << QVariant(false);
     QTest::newRow("selectedDisplayID") << u"selectedDisplayID"_s << QVariant(0.0);
     QTest::newRow("hapticsEnabled without a setting") << u"hapticsEnabled"_s << QVariant(true);
     QTest::newRow("knockConfiguration") << u"knockConfiguration"_s << QVariant::fromValue(KnockConfiguration::default_);
@@ -179,7 +179,7 @@ void tst_AppModel::initialLayoutIsTheDefaultDeck()
 {
     // An empty store: the deck is laid out from the default modules and not written.
     ModelFixture fixture;
-    const NotchLayout &layout = fixture.model->notchLayout();
+    const NotchLayout &layout = fixture.model->deckLayout()->state()->notchLayout();
     QCOMPARE(layout.rows.size(), 1);
     QVERIFY(layout.rows.first().isBand());
     QCOMPARE(layout.orderedModules(), QList<ModuleID>{ModuleID::lyrics});
@@ -266,7 +266,7 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("value");
 
-    QTest::newRow("Boolean") << u"layoutEditing"_s << QVariant(true);
+    QTest::newRow("Boolean") << u"devToolsFieldFocused"_s << QVariant(true);
     QTest::newRow("forwarded number") << u"compactWaveSpeed"_s << QVariant(1.5);
     QTest::newRow("optional") << u"lockWallpaperMessage"_s << QVariant(u"Offline"_s);
     QTest::newRow("enumeration by raw text") << u"compactWaveStyle"_s << QVariant(toRaw(CompactWaveStyle::spectrum));
@@ -349,7 +349,6 @@ void tst_AppModel::effectsRunOnEqualWrites_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("layoutChanges");
 
-    QTest::newRow("cameraPreviewExpanded lays out") << u"cameraPreviewExpanded"_s << QString() << 1;
     QTest::newRow("showOnLockScreen stores and lays out") << u"showOnLockScreen"_s << u"showOnLockScreen"_s << 1;
     QTest::newRow("showMediaPlatformIcon stores") << u"showMediaPlatformIcon"_s << u"showMediaPlatformIcon"_s << 0;
     QTest::newRow("prayerUses24Hour stores") << u"prayerUses24Hour"_s << u"prayerUses24Hour"_s << 0;

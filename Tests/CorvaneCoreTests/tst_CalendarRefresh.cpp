@@ -222,7 +222,7 @@ void tst_CalendarRefresh::connectingWithNothingToReadOpensTheCalendarSettings()
     AsyncTestSupport::settle();
 
     QVERIFY(!fixture.state().calendarConnecting());
-    QCOMPARE(fixture.model().pendingModuleEditor(), opens ? std::optional(ModuleID::calendar) : std::nullopt);
+    QCOMPARE(fixture.model().deckLayout()->state()->pendingModuleEditor(), opens ? std::optional(ModuleID::calendar) : std::nullopt);
     QCOMPARE(brought.size(), opens ? 1 : 0);
     if (opens)
         QCOMPARE(fixture.model().dashboardSection(), std::optional(DashboardSection::extensions));

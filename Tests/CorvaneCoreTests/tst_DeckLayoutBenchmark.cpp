@@ -50,7 +50,7 @@ void tst_DeckLayoutBenchmark::derivedValuesOfTheFullDeck()
 {
     FullDeck deck;
     AppModel &model = *deck.model;
-    model.setLayoutEditing(true);
+    model.deckLayout()->setLayoutEditing(true);
     QVERIFY(model.visibleModules().size() >= 60);
     double sink = 0;
     QBENCHMARK {
@@ -66,9 +66,9 @@ void tst_DeckLayoutBenchmark::dragEndingWhereItStarted()
     FullDeck deck;
     AppModel &model = *deck.model;
     const QStringList keys = model.defaults().keys();
-    const NotchLayout dropped = model.notchLayout();
+    const NotchLayout dropped = model.deckLayout()->state()->notchLayout();
     QBENCHMARK {
-        model.updateLayout(dropped);
+        model.deckLayout()->updateLayout(dropped);
     }
     QCOMPARE(deck.layoutChanges, 0);
     QCOMPARE(model.defaults().keys(), keys);

@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(model.enabledModules().contains(installed), !on);
         QCOMPARE(extensions->enabledModules(), model.enabledModules());
 
-        DeckState *deck = model.features()->deck();
+        DeckLayoutFeature *deck = model.features()->deckLayout();
         QSignalSpy dashboard(&model, &AppModel::dashboardRequested);
         deck->openDashboardPage(u"Settings"_s);
         QCOMPARE(dashboard.count(), 1);

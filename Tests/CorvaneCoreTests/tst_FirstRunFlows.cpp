@@ -66,14 +66,14 @@ void tst_FirstRunFlows::expandWithoutController()
     ModelUnderTest test;
     AppModel &model = *test.model;
     model.setIsExpanded(expanded);
-    model.setCameraPreviewExpanded(preview);
+    model.deckLayout()->setCameraPreviewExpanded(preview);
     int layouts = 0;
     QObject::connect(&model, &AppModel::layoutChanged, [&layouts] { ++layouts; });
 
     model.requestExpand(request);
 
     QCOMPARE(model.isExpanded(), expectedExpanded);
-    QCOMPARE(model.cameraPreviewExpanded(), expectedPreview);
+    QCOMPARE(model.deckLayout()->state()->cameraPreviewExpanded(), expectedPreview);
     // Closing the preview asks for a layout of its own.
     QCOMPARE(layouts, layoutCalls);
 }
@@ -110,14 +110,14 @@ void tst_FirstRunFlows::setExpanded()
 
     ModelUnderTest test;
     test.model->setIsExpanded(from);
-    test.model->setCameraPreviewExpanded(true);
+    test.model->deckLayout()->setCameraPreviewExpanded(true);
     int layouts = 0;
     QObject::connect(test.model.get(), &AppModel::layoutChanged, [&layouts] { ++layouts; });
 
     test.model->setExpanded(to);
 
     QCOMPARE(test.model->isExpanded(), to);
-    QCOMPARE(test.model->cameraPreviewExpanded(), from == to || to);
+    QCOMPARE(test.model->deckLayout()->state()->cameraPreviewExpanded(), from == to || to);
     QCOMPARE(layouts, layoutCalls);
 }
 

@@ -229,7 +229,7 @@ void tst_LocationRequest::calendarAccessOpensTheCalendarSettings()
     QSignalSpy brought(test.model.get(), &AppModel::dashboardRequested);
     QVERIFY(test.model->openPrivacySettings(u"Privacy_Calendars"_s));
     QCOMPARE(test.factory->launches, QList<QStringList>());
-    QCOMPARE(test.model->pendingModuleEditor(), std::optional(ModuleID::calendar));
+    QCOMPARE(test.model->deckLayout()->state()->pendingModuleEditor(), std::optional(ModuleID::calendar));
     QCOMPARE(test.model->dashboardSection(), std::optional(DashboardSection::extensions));
     QCOMPARE(brought.size(), 1);
 }

@@ -58,14 +58,14 @@ private Q_SLOTS:
             QObject::connect(&model, &AppModel::dashboardRequested, [&opened] { ++opened; });
         // The card asks its feature, which asks the model.
         model.m3u()->openModuleSettings(u"m3uPlayer"_s);
-        QCOMPARE(model.pendingModuleEditor(), std::optional<ModuleID>(ModuleID::m3uPlayer));
+        QCOMPARE(model.deckLayout()->state()->pendingModuleEditor(), std::optional<ModuleID>(ModuleID::m3uPlayer));
         QCOMPARE(model.dashboardSection(), DashboardSection::extensions);
         QCOMPARE(opened, 1);
 
         // A value that names no module does nothing.
-        model.setPendingModuleEditor(std::nullopt);
+        model.deckLayout()->setPendingModuleEditor(std::nullopt);
         model.openModuleSettings(u"noSuchModule"_s);
-        QCOMPARE(model.pendingModuleEditor(), std::optional<ModuleID>());
+        QCOMPARE(model.deckLayout()->state()->pendingModuleEditor(), std::optional<ModuleID>());
         QCOMPARE(opened, 1);
         QObject::disconnect(window);
     }

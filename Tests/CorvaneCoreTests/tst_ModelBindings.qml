@@ -9,35 +9,35 @@ TestCase {
     name: "ModelBindings"
 
     // How often each binding ran. A plain object, so the count is no dependency of the bindings.
-    property var runs: ({ layoutEditing: 0, message: 0 })
+    property var runs: ({ wallpaperBusy: 0, message: 0 })
 
     QtObject {
         id: view
-        property bool layoutEditing: { testCase.runs.layoutEditing += 1; return AppModel.layoutEditing }
+        property bool wallpaperBusy: { testCase.runs.wallpaperBusy += 1; return AppModel.lockWallpaperBusy }
         property string message: { testCase.runs.message += 1; return AppModel.workspaceMessage ?? "" }
     }
 
     function init() {
-        runs.layoutEditing = 0
+        runs.wallpaperBusy = 0
         runs.message = 0
     }
 
     function test_modelPropertyBindingFollowsOnlyItsOwnProperty() {
-        AppModel.cameraPreviewExpanded = !AppModel.cameraPreviewExpanded
-        AppModel.pendingModuleEditor = "clock"
+        AppModel.lockWallpaperActive = !AppModel.lockWallpaperActive
+        AppModel.showOnLockScreen = !AppModel.showOnLockScreen
         AppModel.airDropStatus = "Sent 1 file."
-        compare(runs.layoutEditing, 0, "writes to other properties")
+        compare(runs.wallpaperBusy, 0, "writes to other properties")
 
-        AppModel.layoutEditing = !AppModel.layoutEditing
-        compare(runs.layoutEditing, 1)
-        compare(view.layoutEditing, AppModel.layoutEditing)
+        AppModel.lockWallpaperBusy = !AppModel.lockWallpaperBusy
+        compare(runs.wallpaperBusy, 1)
+        compare(view.wallpaperBusy, AppModel.lockWallpaperBusy)
 
-        AppModel.layoutEditing = AppModel.layoutEditing
-        compare(runs.layoutEditing, 1, "an equal write")
+        AppModel.lockWallpaperBusy = AppModel.lockWallpaperBusy
+        compare(runs.wallpaperBusy, 1, "an equal write")
     }
 
     function test_forwardedPropertyBindingFollowsOnlyItsOwnProperty() {
-        AppModel.layoutEditing = !AppModel.layoutEditing
+        AppModel.lockWallpaperBusy = !AppModel.lockWallpaperBusy
         AppModel.stateB.isExpanded = !AppModel.stateB.isExpanded
         compare(runs.message, 0, "writes to other properties")
 

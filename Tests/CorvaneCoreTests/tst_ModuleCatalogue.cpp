@@ -101,7 +101,7 @@ void verifyStoredMatchesModel(const CatalogueFixture &fixture, const QSet<QStrin
         QVERIFY(data);
         const Json::Result<NotchLayout> layout = Json::decodeBytes<NotchLayout>(*data);
         QVERIFY(layout);
-        QCOMPARE(*layout, model.notchLayout());
+        QCOMPARE(*layout, model.deckLayout()->state()->notchLayout());
     }
 }
 
@@ -255,7 +255,7 @@ void tst_ModuleCatalogue::repeatedOrderCountsOnce()
     // A module switched on again is placed once, not once per listing.
     model.setModule(notes, false);
     model.setModule(notes, true);
-    QCOMPARE(model.notchLayout().orderedModules().count(notes), 1);
+    QCOMPARE(model.deckLayout()->state()->notchLayout().orderedModules().count(notes), 1);
     QCOMPARE(model.effectiveLayout().orderedModules().count(notes), 1);
 
     // Three modules installed, however often listed: removing one is allowed.

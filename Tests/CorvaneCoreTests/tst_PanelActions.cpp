@@ -148,7 +148,7 @@ void tst_PanelActions::launchModule()
     QCOMPARE(fixture.model.moduleOrder().count(module), 1);
     QVERIFY(fixture.model.enabledModules().contains(module));
     QCOMPARE(fixture.expands, (QList<std::optional<bool>>{true}));
-    QCOMPARE(fixture.model.cameraPreviewExpanded(), camera);
+    QCOMPARE(fixture.model.deckLayout()->state()->cameraPreviewExpanded(), camera);
     QCOMPARE(fixture.model.quran()->state()->quranExpanded(), quran);
     // Only a new module is announced in the status line.
     QCOMPARE(fixture.model.workspaceMessage().has_value(), !installed.contains(toRaw(module)));

@@ -200,7 +200,7 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     QCOMPARE(next.focusTimer()->state()->focusDuration(), 1500.0);
     QCOMPARE(model.moduleOrder(), next.moduleOrder());
     QCOMPARE(model.enabledModules(), next.enabledModules());
-    QCOMPARE(withoutRowIDs(model.notchLayout()), withoutRowIDs(next.notchLayout()));
+    QCOMPARE(withoutRowIDs(model.deckLayout()->state()->notchLayout()), withoutRowIDs(next.deckLayout()->state()->notchLayout()));
 }
 
 void tst_WorkspaceReset::resetEndsAFocusSession()

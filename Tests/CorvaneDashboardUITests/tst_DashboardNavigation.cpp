@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(under.test.model->dashboardSection(), fromRaw<DashboardSection>(section));
         QCOMPARE(under.navigation.studioSection(), studio);
         QCOMPARE(under.navigation.pendingModuleEditor(), pending);
-        QCOMPARE(under.test.model->pendingModuleEditor().has_value(), !pending.isEmpty());
+        QCOMPARE(under.test.model->deckLayout()->state()->pendingModuleEditor().has_value(), !pending.isEmpty());
         QCOMPARE(under.navigation.query(), QString());
         QVERIFY(!under.navigation.searching());
         QCOMPARE(under.navigation.hits()->count(), 0);

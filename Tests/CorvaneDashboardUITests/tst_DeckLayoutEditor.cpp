@@ -67,9 +67,10 @@ struct EditorModel : ModelUnderTest {
         })
     {
         figures.setState(model->features()->studioLayout());
+        figures.setLayout(model->features()->deckLayout());
     }
 
-    [[nodiscard]] QString deck() const { return editorDeckText(model->notchLayout()); }
+    [[nodiscard]] QString deck() const { return editorDeckText(model->deckLayout()->state()->notchLayout()); }
     [[nodiscard]] QString storedDeck() const
     {
         const std::optional<QByteArray> bytes = model->defaults().data(u"notchLayout"_s);
@@ -235,14 +236,14 @@ private slots:
     void resetRestoresTheMigratedLayout()
     {
         EditorModel test(u"clock | lyrics | notes weather"_s);
-        test.model->resizeModule(ModuleID::clock, CardSize(2, 1));
-        QVERIFY(!test.model->notchLayout().sizes.isEmpty());
+        test.model->deckLayout()->resizeModule(ModuleID::clock, CardSize(2, 1));
+        QVERIFY(!test.model->deckLayout()->state()->notchLayout().sizes.isEmpty());
 
         // What the confirmation's "Reset layout" does.
         test.figures.reset();
 
         QCOMPARE(test.deck(), u"lyrics | *clock notes weather"_s);
-        QVERIFY(test.model->notchLayout().sizes.isEmpty());
+        QVERIFY(test.model->deckLayout()->state()->notchLayout().sizes.isEmpty());
         QCOMPARE(test.storedDeck(), u"lyrics | *clock notes weather"_s);
         QCOMPARE(test.model->visibleModules().size(), 4);
     }
@@ -254,7 +255,7 @@ private slots:
 
         test.figures.editInNotch();
 
-        QVERIFY(test.model->layoutEditing());
+        QVERIFY(test.model->deckLayout()->state()->layoutEditing());
         QVERIFY(test.model->isExpanded());
         QCOMPARE(test.count(u"requestExpand"_s), 1);
     }

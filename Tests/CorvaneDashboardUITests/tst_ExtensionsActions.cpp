@@ -63,7 +63,7 @@ struct ExtensionsModel : ModelUnderTest {
     {
     }
 
-    [[nodiscard]] QString deck() const { return extensionsDeckText(model->notchLayout()); }
+    [[nodiscard]] QString deck() const { return extensionsDeckText(model->deckLayout()->state()->notchLayout()); }
     [[nodiscard]] QString storedDeck() const
     {
         const std::optional<QByteArray> bytes = model->defaults().data(u"notchLayout"_s);

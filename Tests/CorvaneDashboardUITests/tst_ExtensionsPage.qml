@@ -233,18 +233,20 @@ Rectangle {
         }
         function test_pendingEditorOpensOnce(data) {
             const features = makeFeatures(["clock", "notes"])
+            const layout = DeckLayoutFixtures.make(["clock", "notes"])
             if (data.before)
-                features.moduleEditor.pendingModuleEditor = "notes"
+                layout.assign("pendingModuleEditor", "notes")
             root.requests = []
             const navigation = navigationComponent.createObject(root)
-            const page = pageComponent.createObject(root, { navigation: navigation, features: features, width: root.width, height: root.height })
+            const page = pageComponent.createObject(root, { navigation: navigation, features: features, deckLayout: layout.feature,
+                                                            width: root.width, height: root.height })
             let opened = 0
             page.editorSheetChanged.connect(() => { if (page.editorSheet !== null) ++opened })
             if (!data.before)
-                features.moduleEditor.pendingModuleEditor = "notes"
+                layout.assign("pendingModuleEditor", "notes")
             tryVerify(() => page.editorSheet !== null)
             compare(page.editorSheet.module, "notes")
-            compare(features.moduleEditor.pendingModuleEditor, undefined)
+            compare(layout.state.pendingModuleEditor, undefined)
             // Nothing else is pending: the sheet stays the one it was.
             waitForRendering(page)
             compare(opened, 1)

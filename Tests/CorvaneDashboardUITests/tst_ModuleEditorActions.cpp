@@ -9,8 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace ModuleEditorActionsTest {
 
-// What the module editor's sections ask of the model, through the feature states the sections
-// are handed, on a real model over fakes.
+// What the module editor's sections ask of the model, through the features the sections are
+// handed, on a real model over fakes.
 class tst_ModuleEditorActions : public QObject
 {
     Q_OBJECT
@@ -20,14 +20,14 @@ private slots:
     {
         ModelUnderTest test;
         AppModel &model = *test.model;
-        ModuleEditorState *editor = model.features()->moduleEditor();
+        DeckLayoutFeature *deck = model.features()->deckLayout();
         model.openModuleSettings(ModuleID::notes);
-        QCOMPARE(editor->pendingModuleEditor(), std::optional<ModuleID>(ModuleID::notes));
+        QCOMPARE(deck->state()->pendingModuleEditor(), std::optional<ModuleID>(ModuleID::notes));
 
         // What the Extensions page does before it shows the sheet.
-        editor->setPendingModuleEditor(std::nullopt);
+        deck->clearPendingModuleEditor();
 
-        QVERIFY(!model.pendingModuleEditor());
+        QVERIFY(!model.deckLayout()->state()->pendingModuleEditor());
     }
 };
 

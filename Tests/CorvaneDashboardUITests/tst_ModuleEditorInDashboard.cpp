@@ -78,7 +78,7 @@ private slots:
         auto *sheet = extensions->property("editorSheet").value<QQuickItem *>();
         QCOMPARE(sheet->property("module").toString(), u"notes"_s);
         // Taken once: the request is cleared before the sheet shows.
-        QVERIFY(!model.pendingModuleEditor());
+        QVERIFY(!model.deckLayout()->state()->pendingModuleEditor());
         QQuickItem *note = editorItemNamed(sheet, u"noteButton"_s);
         QVERIFY(note);
         QCOMPARE(note->property("text").toString(), u"From the model"_s);

@@ -431,15 +431,17 @@ Rectangle {
 
         function test_extensionsOpensARequestedSheetOnce() {
             const features = makeFeatures()
+            const layout = DeckLayoutFixtures.make([])
             const navigation = navigationComponent.createObject(root)
             const page = createTemporaryObject(pageComponent, root,
-                                               { navigation: navigation, features: features, width: root.width, height: root.height })
+                                               { navigation: navigation, features: features, deckLayout: layout.feature,
+                                                 width: root.width, height: root.height })
             verify(page)
             compare(page.editorSheet, null)
-            features.moduleEditor.pendingModuleEditor = "focus"
+            layout.assign("pendingModuleEditor", "focus")
             tryVerify(() => page.editorSheet !== null)
             compare(page.editorSheet.module, "focus")
-            compare(features.moduleEditor.pendingModuleEditor, undefined)
+            compare(layout.state.pendingModuleEditor, undefined)
             features.moduleEditor.workspaceMessage = "x is not a link."
             compare(findChild(page, "workspaceStatus").visible, true)
             mouseClick(findChild(page.editorSheet, "doneButton"))

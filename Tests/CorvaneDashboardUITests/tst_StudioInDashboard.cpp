@@ -108,7 +108,7 @@ private slots:
         QTRY_VERIFY(studioItemNamed(view, u"chip_clock"_s));
         QVERIFY(studioItemNamed(view, u"chip_notes"_s));
         QVERIFY(studioItemNamed(view, u"bandSizePicker"_s));
-        model.resizeModule(ModuleID::clock, CardSize(2, 1));
+        model.deckLayout()->resizeModule(ModuleID::clock, CardSize(2, 1));
         QTRY_COMPARE(studioItemNamed(studioItemNamed(view, u"chip_clock"_s), u"sizeLabel"_s)->property("text").toString(),
                      u"2×1"_s);
         window.grabWindow().save(u"/tmp/corvane-studio-in-dashboard-layout.png"_s);

@@ -14,6 +14,7 @@
 #include "ColorPickerFeatureFixture.h"
 #include "ClickUpFeatureFixture.h"
 #include "CloudflareFeatureFixture.h"
+#include "DeckLayoutFeatureFixture.h"
 #include "DeliveryFeatureFixture.h"
 #include "FileShelfFeatureFixture.h"
 #include "FocusFeatureFixture.h"
@@ -84,6 +85,7 @@ void registerFeatureFixtures()
     registerFixture<ColorPickerFeatureFixtures, ColorPickerFeatureFixture>("ColorPickerFixtures",
                                                                         "ColorPickerFeatureFixture");
     registerFixture<CloudflareFeatureFixtures, CloudflareFeatureFixture>("CloudflareFixtures", "CloudflareFeatureFixture");
+    registerFixture<DeckLayoutFeatureFixtures, DeckLayoutFeatureFixture>("DeckLayoutFixtures", "DeckLayoutFeatureFixture");
     registerFixture<DeliveryFeatureFixtures, DeliveryFeatureFixture>("DeliveryFixtures", "DeliveryFeatureFixture");
     registerFixture<FileShelfFeatureFixtures, FileShelfFeatureFixture>("FileShelfFixtures", "FileShelfFeatureFixture");
     registerFixture<FocusFeatureFixtures, FocusFeatureFixture>("FocusFixtures", "FocusFeatureFixture");

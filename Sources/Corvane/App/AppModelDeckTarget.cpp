@@ -40,7 +40,8 @@ AppModelDeckTarget::AppModelDeckTarget(AppModel &model, QObject *parent)
 {
     registerDeckRawValueConverters();
     connect(&m_model, &AppModel::effectiveLayoutChanged, this, &DeckLayoutTarget::layoutChanged);
-    connect(&m_model, &AppModelState::layoutEditingChanged, this, &DeckLayoutTarget::layoutEditingChanged);
+    connect(m_model.deckLayout()->state(), &DeckLayoutState::layoutEditingChanged, this,
+            &DeckLayoutTarget::layoutEditingChanged);
 }
 
 NotchLayout AppModelDeckTarget::effectiveLayout() const
@@ -50,22 +51,22 @@ NotchLayout AppModelDeckTarget::effectiveLayout() const
 
 NotchLayout AppModelDeckTarget::notchLayout() const
 {
-    return m_model.notchLayout();
+    return m_model.deckLayout()->state()->notchLayout();
 }
 
 void AppModelDeckTarget::updateLayout(const Transform &transform)
 {
-    m_model.updateLayout(transform);
+    m_model.deckLayout()->updateLayout(transform);
 }
 
 bool AppModelDeckTarget::layoutEditing() const
 {
-    return m_model.layoutEditing();
+    return m_model.deckLayout()->state()->layoutEditing();
 }
 
 void AppModelDeckTarget::setLayoutEditing(bool editing)
 {
-    m_model.setLayoutEditing(editing);
+    m_model.deckLayout()->setLayoutEditing(editing);
 }
 
 void AppModelDeckTarget::hapticTick()
@@ -75,7 +76,7 @@ void AppModelDeckTarget::hapticTick()
 
 QString AppModelDeckTarget::positionDescription(ModuleID module) const
 {
-    return m_model.layoutPositionDescription(module).value_or(QString());
+    return m_model.deckLayout()->layoutPositionDescription(module).value_or(QString());
 }
 
 void AppModelDeckTarget::removeModule(const QString &module)

@@ -263,7 +263,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.expandOnHover = m_model.expandOnHover();
     settings.collapseDelay = m_model.collapseDelay();
     settings.suppressAutoDismiss = m_model.linkShortcuts()->state()->suppressAutoDismiss();
-    settings.layoutEditing = m_model.layoutEditing();
+    settings.layoutEditing = m_model.deckLayout()->state()->layoutEditing();
     settings.dictionaryFieldFocused = m_model.dictionary()->state()->dictionaryFieldFocused();
     settings.devToolsFieldFocused = m_model.devToolsFieldFocused();
     settings.adhanPlaying = m_model.prayer()->state()->adhanActivePrayer().has_value();
@@ -284,7 +284,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
     // The deck: its modules and heights size the expanded panel.
     settings.visibleModules = m_model.visibleModules();
     settings.visibleCardModules = m_model.visibleCardModules();
-    settings.cameraPreviewExpanded = m_model.cameraPreviewExpanded();
+    settings.cameraPreviewExpanded = m_model.deckLayout()->state()->cameraPreviewExpanded();
     settings.quranExpanded = m_model.quran()->state()->quranExpanded();
     settings.pdfDocumentOpen = m_model.pdfQuickEdit()->state()->pdfDocumentOpen();
     settings.showsTrackDetails = m_model.media()->state()->showsTrackDetails();

@@ -79,7 +79,7 @@ void AppModel::launchModule(ModuleID module)
     }
     requestExpand(true);
     if (module == ModuleID::camera)
-        setCameraPreviewExpanded(true);
+        m_deckLayout->setCameraPreviewExpanded(true);
     else if (module == ModuleID::quran)
         m_quran->setQuranExpanded(true);
 }

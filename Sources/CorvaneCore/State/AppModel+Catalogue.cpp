@@ -41,11 +41,7 @@ void AppModel::connectDerivedValues()
         connect(this, input, this, emitting(&AppModel::effectiveLayoutChanged));
         connect(this, input, this, emitting(&AppModel::layoutCardRowsHeightChanged));
     }
-    connect(this, &AppModelState::notchLayoutChanged, this, emitting(&AppModel::effectiveLayoutChanged));
-    connect(this, &AppModelState::notchLayoutChanged, this, emitting(&AppModel::lyricsBandHeightChanged));
-    for (auto input : {&AppModelState::notchLayoutChanged, &AppModelState::layoutEditingChanged,
-                       &AppModelState::cameraPreviewExpandedChanged})
-        connect(this, input, this, emitting(&AppModel::layoutCardRowsHeightChanged));
+    // The layout's own inputs are connected as the deck layout feature is made.
 }
 
 QList<ModuleID> AppModel::installedModules() const
@@ -109,7 +105,7 @@ void AppModel::setModule(ModuleID module, bool enabled)
     }
     setWorkspaceMessage(std::nullopt);
     storeModules(SettingKeys::enabledModules, QList<ModuleID>(enabledModules().cbegin(), enabledModules().cend()));
-    reconcileLayout();
+    m_deckLayout->reconcileLayout();
     syncAgentEnabled();
     Q_EMIT layoutChanged();
 }
@@ -150,14 +146,14 @@ void AppModel::moveModule(ModuleID module, int step)
         // A band on a row of its own moves with its row; anything else moves as a card, across
         // rows when it leaves its own.
         if (ModuleCatalog::isBand(module)) {
-            for (const LayoutRow &row : notchLayout().rows) {
+            for (const LayoutRow &row : m_deckLayout->state()->notchLayout().rows) {
                 if (row.modules() == QList<ModuleID>{module}) {
-                    moveRow(row.id, step);
+                    m_deckLayout->moveRow(row.id, step);
                     return;
                 }
             }
         }
-        nudgeModule(module, step);
+        m_deckLayout->nudgeModule(module, step);
         return;
     }
     // A hidden module is not in the deck: it trades places in the order with its neighbour

@@ -49,7 +49,7 @@ void AppModel::openDashboardPage(const QString &section)
 void AppModel::openModuleSettings(ModuleID module)
 {
     trace("openModuleSettings"_L1);
-    setPendingModuleEditor(module);
+    m_deckLayout->setPendingModuleEditor(module);
     if (dashboardSection() != DashboardSection::extensions)
         setDashboardSection(DashboardSection::extensions);
     Q_EMIT dashboardRequested();

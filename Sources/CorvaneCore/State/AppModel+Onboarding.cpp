@@ -26,8 +26,8 @@ void AppModel::setExpanded(bool expanded)
         return;
     setIsExpanded(expanded);
     // A collapsed panel has no room for the enlarged camera preview.
-    if (!expanded && cameraPreviewExpanded())
-        setCameraPreviewExpanded(false);
+    if (!expanded)
+        m_deckLayout->setCameraPreviewExpanded(false);
     layoutDidChange();
 }
 

@@ -239,5 +239,5 @@ void AppModel::persistModules()
     defaults().set(SettingKeys::moduleOrder, rawValues(moduleOrder()));
     // A set: the stored order means nothing to its readers.
     defaults().set(SettingKeys::enabledModules, rawValues(enabledModules()));
-    reconcileLayout();
+    m_deckLayout->reconcileLayout();
 }

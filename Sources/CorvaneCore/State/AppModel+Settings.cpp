@@ -42,7 +42,7 @@ void AppModel::readSettings()
     readLinksAndNotes();
     readModules();
     // After the module order and the enabled set are final.
-    loadLayout();
+    m_deckLayout->loadLayout();
     m_lyrics->load(SettingsReader(defaults()));
     readCompactWave();
     readToolsAndGlances();

@@ -93,7 +93,7 @@ void AppModel::resetWorkspace()
     const QList<ModuleID> modules = ModuleCatalog::defaultModules();
     setModuleOrder(modules);
     setEnabledModules(QSet<ModuleID>(modules.cbegin(), modules.cend()));
-    setNotchLayout(NotchLayout::migrated(visibleModules()));
+    m_deckLayout->restoreDefaultLayout();
     syncAgentEnabled();
     setWorkspaceMessage(std::nullopt);
 

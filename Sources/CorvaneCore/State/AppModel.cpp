@@ -443,6 +443,7 @@ void AppModel::createFeatures()
     }, this);
     m_imageConverter = new ImageConverterFeature(featureContext(), ImageConverterServices::system(
         &ImageConverterService::presentModal, [this](const QUrl &file) { desktopFiles().reveal(file); }), this);
+    createDeckLayout();
 }
 
 void AppModel::createPrayer()

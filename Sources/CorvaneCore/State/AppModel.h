@@ -181,6 +181,7 @@ public:
     [[nodiscard]] ClockFeature *clockSettings() const { return m_clockSettings; }
     [[nodiscard]] ScreenTimeFeature *screenTime() const { return m_screenTime; }
     [[nodiscard]] CameraFeature *camera() const { return m_camera; }
+    [[nodiscard]] DeckLayoutFeature *deckLayout() const { return m_deckLayout; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -389,39 +390,8 @@ public:
     Q_INVOKABLE void uninstallModule(const QString &module);
     Q_INVOKABLE void moveModule(const QString &module, int step);
 
-    // Deck layout (AppModel+Layout.cpp).
-    using LayoutTransform = std::function<NotchLayout(const NotchLayout &)>;
-    /// Height reserved for the edit bar while editing, in points.
-    static constexpr double layoutEditBarHeight = 30;
-    /// Height reserved for the new-row drop target while editing, in points.
-    static constexpr double layoutNewRowHeight = 46;
-    /// Every edit of the deck goes through here: normalises, keeps the module order in the
-    /// layout's order, saves and tells the panel, or does nothing when the result is unchanged.
-    void updateLayout(const LayoutTransform &transform);
-    /// The deck replaced by `layout` (a drag's result), through the same funnel.
-    Q_INVOKABLE void updateLayout(const NotchLayout &layout);
-    /// Called once by creation, after the module lists are read; writes nothing.
-    void loadLayout();
-    /// Brings the layout in step with the visible modules; saves when it changed.
-    void reconcileLayout();
-    void saveLayout();
-    /// Forgets the stored layout and rebuilds it from the visible modules.
-    Q_INVOKABLE void resetLayout();
-    Q_INVOKABLE void nudgeModule(ModuleID module, int step);
-    Q_INVOKABLE void moveModuleAcrossRows(ModuleID module, int step);
-    void resizeModule(ModuleID module, CardSize size);
-    Q_INVOKABLE void resizeBand(ModuleID module, qint64 step);
-    Q_INVOKABLE void setRowCarousel(const QUuid &rowId, bool carousel);
-    Q_INVOKABLE void moveRow(const QUuid &rowId, int step);
-    /// Enters or leaves edit mode; entering closes the camera's enlarged preview first.
-    Q_INVOKABLE void setLayoutEditing(bool editing);
-    /// A card dropped in the Dashboard's editor: into the card row `rowId` at `index` (limited
-    /// to the row), or into a new row of its own at the bottom.
-    void moveModuleToRow(ModuleID module, const QUuid &rowId, qint64 index);
-    void moveModuleToNewRow(ModuleID module);
-    /// Where the module sits in the drawn deck ("Row 2, position 1, 2 by 1"); none when it is
-    /// not drawn.
-    [[nodiscard]] std::optional<QString> layoutPositionDescription(ModuleID module) const;
+    // Deck layout (AppModel+Layout.cpp): the layout is the deck layout feature's; the model
+    // combines it with the visible modules and the lyrics focus.
     /// The layout the panel draws: the stored one without the modules that are not visible.
     [[nodiscard]] NotchLayout effectiveLayout() const;
     /// The lyrics band's height in points; at least the focus height in lyrics focus.
@@ -630,6 +600,8 @@ private:
     [[nodiscard]] FeatureContext featureContext();
     /// Makes the features and connects their requests to the model's flows.
     void createFeatures();
+    /// Makes the deck layout feature over the visible modules; its edits carry the module order.
+    void createDeckLayout();
     /// Makes the prayer feature and wires its banner, media pause and place requests.
     void createPrayer();
     void takeInitialValues();
@@ -737,6 +709,7 @@ private:
     QString m_spectrumTrack;
     SpeedTestFeature *m_speedTest = nullptr;
     KeepAwakeFeature *m_keepAwake = nullptr;
+    DeckLayoutFeature *m_deckLayout = nullptr;
     ClipboardFeature *m_clipboard = nullptr;
     FileShelfFeature *m_fileShelf = nullptr;
     StoresFeature *m_stores = nullptr;

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.DashboardUI
 import Corvane.SharedUI
 
@@ -24,7 +25,9 @@ DashboardPage {
     }
     /// The module whose sheet is open, by raw value; empty while none is.
     property string editedModule
-    readonly property string pendingModule: features.moduleEditor.pendingModuleEditor ?? ""
+    /// Which module's sheet to open next: the deck layout feature's; free-standing states have none.
+    property DeckLayoutFeature deckLayout: features.deckLayout
+    readonly property string pendingModule: deckLayout !== null ? deckLayout.state.pendingModuleEditor ?? "" : ""
     readonly property alias editorSheet: sheetLoader.item
 
     function openEditor(module: string): void {
@@ -36,7 +39,7 @@ DashboardPage {
         const module = pendingModule
         if (module === "")
             return
-        features.moduleEditor.pendingModuleEditor = undefined
+        deckLayout.clearPendingModuleEditor()
         openEditor(module)
     }
 

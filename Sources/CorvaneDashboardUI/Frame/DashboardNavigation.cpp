@@ -46,7 +46,8 @@ void DashboardNavigation::setModel(AppModel *model)
     StatePropertyWatch::drop(watch);
     StatePropertyWatch::add(watch, model, &AppModel::dashboardSectionChanged, this,
                             &DashboardNavigation::sectionWasChanged);
-    StatePropertyWatch::add(watch, model, &AppModel::pendingModuleEditorChanged, this,
+    StatePropertyWatch::add(watch, model ? model->deckLayout()->state() : nullptr,
+                            &DeckLayoutState::pendingModuleEditorChanged, this,
                             &DashboardNavigation::pendingModuleEditorChanged);
     StatePropertyWatch::add(watch, model, &AppModel::installedModulesChanged, this,
                             &DashboardNavigation::installedModulesChanged);
@@ -148,7 +149,8 @@ void DashboardNavigation::refreshHits()
 
 QString DashboardNavigation::pendingModuleEditor() const
 {
-    const std::optional<ModuleID> pending = m_model ? m_model->pendingModuleEditor() : m_pendingModuleEditor;
+    const std::optional<ModuleID> pending = m_model ? m_model->deckLayout()->state()->pendingModuleEditor()
+                                                   : m_pendingModuleEditor;
     return pending ? toRaw(*pending) : QString();
 }
 
@@ -208,7 +210,7 @@ void DashboardNavigation::openSearchResult(const DashboardSearchDestination &des
         // A module that is not installed is found in the catalogue of the same page.
         if (installedModuleList().contains(module->module)) {
             if (m_model) {
-                m_model->setPendingModuleEditor(module->module);
+                m_model->deckLayout()->setPendingModuleEditor(module->module);
             } else if (m_pendingModuleEditor != module->module) {
                 m_pendingModuleEditor = module->module;
                 emit pendingModuleEditorChanged();

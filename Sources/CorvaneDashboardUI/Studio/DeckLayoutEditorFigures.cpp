@@ -55,17 +55,27 @@ void DeckLayoutEditorFigures::setState(StudioLayoutState *state)
     if (m_state == state)
         return;
     m_state = state;
-    StatePropertyWatch::followSignals(m_connections, this, state,
-                                      &StudioLayoutState::notchLayoutChanged,
-                                      &StudioLayoutState::moduleOrderChanged,
+    StatePropertyWatch::followSignals(m_connections, this, state, &StudioLayoutState::moduleOrderChanged,
                                       &StudioLayoutState::enabledModulesChanged);
     Q_EMIT stateChanged();
     Q_EMIT changed();
 }
 
+void DeckLayoutEditorFigures::setLayout(DeckLayoutFeature *layout)
+{
+    if (m_layout == layout)
+        return;
+    m_layout = layout;
+    StatePropertyWatch::followSignalsUntil(
+        m_layoutConnections, this, layout ? layout->state() : nullptr, [this] { setLayout(nullptr); },
+        &DeckLayoutState::notchLayoutChanged);
+    Q_EMIT layoutChanged();
+    Q_EMIT changed();
+}
+
 NotchLayout DeckLayoutEditorFigures::effectiveLayout() const
 {
-    if (!m_state)
+    if (!m_state || !m_layout)
         return {};
     // Visible: installed (in the order) and switched on.
     const QSet<ModuleID> &enabled = m_state->enabledModules();
@@ -74,7 +84,7 @@ NotchLayout DeckLayoutEditorFigures::effectiveLayout() const
         if (enabled.contains(module))
             visible.insert(module);
     }
-    return m_state->notchLayout().filtered(visible);
+    return m_layout->state()->notchLayout().filtered(visible);
 }
 
 bool DeckLayoutEditorFigures::empty() const
@@ -138,20 +148,20 @@ bool DeckLayoutEditorFigures::accepts(const QString &text)
 
 bool DeckLayoutEditorFigures::dropOnRow(const QString &text, const QString &rowId)
 {
-    if (!accepts(text) || !m_state)
+    if (!accepts(text) || !m_layout)
         return false;
     const QUuid id = rowOf(rowId);
     const NotchLayout layout = effectiveLayout();
     // The end of the row as the editor shows it.
     const auto row = std::find_if(layout.rows.cbegin(), layout.rows.cend(), [&](const LayoutRow &each) { return each.id == id; });
     const qint64 end = row == layout.rows.cend() ? 0 : row->modules().size();
-    m_state->moveModuleToRow(*moduleOf(text), id, end);
+    m_layout->moveModuleToRow(*moduleOf(text), id, end);
     return true;
 }
 
 bool DeckLayoutEditorFigures::dropOnChip(const QString &text, const QString &target)
 {
-    if (!accepts(text) || !m_state)
+    if (!accepts(text) || !m_layout)
         return false;
     const std::optional<ModuleID> onto = moduleOf(target);
     if (!onto)
@@ -159,7 +169,7 @@ bool DeckLayoutEditorFigures::dropOnChip(const QString &text, const QString &tar
     for (const LayoutRow &row : effectiveLayout().rows) {
         const qsizetype position = row.modules().indexOf(*onto);
         if (position >= 0) {
-            m_state->moveModuleToRow(*moduleOf(text), row.id, position);
+            m_layout->moveModuleToRow(*moduleOf(text), row.id, position);
             break;
         }
     }
@@ -168,9 +178,9 @@ bool DeckLayoutEditorFigures::dropOnChip(const QString &text, const QString &tar
 
 bool DeckLayoutEditorFigures::dropOnNewRow(const QString &text)
 {
-    if (!accepts(text) || !m_state)
+    if (!accepts(text) || !m_layout)
         return false;
-    m_state->moveModuleToNewRow(*moduleOf(text));
+    m_layout->moveModuleToNewRow(*moduleOf(text));
     return true;
 }
 
@@ -190,50 +200,50 @@ QList<LayoutEditorSizeOption> DeckLayoutEditorFigures::sizeOptions(const QString
 
 void DeckLayoutEditorFigures::resize(const QString &module, int width, int height)
 {
-    if (const std::optional<ModuleID> id = moduleOf(module); id && m_state)
-        m_state->resizeModule(*id, CardSize(width, height));
+    if (const std::optional<ModuleID> id = moduleOf(module); id && m_layout)
+        m_layout->resizeModule(*id, CardSize(width, height));
 }
 
 void DeckLayoutEditorFigures::nudge(const QString &module, int step)
 {
-    if (const std::optional<ModuleID> id = moduleOf(module); id && m_state)
-        m_state->nudgeModule(*id, step);
+    if (const std::optional<ModuleID> id = moduleOf(module); id && m_layout)
+        m_layout->nudgeModule(*id, step);
 }
 
 void DeckLayoutEditorFigures::moveAcrossRows(const QString &module, int step)
 {
-    if (const std::optional<ModuleID> id = moduleOf(module); id && m_state)
-        m_state->moveModuleAcrossRows(*id, step);
+    if (const std::optional<ModuleID> id = moduleOf(module); id && m_layout)
+        m_layout->moveModuleAcrossRows(*id, step);
 }
 
 void DeckLayoutEditorFigures::moveRow(const QString &rowId, int step)
 {
-    if (m_state)
-        m_state->moveRow(rowOf(rowId), step);
+    if (m_layout)
+        m_layout->moveRow(rowOf(rowId), step);
 }
 
 void DeckLayoutEditorFigures::resizeBand(const QString &module, int step)
 {
-    if (const std::optional<ModuleID> id = moduleOf(module); id && m_state)
-        m_state->resizeBand(*id, step);
+    if (const std::optional<ModuleID> id = moduleOf(module); id && m_layout)
+        m_layout->resizeBand(*id, step);
 }
 
 void DeckLayoutEditorFigures::setCarousel(const QString &rowId, bool carousel)
 {
-    if (m_state)
-        m_state->setRowCarousel(rowOf(rowId), carousel);
+    if (m_layout)
+        m_layout->setRowCarousel(rowOf(rowId), carousel);
 }
 
 void DeckLayoutEditorFigures::editInNotch()
 {
-    if (!m_state)
+    if (!m_layout || !m_state)
         return;
-    m_state->setLayoutEditing(true);
+    m_layout->setLayoutEditing(true);
     m_state->requestExpand(true);
 }
 
 void DeckLayoutEditorFigures::reset()
 {
-    if (m_state)
-        m_state->resetLayout();
+    if (m_layout)
+        m_layout->resetLayout();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneCore/State/Features/StudioLayoutState.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
 #include "CorvaneModels/Layout/NotchLayout.h"
 #include "LayoutEditorRowFigures.h"
 #include "LayoutEditorSizeOption.h"
@@ -11,16 +12,18 @@
 #include <QtCore/QList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-/// What the Dashboard's deck layout editor draws and does, worked out from its
-/// StudioLayoutState: the rows of the layout the panel draws (the stored one restricted to the
-/// visible modules), each card row's pages of chips, the mini grid's geometry, and the editor's
-/// drops and menu actions, each handed to the model's layout operations. Recomputed on every
+/// What the Dashboard's deck layout editor draws and does, worked out from the deck layout
+/// feature and the modules of its StudioLayoutState: the rows of the layout the panel draws (the
+/// stored one restricted to the visible modules), each card row's pages of chips, the mini
+/// grid's geometry, and the editor's drops and menu actions, each handed to the feature's layout
+/// operations. Recomputed on every
 /// change of the state. Modules and rows are named by raw value and by identifier text.
 class DeckLayoutEditorFigures : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(StudioLayoutState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(DeckLayoutFeature *layout READ layout WRITE setLayout NOTIFY layoutChanged FINAL)
     /// One per drawn row, top to bottom.
     Q_PROPERTY(QList<LayoutEditorRowFigures> rows READ rows NOTIFY changed FINAL)
     /// No module is visible: the editor shows its empty line in place of the rows.
@@ -39,6 +42,8 @@ public:
 
     [[nodiscard]] StudioLayoutState *state() const { return m_state; }
     void setState(StudioLayoutState *state);
+    [[nodiscard]] DeckLayoutFeature *layout() const { return m_layout; }
+    void setLayout(DeckLayoutFeature *layout);
 
     [[nodiscard]] QList<LayoutEditorRowFigures> rows() const;
     [[nodiscard]] bool empty() const;
@@ -76,6 +81,7 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    void layoutChanged();
     void changed();
     void draggedTextChanged();
 
@@ -83,4 +89,6 @@ private:
     QString m_draggedText;
     QPointer<StudioLayoutState> m_state;
     QList<QMetaObject::Connection> m_connections;
+    QPointer<DeckLayoutFeature> m_layout;
+    QList<QMetaObject::Connection> m_layoutConnections;
 };

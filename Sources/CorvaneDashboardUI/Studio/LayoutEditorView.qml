@@ -4,18 +4,21 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // The Dashboard's deck layout editor: the layout the panel draws as a dark miniature, one line
 // per row, where cards are dragged between rows or into a new row, resized and moved from their
 // menus, rows reordered, a band's height and a row's paging chosen. Every change goes straight
-// to the model's layout operations, so the panel follows; "Edit in notch" hands over to the
+// to the deck layout feature's operations, so the panel follows; "Edit in notch" hands over to the
 // panel's own editor and "Reset" asks before it rebuilds the layout.
 ColumnLayout {
     id: editor
 
     required property StudioLayoutState studioLayout
+    // The layout and its operations.
+    required property DeckLayoutFeature deckLayout
     // True while the reset confirmation is open.
     property bool confirmsReset: false
     property bool dark: Appearance.dashboardDark
@@ -26,6 +29,7 @@ ColumnLayout {
     DeckLayoutEditorFigures {
         id: figures
         state: editor.studioLayout
+        layout: editor.deckLayout
     }
     LayoutEditorGlide {
         id: glide

@@ -19,6 +19,8 @@ ColumnLayout {
     // The footprint, corners and shoulders the sliders show and set.
     required property NotchAppearanceFeature appearance
     required property StudioLayoutState studioLayout
+    // The deck's layout, which the preview draws and the layout editor changes.
+    required property DeckLayoutFeature deckLayout
     // The lyric line of the preview's lyrics band.
     property LyricsFeature lyrics: null
     // The saved links the preview counts.
@@ -39,6 +41,7 @@ ColumnLayout {
         objectName: "notchPreview"
         geometry: page.geometry
         look: page.appearance.state
+        layout: page.deckLayout.state
         lyrics: page.lyrics
         links: page.links
         media: page.media
@@ -142,6 +145,7 @@ ColumnLayout {
 
         LayoutEditorView {
             studioLayout: page.studioLayout
+            deckLayout: page.deckLayout
             dark: page.dark
             Layout.fillWidth: true
         }

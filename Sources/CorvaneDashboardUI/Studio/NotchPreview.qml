@@ -21,6 +21,8 @@ Item {
     required property NotchAppearanceState look
     // The lyrics band's line is read from here; none leaves that line empty.
     property LyricsFeature lyrics: null
+    // The deck layout feature's state, whose layout the rows follow; none lays them out afresh.
+    property DeckLayoutState layout: null
     // The shortcuts band's row counts these links; none counts none.
     property LinkShortcutsState links: null
     // The player row draws this track; none draws none playing.
@@ -41,6 +43,7 @@ Item {
         id: figures
         state: preview.geometry
         look: preview.look
+        layout: preview.layout
         links: preview.links
         media: preview.media
     }

@@ -23,8 +23,7 @@ void NotchPreviewFigures::setState(StudioGeometryState *state)
     m_state = state;
     StatePropertyWatch::followSignals(m_connections, this, state,
                                       &StudioGeometryState::moduleOrderChanged,
-                                      &StudioGeometryState::enabledModulesChanged,
-                                      &StudioGeometryState::notchLayoutChanged);
+                                      &StudioGeometryState::enabledModulesChanged);
     Q_EMIT stateChanged();
     Q_EMIT changed();
 }
@@ -38,6 +37,17 @@ void NotchPreviewFigures::setLook(NotchAppearanceState *look)
                                            &NotchAppearanceState::expandedWidthChanged,
                                            &NotchAppearanceState::cornerRadiusChanged);
     Q_EMIT lookChanged();
+    Q_EMIT changed();
+}
+
+void NotchPreviewFigures::setLayout(DeckLayoutState *layout)
+{
+    if (m_layout == layout)
+        return;
+    m_layout = layout;
+    StatePropertyWatch::followSignalsUntil(m_layoutConnections, this, layout, [this] { setLayout(nullptr); },
+                                           &DeckLayoutState::notchLayoutChanged);
+    Q_EMIT layoutChanged();
     Q_EMIT changed();
 }
 
@@ -120,7 +130,7 @@ QList<NotchPreviewRow> NotchPreviewFigures::rows() const
     QList<NotchPreviewRow> rows;
     if (!m_state)
         return rows;
-    const NotchLayout layout = m_state->notchLayout().reconciled(visibleModules());
+    const NotchLayout layout = (m_layout ? m_layout->notchLayout() : NotchLayout()).reconciled(visibleModules());
     for (const LayoutRow &layoutRow : layout.rows) {
         NotchPreviewRow row;
         if (const auto *band = std::get_if<LayoutRow::Band>(&layoutRow.kind)) {

@@ -2,6 +2,7 @@
 
 #include "CorvaneCore/State/Features/StudioGeometryState.h"
 #include "CorvaneFeatures/NotchAppearance/NotchAppearanceState.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutState.h"
 #include "CorvaneFeatures/LinkShortcuts/LinkShortcutsState.h"
 #include "CorvaneFeatures/Media/MediaState.h"
 #include "NotchPreviewRow.h"
@@ -10,8 +11,8 @@
 #include <QtCore/QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-/// What the Studio's live preview of the open panel draws, from its StudioGeometryState (the
-/// deck), the notch's look (its size) and the link shortcuts' state: the mock-up's size at 0.72 of the panel's, the player row's texts, and
+/// What the Studio's live preview of the open panel draws, from its StudioGeometryState, the deck
+/// layout feature's state, the notch's look (its size) and the link shortcuts' state: the mock-up's size at 0.72 of the panel's, the player row's texts, and
 /// the deck's rows as the deck lays them out: each band, and each card row's first page on the
 /// three-column grid.
 class NotchPreviewFigures : public QObject
@@ -21,6 +22,8 @@ class NotchPreviewFigures : public QObject
     Q_PROPERTY(StudioGeometryState *state READ state WRITE setState NOTIFY stateChanged FINAL)
     /// The notch's look: the open panel's width and corner; without it the mock-up has no size.
     Q_PROPERTY(NotchAppearanceState *look READ look WRITE setLook NOTIFY lookChanged FINAL)
+    /// The deck layout feature's state: the layout the rows follow; none lays the modules out afresh.
+    Q_PROPERTY(DeckLayoutState *layout READ layout WRITE setLayout NOTIFY layoutChanged FINAL)
     /// The saved links the shortcuts band's row counts; none counts none.
     Q_PROPERTY(LinkShortcutsState *links READ links WRITE setLinks NOTIFY linksChanged FINAL)
     /// The media feature's state: the player the preview draws; without it nothing plays.
@@ -51,6 +54,8 @@ public:
     void setState(StudioGeometryState *state);
     [[nodiscard]] NotchAppearanceState *look() const { return m_look; }
     void setLook(NotchAppearanceState *look);
+    [[nodiscard]] DeckLayoutState *layout() const { return m_layout; }
+    void setLayout(DeckLayoutState *layout);
     [[nodiscard]] LinkShortcutsState *links() const { return m_links; }
     void setLinks(LinkShortcutsState *links);
     [[nodiscard]] MediaState *media() const { return m_media; }
@@ -75,6 +80,7 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void lookChanged();
+    void layoutChanged();
     void linksChanged();
     void mediaChanged();
     void changed();
@@ -84,6 +90,8 @@ private:
     QList<QMetaObject::Connection> m_connections;
     QPointer<NotchAppearanceState> m_look;
     QList<QMetaObject::Connection> m_lookConnections;
+    QPointer<DeckLayoutState> m_layout;
+    QList<QMetaObject::Connection> m_layoutConnections;
     QPointer<LinkShortcutsState> m_links;
     QList<QMetaObject::Connection> m_linkConnections;
     QPointer<MediaState> m_media;

@@ -74,6 +74,7 @@ DashboardPage {
             geometry: studio.features.studioGeometry
             appearance: studio.features.notchAppearance
             studioLayout: studio.features.studioLayout
+            deckLayout: studio.features.deckLayout
             lyrics: studio.features.lyrics
             links: studio.features.linkShortcuts ? studio.features.linkShortcuts.state : null
             media: studio.features.media ? studio.features.media.state : null

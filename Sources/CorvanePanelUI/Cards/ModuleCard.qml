@@ -3,6 +3,7 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
+import Corvane.Features
 
 // One card cell of the deck: the module's card view, found by name, dressed the way the
 // module's row of the card table says: in the chrome, as one button, tapped with a pulse,
@@ -15,6 +16,9 @@ Item {
     property string module
     // The model's feature states; each card view is handed those its module's row names.
     required property FeatureStates features
+    // The deck, through which the card's click asks for what another part does: the model's, or
+    // a test's own.
+    property DeckLayoutFeature deckLayout: features ? features.deckLayout : null
     // The panel's namespace for the camera's and the Quran's expansion; passed through.
     // An opaque token whose identity alone matters, so QML has no type to give it.
     property var namespace
@@ -40,10 +44,10 @@ Item {
     // True while the tap card's pulse shows.
     property bool pulsing: false
 
-    // A click on the whole card: what the module's row asks of the model, through the deck's state.
+    // A click on the whole card: what the module's row asks of the model, through the deck.
     function action() {
         if (features)
-            ModuleCards.runAction(module, features.deck, features.newsFeed, features.voiceMemo, features.airDrop,
+            ModuleCards.runAction(module, deckLayout, features.newsFeed, features.voiceMemo, features.airDrop,
                                   features.keyboardLock)
     }
 

@@ -66,7 +66,7 @@ QString ModuleCards::actionSection(const QString &module)
     return toRaw(*ModuleCardTable::row(*id).section);
 }
 
-bool ModuleCards::runAction(const QString &module, DeckState *deck, NewsFeedFeature *newsFeed,
+bool ModuleCards::runAction(const QString &module, DeckLayoutFeature *deck, NewsFeedFeature *newsFeed,
                             VoiceMemoFeature *voiceMemo, AirDropFeature *airDrop, KeyboardLockFeature *keyboardLock)
 {
     const auto id = moduleCardsModule(module);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/DeckState.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
 #include "CorvaneFeatures/AirDrop/AirDropFeature.h"
 #include "CorvaneFeatures/KeyboardLock/KeyboardLockFeature.h"
 #include "CorvaneFeatures/NewsFeed/NewsFeedFeature.h"
@@ -40,7 +40,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString actionSection(const QString &module);
     /// Runs the module's card action through `deck`, or the feature of the feed, voice memo,
     /// AirDrop and keyboard lock cards; false when the module has none, or its feature is not given.
-    Q_INVOKABLE static bool runAction(const QString &module, DeckState *deck, NewsFeedFeature *newsFeed,
+    Q_INVOKABLE static bool runAction(const QString &module, DeckLayoutFeature *deck, NewsFeedFeature *newsFeed,
                                       VoiceMemoFeature *voiceMemo, AirDropFeature *airDrop,
                                       KeyboardLockFeature *keyboardLock);
     Q_INVOKABLE [[nodiscard]] static QString symbol(const QString &module);

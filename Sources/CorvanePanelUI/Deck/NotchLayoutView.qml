@@ -21,6 +21,8 @@ DeckInputItem {
     required property FeatureStates features
     // The model as the editor sees it.
     property DeckLayoutTarget target: null
+    // The deck layout feature, which holds the camera's enlarged form: the model's, or a test's own.
+    property DeckLayoutFeature deckLayout: features.deckLayout
     signal openDashboard()
     signal pdfDocumentOpened()
 
@@ -32,8 +34,8 @@ DeckInputItem {
     readonly property bool editing: editController.editing
     // Shared with the camera card: its mirror preview runs.
     property bool cameraPreview: false
-    // The camera card's enlarged form, kept in the model.
-    readonly property bool cameraExpanded: features.deck.cameraPreviewExpanded
+    // The camera card's enlarged form, kept by the deck layout feature.
+    readonly property bool cameraExpanded: deckLayout !== null && deckLayout.state.cameraPreviewExpanded
     // The enlarged camera takes its row alone outside edit mode.
     readonly property bool cameraAlone: cameraExpanded && !editing
     // Where the camera's cell sits in its row: the enlarged card grows from there and shrinks
@@ -64,8 +66,8 @@ DeckInputItem {
     property real shownTo: Infinity
 
     function setCameraExpanded(expanded: bool) {
-        if (features.deck.cameraPreviewExpanded !== expanded)
-            features.deck.cameraPreviewExpanded = expanded
+        if (deckLayout !== null)
+            deckLayout.setCameraPreviewExpanded(expanded)
     }
 
     // Switches a module off once its cell has faded out.

@@ -2,22 +2,24 @@ import QtQuick
 import Corvane.PanelUI
 import Corvane.SharedUI
 import Corvane.Core
+import Corvane.Features
 
 // The bar beside the camera housing: the time and date on the left, a clear gap as wide as the
 // housing plus 16 points, and the layout and Dashboard buttons on the right. The clock redraws
 // at the start of each minute, only while the bar is shown.
 //
-// Reads and switches the layout editing of its DeckState.
+// Reads and switches the deck layout feature's edit mode.
 Item {
     id: bar
 
     objectName: "notchTopBar"
-    required property DeckState deck
+    // None (a bar shown on its own) reads as not editing.
+    required property DeckLayoutFeature deckLayout
     property real notchWidth: 0
     signal openDashboard()
 
     property date now: new Date()
-    readonly property bool editing: deck.layoutEditing
+    readonly property bool editing: deckLayout !== null && deckLayout.state.layoutEditing
 
     // The locale's short time (hour and minute, with its AM/PM marker where it uses one) and
     // the abbreviated weekday with the day of the month.
@@ -91,7 +93,7 @@ Item {
             title: bar.editing ? qsTr("Done editing layout") : qsTr("Edit layout")
             symbol: bar.editing ? "checkmark" : "square.grid.2x2"
             isActive: bar.editing
-            onClicked: bar.deck.layoutEditing = !bar.editing
+            onClicked: if (bar.deckLayout !== null) bar.deckLayout.setLayoutEditing(!bar.editing)
         }
         TopBarButton {
             objectName: "topBarDashboardButton"

@@ -20,6 +20,8 @@ Item {
 
     // The Quran reader's feature: the model's; free-standing states have none.
     property QuranFeature quran: features.quran
+    // The deck's layout, edit mode and camera preview: the model's, or a test's own.
+    property DeckLayoutFeature deckLayout: features.deckLayout
     readonly property bool quranOpen: quran !== null && quran.state.quranExpanded
     /// The playing track the header and the track details show and command.
     property MediaFeature media: features.media
@@ -79,7 +81,7 @@ Item {
                 visible: view.notchHeight > 1
                 width: parent.width
                 height: visible ? NotchViewLogic.expandedTopInset(view.notchHeight) : 0
-                deck: view.features.deck
+                deckLayout: view.deckLayout
                 notchWidth: view.notchWidth
                 onOpenDashboard: view.openDashboard()
             }
@@ -151,6 +153,7 @@ Item {
                 height: Math.max(implicitHeight, 0.01)
                 features: view.features
                 quran: view.quran
+                deckLayout: view.deckLayout
                 target: view.deckTarget
                 quranReaderShown: quranMorph.value
                 // What the scroller shows, and a row's height beyond each edge so a card is

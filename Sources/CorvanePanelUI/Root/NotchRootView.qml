@@ -56,7 +56,7 @@ Item {
 
         expanded: root.panelState.isExpanded
         presentationUp: root.presentationUp
-        layoutEditing: root.model.layoutEditing
+        layoutEditing: root.features.deckLayout !== null && root.features.deckLayout.state.layoutEditing
         mediaAvailable: root.model.mediaAvailable
         onPulled: value => root.pullChanged(value)
         onCollapseRequested: root.collapseRequested()

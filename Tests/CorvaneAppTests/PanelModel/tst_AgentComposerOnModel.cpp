@@ -126,7 +126,7 @@ private slots:
 
         // The Dashboard comes forward on the computer agent's editor, and the composer goes.
         QTRY_COMPARE(dashboard.count(), 1);
-        QCOMPARE(panel.model.pendingModuleEditor(), std::optional<ModuleID>(ModuleID::computerAgent));
+        QCOMPARE(panel.model.deckLayout()->state()->pendingModuleEditor(), std::optional<ModuleID>(ModuleID::computerAgent));
         QCOMPARE(panel.model.dashboardSection(), DashboardSection::extensions);
         QTRY_VERIFY(!panel.model.agent()->state()->agentComposerVisible());
     }

@@ -26,6 +26,7 @@ private slots:
     void collapsingClosesTheEnlargedCameraPreview();
     void theModelsValuesReachTheRootView_data();
     void theModelsValuesReachTheRootView();
+    void theDecksEditModeReachesTheRootView();
     void theQuranReaderOpensOverTheExpandedPanel();
     void aFocusPeriodTakesTheCompactPanel();
     void theNextEventReachesTheWelcomeGlance();
@@ -51,7 +52,7 @@ void tst_AppPanelModel::theModelsSettingsReachThePanel_data()
         << ModelChange([](AppModel &m) { m.linkShortcuts()->setSuppressAutoDismiss(true); }) << true << true
         << true;
     QTest::newRow("the deck is being edited")
-        << ModelChange([](AppModel &m) { m.setLayoutEditing(true); }) << true << true << true;
+        << ModelChange([](AppModel &m) { m.deckLayout()->setLayoutEditing(true); }) << true << true << true;
     // Escape releases the field first; the panel stays open.
     QTest::newRow("dictionary field focused")
         << ModelChange([](AppModel &m) { m.dictionary()->setDictionaryFieldFocused(true); }) << true << true
@@ -114,14 +115,14 @@ void tst_AppPanelModel::collapsingClosesTheEnlargedCameraPreview()
     PanelOnModel panel;
     panel.controller.setExpanded(true);
     QVERIFY(panel.model.isExpanded());
-    panel.model.setCameraPreviewExpanded(true);
+    panel.model.deckLayout()->setCameraPreviewExpanded(true);
     const int changesBefore = panel.layoutChanges;
 
     collapse(panel);
 
     QVERIFY(!panel.expanded());
     QVERIFY(!panel.model.isExpanded());
-    QVERIFY(!panel.model.cameraPreviewExpanded());
+    QVERIFY(!panel.model.deckLayout()->state()->cameraPreviewExpanded());
     // The model announced the change, so every panel lays out again.
     QVERIFY(panel.layoutChanges > changesBefore);
 }
@@ -157,8 +158,6 @@ void tst_AppPanelModel::theModelsValuesReachTheRootView_data()
                                       << u"hoverBeamWidth"_s << QVariant(3.5);
     QTest::newRow("hover beam brightness") << ModelChange([](AppModel &m) { m.notchAppearance()->updateHoverBeamBrightness(0.4); })
                                            << u"hoverBeamBrightness"_s << QVariant(0.4);
-    QTest::newRow("deck edited") << ModelChange([](AppModel &m) { m.setLayoutEditing(true); })
-                                 << u"layoutEditing"_s << QVariant(true);
     QTest::newRow("platform icon off") << ModelChange([](AppModel &m) { m.setShowMediaPlatformIcon(false); })
                                        << u"showMediaPlatformIcon"_s << QVariant(false);
 }
@@ -185,6 +184,18 @@ void tst_AppPanelModel::theModelsValuesReachTheRootView()
 
     change(panel.model);
     QTRY_COMPARE(shownBy->property(name), shown);
+}
+
+void tst_AppPanelModel::theDecksEditModeReachesTheRootView()
+{
+    PanelOnModel panel;
+    QVERIFY(panel.controller.rootView());
+    auto *gestures = panel.controller.rootView()->property("gestures").value<QObject *>();
+    QVERIFY(gestures);
+    QVERIFY(!gestures->property("layoutEditing").toBool());
+
+    panel.model.deckLayout()->setLayoutEditing(true);
+    QTRY_VERIFY(gestures->property("layoutEditing").toBool());
 }
 
 void tst_AppPanelModel::theQuranReaderOpensOverTheExpandedPanel()

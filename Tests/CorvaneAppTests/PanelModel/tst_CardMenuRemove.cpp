@@ -115,14 +115,14 @@ void tst_CardMenuRemove::removedCardStaysRemovedAfterRestart()
 
         QTRY_VERIFY_WITH_TIMEOUT(!panel.model.enabledModules().contains(removed), 20'000);
         QVERIFY(!panel.model.visibleModules().contains(removed));
-        QVERIFY(!panel.model.notchLayout().orderedModules().contains(removed));
+        QVERIFY(!panel.model.deckLayout()->state()->notchLayout().orderedModules().contains(removed));
     } // quitting: the model and its settings go
 
     FakeAppModelFactory *factory = new FakeAppModelFactory(std::make_unique<SettingsStore>(settings));
     const AppModel restarted{std::unique_ptr<FakeAppModelFactory>(factory)};
     QVERIFY(!restarted.enabledModules().contains(removed));
     QVERIFY(!restarted.visibleModules().contains(removed));
-    QVERIFY(!restarted.notchLayout().orderedModules().contains(removed));
+    QVERIFY(!restarted.deckLayout()->state()->notchLayout().orderedModules().contains(removed));
 }
 
 } // namespace CardMenuRemoveTest

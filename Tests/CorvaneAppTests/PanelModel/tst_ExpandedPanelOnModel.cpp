@@ -51,11 +51,11 @@ void tst_ExpandedPanelOnModel::theExpandedPanelReadsAndDrivesTheModel()
     QTRY_COMPARE(player->sent.size(), 1);
     QCOMPARE(player->sent.first().command, PlayerCommand{PlayerCommand::Toggle{}});
 
-    QVERIFY(!panel.model.layoutEditing());
+    QVERIFY(!panel.model.deckLayout()->state()->layoutEditing());
     QQuickItem *layoutButton = findItemNamed(root, u"layoutButton"_s);
     QVERIFY(layoutButton);
     QVERIFY(QMetaObject::invokeMethod(layoutButton, "clicked"));
-    QTRY_VERIFY(panel.model.layoutEditing());
+    QTRY_VERIFY(panel.model.deckLayout()->state()->layoutEditing());
 }
 
 // The deck gets the model's states and the adapter's layout through the root view: the lyrics

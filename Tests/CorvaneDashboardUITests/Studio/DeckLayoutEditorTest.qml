@@ -1,12 +1,14 @@
 import QtQuick
 import QtTest
 import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 import Corvane.SharedUI
 import Corvane.DashboardUI
 import Corvane.StudioTesting
 
-// The deck layout editor offscreen on a free-standing state holding a real layout: its rows and
-// their controls, the hand-over to the panel, the reset behind its confirmation, a card dragged
+// The deck layout editor offscreen on a deck layout feature holding a real layout, the modules
+// on a free-standing state: its rows and their controls, the hand-over to the panel, the reset behind its confirmation, a card dragged
 // onto the new-row zone and gliding there on a spring, the empty line, and a picture that is
 // neither blank nor black.
 Rectangle {
@@ -21,12 +23,7 @@ Rectangle {
     Component {
         id: stateComponent
         StudioLayoutState {
-            onSetLayoutEditingRequested: editing => root.requests.push("editing:" + editing)
             onRequestExpandRequested: root.requests.push("expand")
-            onResetLayoutRequested: root.requests.push("reset")
-            onMoveRowRequested: (rowId, step) => root.requests.push("moveRow:" + step)
-            onMoveModuleToNewRowRequested: root.requests.push("newRow")
-            onSetRowCarouselRequested: (rowId, on) => root.requests.push("carousel:" + on)
         }
     }
     Component {
@@ -41,11 +38,13 @@ Rectangle {
         function makeEditor(deck) {
             root.requests = []
             const state = stateComponent.createObject(root, {
-                notchLayout: StudioFixtures.layout(deck),
                 moduleOrder: StudioFixtures.modules(deck),
                 enabledModules: StudioFixtures.modules(deck)
             })
-            const editor = createTemporaryObject(editorComponent, root, { studioLayout: state, x: 10, y: 10,
+            const layout = DeckLayoutFixtures.make(StudioFixtures.modules(deck),
+                                                   { notchLayout: StudioFixtures.layout(deck) })
+            const editor = createTemporaryObject(editorComponent, root, { studioLayout: state,
+                                                                          deckLayout: layout.feature, x: 10, y: 10,
                                                                           width: root.width - 20 })
             verify(editor)
             waitForRendering(editor)
@@ -82,14 +81,18 @@ Rectangle {
             compare(chip.height, 96)
 
             mouseClick(findChild(middle, "moveRowUp"))
-            mouseClick(findChild(middle, "carouselSwitch"))
-            compare(root.requests, ["moveRow:-1", "carousel:false"])
+            tryVerify(() => findChild(findChild(editor, "layoutRow_0"), "chip_clock") !== null)
+            const moved = findChild(editor, "layoutRow_0")
+            mouseClick(findChild(moved, "carouselSwitch"))
+            tryVerify(() => !findChild(findChild(editor, "layoutRow_0"), "carouselSwitch").checked)
+            compare(StudioFixtures.text(editor.deckLayout.state.notchLayout), "clock notes weather calendar | lyrics | todo")
         }
 
         function test_editInNotch() {
             const editor = makeEditor("clock notes")
             mouseClick(findChild(editor, "editInNotchButton"))
-            compare(root.requests, ["editing:true", "expand"])
+            verify(editor.deckLayout.state.layoutEditing)
+            compare(root.requests, ["expand"])
         }
 
         function test_resetAsksFirst() {
@@ -97,16 +100,16 @@ Rectangle {
             mouseClick(findChild(editor, "resetLayoutButton"))
             const dialog = findChild(editor, "resetLayoutConfirmation")
             tryCompare(dialog, "opened", true)
-            compare(root.requests, [])
             mouseClick(findChild(dialog.footer, "cancelResetLayout"))
             tryCompare(dialog, "visible", false)
-            compare(root.requests, [])
+            compare(StudioFixtures.text(editor.deckLayout.state.notchLayout), "clock | notes")
 
             mouseClick(findChild(editor, "resetLayoutButton"))
             tryCompare(dialog, "opened", true)
             mouseClick(findChild(dialog.footer, "confirmResetLayout"))
             tryCompare(dialog, "visible", false)
-            compare(root.requests, ["reset"])
+            // Rebuilt from the modules in use: every card in one carousel row.
+            compare(StudioFixtures.text(editor.deckLayout.state.notchLayout), "*clock notes")
         }
 
         function test_dragToTheNewRowZone() {
@@ -119,7 +122,7 @@ Rectangle {
                 mouseMove(chip, chip.width / 2 + (target.x - chip.width / 2) * step / 10,
                           chip.height / 2 + (target.y - chip.height / 2) * step / 10)
             mouseRelease(chip, target.x, target.y)
-            compare(root.requests, ["newRow"])
+            compare(StudioFixtures.text(editor.deckLayout.state.notchLayout), "clock | notes")
         }
 
         // Drags the chip of `module` onto the new-row zone with the pointer, as the user does.
@@ -133,18 +136,11 @@ Rectangle {
                           chip.height / 2 + (target.y - chip.height / 2) * step / 10)
             mouseRelease(chip, target.x, target.y)
         }
-        // As the model does: the dropped card gets a row of its own.
-        function answerNewRowWith(editor, deck) {
-            editor.studioLayout.moveModuleToNewRowRequested.connect(
-                () => { editor.studioLayout.notchLayout = StudioFixtures.layout(deck) })
-        }
-
         function test_aDroppedCardGlidesToItsNewPlace() {
             const editor = makeEditor("clock notes")
-            answerNewRowWith(editor, "clock | notes")
             const before = findChild(editor, "chip_notes").mapToItem(editor, 0, 0)
             dragToNewRow(editor, "notes")
-            compare(root.requests, ["newRow"])
+            compare(StudioFixtures.text(editor.deckLayout.state.notchLayout), "clock | notes")
             const chip = findChild(editor, "chip_notes")
             verify(findChild(editor, "layoutRow_1"))
             const place = () => chip.mapToItem(editor, 0, 0)
@@ -177,13 +173,10 @@ Rectangle {
 
         function test_aRowGlidesUpWhenTheRowAboveGoes() {
             const editor = makeEditor("clock | notes")
-            editor.studioLayout.moveModuleToNewRowRequested.connect(module => {
-                editor.studioLayout.notchLayout = StudioFixtures.movedToNewRow(editor.studioLayout.notchLayout, module)
-            })
             const notesBefore = findChild(editor, "chip_notes").mapToItem(editor, 0, 0)
             // The clock leaves its row, which goes; the notes' row moves up to the top.
             dragToNewRow(editor, "clock")
-            compare(root.requests, ["newRow"])
+            compare(StudioFixtures.text(editor.deckLayout.state.notchLayout), "notes | clock")
             const notesRow = findChild(editor, "layoutRow_0")
             const notes = findChild(editor, "chip_notes")
             verify(notesRow.children.length > 0 && findChild(notesRow, "chip_notes") === notes)
@@ -206,14 +199,13 @@ Rectangle {
 
         function test_noGlideWhileTheEditorIsHidden() {
             const editor = makeEditor("clock notes")
-            answerNewRowWith(editor, "clock | notes")
             const glide = findChild(editor, "layoutGlide")
             // Noted, then hidden before the new chips are laid out.
             glide.capture()
             verify(glide.pending !== Motion.reduce)
             editor.visible = false
             verify(!glide.pending)
-            editor.studioLayout.notchLayout = StudioFixtures.layout("clock | notes")
+            editor.figures.dropOnNewRow("notes")
             editor.visible = true
             waitForRendering(editor)
             verify(!findChild(editor, "chip_notes").gliding)
@@ -228,7 +220,8 @@ Rectangle {
             verify(findChild(editor, "emptyLayout").visible)
             verify(!findChild(editor, "rowsBox").visible)
             mouseClick(findChild(editor, "editInNotchButton"))
-            compare(root.requests, ["editing:true", "expand"])
+            verify(editor.deckLayout.state.layoutEditing)
+            compare(root.requests, ["expand"])
         }
 
         function test_picture() {

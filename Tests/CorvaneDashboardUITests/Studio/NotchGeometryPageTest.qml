@@ -56,7 +56,7 @@ Rectangle {
             root.look = NotchAppearanceFixtures.make(lookValues)
             const page = createTemporaryObject(pageComponent, root, {
                 geometry: state, appearance: root.look.feature, studioLayout: layoutComponent.createObject(root),
-                width: root.width })
+                deckLayout: DeckLayoutFixtures.make([]).feature, width: root.width })
             verify(page)
             waitForRendering(page)
             return page

@@ -28,16 +28,21 @@ Rectangle {
         name: "NotchPreview"
         when: windowShown
 
-        // `links`, when given, are the saved links of a link shortcuts feature the preview counts.
+        // `links`, when given, are the saved links of a link shortcuts feature the preview counts;
+        // `values.notchLayout`, when given, is the deck layout feature's layout.
         // The notch's look of the preview made last.
         property NotchAppearanceFeatureFixture look
 
         // `values` of the notch's look (its width and corners) go to a notch appearance fixture,
-        // the others to the geometry state.
+        // the layout to a deck layout fixture, the others to the geometry state.
         function makePreview(values, links) {
+            const layout = values.notchLayout === undefined ? null
+                : DeckLayoutFixtures.make([], { notchLayout: values.notchLayout }).state
             const stateValues = {}
             const lookValues = {}
             for (const key in values) {
+                if (key === "notchLayout")
+                    continue
                 if (["expandedWidth", "cornerRadius", "expandedBottomLeadingRadius"].includes(key))
                     lookValues[key] = values[key]
                 else
@@ -47,7 +52,7 @@ Rectangle {
             look = NotchAppearanceFixtures.make(lookValues)
             const linkState = links === undefined ? null : LinkShortcutsFixtures.make({ shortcuts: links }).state
             const preview = createTemporaryObject(previewComponent, root,
-                                                  { geometry: state, look: look.state, links: linkState,
+                                                  { geometry: state, look: look.state, layout: layout, links: linkState,
                                                     width: root.width })
             verify(preview)
             preview.height = Qt.binding(() => preview.implicitHeight)

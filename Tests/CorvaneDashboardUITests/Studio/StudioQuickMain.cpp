@@ -38,12 +38,17 @@ public:
         }
         return QVariant::fromValue(layout);
     }
-    /// `layout` with `module` moved into a row of its own at the end, as the model does on a
-    /// drop on the new-row zone: the rows that stay keep their identity.
-    Q_INVOKABLE static QVariant movedToNewRow(const QVariant &layout, int module)
+    /// A deck as text, the way layout() reads it.
+    Q_INVOKABLE static QString text(const QVariant &layout)
     {
-        const NotchLayout deck = layout.value<NotchLayout>();
-        return QVariant::fromValue(deck.movingToNewRow(static_cast<ModuleID>(module), deck.rows.size()));
+        QStringList rows;
+        for (const LayoutRow &row : layout.value<NotchLayout>().rows) {
+            QStringList modules;
+            for (ModuleID module : row.modules())
+                modules.append(toRaw(module));
+            rows.append((row.carousel ? QStringLiteral("*") : QString()) + modules.join(u' '));
+        }
+        return rows.join(QStringLiteral(" | "));
     }
     /// The raw values of the modules of a deck text, in order.
     Q_INVOKABLE static QStringList modules(const QString &text)

@@ -56,12 +56,12 @@ Item {
             const recorder = createTemporaryObject(recorderComponent, root)
             const features = featuresComponent.createObject(root)
             // The deck's card actions, recorded.
-            const deck = features.deck
-            deck.openBatterySettingsRequested.connect(() => recorder.record("openBatterySettings", []))
-            deck.openStorageRequested.connect(() => recorder.record("openStorage", []))
-            deck.openDashboardPageRequested.connect(section => recorder.record("openDashboard", [section]))
+            const deck = DeckLayoutFixtures.make([]).feature
+            deck.batterySettingsRequested.connect(() => recorder.record("openBatterySettings", []))
+            deck.storageRequested.connect(() => recorder.record("openStorage", []))
+            deck.dashboardPageRequested.connect(section => recorder.record("openDashboard", [section]))
             root.recorder = recorder
-            const card = createTemporaryObject(cardComponent, root, { module: module, features: features })
+            const card = createTemporaryObject(cardComponent, root, { module: module, features: features, deckLayout: deck })
             verify(card)
             waitForRendering(card)
             return card

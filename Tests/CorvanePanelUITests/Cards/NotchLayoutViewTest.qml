@@ -54,8 +54,10 @@ Item {
             target.load(rows)
             // Not temporary: it outlives the deck, which reads it until it is gone.
             features = features ?? featuresComponent.createObject(root)
+            const layout = DeckLayoutFixtures.make([])
             const deck = createTemporaryObject(deckComponent, root,
-                                               { features: features, target: target, quran: quran ?? null })
+                                               { features: features, target: target, quran: quran ?? null,
+                                                 deckLayout: layout.feature })
             verify(deck)
             waitForRendering(deck)
             return deck
@@ -90,7 +92,7 @@ Item {
         function test_cameraExpandedTakesTheRow() {
             const deck = makeDeck([["camera", "notes"], ["battery"]])
             verify(!findChild(deck, "expandedCamera"))
-            deck.features.deck.cameraPreviewExpanded = true
+            deck.deckLayout.setCameraPreviewExpanded(true)
             tryVerify(() => findChild(deck, "expandedCamera") !== null)
             const camera = findChild(deck, "expandedCamera")
             tryCompare(camera, "height", 232)
@@ -122,7 +124,7 @@ Item {
             const morph = findChild(deck, "cameraMorph")
             const grid = collapsed.parent.parent
             const gridCard = findChild(collapsed, "card_camera")
-            deck.features.deck.cameraPreviewExpanded = true
+            deck.deckLayout.setCameraPreviewExpanded(true)
             const camera = findChild(deck, "expandedCamera")
             verify(camera)
             const holder = camera.parent
@@ -173,7 +175,7 @@ Item {
             verify(!grid.visible)
 
             // Collapsing shrinks the expanded form back into the cell while the grid returns.
-            deck.features.deck.cameraPreviewExpanded = false
+            deck.deckLayout.setCameraPreviewExpanded(false)
             verify(morph.running)
             verify(findChild(deck, "expandedCamera") === camera)
             verify(expandedForm.visible)
@@ -213,14 +215,14 @@ Item {
             const expandedHeight = deck.target.rowHeights("camera", false)[0]
             verify(expandedHeight > collapsedHeight + 50, collapsedHeight + " " + expandedHeight)
             if (!data.expanded) {
-                deck.features.deck.cameraPreviewExpanded = true
+                deck.deckLayout.setCameraPreviewExpanded(true)
                 tryVerify(() => !morph.running)
             }
             const from = data.expanded ? collapsedHeight : expandedHeight
             const to = data.expanded ? expandedHeight : collapsedHeight
             fuzzyCompare(row.height, from, 0.5)
 
-            deck.features.deck.cameraPreviewExpanded = data.expanded
+            deck.deckLayout.setCameraPreviewExpanded(data.expanded)
             verify(morph.running)
             // No jump: the row starts where it was.
             fuzzyCompare(row.height, from, 0.5)
@@ -243,14 +245,14 @@ Item {
             const morph = findChild(deck, "cameraMorph")
             const row = findChild(deck, "row0")
             deck.visible = false
-            deck.features.deck.cameraPreviewExpanded = true
+            deck.deckLayout.setCameraPreviewExpanded(true)
             verify(!morph.running)
             const camera = findChild(deck, "expandedCamera")
             verify(camera)
             compareFrame(frameOf(camera.parent, row), 10, 9, 360, 232)
             compare(camera.parent.opacity, 1)
             compare(row.height, 250)
-            deck.features.deck.cameraPreviewExpanded = false
+            deck.deckLayout.setCameraPreviewExpanded(false)
             verify(!morph.running)
             compare(findChild(deck, "expandedCamera"), null)
             tryCompare(row, "height", deck.target.rowHeights("", false)[0])
@@ -282,7 +284,8 @@ Item {
                                                  quranPage: prayerFixtures.quranAyahs(40, 12, 40, 2, 8) })
             const quran = fixture.feature
             const view = createTemporaryObject(expandedComponent, root,
-                                               { features: features, deckTarget: target, quran: quran })
+                                               { features: features, deckTarget: target, quran: quran,
+                                                 deckLayout: DeckLayoutFixtures.make([]).feature })
             verify(view)
             waitForRendering(view)
             const cardFace = findChild(view, "card_quran")
@@ -446,7 +449,8 @@ Item {
                          ["focus", "keyboardLock", "qiblah"], ["weather"], { band: "clipboard" }])
             const features = featuresComponent.createObject(root)
             const view = createTemporaryObject(expandedComponent, root,
-                                               { features: features, deckTarget: target, height: 260 })
+                                               { features: features, deckTarget: target, height: 260,
+                                                 deckLayout: DeckLayoutFixtures.make([]).feature })
             verify(view)
             waitForRendering(view)
             const scroller = findChild(view, "expandedScroller")

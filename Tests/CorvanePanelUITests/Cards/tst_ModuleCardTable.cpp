@@ -158,7 +158,7 @@ private slots:
         FeatureTestContext context;
         NullRSSService reader;
         NewsFeedFeature feed(context.context(), [&reader]() -> RSSService & { return reader; });
-        DeckState deck;
+        DeckLayoutFeature deck(context.context(), [] { return QList<ModuleID>(); });
         QVERIFY(ModuleCards::runAction(u"rss"_s, &deck, &feed, nullptr, nullptr, nullptr));
         QCOMPARE(context.traced, QStringList{u"refreshRSS"_s});
         AsyncTestSupport::settle();
@@ -190,7 +190,7 @@ private slots:
         });
         KeyboardLockService lockService(std::make_unique<TakenKeyboardGrab>(), context.clock);
         KeyboardLockFeature keyboardLock(context.context(), lockService);
-        DeckState deck;
+        DeckLayoutFeature deck(context.context(), [] { return QList<ModuleID>(); });
         QVERIFY(ModuleCards::runAction(module, &deck, nullptr, &voiceMemo, &airDrop, &keyboardLock));
         QVERIFY(context.traced.contains(operation));
         AsyncTestSupport::settle();

@@ -26,7 +26,7 @@ Item {
             property var sent: []
             property int layoutChanges: 0
             readonly property MediaLookState look: MediaLookState {}
-            readonly property DeckState deck: DeckState {}
+            readonly property DeckLayoutFeatureFixture deck: DeckLayoutFixtures.make([])
             readonly property Connections calls: Connections {
                 target: model.fixture
                 function onCalled(text) {
@@ -98,14 +98,14 @@ Item {
             id: scene
             required property MediaFeature nowPlaying
             required property MediaLookState look
-            required property DeckState deck
+            required property DeckLayoutFeature deckLayout
             width: 680
             height: column.height
             color: "black"
             Column {
                 id: column
                 width: parent.width
-                NotchTopBar { width: parent.width; height: 32; notchWidth: 180; deck: scene.deck }
+                NotchTopBar { width: parent.width; height: 32; notchWidth: 180; deckLayout: scene.deckLayout }
                 MediaHeader { width: parent.width; height: 78; nowPlaying: scene.nowPlaying; look: scene.look; showsDashboardButton: true }
                 TrackDetailsBand { width: parent.width; height: 146; nowPlaying: scene.nowPlaying; look: scene.look }
                 AudioMeterView {
@@ -356,13 +356,13 @@ Item {
 
         function test_topBarButtons() {
             const model = makeModel({})
-            const bar = createTemporaryObject(topBarComponent, root, { deck: model.deck })
+            const bar = createTemporaryObject(topBarComponent, root, { deckLayout: model.deck.feature })
             const layout = findChild(bar, "layoutButton")
             compare(layout.title, "Edit layout")
             compare(layout.symbol, "square.grid.2x2")
             verify(!layout.isActive)
             mouseClick(layout)
-            verify(model.deck.layoutEditing)
+            verify(model.deck.state.layoutEditing)
             compare(layout.title, "Done editing layout")
             compare(layout.symbol, "checkmark")
             verify(layout.isActive)
@@ -416,7 +416,7 @@ Item {
             const model = makeModel(root.track("Spotify", true, { title: "A title long enough to be cut at the end of its one line, as the header cuts it" }), 83)
             model.look.showMediaPlatformIcon = true
             model.fixture.assign("showsTrackDetails", true)
-            const scene = createTemporaryObject(sceneComponent, root, { nowPlaying: model.fixture.feature, look: model.look, deck: model.deck })
+            const scene = createTemporaryObject(sceneComponent, root, { nowPlaying: model.fixture.feature, look: model.look, deckLayout: model.deck.feature })
             waitForRendering(scene)
             const image = grabImage(scene)
             compare(image.width, 680)

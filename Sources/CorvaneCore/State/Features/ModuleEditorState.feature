@@ -1,5 +1,4 @@
-@doc The module editor sheet: which module the Extensions page opens next, and the status line
-@doc that carries the sections' refusals.
+@doc The module editor sheet: the status line that carries the sections' refusals (which module
+@doc the Extensions page opens next is the deck layout feature's).
 
-pendingModuleEditor
 workspaceMessage

@@ -1,5 +1,5 @@
-@doc The settings and state the panel's root view shows as the model holds them: the deck's
-@doc edit mode and the platform icon (the chassis's look is the notch appearance feature's).
+@doc The settings and state the panel's root view shows as the model holds them: the platform
+@doc icon (the chassis's look is the notch appearance feature's, the deck's edit mode the deck layout
+@doc feature's).
 
-layoutEditing
 showMediaPlatformIcon

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "CorvaneFeatures/DeckLayout/DeckLayoutState.h"
+#include "CorvaneFeatures/Kit/FeatureContext.h"
+#include "CorvaneModels/Layout/CardSize.h"
+#include "CorvaneModels/Layout/NotchLayout.h"
+#include "CorvaneModels/Modules/ModuleID.h"
+
+#include <QtCore/QList>
+#include <QtCore/QObject>
+#include <QtCore/QUuid>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <functional>
+#include <optional>
+
+/// The deck's layout: the one stored layout, loaded at launch, kept in step with the visible
+/// modules and changed only through one funnel that normalises, saves and announces every edit;
+/// edit mode, the camera card's enlarged preview and the module editor the Dashboard opens next.
+/// The one writer of its state; the deck, its edit mode and the Dashboard's layout page read the
+/// state and call these operations, and the deck's cards ask through it for what other parts of
+/// the application do. Which modules are visible is the catalogue's, asked for on
+/// each use.
+class DeckLayoutFeature : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application over its module catalogue.")
+    Q_PROPERTY(DeckLayoutState *state READ state CONSTANT FINAL)
+
+public:
+    using Transform = std::function<NotchLayout(const NotchLayout &)>;
+    /// Height reserved for the edit bar while editing, in points.
+    static constexpr double layoutEditBarHeight = 30;
+    /// Height reserved for the new-row drop target while editing, in points.
+    static constexpr double layoutNewRowHeight = 46;
+
+    /// `visibleModules` answers the modules the deck shows, in their order.
+    DeckLayoutFeature(FeatureContext context, std::function<QList<ModuleID>()> visibleModules,
+                      QObject *parent = nullptr);
+
+    [[nodiscard]] DeckLayoutState *state() const { return m_state; }
+
+    /// Reads the stored layout (or lays the visible modules out afresh); writes nothing.
+    void loadLayout();
+    /// Brings the layout in step with the visible modules; saves when it changed, tells no one.
+    void reconcileLayout();
+    void saveLayout();
+    /// The visible modules laid out afresh, as at a launch without a stored layout; stores
+    /// nothing and tells no one (the workspace reset removes the stored layout itself).
+    void restoreDefaultLayout();
+
+    /// Every edit of the deck goes through here: normalises, saves and tells the panel, or does
+    /// nothing when the result is unchanged.
+    void updateLayout(const Transform &transform);
+    /// The deck replaced by `layout` (a drag's result), through the same funnel.
+    Q_INVOKABLE void updateLayout(const NotchLayout &layout);
+    /// Forgets the stored layout and rebuilds it from the visible modules.
+    Q_INVOKABLE void resetLayout();
+    Q_INVOKABLE void nudgeModule(ModuleID module, int step);
+    Q_INVOKABLE void moveModuleAcrossRows(ModuleID module, int step);
+    void resizeModule(ModuleID module, CardSize size);
+    Q_INVOKABLE void resizeBand(ModuleID module, qint64 step);
+    Q_INVOKABLE void setRowCarousel(const QUuid &rowId, bool carousel);
+    Q_INVOKABLE void moveRow(const QUuid &rowId, int step);
+    /// A card dropped in the Dashboard's editor: into the card row `rowId` at `index` (limited
+    /// to the row), or into a new row of its own at the bottom.
+    void moveModuleToRow(ModuleID module, const QUuid &rowId, qint64 index);
+    void moveModuleToNewRow(ModuleID module);
+
+    /// Enters or leaves edit mode; entering closes the camera's enlarged preview first.
+    Q_INVOKABLE void setLayoutEditing(bool editing);
+    /// Enlarges or shrinks the camera card's preview.
+    Q_INVOKABLE void setCameraPreviewExpanded(bool expanded);
+    /// The module whose editor the Dashboard opens next; none once it is open.
+    void setPendingModuleEditor(std::optional<ModuleID> module);
+    /// The Extensions page took the pending module editor.
+    Q_INVOKABLE void clearPendingModuleEditor() { setPendingModuleEditor(std::nullopt); }
+
+    /// The layout the panel draws: the stored one without the modules that are not visible.
+    [[nodiscard]] NotchLayout effectiveLayout() const;
+    /// The card rows' height in points, with the edit bar and new-row target while editing.
+    [[nodiscard]] double layoutCardRowsHeight() const;
+    /// Where the module sits in the drawn deck ("Row 2, position 1, 2 by 1"); none when it is
+    /// not drawn.
+    [[nodiscard]] std::optional<QString> layoutPositionDescription(ModuleID module) const;
+
+    // A card's own click that opens another part of the application; the model carries it out.
+    Q_INVOKABLE void openDashboardPage(const QString &section) { Q_EMIT dashboardPageRequested(section); }
+    Q_INVOKABLE void openBatterySettings() { Q_EMIT batterySettingsRequested(); }
+    Q_INVOKABLE void openStorage() { Q_EMIT storageRequested(); }
+
+Q_SIGNALS:
+    /// An edit changed the layout to `layout`; told before it is saved, so the module order
+    /// can follow it.
+    void layoutEdited(const NotchLayout &layout);
+    /// Something the panel's size or content depends on changed.
+    void layoutChangeRequested();
+    void dashboardPageRequested(const QString &section);
+    void batterySettingsRequested();
+    void storageRequested();
+
+private:
+    void trace(QLatin1StringView operation) const;
+
+    FeatureContext m_context;
+    std::function<QList<ModuleID>()> m_visibleModules;
+    DeckLayoutState *m_state;
+};
