@@ -83,9 +83,14 @@ Rectangle {
             mouseClick(findChild(middle, "moveRowUp"))
             tryVerify(() => findChild(findChild(editor, "layoutRow_0"), "chip_clock") !== null)
             const moved = findChild(editor, "layoutRow_0")
+            // Clicked where the row has glided to.
+            tryVerify(() => !moved.gliding)
+            waitForRendering(editor)
             mouseClick(findChild(moved, "carouselSwitch"))
-            tryVerify(() => !findChild(findChild(editor, "layoutRow_0"), "carouselSwitch").checked)
-            compare(StudioFixtures.text(editor.deckLayout.state.notchLayout), "clock notes weather calendar | lyrics | todo")
+            // Wrapping again, the four cards fill the three columns and the next row.
+            tryVerify(() => StudioFixtures.text(editor.deckLayout.state.notchLayout)
+                      === "clock notes weather | calendar | lyrics | todo",
+                      5000, StudioFixtures.text(editor.deckLayout.state.notchLayout))
         }
 
         function test_editInNotch() {
