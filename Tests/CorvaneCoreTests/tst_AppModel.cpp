@@ -272,7 +272,7 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::newRow("enumeration by raw text") << u"compactWaveStyle"_s << QVariant(toRaw(CompactWaveStyle::spectrum));
     QTest::newRow("list") << u"connectedDisplays"_s
                           << QVariant::fromValue(QList<ConnectedDisplay>{{.id = 1, .index = 0, .name = u"HDMI-1"_s}});
-    QTest::newRow("structure") << u"notchLayout"_s << QVariant::fromValue(NotchLayout::migrated({ModuleID::clock}));
+    QTest::newRow("structure") << u"quickToggles"_s << QVariant::fromValue(QuickToggleState{.darkMode = true});
     // The model keeps no plain text of its own any more: texts are forwarded or the features'.
     QTest::newRow("forwarded text") << u"workspaceMessage"_s << QVariant(u"Scanned 1 image."_s);
     QTest::newRow("forwarded list") << u"audioSpectrum"_s << QVariant::fromValue(QList<double>{0.25, 0.5});

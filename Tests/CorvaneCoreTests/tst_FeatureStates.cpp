@@ -26,7 +26,7 @@ private slots:
         QVERIFY(!extensions->moduleOrder().isEmpty());
         QCOMPARE(extensions->moduleOrder(), test.model->moduleOrder());
         QCOMPARE(extensions->enabledModules(), test.model->enabledModules());
-        QVERIFY(!test.model->features()->deck()->layoutEditing());
+        QVERIFY(!test.model->features()->devToolsBand()->devToolsFieldFocused());
         QVERIFY(test.model->features()->deviceEditor()->memoryAsPercent());
     }
 
@@ -34,13 +34,13 @@ private slots:
     {
         ModelUnderTest test;
         AppModel &model = *test.model;
-        DeckState *deck = model.features()->deck();
-        QSignalSpy featureChanged(deck, &DeckState::layoutEditingChanged);
-        QSignalSpy modelChanged(&model, &AppModelState::layoutEditingChanged);
+        DevToolsBandState *devTools = model.features()->devToolsBand();
+        QSignalSpy featureChanged(devTools, &DevToolsBandState::devToolsFieldFocusedChanged);
+        QSignalSpy modelChanged(&model, &AppModelState::devToolsFieldFocusedChanged);
 
-        model.setLayoutEditing(true);
+        model.setDevToolsFieldFocused(true);
 
-        QVERIFY(deck->layoutEditing());
+        QVERIFY(devTools->devToolsFieldFocused());
         QCOMPARE(featureChanged.count(), 1);
         // The copy is not written back, so the model notified once.
         QCOMPARE(modelChanged.count(), 1);
@@ -50,15 +50,13 @@ private slots:
     {
         ModelUnderTest test;
         AppModel &model = *test.model;
-        DeckState *deck = model.features()->deck();
-        deck->setCameraPreviewExpanded(true);
+        ModuleEditorState *editor = model.features()->moduleEditor();
+        QSignalSpy modelChanged(&model, &AppModelState::workspaceMessageChanged);
 
-        deck->setLayoutEditing(true);
+        editor->setWorkspaceMessage(u"Saved."_s);
 
-        QVERIFY(model.layoutEditing());
-        // The model's own setter ran: entering edit mode closed the enlarged preview.
-        QVERIFY(!model.cameraPreviewExpanded());
-        QVERIFY(!deck->cameraPreviewExpanded());
+        QCOMPARE(model.workspaceMessage(), std::optional<QString>(u"Saved."_s));
+        QCOMPARE(modelChanged.count(), 1);
     }
 
     void actionsAreCarriedOutByTheModel()
@@ -88,11 +86,11 @@ private slots:
     void aFeatureStandsWithoutTheModel()
     {
         // What a view's test does: make the feature, set it, watch its requests.
-        DeckState deck;
-        QSignalSpy opened(&deck, &DeckState::openDashboardPageRequested);
-        deck.setLayoutEditing(true);
-        deck.openDashboardPage(u"Settings"_s);
-        QVERIFY(deck.layoutEditing());
+        IntegrationsPageState page;
+        QSignalSpy opened(&page, &IntegrationsPageState::openDashboardPageRequested);
+        page.setEnabledModules({ModuleID::clock});
+        page.openDashboardPage(u"Settings"_s);
+        QCOMPARE(page.enabledModules(), QSet<ModuleID>{ModuleID::clock});
         QCOMPARE(opened.count(), 1);
         QCOMPARE(opened.first().first().toString(), u"Settings"_s);
     }
