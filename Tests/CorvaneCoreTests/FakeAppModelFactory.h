@@ -5,7 +5,7 @@
 #include "CorvaneCore/State/MediaKeySource.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
 #include "CorvaneServices/ScreenTime/FrontmostApp.h"
-#include "CorvaneCore/State/WidgetReloader.h"
+#include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"

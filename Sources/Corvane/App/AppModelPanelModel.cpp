@@ -5,6 +5,7 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/WidgetSnapshot/WidgetSnapshotPublisher.h"
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
 #include "CorvaneModels/Qml/QmlValue.h"
@@ -358,5 +359,5 @@ void AppModelPanelModel::dismissAgentComposer()
 
 void AppModelPanelModel::publishWidgetSnapshot()
 {
-    m_model.publishWidgetSnapshot();
+    m_model.widgetSnapshot().publishWidgetSnapshot();
 }

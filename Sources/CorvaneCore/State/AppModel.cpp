@@ -5,7 +5,8 @@
 #include "MediaKeySource.h"
 #include "SettingsSaveNotice.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
-#include "WidgetReloader.h"
+#include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
+#include "CorvaneFeatures/WidgetSnapshot/WidgetSnapshotPublisher.h"
 
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -559,7 +560,17 @@ void AppModel::createMedia()
     }, this);
     connect(m_media, &MediaFeature::nowPlayingStarted, this, &AppModel::showNowPlayingBanner);
     connect(m_media, &MediaFeature::nowPlayingStopped, this, &AppModel::clearNowPlayingBanner);
-    connect(m_media, &MediaFeature::mediaRefreshed, this, &AppModel::publishWidgetSnapshot);
+    // The widgets show the track, the next event and the next prayer; each media refresh
+    // publishes them.
+    m_widgetSnapshot = std::make_unique<WidgetSnapshotPublisher>(featureContext(), WidgetSnapshotSources{
+        .media = *m_media->state(),
+        .calendar = *m_calendar->state(),
+        .nextPrayer = [this](const QDateTime &date) { return m_prayer->nextPrayer(date); },
+        .prayerUses24Hour = [this] { return prayerUses24Hour(); },
+        .makeReloader = [this] { return m_factory->widgetReloader(); },
+        .directory = [this] { return m_factory->widgetDirectory(); },
+    });
+    connect(m_media, &MediaFeature::mediaRefreshed, this, [this] { m_widgetSnapshot->publishWidgetSnapshot(); });
     connect(m_media, &MediaFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
     m_spectrumTrack = m_media->state()->media().identity();
     connect(m_media->state(), &MediaState::mediaChanged, this, &AppModel::followPlayingForSpectrum);
@@ -585,4 +596,9 @@ void AppModel::fullBlackMenuBarStored(bool)
 void AppModel::lockScreenPreferencesStored(const LockScreenSections::Preferences &)
 {
     persistLockScreenPreferences();
+}
+
+void AppModel::refreshWidgetFallback()
+{
+    m_widgetSnapshot->publishWidgetSnapshot();
 }

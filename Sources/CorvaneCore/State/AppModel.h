@@ -80,7 +80,7 @@ class SystemEventService;
 class SystemMonitorService;
 class SystemSampler;
 class WeatherService;
-class WidgetReloader;
+class WidgetSnapshotPublisher;
 enum class FocusAuthorization;
 enum class LocationAuthorization;
 
@@ -227,8 +227,6 @@ private:
     // Bookkeeping shared by the operations; views are never told of its changes.
     bool m_secretsLoaded = false;            ///< the credentials load has been applied
     std::optional<QUuid> m_nowPlayingEventID; ///< the now-playing banner on show
-    std::optional<QByteArray> m_lastWidgetPayload;
-    QString m_lastWidgetArtworkIdentity;
     std::optional<BatterySnapshot> m_previousBattery;
     qint64 m_lastPasteboardChange = 0;
     bool m_remoteCommandsConfigured = false;
@@ -245,8 +243,6 @@ public:
     [[nodiscard]] bool secretsLoaded() const { return m_secretsLoaded; }
     [[nodiscard]] const std::optional<QUuid> &nowPlayingEventID() const { return m_nowPlayingEventID; }
     void setNowPlayingEventID(const std::optional<QUuid> &id) { m_nowPlayingEventID = id; }
-    [[nodiscard]] const std::optional<QByteArray> &lastWidgetPayload() const { return m_lastWidgetPayload; }
-    [[nodiscard]] const QString &lastWidgetArtworkIdentity() const { return m_lastWidgetArtworkIdentity; }
     [[nodiscard]] const std::optional<BatterySnapshot> &previousBattery() const { return m_previousBattery; }
     void setPreviousBattery(const std::optional<BatterySnapshot> &battery) { m_previousBattery = battery; }
     [[nodiscard]] qint64 lastPasteboardChange() const { return m_lastPasteboardChange; }
@@ -266,7 +262,9 @@ public:
     /// Shows the now-playing banner for `track`, which a later clear takes away.
     void showNowPlayingBanner(const MediaSnapshot &track);
     void clearNowPlayingBanner();
-    void publishWidgetSnapshot();
+    /// The desktop widgets' snapshot, published after each media refresh and as the panel
+    /// leaves the lock screen.
+    [[nodiscard]] WidgetSnapshotPublisher &widgetSnapshot() { return *m_widgetSnapshot; }
     /// Refreshes one module's data, as its card asks.
     Q_INVOKABLE void refresh(ModuleID module);
     void refreshAll();
@@ -452,8 +450,8 @@ public:
     /// Each enabled store-operation and business card's refresh, one after another.
     QCoro::Task<void> refreshVisibleStoreOps();
 
-    // Banners, widget snapshot, first-run flows and glances (AppModel+Banners.cpp,
-    // AppModel+Widgets.cpp, AppModel+Onboarding.cpp, AppModel+Glance.cpp).
+    // Banners, first-run flows and glances (AppModel+Banners.cpp, AppModel+Onboarding.cpp,
+    // AppModel+Glance.cpp).
     /// The banner of a due prayer: "Prayer time", the prayer's name and time. It is marked,
     /// not known by its title, as the one banner that shows while an adhan plays.
     [[nodiscard]] SystemEvent makePrayerBanner(const PrayerTime &prayer);
@@ -461,10 +459,7 @@ public:
     [[nodiscard]] bool isPrayerBanner(const SystemEvent &event) const;
     /// Takes the prayer's own banner down; any other stays.
     void withdrawPrayerBanner();
-    /// Keeps the artwork file in step with the track: written, kept or removed.
-    void writeWidgetArtworkIfNeeded(bool trackAvailable);
-    /// Replaces the artwork file with `image` as PNG in one step; false when that failed.
-    bool writeWidgetArtwork(const QImage &image);
+    /// Publishes the widgets' snapshot again.
     Q_INVOKABLE void refreshWidgetFallback();
     /// The panel controller reports the panel opened or closed.
     Q_INVOKABLE void setExpanded(bool expanded);
@@ -748,16 +743,13 @@ private:
     std::array<LoopStepRuns, 9> m_moduleStepRuns;
     /// Whether screen time was followed since its last sample: its module was on.
 
-    // Banners, widget snapshot and the reminder's services, made on first use.
+    // Banners and the reminder's services, made on first use.
     [[nodiscard]] DesktopNotifications &notifications();
     [[nodiscard]] AlertSound &alertSound();
-    [[nodiscard]] WidgetReloader &widgetReloader();
-    [[nodiscard]] const QString &widgetDirectory();
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::unique_ptr<AlertSound> m_alertSound;
-    std::unique_ptr<WidgetReloader> m_widgetReloader;
+    std::unique_ptr<WidgetSnapshotPublisher> m_widgetSnapshot;
     std::optional<QUuid> m_prayerBannerID;   ///< the latest prayer banner
-    QString m_widgetDirectory;               ///< resolved on the first publication
 
 
     // System tools.

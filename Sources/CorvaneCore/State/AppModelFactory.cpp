@@ -4,7 +4,7 @@
 #include "CorvaneServices/Desktop/SystemDesktopFiles.h"
 #include "MediaKeySource.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
-#include "WidgetReloader.h"
+#include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
 #include "CorvaneStateA/CorvaneStateA.h"
 #include "CorvaneStateB/CorvaneStateB.h"
 #include "CorvaneServices/Agent/AgentSession.h"
@@ -615,8 +615,6 @@ public:
 };
 
 } // namespace
-
-WidgetReloader::~WidgetReloader() = default;
 
 std::unique_ptr<DesktopNotifications> AppModelFactory::notifications()
 {

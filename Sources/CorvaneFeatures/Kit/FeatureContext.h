@@ -22,4 +22,11 @@ struct FeatureContext {
     std::function<QDateTime()> now;
     /// Told the name of each operation as it starts, so tests can follow what ran; may be empty.
     std::function<void(QLatin1StringView)> trace;
+
+    /// Tells the trace, when there is one, that `operation` starts.
+    void traceOperation(QLatin1StringView operation) const
+    {
+        if (trace)
+            trace(operation);
+    }
 };

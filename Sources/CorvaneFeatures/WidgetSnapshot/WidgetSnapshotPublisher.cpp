@@ -1,10 +1,8 @@
-// The desktop widgets' snapshot and artwork: written only when what the widgets show changed,
-// the artwork before the snapshot that announces it, each file replaced in one step.
-#include "AppModel.h"
+#include "CorvaneFeatures/WidgetSnapshot/WidgetSnapshotPublisher.h"
 
-#include "AppModelFactory.h"
-#include "WidgetReloader.h"
-
+#include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
+#include "CorvaneFeatures/Media/MediaState.h"
+#include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
 #include "CorvaneModels/Widget/WidgetSnapshotStore.h"
 #include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Logging/Logging.h"
@@ -15,7 +13,7 @@
 
 using namespace Qt::StringLiterals;
 
-CORVANE_LOGGING_CATEGORY(lcModelWidgets, "Widgets")
+CORVANE_LOGGING_CATEGORY(lcWidgetArtwork, "Widgets")
 
 namespace {
 
@@ -24,26 +22,34 @@ constexpr QLatin1StringView widgetKinds[] = {"NotchNowPlaying"_L1, "NotchUpNext"
 
 } // namespace
 
-WidgetReloader &AppModel::widgetReloader()
+WidgetSnapshotPublisher::WidgetSnapshotPublisher(FeatureContext context, WidgetSnapshotSources sources)
+    : m_context(std::move(context))
+    , m_sources(std::move(sources))
 {
-    if (!m_widgetReloader)
-        m_widgetReloader = m_factory->widgetReloader();
-    return *m_widgetReloader;
 }
 
-const QString &AppModel::widgetDirectory()
+WidgetSnapshotPublisher::~WidgetSnapshotPublisher() = default;
+
+WidgetReloader &WidgetSnapshotPublisher::reloader()
+{
+    if (!m_reloader)
+        m_reloader = m_sources.makeReloader();
+    return *m_reloader;
+}
+
+const QString &WidgetSnapshotPublisher::directory()
 {
     // Resolving the real home reads the user database: once is enough.
-    if (m_widgetDirectory.isEmpty())
-        m_widgetDirectory = m_factory->widgetDirectory();
-    return m_widgetDirectory;
+    if (m_directory.isEmpty())
+        m_directory = m_sources.directory();
+    return m_directory;
 }
 
-void AppModel::publishWidgetSnapshot()
+void WidgetSnapshotPublisher::publishWidgetSnapshot()
 {
-    trace("publishWidgetSnapshot"_L1);
+    m_context.traceOperation("publishWidgetSnapshot"_L1);
     WidgetSnapshot snapshot;
-    const MediaState &media = *m_media->state();
+    const MediaState &media = m_sources.media;
     if (const MediaSnapshot &track = media.media(); track.isAvailable()) {
         snapshot.track = WidgetSnapshot::Track{.title = track.title,
                                                .artist = track.artist,
@@ -52,18 +58,18 @@ void AppModel::publishWidgetSnapshot()
                                                .isPlaying = track.isPlaying,
                                                .hasArtwork = !media.artwork().isNull()};
     }
-    if (const std::optional<CalendarEvent> event = m_calendar->state()->calendar().event()) {
+    if (const std::optional<CalendarEvent> event = m_sources.calendar.calendar().event()) {
         snapshot.nextEvent = WidgetSnapshot::UpcomingEvent{
             .title = event->title, .calendar = event->calendar, .start = event->startDate, .end = event->endDate};
     }
-    if (const std::optional<UpcomingPrayer> next = m_prayer->nextPrayer(now())) {
+    if (const std::optional<UpcomingPrayer> next = m_sources.nextPrayer(m_context.now())) {
         snapshot.nextPrayer = WidgetSnapshot::Prayer{.name = next->prayer.name,
-                                                     .time = next->prayer.displayValue(prayerUses24Hour()),
+                                                     .time = next->prayer.displayValue(m_sources.prayerUses24Hour()),
                                                      .date = next->date};
     }
 
     const bool artworkInPlace =
-        media.artwork().isNull() || QFileInfo::exists(WidgetSnapshotStore::artworkURL(widgetDirectory()).toLocalFile());
+        media.artwork().isNull() || QFileInfo::exists(WidgetSnapshotStore::artworkURL(directory()).toLocalFile());
     const std::optional<QByteArray> bytes = WidgetSnapshotStore::encode(snapshot);
     if (!bytes)
         return;
@@ -82,18 +88,18 @@ void AppModel::publishWidgetSnapshot()
             return;
     }
     // A failed write is not recorded, so the next publication tries again.
-    if (!WidgetSnapshotStore::write(*written, widgetDirectory()))
+    if (!WidgetSnapshotStore::write(*written, directory()))
         return;
     m_lastWidgetPayload = *written;
     for (const QLatin1StringView kind : widgetKinds)
-        widgetReloader().reloadTimelines(kind);
+        reloader().reloadTimelines(kind);
 }
 
-void AppModel::writeWidgetArtworkIfNeeded(bool trackAvailable)
+void WidgetSnapshotPublisher::writeWidgetArtworkIfNeeded(bool trackAvailable)
 {
-    const QString file = WidgetSnapshotStore::artworkURL(widgetDirectory()).toLocalFile();
+    const QString file = WidgetSnapshotStore::artworkURL(directory()).toLocalFile();
     const bool exists = QFileInfo::exists(file);
-    const MediaState &media = *m_media->state();
+    const MediaState &media = m_sources.media;
     const QString identity = media.media().identity();
     if (trackAvailable && !media.artwork().isNull()) {
         if (m_lastWidgetArtworkIdentity == identity && exists)
@@ -115,23 +121,18 @@ void AppModel::writeWidgetArtworkIfNeeded(bool trackAvailable)
     }
 }
 
-bool AppModel::writeWidgetArtwork(const QImage &image)
+bool WidgetSnapshotPublisher::writeWidgetArtwork(const QImage &image)
 {
-    const QString directory = widgetDirectory();
-    if (image.isNull() || !WidgetSnapshotStore::prepareDirectory(directory))
+    const QString folder = directory();
+    if (image.isNull() || !WidgetSnapshotStore::prepareDirectory(folder))
         return false;
     // The temporary file takes the permissions of a file it replaces; this one stays private.
     AtomicFile::Options options;
     options.permissions = QFile::ReadOwner | QFile::WriteOwner;
     const AtomicFile::Result written = AtomicFile::write(
-        WidgetSnapshotStore::artworkURL(directory).toLocalFile(),
+        WidgetSnapshotStore::artworkURL(folder).toLocalFile(),
         [&image](QIODevice &file) { return QImageWriter(&file, "png").write(image); }, options);
     if (!written)
-        qCWarning(lcModelWidgets) << "widget artwork not written:" << written.error;
+        qCWarning(lcWidgetArtwork) << "widget artwork not written:" << written.error;
     return written.ok();
-}
-
-void AppModel::refreshWidgetFallback()
-{
-    publishWidgetSnapshot();
 }

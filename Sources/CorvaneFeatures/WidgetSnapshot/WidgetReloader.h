@@ -7,7 +7,7 @@
 class WidgetReloader
 {
 public:
-    virtual ~WidgetReloader();
+    virtual ~WidgetReloader() = default;
 
     /// Asks the widgets of `kind` ("NotchNowPlaying", …) to read the snapshot again.
     virtual void reloadTimelines(const QString &kind) = 0;

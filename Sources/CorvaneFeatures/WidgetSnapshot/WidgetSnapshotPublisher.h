@@ -1,0 +1,65 @@
+#pragma once
+
+#include "CorvaneFeatures/Kit/FeatureContext.h"
+#include "CorvaneModels/Prayer/UpcomingPrayer.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDateTime>
+#include <QtCore/QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CalendarFeatureState;
+class MediaState;
+class QImage;
+class WidgetReloader;
+
+/// What the desktop widgets' snapshot is made of, handed in by the composition root: the media
+/// and calendar features' states, the prayer schedule's next prayer and its clock form, and the
+/// widgets' reloader and folder, both made on the first publication.
+struct WidgetSnapshotSources {
+    const MediaState &media;
+    const CalendarFeatureState &calendar;
+    std::function<std::optional<UpcomingPrayer>(const QDateTime &)> nextPrayer;
+    std::function<bool()> prayerUses24Hour;
+    std::function<std::unique_ptr<WidgetReloader>()> makeReloader;
+    std::function<QString()> directory;
+};
+
+/// Keeps the desktop widgets' snapshot and artwork in step with the playing track, the next
+/// event and the next prayer: a file is written only when what the widgets show changed, the
+/// artwork before the snapshot that announces it, each file replaced in one step, and a failed
+/// write is tried again at the next publication.
+class WidgetSnapshotPublisher
+{
+public:
+    WidgetSnapshotPublisher(FeatureContext context, WidgetSnapshotSources sources);
+    ~WidgetSnapshotPublisher();
+    WidgetSnapshotPublisher(const WidgetSnapshotPublisher &) = delete;
+    WidgetSnapshotPublisher &operator=(const WidgetSnapshotPublisher &) = delete;
+
+    /// Writes what changed and asks each widget kind to read the snapshot again.
+    void publishWidgetSnapshot();
+
+    /// The bytes written last; none before the first write.
+    [[nodiscard]] const std::optional<QByteArray> &lastWidgetPayload() const { return m_lastWidgetPayload; }
+    /// The track whose cover the artwork file holds; empty when the file holds none.
+    [[nodiscard]] const QString &lastWidgetArtworkIdentity() const { return m_lastWidgetArtworkIdentity; }
+
+private:
+    /// Keeps the artwork file in step with the track: written, kept or removed.
+    void writeWidgetArtworkIfNeeded(bool trackAvailable);
+    /// Replaces the artwork file with `image` as PNG in one step; false when that failed.
+    bool writeWidgetArtwork(const QImage &image);
+    WidgetReloader &reloader();
+    const QString &directory();
+
+    FeatureContext m_context;
+    WidgetSnapshotSources m_sources;
+    std::unique_ptr<WidgetReloader> m_reloader;
+    QString m_directory; ///< resolved on the first publication
+    std::optional<QByteArray> m_lastWidgetPayload;
+    QString m_lastWidgetArtworkIdentity;
+};
