@@ -56,23 +56,23 @@ void tst_AdhanBanner::systemLoopShowsThePrayerBanner()
     model.start();
     AsyncTestSupport::settle();
     QVERIFY2(model.prayer()->state()->adhanActivePrayer(), "the adhan did not start");
-    QVERIFY2(model.systemEvent(), "no banner on screen");
-    QCOMPARE(model.systemEvent()->title, u"Prayer time"_s);
-    QCOMPARE(model.systemEvent()->detail, detail);
-    QCOMPARE(model.systemEvent()->symbol, u"sun.max.fill"_s);
-    QCOMPARE(model.systemEvent()->levelKind, std::nullopt);
-    const QUuid shown = model.systemEvent()->id;
+    QVERIFY2(model.systemBanners()->state()->systemEvent(), "no banner on screen");
+    QCOMPARE(model.systemBanners()->state()->systemEvent()->title, u"Prayer time"_s);
+    QCOMPARE(model.systemBanners()->state()->systemEvent()->detail, detail);
+    QCOMPARE(model.systemBanners()->state()->systemEvent()->symbol, u"sun.max.fill"_s);
+    QCOMPARE(model.systemBanners()->state()->systemEvent()->levelKind, std::nullopt);
+    const QUuid shown = model.systemBanners()->state()->systemEvent()->id;
 
     // While the adhan plays its banner stays past the ordinary 4 seconds, and other banners
     // are turned away.
     SystemEvent bluetooth;
     bluetooth.title = u"Studio Headphones"_s;
     bluetooth.detail = u"Connected"_s;
-    model.showSystemEvent(bluetooth);
+    model.systemBanners()->showSystemEvent(bluetooth);
     test.factory->manualClock.advance(10);
     AsyncTestSupport::settle();
-    QVERIFY(model.systemEvent());
-    QCOMPARE(model.systemEvent()->id, shown);
+    QVERIFY(model.systemBanners()->state()->systemEvent());
+    QCOMPARE(model.systemBanners()->state()->systemEvent()->id, shown);
 }
 
 } // namespace AdhanBannerTest

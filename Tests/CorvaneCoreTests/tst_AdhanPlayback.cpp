@@ -247,7 +247,7 @@ void tst_AdhanPlayback::whatEndsTheAdhan()
     before(fixture);
     fixture.startDhuhr();
     QCOMPARE(fixture.announced, QStringList{u"Dhuhr"_s});
-    QVERIFY(model.systemEvent());
+    QVERIFY(model.systemBanners()->state()->systemEvent());
     QCOMPARE(fixture.players.size(), sounds);
     during(fixture);
     QVERIFY(!model.prayer()->state()->adhanDownloading());
@@ -255,12 +255,12 @@ void tst_AdhanPlayback::whatEndsTheAdhan()
     // The prayer banner shows at least until the next pass of the adhan check.
     if (!atOnce) {
         QVERIFY(model.prayer()->state()->adhanActivePrayer());
-        QVERIFY(model.systemEvent());
+        QVERIFY(model.systemBanners()->state()->systemEvent());
         fixture.clock().advance(AppModel::idlePollPause);
         AsyncTestSupport::settle();
     }
     QCOMPARE(model.prayer()->state()->adhanActivePrayer(), std::nullopt);
-    QCOMPARE(model.systemEvent(), std::nullopt);
+    QCOMPARE(model.systemBanners()->state()->systemEvent(), std::nullopt);
     QVERIFY(!model.prayer()->adhanSound());
     QVERIFY(fixture.layoutChanges >= 2); // banner up, banner down
     // Deleted once the reports it may be making are over.
@@ -288,7 +288,7 @@ void tst_AdhanPlayback::stopAdhan()
         SystemEvent volume;
         volume.title = u"Volume"_s;
         volume.levelKind = SystemLevelKind::volume;
-        model.setSystemEvent(volume);
+        model.systemBanners()->state()->setSystemEvent(volume);
     }
     // A download under way, as the settings page would have started it.
     model.prayer()->setAdhanDownloadGeneration(5);
@@ -296,7 +296,7 @@ void tst_AdhanPlayback::stopAdhan()
     model.prayer()->state()->setAdhanDownloadProgress(0.5);
     model.prayer()->state()->setAdhanDownloadDetail(u"1.0 MB of 2.0 MB"_s);
     model.prayer()->state()->setAdhanDownloadMessage(u"an older sentence"_s);
-    const std::optional<SystemEvent> shown = model.systemEvent();
+    const std::optional<SystemEvent> shown = model.systemBanners()->state()->systemEvent();
     const int layoutChanges = fixture.layoutChanges;
 
     model.prayer()->stopAdhan();
@@ -309,10 +309,10 @@ void tst_AdhanPlayback::stopAdhan()
     QCOMPARE(model.prayer()->state()->adhanDownloadDetail(), std::nullopt);
     QCOMPARE(model.prayer()->state()->adhanDownloadMessage(), std::optional(u"an older sentence"_s));
     if (otherBanner) {
-        QCOMPARE(model.systemEvent(), shown);
+        QCOMPARE(model.systemBanners()->state()->systemEvent(), shown);
         QCOMPARE(fixture.layoutChanges, layoutChanges);
     } else {
-        QCOMPARE(model.systemEvent(), std::nullopt);
+        QCOMPARE(model.systemBanners()->state()->systemEvent(), std::nullopt);
         QCOMPARE(fixture.layoutChanges, layoutChanges + 1);
     }
 

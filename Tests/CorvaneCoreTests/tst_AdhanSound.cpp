@@ -68,7 +68,7 @@ private Q_SLOTS:
 
         // The tone's end ends the adhan and takes its banner down.
         QTRY_VERIFY_WITH_TIMEOUT(!model.prayer()->state()->adhanActivePrayer(), 20'000);
-        QCOMPARE(model.systemEvent(), std::nullopt);
+        QCOMPARE(model.systemBanners()->state()->systemEvent(), std::nullopt);
         QVERIFY(!model.prayer()->adhanSound());
     }
 

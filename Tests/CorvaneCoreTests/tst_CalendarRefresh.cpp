@@ -79,8 +79,8 @@ struct CalendarFixture {
         test->settleAndForget();
         // Creation's own reads are not what the tests count.
         store->reads.clear();
-        QObject::connect(test->model.get(), &AppModel::systemEventChanged, test->model.get(), [this] {
-            const std::optional<SystemEvent> &event = model().systemEvent();
+        QObject::connect(test->model->systemBanners()->state(), &SystemBannersState::systemEventChanged, test->model.get(), [this] {
+            const std::optional<SystemEvent> &event = model().systemBanners()->state()->systemEvent();
             if (event && event->eyebrow == u"MEETING SOON"_s)
                 meetingBanners.append(event->title + u": "_s + event->detail);
         });

@@ -46,7 +46,7 @@ private Q_SLOTS:
 
 void tst_MediaRefresh::nowPlayingBannerTexts()
 {
-    const SystemEvent banner = AppModel::nowPlayingBanner(withClient(track(u"Song"_s, true), u"Firefox"_s));
+    const SystemEvent banner = SystemBannersFeature::nowPlayingBanner(withClient(track(u"Song"_s, true), u"Firefox"_s));
     QCOMPARE(banner.eyebrow, std::optional<QString>(u"NOW PLAYING"_s));
     QCOMPARE(banner.title, u"Song"_s);
     QCOMPARE(banner.detail, u"Artist \u00B7 Firefox"_s);
@@ -54,8 +54,8 @@ void tst_MediaRefresh::nowPlayingBannerTexts()
     QVERIFY(!banner.progress);
     QVERIFY(!banner.action);
     QVERIFY(!banner.levelKind);
-    QCOMPARE(AppModel::nowPlayingBanner(track(u"Song"_s, true)).detail, u"Artist \u00B7 Spotify"_s);
-    QVERIFY(AppModel::nowPlayingBanner(track(u"Song"_s, true)).id != banner.id);
+    QCOMPARE(SystemBannersFeature::nowPlayingBanner(track(u"Song"_s, true)).detail, u"Artist \u00B7 Spotify"_s);
+    QVERIFY(SystemBannersFeature::nowPlayingBanner(track(u"Song"_s, true)).id != banner.id);
 }
 
 void tst_MediaRefresh::pass_data()
@@ -144,7 +144,7 @@ void tst_MediaRefresh::pass()
 
     QCOMPARE(fixture.test->count(u"showSystemEvent"_s), banners);
     if (banners > 0)
-        QVERIFY(model.nowPlayingEventID());
+        QVERIFY(model.systemBanners()->nowPlayingEventID());
     QCOMPARE(fixture.test->count(u"clearNowPlayingBanner"_s), clears);
     QCOMPARE(mediaSpy.count(), mediaSignals);
     if (mediaSignals > 0)

@@ -47,7 +47,7 @@ struct ReminderFixture {
     }
 
     [[nodiscard]] int beeps() const { return test.factory->beeps; }
-    [[nodiscard]] QString banner() const { return model.systemEvent() ? model.systemEvent()->title : QString(); }
+    [[nodiscard]] QString banner() const { return model.systemBanners()->state()->systemEvent() ? model.systemBanners()->state()->systemEvent()->title : QString(); }
 };
 
 } // namespace
@@ -104,8 +104,8 @@ void tst_ReminderAlarm::notifiesAtTheMinuteAndRingsAtTheSecond()
     fixture.advanceTo(at(9, 40, 45));
     QCOMPARE(fixture.beeps(), 1);
     QCOMPARE(fixture.banner(), u"Reminder"_s);
-    QCOMPARE(fixture.model.systemEvent()->detail, u"Call the bank"_s);
-    QCOMPARE(fixture.model.systemEvent()->symbol, u"alarm.fill"_s);
+    QCOMPARE(fixture.model.systemBanners()->state()->systemEvent()->detail, u"Call the bank"_s);
+    QCOMPARE(fixture.model.systemBanners()->state()->systemEvent()->symbol, u"alarm.fill"_s);
     QCOMPARE(fixture.model.reminder()->state()->reminderDate(), std::nullopt);
     QCOMPARE(fixture.model.reminder()->state()->reminderTime(), at(9, 45, 45));
     QVERIFY(!fixture.model.defaults().contains(u"reminderDate"_s));
@@ -128,7 +128,7 @@ void tst_ReminderAlarm::rearmingLeavesOneNotificationAndOneAlarm()
     QTRY_COMPARE(m_server->methodCalls(u"Notify"_s).size(), 1);
     QCOMPARE(m_server->methodCalls(u"Notify"_s).constFirst().at(3).toString(), u"Second"_s);
     QCOMPARE(fixture.beeps(), 1);
-    QCOMPARE(fixture.model.systemEvent()->detail, u"Second"_s);
+    QCOMPARE(fixture.model.systemBanners()->state()->systemEvent()->detail, u"Second"_s);
 
     fixture.advanceTo(at(10, 30, 0));
     QCOMPARE(fixture.beeps(), 1);
@@ -149,8 +149,8 @@ void tst_ReminderAlarm::launchAfterTheMomentRingsAtOnceWithoutNotification()
     AsyncTestSupport::settle();
 
     QCOMPARE(test.factory->beeps, 1);
-    QCOMPARE(test.model->systemEvent()->title, u"Reminder"_s);
-    QCOMPARE(test.model->systemEvent()->detail, u"Stretch"_s);
+    QCOMPARE(test.model->systemBanners()->state()->systemEvent()->title, u"Reminder"_s);
+    QCOMPARE(test.model->systemBanners()->state()->systemEvent()->detail, u"Stretch"_s);
     QCOMPARE(test.model->reminder()->state()->reminderDate(), std::nullopt);
     QCOMPARE(test.count(u"notifyReminder"_s), 0);
     QCOMPARE(m_server->methodCalls(u"Notify"_s).size(), 0);

@@ -106,8 +106,8 @@ void tst_ReminderOnTheMinute::bothWakeAtOnce()
     QCOMPARE(notify.at(3).toString(), u"Stand up"_s);
     QCOMPARE(notify.at(4).toString(), u"Reminder from Corvane"_s);
     QCOMPARE(test.factory->beeps, 1);
-    QVERIFY(model.systemEvent());
-    QCOMPARE(model.systemEvent()->title, u"Reminder"_s);
+    QVERIFY(model.systemBanners()->state()->systemEvent());
+    QCOMPARE(model.systemBanners()->state()->systemEvent()->title, u"Reminder"_s);
     QCOMPARE(model.reminder()->state()->reminderDate(), std::nullopt);
 
     // Shown once: nothing is left waiting to show it again.

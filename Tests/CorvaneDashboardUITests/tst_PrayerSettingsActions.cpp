@@ -376,9 +376,9 @@ private slots:
 
         fixture.prayer()->previewPrayerAlert(playAudio);
 
-        QVERIFY(model.systemEvent());
-        QCOMPARE(model.systemEvent()->title, u"Prayer time"_s);
-        QCOMPARE(model.systemEvent()->detail, detail);
+        QVERIFY(model.systemBanners()->state()->systemEvent());
+        QCOMPARE(model.systemBanners()->state()->systemEvent()->title, u"Prayer time"_s);
+        QCOMPARE(model.systemBanners()->state()->systemEvent()->detail, detail);
         QCOMPARE(fixture.count(u"playAdhan"_s), playAudio ? 1 : 0);
         // A playing track is paused, with or without the adhan.
         QCOMPARE(fixture.count(u"send"_s), playing ? 1 : 0);
@@ -392,12 +392,12 @@ private slots:
         PrayerSettingsFixture fixture;
         AppModel &model = fixture.model();
         model.prayer()->state()->setAdhanActivePrayer(PrayerTime{.name = u"Dhuhr"_s, .value = u"13:05"_s});
-        model.setSystemEvent(std::nullopt);
+        model.systemBanners()->state()->setSystemEvent(std::nullopt);
         fixture.test->settleAndForget();
 
         fixture.prayer()->previewPrayerAlert(true);
 
-        QCOMPARE(model.systemEvent(), std::nullopt);
+        QCOMPARE(model.systemBanners()->state()->systemEvent(), std::nullopt);
         QCOMPARE(model.prayer()->state()->adhanActivePrayer()->name, u"Dhuhr"_s);
         QCOMPARE(fixture.count(u"send"_s), 0);
         QCOMPARE(fixture.count(u"playAdhan"_s), 0);

@@ -39,7 +39,6 @@ QList<Expectation> initialValues()
         {"customWaveGIFURL", value(noURL)},
         {"memoryAsPercent", value(false)},
         {"waveSettingsMessage", value(noText)},
-        {"systemEvent", value(std::optional<SystemEvent>())},
         {"searchPresented", value(false)},
     };
 }
@@ -56,8 +55,8 @@ private Q_SLOTS:
     void everyPropertyHasOneExpectedInitialValue();
     void writeNotifiesOnlyWhenTheValueChanges_data();
     void writeNotifiesOnlyWhenTheValueChanges();
-    void textsCompareInCanonicalForm_data();
-    void textsCompareInCanonicalForm();
+    void sampleWritesCompareValues_data();
+    void sampleWritesCompareValues();
     void repeatedNaNWritesNotifyEveryTime();
     void eachWriteNotifiesOnlyItsOwnProperty();
     void inPlaceEditAlwaysNotifies();
@@ -85,8 +84,7 @@ void tst_CorvaneStateB::initialValue()
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateB state;
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 17);
-    QCOMPARE(initialValues().size(), 17);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), initialValues().size());
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 }
 
@@ -101,18 +99,10 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
                         int notifications) {
         QTest::newRow(tag) << QByteArray(name) << stored << written << notifications;
     };
-    SystemEvent event;
-    event.title = u"Connected"_s;
-    event.detail = u"AirPods"_s;
     const QList<double> sharedSpectrum{notANumber, 0.5};
 
     row("NaN over NaN", "collapseDelay", value(notANumber), value(notANumber), 1);
     row("-0.0 over 0.0", "compactWaveSpeed", value(0.0), value(-0.0), 0);
-    row("the same event", "systemEvent", value(std::optional<SystemEvent>(event)),
-        value(std::optional<SystemEvent>(event)), 0);
-    row("an equal event under another identifier", "systemEvent", value(std::optional<SystemEvent>(event)),
-        value(std::optional<SystemEvent>(event.replacingID(QUuid::createUuid()))), 1);
-    row("event over none", "systemEvent", value(std::optional<SystemEvent>()), value(std::optional<SystemEvent>(event)), 1);
     row("bands in another order", "audioSpectrum", value(QList<double>{0.1, 0.5}), value(QList<double>{0.5, 0.1}), 1);
     row("the same bands, new storage", "audioSpectrum", value(QList<double>{0.1, 0.5}), value(QList<double>{0.1, 0.5}), 0);
     row("spectrum holding NaN, shared storage", "audioSpectrum", value(sharedSpectrum), value(sharedSpectrum), 0);
@@ -139,9 +129,10 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges()
     StateHolderChecks::verifyChangeTest(state, name, stored, written, notifications);
 }
 
-// Neither holder keeps a plain text any more; the tests' own holder, generated the same way,
-// shows how the generated setters compare texts.
-void tst_CorvaneStateB::textsCompareInCanonicalForm_data()
+// Neither holder keeps a plain text or an optional structure any more; the tests' own holder,
+// generated the same way, shows how the generated setters compare them (texts in canonical form,
+// an event by its contents and identity).
+void tst_CorvaneStateB::sampleWritesCompareValues_data()
 {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QVariant>("stored");
@@ -154,9 +145,19 @@ void tst_CorvaneStateB::textsCompareInCanonicalForm_data()
         << "note"_ba << value(std::optional<QString>(u"\u00c5"_s)) << value(std::optional<QString>(u"A\u030a"_s)) << 0;
     QTest::newRow("optional text over none") << "note"_ba << value(std::optional<QString>())
                                              << value(std::optional<QString>(u"A"_s)) << 1;
+    SystemEvent event;
+    event.title = u"Connected"_s;
+    event.detail = u"AirPods"_s;
+    QTest::newRow("the same event") << "event"_ba << value(std::optional<SystemEvent>(event))
+                                    << value(std::optional<SystemEvent>(event)) << 0;
+    QTest::newRow("an equal event under another identifier")
+        << "event"_ba << value(std::optional<SystemEvent>(event))
+        << value(std::optional<SystemEvent>(event.replacingID(QUuid::createUuid()))) << 1;
+    QTest::newRow("event over none") << "event"_ba << value(std::optional<SystemEvent>())
+                                     << value(std::optional<SystemEvent>(event)) << 1;
 }
 
-void tst_CorvaneStateB::textsCompareInCanonicalForm()
+void tst_CorvaneStateB::sampleWritesCompareValues()
 {
     QFETCH(QByteArray, name);
     QFETCH(QVariant, stored);

@@ -14,10 +14,15 @@ TestCase {
         id: runs
     }
 
+    // Holds the optional structure: neither holder keeps one any more.
+    SampleState {
+        id: sample
+    }
+
     QtObject {
         id: view
         property var workspaceMessage: { runs.count("workspaceMessage"); return StateA.workspaceMessage }
-        property string eventTitle: { runs.count("systemEvent"); return StateB.systemEvent?.title ?? "" }
+        property string eventTitle: { runs.count("event"); return sample.event?.title ?? "" }
         property int deviceCount: { runs.count("bluetoothDevices"); return StateA.bluetoothDevices.length }
         property string thirdDevice: StateA.bluetoothDevices.length > 2 ? testCase.nameOf(StateA.bluetoothDevices[2]) : ""
         property bool orbits: { runs.count("compactWaveStyle"); return StateB.compactWaveStyle === "orbit" }
@@ -56,12 +61,12 @@ TestCase {
 
     function test_structFields() {
         compare(view.eventTitle, "", "no event yet")
-        StateFixture.setSystemEvent(StateB)
+        StateFixture.setSystemEvent(sample)
         compare(view.eventTitle, "Connected")
         // A present optional struct reaches QML as its value type.
-        compare(eventOf(StateB.systemEvent).detail, "AirPods")
-        compare(eventOf(StateB.systemEvent).progress, undefined, "an absent field of a struct is undefined too")
-        compare(runs.of("systemEvent"), 1)
+        compare(eventOf(sample.event).detail, "AirPods")
+        compare(eventOf(sample.event).progress, undefined, "an absent field of a struct is undefined too")
+        compare(runs.of("event"), 1)
         compare(runs.of("bluetoothDevices"), 0, "nor does another holder's binding")
     }
 

@@ -24,9 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Read into values of their own.
-constexpr const char *derivedFrom[] = {"systemEvent"};
-
 // What the compact wave draws with (its colours from the artwork are the media feature's).
 constexpr const char *waveInputs[] = {"compactWaveStyle", "compactWaveTint", "compactWaveSpeed",
                                       "compactWaveIntensity", "customWaveGIFURL"};
@@ -121,8 +118,8 @@ void AppModelPanelModel::connectRootModel()
     const QMetaObject &stateMeta = NotchRootState::staticMetaObject;
     for (int index = stateMeta.propertyOffset(); index < stateMeta.propertyCount(); ++index)
         QObject::connect(state, stateMeta.property(index).notifySignal(), &m_sync, start);
-    for (const char *name : derivedFrom)
-        watch(name);
+    QObject::connect(m_model.systemBanners()->state(), &SystemBannersState::systemEventChanged, &m_sync,
+                     qOverload<>(&QTimer::start));
     for (const char *name : paletteAndWelcomeInputs)
         watch(name);
     QObject::connect(m_model.calendar()->state(), &CalendarFeatureState::calendarChanged, &m_sync,
@@ -195,7 +192,7 @@ void AppModelPanelModel::syncRootModel()
     root.setProperty("artworkWaveColors", waveColors);
     const std::optional<QColor> average = playing.artworkWaveAverage();
     root.setProperty("artworkWaveAverage", average ? QVariant(*average) : QVariant());
-    root.setProperty("systemEvent", QmlValue::toQml(m_model.systemEvent()));
+    root.setProperty("systemEvent", QmlValue::toQml(m_model.systemBanners()->state()->systemEvent()));
     const PrayerFeature &prayer = *m_model.prayer();
     root.setProperty("adhanPlaying", prayer.state()->adhanActivePrayer().has_value());
     root.setProperty("agentHasCompactStatus", m_model.agent()->state()->agentCompactStatus());
@@ -219,7 +216,7 @@ void AppModelPanelModel::syncRootModel()
     root.setProperty("calendarEvent", QVariant::fromValue(calendarEvent));
 
     // The event's strip grows or shrinks the panel window.
-    const std::optional<SystemEvent> event = m_model.systemEvent();
+    const std::optional<SystemEvent> event = m_model.systemBanners()->state()->systemEvent();
     const double eventHeight = event ? event->preferredHeight() : 0;
     if (eventHeight != m_eventHeight) {
         m_eventHeight = eventHeight;
@@ -277,7 +274,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.selectedDisplayID = m_model.selectedDisplayID();
     settings.showOnLockScreen = m_model.showOnLockScreen();
     settings.lockScreenContentHeight = m_model.lockScreenSections().contentHeight();
-    if (const std::optional<SystemEvent> event = m_model.systemEvent())
+    if (const std::optional<SystemEvent> event = m_model.systemBanners()->state()->systemEvent())
         settings.systemEventHeight = event->preferredHeight();
     settings.reduceMotion = m_motion->reduce();
     settings.lowPower = m_powerProfiles->lowPower();

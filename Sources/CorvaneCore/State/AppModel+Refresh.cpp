@@ -225,7 +225,7 @@ void AppModel::refreshSystem()
     setBattery(battery);
     // Asked on every pass, whether or not the battery card is shown.
     if (const std::optional<SystemEvent> event = ContextRuleService::lowBatteryEvent(m_previousBattery, battery))
-        showSystemEvent(*event);
+        m_systemBanners->showSystemEvent(*event);
     m_previousBattery = battery;
     setAvailableStorage(storage);
     setAppMemory(memory);

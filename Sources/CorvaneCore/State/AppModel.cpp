@@ -92,8 +92,7 @@ AppModel::~AppModel()
     if (m_defaults)
         disconnect(m_defaults, nullptr, this, nullptr);
     // Cancelled tasks see their token on their next step; their frames end by themselves.
-    for (const TaskHandle *task : {&m_pollTask, &m_calendarTask, &m_aiUsageTask, &m_secretsLoad,
-                                   &m_systemEventTask})
+    for (const TaskHandle *task : {&m_pollTask, &m_calendarTask, &m_aiUsageTask, &m_secretsLoad})
         task->cancel();
 }
 
@@ -184,6 +183,11 @@ FeatureContext AppModel::featureContext()
 
 void AppModel::createFeatures()
 {
+    // Every feature's banners go through here; while an adhan plays only the prayer's shows.
+    m_systemBanners = new SystemBannersFeature(featureContext(),
+        [this] { return m_prayer->state()->adhanActivePrayer().has_value(); },
+        [this] { return prayerUses24Hour(); }, this);
+    connect(m_systemBanners, &SystemBannersFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
     m_notchAppearance = new NotchAppearanceFeature(featureContext(), this);
     connect(m_notchAppearance, &NotchAppearanceFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
     connect(m_notchAppearance, &NotchAppearanceFeature::hoverBeamChanged, this, &AppModel::hoverBeamChanged);
@@ -217,7 +221,7 @@ void AppModel::createFeatures()
     }, this);
     connect(m_reminder, &ReminderFeature::workspaceMessageRequested, this,
             [this](const std::optional<QString> &message) { setWorkspaceMessage(message); });
-    connect(m_reminder, &ReminderFeature::bannerRequested, this, &AppModel::showSystemEvent);
+    connect(m_reminder, &ReminderFeature::bannerRequested, m_systemBanners, &SystemBannersFeature::showSystemEvent);
     m_calendar = new CalendarFeature(featureContext(), CalendarServices{
         .reader = *m_calendarService,
         .links = [this]() -> const LinkOpener & { return m_factory->linkOpener(); },
@@ -230,7 +234,7 @@ void AppModel::createFeatures()
     }, this);
     connect(m_calendar, &CalendarFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
     connect(m_calendar, &CalendarFeature::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);
-    connect(m_calendar, &CalendarFeature::bannerRequested, this, &AppModel::showSystemEvent);
+    connect(m_calendar, &CalendarFeature::bannerRequested, m_systemBanners, &SystemBannersFeature::showSystemEvent);
     connect(m_calendar, &CalendarFeature::workspaceMessageRequested, this,
             [this](const std::optional<QString> &message) { setWorkspaceMessage(message); });
     connect(m_calendar, &CalendarFeature::calendarSettingsRequested, this,
@@ -300,7 +304,7 @@ void AppModel::createFeatures()
         },
         .notifications = [this]() -> DesktopNotifications & { return notifications(); },
     }, this);
-    connect(m_uptime, &UptimeFeature::bannerRequested, this, &AppModel::showSystemEvent);
+    connect(m_uptime, &UptimeFeature::bannerRequested, m_systemBanners, &SystemBannersFeature::showSystemEvent);
     connect(m_uptime, &UptimeFeature::webPageRequested, this, &AppModel::openWebPage);
     connect(m_uptime, &UptimeFeature::moduleSettingsRequested, this, [this] { openModuleSettings(ModuleID::uptime); });
     m_cloudflare = new CloudflareFeature(featureContext(), CloudflareServices{
@@ -483,9 +487,10 @@ void AppModel::createPrayer()
     });
     // The media feature is made after the prayer feature.
     connect(m_prayer, &PrayerFeature::mediaPauseRequested, this, [this] { m_media->pausePlayback(); });
-    connect(m_prayer, &PrayerFeature::prayerBannerRequested, this,
-            [this](const PrayerTime &prayer) { showSystemEvent(makePrayerBanner(prayer)); });
-    connect(m_prayer, &PrayerFeature::prayerBannerWithdrawn, this, &AppModel::withdrawPrayerBanner);
+    connect(m_prayer, &PrayerFeature::prayerBannerRequested, m_systemBanners, [this](const PrayerTime &prayer) {
+        m_systemBanners->showSystemEvent(m_systemBanners->makePrayerBanner(prayer));
+    });
+    connect(m_prayer, &PrayerFeature::prayerBannerWithdrawn, m_systemBanners, &SystemBannersFeature::withdrawPrayerBanner);
 }
 
 void AppModel::takeInitialValues()
@@ -500,7 +505,7 @@ SystemEventService &AppModel::systemEventService()
         m_systemEventService = m_factory->systemEventService();
         SystemEventService &feed = *m_systemEventService;
         // Connections end with the model, so an event still queued when it goes reaches nobody.
-        connect(&feed, &SystemEventService::systemEvent, this, &AppModel::showSystemEvent);
+        connect(&feed, &SystemEventService::systemEvent, m_systemBanners, &SystemBannersFeature::showSystemEvent);
         // Time away from the session is nobody's screen time.
         connect(&feed, &SystemEventService::userAwayChanged, m_screenTime, &ScreenTimeFeature::followUserAway);
         m_screenTimeService->setUserAway(feed.isUserAway());
@@ -558,8 +563,8 @@ void AppModel::createMedia()
         .loadLyrics = [this](MediaSnapshot track) { return m_lyrics->loadLyrics(std::move(track)); },
         .clearLyrics = [this] { m_lyrics->clearLyrics(); },
     }, this);
-    connect(m_media, &MediaFeature::nowPlayingStarted, this, &AppModel::showNowPlayingBanner);
-    connect(m_media, &MediaFeature::nowPlayingStopped, this, &AppModel::clearNowPlayingBanner);
+    connect(m_media, &MediaFeature::nowPlayingStarted, m_systemBanners, &SystemBannersFeature::showNowPlayingBanner);
+    connect(m_media, &MediaFeature::nowPlayingStopped, m_systemBanners, &SystemBannersFeature::clearNowPlayingBanner);
     // The widgets show the track, the next event and the next prayer; each media refresh
     // publishes them.
     m_widgetSnapshot = std::make_unique<WidgetSnapshotPublisher>(featureContext(), WidgetSnapshotSources{
@@ -601,4 +606,18 @@ void AppModel::lockScreenPreferencesStored(const LockScreenSections::Preferences
 void AppModel::refreshWidgetFallback()
 {
     m_widgetSnapshot->publishWidgetSnapshot();
+}
+
+DesktopNotifications &AppModel::notifications()
+{
+    if (!m_notifications)
+        m_notifications = m_factory->notifications();
+    return *m_notifications;
+}
+
+AlertSound &AppModel::alertSound()
+{
+    if (!m_alertSound)
+        m_alertSound = m_factory->alertSound();
+    return *m_alertSound;
 }

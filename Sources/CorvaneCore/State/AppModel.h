@@ -181,6 +181,7 @@ public:
     [[nodiscard]] ClockFeature *clockSettings() const { return m_clockSettings; }
     [[nodiscard]] ScreenTimeFeature *screenTime() const { return m_screenTime; }
     [[nodiscard]] CameraFeature *camera() const { return m_camera; }
+    [[nodiscard]] SystemBannersFeature *systemBanners() const { return m_systemBanners; }
     [[nodiscard]] DeckLayoutFeature *deckLayout() const { return m_deckLayout; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
@@ -222,11 +223,9 @@ private:
     TaskHandle m_secretsLoad;      ///< the background credentials load
     /// Set once the loaded credentials are applied; refreshes needing credentials wait for it.
     OneShotEvent m_secretsReady;
-    TaskHandle m_systemEventTask;  ///< the lifetime of the banner on screen
 
     // Bookkeeping shared by the operations; views are never told of its changes.
     bool m_secretsLoaded = false;            ///< the credentials load has been applied
-    std::optional<QUuid> m_nowPlayingEventID; ///< the now-playing banner on show
     std::optional<BatterySnapshot> m_previousBattery;
     qint64 m_lastPasteboardChange = 0;
     bool m_remoteCommandsConfigured = false;
@@ -241,8 +240,6 @@ public:
     /// The loaded credentials are applied; refreshes needing them go ahead.
     [[nodiscard]] bool secretsReady() const { return m_secretsReady.isSet(); }
     [[nodiscard]] bool secretsLoaded() const { return m_secretsLoaded; }
-    [[nodiscard]] const std::optional<QUuid> &nowPlayingEventID() const { return m_nowPlayingEventID; }
-    void setNowPlayingEventID(const std::optional<QUuid> &id) { m_nowPlayingEventID = id; }
     [[nodiscard]] const std::optional<BatterySnapshot> &previousBattery() const { return m_previousBattery; }
     void setPreviousBattery(const std::optional<BatterySnapshot> &battery) { m_previousBattery = battery; }
     [[nodiscard]] qint64 lastPasteboardChange() const { return m_lastPasteboardChange; }
@@ -258,10 +255,6 @@ public:
     /// Starts the model once: the font, the band, the screens, the event sources and the
     /// loops; a second call does nothing. Returns at once.
     Q_INVOKABLE void start();
-    void showSystemEvent(const SystemEvent &event);
-    /// Shows the now-playing banner for `track`, which a later clear takes away.
-    void showNowPlayingBanner(const MediaSnapshot &track);
-    void clearNowPlayingBanner();
     /// The desktop widgets' snapshot, published after each media refresh and as the panel
     /// leaves the lock screen.
     [[nodiscard]] WidgetSnapshotPublisher &widgetSnapshot() { return *m_widgetSnapshot; }
@@ -290,10 +283,6 @@ public:
     /// Opens a web or mail link from outside data; anything else is logged and not opened.
     Q_INVOKABLE void openWebPage(const QString &text);
 
-    // Now playing is the media feature's; the banner it asks for is the model's
-    // (AppModel+Banners.cpp).
-    /// The banner that announces `next` as now playing: its title, artist and player.
-    [[nodiscard]] static SystemEvent nowPlayingBanner(const MediaSnapshot &next);
 
 
     /// Opens the Dashboard at the module's editor: the editor is pending, the Extensions
@@ -450,15 +439,7 @@ public:
     /// Each enabled store-operation and business card's refresh, one after another.
     QCoro::Task<void> refreshVisibleStoreOps();
 
-    // Banners, first-run flows and glances (AppModel+Banners.cpp, AppModel+Onboarding.cpp,
-    // AppModel+Glance.cpp).
-    /// The banner of a due prayer: "Prayer time", the prayer's name and time. It is marked,
-    /// not known by its title, as the one banner that shows while an adhan plays.
-    [[nodiscard]] SystemEvent makePrayerBanner(const PrayerTime &prayer);
-    /// Whether `event` is the latest banner makePrayerBanner() made.
-    [[nodiscard]] bool isPrayerBanner(const SystemEvent &event) const;
-    /// Takes the prayer's own banner down; any other stays.
-    void withdrawPrayerBanner();
+    // First-run flows and glances (AppModel+Onboarding.cpp, AppModel+Glance.cpp).
     /// Publishes the widgets' snapshot again.
     Q_INVOKABLE void refreshWidgetFallback();
     /// The panel controller reports the panel opened or closed.
@@ -679,6 +660,7 @@ private:
     ClockFeature *m_clockSettings = nullptr;
     ScreenTimeFeature *m_screenTime = nullptr;
     CameraFeature *m_camera = nullptr;
+    SystemBannersFeature *m_systemBanners = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;
@@ -743,13 +725,12 @@ private:
     std::array<LoopStepRuns, 9> m_moduleStepRuns;
     /// Whether screen time was followed since its last sample: its module was on.
 
-    // Banners and the reminder's services, made on first use.
+    // The reminder's services, made on first use.
     [[nodiscard]] DesktopNotifications &notifications();
     [[nodiscard]] AlertSound &alertSound();
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::unique_ptr<AlertSound> m_alertSound;
     std::unique_ptr<WidgetSnapshotPublisher> m_widgetSnapshot;
-    std::optional<QUuid> m_prayerBannerID;   ///< the latest prayer banner
 
 
     // System tools.

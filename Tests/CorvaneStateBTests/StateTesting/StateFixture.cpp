@@ -10,10 +10,10 @@ void StateFixture::setBluetoothDevices(CorvaneStateA *state, int count)
     state->setBluetoothDevices(devices);
 }
 
-void StateFixture::setSystemEvent(CorvaneStateB *state)
+void StateFixture::setSystemEvent(SampleState *state)
 {
     SystemEvent event;
     event.title = u"Connected"_s;
     event.detail = u"AirPods"_s;
-    state->setSystemEvent(event);
+    state->setEvent(event);
 }

@@ -2,6 +2,7 @@
 
 #include "CorvaneStateA/CorvaneStateA.h"
 #include "CorvaneStateB/CorvaneStateB.h"
+#include "SampleState/SampleState.h"
 
 #include <QtCore/QObject>
 #include <QtQml/qqmlregistration.h>
@@ -20,5 +21,5 @@ public:
     /// `count` devices "D0", "D1", … at addresses 00:00:00:00:00:00, …:01, ….
     Q_INVOKABLE static void setBluetoothDevices(CorvaneStateA *state, int count);
     /// The event "Connected", "AirPods", with no progress.
-    Q_INVOKABLE static void setSystemEvent(CorvaneStateB *state);
+    Q_INVOKABLE static void setSystemEvent(SampleState *state);
 };

@@ -1,12 +1,14 @@
-#include "ModelUnderTest.h"
+#include "AsyncTestSupport.h"
+#include "FeatureTestContext.h"
 
+#include "CorvaneFeatures/SystemBanners/SystemBannersFeature.h"
 #include "CorvaneModels/Prayer/PrayerTime.h"
 
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
 
-namespace SystemBannersTest {
+namespace SystemBannersFeatureTest {
 
 namespace {
 
@@ -23,24 +25,28 @@ SystemEvent banner(const QString &title, std::optional<SystemLevelKind> level = 
     return event;
 }
 
-/// Plays a script of timed steps against a model on the fake clock. A step is "<seconds>
+/// Plays a script of timed steps against the feature on the fake clock. A step is "<seconds>
 /// <action>": an event ("volume", "brightness", "battery", "bluetooth", "now playing", "prayer"
 /// from the prayer-banner helper, "fake prayer" titled like it), "adhan" (an adhan starts),
 /// "clear now playing", or "?<title>" / "?-" to check the banner on screen.
 struct BannerScript {
-    ModelUnderTest test;
+    FeatureTestContext context;
+    bool adhanPlaying = false;
+    bool uses24Hour = true;
+    SystemBannersFeature feature{context.context(), [this] { return adhanPlaying; }, [this] { return uses24Hour; }};
     double at = 0;
     int layoutCalls = 0;
 
     BannerScript()
     {
-        test.settleAndForget();
-        QObject::connect(test.model.get(), &AppModel::layoutChanged, [this] { ++layoutCalls; });
+        QObject::connect(&feature, &SystemBannersFeature::layoutChangeRequested, [this] { ++layoutCalls; });
     }
+
+    [[nodiscard]] const std::optional<SystemEvent> &shown() const { return feature.state()->systemEvent(); }
 
     void advanceTo(double seconds)
     {
-        test.factory->manualClock.advance(seconds - at);
+        context.clock.advance(seconds - at);
         at = seconds;
         AsyncTestSupport::settle();
     }
@@ -51,32 +57,31 @@ struct BannerScript {
         const qsizetype space = step.indexOf(u' ');
         advanceTo(step.left(space).toDouble());
         const QString action = step.mid(space + 1);
-        AppModel &model = *test.model;
         if (action.startsWith(u'?')) {
             const QString expected = action.mid(1);
-            const QString shown = model.systemEvent() ? model.systemEvent()->title : u"-"_s;
-            return shown == expected ? QString() : u"at %1 s: %2 shown, %3 expected"_s.arg(at).arg(shown, expected);
+            const QString title = shown() ? shown()->title : u"-"_s;
+            return title == expected ? QString() : u"at %1 s: %2 shown, %3 expected"_s.arg(at).arg(title, expected);
         }
         if (action == "volume"_L1)
-            model.showSystemEvent(banner(u"Volume"_s, SystemLevelKind::volume));
+            feature.showSystemEvent(banner(u"Volume"_s, SystemLevelKind::volume));
         else if (action == "brightness"_L1)
-            model.showSystemEvent(banner(u"Brightness"_s, SystemLevelKind::brightness));
+            feature.showSystemEvent(banner(u"Brightness"_s, SystemLevelKind::brightness));
         else if (action == "battery"_L1)
-            model.showSystemEvent(banner(u"Low Battery"_s));
+            feature.showSystemEvent(banner(u"Low Battery"_s));
         else if (action == "bluetooth"_L1)
-            model.showSystemEvent(banner(u"Connected"_s));
+            feature.showSystemEvent(banner(u"Connected"_s));
         else if (action == "now playing"_L1) {
             const SystemEvent event = banner(u"Song"_s);
-            model.setNowPlayingEventID(event.id);
-            model.showSystemEvent(event);
+            feature.setNowPlayingEventID(event.id);
+            feature.showSystemEvent(event);
         } else if (action == "prayer"_L1)
-            model.showSystemEvent(model.makePrayerBanner(asr));
+            feature.showSystemEvent(feature.makePrayerBanner(asr));
         else if (action == "fake prayer"_L1)
-            model.showSystemEvent(banner(u"Prayer time"_s));
+            feature.showSystemEvent(banner(u"Prayer time"_s));
         else if (action == "adhan"_L1)
-            model.prayer()->state()->setAdhanActivePrayer(asr);
+            adhanPlaying = true;
         else if (action == "clear now playing"_L1)
-            model.clearNowPlayingBanner();
+            feature.clearNowPlayingBanner();
         else
             return u"unknown step "_s + step;
         return {};
@@ -85,7 +90,9 @@ struct BannerScript {
 
 } // namespace
 
-class tst_SystemBanners : public QObject
+/// The notch's banners on their feature: one at a time, each gone after its lifetime unless a
+/// newer one replaced it, level steps kept as one banner, and only the prayer's while an adhan plays.
+class tst_SystemBannersFeature : public QObject
 {
     Q_OBJECT
 
@@ -97,7 +104,7 @@ private Q_SLOTS:
     void prayerBannerReadsNameAndTime();
 };
 
-void tst_SystemBanners::sequences_data()
+void tst_SystemBannersFeature::sequences_data()
 {
     QTest::addColumn<QStringList>("script");
     QTest::addColumn<int>("layoutCalls");
@@ -129,7 +136,7 @@ void tst_SystemBanners::sequences_data()
         << QStringList{u"0 now playing"_s, u"1 clear now playing"_s, u"1 ?-"_s, u"10 ?-"_s} << 2;
 }
 
-void tst_SystemBanners::sequences()
+void tst_SystemBannersFeature::sequences()
 {
     QFETCH(QStringList, script);
     QFETCH(int, layoutCalls);
@@ -142,19 +149,19 @@ void tst_SystemBanners::sequences()
     QCOMPARE(banners.layoutCalls, layoutCalls);
 }
 
-void tst_SystemBanners::levelStepsKeepOneIdentity()
+void tst_SystemBannersFeature::levelStepsKeepOneIdentity()
 {
     BannerScript banners;
     QVERIFY(banners.run(u"0 volume"_s).isEmpty());
-    const QUuid first = banners.test.model->systemEvent()->id;
+    const QUuid first = banners.shown()->id;
     SystemEvent louder = banner(u"Volume"_s, SystemLevelKind::volume);
     louder.progress = 0.75;
-    banners.test.model->showSystemEvent(louder);
-    QCOMPARE(banners.test.model->systemEvent()->id, first);
-    QCOMPARE(banners.test.model->systemEvent()->progress, std::optional<double>(0.75));
+    banners.feature.showSystemEvent(louder);
+    QCOMPARE(banners.shown()->id, first);
+    QCOMPARE(banners.shown()->progress, std::optional<double>(0.75));
 }
 
-void tst_SystemBanners::prayerBannerReadsNameAndTime_data()
+void tst_SystemBannersFeature::prayerBannerReadsNameAndTime_data()
 {
     QTest::addColumn<bool>("use24Hour");
     QTest::addColumn<QString>("value");
@@ -165,26 +172,26 @@ void tst_SystemBanners::prayerBannerReadsNameAndTime_data()
     QTest::newRow("no time: the name alone") << true << QString() << u"Asr"_s;
 }
 
-void tst_SystemBanners::prayerBannerReadsNameAndTime()
+void tst_SystemBannersFeature::prayerBannerReadsNameAndTime()
 {
     QFETCH(bool, use24Hour);
     QFETCH(QString, value);
     QFETCH(QString, detail);
 
-    ModelUnderTest test;
-    test.model->setPrayerUses24Hour(use24Hour);
-    const SystemEvent prayer = test.model->makePrayerBanner(PrayerTime{.name = u"Asr"_s, .value = value});
+    BannerScript banners;
+    banners.uses24Hour = use24Hour;
+    const SystemEvent prayer = banners.feature.makePrayerBanner(PrayerTime{.name = u"Asr"_s, .value = value});
     QCOMPARE(prayer.title, u"Prayer time"_s);
     QCOMPARE(prayer.detail, detail);
     QCOMPARE(prayer.symbol, PrayerTime::symbol(u"Asr"_s));
     QVERIFY(!prayer.levelKind && !prayer.progress && !prayer.eyebrow && !prayer.action);
-    QVERIFY(test.model->isPrayerBanner(prayer));
+    QVERIFY(banners.feature.isPrayerBanner(prayer));
     // Only the latest one made is the prayer banner.
     const SystemEvent copy = prayer.replacingID(QUuid::createUuid());
-    QVERIFY(!test.model->isPrayerBanner(copy));
+    QVERIFY(!banners.feature.isPrayerBanner(copy));
 }
 
-} // namespace SystemBannersTest
+} // namespace SystemBannersFeatureTest
 
-QTEST_MAIN(SystemBannersTest::tst_SystemBanners)
-#include "tst_SystemBanners.moc"
+QTEST_MAIN(SystemBannersFeatureTest::tst_SystemBannersFeature)
+#include "tst_SystemBannersFeature.moc"
