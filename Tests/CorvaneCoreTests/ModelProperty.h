@@ -6,6 +6,7 @@
 #include "CorvaneFeatures/Clock/ClockFeature.h"
 #include "CorvaneFeatures/Delivery/DeliveryFeature.h"
 #include "CorvaneFeatures/Dictionary/DictionaryFeature.h"
+#include "CorvaneFeatures/GeneralSettings/GeneralSettingsFeature.h"
 #include "CorvaneFeatures/ImageConverter/ImageConverterFeature.h"
 #include "CorvaneFeatures/KeyboardLock/KeyboardLockFeature.h"
 #include "CorvaneFeatures/Knock/KnockFeature.h"
@@ -16,6 +17,7 @@
 #include "CorvaneFeatures/Markets/MarketsFeature.h"
 #include "CorvaneFeatures/OCR/OCRFeature.h"
 #include "CorvaneFeatures/Onboarding/OnboardingFeature.h"
+#include "CorvaneFeatures/PanelBehavior/PanelBehaviorFeature.h"
 #include "CorvaneFeatures/Prayer/PrayerFeature.h"
 #include "CorvaneFeatures/Quran/QuranFeature.h"
 #include "CorvaneFeatures/Revenue/RevenueFeature.h"
@@ -56,7 +58,9 @@ inline std::optional<QVariant> read(const AppModel &model, const QString &name)
           static_cast<const QObject *>(model.onboarding()->state()),
           static_cast<const QObject *>(model.clockSettings()->state()),
           static_cast<const QObject *>(model.screenTime()->state()),
-          static_cast<const QObject *>(model.camera()->state())}) {
+          static_cast<const QObject *>(model.camera()->state()),
+          static_cast<const QObject *>(model.generalSettings()->state()),
+          static_cast<const QObject *>(model.panelBehavior()->state())}) {
         const int index = holder->metaObject()->indexOfProperty(key.constData());
         if (index >= 0)
             return holder->metaObject()->property(index).read(holder);

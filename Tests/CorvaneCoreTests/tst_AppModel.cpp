@@ -131,8 +131,6 @@ void tst_AppModel::initialValues_data()
     const QDateTime created = FakeAppModelFactory::origin();
     QTest::newRow("isExpanded") << u"isExpanded"_s << QVariant(false);
     QTest::newRow("searchPresented") << u"searchPresented"_s << QVariant(false);
-    QTest::newRow("selectedDisplayID") << u"selectedDisplayID"_s << QVariant(0.0);
-    QTest::newRow("hapticsEnabled without a setting") << u"hapticsEnabled"_s << QVariant(true);
     QTest::newRow("knockConfiguration") << u"knockConfiguration"_s << QVariant::fromValue(KnockConfiguration::default_);
     QTest::newRow("lockScreenPreferences")
         << u"lockScreenPreferences"_s << QVariant::fromValue(LockScreenSections::Preferences::defaults());
@@ -160,7 +158,6 @@ void tst_AppModel::initialValues_data()
     QTest::newRow("forwarded enumeration")
         << u"compactWaveStyle"_s << QVariant(toRaw(CompactWaveStyle::equalizer));
     QTest::newRow("forwarded list") << u"audioSpectrum"_s << QVariant::fromValue(QList<double>{});
-    QTest::newRow("forwarded whole number") << u"selectedDisplay"_s << QVariant(-1.0);
 }
 
 void tst_AppModel::initialValues()
@@ -232,7 +229,7 @@ void tst_AppModel::initialSettings_data()
         << Check([](AppModel &m) { QCOMPARE(m.quran()->state()->quranBookmarks(), (QList<QString>{u"2:255"_s, u"36:1"_s})); });
     QTest::newRow("hapticsEnabled off")
         << Seed([](SettingsStore &s) { s.set(u"hapticsEnabled"_s, false); })
-        << Check([](AppModel &m) { QCOMPARE(m.hapticsEnabled(), false); });
+        << Check([](AppModel &m) { QCOMPARE(m.generalSettings()->state()->hapticsEnabled(), false); });
     QTest::newRow("tvRemoteHost")
         << Seed([](SettingsStore &s) { s.set(u"tvRemoteHost"_s, u"192.168.1.40"_s); })
         << Check([](AppModel &m) { QCOMPARE(m.tvRemote()->state()->tvRemote().host, u"192.168.1.40"_s); });
@@ -270,8 +267,7 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::newRow("forwarded number") << u"compactWaveSpeed"_s << QVariant(1.5);
     QTest::newRow("optional") << u"lockWallpaperMessage"_s << QVariant(u"Offline"_s);
     QTest::newRow("enumeration by raw text") << u"compactWaveStyle"_s << QVariant(toRaw(CompactWaveStyle::spectrum));
-    QTest::newRow("list") << u"connectedDisplays"_s
-                          << QVariant::fromValue(QList<ConnectedDisplay>{{.id = 1, .index = 0, .name = u"HDMI-1"_s}});
+    QTest::newRow("list") << u"systemSamples"_s << QVariant::fromValue(QList<SystemSample>{SystemSample{}});
     QTest::newRow("structure") << u"quickToggles"_s << QVariant::fromValue(QuickToggleState{.darkMode = true});
     // The model keeps no plain text of its own any more: texts are forwarded or the features'.
     QTest::newRow("forwarded text") << u"workspaceMessage"_s << QVariant(u"Scanned 1 image."_s);
@@ -300,13 +296,13 @@ void tst_AppModel::writesNotifyOnlyOnChange()
 void tst_AppModel::inPlaceEditOfModelPropertyAlwaysNotifies()
 {
     ModelFixture fixture;
-    fixture.model->setConnectedDisplays({{.id = 1, .index = 0, .name = u"HDMI-1"_s}});
-    QSignalSpy spy(fixture.model.get(), &AppModel::connectedDisplaysChanged);
+    fixture.model->setSystemSamples({SystemSample{}});
+    QSignalSpy spy(fixture.model.get(), &AppModel::systemSamplesChanged);
 
-    fixture.model->editConnectedDisplays(
-        [](QList<ConnectedDisplay> &displays) { displays.removeIf([](const auto &d) { return d.id == 7; }); });
+    // An edit that changes nothing still tells.
+    fixture.model->editSystemSamples([](QList<SystemSample> &samples) { samples.removeIf([](const auto &) { return false; }); });
     QCOMPARE(spy.count(), 1);
-    QCOMPARE(fixture.model->connectedDisplays().size(), 1);
+    QCOMPARE(fixture.model->systemSamples().size(), 1);
 }
 
 void tst_AppModel::inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange()
@@ -427,9 +423,10 @@ void tst_AppModel::blackTopBarIsAppliedOnEveryStore()
     ModelFixture fixture;
     InMemoryDesktopWallpaper &desktop = fixture.factory->desktop();
     const QList<InMemoryDesktopWallpaper::Screen> original = desktop.state();
-    QSignalSpy spy(fixture.model.get(), &AppModel::fullBlackMenuBarChanged);
+    GeneralSettingsFeature &settings = *fixture.model->generalSettings();
+    QSignalSpy spy(settings.state(), &GeneralSettingsState::fullBlackMenuBarChanged);
 
-    fixture.model->setFullBlackMenuBar(true);
+    settings.setFullBlackMenuBar(true);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(fixture.layoutChanges, 1);
     QCOMPARE(fixture.model->defaults().value(u"fullBlackMenuBar"_s), std::optional<QVariant>(true));
@@ -439,12 +436,12 @@ void tst_AppModel::blackTopBarIsAppliedOnEveryStore()
     // draws it again.
     desktop.setState(original);
     fixture.model->defaults().remove(SettingKeys::menuBarWallpaperOriginals);
-    fixture.model->setFullBlackMenuBar(true);
+    settings.setFullBlackMenuBar(true);
     QCOMPARE(spy.count(), 1);
     QCOMPARE(fixture.layoutChanges, 2);
     QVERIFY(desktop.state() != original);
 
-    fixture.model->setFullBlackMenuBar(false);
+    settings.setFullBlackMenuBar(false);
     QCOMPARE(spy.count(), 2);
     QCOMPARE(fixture.layoutChanges, 3);
     QCOMPARE(desktop.state(), original);

@@ -41,11 +41,11 @@ void tst_HotKeySettings::featureSentencesAndChangesReachTheModel()
     QObject::connect(test.model.get(), &AppModel::hotKeysChanged, [&registrations] { ++registrations; });
 
     hotKeys.recordNotchToggleShortcut(KeyCombo::defaultSearch);
-    QCOMPARE(test.model->settingsMessage(), u"That shortcut is already used for Search extensions."_s);
+    QCOMPARE(test.model->generalSettings()->state()->settingsMessage(), u"That shortcut is already used for Search extensions."_s);
     QCOMPARE(registrations, 0);
 
     hotKeys.recordSearchShortcut(ctrlAltK);
-    QCOMPARE(test.model->settingsMessage(), std::nullopt);
+    QCOMPARE(test.model->generalSettings()->state()->settingsMessage(), std::nullopt);
     QCOMPARE(registrations, 1);
     QCOMPARE(test.model->defaults().data(u"searchShortcut"_s), std::optional(Json::encodeBytes(ctrlAltK)));
 
@@ -63,7 +63,7 @@ void tst_HotKeySettings::storedShortcutsLoadAsTheyWere()
     });
     QCOMPARE(test.model->hotKeys()->state()->notchToggleShortcut(), KeyCombo::defaultSearch);
     QCOMPARE(test.model->hotKeys()->state()->searchShortcut(), ctrlAltK);
-    QCOMPARE(test.model->settingsMessage(), std::nullopt);
+    QCOMPARE(test.model->generalSettings()->state()->settingsMessage(), std::nullopt);
 }
 
 void tst_HotKeySettings::webPagesOpenOnlyWebAndMailLinks_data()

@@ -6,8 +6,6 @@
 #include "CorvaneServices/Knock/KnockDetectionService.h"
 #include "CorvaneServices/Media/AudioRecorderService.h"
 
-#include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -45,8 +43,6 @@ private Q_SLOTS:
     void mediaKeyTable();
     void mediaKeyPressSendsOnTheNextTurn();
 
-    void displaysFromTheScreens();
-    void equalDisplaysNotifyNobody();
 };
 
 void tst_ModelStartUp::startRunsOnce()
@@ -354,32 +350,6 @@ void tst_ModelStartUp::mediaKeyPressSendsOnTheNextTurn()
     Q_EMIT test.factory->mediaKeys->pressed(MediaKey::play);
     AsyncTestSupport::settle();
     QCOMPARE(test.count(u"send"_s), 3);
-}
-
-void tst_ModelStartUp::displaysFromTheScreens()
-{
-    ModelUnderTest test;
-    test.model->refreshConnectedDisplays();
-
-    const QList<QScreen *> screens = QGuiApplication::screens();
-    const QList<ConnectedDisplay> displays = test.model->connectedDisplays();
-    QCOMPARE(displays.size(), screens.size());
-    for (qsizetype index = 0; index < displays.size(); ++index) {
-        QCOMPARE(displays.at(index).index, index);
-        const QScreen *screen = screens.at(index);
-        QCOMPARE(displays.at(index).name, screen->model().isEmpty() ? screen->name() : screen->model());
-    }
-}
-
-void tst_ModelStartUp::equalDisplaysNotifyNobody()
-{
-    ModelUnderTest test;
-    test.model->refreshConnectedDisplays();
-    QSignalSpy changes(test.model.get(), &AppModel::connectedDisplaysChanged);
-
-    test.model->refreshConnectedDisplays();
-
-    QCOMPARE(changes.count(), 0);
 }
 
 } // namespace ModelStartUpTest

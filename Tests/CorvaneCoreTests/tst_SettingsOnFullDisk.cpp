@@ -1,7 +1,6 @@
 #include "CorvaneCore/State/AppModel.h"
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/Features/GeneralSettingsState.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "FileSizeLimit.h"
 #include "FullFileSystem.h"
@@ -75,11 +74,11 @@ private Q_SLOTS:
         auto factory = std::make_unique<FakeAppModelFactory>(std::make_unique<SettingsStore>(path));
         SettingsStore &store = factory->defaults();
         AppModel model(std::move(factory));
-        GeneralSettingsState &page = *model.features()->generalSettings();
+        GeneralSettingsFeature &page = *model.features()->generalSettings();
         QVERIFY(store.flush()); // what the launch itself stores
         const QByteArray old = bytesOf(path);
         QVERIFY(qAbs(old.size() - size) < 2000);
-        const bool haptics = model.hapticsEnabled();
+        const bool haptics = page.state()->hapticsEnabled();
 
         {
             std::unique_ptr<FileSizeLimit> limit;
@@ -89,7 +88,7 @@ private Q_SLOTS:
                 limit = std::make_unique<FileSizeLimit>(4096);
             page.setHapticsEnabled(!haptics);
             // Saved as the running application saves: a moment after the change.
-            QTRY_COMPARE(page.settingsMessage(), std::optional<QString>(message));
+            QTRY_COMPARE(page.state()->settingsMessage(), std::optional<QString>(message));
             QCOMPARE(bytesOf(path), old);
             QVERIFY(store.hasPendingChanges());
         }
@@ -99,7 +98,7 @@ private Q_SLOTS:
             disk->release();
         model.lyrics()->setMenuBarLyricsEnabled(!model.lyrics()->state()->menuBarLyricsEnabled());
         QTRY_VERIFY(!store.hasPendingChanges());
-        QCOMPARE(page.settingsMessage(), std::nullopt);
+        QCOMPARE(page.state()->settingsMessage(), std::nullopt);
         SettingsStore reread(path);
         QCOMPARE(reread.value(u"hapticsEnabled"_s), std::optional<QVariant>(!haptics));
         QCOMPARE(reread.stringList(u"notes"_s), std::optional<QStringList>(QStringList{QString(size, u'n')}));
@@ -114,11 +113,12 @@ private Q_SLOTS:
         AppModel model(std::move(factory));
         // A hot key refused for a clash, then a save that succeeds: the refusal is still told.
         model.hotKeys()->setNotchToggleShortcut(model.hotKeys()->state()->searchShortcut());
-        const std::optional<QString> refusal = model.settingsMessage();
+        const GeneralSettingsState &shown = *model.generalSettings()->state();
+        const std::optional<QString> refusal = shown.settingsMessage();
         QVERIFY(refusal);
-        model.setHapticsEnabled(!model.hapticsEnabled());
+        model.generalSettings()->setHapticsEnabled(!shown.hapticsEnabled());
         QVERIFY(store.flush());
-        QCOMPARE(model.settingsMessage(), refusal);
+        QCOMPARE(shown.settingsMessage(), refusal);
     }
 };
 

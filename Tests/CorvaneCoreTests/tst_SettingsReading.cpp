@@ -42,7 +42,6 @@ public:
 private:
     void storeSetting(const QString &, const QVariant &) override {}
     void layoutDidChange() override {}
-    void fullBlackMenuBarStored(bool) override {}
     void lockScreenPreferencesStored(const LockScreenSections::Preferences &) override {}
 };
 using Check = std::function<void(AppModel &, SettingsStore &)>;
@@ -394,16 +393,16 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.notchAppearance()->state()->cornerRadius(), 28.0);
     QCOMPARE(m.notchAppearance()->state()->expandedBottomTrailingRadius(), 28.0);
     QCOMPARE(m.notchAppearance()->state()->shoulderWidth(), 10.0);
-    QCOMPARE(m.selectedDisplay(), -1);
-    QCOMPARE(m.selectedDisplayID(), 0u);
-    QCOMPARE(m.collapseDelay(), 0.65);
+    QCOMPARE(m.panelBehavior()->state()->selectedDisplay(), -1);
+    QCOMPARE(m.panelBehavior()->state()->selectedDisplayID(), 0u);
+    QCOMPARE(m.panelBehavior()->state()->collapseDelay(), 0.65);
     QCOMPARE(m.notchAppearance()->state()->ambientLightEnabled(), false);
     QCOMPARE(m.notchAppearance()->state()->ambientSpread(), 26.0);
     QCOMPARE(m.notchAppearance()->state()->hoverBeamAnimation(), HoverBeamAnimation::comet);
     QCOMPARE(m.showMediaPlatformIcon(), true);
     QCOMPARE(m.showOnLockScreen(), false);
     QCOMPARE(m.lockScreenPreferences(), LockScreenSections::Preferences::defaults());
-    QCOMPARE(m.fullBlackMenuBar(), false);
+    QCOMPARE(m.generalSettings()->state()->fullBlackMenuBar(), false);
     QCOMPARE(m.reminder()->state()->reminderTitle(), u"Reminder"_s);
     QCOMPARE(m.reminder()->state()->reminderTime(), FakeAppModelFactory::origin().addSecs(300));
     QCOMPARE(m.hotKeys()->state()->notchToggleShortcut(), KeyCombo::defaultToggle);
@@ -436,7 +435,7 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.quran()->state()->quranSurahNumber(), 1);
     QCOMPARE(m.quran()->state()->quranFontSize(), 30.0);
     QCOMPARE(m.knock()->state()->knockConfiguration(), KnockConfiguration::default_);
-    QCOMPARE(m.launchAtLoginEnabled(), false);
+    QCOMPARE(m.generalSettings()->state()->launchAtLoginEnabled(), false);
     // No calendar configured: the desktop's local calendars, none in a test's data folder.
     QVERIFY(fixture.factory->calendarSources);
 }
@@ -485,7 +484,7 @@ void tst_SettingsReading::emptyFileStoreIsWrittenWithExactlyTheWrittenBackKeys()
 void tst_SettingsReading::blackBandIsAppliedAtLoad()
 {
     SettingsFixture fixture([](SettingsStore &s) { s.set(u"fullBlackMenuBar"_s, true); });
-    QCOMPARE(fixture.model->fullBlackMenuBar(), true);
+    QCOMPARE(fixture.model->generalSettings()->state()->fullBlackMenuBar(), true);
     QVERIFY(fixture.factory->log.contains(u"menuBarWallpaperService"_s));
     QVERIFY(fixture.model->blackBandTask());
     QTRY_VERIFY(fixture.model->blackBandTask().isFinished());

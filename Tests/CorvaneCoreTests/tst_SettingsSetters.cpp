@@ -1,7 +1,5 @@
 #include "ModelUnderTest.h"
 
-#include "CorvaneCore/State/Features/GeneralSettingsState.h"
-#include "CorvaneServices/Desktop/LaunchAtLogin.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtCore/QDir>
@@ -62,12 +60,8 @@ private Q_SLOTS:
     void everyRowStoresItsKeyFormAndEffect();
     void customWaveStyleNeedsAStoredImage();
     void beatReactiveWaveStartsOrStopsTheSpectrumOnEveryCall();
-    void launchAtLogin_data();
-    void launchAtLogin();
-    void autostartEntryThatCannotBeWrittenIsReported();
-    void settingsPageStatesReachTheModel();
-    void displayChoice_data();
-    void displayChoice();
+    void settingsPageFeaturesReachTheModel();
+    void displayChoiceMovesThePanels();
 
 private:
     QTemporaryDir m_config;
@@ -99,8 +93,10 @@ void tst_SettingsSetters::everyRowStoresItsKeyFormAndEffect_data()
     // The notch's look is its feature's (tested there); these show the model passes its notices on.
     row("compact width above its range", [](AppModel &m) { m.notchAppearance()->updateCompactWidth(500); }, u"compactWidth"_s, 420.0, layout);
     row("compact corner tells no one", [](AppModel &m) { m.notchAppearance()->updateCornerRadius(20); }, u"cornerRadius"_s, 20.0, none);
-    row("expand on hover", [](AppModel &m) { m.setExpandOnHover(false); }, u"expandOnHover"_s, false, none);
-    row("collapse delay", [](AppModel &m) { m.updateCollapseDelay(0.1); }, u"collapseDelay"_s, 0.15, none);
+    // The panel's behaviour and the general settings are their features' (tested there); the
+    // model passes on no notice for these.
+    row("expand on hover", [](AppModel &m) { m.panelBehavior()->setExpandOnHover(false); }, u"expandOnHover"_s, false, none);
+    row("collapse delay", [](AppModel &m) { m.panelBehavior()->updateCollapseDelay(0.1); }, u"collapseDelay"_s, 0.15, none);
     row("beam speed", [](AppModel &m) { m.notchAppearance()->updateHoverBeamSpeed(3); }, u"hoverBeamSpeed"_s, 2.0, beam);
     row("wave style", [](AppModel &m) { m.setCompactWaveStyle(CompactWaveStyle::ribbon); }, u"compactWaveStyle"_s, u"ribbon"_s, none);
     row("wave tint", [](AppModel &m) { m.setCompactWaveTint(CompactWaveTint::pink); }, u"compactWaveTint"_s, u"pink"_s, none);
@@ -114,7 +110,7 @@ void tst_SettingsSetters::everyRowStoresItsKeyFormAndEffect_data()
     row("memory as percent", [](AppModel &m) { m.setMemoryAsPercent(true); }, u"memoryAsPercent"_s, true, none, true);
     row("shelf limit as a whole number", [](AppModel &m) { m.fileShelf()->setShelfLimit(99); }, u"shelfLimit"_s, QVariant(qint64(20)), none, true);
     row("shelf limit below its range", [](AppModel &m) { m.fileShelf()->setShelfLimit(1); }, u"shelfLimit"_s, QVariant(qint64(3)), none, true);
-    row("haptics", [](AppModel &m) { m.setHapticsEnabled(false); }, u"hapticsEnabled"_s, false, none);
+    row("haptics", [](AppModel &m) { m.generalSettings()->setHapticsEnabled(false); }, u"hapticsEnabled"_s, false, none);
 }
 
 void tst_SettingsSetters::everyRowStoresItsKeyFormAndEffect()
@@ -164,88 +160,38 @@ void tst_SettingsSetters::beatReactiveWaveStartsOrStopsTheSpectrumOnEveryCall()
     QCOMPARE(spectrum.stops, stops + 1);
 }
 
-void tst_SettingsSetters::launchAtLogin_data()
-{
-    QTest::addColumn<bool>("entryBefore");
-    QTest::addColumn<bool>("requested");
-    QTest::addColumn<bool>("desktopReports");
-    QTest::addColumn<bool>("entryAfter");
-    QTest::addColumn<QVariant>("message"); // invalid: none
-
-    QTest::newRow("switched on") << false << true << true << true << QVariant();
-    QTest::newRow("switched off removes the entry") << true << false << false << false << QVariant();
-    QTest::newRow("the desktop does not follow")
-        << false << true << false << true << QVariant(u"The system did not apply the login-item change."_s);
-}
-
-void tst_SettingsSetters::launchAtLogin()
-{
-    QFETCH(bool, entryBefore);
-    QFETCH(bool, requested);
-    QFETCH(bool, desktopReports);
-    QFETCH(bool, entryAfter);
-    QFETCH(QVariant, message);
-
-    const QString entry = m_config.filePath(u"autostart/com.corvane.native.desktop"_s);
-    QFile::remove(entry);
-    if (entryBefore)
-        QVERIFY(!LaunchAtLogin::setEnabled(m_config.path(), true, u"/usr/bin/corvane"_s));
-
-    ModelUnderTest test;
-    test.model->setSettingsMessage(u"an earlier message"_s);
-    test.factory->launchAtLogin = desktopReports;
-    test.model->setLaunchAtLogin(requested);
-
-    QCOMPARE(QFile::exists(entry), entryAfter);
-    if (entryAfter)
-        QVERIFY(LaunchAtLogin::isEnabled(m_config.path()));
-    QCOMPARE(test.model->launchAtLoginEnabled(), desktopReports);
-    QCOMPARE(test.model->settingsMessage(),
-             message.isValid() ? std::optional<QString>(message.toString()) : std::nullopt);
-}
-
-void tst_SettingsSetters::autostartEntryThatCannotBeWrittenIsReported()
-{
-    QTemporaryDir config;
-    QVERIFY(config.isValid());
-    // A file where the autostart folder belongs.
-    QFile blocker(config.filePath(u"autostart"_s));
-    QVERIFY(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const std::optional<QString> error = LaunchAtLogin::setEnabled(config.path(), true, u"/usr/bin/corvane"_s);
-    QVERIFY(error);
-    QVERIFY(!error->isEmpty());
-    QVERIFY(!LaunchAtLogin::isEnabled(config.path()));
-}
-
-void tst_SettingsSetters::settingsPageStatesReachTheModel()
+void tst_SettingsSetters::settingsPageFeaturesReachTheModel()
 {
     QFile::remove(m_config.filePath(u"autostart/com.corvane.native.desktop"_s));
     ModelUnderTest test;
     AppModel &model = *test.model;
     SettingsStore &store = model.defaults();
-    GeneralSettingsState &page = *model.features()->generalSettings();
+    GeneralSettingsFeature &page = *model.features()->generalSettings();
     LyricsFeature &lyrics = *model.lyrics();
     SetterNotices notices(model);
 
-    // The page's switches write the state; the model stores and applies each.
+    // The page's switches call the features; each stores and applies its setting.
     page.setHapticsEnabled(false);
     QCOMPARE(store.value(u"hapticsEnabled"_s), std::optional<QVariant>(false));
     lyrics.setMenuBarLyricsEnabled(true);
     QCOMPARE(store.value(u"menuBarLyricsEnabled"_s), std::optional<QVariant>(true));
     QCOMPARE(notices.lyrics.count(), 1);
+    // The band lays the panels out again on every assignment, an equal one too.
     page.setFullBlackMenuBar(true);
     QCOMPARE(store.value(u"fullBlackMenuBar"_s), std::optional<QVariant>(true));
-    QVERIFY(notices.layout.count() >= 1);
+    QCOMPARE(notices.layout.count(), 1);
+    page.setFullBlackMenuBar(true);
+    QCOMPARE(notices.layout.count(), 2);
 
+    // The autostart entry goes to the user's configuration folder; the desktop's answer is the factory's.
     test.factory->launchAtLogin = true;
     page.setLaunchAtLogin(true);
     QVERIFY(QFile::exists(m_config.filePath(u"autostart/com.corvane.native.desktop"_s)));
-    QTRY_VERIFY(page.launchAtLoginEnabled());
+    QVERIFY(page.state()->launchAtLoginEnabled());
 
-    // The restore goes through the model too.
+    // The restore is the model's own.
     model.notchAppearance()->updateCompactWidth(400);
-    page.resetWorkspace();
+    model.features()->model()->resetWorkspace();
     QVERIFY(!store.contains(u"compactWidth"_s));
     QCOMPARE(model.notchAppearance()->state()->compactWidth(), 280.0);
 
@@ -260,31 +206,14 @@ void tst_SettingsSetters::settingsPageStatesReachTheModel()
     QCOMPARE(store.value(u"floatingLyricsShowsArtwork"_s), std::optional<QVariant>(false));
 }
 
-void tst_SettingsSetters::displayChoice_data()
+void tst_SettingsSetters::displayChoiceMovesThePanels()
 {
-    QTest::addColumn<qint64>("index");
-    QTest::addColumn<qint64>("identifier");
-    QTest::newRow("automatic") << qint64(-1) << qint64(0);
-    QTest::newRow("every screen") << qint64(-2) << qint64(0);
-    QTest::newRow("the second screen") << qint64(1) << qint64(7);
-    QTest::newRow("a screen not connected") << qint64(2) << qint64(0);
-}
-
-void tst_SettingsSetters::displayChoice()
-{
-    QFETCH(qint64, index);
-    QFETCH(qint64, identifier);
     ModelUnderTest test;
-    test.model->setConnectedDisplays({{.id = 3, .index = 0, .name = u"Left"_s}, {.id = 7, .index = 1, .name = u"Right"_s}});
-    // Start away from the index, so every row is a change.
-    test.model->setSelectedDisplay(5);
     SetterNotices notices(*test.model);
-    test.model->updateDisplay(index);
-    QCOMPARE(test.model->defaults().value(u"selectedDisplay"_s), std::optional<QVariant>(index));
-    QCOMPARE(test.model->defaults().value(u"selectedDisplayID"_s), std::optional<QVariant>(identifier));
-    QCOMPARE(qint64(test.model->selectedDisplayID()), identifier);
+    test.model->panelBehavior()->updateDisplay(-2);
+    QCOMPARE(test.model->defaults().value(u"selectedDisplay"_s), std::optional<QVariant>(qint64(-2)));
     QCOMPARE(notices.layout.count(), 1);
-    test.model->updateDisplay(index);
+    test.model->panelBehavior()->updateDisplay(-2);
     QCOMPARE(notices.layout.count(), 1);
 }
 

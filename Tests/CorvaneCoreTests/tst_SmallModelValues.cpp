@@ -1,6 +1,6 @@
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneFeatures/VoiceMemo/AudioMeterState.h"
-#include "CorvaneCore/State/ConnectedDisplay.h"
+#include "CorvaneFeatures/PanelBehavior/ConnectedDisplay.h"
 #include "CorvaneFeatures/NotchAppearance/ExpandedCorner.h"
 #include "CorvaneFeatures/NotchAppearance/NotchAppearanceState.h"
 #include "CorvaneModels/Settings/SettingKeys.h"

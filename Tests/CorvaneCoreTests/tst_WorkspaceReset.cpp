@@ -135,10 +135,10 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     for (ExpandedCorner corner : {ExpandedCorner::topLeading, ExpandedCorner::topTrailing,
                                   ExpandedCorner::bottomLeading, ExpandedCorner::bottomTrailing})
         model.notchAppearance()->updateExpandedCornerRadius(40, corner);
-    model.defaults().set(u"selectedDisplay"_s, 1);
+    model.panelBehavior()->updateDisplay(1);
     model.defaults().set(u"selectedDisplayID"_s, 7);
-    model.setExpandOnHover(false);
-    model.updateCollapseDelay(1.5);
+    model.panelBehavior()->setExpandOnHover(false);
+    model.panelBehavior()->updateCollapseDelay(1.5);
     model.notchAppearance()->setNotchAnimationStyle(NotchAnimationStyle::wobble);
     model.notchAppearance()->setAmbientLightEnabled(true);
     model.notchAppearance()->updateAmbientLight(40, 0.9, 1.8, GlowPalette::lime);
@@ -159,7 +159,7 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     model.updateCompactWaveSpeed(1.9);
     model.updateCompactWaveIntensity(0.4);
     model.setPCMReactiveEnabled(false);
-    model.setFullBlackMenuBar(true);
+    model.generalSettings()->setFullBlackMenuBar(true);
     model.notchAppearance()->updateShoulderWidth(30);
     model.notchAppearance()->updateShoulderInset(3);
     model.clockSettings()->setClockUses24Hour(false);

@@ -4,10 +4,10 @@ import Corvane.Core
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
-// The general Settings page and the lyrics controls offscreen on free-standing states and a
-// lyrics feature on test parts: the
-// sections and their texts, the switches and buttons reaching the states, the restore behind
-// its confirmation, and pictures of both that are neither blank nor black.
+// The general Settings page and the lyrics controls offscreen on the general settings and lyrics
+// features on test parts: the sections and their texts, the switches and buttons reaching the
+// features, the restore behind its confirmation and quitting asked of the page's owner, and
+// pictures of both that are neither blank nor black.
 Rectangle {
     id: root
 
@@ -18,16 +18,11 @@ Rectangle {
     property var requests: []
 
     Component {
-        id: generalStateComponent
-        GeneralSettingsState {
-            onSetLaunchAtLoginRequested: on => root.requests.push("launchAtLogin:" + on)
-            onResetWorkspaceRequested: root.requests.push("reset")
-            onQuitAppRequested: root.requests.push("quit")
-        }
-    }
-    Component {
         id: generalPageComponent
-        GeneralSettingsPage { }
+        GeneralSettingsPage {
+            onRestoreRequested: root.requests.push("reset")
+            onQuitRequested: root.requests.push("quit")
+        }
     }
     Component {
         id: lyricsComponent
@@ -40,11 +35,12 @@ Rectangle {
 
         function makePage(values) {
             root.requests = []
-            const state = generalStateComponent.createObject(root, values)
+            const general = GeneralSettingsFixtures.make(values)
+            general.called.connect(operation => root.requests.push(operation))
             const onboarding = OnboardingFixtures.make({})
             onboarding.called.connect(operation => root.requests.push(operation))
             const page = createTemporaryObject(generalPageComponent, root,
-                                               { generalSettings: state, feedback: FeedbackFixtures.make({}).feature,
+                                               { generalSettings: general.feature, feedback: FeedbackFixtures.make({}).feature,
                                                  onboarding: onboarding.feature,
                                                  lyrics: LyricsFixtures.make({}).feature, width: root.width,
                                                  height: root.height })
@@ -100,15 +96,19 @@ Rectangle {
 
         function test_switches() {
             const page = makePage({ hapticsEnabled: true })
-            const state = page.generalSettings
+            const state = page.generalSettings.state
 
             toggle(findChild(page, "launchAtLoginRow"))
-            compare(root.requests, ["launchAtLogin:true"])
-            // Until the model says it took, the switch shows the state.
+            compare(root.requests, ["setLaunchAtLogin"])
+            // The desktop did not follow: the switch shows what it has, and the page says so.
             verify(!findChild(findChild(page, "launchAtLoginRow"), "toggleSwitch").checked)
+            verify(findChild(page, "settingsMessage").visible)
+            compare(findChild(page, "settingsMessageText").text, "The system did not apply the login-item change.")
 
             toggle(findChild(page, "blackMenuBarRow"))
             compare(state.fullBlackMenuBar, true)
+            compare(root.requests, ["setLaunchAtLogin", "blackBand true"])
+            verify(findChild(findChild(page, "blackMenuBarRow"), "toggleSwitch").checked)
             toggle(findChild(page, "menuBarLyricRow"))
             compare(page.lyrics.state.menuBarLyricsEnabled, true)
             verify(findChild(findChild(page, "menuBarLyricRow"), "toggleSwitch").checked)

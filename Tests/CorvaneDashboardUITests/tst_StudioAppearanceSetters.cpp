@@ -127,12 +127,13 @@ private slots:
         QFETCH(double, moved);
         QFETCH(double, stored);
         ModelUnderTest test;
-        StudioBehaviorState *behavior = test.model->features()->studioBehavior();
+        // The page calls the panel behaviour feature, which the panels' hover handling reads.
+        PanelBehaviorFeature *behavior = test.model->features()->panelBehavior();
         behavior->updateCollapseDelay(0.5);
 
         behavior->updateCollapseDelay(moved);
 
-        QCOMPARE(behavior->collapseDelay(), stored);
+        QCOMPARE(behavior->state()->collapseDelay(), stored);
         QCOMPARE(test.model->defaults().value(u"collapseDelay"_s).value_or(QVariant()).toDouble(), stored);
     }
 

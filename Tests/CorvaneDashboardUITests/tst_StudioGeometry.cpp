@@ -220,7 +220,7 @@ private slots:
         appearance.updateShoulderRadius(9);
         appearance.updateShoulderInset(5);
         NotchGeometryFigures figures;
-        figures.setState(model.features()->studioGeometry());
+        figures.setBehavior(model.panelBehavior()->state());
         figures.setAppearance(model.notchAppearance());
         GeometryChangeLog log(model);
         QSignalSpy layoutChanges(&model, &AppModel::layoutChanged);
@@ -266,7 +266,7 @@ private slots:
         ModelUnderTest test;
         AppModel &model = *test.model;
         NotchGeometryFigures figures;
-        figures.setState(model.features()->studioGeometry());
+        figures.setBehavior(model.panelBehavior()->state());
         figures.setAppearance(model.notchAppearance());
         QSignalSpy layoutChanges(&model, &AppModel::layoutChanged);
         QSignalSpy figuresChanges(&figures, &NotchGeometryFigures::changed);

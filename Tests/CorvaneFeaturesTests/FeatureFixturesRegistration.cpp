@@ -19,6 +19,7 @@
 #include "FileShelfFeatureFixture.h"
 #include "FocusFeatureFixture.h"
 #include "FootballFeatureFixture.h"
+#include "GeneralSettingsFeatureFixture.h"
 #include "HotKeysFeatureFixture.h"
 #include "KeepAwakeFeatureFixture.h"
 #include "NotchAppearanceFeatureFixture.h"
@@ -38,6 +39,7 @@
 #include "NotesFeatureFixture.h"
 #include "OCRFeatureFixture.h"
 #include "OnboardingFeatureFixture.h"
+#include "PanelBehaviorFeatureFixture.h"
 #include "PDFQuickEditFeatureFixture.h"
 #include "PrayerFeatureFixture.h"
 #include "QuickLaunchFeatureFixture.h"
@@ -90,6 +92,8 @@ void registerFeatureFixtures()
     registerFixture<FileShelfFeatureFixtures, FileShelfFeatureFixture>("FileShelfFixtures", "FileShelfFeatureFixture");
     registerFixture<FocusFeatureFixtures, FocusFeatureFixture>("FocusFixtures", "FocusFeatureFixture");
     registerFixture<FootballFeatureFixtures, FootballFeatureFixture>("FootballFixtures", "FootballFeatureFixture");
+    registerFixture<GeneralSettingsFeatureFixtures, GeneralSettingsFeatureFixture>("GeneralSettingsFixtures",
+                                                                                 "GeneralSettingsFeatureFixture");
     registerFixture<HotKeysFeatureFixtures, HotKeysFeatureFixture>("HotKeysFixtures", "HotKeysFeatureFixture");
     registerFixture<NewsFeedFeatureFixtures, NewsFeedFeatureFixture>("NewsFeedFixtures", "NewsFeedFeatureFixture");
     registerFixture<FeedbackFeatureFixtures, FeedbackFeatureFixture>("FeedbackFixtures", "FeedbackFeatureFixture");
@@ -107,6 +111,8 @@ void registerFeatureFixtures()
     registerFixture<NotesFeatureFixtures, NotesFeatureFixture>("NotesFixtures", "NotesFeatureFixture");
     registerFixture<OCRFeatureFixtures, OCRFeatureFixture>("OCRFixtures", "OCRFeatureFixture");
     registerFixture<OnboardingFeatureFixtures, OnboardingFeatureFixture>("OnboardingFixtures", "OnboardingFeatureFixture");
+    registerFixture<PanelBehaviorFeatureFixtures, PanelBehaviorFeatureFixture>("PanelBehaviorFixtures",
+                                                                            "PanelBehaviorFeatureFixture");
     registerFixture<M3UFeatureFixtures, M3UFeatureFixture>("M3UFixtures", "M3UFeatureFixture");
     registerFixture<MediaFeatureFixtures, MediaFeatureFixture>("MediaFixtures", "MediaFeatureFixture");
     registerFixture<ImageConverterFeatureFixtures, ImageConverterFeatureFixture>("ImageConverterFixtures",

@@ -25,11 +25,6 @@ QList<Expectation> initialValues()
     const std::optional<QUrl> noURL;
     return {
         {"isExpanded", value(false)},
-        {"selectedDisplay", value(qint64(-1))},
-        {"expandOnHover", value(true)},
-        {"collapseDelay", value(0.65)},
-        {"launchAtLoginEnabled", value(false)},
-        {"settingsMessage", value(noText)},
         {"compactWaveStyle", value(CompactWaveStyle::equalizer)},
         {"compactWaveTint", value(CompactWaveTint::lime)},
         {"compactWaveSpeed", value(1.0)},
@@ -101,7 +96,6 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
     };
     const QList<double> sharedSpectrum{notANumber, 0.5};
 
-    row("NaN over NaN", "collapseDelay", value(notANumber), value(notANumber), 1);
     row("-0.0 over 0.0", "compactWaveSpeed", value(0.0), value(-0.0), 0);
     row("bands in another order", "audioSpectrum", value(QList<double>{0.1, 0.5}), value(QList<double>{0.5, 0.1}), 1);
     row("the same bands, new storage", "audioSpectrum", value(QList<double>{0.1, 0.5}), value(QList<double>{0.1, 0.5}), 0);
@@ -115,8 +109,6 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
         value(std::optional<QUrl>(QUrl(u"https://example.com"_s))), 1);
     row("the same address", "customWaveGIFURL", value(std::optional<QUrl>(QUrl(u"https://example.com"_s))),
         value(std::optional<QUrl>(QUrl(u"https://example.com"_s))), 0);
-    row("the same display", "selectedDisplay", value(qint64(3)), value(qint64(3)), 0);
-    row("another display", "selectedDisplay", value(qint64(-1)), value(qint64(-2)), 1);
 }
 
 void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges()
@@ -129,9 +121,9 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges()
     StateHolderChecks::verifyChangeTest(state, name, stored, written, notifications);
 }
 
-// Neither holder keeps a plain text or an optional structure any more; the tests' own holder,
-// generated the same way, shows how the generated setters compare them (texts in canonical form,
-// an event by its contents and identity).
+// Neither holder keeps a plain text, a whole number or an optional structure any more; the tests'
+// own holder, generated the same way, shows how the generated setters compare them (texts in
+// canonical form, an event by its contents and identity).
 void tst_CorvaneStateB::sampleWritesCompareValues_data()
 {
     QTest::addColumn<QByteArray>("name");
@@ -155,6 +147,9 @@ void tst_CorvaneStateB::sampleWritesCompareValues_data()
         << value(std::optional<SystemEvent>(event.replacingID(QUuid::createUuid()))) << 1;
     QTest::newRow("event over none") << "event"_ba << value(std::optional<SystemEvent>())
                                      << value(std::optional<SystemEvent>(event)) << 1;
+    QTest::newRow("NaN over NaN") << "level"_ba << value(notANumber) << value(notANumber) << 1;
+    QTest::newRow("the same whole number") << "count"_ba << value(qint64(3)) << value(qint64(3)) << 0;
+    QTest::newRow("another whole number") << "count"_ba << value(qint64(-1)) << value(qint64(-2)) << 1;
 }
 
 void tst_CorvaneStateB::sampleWritesCompareValues()
@@ -169,11 +164,11 @@ void tst_CorvaneStateB::sampleWritesCompareValues()
 
 void tst_CorvaneStateB::repeatedNaNWritesNotifyEveryTime()
 {
-    CorvaneStateB state;
-    QSignalSpy delay(&state, &CorvaneStateB::collapseDelayChanged);
+    SampleState state;
+    QSignalSpy level(&state, &SampleState::levelChanged);
     for (int i = 0; i < 3; ++i)
-        state.setCollapseDelay(notANumber);
-    QCOMPARE(delay.count(), 3);
+        state.setLevel(notANumber);
+    QCOMPARE(level.count(), 3);
 }
 
 void tst_CorvaneStateB::eachWriteNotifiesOnlyItsOwnProperty()

@@ -258,8 +258,9 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.hoverBeamSpread = look.hoverBeamSpread();
     settings.hoverBeamWidth = look.hoverBeamWidth();
 
-    settings.expandOnHover = m_model.expandOnHover();
-    settings.collapseDelay = m_model.collapseDelay();
+    const PanelBehaviorState &behavior = *m_model.panelBehavior()->state();
+    settings.expandOnHover = behavior.expandOnHover();
+    settings.collapseDelay = behavior.collapseDelay();
     settings.suppressAutoDismiss = m_model.linkShortcuts()->state()->suppressAutoDismiss();
     settings.layoutEditing = m_model.deckLayout()->state()->layoutEditing();
     settings.dictionaryFieldFocused = m_model.dictionary()->state()->dictionaryFieldFocused();
@@ -270,8 +271,8 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.agentBusy = agent.agentActive();
     settings.agentComposerHeight = agent.agentComposerHeight();
 
-    settings.selectedDisplay = m_model.selectedDisplay();
-    settings.selectedDisplayID = m_model.selectedDisplayID();
+    settings.selectedDisplay = behavior.selectedDisplay();
+    settings.selectedDisplayID = behavior.selectedDisplayID();
     settings.showOnLockScreen = m_model.showOnLockScreen();
     settings.lockScreenContentHeight = m_model.lockScreenSections().contentHeight();
     if (const std::optional<SystemEvent> event = m_model.systemBanners()->state()->systemEvent())

@@ -46,7 +46,7 @@ bool AppModelShell::isKeyboardLocked() const { return m_model.keyboardLock()->st
 bool AppModelShell::floatingLyricsEnabled() const { return m_model.lyrics()->state()->floatingLyricsEnabled(); }
 bool AppModelShell::menuBarLyricsEnabled() const { return m_model.lyrics()->state()->menuBarLyricsEnabled(); }
 bool AppModelShell::floatingLyricsLocked() const { return m_model.lyrics()->state()->floatingLyricsLocked(); }
-qint64 AppModelShell::selectedDisplay() const { return m_model.selectedDisplay(); }
+qint64 AppModelShell::selectedDisplay() const { return m_model.panelBehavior()->state()->selectedDisplay(); }
 bool AppModelShell::onboardingCompleted() const { return m_model.onboarding()->state()->onboardingCompleted(); }
 void AppModelShell::setShowOnboarding(bool show) { m_model.onboarding()->setOnboardingVisible(show); }
 bool AppModelShell::isModuleVisible(ModuleID module) const { return m_model.enabledModules().contains(module); }
@@ -54,7 +54,7 @@ KeyCombo AppModelShell::notchToggleShortcut() const { return m_model.hotKeys()->
 KeyCombo AppModelShell::searchShortcut() const { return m_model.hotKeys()->state()->searchShortcut(); }
 
 void AppModelShell::start() { m_model.start(); }
-void AppModelShell::refreshConnectedDisplays() { m_model.refreshConnectedDisplays(); }
+void AppModelShell::refreshConnectedDisplays() { m_model.panelBehavior()->refreshConnectedDisplays(); }
 void AppModelShell::requestExpand(std::optional<bool> expand) { m_model.requestExpand(expand); }
 void AppModelShell::send(const PlayerCommand &command) { m_model.media()->send(command); }
 void AppModelShell::toggleFocus() { m_model.focusTimer()->toggleFocus(); }

@@ -6,14 +6,10 @@
 #include "AppModelFactory.h"
 #include "MediaKeySource.h"
 
-#include "CorvaneModels/Geometry/StableDisplayID.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/Media/AudioSpectrumService.h"
 #include "CorvaneServices/Quran/QuranFont.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
-
-#include <QtGui/QGuiApplication>
-#include <QtGui/QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -26,7 +22,7 @@ void AppModel::start()
     trace("registerQuranFont"_L1);
     QuranFont::registerFont();
     applyBlackBand();
-    refreshConnectedDisplays();
+    m_panelBehavior->refreshConnectedDisplays();
     installEventCallbacks();
     m_knock->start();
     trace("startSystemEvents"_L1);
@@ -84,25 +80,6 @@ QCoro::Task<void> AppModel::refreshDatedContent()
         m_markets->refreshCurrency();
 }
 
-void AppModel::refreshConnectedDisplays()
-{
-    trace("refreshConnectedDisplays"_L1);
-    QList<ConnectedDisplay> displays;
-    // A program without a GUI application (a command-line tool, some tests) has no screens.
-    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {
-        const QList<QScreen *> screens = QGuiApplication::screens();
-        for (qsizetype index = 0; index < screens.size(); ++index) {
-            const QScreen *screen = screens.at(index);
-            const quint32 id = stableDisplayID(screen->name(), screen->manufacturer(), screen->model(),
-                                               screen->serialNumber())
-                                   .value_or(0);
-            const QString name = screen->model().isEmpty() ? screen->name() : screen->model();
-            displays.append({.id = id, .index = index, .name = name});
-        }
-    }
-    setConnectedDisplays(displays);
-}
-
 void AppModel::setupRemoteCommands()
 {
     if (m_remoteCommandsConfigured)
@@ -120,7 +97,7 @@ void AppModel::applyBlackBand()
     trace("applyBlackBand"_L1);
     // The desktop answers later; the band's own service keeps what it needs to put the user's
     // picture back, so the model need not wait.
-    m_blackBandTask = TaskHandle::start([&service = menuBarWallpaperService(), enabled = fullBlackMenuBar()](CancellationToken) -> QCoro::Task<void> {
+    m_blackBandTask = TaskHandle::start([&service = menuBarWallpaperService(), enabled = m_generalSettings->state()->fullBlackMenuBar()](CancellationToken) -> QCoro::Task<void> {
         co_await service.applyBlackBand(enabled);
     });
 }

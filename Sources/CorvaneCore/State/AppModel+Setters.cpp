@@ -1,16 +1,10 @@
 // The settings setters of the Dashboard and the reading of their settings, both over
-// SettingsTable, and the launch-at-login switch.
+// SettingsTable.
 #include "AppModel.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 
-#include "AppModelFactory.h"
-#include "CorvaneServices/Desktop/LaunchAtLogin.h"
-
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Desktop/Haptics.h"
 #include "CorvaneServices/Media/AudioSpectrumService.h"
-
-#include <QtCore/QStandardPaths>
 
 #include <cmath>
 
@@ -76,16 +70,6 @@ void AppModel::restoreSettingDefault(QLatin1StringView key)
     row.assign(*this, row.defaultValue());
 }
 
-void AppModel::setExpandOnHover(bool on)
-{
-    applySetting(SettingKeys::expandOnHover, on);
-}
-
-void AppModel::updateCollapseDelay(double seconds)
-{
-    applySetting(SettingKeys::collapseDelay, seconds);
-}
-
 void AppModel::setCompactWaveStyle(CompactWaveStyle style)
 {
     if (style == CompactWaveStyle::customGIF && !customWaveGIFURL())
@@ -123,41 +107,3 @@ void AppModel::setMemoryAsPercent(bool on)
 {
     applySetting(SettingKeys::memoryAsPercent, on);
 }
-
-void AppModel::setHapticsEnabled(bool on)
-{
-    // The tick reads the stored switch, so it confirms the change once the key is written.
-    if (applySetting(SettingKeys::hapticsEnabled, on) && on)
-        Haptics::tick(defaults());
-}
-
-void AppModel::setLaunchAtLogin(bool on)
-{
-    const std::optional<QString> error =
-        LaunchAtLogin::setEnabled(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation), on);
-    const bool applied = m_factory->launchAtLoginEnabled();
-    setLaunchAtLoginEnabled(applied);
-    if (error)
-        setSettingsMessage(*error);
-    else if (applied != on)
-        setSettingsMessage(u"The system did not apply the login-item change."_s);
-    else
-        setSettingsMessage(std::nullopt);
-}
-
-void AppModel::updateDisplay(qint64 index)
-{
-    if (index == selectedDisplay())
-        return;
-    setSelectedDisplay(index);
-    defaults().set(SettingKeys::selectedDisplay, index);
-    quint32 identifier = 0;
-    for (const ConnectedDisplay &display : connectedDisplays()) {
-        if (index >= 0 && display.index == index)
-            identifier = display.id;
-    }
-    setSelectedDisplayID(identifier);
-    defaults().set(SettingKeys::selectedDisplayID, qint64(identifier));
-    Q_EMIT layoutChanged();
-}
-

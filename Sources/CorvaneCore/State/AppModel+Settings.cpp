@@ -8,7 +8,6 @@
 
 #include "CorvaneModels/Modules/ModuleSelection.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Desktop/Haptics.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
 
 #include <QtCore/QLocale>
@@ -22,7 +21,7 @@ void AppModel::readInitialSettings()
 {
     const SettingsReader read(defaults());
     m_football->load(read);
-    initHapticsEnabled(Haptics::isEnabled(defaults()));
+    m_generalSettings->loadHaptics();
     m_tvRemote->load(read);
     m_analytics->load(read);
 }
@@ -72,12 +71,7 @@ void AppModel::readPanelGeometry()
 
 void AppModel::readDisplayAndMotion()
 {
-    const SettingsReader read(defaults());
-    setSelectedDisplay(read.value(SettingKeys::selectedDisplay));
-    // An identifier that no display can have counts as none chosen.
-    const qint64 displayID = read.value(SettingKeys::selectedDisplayID);
-    setSelectedDisplayID(displayID >= 0 && displayID <= 4294967295LL ? quint32(displayID) : 0);
-    readSettingGroup(SettingsTable::Group::motion);
+    m_panelBehavior->load(SettingsReader(defaults()));
 }
 
 void AppModel::readPresentation()
@@ -89,7 +83,7 @@ void AppModel::readPresentation()
     // Without the storing effect: loading writes none of the seven lock-screen keys.
     initLockScreenPreferences(loadLockScreenPreferences());
     // Stores the key and draws or removes the black band at once.
-    setFullBlackMenuBar(read.flag(SettingKeys::fullBlackMenuBar));
+    m_generalSettings->loadBlackBand(read);
 }
 
 void AppModel::readFocus()
@@ -101,8 +95,7 @@ void AppModel::readFocus()
 
 void AppModel::readLaunchAtLogin()
 {
-    setLaunchAtLoginEnabled(m_factory->launchAtLoginEnabled());
-    setSettingsMessage(std::nullopt);
+    m_generalSettings->loadLaunchAtLogin();
 }
 
 void AppModel::clearDeviceReadings()

@@ -84,9 +84,7 @@ void AppModel::resetWorkspace()
         if (SettingsTable::find(key))
             restoreSettingDefault(key);
     }
-    setSelectedDisplay(SettingKeys::selectedDisplay.fallback);
-    setSelectedDisplayID(quint32(SettingKeys::selectedDisplayID.fallback));
-
+    m_panelBehavior->resetBehavior();
     m_notchAppearance->resetAppearance();
     m_focusTimer->resetFocus();
 
@@ -98,7 +96,7 @@ void AppModel::resetWorkspace()
     setWorkspaceMessage(std::nullopt);
 
     // Stores the key and takes the black band away.
-    setFullBlackMenuBar(false);
+    m_generalSettings->setFullBlackMenuBar(false);
 
     // The beat-reactive wave is not among the Studio's keys: it is stored on.
     AppModelState::setPcmReactiveEnabled(true);

@@ -60,6 +60,7 @@
 #include "CorvaneServices/Wallpaper/LockWallpaperService.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
+#include <QtCore/QStandardPaths>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
 #include <QtCore/QThread>
@@ -139,9 +140,9 @@ void AppModel::createOwnedObjects()
     m_firebaseInstallationService = make.firebaseInstallationService();
     m_knockDetectionService = make.knockDetectionService();
     m_defaults = &make.adoptDefaults();
-    SettingsSaveNotice::follow(*m_defaults, *this);
     m_bookService = make.bookService();
     createFeatures();
+    SettingsSaveNotice::follow(*m_defaults, *m_generalSettings);
 }
 
 namespace {
@@ -188,6 +189,18 @@ void AppModel::createFeatures()
         [this] { return m_prayer->state()->adhanActivePrayer().has_value(); },
         [this] { return prayerUses24Hour(); }, this);
     connect(m_systemBanners, &SystemBannersFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
+    m_generalSettings = new GeneralSettingsFeature(featureContext(), GeneralSettingsServices{
+        .configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
+        .launchAtLoginEnabled = [this] { return m_factory->launchAtLoginEnabled(); },
+    }, this);
+    // The band is drawn on every assignment of its switch, equal ones too, and the panels follow.
+    connect(m_generalSettings, &GeneralSettingsFeature::blackBandRequested, this, [this] {
+        applyBlackBand();
+        Q_EMIT layoutChanged();
+    });
+    m_panelBehavior = new PanelBehaviorFeature(featureContext(), this);
+    // The panels' windows move to the display chosen.
+    connect(m_panelBehavior, &PanelBehaviorFeature::displayChanged, this, &AppModel::layoutChanged);
     m_notchAppearance = new NotchAppearanceFeature(featureContext(), this);
     connect(m_notchAppearance, &NotchAppearanceFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
     connect(m_notchAppearance, &NotchAppearanceFeature::hoverBeamChanged, this, &AppModel::hoverBeamChanged);
@@ -427,8 +440,8 @@ void AppModel::createFeatures()
     m_hotKeys = new HotKeysFeature(featureContext(), HotKeysServices{
         .alertSound = [this]() -> AlertSound & { return alertSound(); },
     }, this);
-    connect(m_hotKeys, &HotKeysFeature::settingsMessageRequested, this,
-            [this](const std::optional<QString> &message) { setSettingsMessage(message); });
+    connect(m_hotKeys, &HotKeysFeature::settingsMessageRequested, m_generalSettings,
+            &GeneralSettingsFeature::showSettingsMessage);
     // The shell registers both hot keys again from the feature's two combinations.
     connect(m_hotKeys, &HotKeysFeature::hotKeysChanged, this, &AppModel::hotKeysChanged);
     // The update notices are asked for on the first check.
@@ -591,11 +604,6 @@ void AppModel::followPlayingForSpectrum()
     const QString previous = std::exchange(m_spectrumTrack, shown.identity());
     if (animate && m_spectrumTrack != previous)
         m_audioSpectrumService->pulse();
-}
-
-void AppModel::fullBlackMenuBarStored(bool)
-{
-    applyBlackBand();
 }
 
 void AppModel::lockScreenPreferencesStored(const LockScreenSections::Preferences &)

@@ -178,6 +178,8 @@ public:
     [[nodiscard]] KeyboardLockFeature *keyboardLock() const { return m_keyboardLock; }
     [[nodiscard]] KnockFeature *knock() const { return m_knock; }
     [[nodiscard]] OnboardingFeature *onboarding() const { return m_onboarding; }
+    [[nodiscard]] GeneralSettingsFeature *generalSettings() const { return m_generalSettings; }
+    [[nodiscard]] PanelBehaviorFeature *panelBehavior() const { return m_panelBehavior; }
     [[nodiscard]] ClockFeature *clockSettings() const { return m_clockSettings; }
     [[nodiscard]] ScreenTimeFeature *screenTime() const { return m_screenTime; }
     [[nodiscard]] CameraFeature *camera() const { return m_camera; }
@@ -264,8 +266,6 @@ public:
     void refreshSystem();
     void syncAgentEnabled();
     void persistModules();
-    /// Reads the screens again; an equal list notifies nobody.
-    void refreshConnectedDisplays();
     void executeKnockAction(KnockAction action);
     Q_INVOKABLE void requestExpand(std::optional<bool> expand);
 
@@ -391,8 +391,6 @@ public:
     // returns at once unless the row writes always, then the property is set, the key written
     // and the panels or the lyrics windows told. They hide the plain property
     // setters of the same names, which creation and the reset use.
-    Q_INVOKABLE void setExpandOnHover(bool on);
-    Q_INVOKABLE void updateCollapseDelay(double seconds);
     /// The custom image style is refused while no image is stored.
     void setCompactWaveStyle(CompactWaveStyle style);
     void setCompactWaveTint(CompactWaveTint tint);
@@ -401,14 +399,6 @@ public:
     /// Stores the switch and starts or stops the spectrum on every call.
     Q_INVOKABLE void setPCMReactiveEnabled(bool on);
     Q_INVOKABLE void setMemoryAsPercent(bool on);
-    /// Turning haptics on plays the tick after the key is stored.
-    Q_INVOKABLE void setHapticsEnabled(bool on);
-    /// Writes or removes the desktop's autostart entry, then shows what the desktop has; a
-    /// change that did not take says so in settingsMessage.
-    Q_INVOKABLE void setLaunchAtLogin(bool on);
-    /// A screen's index (-1 automatic, -2 every screen); a screen not connected now gives the
-    /// identifier 0.
-    Q_INVOKABLE void updateDisplay(qint64 index);
     // Workspace reset and the compact wave's own image (AppModel+Workspace.cpp).
     /// The Studio's settings as a fresh launch has them; their keys leave the store.
     Q_INVOKABLE void resetWorkspace();
@@ -488,7 +478,6 @@ public:
 protected:
     void storeSetting(const QString &key, const QVariant &value) override;
     void layoutDidChange() override;
-    void fullBlackMenuBarStored(bool previous) override;
     /// Makes the media feature and connects its banner, widget and layout requests.
     void createMedia();
     /// The audio spectrum follows what plays (AppModel.cpp).
@@ -543,6 +532,7 @@ private:
     void setupRemoteCommands();
     /// Calendar, then prayer, football and the markets without age tests.
     QCoro::Task<void> refreshDatedContent();
+    /// Draws the black band into the wallpaper or takes it away, as the general settings say.
     void applyBlackBand();
     /// The machine's readings, made on first use.
     [[nodiscard]] SystemSampler &systemSampler();
@@ -657,6 +647,8 @@ private:
     KeyboardLockFeature *m_keyboardLock = nullptr;
     KnockFeature *m_knock = nullptr;
     OnboardingFeature *m_onboarding = nullptr;
+    GeneralSettingsFeature *m_generalSettings = nullptr;
+    PanelBehaviorFeature *m_panelBehavior = nullptr;
     ClockFeature *m_clockSettings = nullptr;
     ScreenTimeFeature *m_screenTime = nullptr;
     CameraFeature *m_camera = nullptr;

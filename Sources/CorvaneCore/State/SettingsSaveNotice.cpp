@@ -1,25 +1,24 @@
 #include "SettingsSaveNotice.h"
 
-#include "AppModel.h"
-
+#include "CorvaneFeatures/GeneralSettings/GeneralSettingsFeature.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <memory>
 
 using namespace Qt::StringLiterals;
 
-void SettingsSaveNotice::follow(SettingsStore &store, AppModel &model)
+void SettingsSaveNotice::follow(SettingsStore &store, GeneralSettingsFeature &settings)
 {
     // The next save that succeeds takes back its own sentence and leaves one that another
     // action put there since.
     auto shown = std::make_shared<QString>();
-    QObject::connect(&store, &SettingsStore::saveFailed, &model, [&model, shown](const QString &reason) {
+    QObject::connect(&store, &SettingsStore::saveFailed, &settings, [&settings, shown](const QString &reason) {
         *shown = u"Settings could not be saved: %1."_s.arg(reason);
-        model.setSettingsMessage(*shown);
+        settings.showSettingsMessage(*shown);
     });
-    QObject::connect(&store, &SettingsStore::saved, &model, [&model, shown] {
-        if (!shown->isEmpty() && model.settingsMessage() == *shown)
-            model.setSettingsMessage(std::nullopt);
+    QObject::connect(&store, &SettingsStore::saved, &settings, [&settings, shown] {
+        if (!shown->isEmpty() && settings.state()->settingsMessage() == *shown)
+            settings.showSettingsMessage(std::nullopt);
         shown->clear();
     });
 }

@@ -95,10 +95,6 @@ constexpr Write always = Write::always;
 
 // clang-format off
 const std::array table{
-    // Behaviour.
-    from(SettingKeys::expandOnHover, {.group = motion, CORVANE_SETTING(bool, expandOnHover, ExpandOnHover)}),
-    from(SettingKeys::collapseDelay, {.group = motion, CORVANE_SETTING(double, collapseDelay, CollapseDelay)}),
-
     // The compact wave. The beat-reactive switch starts or stops the spectrum on every call.
     from(SettingKeys::compactWaveStyle, {.group = compactWave, CORVANE_SETTING(CompactWaveStyle, compactWaveStyle, CompactWaveStyle)}),
     from(SettingKeys::compactWaveTint, {.group = compactWave, CORVANE_SETTING(CompactWaveTint, compactWaveTint, CompactWaveTint)}),
@@ -108,9 +104,6 @@ const std::array table{
 
     // Memory.
     from(SettingKeys::memoryAsPercent, {.group = toolsAndGlances, .write = always, CORVANE_SETTING(bool, memoryAsPercent, MemoryAsPercent)}),
-
-    // Read at creation's start (a missing or odd value counts as on); a tick confirms turning on.
-    from(SettingKeys::hapticsEnabled, {.group = readByHand, CORVANE_SETTING(bool, hapticsEnabled, HapticsEnabled)}),
 };
 // clang-format on
 

@@ -27,8 +27,8 @@ enum class Write { onChange, always };
 /// Creation's reading of a number: as stored, or with a stored 0 counting as absent.
 enum class Read { plain, nonZero };
 
-/// The step of creation that reads a row; readByHand rows are read by rules of their own.
-enum class Group { motion, compactWave, toolsAndGlances, readByHand };
+/// The step of creation that reads a row.
+enum class Group { compactWave, toolsAndGlances };
 
 struct Row {
     QLatin1StringView key;

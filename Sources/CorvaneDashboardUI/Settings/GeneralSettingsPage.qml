@@ -8,10 +8,11 @@ import Corvane.DashboardUI
 
 // The general Settings page: opening at login, the top band and lyric, the feedback
 // form, the version with What's New, the Studio restore behind a confirmation, and quitting.
+// The restore and quitting are the model's: the page asks for them and its owner calls the model.
 DashboardPage {
     id: page
 
-    required property GeneralSettingsState generalSettings
+    required property GeneralSettingsFeature generalSettings
     required property FeedbackFeature feedback
     /// What's New, opened from the page.
     required property OnboardingFeature onboarding
@@ -19,6 +20,11 @@ DashboardPage {
     required property LyricsFeature lyrics
     // True while the restore confirmation is open.
     property bool confirmsReset: false
+
+    /// The user confirmed the Studio restore.
+    signal restoreRequested()
+    /// The user asked to quit.
+    signal quitRequested()
 
     eyebrow: "CORVANE"
     title: qsTr("Settings")
@@ -35,7 +41,7 @@ DashboardPage {
         SettingsToggleRow {
             objectName: "launchAtLoginRow"
             label: qsTr("Open Corvane at login")
-            checked: page.generalSettings.launchAtLoginEnabled
+            checked: page.generalSettings.state.launchAtLoginEnabled
             dark: page.dark
             onToggled: on => page.generalSettings.setLaunchAtLogin(on)
             Layout.fillWidth: true
@@ -43,7 +49,7 @@ DashboardPage {
         // No haptic switch: Linux drives no haptic touchpad, so the tick does nothing here.
         RowLayout {
             objectName: "settingsMessage"
-            visible: page.generalSettings.settingsMessage !== undefined
+            visible: page.generalSettings.state.settingsMessage !== undefined
             spacing: 6
             Layout.fillWidth: true
 
@@ -55,7 +61,7 @@ DashboardPage {
             }
             Text {
                 objectName: "settingsMessageText"
-                text: page.generalSettings.settingsMessage ?? ""
+                text: page.generalSettings.state.settingsMessage ?? ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: DashboardFonts.callout
@@ -75,9 +81,9 @@ DashboardPage {
         SettingsToggleRow {
             objectName: "blackMenuBarRow"
             label: qsTr("Use a black menu bar background")
-            checked: page.generalSettings.fullBlackMenuBar
+            checked: page.generalSettings.state.fullBlackMenuBar
             dark: page.dark
-            onToggled: on => page.generalSettings.fullBlackMenuBar = on
+            onToggled: on => page.generalSettings.setFullBlackMenuBar(on)
             Layout.fillWidth: true
         }
         SettingsToggleRow {
@@ -155,7 +161,7 @@ DashboardPage {
                 text: qsTr("Quit Corvane")
                 symbol: "power"
                 dark: page.dark
-                onClicked: page.generalSettings.quitApp()
+                onClicked: page.quitRequested()
             }
             Item { Layout.fillWidth: true }
             Text {
@@ -170,7 +176,7 @@ DashboardPage {
 
     Shortcut {
         sequence: "Ctrl+Q"
-        onActivated: page.generalSettings.quitApp()
+        onActivated: page.quitRequested()
     }
 
     Dialog {
@@ -198,7 +204,7 @@ DashboardPage {
                 accent: "#FF453A"
                 prominent: true
                 onClicked: {
-                    page.generalSettings.resetWorkspace()
+                    page.restoreRequested()
                     confirmation.close()
                 }
             }

@@ -29,10 +29,12 @@ ContextLoader {
             feedback: view.features.feedback
             onboarding: view.features.onboarding
             lyrics: view.features.lyrics
+            onRestoreRequested: view.features.model.resetWorkspace()
+            onQuitRequested: view.features.model.quitApp()
 
             ShortcutSettingsSection {
                 hotKeys: view.features.hotKeys
-                generalSettings: view.features.generalSettings
+                generalSettings: view.features.generalSettings.state
                 Layout.fillWidth: true
             }
             KnockSettingsSection {

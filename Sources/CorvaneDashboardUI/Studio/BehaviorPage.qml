@@ -15,6 +15,8 @@ ColumnLayout {
     id: page
 
     required property StudioBehaviorState behavior
+    // Expanding on hover and the collapse delay.
+    required property PanelBehaviorFeature panelBehavior
     // The lock-screen views' state for the preview; none shows no preview.
     property LockScreenState lockScreen: null
     /// The weather feature's state for the preview's glance; none shows no forecast there.
@@ -38,21 +40,21 @@ ColumnLayout {
     SettingsToggleRow {
         objectName: "expandOnHoverToggle"
         label: qsTr("Expand when the pointer enters the notch")
-        checked: page.behavior.expandOnHover
+        checked: page.panelBehavior.state.expandOnHover
         dark: page.dark
-        onToggled: on => page.behavior.expandOnHover = on
+        onToggled: on => page.panelBehavior.setExpandOnHover(on)
         Layout.fillWidth: true
     }
     StudioSliderRow {
         objectName: "collapseDelaySlider"
         label: qsTr("Collapse delay")
         from: 0.15; to: 2.0; stepSize: 0.05
-        value: page.behavior.collapseDelay
-        readout: StudioFigures.twoDecimals(page.behavior.collapseDelay)
+        value: page.panelBehavior.state.collapseDelay
+        readout: StudioFigures.twoDecimals(page.panelBehavior.state.collapseDelay)
         readoutWidth: 38; readoutAlignment: Text.AlignRight
         unit: qsTr("s")
         dark: page.dark
-        onMoved: value => page.behavior.updateCollapseDelay(value)
+        onMoved: value => page.panelBehavior.updateCollapseDelay(value)
         Layout.fillWidth: true
     }
     SettingsToggleRow {

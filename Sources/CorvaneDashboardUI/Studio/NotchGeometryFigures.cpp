@@ -123,13 +123,14 @@ NotchGeometryFigures::NotchGeometryFigures(QObject *parent)
 {
 }
 
-void NotchGeometryFigures::setState(StudioGeometryState *state)
+void NotchGeometryFigures::setBehavior(PanelBehaviorState *behavior)
 {
-    if (m_state == state)
+    if (m_behavior == behavior)
         return;
-    m_state = state;
-    StatePropertyWatch::followSignals(m_connections, this, state, &StudioGeometryState::connectedDisplaysChanged);
-    Q_EMIT stateChanged();
+    m_behavior = behavior;
+    StatePropertyWatch::followSignalsUntil(m_connections, this, behavior, [this] { setBehavior(nullptr); },
+                                           &PanelBehaviorState::connectedDisplaysChanged);
+    Q_EMIT behaviorChanged();
     Q_EMIT changed();
 }
 
@@ -226,8 +227,8 @@ QList<SettingsChoice> NotchGeometryFigures::displayOptions() const
         {qint64(-1), localized(CORVANE_TR_NOOP("Auto · hardware notch"))},
         {qint64(-2), localized(CORVANE_TR_NOOP("All connected displays"))},
     };
-    if (m_state) {
-        for (const ConnectedDisplay &display : m_state->connectedDisplays())
+    if (m_behavior) {
+        for (const ConnectedDisplay &display : m_behavior->connectedDisplays())
             options.append({display.index, display.name});
     }
     return options;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/StudioGeometryState.h"
 #include "CorvaneFeatures/NotchAppearance/NotchAppearanceFeature.h"
+#include "CorvaneFeatures/PanelBehavior/PanelBehaviorState.h"
 #include "HardwareFitPresetButton.h"
 #include "NotchGeometrySection.h"
 #include "NotchGeometryTile.h"
@@ -15,14 +15,14 @@
 
 /// What the Studio's layout sub-page shows and writes: from the notch appearance feature the
 /// slider sections with their rows (titles, ranges, read-outs), the four summary tiles and the
-/// hardware-fit presets, and from its StudioGeometryState the display choices. Every write goes
+/// hardware-fit presets, and from the panel behaviour's state the display choices. Every write goes
 /// through the feature's setters, which limit, store and lay out the live panel.
 class NotchGeometryFigures : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     /// The display choices' source.
-    Q_PROPERTY(StudioGeometryState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(PanelBehaviorState *behavior READ behavior WRITE setBehavior NOTIFY behaviorChanged FINAL)
     /// The geometry's values and setters.
     Q_PROPERTY(NotchAppearanceFeature *appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged FINAL)
     /// The slider sections in order. Fixed, so a slider being dragged is never rebuilt.
@@ -39,8 +39,8 @@ class NotchGeometryFigures : public QObject
 public:
     explicit NotchGeometryFigures(QObject *parent = nullptr);
 
-    [[nodiscard]] StudioGeometryState *state() const { return m_state; }
-    void setState(StudioGeometryState *state);
+    [[nodiscard]] PanelBehaviorState *behavior() const { return m_behavior; }
+    void setBehavior(PanelBehaviorState *behavior);
     [[nodiscard]] NotchAppearanceFeature *appearance() const { return m_appearance; }
     void setAppearance(NotchAppearanceFeature *appearance);
 
@@ -68,12 +68,12 @@ public:
     Q_INVOKABLE void applyPreset(const QString &title);
 
 Q_SIGNALS:
-    void stateChanged();
+    void behaviorChanged();
     void appearanceChanged();
     void changed();
 
 private:
-    QPointer<StudioGeometryState> m_state;
+    QPointer<PanelBehaviorState> m_behavior;
     QList<QMetaObject::Connection> m_connections;
     QPointer<NotchAppearanceFeature> m_appearance;
     QList<QMetaObject::Connection> m_appearanceConnections;

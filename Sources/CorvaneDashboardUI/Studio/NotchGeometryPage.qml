@@ -16,6 +16,8 @@ ColumnLayout {
     id: page
 
     required property StudioGeometryState geometry
+    // The display choice and the screens to choose from.
+    required property PanelBehaviorFeature panelBehavior
     // The footprint, corners and shoulders the sliders show and set.
     required property NotchAppearanceFeature appearance
     required property StudioLayoutState studioLayout
@@ -33,7 +35,7 @@ ColumnLayout {
 
     NotchGeometryFigures {
         id: figures
-        state: page.geometry
+        behavior: page.panelBehavior.state
         appearance: page.appearance
     }
 
@@ -132,9 +134,9 @@ ColumnLayout {
         StudioChoiceRow {
             objectName: "displayChoice"
             title: qsTr("Display")
-            selection: page.geometry.selectedDisplay
+            selection: page.panelBehavior.state.selectedDisplay
             options: figures.displayOptions
-            onPicked: value => page.geometry.updateDisplay(value)
+            onPicked: value => page.panelBehavior.updateDisplay(value)
         }
     }
 

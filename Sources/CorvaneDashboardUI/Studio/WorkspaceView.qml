@@ -72,6 +72,7 @@ DashboardPage {
         NotchGeometryPage {
             objectName: "geometryPage"
             geometry: studio.features.studioGeometry
+            panelBehavior: studio.features.panelBehavior
             appearance: studio.features.notchAppearance
             studioLayout: studio.features.studioLayout
             deckLayout: studio.features.deckLayout
@@ -104,6 +105,7 @@ DashboardPage {
 
             BehaviorPage {
                 behavior: studio.features.studioBehavior
+                panelBehavior: studio.features.panelBehavior
                 lockScreen: studio.features.lockScreen
                 audioOutputs: studio.features.audioOutputs
                 media: studio.features.media

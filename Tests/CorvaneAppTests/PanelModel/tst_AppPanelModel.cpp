@@ -45,9 +45,9 @@ void tst_AppPanelModel::theModelsSettingsReachThePanel_data()
     const auto none = [](AppModel &) {};
     QTest::newRow("the model's own values") << ModelChange(none) << true << false << false;
     QTest::newRow("expand on hover off")
-        << ModelChange([](AppModel &m) { m.setExpandOnHover(false); }) << false << false << false;
+        << ModelChange([](AppModel &m) { m.panelBehavior()->setExpandOnHover(false); }) << false << false << false;
     QTest::newRow("collapse delay of 1.5 s")
-        << ModelChange([](AppModel &m) { m.setCollapseDelay(1.5); }) << true << true << false;
+        << ModelChange([](AppModel &m) { m.panelBehavior()->updateCollapseDelay(1.5); }) << true << true << false;
     QTest::newRow("a view holds the panel open")
         << ModelChange([](AppModel &m) { m.linkShortcuts()->setSuppressAutoDismiss(true); }) << true << true
         << true;

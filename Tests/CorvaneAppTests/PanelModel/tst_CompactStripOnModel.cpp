@@ -75,7 +75,7 @@ void tst_CompactStripOnModel::theStripShowsTheTrackAndTheUsersWave()
 
     // Pressed, the wing's face dims to 0.65. The pointer reaching the strip must not open the
     // panel meanwhile.
-    panel.model.setExpandOnHover(false);
+    panel.model.panelBehavior()->setExpandOnHover(false);
     const QPointer<QQuickItem> button = root->findChild<QQuickItem *>(u"waveButton"_s);
     QVERIFY(button);
     QTRY_VERIFY(button->isEnabled());

@@ -81,7 +81,7 @@ void tst_PaletteEscapeOnModel::escapeGivesBackThePanelBeforeThePalette()
     QVERIFY(!panel.model.searchPresented());
 
     // A collapse follows the model's delay, as when the pointer leaves.
-    panel.factory->manualClock.advance(panel.model.collapseDelay() + 0.5);
+    panel.factory->manualClock.advance(panel.model.panelBehavior()->state()->collapseDelay() + 0.5);
     QCOMPARE(panel.expanded(), expandedAfter);
     QCOMPARE(panel.model.isExpanded(), expandedAfter);
 }

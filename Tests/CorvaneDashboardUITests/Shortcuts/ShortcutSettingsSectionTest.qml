@@ -6,8 +6,8 @@ import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 import Corvane.ShortcutsTesting
 
-// The keyboard shortcuts section offscreen on a hot keys feature on test parts and a
-// free-standing general settings state: the rows show the feature's combinations, the reset
+// The keyboard shortcuts section offscreen on a hot keys feature and a general settings
+// feature on test parts: the rows show the feature's combinations, the reset
 // buttons follow the defaults, captures and resets reach the feature, a refused press beeps,
 // the settings sentence shows and fades, and its picture.
 Rectangle {
@@ -17,10 +17,6 @@ Rectangle {
     height: 300
     color: "#f2f2f7"
 
-    Component {
-        id: generalComponent
-        GeneralSettingsState { }
-    }
     Component {
         id: sectionComponent
         ShortcutSettingsSection {
@@ -37,9 +33,9 @@ Rectangle {
 
         function make(fields) {
             const fixture = HotKeysFixtures.make(fields ?? {})
-            const general = createTemporaryObject(generalComponent, root)
+            const general = GeneralSettingsFixtures.make({})
             const section = createTemporaryObject(sectionComponent, root,
-                                                  {hotKeys: fixture.feature, generalSettings: general})
+                                                  {hotKeys: fixture.feature, generalSettings: general.state})
             const calls = []
             fixture.called.connect(text => calls.push(text))
             return {fixture, state: fixture.state, general, section, calls}
@@ -119,12 +115,12 @@ Rectangle {
             const made = make()
             const message = findChild(made.section, "shortcutMessage")
             verify(!message.visible)
-            made.general.settingsMessage = "That shortcut is already used for Search extensions."
+            made.general.assign("settingsMessage", "That shortcut is already used for Search extensions.")
             tryCompare(message, "opacity", 1)
             verify(message.visible)
             compare(findChild(made.section, "shortcutMessageText").text,
                     "That shortcut is already used for Search extensions.")
-            made.general.settingsMessage = undefined
+            made.general.assign("settingsMessage", undefined)
             // The sentence stays readable while it fades.
             compare(findChild(made.section, "shortcutMessageText").text,
                     "That shortcut is already used for Search extensions.")
@@ -134,7 +130,7 @@ Rectangle {
         function test_picture() {
             const made = make()
             made.fixture.assign("notchToggleShortcut", ShortcutsFixtures.combo(40, 0x900))
-            made.general.settingsMessage = "That shortcut is already used for the notch toggle."
+            made.general.assign("settingsMessage", "That shortcut is already used for the notch toggle.")
             tryCompare(findChild(made.section, "shortcutMessage"), "opacity", 1)
             const image = grabImage(root)
             compare(image.width, root.width)

@@ -167,12 +167,12 @@ private slots:
                 hotKeys.recordSearchShortcut(KeyCombo::defaultToggle);
             else if (step == u"resetToggle"_s)
                 hotKeys.resetNotchToggleShortcut();
-            if (test.model->settingsMessage() == std::nullopt)
+            if (test.model->generalSettings()->state()->settingsMessage() == std::nullopt)
                 ++accepted;
         }
         QCOMPARE(state.notchToggleShortcut(), toggle);
         QCOMPARE(state.searchShortcut(), search);
-        QCOMPARE(test.model->settingsMessage().value_or(QString()), message);
+        QCOMPARE(test.model->generalSettings()->state()->settingsMessage().value_or(QString()), message);
         QCOMPARE(registrations, accepted);
     }
 

@@ -4,8 +4,8 @@ import Corvane.Core
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
-// The Studio's layout sub-page offscreen on a free-standing state and a notch appearance
-// fixture: the read-outs and the summary, the accessibility names built from the titles, the
+// The Studio's layout sub-page offscreen on a free-standing state, a notch appearance fixture
+// and a panel behaviour fixture: the read-outs and the summary, the accessibility names built from the titles, the
 // display choices, a slider step and the presets reaching the feature's setters, and a picture
 // that is neither blank nor black.
 Rectangle {
@@ -18,12 +18,12 @@ Rectangle {
     property var requests: []
     // The page's notch appearance fixture.
     property NotchAppearanceFeatureFixture look
+    // The page's panel behaviour fixture: the display choice.
+    property PanelBehaviorFeatureFixture behavior
 
     Component {
         id: stateComponent
-        StudioGeometryState {
-            onUpdateDisplayRequested: index => root.requests.push("display:" + index)
-        }
+        StudioGeometryState { }
     }
     Component {
         id: layoutComponent
@@ -38,25 +38,32 @@ Rectangle {
         name: "NotchGeometryPage"
         when: windowShown
 
-        // The values the geometry state holds; the others are the notch's look.
-        readonly property var stateKeys: ["selectedDisplay", "connectedDisplays", "moduleOrder", "enabledModules",
-                                          "notchLayout"]
+        // The values the geometry state holds, and the panel behaviour's; the others are the
+        // notch's look.
+        readonly property var stateKeys: ["moduleOrder", "enabledModules", "notchLayout"]
+        readonly property var behaviorKeys: ["selectedDisplay", "connectedDisplays"]
 
         function makePage(values) {
             root.requests = []
             const stateValues = {}
+            const behaviorValues = {}
             const lookValues = {}
             for (const key in values) {
                 if (stateKeys.includes(key))
                     stateValues[key] = values[key]
+                else if (behaviorKeys.includes(key))
+                    behaviorValues[key] = values[key]
                 else
                     lookValues[key] = values[key]
             }
             const state = stateComponent.createObject(root, stateValues)
             root.look = NotchAppearanceFixtures.make(lookValues)
+            root.behavior = PanelBehaviorFixtures.make(behaviorValues)
+            root.behavior.called.connect(operation => root.requests.push(operation))
             const page = createTemporaryObject(pageComponent, root, {
-                geometry: state, appearance: root.look.feature, studioLayout: layoutComponent.createObject(root),
-                deckLayout: DeckLayoutFixtures.make([]).feature, width: root.width })
+                geometry: state, appearance: root.look.feature, panelBehavior: root.behavior.feature,
+                studioLayout: layoutComponent.createObject(root), deckLayout: DeckLayoutFixtures.make([]).feature,
+                width: root.width })
             verify(page)
             waitForRendering(page)
             return page
@@ -114,7 +121,19 @@ Rectangle {
             compare(choice.options.map(option => option.label), ["Auto · hardware notch", "All connected displays"])
             compare(choice.selection, -2)
             choice.picked(-1)
-            compare(root.requests, ["display:-1"])
+            compare(root.requests, ["displayChanged"])
+            compare(choice.selection, -1)
+            compare(root.behavior.stored("selectedDisplay"), -1)
+        }
+
+        function test_connectedDisplaysFollowTheAutomaticChoices() {
+            const page = makePage({ connectedDisplays: [{ id: 3, index: 0, name: "Left" }, { id: 7, index: 1, name: "Right" }] })
+            const choice = findChild(page, "displayChoice")
+            compare(choice.options.map(option => option.label),
+                    ["Auto · hardware notch", "All connected displays", "Left", "Right"])
+            choice.picked(1)
+            compare(choice.selection, 1)
+            compare(root.behavior.stored("selectedDisplayID"), 7)
         }
 
         function test_sliderStepReachesTheSetter() {

@@ -3,9 +3,11 @@ import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
 import Corvane.StudioTesting
+import Corvane.FeatureFixtures
 
-// The Studio's behaviour sub-page offscreen on a free-standing state: the collapse delay's
-// read-out, no control ever disabled, the lock-screen block shown only while its switch is on,
+// The Studio's behaviour sub-page offscreen on a free-standing state and a panel behaviour
+// fixture: the collapse delay's read-out and its steps reaching the feature, the hover switch,
+// no control ever disabled, the lock-screen block shown only while its switch is on,
 // its rows and switches (lyrics disabled while the now-playing card is off), and a picture.
 Rectangle {
     id: root
@@ -15,11 +17,12 @@ Rectangle {
     color: DashboardSurfaceStyle.windowColor(false)
 
     property var requests: []
+    // The page's panel behaviour fixture.
+    property PanelBehaviorFeatureFixture panel
 
     Component {
         id: stateComponent
         StudioBehaviorState {
-            onUpdateCollapseDelayRequested: seconds => root.requests.push("delay")
             onSetLockScreenPreferenceRequested: (flag, on) => root.requests.push(flag + ":" + on)
         }
     }
@@ -32,10 +35,13 @@ Rectangle {
         name: "StudioBehaviorPage"
         when: windowShown
 
-        function makePage(values) {
+        function makePage(values, panelValues) {
             root.requests = []
             const state = stateComponent.createObject(root, values)
-            const page = createTemporaryObject(pageComponent, root, { behavior: state, width: root.width })
+            root.panel = PanelBehaviorFixtures.make(panelValues ?? {})
+            const page = createTemporaryObject(pageComponent, root, { behavior: state,
+                                                                      panelBehavior: root.panel.feature,
+                                                                      width: root.width })
             verify(page)
             waitForRendering(page)
             return page
@@ -46,7 +52,7 @@ Rectangle {
         }
 
         function test_collapseDelay() {
-            const page = makePage({ collapseDelay: 0.65, expandOnHover: false })
+            const page = makePage({}, { collapseDelay: 0.65, expandOnHover: false })
             const slider = findChild(page, "collapseDelaySlider")
             compare(findChild(slider, "readout").text, "0.65")
             compare(findChild(slider, "unit").text, "s")
@@ -55,7 +61,15 @@ Rectangle {
             // Stays active while expanding on hover is off.
             verify(slider.enabled)
             mouseClick(findChild(findChild(page, "expandOnHoverToggle"), "toggleSwitch"))
-            compare(page.behavior.expandOnHover, true)
+            compare(root.panel.state.expandOnHover, true)
+            compare(root.panel.stored("expandOnHover"), true)
+
+            // A step of the slider reaches the feature, which stores it.
+            findChild(slider, "slider").forceActiveFocus()
+            keyClick(Qt.Key_Right)
+            tryVerify(() => Math.abs(root.panel.state.collapseDelay - 0.7) < 1e-9)
+            compare(findChild(slider, "readout").text, "0.70")
+            verify(Math.abs(root.panel.stored("collapseDelay") - 0.7) < 1e-9)
         }
 
         function test_lockScreenBlockFollowsItsSwitch() {

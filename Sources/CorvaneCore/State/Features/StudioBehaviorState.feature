@@ -1,11 +1,9 @@
-@doc The Studio's behaviour sub-page: expanding on hover, the collapse delay, the platform
-@doc badge, showing on the lock screen and the lock-screen sections chosen below it.
+@doc The Studio's behaviour sub-page: the platform badge, showing on the lock screen and the
+@doc lock-screen sections chosen below it (expanding on hover and the collapse delay are the
+@doc panel behaviour feature's).
 
-expandOnHover
-collapseDelay
 showMediaPlatformIcon
 showOnLockScreen
 lockScreenPreferences
 
-@action updateCollapseDelay(double seconds)
 @action setLockScreenPreference(const QString &flag, bool on)

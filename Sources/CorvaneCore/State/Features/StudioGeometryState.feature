@@ -1,13 +1,10 @@
-@doc The Studio's layout sub-page: the screen that shows the notch, and what the live preview
-@doc draws of the open panel (the modules in use; the footprint, corners and shoulders are the
-@doc notch appearance feature's, the deck's rows the deck layout feature's, the player the media
-@doc feature's, the saved links it counts the link shortcuts' own). The display choice writes
-@doc through the model's setter; "Restore defaults" is the model's workspace reset.
+@doc The Studio's layout sub-page: what the live preview draws of the open panel (the modules
+@doc in use; the footprint, corners and shoulders are the notch appearance feature's, the deck's
+@doc rows the deck layout feature's, the screen that shows the notch the panel behaviour
+@doc feature's, the player the media feature's, the saved links it counts the link shortcuts'
+@doc own). "Restore defaults" is the model's workspace reset.
 
-selectedDisplay
-connectedDisplays
 moduleOrder
 enabledModules
 
-@action updateDisplay(qint64 index)
 @action resetWorkspace()
