@@ -37,8 +37,7 @@ void GeneralSettingsFeature::loadLaunchAtLogin()
 
 void GeneralSettingsFeature::setLaunchAtLogin(bool on)
 {
-    if (m_context.trace)
-        m_context.trace("setLaunchAtLogin"_L1);
+    m_context.traceOperation("setLaunchAtLogin"_L1);
     const std::optional<QString> error = LaunchAtLogin::setEnabled(m_services.configFolder, on);
     const bool applied = m_services.launchAtLoginEnabled();
     m_state->setLaunchAtLoginEnabled(applied);

@@ -25,8 +25,7 @@ PanelBehaviorFeature::PanelBehaviorFeature(FeatureContext context, QObject *pare
 
 void PanelBehaviorFeature::trace(QLatin1StringView operation) const
 {
-    if (m_context.trace)
-        m_context.trace(operation);
+    m_context.traceOperation(operation);
 }
 
 void PanelBehaviorFeature::load(const SettingsReader &read)
