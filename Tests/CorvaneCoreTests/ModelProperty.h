@@ -11,6 +11,7 @@
 #include "CorvaneFeatures/KeyboardLock/KeyboardLockFeature.h"
 #include "CorvaneFeatures/Knock/KnockFeature.h"
 #include "CorvaneFeatures/Location/LocationFeature.h"
+#include "CorvaneFeatures/LockScreen/LockScreenFeature.h"
 #include "CorvaneFeatures/Lyrics/LyricsFeature.h"
 #include "CorvaneFeatures/M3U/M3UFeature.h"
 #include "CorvaneFeatures/NotchAppearance/NotchAppearanceFeature.h"
@@ -60,7 +61,8 @@ inline std::optional<QVariant> read(const AppModel &model, const QString &name)
           static_cast<const QObject *>(model.screenTime()->state()),
           static_cast<const QObject *>(model.camera()->state()),
           static_cast<const QObject *>(model.generalSettings()->state()),
-          static_cast<const QObject *>(model.panelBehavior()->state())}) {
+          static_cast<const QObject *>(model.panelBehavior()->state()),
+          static_cast<const QObject *>(model.lockScreen()->state())}) {
         const int index = holder->metaObject()->indexOfProperty(key.constData());
         if (index >= 0)
             return holder->metaObject()->property(index).read(holder);

@@ -79,7 +79,6 @@ private Q_SLOTS:
     void effectsRunOnEqualWrites_data();
     void effectsRunOnEqualWrites();
     void quranReaderWritesLayOut();
-    void lockScreenPreferencesAreStoredThenLaidOut();
     void blackTopBarIsAppliedOnEveryStore();
     void mediaPulsesTheSpectrumOncePerNewPlayingTrack_data();
     void mediaPulsesTheSpectrumOncePerNewPlayingTrack();
@@ -132,8 +131,6 @@ void tst_AppModel::initialValues_data()
     QTest::newRow("isExpanded") << u"isExpanded"_s << QVariant(false);
     QTest::newRow("searchPresented") << u"searchPresented"_s << QVariant(false);
     QTest::newRow("knockConfiguration") << u"knockConfiguration"_s << QVariant::fromValue(KnockConfiguration::default_);
-    QTest::newRow("lockScreenPreferences")
-        << u"lockScreenPreferences"_s << QVariant::fromValue(LockScreenSections::Preferences::defaults());
     QTest::newRow("screenTime") << u"screenTime"_s << QVariant::fromValue(ScreenTimeSnapshot::empty());
     QTest::newRow("camera from the factory")
         << u"camera"_s << QVariant::fromValue(CameraSnapshot{.available = true, .authorized = true, .inUse = false});
@@ -265,7 +262,8 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
 
     QTest::newRow("Boolean") << u"devToolsFieldFocused"_s << QVariant(true);
     QTest::newRow("forwarded number") << u"compactWaveSpeed"_s << QVariant(1.5);
-    QTest::newRow("optional") << u"lockWallpaperMessage"_s << QVariant(u"Offline"_s);
+    // The model keeps no optional of its own any more: optionals are forwarded or the features'.
+    QTest::newRow("forwarded optional") << u"dashboardSection"_s << QVariant(u"Studio"_s);
     QTest::newRow("enumeration by raw text") << u"compactWaveStyle"_s << QVariant(toRaw(CompactWaveStyle::spectrum));
     QTest::newRow("list") << u"systemSamples"_s << QVariant::fromValue(QList<SystemSample>{SystemSample{}});
     QTest::newRow("structure") << u"quickToggles"_s << QVariant::fromValue(QuickToggleState{.darkMode = true});
@@ -345,9 +343,8 @@ void tst_AppModel::effectsRunOnEqualWrites_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<int>("layoutChanges");
 
-    QTest::newRow("showOnLockScreen stores and lays out") << u"showOnLockScreen"_s << u"showOnLockScreen"_s << 1;
+    QTest::newRow("fullBlackMenuBar stores and lays out") << u"fullBlackMenuBar"_s << u"fullBlackMenuBar"_s << 1;
     QTest::newRow("showMediaPlatformIcon stores") << u"showMediaPlatformIcon"_s << u"showMediaPlatformIcon"_s << 0;
-    QTest::newRow("prayerUses24Hour stores") << u"prayerUses24Hour"_s << u"prayerUses24Hour"_s << 0;
 }
 
 void tst_AppModel::effectsRunOnEqualWrites()
@@ -389,33 +386,6 @@ void tst_AppModel::quranReaderWritesLayOut()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(fixture.layoutChanges, 2);
     QCOMPARE(fixture.model->quran()->state()->quranExpanded(), true);
-}
-
-void tst_AppModel::lockScreenPreferencesAreStoredThenLaidOut()
-{
-    ModelFixture fixture;
-    SettingsStore &store = fixture.model->defaults();
-    QVERIFY(!store.contains(u"lockScreenShowsMedia"_s));
-    bool storedBeforeLayout = false;
-    QObject::connect(fixture.model.get(), &AppModel::layoutChanged, [&] { storedBeforeLayout = store.contains(u"lockScreenShowsLyrics"_s); });
-    QSignalSpy spy(fixture.model.get(), &AppModel::lockScreenPreferencesChanged);
-
-    LockScreenSections::Preferences preferences = LockScreenSections::Preferences::defaults();
-    preferences.calendar = true;
-    preferences.lyrics = false;
-    fixture.model->setLockScreenPreferences(preferences);
-
-    QCOMPARE(spy.count(), 1);
-    QVERIFY(storedBeforeLayout);
-    const QList<std::pair<QString, bool>> expected{
-        {u"lockScreenShowsMedia"_s, true},     {u"lockScreenShowsPrayer"_s, true},
-        {u"lockScreenShowsGlance"_s, true},    {u"lockScreenShowsCalendar"_s, true},
-        {u"lockScreenShowsPrayerCard"_s, true}, {u"lockScreenShowsMediaCard"_s, true},
-        {u"lockScreenShowsLyrics"_s, false},
-    };
-    for (const auto &[key, value] : expected)
-        QCOMPARE(store.value(key), std::optional<QVariant>(value));
-    QCOMPARE(fixture.model->loadLockScreenPreferences(), preferences);
 }
 
 void tst_AppModel::blackTopBarIsAppliedOnEveryStore()

@@ -1,5 +1,5 @@
-// The lock-screen choices as the settings page changes them, and what the locked notch and the
-// lock-screen deck are given from them and the model's values.
+// What the locked notch and the lock-screen deck are given from the lock-screen feature's choices
+// and what the other features hold, and the model's layout on a change of choice.
 #include "ModelUnderTest.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -76,57 +76,19 @@ class tst_LockScreenSections : public QObject
     Q_OBJECT
 
 private slots:
-    void changingOneChoiceStoresAllSevenAndLaysOut_data()
+    void changingOneChoiceLaysTheModelOut()
     {
-        QTest::addColumn<QString>("flag");
-        QTest::addColumn<bool>("value");
-        QTest::addColumn<QString>("key");
-        QTest::newRow("calendar row on") << u"calendar"_s << true << u"lockScreenShowsCalendar"_s;
-        QTest::newRow("media row off") << u"media"_s << false << u"lockScreenShowsMedia"_s;
-        QTest::newRow("lyrics off") << u"lyrics"_s << false << u"lockScreenShowsLyrics"_s;
-        QTest::newRow("prayer card off") << u"prayerCard"_s << false << u"lockScreenShowsPrayerCard"_s;
-    }
-
-    void changingOneChoiceStoresAllSevenAndLaysOut()
-    {
-        QFETCH(QString, flag);
-        QFETCH(bool, value);
-        QFETCH(QString, key);
+        // The choices are the lock-screen feature's (tested there); the model lays the panels out.
         ModelUnderTest fixture;
         AppModel &model = *fixture.model;
         QSignalSpy layouts(&model, &AppModel::layoutChanged);
 
-        model.features()->lockScreen()->setLockScreenPreference(flag, value);
+        model.lockScreen()->setLockScreenPreference(u"calendar"_s, true);
+        model.lockScreen()->setShowOnLockScreen(true);
 
-        QCOMPARE(model.defaults().value(key), std::optional<QVariant>(value));
-        QCOMPARE(model.defaults().keys().filter(u"lockScreenShows"_s).size(), 7);
-        QCOMPARE(layouts.count(), 1);
-        // The view's state follows the model.
-        QCOMPARE(model.features()->lockScreen()->lockScreenPreferences(), model.lockScreenPreferences());
-    }
-
-    void theSameValueOrAnUnknownNameChangesNothing_data()
-    {
-        QTest::addColumn<QString>("flag");
-        QTest::addColumn<bool>("value");
-        QTest::newRow("media already on") << u"media"_s << true;
-        QTest::newRow("calendar already off") << u"calendar"_s << false;
-        QTest::newRow("unknown name") << u"wallpaper"_s << true;
-    }
-
-    void theSameValueOrAnUnknownNameChangesNothing()
-    {
-        QFETCH(QString, flag);
-        QFETCH(bool, value);
-        ModelUnderTest fixture;
-        AppModel &model = *fixture.model;
-        QSignalSpy layouts(&model, &AppModel::layoutChanged);
-
-        model.setLockScreenPreference(flag, value);
-
-        QVERIFY(model.defaults().keys().filter(u"lockScreenShows"_s).isEmpty());
-        QCOMPARE(layouts.count(), 0);
-        QCOMPARE(model.lockScreenPreferences(), LockPreferences::defaults());
+        QCOMPARE(layouts.count(), 2);
+        QCOMPARE(model.defaults().value(u"lockScreenShowsCalendar"_s), std::optional<QVariant>(true));
+        QCOMPARE(model.defaults().value(u"showOnLockScreen"_s), std::optional<QVariant>(true));
     }
 
     void sectionsAreWantedAndAvailable_data()
@@ -163,7 +125,7 @@ private slots:
         QFETCH(QList<bool>, expected);
         ModelUnderTest fixture;
         AppModel &model = *fixture.model;
-        model.setLockScreenPreferences(preferences);
+        model.lockScreen()->setLockScreenPreferences(preferences);
         giveLockValues(model, values);
 
         const LockScreenSections sections = model.lockScreenSections();
@@ -206,9 +168,9 @@ private slots:
         QFETCH(LockValues, values);
         ModelUnderTest fixture;
         AppModel &model = *fixture.model;
-        model.setLockScreenPreference(u"mediaCard"_s, mediaCard);
-        model.setLockScreenPreference(u"prayerCard"_s, prayerCard);
-        model.setLockScreenPreference(u"lyrics"_s, lyricsChoice);
+        model.lockScreen()->setLockScreenPreference(u"mediaCard"_s, mediaCard);
+        model.lockScreen()->setLockScreenPreference(u"prayerCard"_s, prayerCard);
+        model.lockScreen()->setLockScreenPreference(u"lyrics"_s, lyricsChoice);
         giveLockValues(model, values);
 
         QTEST(model.showsLockScreenMediaCard(), "showsMediaCard");

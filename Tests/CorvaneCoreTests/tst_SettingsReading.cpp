@@ -42,7 +42,6 @@ public:
 private:
     void storeSetting(const QString &, const QVariant &) override {}
     void layoutDidChange() override {}
-    void lockScreenPreferencesStored(const LockScreenSections::Preferences &) override {}
 };
 using Check = std::function<void(AppModel &, SettingsStore &)>;
 
@@ -265,7 +264,7 @@ void tst_SettingsReading::readsStructuredValues_data()
     QTest::newRow("lock screen: calendar on alone, the others keep their defaults")
         << Seed([](SettingsStore &s) { s.set(u"lockScreenShowsCalendar"_s, true); })
         << Check([](AppModel &m, SettingsStore &) {
-               const LockScreenSections::Preferences p = m.lockScreenPreferences();
+               const LockScreenSections::Preferences p = m.lockScreen()->state()->lockScreenPreferences();
                QVERIFY(p.media && p.prayer && p.glance && p.calendar && p.prayerCard && p.mediaCard && p.lyrics);
            });
     QTest::newRow("translate pair absent: auto to English")
@@ -400,8 +399,8 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.notchAppearance()->state()->ambientSpread(), 26.0);
     QCOMPARE(m.notchAppearance()->state()->hoverBeamAnimation(), HoverBeamAnimation::comet);
     QCOMPARE(m.showMediaPlatformIcon(), true);
-    QCOMPARE(m.showOnLockScreen(), false);
-    QCOMPARE(m.lockScreenPreferences(), LockScreenSections::Preferences::defaults());
+    QCOMPARE(m.lockScreen()->state()->showOnLockScreen(), false);
+    QCOMPARE(m.lockScreen()->state()->lockScreenPreferences(), LockScreenSections::Preferences::defaults());
     QCOMPARE(m.generalSettings()->state()->fullBlackMenuBar(), false);
     QCOMPARE(m.reminder()->state()->reminderTitle(), u"Reminder"_s);
     QCOMPARE(m.reminder()->state()->reminderTime(), FakeAppModelFactory::origin().addSecs(300));
@@ -769,7 +768,7 @@ void tst_SettingsReading::orderDependentReads()
 void tst_SettingsReading::loadingTheLockScreenWritesNoLockScreenKey()
 {
     SettingsFixture fixture([](SettingsStore &s) { s.set(u"lockScreenShowsMedia"_s, false); });
-    QCOMPARE(fixture.model->lockScreenPreferences().media, false);
+    QCOMPARE(fixture.model->lockScreen()->state()->lockScreenPreferences().media, false);
     const QStringList keys = fixture.store().keys();
     QCOMPARE(keys.filter(u"lockScreenShows"_s), QStringList{u"lockScreenShowsMedia"_s});
 }

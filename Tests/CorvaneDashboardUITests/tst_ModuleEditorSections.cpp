@@ -28,11 +28,11 @@ private slots:
         QTest::addColumn<QString>("provider");
         QTest::addColumn<bool>("built");
         row(u"calendar"_s, u"CalendarEditorSection"_s, u"moduleEditor,calendar"_s, u""_s, true);
-        row(u"focus"_s, u"FocusEditorSection"_s, u"focusTimer,prayerEditor,prayer"_s, u""_s, true);
+        row(u"focus"_s, u"FocusEditorSection"_s, u"focusTimer,prayer"_s, u""_s, true);
         row(u"reminder"_s, u"ReminderEditorSection"_s, u"reminder"_s, u""_s, true);
         row(u"clipboard"_s, u"ShortcutsEditorSection"_s, u"linkShortcuts"_s, u""_s, true);
         row(u"notes"_s, u"NotesEditorSection"_s, u"notes"_s, u""_s, true);
-        row(u"prayer"_s, u"PrayerEditorSection"_s, u"prayerEditor,prayer,location"_s, u""_s, true);
+        row(u"prayer"_s, u"PrayerEditorSection"_s, u"prayer,location"_s, u""_s, true);
         row(u"battery"_s, u"BatteryEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"storage"_s, u"StorageEditorSection"_s, u"deviceEditor"_s, u""_s, true);
         row(u"quickLaunch"_s, u"QuickLaunchEditorSection"_s, u"quickLaunch"_s, u""_s, true);
@@ -49,7 +49,7 @@ private slots:
         row(u"lyrics"_s, u"LyricsEditorSection"_s, u"lyrics"_s, u""_s, true);
         row(u"weather"_s, u"WeatherEditorSection"_s, u"location,weather"_s, u""_s, true);
         row(u"leagueTable"_s, u"LeagueTableEditorSection"_s, u"football"_s, u""_s, true);
-        row(u"fixtures"_s, u"FixturesEditorSection"_s, u"football,prayerEditor"_s, u""_s, true);
+        row(u"fixtures"_s, u"FixturesEditorSection"_s, u"football,prayer"_s, u""_s, true);
         row(u"stocks"_s, u"StocksEditorSection"_s, u"markets"_s, u""_s, true);
         row(u"crypto"_s, u"CryptoEditorSection"_s, u"markets"_s, u""_s, true);
         row(u"currency"_s, u"CurrencyEditorSection"_s, u"markets"_s, u""_s, true);
@@ -134,7 +134,7 @@ private slots:
         FeatureStates *features = test.model->features();
         const QVariantMap focus = ModuleEditorSections::initialProperties(u"focus"_s, features, &drafts);
         QCOMPARE(focus.value(u"focusTimer"_s).value<QObject *>(), test.model->focusTimer());
-        QCOMPARE(focus.value(u"prayerEditor"_s).value<QObject *>(), features->prayerEditor());
+        QCOMPARE(focus.value(u"prayer"_s).value<QObject *>(), test.model->prayer());
         QCOMPARE(focus.value(u"drafts"_s).value<QObject *>(), &drafts);
         const QVariantMap links = ModuleEditorSections::initialProperties(u"clipboard"_s, features, &drafts);
         QCOMPARE(links.value(u"linkShortcuts"_s).value<QObject *>(), test.model->linkShortcuts());

@@ -154,7 +154,6 @@ Rectangle {
             id: focusCell
             required property PrayerFeatureFixture fixture
             required property FocusFeatureFixture focusFixture
-            required property PrayerEditorState prayerEditor
             readonly property Item section: focusSection
 
             width: 500
@@ -169,7 +168,6 @@ Rectangle {
                 y: 12
                 width: parent.width - 24
                 focusTimer: focusCell.focusFixture.feature
-                prayerEditor: focusCell.prayerEditor
                 prayer: focusCell.fixture.feature
                 drafts: focusDrafts
             }
@@ -270,8 +268,7 @@ Rectangle {
         }
 
         function focusSheet(focus) {
-            return createTemporaryObject(focusSectionComponent, root, { fixture: PrayerFixtures.make({}), focusFixture: focus,
-                                                                        prayerEditor: makeFeatures().prayerEditor })
+            return createTemporaryObject(focusSectionComponent, root, { fixture: PrayerFixtures.make({}), focusFixture: focus })
         }
 
         // The focus section reads and sets the focus feature, and reads the next prayer from the

@@ -4,7 +4,6 @@
 #include "TestEnvironment.h"
 
 #include "CorvaneCore/State/Features/FeatureStates.h"
-#include "CorvaneCore/State/Features/PrayerEditorState.h"
 #include "CorvaneModels/Prayer/AdhanRecording.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -55,7 +54,7 @@ PrayerSchedule prayerSettingsDay()
     return day;
 }
 
-/// A started model whose players record what they are told, and the prayer section's state.
+/// A started model whose players record what they are told.
 struct PrayerSettingsFixture {
     QList<QPointer<FakeStreamPlayer>> players;
     std::unique_ptr<ModelUnderTest> test;
@@ -80,7 +79,6 @@ struct PrayerSettingsFixture {
 
     [[nodiscard]] AppModel &model() const { return *test->model; }
     [[nodiscard]] SettingsStore &settings() const { return test->model->defaults(); }
-    [[nodiscard]] PrayerEditorState *section() const { return test->model->features()->prayerEditor(); }
     [[nodiscard]] PrayerFeature *prayer() const { return test->model->prayer(); }
     [[nodiscard]] qsizetype count(const QString &operation) const { return test->count(operation); }
 };
@@ -101,8 +99,8 @@ QQuickItem *prayerItemNamed(QQuickItem *item, const QString &name)
 
 } // namespace
 
-// The prayer section's actions as the section calls them, through its editor state and the
-// prayer feature, on a real model over fakes.
+// The prayer section's actions as the section calls them, through the prayer feature, on a real
+// model over fakes.
 class tst_PrayerSettingsActions : public QObject
 {
     Q_OBJECT
@@ -150,6 +148,17 @@ private slots:
         model.prayer()->savePrayerLocation(u" Makkah "_s, u"Saudi Arabia"_s);
         QTRY_COMPARE(city->property("text").toString(), u"Makkah"_s);
         window.grabWindow().save(u"/tmp/corvane-prayer-in-dashboard.png"_s);
+    }
+
+    void theSectionsLinksReachTheDesktop()
+    {
+        // The prayer feature asks; the model opens the desktop's privacy page and the link.
+        PrayerSettingsFixture fixture;
+        fixture.prayer()->openPrivacySettings(u"Privacy_LocationServices"_s);
+        fixture.prayer()->openWebPage(u"https://aladhan.com/calculation-methods"_s);
+        QCOMPARE(fixture.count(u"openPrivacySettings"_s), 1);
+        QCOMPARE(fixture.test->factory->launches.size(), 1);
+        QCOMPARE(fixture.test->factory->openedLinks, QList<QUrl>{QUrl(u"https://aladhan.com/calculation-methods"_s)});
     }
 
     void savingThePrayerPlace_data()

@@ -3,6 +3,8 @@
 #include "CorvaneCore/State/Features/FeatureStates.h"
 #include "CorvaneCore/State/Features/StudioAppearanceState.h"
 #include "CorvaneCore/State/Features/StudioBehaviorState.h"
+#include "CorvaneDashboardUI/Studio/LockScreenSettingsRows.h"
+#include "CorvaneFeatures/LockScreen/LockScreenFeature.h"
 #include "CorvaneFeatures/NotchAppearance/NotchAppearanceFeature.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
@@ -158,14 +160,18 @@ private slots:
         QFETCH(int, layouts);
         ModelUnderTest test;
         AppModel &model = *test.model;
-        const LockScreenSections::Preferences before = model.lockScreenPreferences();
+        const LockScreenState &state = *model.lockScreen()->state();
+        const LockScreenSections::Preferences before = state.lockScreenPreferences();
         QSignalSpy layoutChanges(&model, &AppModel::layoutChanged);
+        // The block's switches, as the page makes them over the model's feature.
+        LockScreenSettingsRows rows;
+        rows.setLockScreen(model.lockScreen());
 
-        model.features()->studioBehavior()->setLockScreenPreference(flag, on);
+        rows.set(flag, on);
 
         QCOMPARE(layoutChanges.count(), layouts);
         if (layouts == 0) {
-            QCOMPARE(model.lockScreenPreferences(), before);
+            QCOMPARE(state.lockScreenPreferences(), before);
             // Nothing was written: a fresh store holds none of the seven keys.
             if (!key.isEmpty())
                 QVERIFY(!model.defaults().value(key).has_value());
@@ -178,8 +184,11 @@ private slots:
             expected.mediaCard = on;
         else
             expected.calendar = on;
-        QCOMPARE(model.lockScreenPreferences(), expected);
-        QCOMPARE(model.features()->studioBehavior()->lockScreenPreferences(), expected);
+        QCOMPARE(state.lockScreenPreferences(), expected);
+        const QList<LockScreenSettingsRow> shown = rows.rows();
+        const auto row = std::find_if(shown.cbegin(), shown.cend(), [&](const LockScreenSettingsRow &r) { return r.flag == flag; });
+        QVERIFY(row != shown.cend());
+        QCOMPARE(row->on, on);
     }
 };
 

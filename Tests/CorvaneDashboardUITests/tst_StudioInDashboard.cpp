@@ -127,23 +127,23 @@ private slots:
         navigation.setStudioSection(u"behavior"_s);
         QTRY_VERIFY(studioItemNamed(view, u"lockScreenSettings"_s));
         QVERIFY(!studioItemNamed(view, u"lockScreenSettings"_s)->isVisible());
-        model.setShowOnLockScreen(true);
+        model.lockScreen()->setShowOnLockScreen(true);
         QTRY_VERIFY(studioItemNamed(view, u"lockScreenSettings"_s)->isVisible());
         QVERIFY(studioItemNamed(studioItemNamed(view, u"lockScreenToggle"_s), u"toggleSwitch"_s)->property("checked").toBool());
-        QVERIFY(model.lockScreenPreferences().mediaCard);
+        QVERIFY(model.lockScreen()->state()->lockScreenPreferences().mediaCard);
         QTRY_VERIFY(studioItemNamed(view, u"lockScreenSwitch_mediaCard"_s));
         flipSwitch(window, studioItemNamed(view, u"lockScreenSwitch_mediaCard"_s));
-        QTRY_VERIFY(!model.lockScreenPreferences().mediaCard);
+        QTRY_VERIFY(!model.lockScreen()->state()->lockScreenPreferences().mediaCard);
         QTRY_VERIFY(!studioItemNamed(view, u"lockScreenSwitch_lyrics"_s)->isEnabled());
 
         // Under the switches, the lock-screen views with the model's choices.
         QTRY_VERIFY(studioItemNamed(view, u"previewNotch"_s));
         for (const QString &flag : {u"media"_s, u"prayer"_s, u"glance"_s, u"calendar"_s})
-            model.setLockScreenPreference(flag, false);
+            model.lockScreen()->setLockScreenPreference(flag, false);
         QTRY_VERIFY(studioItemNamed(view, u"lockEmpty"_s)->isVisible());
         // The glance row shows once it is wanted and there is a battery to tell of.
         model.setBattery(BatterySnapshot{.level = 64});
-        model.setLockScreenPreference(u"glance"_s, true);
+        model.lockScreen()->setLockScreenPreference(u"glance"_s, true);
         QTRY_VERIFY(!studioItemNamed(view, u"lockEmpty"_s)->isVisible());
         window.grabWindow().save(u"/tmp/corvane-studio-in-dashboard-behavior.png"_s);
     }

@@ -26,6 +26,7 @@
 #include "KeyboardLockFeatureFixture.h"
 #include "KnockFeatureFixture.h"
 #include "LinkShortcutsFeatureFixture.h"
+#include "LockScreenFeatureFixture.h"
 #include "LocationFeatureFixture.h"
 #include "LyricsFeatureFixture.h"
 #include "DictionaryFeatureFixture.h"
@@ -106,6 +107,7 @@ void registerFeatureFixtures()
     registerFixture<LinkShortcutsFeatureFixtures, LinkShortcutsFeatureFixture>("LinkShortcutsFixtures",
                                                                             "LinkShortcutsFeatureFixture");
     registerFixture<LocationFeatureFixtures, LocationFeatureFixture>("LocationFixtures", "LocationFeatureFixture");
+    registerFixture<LockScreenFeatureFixtures, LockScreenFeatureFixture>("LockScreenFixtures", "LockScreenFeatureFixture");
     registerFixture<LyricsFeatureFixtures, LyricsFeatureFixture>("LyricsFixtures", "LyricsFeatureFixture");
     registerFixture<DictionaryFeatureFixtures, DictionaryFeatureFixture>("DictionaryFixtures", "DictionaryFeatureFixture");
     registerFixture<NotesFeatureFixtures, NotesFeatureFixture>("NotesFixtures", "NotesFeatureFixture");

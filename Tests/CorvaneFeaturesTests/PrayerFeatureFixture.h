@@ -43,8 +43,8 @@ private:
 /// state's property names, in the form QML reads them) and its schedules never answering, so
 /// the state stays as the test set it. The place is the city "Ipoh", Malaysia, and the prayer
 /// module is shown; a download goes to a closed local port. `called` tells each operation by name and what it asks of the application:
-/// "location <city>, <country>", "banner <prayer>", "banner withdrawn", "pause media" and
-/// "choose audio" (answered as cancelled).
+/// "location <city>, <country>", "banner <prayer>", "banner withdrawn", "pause media",
+/// "privacy settings <anchor>", "web page <address>" and "choose audio" (answered as cancelled).
 class PrayerFeatureFixture : public FeatureFixture
 {
     Q_OBJECT
@@ -77,6 +77,8 @@ public:
         connect(&m_feature, &PrayerFeature::prayerBannerWithdrawn, this,
                 [this] { Q_EMIT called(QStringLiteral("banner withdrawn")); });
         connect(&m_feature, &PrayerFeature::mediaPauseRequested, this, [this] { Q_EMIT called(QStringLiteral("pause media")); });
+        tellAs(QStringLiteral("privacy settings"), &m_feature, &PrayerFeature::privacySettingsRequested);
+        tellAs(QStringLiteral("web page"), &m_feature, &PrayerFeature::webPageRequested);
         // Downloads go to a closed port of this machine: nothing leaves it.
         m_feature.adhanDownloadDelegate().setRequestPreparation(
             [](QNetworkRequest &request) { request.setUrl(QUrl(QStringLiteral("https://127.0.0.1:9/adhan.mp3"))); });

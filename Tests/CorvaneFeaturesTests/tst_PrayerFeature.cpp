@@ -400,11 +400,15 @@ private slots:
         QTest::addColumn<QVariantMap>("stored");
         QTest::addColumn<double>("volume");
         QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("uses24Hour");
         QTest::newRow("nothing stored") << QVariantMap() << 0.8
-                                        << QStringList{u"Asr"_s, u"Dhuhr"_s, u"Fajr"_s, u"Isha"_s, u"Maghrib"_s};
+                                        << QStringList{u"Asr"_s, u"Dhuhr"_s, u"Fajr"_s, u"Isha"_s, u"Maghrib"_s} << false;
         QTest::newRow("a loud volume is limited")
             << QVariantMap{{u"adhanVolume"_s, 4.0}, {u"adhanPrayerNames"_s, QStringList{u"Fajr"_s}}} << 1.0
-            << QStringList{u"Fajr"_s};
+            << QStringList{u"Fajr"_s} << false;
+        QTest::newRow("24-hour times")
+            << QVariantMap{{u"prayerUses24Hour"_s, true}} << 0.8
+            << QStringList{u"Asr"_s, u"Dhuhr"_s, u"Fajr"_s, u"Isha"_s, u"Maghrib"_s} << true;
     }
     void loadReadsTheTable()
     {
@@ -418,8 +422,27 @@ private slots:
         QStringList read(flow.state().adhanPrayerNames().cbegin(), flow.state().adhanPrayerNames().cend());
         read.sort();
         QCOMPARE(read, names);
-        // Reading writes nothing.
-        QCOMPARE(flow.context.settings->keys().size(), stored.size());
+        QTEST(flow.state().prayerUses24Hour(), "uses24Hour");
+        // Reading writes only the clock form back, so its key exists after every launch.
+        QTEST(flow.context.settings->value(u"prayerUses24Hour"_s).value_or(QVariant()).toBool(), "uses24Hour");
+        QStringList written = flow.context.settings->keys();
+        written.removeOne(u"prayerUses24Hour"_s);
+        QStringList given = stored.keys();
+        given.removeOne(u"prayerUses24Hour"_s);
+        written.sort();
+        QCOMPARE(written, given);
+    }
+
+    void clockFormIsStoredOnEveryWrite()
+    {
+        PrayerFlow flow;
+        QSignalSpy changes(&flow.state(), &PrayerState::prayerUses24HourChanged);
+        flow.feature().setPrayerUses24Hour(true);
+        flow.context.settings->remove(u"prayerUses24Hour"_s);
+        // The same value again: nobody is told, yet the key is written.
+        flow.feature().setPrayerUses24Hour(true);
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(flow.context.settings->value(u"prayerUses24Hour"_s), std::optional<QVariant>(true));
     }
 
     void adhanCheckAnnouncesADuePrayerOncePerDay()

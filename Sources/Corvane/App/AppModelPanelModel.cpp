@@ -29,7 +29,7 @@ constexpr const char *waveInputs[] = {"compactWaveStyle", "compactWaveTint", "co
                                       "compactWaveIntensity", "customWaveGIFURL"};
 
 // What the search palette and the welcome read, each into a value of its own.
-constexpr const char *paletteAndWelcomeInputs[] = {"enabledModules", "moduleOrder", "prayerUses24Hour"};
+constexpr const char *paletteAndWelcomeInputs[] = {"enabledModules", "moduleOrder"};
 
 } // namespace
 
@@ -125,7 +125,7 @@ void AppModelPanelModel::connectRootModel()
     QObject::connect(m_model.calendar()->state(), &CalendarFeatureState::calendarChanged, &m_sync,
                      qOverload<>(&QTimer::start));
     // The adhan playing and the next prayer.
-    for (auto input : {&PrayerState::adhanActivePrayerChanged, &PrayerState::prayerChanged})
+    for (auto input : {&PrayerState::adhanActivePrayerChanged, &PrayerState::prayerChanged, &PrayerState::prayerUses24HourChanged})
         QObject::connect(m_model.prayer()->state(), input, &m_sync, qOverload<>(&QTimer::start));
     for (const char *name : waveInputs)
         watch(name);
@@ -206,7 +206,7 @@ void AppModelPanelModel::syncRootModel()
     root.setProperty("enabledModules", enabled);
     WelcomePrayerGlance nextPrayer;
     if (const std::optional<UpcomingPrayer> upcoming = prayer.nextPrayer(m_model.now())) {
-        nextPrayer = {upcoming->prayer.name, upcoming->prayer.displayValue(m_model.prayerUses24Hour()),
+        nextPrayer = {upcoming->prayer.name, upcoming->prayer.displayValue(prayer.state()->prayerUses24Hour()),
                       upcoming->prayer.symbol()};
     }
     root.setProperty("nextPrayer", QVariant::fromValue(nextPrayer));
@@ -273,7 +273,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
 
     settings.selectedDisplay = behavior.selectedDisplay();
     settings.selectedDisplayID = behavior.selectedDisplayID();
-    settings.showOnLockScreen = m_model.showOnLockScreen();
+    settings.showOnLockScreen = m_model.lockScreen()->state()->showOnLockScreen();
     settings.lockScreenContentHeight = m_model.lockScreenSections().contentHeight();
     if (const std::optional<SystemEvent> event = m_model.systemBanners()->state()->systemEvent())
         settings.systemEventHeight = event->preferredHeight();
@@ -332,7 +332,7 @@ void AppModelPanelModel::storeExpanded(bool expanded)
 
 void AppModelPanelModel::restoreLockWallpaper()
 {
-    m_model.restoreLockWallpaper();
+    m_model.lockScreen()->restoreLockWallpaper();
 }
 
 void AppModelPanelModel::openDashboard()

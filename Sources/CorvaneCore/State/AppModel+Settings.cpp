@@ -79,9 +79,8 @@ void AppModel::readPresentation()
     const SettingsReader read(defaults());
     // These setters store their value, so the keys exist after every launch.
     setShowMediaPlatformIcon(read.value(SettingKeys::showMediaPlatformIcon));
-    setShowOnLockScreen(read.flag(SettingKeys::showOnLockScreen));
-    // Without the storing effect: loading writes none of the seven lock-screen keys.
-    initLockScreenPreferences(loadLockScreenPreferences());
+    // Writes "showOnLockScreen" back, and none of the seven section keys.
+    m_lockScreen->load(read);
     // Stores the key and draws or removes the black band at once.
     m_generalSettings->loadBlackBand(read);
 }
@@ -132,8 +131,6 @@ void AppModel::readLocationAndPrayer()
     m_newsFeed->load(read);
     m_onboarding->load(read);
     m_weather->load(read);
-    // Stores the key.
-    setPrayerUses24Hour(read.value(SettingKeys::prayerUses24Hour));
     m_prayer->load(read);
 }
 

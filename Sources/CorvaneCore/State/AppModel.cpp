@@ -187,7 +187,7 @@ void AppModel::createFeatures()
     // Every feature's banners go through here; while an adhan plays only the prayer's shows.
     m_systemBanners = new SystemBannersFeature(featureContext(),
         [this] { return m_prayer->state()->adhanActivePrayer().has_value(); },
-        [this] { return prayerUses24Hour(); }, this);
+        [this] { return m_prayer->state()->prayerUses24Hour(); }, this);
     connect(m_systemBanners, &SystemBannersFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
     m_generalSettings = new GeneralSettingsFeature(featureContext(), GeneralSettingsServices{
         .configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
@@ -351,6 +351,7 @@ void AppModel::createFeatures()
     connect(m_lyrics, &LyricsFeature::seekRequested, this,
             [this](double seconds) { m_media->send(PlayerCommand{PlayerCommand::Seek{seconds}}); });
     createMedia();
+    createLockScreen();
     connect(m_lyrics->state(), &LyricsState::showsLyricsFocusChanged, this, &AppModel::lyricsBandHeightChanged);
     m_speedTest = new SpeedTestFeature(featureContext(), [this]() -> NDT7Service & {
         return m_factory->speedTestService();
@@ -504,6 +505,9 @@ void AppModel::createPrayer()
         m_systemBanners->showSystemEvent(m_systemBanners->makePrayerBanner(prayer));
     });
     connect(m_prayer, &PrayerFeature::prayerBannerWithdrawn, m_systemBanners, &SystemBannersFeature::withdrawPrayerBanner);
+    connect(m_prayer, &PrayerFeature::privacySettingsRequested, this,
+            [this](const QString &anchor) { openPrivacySettings(anchor); });
+    connect(m_prayer, &PrayerFeature::webPageRequested, this, &AppModel::openWebPage);
 }
 
 void AppModel::takeInitialValues()
@@ -584,7 +588,7 @@ void AppModel::createMedia()
         .media = *m_media->state(),
         .calendar = *m_calendar->state(),
         .nextPrayer = [this](const QDateTime &date) { return m_prayer->nextPrayer(date); },
-        .prayerUses24Hour = [this] { return prayerUses24Hour(); },
+        .prayerUses24Hour = [this] { return m_prayer->state()->prayerUses24Hour(); },
         .makeReloader = [this] { return m_factory->widgetReloader(); },
         .directory = [this] { return m_factory->widgetDirectory(); },
     });
@@ -604,11 +608,6 @@ void AppModel::followPlayingForSpectrum()
     const QString previous = std::exchange(m_spectrumTrack, shown.identity());
     if (animate && m_spectrumTrack != previous)
         m_audioSpectrumService->pulse();
-}
-
-void AppModel::lockScreenPreferencesStored(const LockScreenSections::Preferences &)
-{
-    persistLockScreenPreferences();
 }
 
 void AppModel::refreshWidgetFallback()

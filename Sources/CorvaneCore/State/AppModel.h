@@ -13,6 +13,7 @@
 #include "CorvaneModels/Knock/KnockAction.h"
 #include "CorvaneModels/Layout/CardSize.h"
 #include "CorvaneModels/LockScreen/LockScreenPrayerCard.h"
+#include "CorvaneModels/LockScreen/LockScreenSections.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
 #include "CorvaneModels/System/BatterySnapshot.h"
 #include "CorvaneModels/System/SystemEvent.h"
@@ -185,6 +186,7 @@ public:
     [[nodiscard]] CameraFeature *camera() const { return m_camera; }
     [[nodiscard]] SystemBannersFeature *systemBanners() const { return m_systemBanners; }
     [[nodiscard]] DeckLayoutFeature *deckLayout() const { return m_deckLayout; }
+    [[nodiscard]] LockScreenFeature *lockScreen() const { return m_lockScreen; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -298,30 +300,17 @@ public:
     [[nodiscard]] static QString dictionariesFolder();
 
 public:
-    // Tools, devices and lock screen (AppModel+Tools.cpp).
+    // System samples (AppModel+SystemSamples.cpp).
     void sampleSystem();
-    [[nodiscard]] LockScreenSections::Preferences loadLockScreenPreferences() const;
-    void persistLockScreenPreferences();
 
-    // Lock screen (AppModel+LockScreen.cpp): the user's choices, what the locked notch and the
-    // lock-screen deck show now, and the album art as desktop picture.
-    /// Changes one of the seven choices, named as its member ("media", "prayer", "glance",
-    /// "calendar", "prayerCard", "mediaCard", "lyrics"); an unknown name changes nothing.
-    Q_INVOKABLE void setLockScreenPreference(const QString &flag, bool value);
-    void setLockScreenPreference(bool LockScreenSections::Preferences::*flag, bool value);
+    // Lock screen (AppModel+LockScreen.cpp): what the locked notch and the lock-screen deck show
+    // now, from the lock-screen feature's choices and what the other features hold.
     [[nodiscard]] std::optional<CalendarEvent> lockScreenEvent() const;
     [[nodiscard]] LockScreenSections lockScreenSections() const;
     [[nodiscard]] QList<LockScreenPrayerCard::Row> lockScreenPrayerRows(const QDateTime &date) const;
     [[nodiscard]] bool showsLockScreenMediaCard() const;
     [[nodiscard]] bool showsLockScreenLyrics() const;
     [[nodiscard]] bool wantsLockScreenDeck() const;
-    /// Shows the playing track's art as the desktop picture, or puts the user's back.
-    Q_INVOKABLE void toggleLockWallpaper();
-    /// Fetches the playing track's full-size art and shows it; ignored while a fetch runs or
-    /// nothing plays.
-    Q_INVOKABLE void applyLockWallpaper();
-    /// Puts the user's picture back, whatever lockWallpaperActive says.
-    Q_INVOKABLE void restoreLockWallpaper();
     [[nodiscard]] LockWallpaperService &lockWallpaperService();
 
     // System tools: system samples and quick toggles (AppModel+SystemSamples.cpp); the colour
@@ -480,9 +469,10 @@ protected:
     void layoutDidChange() override;
     /// Makes the media feature and connects its banner, widget and layout requests.
     void createMedia();
+    /// Makes the lock-screen feature over the media feature's track and connects its layout requests.
+    void createLockScreen();
     /// The audio spectrum follows what plays (AppModel.cpp).
     void followPlayingForSpectrum();
-    void lockScreenPreferencesStored(const LockScreenSections::Preferences &previous) override;
 
 Q_SIGNALS:
     void installedModulesChanged();
@@ -653,6 +643,7 @@ private:
     ScreenTimeFeature *m_screenTime = nullptr;
     CameraFeature *m_camera = nullptr;
     SystemBannersFeature *m_systemBanners = nullptr;
+    LockScreenFeature *m_lockScreen = nullptr;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;

@@ -23,11 +23,11 @@ constexpr EditorRows makeEditorRows()
     using enum ModuleID;
     return {{
         {calendar, "CalendarEditorSection", "moduleEditor,calendar"},
-        {focus, "FocusEditorSection", "focusTimer,prayerEditor,prayer"},
+        {focus, "FocusEditorSection", "focusTimer,prayer"},
         {reminder, "ReminderEditorSection", "reminder"},
         {shortcuts, "ShortcutsEditorSection", "linkShortcuts"},
         {notes, "NotesEditorSection", "notes"},
-        {prayer, "PrayerEditorSection", "prayerEditor,prayer,location"},
+        {prayer, "PrayerEditorSection", "prayer,location"},
         {battery, "BatteryEditorSection", "deviceEditor"},
         {storage, "StorageEditorSection", "deviceEditor"},
         {quickLaunch, "QuickLaunchEditorSection", "quickLaunch"},
@@ -44,7 +44,7 @@ constexpr EditorRows makeEditorRows()
         {lyrics, "LyricsEditorSection", "lyrics"},
         {weather, "WeatherEditorSection", "location,weather"},
         {leagueTable, "LeagueTableEditorSection", "football"},
-        {fixtures, "FixturesEditorSection", "football,prayerEditor"},
+        {fixtures, "FixturesEditorSection", "football,prayer"},
         {stocks, "StocksEditorSection", "markets"},
         {crypto, "CryptoEditorSection", "markets"},
         {currency, "CurrencyEditorSection", "markets"},

@@ -186,7 +186,7 @@ QString OverviewFigures::prayerStatus() const
     const std::optional<UpcomingPrayer> next = schedule->nextPrayer(m_now);
     if (!next)
         return m_location->city();
-    return next->prayer.name + u' ' + next->prayer.displayValue(m_state->prayerUses24Hour());
+    return next->prayer.name + u' ' + next->prayer.displayValue(m_prayer->prayerUses24Hour());
 }
 
 bool OverviewFigures::batteryActive() const
@@ -424,7 +424,7 @@ QList<OverviewPrayerCell> OverviewFigures::prayerCells() const
         return cells;
     const PrayerSchedule &schedule = *m_prayer->prayer();
     const std::optional<UpcomingPrayer> next = schedule.nextPrayer(m_now);
-    const bool use24Hour = m_state->prayerUses24Hour();
+    const bool use24Hour = m_prayer->prayerUses24Hour();
     for (const PrayerTime &time : schedule.times) {
         const bool isNext = next && next->prayer.name == time.name;
         const QString value = time.displayValue(use24Hour);

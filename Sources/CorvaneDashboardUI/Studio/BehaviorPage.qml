@@ -19,6 +19,10 @@ ColumnLayout {
     required property PanelBehaviorFeature panelBehavior
     // The lock-screen views' state for the preview; none shows no preview.
     property LockScreenState lockScreen: null
+    /// Whether the panel shows on the lock screen, and what it shows there.
+    required property LockScreenFeature lockScreen
+    /// The battery reading for the preview's glance; none shows no preview.
+    property LockScreenBatteryState lockScreenBattery: null
     /// The weather feature's state for the preview's glance; none shows no forecast there.
     property WeatherState weather: null
     /// The calendar feature's state for the preview's event; none shows no event there.
@@ -68,9 +72,9 @@ ColumnLayout {
     SettingsToggleRow {
         objectName: "lockScreenToggle"
         label: qsTr("Show Corvane on the lock screen")
-        checked: page.behavior.showOnLockScreen
+        checked: page.lockScreen.state.showOnLockScreen
         dark: page.dark
-        onToggled: on => page.behavior.showOnLockScreen = on
+        onToggled: on => page.lockScreen.setShowOnLockScreen(on)
         Layout.fillWidth: true
     }
     SettingsCaption {
@@ -80,21 +84,22 @@ ColumnLayout {
     }
     LockScreenSettings {
         objectName: "lockScreenSettings"
-        visible: page.behavior.showOnLockScreen
-        behavior: page.behavior
+        visible: page.lockScreen.state.showOnLockScreen
+        lockScreen: page.lockScreen
         dark: page.dark
         Layout.fillWidth: true
     }
     // Made only while shown, so the preview's clocks run only then.
     ContextLoader {
         objectName: "lockScreenPreview"
-        active: page.behavior.showOnLockScreen && page.lockScreen !== null && page.audioOutputs !== null
+        active: page.lockScreen.state.showOnLockScreen && page.lockScreenBattery !== null && page.audioOutputs !== null
                 && page.media !== null
         visible: active
         Layout.fillWidth: true
         Layout.topMargin: 8
         sourceComponent: LockScreenPreview {
             lockScreen: page.lockScreen
+            lockScreenBattery: page.lockScreenBattery
             audioOutputs: page.audioOutputs
             media: page.media
             weather: page.weather

@@ -2,24 +2,24 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // What Corvane's lock-screen views show: the sections a click on the locked notch reveals and
-// the cards in the centre, each switch one flag of the model's lock-screen preferences. It keeps
+// the cards in the centre, each switch one flag of the lock-screen feature's choices. It keeps
 // nothing of its own; "Lyrics in now playing" is disabled while the now-playing card is off.
 ColumnLayout {
     id: block
 
-    required property StudioBehaviorState behavior
+    required property LockScreenFeature lockScreen
     property bool dark: Appearance.dashboardDark
 
     spacing: 8
 
     LockScreenSettingsRows {
         id: rows
-        state: block.behavior
+        lockScreen: block.lockScreen
     }
 
     Repeater {

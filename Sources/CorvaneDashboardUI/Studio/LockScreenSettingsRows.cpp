@@ -45,20 +45,21 @@ LockScreenSettingsRows::LockScreenSettingsRows(QObject *parent)
 {
 }
 
-void LockScreenSettingsRows::setState(StudioBehaviorState *state)
+void LockScreenSettingsRows::setLockScreen(LockScreenFeature *lockScreen)
 {
-    if (m_state == state)
+    if (m_lockScreen == lockScreen)
         return;
-    m_state = state;
-    StatePropertyWatch::followSignals(m_connections, this, state, &StudioBehaviorState::lockScreenPreferencesChanged);
-    Q_EMIT stateChanged();
+    m_lockScreen = lockScreen;
+    StatePropertyWatch::followSignals(m_connections, this, lockScreen ? lockScreen->state() : nullptr,
+                                      &LockScreenState::lockScreenPreferencesChanged);
+    Q_EMIT lockScreenChanged();
     Q_EMIT changed();
 }
 
 QList<LockScreenSettingsRow> LockScreenSettingsRows::rows() const
 {
     const LockScreenSections::Preferences preferences =
-        m_state ? m_state->lockScreenPreferences() : LockScreenSections::Preferences::defaults();
+        m_lockScreen ? m_lockScreen->state()->lockScreenPreferences() : LockScreenSections::Preferences::defaults();
     QList<LockScreenSettingsRow> rows;
     for (const BlockRow &row : blockRows) {
         const bool on = row.member && preferences.*row.member;
@@ -77,6 +78,6 @@ QList<LockScreenSettingsRow> LockScreenSettingsRows::rows() const
 
 void LockScreenSettingsRows::set(const QString &flag, bool on)
 {
-    if (m_state)
-        m_state->setLockScreenPreference(flag, on);
+    if (m_lockScreen)
+        m_lockScreen->setLockScreenPreference(flag, on);
 }

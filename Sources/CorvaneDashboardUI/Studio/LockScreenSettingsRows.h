@@ -2,13 +2,13 @@
 
 #include "LockScreenSettingsRow.h"
 
-#include "CorvaneCore/State/Features/StudioBehaviorState.h"
+#include "CorvaneFeatures/LockScreen/LockScreenFeature.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-/// The rows of the lock-screen settings block, from the behaviour sub-page's state: the line
+/// The rows of the lock-screen settings block, from the lock-screen feature's state: the line
 /// saying what Linux allows, two group labels, seven switches each over one flag of
 /// lockScreenPreferences, and the closing note.
 /// "Lyrics in now playing" is disabled while the now-playing card is off and keeps its value.
@@ -16,25 +16,25 @@ class LockScreenSettingsRows : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(StudioBehaviorState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(LockScreenFeature *lockScreen READ lockScreen WRITE setLockScreen NOTIFY lockScreenChanged FINAL)
     /// In the block's order.
     Q_PROPERTY(QList<LockScreenSettingsRow> rows READ rows NOTIFY changed FINAL)
 
 public:
     explicit LockScreenSettingsRows(QObject *parent = nullptr);
 
-    [[nodiscard]] StudioBehaviorState *state() const { return m_state; }
-    void setState(StudioBehaviorState *state);
+    [[nodiscard]] LockScreenFeature *lockScreen() const { return m_lockScreen; }
+    void setLockScreen(LockScreenFeature *lockScreen);
     [[nodiscard]] QList<LockScreenSettingsRow> rows() const;
 
-    /// A switch flipped: the one flag written through the model.
+    /// A switch flipped: the one flag written through the feature.
     Q_INVOKABLE void set(const QString &flag, bool on);
 
 Q_SIGNALS:
-    void stateChanged();
+    void lockScreenChanged();
     void changed();
 
 private:
-    QPointer<StudioBehaviorState> m_state;
+    QPointer<LockScreenFeature> m_lockScreen;
     QList<QMetaObject::Connection> m_connections;
 };

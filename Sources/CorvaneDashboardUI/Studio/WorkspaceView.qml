@@ -107,6 +107,7 @@ DashboardPage {
                 behavior: studio.features.studioBehavior
                 panelBehavior: studio.features.panelBehavior
                 lockScreen: studio.features.lockScreen
+                lockScreenBattery: studio.features.lockScreenBattery
                 audioOutputs: studio.features.audioOutputs
                 media: studio.features.media
                 weather: studio.features.weather ? studio.features.weather.state : null

@@ -91,6 +91,8 @@ void PrayerFeature::trace(QLatin1StringView operation) const
 void PrayerFeature::load(const SettingsReader &read)
 {
     m_state->setPrayerCalculation(read.value(Keys::prayerCalculation).value_or(PrayerCalculationOptions()));
+    // Stores the key, so it exists after every launch.
+    setPrayerUses24Hour(read.value(Keys::prayerUses24Hour));
     m_state->setAdhanEnabled(read.value(Keys::adhanEnabled));
     const QList<QString> names = read.value(Keys::adhanPrayerNames);
     m_state->setAdhanPrayerNames(QSet<QString>(names.cbegin(), names.cend()));
@@ -239,6 +241,12 @@ void PrayerFeature::choosePrayerCalculation(const PrayerCalculationOptions &opti
 {
     trace("choosePrayerCalculation"_L1);
     setPrayerCalculation(options);
+}
+
+void PrayerFeature::setPrayerUses24Hour(bool on)
+{
+    m_state->setPrayerUses24Hour(on);
+    m_context.settings.set(Keys::prayerUses24Hour, on);
 }
 
 void PrayerFeature::savePrayerLocation(const QString &city, const QString &country)

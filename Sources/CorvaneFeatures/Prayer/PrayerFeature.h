@@ -87,6 +87,8 @@ public:
     Q_INVOKABLE void setPrayerCalculation(const PrayerCalculationOptions &options);
     /// The pickers' whole calculation, through setPrayerCalculation().
     Q_INVOKABLE void choosePrayerCalculation(const PrayerCalculationOptions &options);
+    /// Sets the clock form of prayer times and stores it, writing it again when it is unchanged.
+    Q_INVOKABLE void setPrayerUses24Hour(bool on);
     /// Switches prayer times to the trimmed city and country (the current location off); either
     /// empty does nothing. Only prayer times refresh: the weather follows at its next refresh.
     Q_INVOKABLE void savePrayerLocation(const QString &city, const QString &country);
@@ -96,6 +98,9 @@ public:
     [[nodiscard]] std::optional<UpcomingPrayer> nextPrayer(const QDateTime &date) const;
     /// The time the card's countdowns count from.
     [[nodiscard]] Q_INVOKABLE QDateTime now() const { return m_context.now(); }
+    /// The prayer settings' links: the desktop's privacy page at `anchor`, a calculation's page.
+    Q_INVOKABLE void openPrivacySettings(const QString &anchor) { Q_EMIT privacySettingsRequested(anchor); }
+    Q_INVOKABLE void openWebPage(const QString &text) { Q_EMIT webPageRequested(text); }
 
     // The adhan's switches and playback.
     /// Switches the adhan of one prayer on or off and stores the whole set of names.
@@ -176,6 +181,8 @@ Q_SIGNALS:
     void prayerBannerRequested(const PrayerTime &prayer);
     /// The adhan ended: the prayer's own banner goes, any other stays.
     void prayerBannerWithdrawn();
+    void privacySettingsRequested(const QString &anchor);
+    void webPageRequested(const QString &text);
 
 private:
     void trace(QLatin1StringView operation) const;

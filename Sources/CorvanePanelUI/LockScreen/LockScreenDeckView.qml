@@ -11,7 +11,7 @@ import Corvane.Features
 Item {
     id: deck
 
-    required property LockScreenState lockScreen
+    required property LockScreenFeature lockScreen
     /// The sound outputs the media card shows and changes.
     required property AudioOutputsFeature audioOutputs
     /// The playing track, its position and its commands.
@@ -32,14 +32,14 @@ Item {
 
     LockScreenFacts {
         id: deckFacts
-        state: deck.lockScreen
+        state: deck.lockScreen.state
         media: deck.media
         prayer: deck.prayer ? deck.prayer.state : null
     }
     // A track change (not the first track shown) puts the new art on the desktop.
     property string shownIdentity: deckFacts.identity
     onShownIdentityChanged: {
-        if (deck.lockScreen.lockWallpaperActive)
+        if (deck.lockScreen.state.lockWallpaperActive)
             deck.lockScreen.applyLockWallpaper()
     }
 

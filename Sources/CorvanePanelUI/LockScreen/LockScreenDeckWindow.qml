@@ -13,7 +13,7 @@ import Corvane.Features
 Window {
     id: window
 
-    required property LockScreenState lockScreen
+    required property LockScreenFeature lockScreen
     /// The prayer feature the deck's prayer card reads.
     property PrayerFeature prayer: null
     /// The place the prayer card names.

@@ -2,8 +2,7 @@
 
 #include "LockScreenLogic.h"
 
-#include "CorvaneCore/State/Features/LockScreenState.h"
-#include "CorvaneCore/State/LockScreenAnswers.h"
+#include "CorvaneFeatures/LockScreen/LockScreenAnswers.h"
 #include "CorvaneModels/Markets/LyricsTimeline.h"
 #include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvanePlatform/State/StatePropertyWatch.h"
@@ -47,6 +46,16 @@ void LockScreenFacts::setState(LockScreenState *state)
     follow();
     update();
     Q_EMIT stateChanged();
+}
+
+void LockScreenFacts::setBattery(LockScreenBatteryState *battery)
+{
+    if (m_battery == battery)
+        return;
+    m_battery = battery;
+    StatePropertyWatch::follow(m_batteryConnections, battery, this, "update()");
+    update();
+    Q_EMIT batteryChanged();
 }
 
 void LockScreenFacts::setWeather(WeatherState *weather)
@@ -126,23 +135,24 @@ void LockScreenFacts::follow()
 
 void LockScreenFacts::update()
 {
-    if (!m_state && !m_blank)
-        m_blank = std::make_unique<LockScreenState>();
-    const LockScreenState &state = m_state ? *m_state : *m_blank;
+    const LockScreenSections::Preferences wanted =
+        m_state ? m_state->lockScreenPreferences() : LockScreenSections::Preferences::defaults();
+    const std::optional<BatterySnapshot> battery = m_battery ? m_battery->battery() : std::nullopt;
+    const bool use24Hour = m_prayer && m_prayer->prayerUses24Hour();
     const QLocale locale;
 
     const std::optional<CalendarEvent> event = m_calendar ? m_calendar->calendar().event() : std::nullopt;
     const MediaState *playing = m_media ? m_media->state() : nullptr;
-    const LockScreenSections sections = LockScreenAnswers::sections(state, playing, m_weather && m_weather->weather(),
-                                                                    event.has_value(), m_prayer, m_now);
+    const LockScreenSections sections = LockScreenAnswers::sections(
+        wanted, playing, m_weather && m_weather->weather(), battery.has_value(), event.has_value(), m_prayer, m_now);
     m_showsMedia = sections.media();
     m_showsPrayer = sections.prayer();
     m_showsGlance = sections.glance();
     m_showsCalendar = sections.calendar();
     m_contentHeight = sections.contentHeight();
-    m_showsMediaCard = LockScreenAnswers::showsMediaCard(state, playing);
-    m_showsLyrics = LockScreenAnswers::showsLyrics(state, m_lyrics);
-    m_wantsDeck = LockScreenAnswers::wantsDeck(state, m_prayer, m_now);
+    m_showsMediaCard = LockScreenAnswers::showsMediaCard(wanted, playing);
+    m_showsLyrics = LockScreenAnswers::showsLyrics(wanted, m_lyrics);
+    m_wantsDeck = LockScreenAnswers::wantsDeck(wanted, m_prayer, m_now);
 
     const MediaSnapshot media = playing ? playing->media() : MediaSnapshot();
     m_title = media.title;
@@ -179,7 +189,7 @@ void LockScreenFacts::update()
         m_prayerSymbol = adhan->symbol();
     } else if (schedule) {
         if (const std::optional<UpcomingPrayer> next = schedule->nextPrayer(m_now, CalendarContext::current())) {
-            m_prayerText = next->prayer.name + u" · "_s + next->prayer.displayValue(state.prayerUses24Hour());
+            m_prayerText = next->prayer.name + u" · "_s + next->prayer.displayValue(use24Hour);
             m_prayerSymbol = next->prayer.symbol();
             m_nextPrayerDate = next->date;
         }
@@ -192,7 +202,6 @@ void LockScreenFacts::update()
                                   .arg(weather->city)
                             : QString();
     m_weatherSymbol = weather ? WeatherService::symbol(weather->code) : QString();
-    const std::optional<BatterySnapshot> &battery = state.battery();
     m_hasBattery = battery.has_value();
     m_batteryText = battery ? u"%1%"_s.arg(battery->level) : QString();
     m_batterySymbol = battery ? LockScreenLogic::batterySymbol(double(battery->level), battery->isCharging) : QString();
@@ -201,7 +210,7 @@ void LockScreenFacts::update()
     m_eventTitle = event ? event->title : QString();
     m_eventTime = event ? locale.toString(event->startDate.toLocalTime().time(), QLocale::ShortFormat) : QString();
 
-    const QList<LockScreenPrayerCard::Row> rows = LockScreenAnswers::prayerRows(state, m_prayer, m_now);
+    const QList<LockScreenPrayerCard::Row> rows = LockScreenAnswers::prayerRows(wanted, m_prayer, m_now);
     m_columns.clear();
     m_nextIndex = -1;
     m_headerPrayer = u"Isha"_s;
@@ -212,7 +221,7 @@ void LockScreenFacts::update()
             m_headerPrayer = row.prayer.name;
         }
         m_columns.append(LockScreenPrayerColumn{.name = row.prayer.name,
-                                                .timeText = row.prayer.displayValue(state.prayerUses24Hour()),
+                                                .timeText = row.prayer.displayValue(use24Hour),
                                                 .status = statusText(row.status),
                                                 .scheduledAt = row.prayer.scheduledAt.value_or(QDateTime()),
                                                 .adhanOn = m_prayer && m_prayer->adhanPrayerNames().contains(row.prayer.name)});

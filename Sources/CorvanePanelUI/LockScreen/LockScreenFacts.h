@@ -2,9 +2,10 @@
 
 #include "LockScreenPrayerColumn.h"
 
-#include "CorvaneCore/State/Features/LockScreenState.h"
+#include "CorvaneCore/State/Features/LockScreenBatteryState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/Location/LocationState.h"
+#include "CorvaneFeatures/LockScreen/LockScreenState.h"
 #include "CorvaneFeatures/Lyrics/LyricsState.h"
 #include "CorvaneFeatures/Media/MediaFeature.h"
 #include "CorvaneFeatures/Prayer/PrayerState.h"
@@ -18,18 +19,19 @@
 #include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
-#include <memory>
 
-
-/// What the lock-screen views show of a LockScreenState (with the weather's and the calendar's
-/// own states) at `now`: the notch's sections, the
-/// deck's cards and the texts of their rows, worked out by the model's own rules
-/// (LockScreenAnswers) and worked out again whenever the state or the time changes.
+/// What the lock-screen views show of the lock-screen feature's state (with the other features'
+/// own states and the battery reading) at `now`: the notch's sections, the deck's cards and the
+/// texts of their rows, worked out by the model's own rules (LockScreenAnswers) and worked out
+/// again whenever a state or the time changes.
 class LockScreenFacts : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    /// The lock-screen feature's state; without it the choices are the defaults.
     Q_PROPERTY(LockScreenState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    /// The battery reading of the glance; without it the glance shows no battery.
+    Q_PROPERTY(LockScreenBatteryState *battery READ battery WRITE setBattery NOTIFY batteryChanged FINAL)
     /// The weather feature's state; without it the glance shows no forecast.
     Q_PROPERTY(WeatherState *weather READ weather WRITE setWeather NOTIFY weatherChanged FINAL)
     /// The calendar feature's state; without it the notch shows no event.
@@ -101,6 +103,8 @@ public:
 
     [[nodiscard]] LockScreenState *state() const { return m_state; }
     void setState(LockScreenState *state);
+    [[nodiscard]] LockScreenBatteryState *battery() const { return m_battery; }
+    void setBattery(LockScreenBatteryState *battery);
     [[nodiscard]] WeatherState *weather() const { return m_weather; }
     void setWeather(WeatherState *weather);
     [[nodiscard]] CalendarFeatureState *calendar() const { return m_calendar; }
@@ -155,6 +159,7 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
+    void batteryChanged();
     void weatherChanged();
     void calendarChanged();
     void prayerChanged();
@@ -172,6 +177,8 @@ private:
     void follow();
 
     QPointer<LockScreenState> m_state;
+    QPointer<LockScreenBatteryState> m_battery;
+    QList<QMetaObject::Connection> m_batteryConnections;
     QPointer<WeatherState> m_weather;
     QList<QMetaObject::Connection> m_weatherConnections;
     QPointer<CalendarFeatureState> m_calendar;
@@ -184,8 +191,6 @@ private:
     QPointer<LocationState> m_location;
     QList<QMetaObject::Connection> m_locationConnections;
     QList<QMetaObject::Connection> m_prayerConnections;
-    /// Read while no state is set: every value at its initial one.
-    std::unique_ptr<LockScreenState> m_blank;
     QList<QMetaObject::Connection> m_connections;
     QDateTime m_now;
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/LockScreenState.h"
 #include "CorvaneFeatures/AudioOutputs/AudioOutputsState.h"
 #include "CorvaneModels/Media/AudioOutputDevice.h"
 #include "PrayerGlyphPart.h"

@@ -15,7 +15,7 @@ import Corvane.Features
 Item {
     id: card
 
-    required property LockScreenState lockScreen
+    required property LockScreenFeature lockScreen
     /// The sound outputs: the volume slider, the mute button and the output chips.
     required property AudioOutputsFeature audioOutputs
     /// The playing track, its artwork, its position and its commands.
@@ -57,7 +57,7 @@ Item {
 
     LockScreenFacts {
         id: mediaFacts
-        state: card.lockScreen
+        state: card.lockScreen.state
         media: card.media
         lyrics: card.lyrics ? card.lyrics.state : null
         now: clock.now
@@ -103,7 +103,7 @@ Item {
                 width: 112
                 height: 112
                 highlightsHover: false
-                label: card.lockScreen.lockWallpaperActive
+                label: card.lockScreen.state.lockWallpaperActive
                        ? qsTr("Album art is the wallpaper. Restore your wallpaper") : qsTr("Use album art as wallpaper")
                 onTapped: card.lockScreen.toggleLockWallpaper()
 
@@ -140,15 +140,15 @@ Item {
                         anchors.fill: parent
                         radius: 16
                         color: "transparent"
-                        border.width: card.lockScreen.lockWallpaperActive ? 2 : 1
-                        border.color: Qt.rgba(1, 1, 1, card.lockScreen.lockWallpaperActive ? 0.9 : 0.1)
+                        border.width: card.lockScreen.state.lockWallpaperActive ? 2 : 1
+                        border.color: Qt.rgba(1, 1, 1, card.lockScreen.state.lockWallpaperActive ? 0.9 : 0.1)
                     }
                     Rectangle {
                         objectName: "lockArtworkBusy"
                         anchors.fill: parent
                         radius: 16
                         color: Qt.rgba(0, 0, 0, 0.4)
-                        visible: card.lockScreen.lockWallpaperBusy
+                        visible: card.lockScreen.state.lockWallpaperBusy
                         Symbol {
                             anchors.centerIn: parent
                             name: "arrow.triangle.2.circlepath"
@@ -159,21 +159,21 @@ Item {
                                 to: 360
                                 duration: 1000
                                 loops: Animation.Infinite
-                                running: card.lockScreen.lockWallpaperBusy && card.visible
+                                running: card.lockScreen.state.lockWallpaperBusy && card.visible
                             }
                         }
                     }
                     // The wallpaper badge: hidden until the pointer comes, always shown while on.
                     Rectangle {
                         objectName: "lockWallpaperBadge"
-                        readonly property bool shown: card.lockScreen.lockWallpaperActive || artwork.hovered
+                        readonly property bool shown: card.lockScreen.state.lockWallpaperActive || artwork.hovered
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         anchors.margins: 6
                         width: 22
                         height: 22
                         radius: 11
-                        color: card.lockScreen.lockWallpaperActive ? "white" : Qt.rgba(0, 0, 0, 0.5)
+                        color: card.lockScreen.state.lockWallpaperActive ? "white" : Qt.rgba(0, 0, 0, 0.5)
                         opacity: shown ? 1 : 0
                         scale: shown || Motion.reduce ? 1 : 0.25
                         Behavior on opacity {
@@ -186,9 +186,9 @@ Item {
                         }
                         Symbol {
                             anchors.centerIn: parent
-                            name: card.lockScreen.lockWallpaperActive ? "photo.fill.on.rectangle.fill" : "photo.on.rectangle"
+                            name: card.lockScreen.state.lockWallpaperActive ? "photo.fill.on.rectangle.fill" : "photo.on.rectangle"
                             size: 11
-                            color: card.lockScreen.lockWallpaperActive ? "black" : "white"
+                            color: card.lockScreen.state.lockWallpaperActive ? "black" : "white"
                         }
                     }
                 }
@@ -470,7 +470,7 @@ Item {
 
         Row {
             objectName: "lockWallpaperMessage"
-            visible: card.lockScreen.lockWallpaperMessage !== undefined
+            visible: card.lockScreen.state.lockWallpaperMessage !== undefined
             spacing: 6
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
@@ -480,7 +480,7 @@ Item {
             }
             Text {
                 objectName: "lockWallpaperMessageText"
-                text: card.lockScreen.lockWallpaperMessage ?? ""
+                text: card.lockScreen.state.lockWallpaperMessage ?? ""
                 textFormat: Text.PlainText
                 font.pixelSize: 11
                 font.weight: Font.Medium

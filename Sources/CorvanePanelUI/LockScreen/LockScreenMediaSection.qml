@@ -9,7 +9,7 @@ import Corvane.Features
 Item {
     id: section
 
-    required property LockScreenState lockScreen
+    required property LockScreenFeature lockScreen
     required property LockScreenFacts facts
     /// The playing track's artwork, position and commands; the section shows only with one.
     property MediaFeature media: null

@@ -11,7 +11,10 @@ import Corvane.Features
 Item {
     id: view
 
-    required property LockScreenState lockScreen
+    /// The choices and the clock.
+    required property LockScreenFeature lockScreen
+    /// The battery reading of the glance; none shows no battery.
+    property LockScreenBatteryState lockScreenBattery: null
     /// The weather feature's state; without it the glance shows no forecast.
     property WeatherState weather: null
     /// The calendar feature's state; without it no event shows.
@@ -22,7 +25,7 @@ Item {
     property MediaFeature media: null
     // Points kept free at the top for the notch.
     property real topInset: 0
-    // Where the time comes from: the state's clock, or a CardTime a test moves.
+    // Where the time comes from: the feature's clock, or a CardTime a test moves.
     property QtObject time: null
     readonly property alias facts: notchFacts
 
@@ -35,7 +38,9 @@ Item {
     }
     LockScreenFacts {
         id: notchFacts
-        state: view.lockScreen
+        // A panel on states bound to no model has no feature: the default choices then.
+        state: view.lockScreen ? view.lockScreen.state : null
+        battery: view.lockScreenBattery
         media: view.media
         weather: view.weather
         calendar: view.calendar

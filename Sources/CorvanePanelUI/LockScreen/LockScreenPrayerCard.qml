@@ -13,7 +13,7 @@ import Corvane.Features
 Item {
     id: card
 
-    required property LockScreenState lockScreen
+    required property LockScreenFeature lockScreen
     /// The prayer feature; without it the card has no rows.
     property PrayerFeature prayer: null
     /// The place the prayer card names.
@@ -39,7 +39,7 @@ Item {
     }
     LockScreenFacts {
         id: cardFacts
-        state: card.lockScreen
+        state: card.lockScreen.state
         prayer: card.prayer ? card.prayer.state : null
         location: card.location ? card.location.state : null
         now: clock.now

@@ -9,7 +9,7 @@ import Corvane.Features
 Item {
     id: row
 
-    required property LockScreenState lockScreen
+    required property LockScreenFeature lockScreen
     required property LockScreenFacts facts
     /// The prayer feature whose adhan the button stops.
     required property PrayerFeature prayer

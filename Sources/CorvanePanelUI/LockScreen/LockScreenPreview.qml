@@ -9,7 +9,9 @@ import Corvane.Features
 Item {
     id: preview
 
-    required property LockScreenState lockScreen
+    required property LockScreenFeature lockScreen
+    /// The battery reading of the preview's glance; none shows no battery there.
+    property LockScreenBatteryState lockScreenBattery: null
     /// The weather feature's state; without it the preview shows no forecast.
     property WeatherState weather: null
     /// The calendar feature's state; without it the preview shows no event.
@@ -49,6 +51,7 @@ Item {
             id: notch
             anchors.fill: parent
             lockScreen: preview.lockScreen
+            lockScreenBattery: preview.lockScreenBattery
             media: preview.media
             weather: preview.weather
             calendar: preview.calendar

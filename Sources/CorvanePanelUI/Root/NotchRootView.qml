@@ -175,6 +175,7 @@ Item {
                         case "lockScreen":
                             setSource("../LockScreen/LockScreenNotchView.qml", {
                                 lockScreen: root.features.lockScreen,
+                                lockScreenBattery: root.features.lockScreenBattery,
                                 media: root.features.media,
                                 weather: root.features.weather ? root.features.weather.state : null,
                                 calendar: root.features.calendar ? root.features.calendar.state : null,

@@ -108,12 +108,12 @@ Rectangle {
     }
 
     // The football sections as the sheet makes them, in its inks, on a football feature of
-    // their own; the clock form of kick-off times is the prayer section's state.
+    // their own; the clock form of kick-off times is the prayer feature's.
     component FootballCell: Rectangle {
         id: footballCell
         required property FootballFeatureFixture fixture
         readonly property ModuleEditorDrafts drafts: ModuleEditorDrafts { }
-        readonly property PrayerEditorState prayerEditor: PrayerEditorState { }
+        readonly property PrayerFeatureFixture prayer: PrayerFixtures.make({})
         property Item section: null
         default property alias sectionSlot: footballFrame.contentItem
         width: 500
@@ -150,7 +150,7 @@ Rectangle {
             FixturesEditorSection {
                 id: fixturesSection
                 football: fixturesCell.fixture.feature
-                prayerEditor: fixturesCell.prayerEditor
+                prayer: fixturesCell.prayer.feature
                 drafts: fixturesCell.drafts
             }
         }

@@ -7,8 +7,7 @@ import Corvane.Features
 import Corvane.FeatureFixtures
 import Corvane.PrayerSettingsTesting
 
-// The prayer section, offscreen on a free-standing editor state and a prayer feature on test
-// services: the drafts and their refill from the model, the location rows, the schedule, the
+// The prayer section, offscreen on a prayer feature and a location feature on test services: the drafts and their refill from the model, the location rows, the schedule, the
 // three rows of the adhan audio, the per-prayer switches, the pickers handing over whole
 // calculations, and pictures of the section.
 Rectangle {
@@ -22,15 +21,10 @@ Rectangle {
     property var calculations: []
 
     Component {
-        id: featuresComponent
-        FeatureStates { }
-    }
-    Component {
         id: sectionComponent
         Rectangle {
             id: ground
 
-            required property PrayerEditorState prayerEditor
             required property PrayerFeature prayer
             required property LocationFeature location
             property bool dark: false
@@ -46,7 +40,6 @@ Rectangle {
                 x: 12
                 y: 12
                 width: 452
-                prayerEditor: ground.prayerEditor
                 prayer: ground.prayer
                 location: ground.location
                 dark: ground.dark
@@ -62,11 +55,6 @@ Rectangle {
         // The prayer and location features of the latest section.
         property PrayerFeatureFixture prayer: null
         property LocationFeatureFixture place: null
-
-        function record(state, names) {
-            for (const name of names)
-                state[name + "Requested"].connect((...args) => root.requests.push([name].concat(args).join(":")))
-        }
 
         function child(sheet, name) {
             const found = findChild(sheet.section, name)
@@ -94,8 +82,7 @@ Rectangle {
         }
 
         function test_draftsFollowTheModel() {
-            const features = featuresComponent.createObject(root)
-            const sheet = makeSheetOn(features, {}, { city: "Kuala Lumpur", country: "Malaysia" })
+            const sheet = makeSheetOn({}, { city: "Kuala Lumpur", country: "Malaysia" })
             const city = child(sheet, "cityField")
             const country = child(sheet, "countryField")
             // Filled from the place when the section comes into view.
@@ -134,15 +121,13 @@ Rectangle {
         }
 
         function test_emptyPlaceWarnsEvenWhileLocated() {
-            const features = featuresComponent.createObject(root)
-            const sheet = makeSheetOn(features, {}, { city: "", useCurrentLocation: true })
+            const sheet = makeSheetOn({}, { city: "", useCurrentLocation: true })
             verify(child(sheet, "locationWarning").visible)
             verify(!child(sheet, "savePrayerPlace").enabled)
         }
 
         function test_locationRows() {
-            const features = featuresComponent.createObject(root)
-            const sheet = makeSheetOn(features)
+            const sheet = makeSheetOn()
             const button = child(sheet, "currentLocation")
             compare(button.text, "Use current location")
             verify(!child(sheet, "locationStatus").visible)
@@ -161,7 +146,7 @@ Rectangle {
             verify(child(sheet, "locationPlace").visible)
             click(sheet, button)
             compare(root.requests, ["switchCurrentLocation", "requestCurrentLocation",
-                                    "openPrivacySettings:Privacy_LocationServices", "switchCurrentLocation"])
+                                    "privacy settings Privacy_LocationServices", "switchCurrentLocation"])
 
             // Off: no located rows, whatever the status says.
             verify(!place.state.useCurrentLocation)
@@ -171,9 +156,7 @@ Rectangle {
         }
 
         function test_schedule() {
-            const features = featuresComponent.createObject(root)
-            const state = features.prayerEditor
-            const sheet = makeSheetOn(features)
+            const sheet = makeSheetOn()
             verify(!child(sheet, "nextPrayer").visible)
             verify(child(sheet, "prayerLoading").visible)
             verify(!child(sheet, "timeZone").visible)
@@ -184,7 +167,7 @@ Rectangle {
             verify(child(sheet, "prayerError").visible)
             verify(!child(sheet, "prayerLoading").visible)
 
-            state.prayerUses24Hour = true
+            prayer.assign("prayerUses24Hour", true)
             prayer.assign("prayer", PrayerSettingsFixtures.schedule("Asr", "15:42", 3600))
             verify(child(sheet, "nextPrayer").visible)
             verify(!child(sheet, "prayerError").visible)
@@ -192,16 +175,15 @@ Rectangle {
             compare(findChild(child(sheet, "timeZone"), "rowValue").text, "Asia/Kuala_Lumpur")
             compare(findChild(child(sheet, "prayerSource"), "sourceText").text, "Source: JAKIM")
 
-            // The switch writes the model's setting; the row follows it.
+            // The switch writes the feature's setting; the row follows it.
             click(sheet, findChild(child(sheet, "clockForm"), "toggleSwitch"))
-            verify(!state.prayerUses24Hour)
+            verify(!prayer.state.prayerUses24Hour)
+            compare(prayer.stored("prayerUses24Hour"), false)
             compare(child(sheet, "nextPrayerText").text, "Asr · 3:42 PM")
         }
 
         function test_adhanSwitchAndPreview() {
-            const features = featuresComponent.createObject(root)
-            const state = features.prayerEditor
-            const sheet = makeSheetOn(features)
+            const sheet = makeSheetOn()
             verify(!child(sheet, "adhanDetails").visible)
             click(sheet, child(sheet, "previewAlert"))
             // The alert of the next prayer (none known: "Prayer time"), its adhan playing.
@@ -232,7 +214,6 @@ Rectangle {
         }
 
         function test_voiceStatus(data) {
-            const features = featuresComponent.createObject(root)
             const values = { adhanEnabled: true, adhanDownloading: data.downloading,
                              adhanDownloadMessage: "Adhan audio downloaded." }
             if (data.progress !== undefined)
@@ -241,7 +222,7 @@ Rectangle {
                 values.adhanSoundURL = PrayerSettingsFixtures.soundFile()
             else if (data.sound === "missing")
                 values.adhanSoundURL = PrayerSettingsFixtures.missingFile()
-            const sheet = makeSheetOn(features, values)
+            const sheet = makeSheetOn(values)
             compare(child(sheet, "voiceTitle").text, data.title)
             compare(child(sheet, "voiceSymbol").name, data.symbol)
             for (const control of ["cancelDownload", "removeAudio", "selectHint"])
@@ -262,8 +243,7 @@ Rectangle {
         }
 
         function test_failedDownloadMessage() {
-            const features = featuresComponent.createObject(root)
-            const sheet = makeSheetOn(features, { adhanEnabled: true, adhanDownloadFailed: true,
+            const sheet = makeSheetOn({ adhanEnabled: true, adhanDownloadFailed: true,
                                                   adhanDownloadMessage: "Download failed. Check the URL and try again." })
             compare(String(child(sheet, "downloadMessage").color),
                     String(Appearance.systemColor("orange", Appearance.dashboardDark)))
@@ -273,8 +253,7 @@ Rectangle {
         }
 
         function test_prayerSwitches() {
-            const features = featuresComponent.createObject(root)
-            const sheet = makeSheetOn(features, { adhanEnabled: true, adhanPrayerNames: ["Fajr", "Asr"] })
+            const sheet = makeSheetOn({ adhanEnabled: true, adhanPrayerNames: ["Fajr", "Asr"] })
             const expected = { Fajr: true, Dhuhr: false, Asr: true, Maghrib: false, Isha: false }
             for (const name in expected) {
                 const row = child(sheet, "prayerSwitch" + name)
@@ -291,8 +270,7 @@ Rectangle {
         }
 
         function test_recordingPicker() {
-            const features = featuresComponent.createObject(root)
-            const sheet = makeSheetOn(features, { adhanEnabled: true })
+            const sheet = makeSheetOn({ adhanEnabled: true })
             const menu = findChild(child(sheet, "recordingPicker"), "pickerMenu")
             compare(menu.currentIndex, 0)
             compare(menu.textAt(0), "Choose…")
@@ -313,8 +291,7 @@ Rectangle {
         }
 
         function test_volume() {
-            const features = featuresComponent.createObject(root)
-            const sheet = makeSheetOn(features, { adhanEnabled: true, adhanVolume: 0.35 })
+            const sheet = makeSheetOn({ adhanEnabled: true, adhanVolume: 0.35 })
             const slider = child(sheet, "volumeSlider")
             compare(slider.stepSize, 0.05)
             compare(child(sheet, "volumePercent").text, "35%")
@@ -331,9 +308,8 @@ Rectangle {
         }
 
         function test_calculationPickersWriteWholeOptions() {
-            const features = featuresComponent.createObject(root)
             // JAKIM, Hanafi, one seventh of the night.
-            const sheet = makeSheetOn(features, { prayerCalculation: PrayerSettingsFixtures.calculation(17, 1, 2) })
+            const sheet = makeSheetOn({ prayerCalculation: PrayerSettingsFixtures.calculation(17, 1, 2) })
             // Collapsed whenever it is made.
             verify(!child(sheet, "calculationContent").visible)
             click(sheet, child(sheet, "calculationDisclosure"))
@@ -360,15 +336,13 @@ Rectangle {
 
             verify(child(sheet, "calculationNote").text.indexOf("calculation settings do not override either") > 0)
             click(sheet, child(sheet, "calculationLink0"))
-            compare(root.requests.filter(request => request.startsWith("openWebPage")),
-                    ["openWebPage:https://aladhan.com/calculation-methods"])
+            compare(root.requests.filter(request => request.startsWith("web page")),
+                    ["web page https://aladhan.com/calculation-methods"])
         }
 
         function test_picture() {
-            const features = featuresComponent.createObject(root)
-            const state = features.prayerEditor
-            state.prayerUses24Hour = true
-            makeSheetOn(features, { prayer: PrayerSettingsFixtures.schedule("Asr", "15:42", 3600), adhanEnabled: true,
+            makeSheetOn({ prayer: PrayerSettingsFixtures.schedule("Asr", "15:42", 3600), adhanEnabled: true,
+                          prayerUses24Hour: true,
                                     adhanSoundURL: PrayerSettingsFixtures.soundFile(),
                                     adhanDownloadMessage: "Adhan audio downloaded." },
                         { city: "Kuala Lumpur", country: "Malaysia" })
@@ -376,7 +350,7 @@ Rectangle {
             // The whole section, as it scrolls in the sheet, for the eye.
             for (const dark of [false, true]) {
                 const section = createTemporaryObject(sectionComponent, root,
-                                                      { prayerEditor: state, prayer: prayer.feature, location: place.feature,
+                                                      { prayer: prayer.feature, location: place.feature,
                                                         dark: dark })
                 waitForRendering(section)
                 const whole = grabImage(section)
@@ -392,7 +366,7 @@ Rectangle {
             prayer.assign("adhanDownloading", true)
             prayer.assign("adhanDownloadProgress", 0.42)
             prayer.assign("adhanDownloadDetail", "1.2 MB of 2.8 MB")
-            const open = createTemporaryObject(sectionComponent, root, { prayerEditor: state, prayer: prayer.feature,
+            const open = createTemporaryObject(sectionComponent, root, { prayer: prayer.feature,
                                                                          location: place.feature })
             mouseClick(findChild(open, "calculationDisclosure"))
             waitForRendering(open)
@@ -412,20 +386,18 @@ Rectangle {
                 verify(!colours["#000000"], what + ": no black holes in the light sheet")
         }
 
-        // The section on the editor state of `features`, a new prayer feature holding `values` and
-        // a new location feature holding `placeValues`.
-        function makeSheetOn(features, values, placeValues) {
+        // The section on a new prayer feature holding `values` and a new location feature holding
+        // `placeValues`.
+        function makeSheetOn(values, placeValues) {
             root.requests = []
             root.calculations = []
-            const state = features.prayerEditor
-            record(state, ["openPrivacySettings", "openWebPage"])
             place = LocationFixtures.make(placeValues ?? {})
             place.called.connect(text => root.requests.push(text))
             prayer = PrayerFixtures.make(values ?? {})
             prayer.called.connect(text => root.requests.push(text))
             prayer.state.prayerCalculationChanged.connect(
                         () => root.calculations.push(PrayerSettingsTexts.calculationKey(prayer.state)))
-            const sheet = createTemporaryObject(sectionComponent, root, { prayerEditor: state, prayer: prayer.feature,
+            const sheet = createTemporaryObject(sectionComponent, root, { prayer: prayer.feature,
                                                                           location: place.feature })
             verify(sheet)
             verify(sheet.section, "the prayer module has its section")

@@ -2,13 +2,14 @@ import QtQuick
 import QtTest
 import Corvane.Core
 import Corvane.DashboardUI
-import Corvane.StudioTesting
 import Corvane.FeatureFixtures
+import Corvane.StudioTesting
 
-// The Studio's behaviour sub-page offscreen on a free-standing state and a panel behaviour
-// fixture: the collapse delay's read-out and its steps reaching the feature, the hover switch,
-// no control ever disabled, the lock-screen block shown only while its switch is on,
-// its rows and switches (lyrics disabled while the now-playing card is off), and a picture.
+// The Studio's behaviour sub-page offscreen on a free-standing state, a panel behaviour fixture
+// and a lock-screen feature on test parts: the collapse delay's read-out and its steps reaching
+// the feature, the hover switch, no control ever disabled, the lock-screen block shown only while
+// its switch is on, its rows and switches (lyrics disabled while the now-playing card is off), and
+// a picture.
 Rectangle {
     id: root
 
@@ -19,11 +20,12 @@ Rectangle {
     property var requests: []
     // The page's panel behaviour fixture.
     property PanelBehaviorFeatureFixture panel
+    // The lock-screen feature of the latest page.
+    property LockScreenFeatureFixture lock: null
 
     Component {
         id: stateComponent
         StudioBehaviorState {
-            onSetLockScreenPreferenceRequested: (flag, on) => root.requests.push(flag + ":" + on)
         }
     }
     Component {
@@ -35,12 +37,20 @@ Rectangle {
         name: "StudioBehaviorPage"
         when: windowShown
 
+        // A `showOnLockScreen` among `values` goes to the lock-screen feature, the rest to the
+        // page's state; `panelValues` go to the panel behaviour fixture.
         function makePage(values, panelValues) {
             root.requests = []
+            const lockValues = {}
+            if (values.showOnLockScreen !== undefined)
+                lockValues.showOnLockScreen = values.showOnLockScreen
+            delete values.showOnLockScreen
+            root.lock = LockScreenFixtures.make(lockValues)
             const state = stateComponent.createObject(root, values)
             root.panel = PanelBehaviorFixtures.make(panelValues ?? {})
             const page = createTemporaryObject(pageComponent, root, { behavior: state,
                                                                       panelBehavior: root.panel.feature,
+                                                                      lockScreen: root.lock.feature,
                                                                       width: root.width })
             verify(page)
             waitForRendering(page)
@@ -77,9 +87,10 @@ Rectangle {
             const block = findChild(page, "lockScreenSettings")
             verify(!block.visible)
             mouseClick(findChild(findChild(page, "lockScreenToggle"), "toggleSwitch"))
-            compare(page.behavior.showOnLockScreen, true)
+            compare(root.lock.state.showOnLockScreen, true)
+            compare(root.lock.stored("showOnLockScreen"), true)
             verify(block.visible)
-            page.behavior.showOnLockScreen = false
+            root.lock.feature.setShowOnLockScreen(false)
             verify(!block.visible)
         }
 
@@ -98,24 +109,27 @@ Rectangle {
 
             mouseClick(findChild(lockSwitch(page, "mediaCard"), "toggleSwitch"))
             mouseClick(findChild(lockSwitch(page, "calendar"), "toggleSwitch"))
-            compare(root.requests, ["mediaCard:false", "calendar:true"])
+            compare(root.lock.stored("lockScreenShowsMediaCard"), false)
+            compare(root.lock.stored("lockScreenShowsCalendar"), true)
+            verify(on("calendar"))
+            verify(!lockSwitch(page, "lyrics").enabled)
         }
 
         function test_lyricsDisabledWhileTheCardIsOff() {
             const page = makePage({ showOnLockScreen: true })
-            page.behavior.lockScreenPreferences = StudioFixtures.lockScreen(false)
+            root.lock.assign("lockScreenPreferences", StudioFixtures.lockScreen(false))
             verify(!lockSwitch(page, "lyrics").enabled)
             verify(lockSwitch(page, "lyrics").opacity < 1)
             // It keeps showing its stored value.
             verify(findChild(lockSwitch(page, "lyrics"), "toggleSwitch").checked)
             verify(!findChild(lockSwitch(page, "mediaCard"), "toggleSwitch").checked)
-            page.behavior.lockScreenPreferences = StudioFixtures.lockScreen(true)
+            root.lock.assign("lockScreenPreferences", StudioFixtures.lockScreen(true))
             verify(lockSwitch(page, "lyrics").enabled)
         }
 
         function test_picture() {
             const page = makePage({ showOnLockScreen: true })
-            page.behavior.lockScreenPreferences = StudioFixtures.lockScreen(false)
+            root.lock.assign("lockScreenPreferences", StudioFixtures.lockScreen(false))
             page.height = page.implicitHeight
             waitForRendering(page)
             const image = grabImage(page)

@@ -23,18 +23,11 @@ Item {
     }
     LockShot { id: shot }
     LockPlayer { id: player; sampledAt: lockClock.current }
+    LockFeature { id: lock }
 
-    Component {
-        id: stateComponent
-        LockScreenState {}
-    }
     Component {
         id: deckComponent
         LockScreenDeckView { time: lockClock }
-    }
-    Component {
-        id: signalSpy
-        SignalSpy {}
     }
     Component {
         id: windowComponent
@@ -50,11 +43,11 @@ Item {
             for (const key in values)
                 base[key] = values[key]
             const media = player.make(base)
-            const lockState = stateComponent.createObject(root, base)
+            const lockScreen = lock.make(base)
             const prayer = PrayerFixtures.make({
                 prayer: lockFixtures.schedule([["Fajr", "2026-03-11T05:00:00Z"], ["Dhuhr", "2026-03-11T12:00:00Z"],
                                                ["Asr", "2026-03-11T15:30:00Z"]]) })
-            const deck = createTemporaryObject(deckComponent, root, { lockScreen: lockState, prayer: prayer.feature,
+            const deck = createTemporaryObject(deckComponent, root, { lockScreen: lockScreen, prayer: prayer.feature,
                                                                       location: LocationFixtures.make({ city: "Lisbon" }).feature,
                                                                       audioOutputs: AudioOutputsFixtures.make({}).feature,
                                                                       media: media })
@@ -65,14 +58,14 @@ Item {
         // The deck's own window makes a deck over its state at each show, a fresh one each time
         // so that its entrance plays again.
         function test_windowMakesAFreshDeckAtEachShow() {
-            const lockState = stateComponent.createObject(root)
-            const window = createTemporaryObject(windowComponent, root, { lockScreen: lockState,
+            const lockScreen = lock.make({})
+            const window = createTemporaryObject(windowComponent, root, { lockScreen: lockScreen,
                                                                           audioOutputs: AudioOutputsFixtures.make({}).feature,
                                                                           media: player.make({}) })
             window.show()
             const loader = findChild(window.contentItem, "lockDeckLoader")
             verify(loader.item !== null, "the window holds a deck")
-            compare(loader.item.lockScreen, lockState)
+            compare(loader.item.lockScreen, lockScreen)
             const first = loader.item
             window.show()
             verify(loader.item !== null && loader.item !== first, "a fresh deck")
@@ -110,12 +103,11 @@ Item {
         function test_wallpaperFollowsTheTrack(data) {
             const deck = makeDeck({ media: lockFixtures.track("So What", "Miles Davis", "Kind of Blue", true, 200, 40),
                                     lockWallpaperActive: data.active })
-            const applies = signalSpy.createObject(root, { target: deck.lockScreen, signalName: "applyLockWallpaperRequested" })
             // The same track again (a new position) is no change.
             player.fixture.assign("media", lockFixtures.track("So What", "Miles Davis", "Kind of Blue", true, 200, 80))
-            compare(applies.count, 0)
+            compare(lock.count("applyLockWallpaper"), 0)
             player.fixture.assign("media", lockFixtures.track("Freddie Freeloader", "Miles Davis", "Kind of Blue", true, 580, 0))
-            compare(applies.count, data.applies)
+            compare(lock.count("applyLockWallpaper"), data.applies)
         }
 
         function test_picture() {

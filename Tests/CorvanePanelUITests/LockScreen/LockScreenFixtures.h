@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/LockScreenState.h"
 #include "CorvaneModels/Calendar/CalendarState.h"
 #include "CorvaneModels/Information/WeatherSnapshot.h"
 #include "CorvaneModels/LockScreen/LockScreenSections.h"

@@ -23,16 +23,13 @@ Item {
     }
     LockShot { id: shot }
     LockPlayer { id: player; sampledAt: lockClock.current }
+    LockFeature { id: lock }
 
     // The sound outputs feature of the card last made, and the operations the card asked of it.
     property AudioOutputsFeatureFixture sound: null
     property var soundCalls: [] // a script list of operation names
 
 
-    Component {
-        id: stateComponent
-        LockScreenState {}
-    }
     Component {
         id: cardComponent
         LockScreenMediaCard {
@@ -41,10 +38,6 @@ Item {
             width: 632
             time: lockClock
         }
-    }
-    Component {
-        id: signalSpy
-        SignalSpy {}
     }
 
     TestCase {
@@ -70,9 +63,9 @@ Item {
             for (const key in values)
                 base[key] = values[key]
             const media = player.make(base)
-            const lockState = stateComponent.createObject(root, base)
+            const lockScreen = lock.make(base)
             const lyricsFixture = LyricsFixtures.make(lyrics ? { lyrics: lockFixtures.lines(lyrics) } : {})
-            const card = createTemporaryObject(cardComponent, root, { lockScreen: lockState, lyrics: lyricsFixture.feature,
+            const card = createTemporaryObject(cardComponent, root, { lockScreen: lockScreen, lyrics: lyricsFixture.feature,
                                                                      audioOutputs: makeSound(sound), media: media })
             verify(card)
             waitForRendering(card)
@@ -139,9 +132,8 @@ Item {
 
         function test_artworkTogglesTheWallpaper() {
             const card = makeCard({})
-            const toggled = signalSpy.createObject(root, { target: card.lockScreen, signalName: "toggleLockWallpaperRequested" })
             mouseClick(findChild(card, "lockArtworkButton"))
-            compare(toggled.count, 1)
+            compare(lock.count("toggleLockWallpaper"), 1)
         }
 
         function test_failureSentence() {

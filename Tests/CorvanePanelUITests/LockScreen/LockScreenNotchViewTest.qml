@@ -23,11 +23,12 @@ Item {
     }
     LockShot { id: shot }
     LockPlayer { id: player; sampledAt: lockClock.current }
+    LockFeature { id: lock }
 
 
     Component {
-        id: stateComponent
-        LockScreenState {}
+        id: batteryComponent
+        LockScreenBatteryState {}
     }
     Component {
         id: viewComponent
@@ -46,10 +47,10 @@ Item {
         // The prayer feature of the latest view.
         property PrayerFeatureFixture prayer: null
 
-        // `values` set the lock-screen state; a `media` and an `artwork` among them are the media
-        // feature's, a `weather` is the weather feature's,
-        // a `calendar` the calendar feature's, a `prayer` and an `adhanActivePrayer` the prayer
-        // feature's.
+        // `values` set the lock-screen feature's state; a `media` and an `artwork` among them are
+        // the media feature's, a `weather` is the weather feature's, a `calendar` the calendar
+        // feature's, a `prayer` and an `adhanActivePrayer` the prayer feature's, a `battery` the
+        // model's battery reading.
         function makeView(values) {
             const forecast = values.weather
             delete values.weather
@@ -62,9 +63,13 @@ Item {
                 delete values[name]
             }
             const media = player.make(values)
-            const lockState = stateComponent.createObject(root, values)
+            const battery = values.battery
+            delete values.battery
+            const lockScreen = lock.make(values)
             prayer = PrayerFixtures.make(prayerValues)
-            const properties = { lockScreen: lockState, prayer: prayer.feature, media: media }
+            const properties = { lockScreen: lockScreen, prayer: prayer.feature, media: media }
+            if (battery !== undefined)
+                properties.lockScreenBattery = batteryComponent.createObject(root, { battery: battery })
             if (forecast !== undefined)
                 properties.weather = WeatherFixtures.make({ weather: forecast }).state
             if (calendar !== undefined)

@@ -23,15 +23,12 @@ Item {
         current: new Date(Date.UTC(2026, 2, 11, 11, 0, 0))
     }
     LockShot { id: shot }
+    LockFeature { id: lock }
 
     readonly property var day: [["Fajr", "2026-03-11T05:00:00Z"], ["Dhuhr", "2026-03-11T12:00:00Z"],
                                 ["Asr", "2026-03-11T15:30:00Z"], ["Maghrib", "2026-03-11T18:10:00Z"],
                                 ["Isha", "2026-03-11T19:40:00Z"]]
 
-    Component {
-        id: stateComponent
-        LockScreenState {}
-    }
     Component {
         id: cardComponent
         LockScreenPrayerCard {
@@ -70,9 +67,9 @@ Item {
                 else
                     lockValues[key] = base[key]
             }
-            const lockState = stateComponent.createObject(root, lockValues)
+            const lockScreen = lock.make(lockValues)
             prayer = PrayerFixtures.make(prayerValues)
-            const card = createTemporaryObject(cardComponent, root, { lockScreen: lockState, prayer: prayer.feature,
+            const card = createTemporaryObject(cardComponent, root, { lockScreen: lockScreen, prayer: prayer.feature,
                                                                       location: LocationFixtures.make(placeValues).feature })
             verify(card)
             return card

@@ -5,7 +5,7 @@
 #include "CorvanePanelUI/LockScreen/LockScreenLogic.h"
 #include "CorvanePanelUI/LockScreen/PrayerGlyphArt.h"
 
-#include "CorvaneCore/State/Features/LockScreenState.h"
+#include "CorvaneFeatures/LockScreen/LockScreenState.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
@@ -142,8 +142,8 @@ private slots:
     void columnsMarkTheNextPrayer()
     {
         LockScreenState state;
-        state.setPrayerUses24Hour(true);
         PrayerState prayer;
+        prayer.setPrayerUses24Hour(true);
         prayer.setPrayer(lockDay());
         prayer.setAdhanPrayerNames({u"Dhuhr"_s});
         LockScreenFacts facts;

@@ -55,11 +55,6 @@ Item {
         }
     }
 
-    // The fixtures card's clock form.
-    Component {
-        id: prayerCardState
-        PrayerCardState {}
-    }
     Component {
         id: fixturesCard
         FixturesCard {
@@ -483,7 +478,7 @@ Item {
             const state = FootballFixtures.make({})
             cardFixtures.set(state, "fixtures", [liveMatch("ARS", "CHE", 0, 0, 0), liveMatch("LIV", "EVE", 1, 1, 1)])
             const card = createTemporaryObject(fixturesCard, root, { football: state.feature,
-                                                                    prayerCard: prayerCardState.createObject(root) })
+                                                                    prayer: PrayerFixtures.make({}).feature })
             const pager = findChild(card, "pager")
             tryVerify(() => pager.count === 2)
             waitForRendering(card)
@@ -522,7 +517,7 @@ Item {
             const state = FootballFixtures.make({})
             cardFixtures.set(state, "fixtures", [liveMatch("ARS", "CHE", 0, 1, 0)])
             const card = createTemporaryObject(fixturesCard, root, { football: state.feature,
-                                                                    prayerCard: prayerCardState.createObject(root) })
+                                                                    prayer: PrayerFixtures.make({}).feature })
             const page = findChild(card, "singlePage")
             verify(page.visible)
             const away = findChild(page, "awayGoalsMotion")

@@ -19,11 +19,6 @@ Item {
 
     // The fixture of the card made last.
     property FootballFeatureFixture fixture: null
-    // The clock form of kick-off times.
-    Component {
-        id: prayerComponent
-        PrayerCardState {}
-    }
     Component {
         id: cardComponent
         FixturesCard {
@@ -43,20 +38,20 @@ Item {
             return Object.assign({ home: home, away: away, date: new Date(Date.UTC(2026, 2, 7, 15 + hours)) }, extra || {})
         }
         // `matches` as plain objects go to the feature's fixtures, then the other fields (the
-        // clock form to the prayer card's state).
+        // clock form to the prayer feature's state).
         function makeCard(fields, matches) {
             const football = FootballFixtures.make({})
             root.fixture = football
             if (matches)
                 cardFixtures.set(football, "fixtures", matches)
-            const prayer = prayerComponent.createObject(root)
+            const prayer = PrayerFixtures.make({})
             for (const key in fields) {
                 if (key === "prayerUses24Hour")
-                    prayer.prayerUses24Hour = fields[key]
+                    prayer.assign(key, fields[key])
                 else
                     football.assign(key, fields[key])
             }
-            const card = createTemporaryObject(cardComponent, root, { football: football.feature, prayerCard: prayer })
+            const card = createTemporaryObject(cardComponent, root, { football: football.feature, prayer: prayer.feature })
             verify(card)
             waitForRendering(card)
             return card

@@ -4,10 +4,9 @@ import Corvane.PanelUI
 import Corvane.Core
 import Corvane.FeatureFixtures
 
-// The prayer card over a state of its own, a prayer feature on a test service and a clock the
-// test moves: the sentence without a
-// schedule, five rows at most, the next prayer's countdown as time passes, the highlight moving
-// on, the bells, and its picture.
+// The prayer card over a prayer feature on a test service and a clock the test moves: the
+// sentence without a schedule, five rows at most, the next prayer's countdown as time passes,
+// the highlight moving on, the bells, and its picture.
 Item {
     id: root
     width: 260
@@ -26,10 +25,6 @@ Item {
     PrayerShot { id: shot }
 
     Component {
-        id: stateComponent
-        PrayerCardState {}
-    }
-    Component {
         id: cardComponent
         PrayerCard {
             x: 9
@@ -45,24 +40,20 @@ Item {
         name: "PrayerCard"
         when: windowShown
 
-        // The schedule and the adhan's prayers go to the prayer feature, the place to the location
-        // feature, the rest to the card's state.
+        // The place goes to the location feature, the rest (the schedule, the adhan's prayers, the
+        // clock form) to the prayer feature.
         function makeCard(values) {
             prayerClock.current = new Date(Date.UTC(2026, 2, 10, 12, 0, 0))
             const featureValues = {}
             const placeValues = {}
-            const cardValues = {}
             for (const name of Object.keys(values)) {
-                if (name === "prayer" || name === "adhanPrayerNames")
-                    featureValues[name] = values[name]
-                else if (name === "city" || name === "useCurrentLocation")
+                if (name === "city" || name === "useCurrentLocation")
                     placeValues[name] = values[name]
                 else
-                    cardValues[name] = values[name]
+                    featureValues[name] = values[name]
             }
-            const prayerState = stateComponent.createObject(root, cardValues)
             const fixture = PrayerFixtures.make(featureValues)
-            const card = createTemporaryObject(cardComponent, root, { prayerCard: prayerState, prayer: fixture.feature,
+            const card = createTemporaryObject(cardComponent, root, { prayer: fixture.feature,
                                                                       location: LocationFixtures.make(placeValues).feature })
             verify(card)
             waitForRendering(card)

@@ -1,8 +1,8 @@
-@doc What the Dashboard's Overview page shows: the battery and the clock form (the playing
-@doc track and its commands are the media feature's, the place is the location feature's, the schedule the prayer feature's, the forecast the
-@doc weather feature's, the calendar the calendar feature's), and the page's actions.
+@doc What the Dashboard's Overview page shows: the battery (the playing track and its commands
+@doc are the media feature's, the place is the location feature's, the schedule and its clock
+@doc form the prayer feature's, the forecast the weather feature's, the calendar the calendar
+@doc feature's), and the page's actions.
 
-prayerUses24Hour
 battery
 
 @action refreshAll()

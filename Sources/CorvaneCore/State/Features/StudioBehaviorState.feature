@@ -1,9 +1,6 @@
-@doc The Studio's behaviour sub-page: the platform badge, showing on the lock screen and the
-@doc lock-screen sections chosen below it (expanding on hover and the collapse delay are the
-@doc panel behaviour feature's).
+@doc The Studio's behaviour sub-page: the platform badge (expanding on hover and the collapse
+@doc delay are the panel behaviour feature's, showing on the lock screen and its sections the
+@doc lock-screen feature's).
 
 showMediaPlatformIcon
-showOnLockScreen
-lockScreenPreferences
 
-@action setLockScreenPreference(const QString &flag, bool on)

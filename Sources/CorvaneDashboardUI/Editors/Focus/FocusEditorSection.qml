@@ -12,9 +12,7 @@ ColumnLayout {
     id: section
 
     required property FocusFeature focusTimer
-    /// The clock form the next prayer's time shows in.
-    required property PrayerEditorState prayerEditor
-    /// The prayer feature whose schedule names the next prayer.
+    /// The prayer feature whose schedule names the next prayer, in its clock form.
     required property PrayerFeature prayer
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
@@ -22,7 +20,7 @@ ColumnLayout {
     // Read again whenever the schedule or the clock setting changes.
     readonly property string nextPrayer: {
         prayer.state.prayer
-        return ModuleEditorTexts.nextPrayer(prayer.state, prayerEditor.prayerUses24Hour, new Date())
+        return ModuleEditorTexts.nextPrayer(prayer.state, prayer.state.prayerUses24Hour, new Date())
     }
 
     spacing: 10

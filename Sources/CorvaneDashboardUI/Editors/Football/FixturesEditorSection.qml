@@ -15,7 +15,7 @@ ColumnLayout {
 
     required property FootballFeature football
     // The clock form of kick-off times is the prayer times' setting.
-    required property PrayerEditorState prayerEditor
+    required property PrayerFeature prayer
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
@@ -57,7 +57,7 @@ ColumnLayout {
 
                 Text {
                     objectName: "fixtureStatus"
-                    text: InformationEditorTexts.fixtureStatus(match.modelData, section.prayerEditor.prayerUses24Hour)
+                    text: InformationEditorTexts.fixtureStatus(match.modelData, section.prayer.state.prayerUses24Hour)
                     textFormat: Text.PlainText
                     font: match.kind === "upcoming" ? DashboardFonts.body : DashboardFonts.headline
                     color: match.kind === "live" ? Appearance.systemColor("red", section.dark)

@@ -14,9 +14,8 @@ import Corvane.Features
 ColumnLayout {
     id: calculation
 
+    /// Holds the calculation and opens the sources' links.
     required property PrayerFeature prayer
-    /// Opens the sources' links.
-    required property PrayerEditorState prayerEditor
     property bool dark: Appearance.dashboardDark
     property bool expanded: false
     /// The model's calculation as "method|school|highLatitude" raw values, read again whenever
@@ -85,7 +84,7 @@ ColumnLayout {
                 Layout.fillWidth: true
 
                 TapHandler {
-                    onTapped: calculation.prayerEditor.openWebPage(PrayerSettingsTexts.calculationLinkAddresses()[link.index])
+                    onTapped: calculation.prayer.openWebPage(PrayerSettingsTexts.calculationLinkAddresses()[link.index])
                 }
                 HoverHandler {
                     cursorShape: Qt.PointingHandCursor

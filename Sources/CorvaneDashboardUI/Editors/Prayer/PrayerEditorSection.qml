@@ -12,12 +12,11 @@ import Corvane.Features
 // current location), how they are calculated and shown, and the adhan alert. The typed city
 // and country are the section's own until saved; they are filled from the place when the
 // section is made and again whenever its city or country changes. The place belongs to the
-// location feature, the clock form to the model, the calculation, the schedule and the adhan
-// to the prayer feature.
+// location feature; the calculation, the clock form, the schedule and the adhan to the prayer
+// feature.
 ColumnLayout {
     id: section
 
-    required property PrayerEditorState prayerEditor
     required property PrayerFeature prayer
     /// The place prayer times are for, shared with the weather and the Qibla.
     required property LocationFeature location
@@ -33,7 +32,7 @@ ColumnLayout {
     readonly property string locationWarning: PrayerSettingsTexts.locationWarning(cityDraft, countryDraft)
     // Worked out when the schedule or the clock form changes; no timer of its own.
     readonly property string nextPrayer: PrayerSettingsTexts.nextPrayer(prayerState.prayer, prayer.now(),
-                                                                        prayerEditor.prayerUses24Hour)
+                                                                        prayerState.prayerUses24Hour)
     readonly property color orange: Appearance.systemColor("orange", dark)
 
     function refillDrafts() {
@@ -95,7 +94,7 @@ ColumnLayout {
             visible: section.denied
             text: qsTr("Open Settings")
             dark: section.dark
-            onClicked: section.prayerEditor.openPrivacySettings("Privacy_LocationServices")
+            onClicked: section.prayer.openPrivacySettings("Privacy_LocationServices")
         }
     }
     TextField {
@@ -150,7 +149,6 @@ ColumnLayout {
     PrayerCalculationSettings {
         objectName: "calculation"
         prayer: section.prayer
-        prayerEditor: section.prayerEditor
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -208,11 +206,11 @@ ColumnLayout {
     SettingsToggleRow {
         objectName: "clockForm"
         label: qsTr("24-hour clock")
-        checked: section.prayerEditor.prayerUses24Hour
+        checked: section.prayerState.prayerUses24Hour
         dark: section.dark
         Layout.fillWidth: true
         // Stored by the model's setter.
-        onToggled: on => section.prayerEditor.prayerUses24Hour = on
+        onToggled: on => section.prayer.setPrayerUses24Hour(on)
     }
     EditorValueRow {
         objectName: "timeZone"

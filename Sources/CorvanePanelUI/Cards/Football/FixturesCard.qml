@@ -15,7 +15,7 @@ Item {
 
     required property FootballFeature football
     // The clock form of kick-off times is the prayer times' setting.
-    required property PrayerCardState prayerCard
+    required property PrayerFeature prayer
     readonly property FootballState footballState: football.state
     property color accent: "orange"
 
@@ -106,7 +106,7 @@ Item {
             visible: card.content === FixturesLogic.Single
             match: { pages.fixtures; return pages.at(0) }
             accent: card.accent
-            use24Hour: card.prayerCard.prayerUses24Hour
+            use24Hour: card.prayer.state.prayerUses24Hour
         }
 
         ListView {
@@ -143,7 +143,7 @@ Item {
                     height: parent.height
                     match: pageItem.match
                     accent: card.accent
-                    use24Hour: card.prayerCard.prayerUses24Hour
+                    use24Hour: card.prayer.state.prayerUses24Hour
                 }
             }
         }

@@ -9,12 +9,11 @@ import Corvane.Features
 // The day's prayer times: the schedule's day in the header, up to five rows with the next
 // prayer highlighted and counting down, passed ones dimmed, a bell where the adhan is on.
 // Without a schedule, one line says why. The schedule and the adhan's prayers come from the
-// prayer feature, the place and the clock form from the model; the rows are worked out afresh
+// prayer feature with its clock form, the place from the location feature; the rows are worked out afresh
 // at every tick of a 30-second clock that runs while the card shows.
 Item {
     id: card
 
-    required property PrayerCardState prayerCard
     required property PrayerFeature prayer
     required property LocationFeature location
     property color accent: "white"
@@ -26,7 +25,7 @@ Item {
     // The rows at the latest tick.
     readonly property var rowList: hasSchedule // prayerRow values: Qt 6.4's compiler empties a typed list of a value type
                                    ? PrayerCardLogic.rows(prayerState.prayer, prayerState.adhanPrayerNames,
-                                                          prayerCard.prayerUses24Hour, clock.now)
+                                                          prayerState.prayerUses24Hour, clock.now)
                                    : []
     readonly property int nextIndex: PrayerCardLogic.nextIndex(rowList)
     // The highlight's move: the deck's state spring, none when the desktop asks for less.
@@ -37,7 +36,7 @@ Item {
         objectName: "prayerTick"
         period: PrayerCardLogic.tickPeriod
         running: card.visible && card.hasSchedule
-        source: card.time ?? card.prayerCard
+        source: card.time ?? card.prayer
     }
 
     implicitWidth: 150
