@@ -50,8 +50,9 @@ void LockScreenSettingsRows::setLockScreen(LockScreenFeature *lockScreen)
     if (m_lockScreen == lockScreen)
         return;
     m_lockScreen = lockScreen;
-    StatePropertyWatch::followSignals(m_connections, this, lockScreen ? lockScreen->state() : nullptr,
-                                      &LockScreenState::lockScreenPreferencesChanged);
+    StatePropertyWatch::followSignalsUntil(
+        m_connections, this, lockScreen ? lockScreen->state() : nullptr, [this] { setLockScreen(nullptr); },
+        &LockScreenState::lockScreenPreferencesChanged);
     Q_EMIT lockScreenChanged();
     Q_EMIT changed();
 }
