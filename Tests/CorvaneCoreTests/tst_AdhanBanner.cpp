@@ -40,7 +40,7 @@ void tst_AdhanBanner::systemLoopShowsThePrayerBanner()
     AppModel &model = *test.model;
     model.setEnabledModules({ModuleID::prayer});
     model.prayer()->state()->setAdhanEnabled(true);
-    model.setPrayerUses24Hour(twentyFourHour);
+    model.prayer()->setPrayerUses24Hour(twentyFourHour);
     // Installed audio, which plays on (the models' tests sound nothing).
     QTemporaryFile audio;
     QVERIFY(audio.open());

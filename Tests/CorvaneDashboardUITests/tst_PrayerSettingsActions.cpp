@@ -377,7 +377,7 @@ private slots:
         PrayerSettingsFixture fixture;
         AppModel &model = fixture.model();
         model.prayer()->state()->setPrayer(schedule ? std::optional(prayerSettingsDay()) : std::nullopt);
-        model.setPrayerUses24Hour(use24Hour);
+        model.prayer()->setPrayerUses24Hour(use24Hour);
         MediaSnapshot media = model.media()->state()->media();
         media.isPlaying = playing;
         model.media()->state()->setMedia(media);

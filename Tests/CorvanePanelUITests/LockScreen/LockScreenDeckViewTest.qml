@@ -103,6 +103,8 @@ Item {
         function test_wallpaperFollowsTheTrack(data) {
             const deck = makeDeck({ media: lockFixtures.track("So What", "Miles Davis", "Kind of Blue", true, 200, 40),
                                     lockWallpaperActive: data.active })
+            // Only what follows counts, not what the deck asked while it was made.
+            lock.calls = []
             // The same track again (a new position) is no change.
             player.fixture.assign("media", lockFixtures.track("So What", "Miles Davis", "Kind of Blue", true, 200, 80))
             compare(lock.count("applyLockWallpaper"), 0)
