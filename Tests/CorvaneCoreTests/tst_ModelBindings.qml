@@ -9,35 +9,34 @@ TestCase {
     name: "ModelBindings"
 
     // How often each binding ran. A plain object, so the count is no dependency of the bindings.
-    property var runs: ({ wallpaperBusy: 0, message: 0 })
+    property var runs: ({ haptics: 0, message: 0 })
 
     QtObject {
         id: view
-        property bool wallpaperBusy: { testCase.runs.wallpaperBusy += 1; return AppModel.lockWallpaperBusy }
+        property bool haptics: { testCase.runs.haptics += 1; return AppModel.hapticsEnabled }
         property string message: { testCase.runs.message += 1; return AppModel.workspaceMessage ?? "" }
     }
 
     function init() {
-        runs.wallpaperBusy = 0
+        runs.haptics = 0
         runs.message = 0
     }
 
     function test_modelPropertyBindingFollowsOnlyItsOwnProperty() {
-        AppModel.lockWallpaperActive = !AppModel.lockWallpaperActive
-        AppModel.showOnLockScreen = !AppModel.showOnLockScreen
+        AppModel.searchPresented = !AppModel.searchPresented
         AppModel.airDropStatus = "Sent 1 file."
-        compare(runs.wallpaperBusy, 0, "writes to other properties")
+        compare(runs.haptics, 0, "writes to other properties")
 
-        AppModel.lockWallpaperBusy = !AppModel.lockWallpaperBusy
-        compare(runs.wallpaperBusy, 1)
-        compare(view.wallpaperBusy, AppModel.lockWallpaperBusy)
+        AppModel.hapticsEnabled = !AppModel.hapticsEnabled
+        compare(runs.haptics, 1)
+        compare(view.haptics, AppModel.hapticsEnabled)
 
-        AppModel.lockWallpaperBusy = AppModel.lockWallpaperBusy
-        compare(runs.wallpaperBusy, 1, "an equal write")
+        AppModel.hapticsEnabled = AppModel.hapticsEnabled
+        compare(runs.haptics, 1, "an equal write")
     }
 
     function test_forwardedPropertyBindingFollowsOnlyItsOwnProperty() {
-        AppModel.lockWallpaperBusy = !AppModel.lockWallpaperBusy
+        AppModel.hapticsEnabled = !AppModel.hapticsEnabled
         AppModel.stateB.isExpanded = !AppModel.stateB.isExpanded
         compare(runs.message, 0, "writes to other properties")
 

@@ -108,8 +108,10 @@ Rectangle {
                    .startsWith("Linux lets no program draw over the lock screen"))
 
             mouseClick(findChild(lockSwitch(page, "mediaCard"), "toggleSwitch"))
-            mouseClick(findChild(lockSwitch(page, "calendar"), "toggleSwitch"))
             compare(root.lock.stored("lockScreenShowsMediaCard"), false)
+            // The rows follow the feature's new choices before the next switch is flipped.
+            waitForRendering(page)
+            mouseClick(findChild(lockSwitch(page, "calendar"), "toggleSwitch"))
             compare(root.lock.stored("lockScreenShowsCalendar"), true)
             verify(on("calendar"))
             verify(!lockSwitch(page, "lyrics").enabled)
