@@ -4,6 +4,7 @@
 #include "CorvaneFeatures/Calendar/CalendarFeature.h"
 #include "CorvaneFeatures/Camera/CameraFeature.h"
 #include "CorvaneFeatures/Clock/ClockFeature.h"
+#include "CorvaneFeatures/CompactWave/CompactWaveFeature.h"
 #include "CorvaneFeatures/Delivery/DeliveryFeature.h"
 #include "CorvaneFeatures/Dictionary/DictionaryFeature.h"
 #include "CorvaneFeatures/GeneralSettings/GeneralSettingsFeature.h"
@@ -54,6 +55,7 @@ inline std::optional<QVariant> read(const AppModel &model, const QString &name)
           static_cast<const QObject *>(model.fileShelf()->state()),
           static_cast<const QObject *>(model.focusTimer()->state()),
           static_cast<const QObject *>(model.notchAppearance()->state()),
+          static_cast<const QObject *>(model.compactWave()->state()),
           static_cast<const QObject *>(model.keyboardLock()->state()),
           static_cast<const QObject *>(model.knock()->state()),
           static_cast<const QObject *>(model.onboarding()->state()),

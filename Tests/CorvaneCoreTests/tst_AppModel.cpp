@@ -76,8 +76,6 @@ private Q_SLOTS:
     void inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange();
     void valueWithoutEqualityNotifiesOnEveryWrite();
 
-    void effectsRunOnEqualWrites_data();
-    void effectsRunOnEqualWrites();
     void quranReaderWritesLayOut();
     void blackTopBarIsAppliedOnEveryStore();
     void mediaPulsesTheSpectrumOncePerNewPlayingTrack_data();
@@ -152,7 +150,7 @@ void tst_AppModel::initialValues_data()
     QTest::newRow("weather: none") << u"weather"_s << QVariant();
     QTest::newRow("forwarded optional: none") << u"workspaceMessage"_s << QVariant();
     QTest::newRow("the prayer's optional: none") << u"prayerError"_s << QVariant();
-    QTest::newRow("forwarded enumeration")
+    QTest::newRow("a feature's enumeration")
         << u"compactWaveStyle"_s << QVariant(toRaw(CompactWaveStyle::equalizer));
     QTest::newRow("forwarded list") << u"audioSpectrum"_s << QVariant::fromValue(QList<double>{});
 }
@@ -261,10 +259,12 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::addColumn<QVariant>("value");
 
     QTest::newRow("Boolean") << u"devToolsFieldFocused"_s << QVariant(true);
-    QTest::newRow("forwarded number") << u"compactWaveSpeed"_s << QVariant(1.5);
+    // The model forwards no number any more; the tests' own holder shows how the generated
+    // setters compare one (tst_CorvaneStateB).
     // The model keeps no optional of its own any more: optionals are forwarded or the features'.
     QTest::newRow("forwarded optional") << u"dashboardSection"_s << QVariant(u"Studio"_s);
-    QTest::newRow("enumeration by raw text") << u"compactWaveStyle"_s << QVariant(toRaw(CompactWaveStyle::spectrum));
+    // The model forwards no single enumeration any more; the tests' own holder shows how the
+    // generated setters compare one (tst_CorvaneStateB).
     QTest::newRow("list") << u"systemSamples"_s << QVariant::fromValue(QList<SystemSample>{SystemSample{}});
     QTest::newRow("structure") << u"quickToggles"_s << QVariant::fromValue(QuickToggleState{.darkMode = true});
     // The model keeps no plain text of its own any more: texts are forwarded or the features'.
@@ -335,41 +335,6 @@ void tst_AppModel::valueWithoutEqualityNotifiesOnEveryWrite()
     state.setDeliveryCounts(DeliveryCounts());
     state.setDeliveryCounts(DeliveryCounts());
     QCOMPARE(counts.count(), 1);
-}
-
-void tst_AppModel::effectsRunOnEqualWrites_data()
-{
-    QTest::addColumn<QString>("property");
-    QTest::addColumn<QString>("key");
-    QTest::addColumn<int>("layoutChanges");
-
-    QTest::newRow("fullBlackMenuBar stores and lays out") << u"fullBlackMenuBar"_s << u"fullBlackMenuBar"_s << 1;
-    QTest::newRow("showMediaPlatformIcon stores") << u"showMediaPlatformIcon"_s << u"showMediaPlatformIcon"_s << 0;
-}
-
-void tst_AppModel::effectsRunOnEqualWrites()
-{
-    QFETCH(QString, property);
-    QFETCH(QString, key);
-    QFETCH(int, layoutChanges);
-    ModelFixture fixture;
-    const QMetaProperty meta =
-        fixture.model->metaObject()->property(fixture.model->metaObject()->indexOfProperty(property.toLatin1()));
-    QVERIFY(meta.isValid());
-    QSignalSpy spy(fixture.model.get(), meta.notifySignal());
-    SettingsStore &store = fixture.model->defaults();
-    QVERIFY(!key.isEmpty() || !store.contains(property));
-
-    // Its current value again: nobody is told, yet the effects run.
-    QVERIFY(meta.write(fixture.model.get(), meta.read(fixture.model.get())));
-    QCOMPARE(spy.count(), 0);
-    QCOMPARE(fixture.layoutChanges, layoutChanges);
-    if (!key.isEmpty()) {
-        QCOMPARE(store.value(key), std::optional<QVariant>(meta.read(fixture.model.get())));
-        store.remove(key);
-        QVERIFY(meta.write(fixture.model.get(), meta.read(fixture.model.get())));
-        QVERIFY2(store.contains(key), "an equal write stores its key again");
-    }
 }
 
 void tst_AppModel::quranReaderWritesLayOut()
@@ -459,7 +424,7 @@ void tst_AppModel::mediaPulsesTheSpectrumOncePerNewPlayingTrack()
 void tst_AppModel::spectrumStaysStillWithoutTheReactiveWave()
 {
     ModelFixture fixture;
-    fixture.model->setPcmReactiveEnabled(false);
+    fixture.model->compactWave()->state()->setPcmReactiveEnabled(false);
     FakeAudioSpectrumService &spectrum = *fixture.factory->spectrum;
 
     fixture.model->media()->state()->setMedia(track(u"Says"_s, true));
@@ -546,9 +511,7 @@ void tst_AppModel::unreadableQmlWriteKeepsTheValue()
 {
     ModelFixture fixture;
     QObject *model = fixture.model.get();
-    QSignalSpy spy(fixture.model.get(), &AppModel::compactWaveStyleChanged);
-    QVERIFY(model->setProperty("compactWaveStyle", u"Equalizer"_s));
-    QCOMPARE(fixture.model->compactWaveStyle(), CompactWaveStyle::equalizer);
+    QSignalSpy spy(fixture.model.get(), &AppModel::enabledModulesChanged);
     const QSet<ModuleID> modules = fixture.model->enabledModules();
     QVERIFY(model->setProperty("enabledModules", QStringList{u"clock"_s, u"secretModule"_s}));
     QCOMPARE(fixture.model->enabledModules(), modules);

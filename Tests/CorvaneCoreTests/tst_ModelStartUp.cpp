@@ -132,7 +132,7 @@ void tst_ModelStartUp::spectrumFollowsTheReactiveWave()
     QFETCH(int, starts);
 
     ModelUnderTest test;
-    test.model->setPcmReactiveEnabled(reactive);
+    test.model->compactWave()->state()->setPcmReactiveEnabled(reactive);
     test.settleAndForget();
     test.factory->spectrum->playingCalls.clear();
 

@@ -398,7 +398,7 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.notchAppearance()->state()->ambientLightEnabled(), false);
     QCOMPARE(m.notchAppearance()->state()->ambientSpread(), 26.0);
     QCOMPARE(m.notchAppearance()->state()->hoverBeamAnimation(), HoverBeamAnimation::comet);
-    QCOMPARE(m.showMediaPlatformIcon(), true);
+    QCOMPARE(m.compactWave()->state()->showMediaPlatformIcon(), true);
     QCOMPARE(m.lockScreen()->state()->showOnLockScreen(), false);
     QCOMPARE(m.lockScreen()->state()->lockScreenPreferences(), LockScreenSections::Preferences::defaults());
     QCOMPARE(m.generalSettings()->state()->fullBlackMenuBar(), false);
@@ -422,7 +422,7 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.enabledModules(), QSet<ModuleID>{ModuleID::lyrics});
     QCOMPARE(m.lyrics()->state()->floatingLyricsFontSize(), 28.0);
     QCOMPARE(m.lyrics()->state()->floatingLyricsCustomColorHex(), u"#D6FF61"_s);
-    QCOMPARE(m.compactWaveTint(), CompactWaveTint::lime);
+    QCOMPARE(m.compactWave()->state()->compactWaveTint(), CompactWaveTint::lime);
     QVERIFY(!m.dictionary()->state()->dictionaryFolder());
     QCOMPARE(m.keyboardLock()->state()->keyboardLockDuration(), 60.0);
     QCOMPARE(m.fileShelf()->state()->shelfLimit(), 8);
@@ -651,8 +651,8 @@ void tst_SettingsReading::migrations_data()
                s.set(u"customWaveGIFPath"_s, u"/nonexistent/wave.gif"_s);
            })
         << Check([](AppModel &m, SettingsStore &s) {
-               QCOMPARE(m.compactWaveStyle(), CompactWaveStyle::equalizer);
-               QVERIFY(!m.customWaveGIFURL());
+               QCOMPARE(m.compactWave()->state()->compactWaveStyle(), CompactWaveStyle::equalizer);
+               QVERIFY(!m.compactWave()->state()->customWaveGIFURL());
                QCOMPARE(s.string(u"compactWaveStyle"_s), std::optional<QString>(u"customGIF"_s));
                QVERIFY(s.contains(u"customWaveGIFPath"_s));
            });
@@ -662,8 +662,8 @@ void tst_SettingsReading::migrations_data()
                s.set(u"customWaveGIFPath"_s, sound);
            })
         << Check([sound](AppModel &m, SettingsStore &) {
-               QCOMPARE(m.compactWaveStyle(), CompactWaveStyle::customGIF);
-               QCOMPARE(m.customWaveGIFURL(), std::optional<QUrl>(QUrl::fromLocalFile(sound)));
+               QCOMPARE(m.compactWave()->state()->compactWaveStyle(), CompactWaveStyle::customGIF);
+               QCOMPARE(m.compactWave()->state()->customWaveGIFURL(), std::optional<QUrl>(QUrl::fromLocalFile(sound)));
            });
 }
 

@@ -58,7 +58,6 @@ private Q_SLOTS:
     void initTestCase();
     void everyRowStoresItsKeyFormAndEffect_data();
     void everyRowStoresItsKeyFormAndEffect();
-    void customWaveStyleNeedsAStoredImage();
     void beatReactiveWaveStartsOrStopsTheSpectrumOnEveryCall();
     void settingsPageFeaturesReachTheModel();
     void displayChoiceMovesThePanels();
@@ -98,11 +97,8 @@ void tst_SettingsSetters::everyRowStoresItsKeyFormAndEffect_data()
     row("expand on hover", [](AppModel &m) { m.panelBehavior()->setExpandOnHover(false); }, u"expandOnHover"_s, false, none);
     row("collapse delay", [](AppModel &m) { m.panelBehavior()->updateCollapseDelay(0.1); }, u"collapseDelay"_s, 0.15, none);
     row("beam speed", [](AppModel &m) { m.notchAppearance()->updateHoverBeamSpeed(3); }, u"hoverBeamSpeed"_s, 2.0, beam);
-    row("wave style", [](AppModel &m) { m.setCompactWaveStyle(CompactWaveStyle::ribbon); }, u"compactWaveStyle"_s, u"ribbon"_s, none);
-    row("wave tint", [](AppModel &m) { m.setCompactWaveTint(CompactWaveTint::pink); }, u"compactWaveTint"_s, u"pink"_s, none);
-    row("wave speed", [](AppModel &m) { m.updateCompactWaveSpeed(0.1); }, u"compactWaveSpeed"_s, 0.4, none);
-    row("wave intensity", [](AppModel &m) { m.updateCompactWaveIntensity(2); }, u"compactWaveIntensity"_s, 1.0, none);
-    row("beat-reactive wave", [](AppModel &m) { m.setPCMReactiveEnabled(false); }, u"pcmReactiveEnabled"_s, false, none, true);
+    // The compact wave's setters are its feature's (tested there); they tell the panels nothing.
+    row("wave speed tells no one", [](AppModel &m) { m.compactWave()->updateCompactWaveSpeed(0.1); }, u"compactWaveSpeed"_s, 0.4, none);
     row("lyrics only on hover", [](AppModel &m) { m.lyrics()->setFloatingLyricsHideUntilHover(true); },
         u"floatingLyricsHideUntilHover"_s, true, lyrics);
     row("lyrics opacity", [](AppModel &m) { m.lyrics()->updateFloatingLyricsOpacity(1.5); }, u"floatingLyricsOpacity"_s,
@@ -138,25 +134,18 @@ void tst_SettingsSetters::everyRowStoresItsKeyFormAndEffect()
     QCOMPARE(notices.counts(), expectedNotices(effect, writesAlways ? 2 : 1));
 }
 
-void tst_SettingsSetters::customWaveStyleNeedsAStoredImage()
-{
-    ModelUnderTest test;
-    test.model->setCompactWaveStyle(CompactWaveStyle::customGIF);
-    QCOMPARE(test.model->compactWaveStyle(), CompactWaveStyle::equalizer);
-    QVERIFY(!test.model->defaults().contains(u"compactWaveStyle"_s));
-}
-
 void tst_SettingsSetters::beatReactiveWaveStartsOrStopsTheSpectrumOnEveryCall()
 {
     ModelUnderTest test;
     FakeAudioSpectrumService &spectrum = *test.factory->spectrum;
     const int starts = spectrum.starts;
     const int stops = spectrum.stops;
-    test.model->setPCMReactiveEnabled(true);
-    test.model->setPCMReactiveEnabled(true);
+    // The wave's own rules are its feature's (tested there); the model hands it its spectrum.
+    test.model->compactWave()->setPCMReactiveEnabled(true);
+    test.model->compactWave()->setPCMReactiveEnabled(true);
     QCOMPARE(spectrum.starts, starts + 2);
     QCOMPARE(spectrum.playingCalls.last(), false);
-    test.model->setPCMReactiveEnabled(false);
+    test.model->compactWave()->setPCMReactiveEnabled(false);
     QCOMPARE(spectrum.stops, stops + 1);
 }
 

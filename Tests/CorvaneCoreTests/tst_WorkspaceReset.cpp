@@ -46,14 +46,11 @@ const QList<const char *> studioProperties{
     "customWaveGIFURL",
 };
 
-/// A readable two-by-two GIF, padded with trailing bytes to `size` when that is larger.
-QByteArray gif(qint64 size = 0)
+/// A readable two-by-two GIF.
+QByteArray gif()
 {
-    QByteArray bytes = QByteArray::fromHex("47494638396102000200f00000ff000000000021f90400000000002c"
-                                           "00000000020002000002028451003b");
-    if (size > bytes.size())
-        bytes.append(QByteArray(size - bytes.size(), '\0'));
-    return bytes;
+    return QByteArray::fromHex("47494638396102000200f00000ff000000000021f90400000000002c"
+                               "00000000020002000002028451003b");
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
@@ -88,7 +85,8 @@ std::unique_ptr<SettingsStore> copyOf(const SettingsStore &store)
 } // namespace
 
 /// "Restore Studio defaults" gives the state a fresh launch gives, removing exactly the
-/// Studio's keys; the compact wave's own image is copied in, replaced and removed.
+/// Studio's keys and keeping the compact wave's own image in Corvane's data folder (the image's
+/// import and removal are the compact wave feature's, tested there).
 class tst_WorkspaceReset : public QObject
 {
     Q_OBJECT
@@ -98,12 +96,6 @@ private Q_SLOTS:
     void init();
     void resetEqualsAFreshLaunch();
     void resetEndsAFocusSession();
-    void importChecksTheImage_data();
-    void importChecksTheImage();
-    void importReplacesTheStoredImage();
-    void importOfTheStoredImageItselfCopiesNothing();
-    void removeForgetsTheImage_data();
-    void removeForgetsTheImage();
 
 private:
     QTemporaryDir m_data;
@@ -154,11 +146,11 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     model.notchAppearance()->updateHoverBeamBrightness(1.2);
     model.notchAppearance()->updateHoverBeamWidth(4);
     model.focusTimer()->storeFocusDuration(600);
-    model.importCompactWaveGIF(storedImage());
-    model.setCompactWaveTint(CompactWaveTint::pink);
-    model.updateCompactWaveSpeed(1.9);
-    model.updateCompactWaveIntensity(0.4);
-    model.setPCMReactiveEnabled(false);
+    model.compactWave()->importCompactWaveGIF(storedImage());
+    model.compactWave()->setCompactWaveTint(CompactWaveTint::pink);
+    model.compactWave()->updateCompactWaveSpeed(1.9);
+    model.compactWave()->updateCompactWaveIntensity(0.4);
+    model.compactWave()->setPCMReactiveEnabled(false);
     model.generalSettings()->setFullBlackMenuBar(true);
     model.notchAppearance()->updateShoulderWidth(30);
     model.notchAppearance()->updateShoulderInset(3);
@@ -168,7 +160,7 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     enableModules(model.defaults(), {u"clock"_s, u"weather"_s});
     const QStringList keptKeys{u"shoulderWidth"_s, u"shoulderInset"_s, u"customWaveGIFPath"_s, u"clockUses24Hour"_s,
                                u"floatingLyricsOpacity"_s, u"shelfLimit"_s};
-    QCOMPARE(model.compactWaveStyle(), CompactWaveStyle::customGIF);
+    QCOMPARE(model.compactWave()->state()->compactWaveStyle(), CompactWaveStyle::customGIF);
 
     QSignalSpy layout(&model, &AppModel::layoutChanged);
     QSignalSpy beam(&model, &AppModel::hoverBeamChanged);
@@ -184,7 +176,8 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     QCOMPARE(beam.count(), 0);
     // The image stays on disk and remembered; the drawn wave shows.
     QVERIFY(QFile::exists(storedImage()));
-    QCOMPARE(model.compactWaveStyle(), CompactWaveStyle::equalizer);
+    QCOMPARE(model.compactWave()->state()->compactWaveStyle(), CompactWaveStyle::equalizer);
+    QVERIFY(model.compactWave()->state()->pcmReactiveEnabled());
     // The shelf is no Studio setting: its limit stays, in memory as in the store.
     QCOMPARE(model.fileShelf()->state()->shelfLimit(), 12);
 
@@ -213,101 +206,6 @@ void tst_WorkspaceReset::resetEndsAFocusSession()
     test.model->resetWorkspace();
     QVERIFY(!focus.state()->focusEnd());
     QCOMPARE(focus.state()->focusDuration(), 1500.0);
-}
-
-void tst_WorkspaceReset::importChecksTheImage_data()
-{
-    QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<QVariant>("message"); // invalid: accepted
-
-    QTest::newRow("exactly 12 MB") << gif(12582912) << QVariant();
-    QTest::newRow("one byte more") << gif(12582913) << QVariant(u"The GIF is larger than 12 MB."_s);
-    QTest::newRow("not an image") << QByteArray("GIF89a but nothing more") << QVariant(u"The selected file is not a readable GIF."_s);
-    QTest::newRow("empty file") << QByteArray() << QVariant(u"The selected file is not a readable GIF."_s);
-}
-
-void tst_WorkspaceReset::importChecksTheImage()
-{
-    QFETCH(QByteArray, content);
-    QFETCH(QVariant, message);
-    QTemporaryDir chosen;
-    QVERIFY(chosen.isValid());
-    const QString path = chosen.filePath(u"wave.gif"_s);
-    QVERIFY(writeFile(path, content));
-
-    ModelUnderTest test;
-    test.model->setWaveSettingsMessage(u"an earlier failure"_s);
-    test.model->importCompactWaveGIF(path);
-
-    if (message.isValid()) {
-        QCOMPARE(test.model->waveSettingsMessage(), std::optional<QString>(message.toString()));
-        QVERIFY(!test.model->customWaveGIFURL());
-        QCOMPARE(test.model->compactWaveStyle(), CompactWaveStyle::equalizer);
-        QVERIFY(!QFile::exists(storedImage()));
-        QCOMPARE(QDir(m_data.filePath(u"Corvane"_s)).entryList(QDir::Files), QStringList());
-    } else {
-        QCOMPARE(test.model->waveSettingsMessage().value_or(QString()), QString());
-        QCOMPARE(test.model->customWaveGIFURL(), std::optional<QUrl>(QUrl::fromLocalFile(storedImage())));
-        QCOMPARE(test.model->defaults().string(u"customWaveGIFPath"_s), storedImage());
-        QCOMPARE(test.model->compactWaveStyle(), CompactWaveStyle::customGIF);
-        QCOMPARE(test.model->defaults().string(u"compactWaveStyle"_s), u"customGIF"_s);
-        QCOMPARE(QFileInfo(storedImage()).size(), content.size());
-    }
-    // The user's file is left as it was.
-    QCOMPARE(QFileInfo(path).size(), content.size());
-}
-
-void tst_WorkspaceReset::importReplacesTheStoredImage()
-{
-    QTemporaryDir chosen;
-    QVERIFY(chosen.isValid());
-    QVERIFY(writeFile(chosen.filePath(u"first.gif"_s), gif(100)));
-    QVERIFY(writeFile(chosen.filePath(u"second.gif"_s), gif(200)));
-    ModelUnderTest test;
-    test.model->importCompactWaveGIF(chosen.filePath(u"first.gif"_s));
-    test.model->importCompactWaveGIF(chosen.filePath(u"second.gif"_s));
-    QCOMPARE(QFileInfo(storedImage()).size(), 200);
-    QCOMPARE(QDir(m_data.filePath(u"Corvane"_s)).entryList(QDir::Files), QStringList{u"compact-wave.gif"_s});
-    QVERIFY(QFile::exists(chosen.filePath(u"first.gif"_s)));
-}
-
-void tst_WorkspaceReset::importOfTheStoredImageItselfCopiesNothing()
-{
-    QVERIFY(QDir().mkpath(m_data.filePath(u"Corvane"_s)));
-    QVERIFY(writeFile(storedImage(), gif(300)));
-    ModelUnderTest test;
-    test.model->setWaveSettingsMessage(u"an earlier failure"_s);
-    test.model->importCompactWaveGIF(storedImage());
-    QCOMPARE(QFileInfo(storedImage()).size(), 300);
-    QCOMPARE(test.model->compactWaveStyle(), CompactWaveStyle::customGIF);
-    QCOMPARE(test.model->waveSettingsMessage(), std::nullopt);
-}
-
-void tst_WorkspaceReset::removeForgetsTheImage_data()
-{
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("after");
-    QTest::newRow("the image shown gives way to the equalizer") << u"customGIF"_s << u"equalizer"_s;
-    QTest::newRow("a drawn style stays") << u"spectrum"_s << u"spectrum"_s;
-}
-
-void tst_WorkspaceReset::removeForgetsTheImage()
-{
-    QFETCH(QString, before);
-    QFETCH(QString, after);
-    QTemporaryDir chosen;
-    QVERIFY(chosen.isValid());
-    QVERIFY(writeFile(chosen.filePath(u"wave.gif"_s), gif()));
-    ModelUnderTest test;
-    test.model->importCompactWaveGIF(chosen.filePath(u"wave.gif"_s));
-    test.model->setCompactWaveStyle(*fromRaw<CompactWaveStyle>(before));
-    test.model->removeCompactWaveGIF();
-    QVERIFY(!QFile::exists(storedImage()));
-    QVERIFY(!test.model->customWaveGIFURL());
-    QVERIFY(!test.model->defaults().contains(u"customWaveGIFPath"_s));
-    QCOMPARE(toRaw(test.model->compactWaveStyle()), after);
-    QCOMPARE(test.model->defaults().string(u"compactWaveStyle"_s), after);
-    QVERIFY(QFile::exists(chosen.filePath(u"wave.gif"_s)));
 }
 
 } // namespace WorkspaceResetTest

@@ -1,10 +1,9 @@
 #include "ModelUnderTest.h"
 
 #include "CorvaneCore/State/Features/FeatureStates.h"
-#include "CorvaneCore/State/Features/StudioAppearanceState.h"
-#include "CorvaneCore/State/Features/StudioBehaviorState.h"
 #include "CorvaneDashboardUI/Studio/LockScreenSettingsRows.h"
 #include "CorvaneFeatures/LockScreen/LockScreenFeature.h"
+#include "CorvaneFeatures/CompactWave/CompactWaveFeature.h"
 #include "CorvaneFeatures/NotchAppearance/NotchAppearanceFeature.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
@@ -17,24 +16,21 @@ namespace StudioAppearanceSettersTest {
 
 namespace {
 
-/// Calls `operation` on `state` as a page does: "=name" writes the property (on a feature,
-/// whose state is read-only, through its set<Name>), any other name invokes the action with the
+/// Calls `operation` on `feature` as a page does: "=name" writes the property through its
+/// set<Name> (the feature's state is read-only), any other name invokes the operation with the
 /// one argument.
-bool studioCall(QObject *state, const QString &operation, const QVariant &argument, bool isFeature)
+bool studioCall(QObject *feature, const QString &operation, const QVariant &argument)
 {
     QByteArray name = operation.toLatin1();
-    if (operation.startsWith(u'=')) {
-        if (!isFeature)
-            return state->setProperty(name.mid(1).constData(), argument);
+    if (operation.startsWith(u'='))
         name = "set" + name.mid(1, 1).toUpper() + name.mid(2);
-    }
     switch (argument.typeId()) {
     case QMetaType::Double:
-        return QMetaObject::invokeMethod(state, name.constData(), Q_ARG(double, argument.toDouble()));
+        return QMetaObject::invokeMethod(feature, name.constData(), Q_ARG(double, argument.toDouble()));
     case QMetaType::Bool:
-        return QMetaObject::invokeMethod(state, name.constData(), Q_ARG(bool, argument.toBool()));
+        return QMetaObject::invokeMethod(feature, name.constData(), Q_ARG(bool, argument.toBool()));
     default:
-        return QMetaObject::invokeMethod(state, name.constData(), Q_ARG(QString, argument.toString()));
+        return QMetaObject::invokeMethod(feature, name.constData(), Q_ARG(QString, argument.toString()));
     }
 }
 
@@ -101,15 +97,16 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QVariant, stored);
         ModelUnderTest test;
-        // The look is the notch appearance feature's, which the panels read too; the compact
-        // wave is still the model's, through the page's state.
+        // The look is the notch appearance feature's and the wave the compact wave feature's,
+        // which the panels read too.
         NotchAppearanceFeature *look = test.model->notchAppearance();
+        CompactWaveFeature *wave = test.model->compactWave();
         const QByteArray name = property.toLatin1();
         const bool isLook = look->state()->metaObject()->indexOfProperty(name.constData()) >= 0;
-        QObject *target = isLook ? static_cast<QObject *>(look) : test.model->features()->studioAppearance();
-        QObject *shownBy = isLook ? static_cast<QObject *>(look->state()) : test.model->features()->studioAppearance();
+        QObject *target = isLook ? static_cast<QObject *>(look) : wave;
+        QObject *shownBy = isLook ? static_cast<QObject *>(look->state()) : wave->state();
 
-        QVERIFY(studioCall(target, operation, argument, isLook));
+        QVERIFY(studioCall(target, operation, argument));
 
         QCOMPARE(shownBy->property(name.constData()), shown);
         QCOMPARE(test.model->defaults().value(key).value_or(QVariant()), stored);

@@ -11,6 +11,7 @@
 #include "CameraFeatureFixture.h"
 #include "ClipboardFeatureFixture.h"
 #include "ClockFeatureFixture.h"
+#include "CompactWaveFeatureFixture.h"
 #include "ColorPickerFeatureFixture.h"
 #include "ClickUpFeatureFixture.h"
 #include "CloudflareFeatureFixture.h"
@@ -85,6 +86,8 @@ void registerFeatureFixtures()
     registerFixture<ClickUpFeatureFixtures, ClickUpFeatureFixture>("ClickUpFixtures", "ClickUpFeatureFixture");
     registerFixture<ClipboardFeatureFixtures, ClipboardFeatureFixture>("ClipboardFixtures", "ClipboardFeatureFixture");
     registerFixture<ClockFeatureFixtures, ClockFeatureFixture>("ClockFixtures", "ClockFeatureFixture");
+    registerFixture<CompactWaveFeatureFixtures, CompactWaveFeatureFixture>("CompactWaveFixtures",
+                                                                        "CompactWaveFeatureFixture");
     registerFixture<ColorPickerFeatureFixtures, ColorPickerFeatureFixture>("ColorPickerFixtures",
                                                                         "ColorPickerFeatureFixture");
     registerFixture<CloudflareFeatureFixtures, CloudflareFeatureFixture>("CloudflareFixtures", "CloudflareFeatureFixture");

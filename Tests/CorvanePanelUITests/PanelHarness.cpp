@@ -62,6 +62,7 @@ public:
     [[nodiscard]] NotchRootModel *rootModel() override { return &root; }
     [[nodiscard]] FeatureStates *features() override { return nullptr; }
     [[nodiscard]] NotchAppearanceState *appearance() override { return nullptr; }
+    [[nodiscard]] CompactWaveState *compactWave() override { return nullptr; }
     [[nodiscard]] DeckLayoutTarget *deckTarget() override { return nullptr; }
 
     /// Shows `event` in the strip, or none.

@@ -69,6 +69,7 @@ public:
     [[nodiscard]] NotchRootModel *rootModel() override { return nullptr; }
     [[nodiscard]] FeatureStates *features() override { return nullptr; }
     [[nodiscard]] NotchAppearanceState *appearance() override { return nullptr; }
+    [[nodiscard]] CompactWaveState *compactWave() override { return nullptr; }
     [[nodiscard]] DeckLayoutTarget *deckTarget() override { return nullptr; }
 
     NotchPanelSettings values;

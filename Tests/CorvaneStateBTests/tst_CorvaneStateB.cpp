@@ -21,19 +21,10 @@ constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 /// The holder's initial values, written out from its contract rather than from its table.
 QList<Expectation> initialValues()
 {
-    const std::optional<QString> noText;
-    const std::optional<QUrl> noURL;
     return {
         {"isExpanded", value(false)},
-        {"compactWaveStyle", value(CompactWaveStyle::equalizer)},
-        {"compactWaveTint", value(CompactWaveTint::lime)},
-        {"compactWaveSpeed", value(1.0)},
-        {"compactWaveIntensity", value(0.8)},
         {"audioSpectrum", value(QList<double>())},
-        {"pcmReactiveEnabled", value(true)},
-        {"customWaveGIFURL", value(noURL)},
         {"memoryAsPercent", value(false)},
-        {"waveSettingsMessage", value(noText)},
         {"searchPresented", value(false)},
     };
 }
@@ -96,19 +87,11 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
     };
     const QList<double> sharedSpectrum{notANumber, 0.5};
 
-    row("-0.0 over 0.0", "compactWaveSpeed", value(0.0), value(-0.0), 0);
     row("bands in another order", "audioSpectrum", value(QList<double>{0.1, 0.5}), value(QList<double>{0.5, 0.1}), 1);
     row("the same bands, new storage", "audioSpectrum", value(QList<double>{0.1, 0.5}), value(QList<double>{0.1, 0.5}), 0);
     row("spectrum holding NaN, shared storage", "audioSpectrum", value(sharedSpectrum), value(sharedSpectrum), 0);
     row("spectrum holding NaN, new storage", "audioSpectrum", value(sharedSpectrum), value(QList<double>{notANumber, 0.5}), 1);
     row("spectrum with a changed band", "audioSpectrum", value(QList<double>{0.1, 0.5}), value(QList<double>{0.1, 0.6}), 1);
-    row("the same wave style", "compactWaveStyle", value(CompactWaveStyle::orbit), value(CompactWaveStyle::orbit), 0);
-    row("another wave style", "compactWaveStyle", value(CompactWaveStyle::orbit), value(CompactWaveStyle::ribbon), 1);
-    row("the same tint", "compactWaveTint", value(CompactWaveTint::lime), value(CompactWaveTint::lime), 0);
-    row("address over none", "customWaveGIFURL", value(std::optional<QUrl>()),
-        value(std::optional<QUrl>(QUrl(u"https://example.com"_s))), 1);
-    row("the same address", "customWaveGIFURL", value(std::optional<QUrl>(QUrl(u"https://example.com"_s))),
-        value(std::optional<QUrl>(QUrl(u"https://example.com"_s))), 0);
 }
 
 void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges()
@@ -121,9 +104,9 @@ void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges()
     StateHolderChecks::verifyChangeTest(state, name, stored, written, notifications);
 }
 
-// Neither holder keeps a plain text, a whole number or an optional structure any more; the tests'
-// own holder, generated the same way, shows how the generated setters compare them (texts in
-// canonical form, an event by its contents and identity).
+// Neither holder keeps a plain text, a number, a whole number, an enumeration, an address or an
+// optional structure any more; the tests' own holder, generated the same way, shows how the
+// generated setters compare them (texts in canonical form, an event by its contents and identity).
 void tst_CorvaneStateB::sampleWritesCompareValues_data()
 {
     QTest::addColumn<QByteArray>("name");
@@ -150,6 +133,13 @@ void tst_CorvaneStateB::sampleWritesCompareValues_data()
     QTest::newRow("NaN over NaN") << "level"_ba << value(notANumber) << value(notANumber) << 1;
     QTest::newRow("the same whole number") << "count"_ba << value(qint64(3)) << value(qint64(3)) << 0;
     QTest::newRow("another whole number") << "count"_ba << value(qint64(-1)) << value(qint64(-2)) << 1;
+    QTest::newRow("-0.0 over 0.0") << "amount"_ba << value(0.0) << value(-0.0) << 0;
+    QTest::newRow("the same case") << "style"_ba << value(CompactWaveStyle::orbit) << value(CompactWaveStyle::orbit) << 0;
+    QTest::newRow("another case") << "style"_ba << value(CompactWaveStyle::orbit) << value(CompactWaveStyle::ribbon) << 1;
+    QTest::newRow("address over none") << "address"_ba << value(std::optional<QUrl>())
+                                       << value(std::optional<QUrl>(QUrl(u"https://example.com"_s))) << 1;
+    QTest::newRow("the same address") << "address"_ba << value(std::optional<QUrl>(QUrl(u"https://example.com"_s)))
+                                      << value(std::optional<QUrl>(QUrl(u"https://example.com"_s))) << 0;
 }
 
 void tst_CorvaneStateB::sampleWritesCompareValues()

@@ -14,7 +14,8 @@ TestCase {
         id: runs
     }
 
-    // Holds the optional structure: neither holder keeps one any more.
+    // The optional structure and the enumeration, which neither holder keeps any more, on the
+    // tests' own holder.
     SampleState {
         id: sample
     }
@@ -25,7 +26,7 @@ TestCase {
         property string eventTitle: { runs.count("event"); return sample.event?.title ?? "" }
         property int deviceCount: { runs.count("bluetoothDevices"); return StateA.bluetoothDevices.length }
         property string thirdDevice: StateA.bluetoothDevices.length > 2 ? testCase.nameOf(StateA.bluetoothDevices[2]) : ""
-        property bool orbits: { runs.count("compactWaveStyle"); return StateB.compactWaveStyle === "orbit" }
+        property bool orbits: { runs.count("style"); return sample.style === "orbit" }
         // The set as the holder gives it: QML has no list type its list of texts converts to.
         property var modules: { runs.count("enabledModules"); return StateA.enabledModules }
     }
@@ -83,14 +84,14 @@ TestCase {
 
     function test_enumerationComparedByRawText() {
         verify(!view.orbits)
-        compare(StateB.compactWaveStyle, "equalizer")
-        StateB.compactWaveStyle = "orbit"
+        compare(sample.style, "equalizer")
+        sample.style = "orbit"
         verify(view.orbits)
-        compare(runs.of("compactWaveStyle"), 1)
-        ignoreWarning(/compactWaveStyle cannot hold/)
-        StateB.compactWaveStyle = "spin"
-        compare(StateB.compactWaveStyle, "orbit", "an unknown raw text is refused")
-        compare(runs.of("compactWaveStyle"), 1)
+        compare(runs.of("style"), 1)
+        ignoreWarning(/style cannot hold/)
+        sample.style = "spin"
+        compare(sample.style, "orbit", "an unknown raw text is refused")
+        compare(runs.of("style"), 1)
     }
 
     function test_setReadsAsArray() {
@@ -107,7 +108,7 @@ TestCase {
         StateA.appMemory = 1024
         StateA.devToolsFieldFocused = !StateA.devToolsFieldFocused
         StateB.isExpanded = !StateB.isExpanded
-        StateB.compactWaveTint = "ocean"
+        sample.amount = 2
         compare(runs.total(), 0, "writes to properties no binding reads")
     }
 }

@@ -24,9 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What the compact wave draws with (its colours from the artwork are the media feature's).
-constexpr const char *waveInputs[] = {"compactWaveStyle", "compactWaveTint", "compactWaveSpeed",
-                                      "compactWaveIntensity", "customWaveGIFURL"};
 
 // What the search palette and the welcome read, each into a value of its own.
 constexpr const char *paletteAndWelcomeInputs[] = {"enabledModules", "moduleOrder"};
@@ -93,6 +90,11 @@ NotchAppearanceState *AppModelPanelModel::appearance()
     return m_model.notchAppearance()->state();
 }
 
+CompactWaveState *AppModelPanelModel::compactWave()
+{
+    return m_model.compactWave()->state();
+}
+
 DeckLayoutTarget *AppModelPanelModel::deckTarget()
 {
     return m_deckTarget.get();
@@ -113,11 +115,6 @@ void AppModelPanelModel::connectRootModel()
         }
         QObject::connect(&m_model, meta->property(index).notifySignal(), &m_sync, start);
     };
-    // What the model's root state holds reaches the root views as that state has it.
-    const NotchRootState *state = m_model.features()->notchRoot();
-    const QMetaObject &stateMeta = NotchRootState::staticMetaObject;
-    for (int index = stateMeta.propertyOffset(); index < stateMeta.propertyCount(); ++index)
-        QObject::connect(state, stateMeta.property(index).notifySignal(), &m_sync, start);
     QObject::connect(m_model.systemBanners()->state(), &SystemBannersState::systemEventChanged, &m_sync,
                      qOverload<>(&QTimer::start));
     for (const char *name : paletteAndWelcomeInputs)
@@ -127,8 +124,6 @@ void AppModelPanelModel::connectRootModel()
     // The adhan playing and the next prayer.
     for (auto input : {&PrayerState::adhanActivePrayerChanged, &PrayerState::prayerChanged, &PrayerState::prayerUses24HourChanged})
         QObject::connect(m_model.prayer()->state(), input, &m_sync, qOverload<>(&QTimer::start));
-    for (const char *name : waveInputs)
-        watch(name);
     // The track, its artwork and the wave's colours from it.
     const MediaState *playing = m_model.media()->state();
     for (auto input : {&MediaState::mediaChanged, &MediaState::artworkChanged, &MediaState::artworkWaveColorsChanged,
@@ -166,12 +161,6 @@ void AppModelPanelModel::connectRootModel()
 void AppModelPanelModel::syncRootModel()
 {
     NotchRootModel &root = *m_rootModel;
-    const NotchRootState *state = m_model.features()->notchRoot();
-    const QMetaObject &stateMeta = NotchRootState::staticMetaObject;
-    for (int index = stateMeta.propertyOffset(); index < stateMeta.propertyCount(); ++index) {
-        const QMetaProperty property = stateMeta.property(index);
-        property.write(&root, property.read(state));
-    }
     const MediaState &playing = *m_model.media()->state();
     const MediaSnapshot &media = playing.media();
     root.setProperty("mediaAvailable", media.isAvailable());
@@ -181,11 +170,6 @@ void AppModelPanelModel::syncRootModel()
     const QImage &artwork = playing.artwork();
     root.setProperty("hasArtwork", !artwork.isNull());
     root.setProperty("artwork", artwork.isNull() ? QVariant() : QVariant(artwork));
-    root.setProperty("compactWaveStyle", toRaw(m_model.compactWaveStyle()));
-    root.setProperty("compactWaveTint", toRaw(m_model.compactWaveTint()));
-    root.setProperty("compactWaveSpeed", m_model.compactWaveSpeed());
-    root.setProperty("compactWaveIntensity", m_model.compactWaveIntensity());
-    root.setProperty("customWaveGIFURL", m_model.customWaveGIFURL().value_or(QUrl()));
     QVariantList waveColors;
     for (const QColor &colour : playing.artworkWaveColors())
         waveColors.append(colour);

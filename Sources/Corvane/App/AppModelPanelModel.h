@@ -39,6 +39,7 @@ public:
     [[nodiscard]] NotchRootModel *rootModel() override { return m_rootModel.get(); }
     [[nodiscard]] FeatureStates *features() override;
     [[nodiscard]] NotchAppearanceState *appearance() override;
+    [[nodiscard]] CompactWaveState *compactWave() override;
     [[nodiscard]] DeckLayoutTarget *deckTarget() override;
     /// The power-saver profile, which stills the panels' animations; panels listen to it.
     [[nodiscard]] PowerProfileMonitor &powerProfiles() const { return *m_powerProfiles; }

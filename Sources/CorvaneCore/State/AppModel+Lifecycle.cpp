@@ -28,7 +28,7 @@ void AppModel::start()
     trace("startSystemEvents"_L1);
     systemEventService().start();
     audioSpectrumService().setPlaying(false);
-    if (pcmReactiveEnabled())
+    if (m_compactWave->state()->pcmReactiveEnabled())
         audioSpectrumService().start();
     setupRemoteCommands();
     if (m_location->state()->useCurrentLocation())

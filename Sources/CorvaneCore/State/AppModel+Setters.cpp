@@ -4,7 +4,6 @@
 #include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Media/AudioSpectrumService.h"
 
 #include <cmath>
 
@@ -68,39 +67,6 @@ void AppModel::restoreSettingDefault(QLatin1StringView key)
 {
     const SettingsTable::Row &row = SettingsTable::row(key);
     row.assign(*this, row.defaultValue());
-}
-
-void AppModel::setCompactWaveStyle(CompactWaveStyle style)
-{
-    if (style == CompactWaveStyle::customGIF && !customWaveGIFURL())
-        return;
-    applySetting(SettingKeys::compactWaveStyle, style);
-}
-
-void AppModel::setCompactWaveTint(CompactWaveTint tint)
-{
-    applySetting(SettingKeys::compactWaveTint, tint);
-}
-
-void AppModel::updateCompactWaveSpeed(double speed)
-{
-    applySetting(SettingKeys::compactWaveSpeed, speed);
-}
-
-void AppModel::updateCompactWaveIntensity(double intensity)
-{
-    applySetting(SettingKeys::compactWaveIntensity, intensity);
-}
-
-void AppModel::setPCMReactiveEnabled(bool on)
-{
-    applySetting(SettingKeys::pcmReactiveEnabled, on);
-    if (on) {
-        audioSpectrumService().start();
-        audioSpectrumService().setPlaying(m_media->state()->media().isPlaying);
-    } else {
-        audioSpectrumService().stop();
-    }
 }
 
 void AppModel::setMemoryAsPercent(bool on)

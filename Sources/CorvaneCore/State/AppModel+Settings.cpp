@@ -43,7 +43,7 @@ void AppModel::readSettings()
     // After the module order and the enabled set are final.
     m_deckLayout->loadLayout();
     m_lyrics->load(SettingsReader(defaults()));
-    readCompactWave();
+    m_compactWave->load(SettingsReader(defaults()));
     readToolsAndGlances();
     readMarketsBooksTodosAndQuran();
     m_calendar->load(SettingsReader(defaults()));
@@ -54,7 +54,7 @@ void AppModel::restoreAndCorrect()
 {
     restoreExtensionCaches();
     m_quickLaunch->migrateQuickLaunchList();
-    correctWaveStyle();
+    m_compactWave->correctWaveStyle();
 }
 
 void AppModel::handOver()
@@ -78,7 +78,7 @@ void AppModel::readPresentation()
 {
     const SettingsReader read(defaults());
     // These setters store their value, so the keys exist after every launch.
-    setShowMediaPlatformIcon(read.value(SettingKeys::showMediaPlatformIcon));
+    m_compactWave->setShowMediaPlatformIcon(read.value(SettingKeys::showMediaPlatformIcon));
     // Writes "showOnLockScreen" back, and none of the seven section keys.
     m_lockScreen->load(read);
     // Stores the key and draws or removes the black band at once.
@@ -193,14 +193,6 @@ void AppModel::readModules()
     }
 }
 
-void AppModel::readCompactWave()
-{
-    readSettingGroup(SettingsTable::Group::compactWave);
-    // A missing image leaves its path stored, so it counts again once the file is back.
-    setCustomWaveGIFURL(SettingsReader(defaults()).fileLocation(SettingKeys::customWaveGIFPath));
-    setWaveSettingsMessage(std::nullopt);
-}
-
 void AppModel::readToolsAndGlances()
 {
     const SettingsReader read(defaults());
@@ -222,14 +214,6 @@ void AppModel::readMarketsBooksTodosAndQuran()
     m_todo->load(read);
     m_translate->load(read);
     m_quran->load(read);
-}
-
-void AppModel::correctWaveStyle()
-{
-    // A custom-image wave whose image is gone falls back to the equalizer; the store keeps
-    // the choice, so the image can come back.
-    if (compactWaveStyle() == CompactWaveStyle::customGIF && !customWaveGIFURL())
-        AppModelState::setCompactWaveStyle(CompactWaveStyle::equalizer);
 }
 
 void AppModel::syncAgentEnabled()

@@ -204,6 +204,12 @@ void AppModel::createFeatures()
     m_notchAppearance = new NotchAppearanceFeature(featureContext(), this);
     connect(m_notchAppearance, &NotchAppearanceFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
     connect(m_notchAppearance, &NotchAppearanceFeature::hoverBeamChanged, this, &AppModel::hoverBeamChanged);
+    m_compactWave = new CompactWaveFeature(featureContext(), CompactWaveServices{
+        .spectrum = *m_audioSpectrumService,
+        .mediaPlaying = [this] { return m_media->state()->media().isPlaying; },
+        .choose = &ImageConverterService::presentModal,
+        .supportFolder = &AppModel::supportFolder,
+    }, this);
     m_clickUp = new ClickUpFeature(featureContext(), *m_clickUpService, this);
     connect(m_clickUp, &ClickUpFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
     connect(m_clickUp, &ClickUpFeature::webPageRequested, this, &AppModel::openWebPage);
@@ -603,7 +609,7 @@ void AppModel::followPlayingForSpectrum()
     // The wave animates only for playing media with the reactive wave on; a new track while
     // it animates gets one pulse.
     const MediaSnapshot &shown = m_media->state()->media();
-    const bool animate = shown.isPlaying && pcmReactiveEnabled();
+    const bool animate = shown.isPlaying && m_compactWave->state()->pcmReactiveEnabled();
     m_audioSpectrumService->setPlaying(animate);
     const QString previous = std::exchange(m_spectrumTrack, shown.identity());
     if (animate && m_spectrumTrack != previous)

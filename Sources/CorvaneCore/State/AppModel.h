@@ -176,6 +176,7 @@ public:
     [[nodiscard]] TranslateFeature *translate() const { return m_translate; }
     [[nodiscard]] FocusFeature *focusTimer() const { return m_focusTimer; }
     [[nodiscard]] NotchAppearanceFeature *notchAppearance() const { return m_notchAppearance; }
+    [[nodiscard]] CompactWaveFeature *compactWave() const { return m_compactWave; }
     [[nodiscard]] KeyboardLockFeature *keyboardLock() const { return m_keyboardLock; }
     [[nodiscard]] KnockFeature *knock() const { return m_knock; }
     [[nodiscard]] OnboardingFeature *onboarding() const { return m_onboarding; }
@@ -380,25 +381,10 @@ public:
     // returns at once unless the row writes always, then the property is set, the key written
     // and the panels or the lyrics windows told. They hide the plain property
     // setters of the same names, which creation and the reset use.
-    /// The custom image style is refused while no image is stored.
-    void setCompactWaveStyle(CompactWaveStyle style);
-    void setCompactWaveTint(CompactWaveTint tint);
-    Q_INVOKABLE void updateCompactWaveSpeed(double speed);
-    Q_INVOKABLE void updateCompactWaveIntensity(double intensity);
-    /// Stores the switch and starts or stops the spectrum on every call.
-    Q_INVOKABLE void setPCMReactiveEnabled(bool on);
     Q_INVOKABLE void setMemoryAsPercent(bool on);
-    // Workspace reset and the compact wave's own image (AppModel+Workspace.cpp).
+    // Workspace reset (AppModel+Workspace.cpp).
     /// The Studio's settings as a fresh launch has them; their keys leave the store.
     Q_INVOKABLE void resetWorkspace();
-    /// Checks the image at `path` and copies it into the support folder as the wave's image,
-    /// then shows it; a failure leaves everything as it was and says why in waveSettingsMessage.
-    Q_INVOKABLE void importCompactWaveGIF(const QString &path);
-    /// Deletes Corvane's copy of the image and forgets it.
-    Q_INVOKABLE void removeCompactWaveGIF();
-    // The Studio's own operations (AppModel+Studio.cpp).
-    /// Asks for an animated image and imports it as the wave's image.
-    Q_INVOKABLE void chooseCompactWaveGIF();
 
 public:
     /// Forgets the outcomes of the token checks, so a newly shown form starts without them.
@@ -577,10 +563,8 @@ private:
     void readLocationAndPrayer();
     void readLinksAndNotes();
     void readModules();
-    void readCompactWave();
     void readToolsAndGlances();
     void readMarketsBooksTodosAndQuran();
-    void correctWaveStyle();
     // The settings of SettingsTable (AppModel+Setters.cpp).
     /// Reads the rows of one step of creation, without storing or telling anyone.
     void readSettingGroup(SettingsTable::Group group);
@@ -634,6 +618,7 @@ private:
     TranslateFeature *m_translate = nullptr;
     FocusFeature *m_focusTimer = nullptr;
     NotchAppearanceFeature *m_notchAppearance = nullptr;
+    CompactWaveFeature *m_compactWave = nullptr;
     KeyboardLockFeature *m_keyboardLock = nullptr;
     KnockFeature *m_knock = nullptr;
     OnboardingFeature *m_onboarding = nullptr;

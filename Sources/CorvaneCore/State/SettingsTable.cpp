@@ -95,12 +95,6 @@ constexpr Write always = Write::always;
 
 // clang-format off
 const std::array table{
-    // The compact wave. The beat-reactive switch starts or stops the spectrum on every call.
-    from(SettingKeys::compactWaveStyle, {.group = compactWave, CORVANE_SETTING(CompactWaveStyle, compactWaveStyle, CompactWaveStyle)}),
-    from(SettingKeys::compactWaveTint, {.group = compactWave, CORVANE_SETTING(CompactWaveTint, compactWaveTint, CompactWaveTint)}),
-    from(SettingKeys::compactWaveSpeed, {.group = compactWave, CORVANE_SETTING(double, compactWaveSpeed, CompactWaveSpeed)}),
-    from(SettingKeys::compactWaveIntensity, {.group = compactWave, CORVANE_SETTING(double, compactWaveIntensity, CompactWaveIntensity)}),
-    from(SettingKeys::pcmReactiveEnabled, {.group = compactWave, .write = always, CORVANE_SETTING(bool, pcmReactiveEnabled, PcmReactiveEnabled)}),
 
     // Memory.
     from(SettingKeys::memoryAsPercent, {.group = toolsAndGlances, .write = always, CORVANE_SETTING(bool, memoryAsPercent, MemoryAsPercent)}),

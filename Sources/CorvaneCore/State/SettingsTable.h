@@ -28,7 +28,7 @@ enum class Write { onChange, always };
 enum class Read { plain, nonZero };
 
 /// The step of creation that reads a row.
-enum class Group { compactWave, toolsAndGlances };
+enum class Group { toolsAndGlances };
 
 struct Row {
     QLatin1StringView key;

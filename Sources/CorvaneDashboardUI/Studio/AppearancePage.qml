@@ -14,7 +14,8 @@ ColumnLayout {
     id: page
 
     // The compact wave.
-    required property StudioAppearanceState appearance
+    required property CompactWaveFeature compactWave
+    readonly property CompactWaveState wave: compactWave.state
     // The expand animation, the ambient light and the hover beam.
     required property NotchAppearanceFeature notchAppearance
     // The wave preview takes its album colours from the playing track's artwork; none has none.
@@ -22,7 +23,7 @@ ColumnLayout {
     // The motion preview's expanded state, kept by the Studio page across sub-pages.
     property bool previewExpanded: false
     property bool dark: Appearance.dashboardDark
-    readonly property bool hasGIF: appearance.customWaveGIFURL !== undefined
+    readonly property bool hasGIF: wave.customWaveGIFURL !== undefined
 
     spacing: 18
 
@@ -289,39 +290,39 @@ ColumnLayout {
                     y: 7
                     width: 66
                     height: 34
-                    style: page.appearance.compactWaveStyle
-                    tint: page.appearance.compactWaveTint
+                    style: page.wave.compactWaveStyle
+                    tint: page.wave.compactWaveTint
                     albumColors: page.media ? page.media.artworkWaveColors : []
                     albumAverage: page.media ? page.media.artworkWaveAverage : undefined
-                    speed: page.appearance.compactWaveSpeed
-                    intensity: page.appearance.compactWaveIntensity
+                    speed: page.wave.compactWaveSpeed
+                    intensity: page.wave.compactWaveIntensity
                     spectrum: []
                     isPlaying: true
-                    gifURL: page.appearance.customWaveGIFURL ?? ""
+                    gifURL: page.wave.customWaveGIFURL ?? ""
                 }
             }
         }
         StudioChoiceRow {
             objectName: "waveStyleChoice"
             title: qsTr("Preset")
-            selection: page.appearance.compactWaveStyle
+            selection: page.wave.compactWaveStyle
             options: StudioFigures.waveStyleOptions(page.hasGIF)
-            onPicked: value => page.appearance.compactWaveStyle = value
+            onPicked: value => page.compactWave.setCompactWaveStyle(value)
         }
         StudioChoiceRow {
             objectName: "tintChoice"
-            visible: StudioFigures.tintShown(page.appearance.compactWaveStyle)
+            visible: StudioFigures.tintShown(page.wave.compactWaveStyle)
             title: qsTr("Tint")
-            selection: page.appearance.compactWaveTint
+            selection: page.wave.compactWaveTint
             options: StudioFigures.options("tint")
-            onPicked: value => page.appearance.compactWaveTint = value
+            onPicked: value => page.compactWave.setCompactWaveTint(value)
         }
         SettingsToggleRow {
             objectName: "pcmToggle"
             label: qsTr("Beat-reactive equalizer")
-            checked: page.appearance.pcmReactiveEnabled
+            checked: page.wave.pcmReactiveEnabled
             dark: page.dark
-            onToggled: on => page.appearance.setPCMReactiveEnabled(on)
+            onToggled: on => page.compactWave.setPCMReactiveEnabled(on)
             Layout.fillWidth: true
         }
         SettingsCaption {
@@ -332,23 +333,23 @@ ColumnLayout {
             objectName: "waveSpeedSlider"
             label: qsTr("Movement speed")
             from: 0.4; to: 2.0; stepSize: 0.1
-            value: page.appearance.compactWaveSpeed
-            readout: StudioFigures.oneDecimal(page.appearance.compactWaveSpeed)
+            value: page.wave.compactWaveSpeed
+            readout: StudioFigures.oneDecimal(page.wave.compactWaveSpeed)
             // One read-out column for the section, so its sliders line up.
             readoutWidth: 44
             dark: page.dark
-            onMoved: value => page.appearance.updateCompactWaveSpeed(value)
+            onMoved: value => page.compactWave.updateCompactWaveSpeed(value)
             Layout.fillWidth: true
         }
         StudioSliderRow {
             objectName: "waveEnergySlider"
             label: qsTr("Energy")
             from: 0.3; to: 1.0; stepSize: 0.05
-            value: page.appearance.compactWaveIntensity
-            readout: StudioFigures.localePercent(page.appearance.compactWaveIntensity)
+            value: page.wave.compactWaveIntensity
+            readout: StudioFigures.localePercent(page.wave.compactWaveIntensity)
             readoutWidth: 44
             dark: page.dark
-            onMoved: value => page.appearance.updateCompactWaveIntensity(value)
+            onMoved: value => page.compactWave.updateCompactWaveIntensity(value)
             Layout.fillWidth: true
         }
         RowLayout {
@@ -361,12 +362,12 @@ ColumnLayout {
                 text: qsTr("Choose GIF…")
                 symbol: "photo.badge.plus"
                 dark: page.dark
-                onClicked: page.appearance.chooseCompactWaveGIF()
+                onClicked: page.compactWave.chooseCompactWaveGIF()
             }
             Text {
                 objectName: "gifName"
                 visible: page.hasGIF
-                text: page.hasGIF ? StudioFigures.gifFileName(page.appearance.customWaveGIFURL) : ""
+                text: page.hasGIF ? StudioFigures.gifFileName(page.wave.customWaveGIFURL) : ""
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle
                 font: DashboardFonts.callout
@@ -379,12 +380,12 @@ ColumnLayout {
                 text: qsTr("Remove GIF")
                 symbol: "trash"
                 dark: page.dark
-                onClicked: page.appearance.removeCompactWaveGIF()
+                onClicked: page.compactWave.removeCompactWaveGIF()
             }
         }
         RowLayout {
             objectName: "waveWarning"
-            visible: page.appearance.waveSettingsMessage !== undefined
+            visible: page.wave.waveSettingsMessage !== undefined
             spacing: 6
             Layout.fillWidth: true
 
@@ -396,7 +397,7 @@ ColumnLayout {
             }
             Text {
                 objectName: "waveWarningText"
-                text: page.appearance.waveSettingsMessage ?? ""
+                text: page.wave.waveSettingsMessage ?? ""
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: DashboardFonts.callout

@@ -14,11 +14,10 @@ import Corvane.PanelUI
 ColumnLayout {
     id: page
 
-    required property StudioBehaviorState behavior
     // Expanding on hover and the collapse delay.
     required property PanelBehaviorFeature panelBehavior
-    // The lock-screen views' state for the preview; none shows no preview.
-    property LockScreenState lockScreen: null
+    // The platform badge's switch.
+    required property CompactWaveFeature compactWave
     /// Whether the panel shows on the lock screen, and what it shows there.
     required property LockScreenFeature lockScreen
     /// The battery reading for the preview's glance; none shows no preview.
@@ -64,9 +63,9 @@ ColumnLayout {
     SettingsToggleRow {
         objectName: "platformBadgeToggle"
         label: qsTr("Show media platform badge on album artwork")
-        checked: page.behavior.showMediaPlatformIcon
+        checked: page.compactWave.state.showMediaPlatformIcon
         dark: page.dark
-        onToggled: on => page.behavior.showMediaPlatformIcon = on
+        onToggled: on => page.compactWave.setShowMediaPlatformIcon(on)
         Layout.fillWidth: true
     }
     SettingsToggleRow {

@@ -86,7 +86,7 @@ DashboardPage {
         id: appearancePage
 
         AppearancePage {
-            appearance: studio.features.studioAppearance
+            compactWave: studio.features.compactWave
             notchAppearance: studio.features.notchAppearance
             media: studio.features.media ? studio.features.media.state : null
             previewExpanded: studio.previewExpanded
@@ -104,8 +104,8 @@ DashboardPage {
             dark: studio.dark
 
             BehaviorPage {
-                behavior: studio.features.studioBehavior
                 panelBehavior: studio.features.panelBehavior
+                compactWave: studio.features.compactWave
                 lockScreen: studio.features.lockScreen
                 lockScreenBattery: studio.features.lockScreenBattery
                 audioOutputs: studio.features.audioOutputs

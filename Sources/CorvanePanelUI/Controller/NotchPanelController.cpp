@@ -6,6 +6,7 @@
 #include "NotchPanelWindows.h"
 
 #include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/CompactWave/CompactWaveState.h"
 #include "CorvaneFeatures/NotchAppearance/NotchAppearanceState.h"
 #include "CorvaneModels/Geometry/NotchMotionPolicy.h"
 #include "CorvaneModels/LockScreen/LockScreenPresentationPolicy.h"
@@ -154,11 +155,17 @@ void NotchPanelController::createRootView(QQmlEngine &engine)
         m_ownAppearance = std::make_unique<NotchAppearanceState>();
         appearance = m_ownAppearance.get();
     }
+    CompactWaveState *wave = m_model.compactWave();
+    if (!wave) {
+        m_ownCompactWave = std::make_unique<CompactWaveState>();
+        wave = m_ownCompactWave.get();
+    }
     QQmlComponent component(&engine);
     component.setData("import Corvane.PanelUI\nNotchRootView {}", QUrl());
     QObject *created = component.createWithInitialProperties(
         {{u"panelState"_s, QVariant::fromValue(m_panelState.get())}, {u"model"_s, QVariant::fromValue(rootModel)},
          {u"features"_s, QVariant::fromValue(features)}, {u"look"_s, QVariant::fromValue(appearance)},
+         {u"wave"_s, QVariant::fromValue(wave)},
          {u"deckTarget"_s, QVariant::fromValue(m_model.deckTarget())}},
         engine.rootContext());
     m_rootView = qobject_cast<QQuickItem *>(created);

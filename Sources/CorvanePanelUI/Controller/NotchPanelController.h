@@ -235,6 +235,7 @@ private:
     std::unique_ptr<NotchRootModel> m_ownRootModel;
     std::unique_ptr<FeatureStates> m_ownFeatures;
     std::unique_ptr<NotchAppearanceState> m_ownAppearance;
+    std::unique_ptr<CompactWaveState> m_ownCompactWave;
     std::unique_ptr<NotchPanelState> m_panelState;
     std::unique_ptr<NotchPanelWindows> m_windows;
     std::unique_ptr<NotchGlowAndShoulders> m_glowAndShoulders;

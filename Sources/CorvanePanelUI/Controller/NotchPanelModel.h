@@ -4,6 +4,7 @@
 
 class DeckLayoutTarget;
 class FeatureStates;
+class CompactWaveState;
 class NotchAppearanceState;
 class NotchRootModel;
 
@@ -46,6 +47,9 @@ public:
     /// The notch's look the root view draws (its corners, the expand animation, the hover
     /// beam); none gives each panel a free-standing one with the launch values.
     [[nodiscard]] virtual NotchAppearanceState *appearance() = 0;
+    /// The compact wave's look and the artwork's platform badge; none gives each panel a
+    /// free-standing one with the launch values.
+    [[nodiscard]] virtual CompactWaveState *compactWave() = 0;
     /// The model as the deck's editor sees it, which the root view hands on to the deck; none
     /// leaves the deck empty.
     [[nodiscard]] virtual DeckLayoutTarget *deckTarget() = 0;

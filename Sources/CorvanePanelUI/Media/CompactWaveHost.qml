@@ -1,24 +1,26 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Features
 
-// The compact music wave as the user set it up: one CompactWaveView with the model's style,
-// tint, artwork colours, speed, intensity and GIF, the playing flag and the audio spectrum
-// service. The view draws each style itself; the host passes no levels of its own.
+// The compact music wave as the user set it up: one CompactWaveView with the wave feature's
+// style, tint, speed, intensity and GIF, the model's artwork colours, playing flag and audio
+// spectrum service. The view draws each style itself; the host passes no levels of its own.
 CompactWaveView {
     id: host
 
     required property NotchRootModel model
+    required property CompactWaveState wave
 
     objectName: "compactWave"
-    style: model.compactWaveStyle
-    tint: model.compactWaveTint
+    style: wave.compactWaveStyle
+    tint: wave.compactWaveTint
     albumColors: model.artworkWaveColors
     albumAverage: model.artworkWaveAverage
-    speed: model.compactWaveSpeed
-    intensity: model.compactWaveIntensity
+    speed: wave.compactWaveSpeed
+    intensity: wave.compactWaveIntensity
     spectrum: []
     isPlaying: model.mediaPlaying
-    gifURL: model.customWaveGIFURL
+    gifURL: wave.customWaveGIFURL ?? ""
     service: model.spectrumSource
 }

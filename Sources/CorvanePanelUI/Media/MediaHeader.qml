@@ -10,13 +10,13 @@ import Corvane.Features
 // something and its buttons are disabled.
 //
 // Reads the playing track from the media feature, which its play button calls, and the wave's
-// look from the Studio's MediaLookState.
+// look from the compact wave feature.
 Item {
     id: view
 
     objectName: "mediaHeader"
     required property MediaFeature nowPlaying
-    required property MediaLookState look
+    required property CompactWaveState look
     property bool showsDashboardButton: true
     signal openDashboard()
 

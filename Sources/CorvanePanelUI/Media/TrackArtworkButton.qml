@@ -11,7 +11,8 @@ Item {
     id: button
 
     required property MediaFeature nowPlaying
-    required property MediaLookState look
+    // The badge switch of the compact wave's look.
+    required property CompactWaveState look
     property real size: 51
     property bool isSource: true
     property bool showsBorder: true

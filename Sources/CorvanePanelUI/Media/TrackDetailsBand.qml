@@ -11,13 +11,13 @@ import Corvane.Features
 // the bar change; paused, nothing ticks and the model's changes re-render it.
 //
 // Reads the track and its position from the media feature and calls its commands; the
-// artwork's badge follows the Studio's MediaLookState.
+// artwork's badge follows the compact wave feature's switch.
 Item {
     id: band
 
     objectName: "trackDetails"
     required property MediaFeature nowPlaying
-    required property MediaLookState look
+    required property CompactWaveState look
     /// The dragged fraction of the track while the scrubber is held; undefined otherwise, which
     /// only a var holds.
     property var seekPreview: undefined

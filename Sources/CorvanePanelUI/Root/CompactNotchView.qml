@@ -11,6 +11,8 @@ Item {
     id: view
 
     required property NotchRootModel model
+    // The wave's look and the artwork's platform badge.
+    required property CompactWaveState wave
     // None where the panel runs without the application's features.
     required property FocusFeature focusTimer
     signal expandRequested()
@@ -85,7 +87,7 @@ Item {
                     }
 
                     AppIconBadge {
-                        visible: view.model.showMediaPlatformIcon && view.model.mediaBundleID !== ""
+                        visible: view.wave.showMediaPlatformIcon && view.model.mediaBundleID !== ""
                         bundleID: view.model.mediaBundleID
                         size: 13
                         x: artwork.x + artwork.width - width + 3
@@ -133,6 +135,7 @@ Item {
                         width: 34
                         height: 26
                         model: view.model
+                        wave: view.wave
                     }
                 }
 

@@ -13,6 +13,8 @@ Item {
     required property FeatureStates features
     // The model as the deck's editor sees it; none leaves the deck empty.
     required property DeckLayoutTarget deckTarget
+    // The header's wave and the artwork's badge.
+    required property CompactWaveState wave
     property real notchWidth: 0
     property real notchHeight: 0
     signal openDashboard()
@@ -102,7 +104,7 @@ Item {
                     visible: opacity > 0
                     opacity: view.trackDetails ? 0 : 1
                     nowPlaying: view.media
-                    look: view.features.mediaLook
+                    look: view.wave
                     showsDashboardButton: view.notchHeight <= 1
                     onOpenDashboard: view.openDashboard()
                     Behavior on opacity { NumberAnimation { duration: view.motionDuration; easing.type: view.motionEasing } }
@@ -114,7 +116,7 @@ Item {
                     visible: opacity > 0
                     opacity: view.trackDetails ? 1 : 0
                     nowPlaying: view.media
-                    look: view.features.mediaLook
+                    look: view.wave
 
                     ParallelAnimation {
                         id: bandIn

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/NotchRootState.h"
 #include "CorvanePanelUI/Welcome/WelcomeEventGlance.h"
 #include "CorvanePanelUI/Welcome/WelcomePrayerGlance.h"
 
@@ -13,13 +12,11 @@
 #include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
-/// The central model as the panel's views read it: the settings and state the model's
-/// NotchRootState holds (same names, types and initial values, from the model's tables), and
-/// besides them the media, the wave, the pills and the welcome's glance
-/// in plain QML values, and the model operations the views call, as signals the application
-/// carries out. The application keeps it in step with its model; tests set it by hand. A write
+/// The central model as the panel's views read it: the media, the wave's colours, the pills and
+/// the welcome's glance in plain QML values (the features' own states reach the views as they
+/// are), and the model operations the views call, as signals the application carries out. The application keeps it in step with its model; tests set it by hand. A write
 /// of an equal value notifies nobody. GUI thread.
-class NotchRootModel : public NotchRootState
+class NotchRootModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -34,14 +31,7 @@ class NotchRootModel : public NotchRootState
     Q_PROPERTY(bool hasArtwork MEMBER m_hasArtwork NOTIFY mediaChanged FINAL)
     /// The track's artwork (a QImage); undefined when there is none.
     Q_PROPERTY(QVariant artwork MEMBER m_artwork NOTIFY mediaChanged FINAL)
-    // The compact wave as the user set it up.
-    /// Raw values of CompactWaveStyle and CompactWaveTint.
-    Q_PROPERTY(QString compactWaveStyle MEMBER m_compactWaveStyle NOTIFY waveChanged FINAL)
-    Q_PROPERTY(QString compactWaveTint MEMBER m_compactWaveTint NOTIFY waveChanged FINAL)
-    Q_PROPERTY(double compactWaveSpeed MEMBER m_compactWaveSpeed NOTIFY waveChanged FINAL)
-    Q_PROPERTY(double compactWaveIntensity MEMBER m_compactWaveIntensity NOTIFY waveChanged FINAL)
-    /// The GIF of the custom style; empty when none is chosen.
-    Q_PROPERTY(QUrl customWaveGIFURL MEMBER m_customWaveGIFURL NOTIFY waveChanged FINAL)
+    // The compact wave's colours from the artwork (its look is the compact wave feature's).
     /// The artwork's three accent colours, and its average colour (undefined without artwork).
     Q_PROPERTY(QVariantList artworkWaveColors MEMBER m_artworkWaveColors NOTIFY waveChanged FINAL)
     Q_PROPERTY(QVariant artworkWaveAverage MEMBER m_artworkWaveAverage NOTIFY waveChanged FINAL)
@@ -66,7 +56,7 @@ class NotchRootModel : public NotchRootState
     Q_PROPERTY(WelcomeEventGlance calendarEvent MEMBER m_calendarEvent NOTIFY glanceChanged FINAL)
 
 public:
-    using NotchRootState::NotchRootState;
+    using QObject::QObject;
 
     [[nodiscard]] QObject *spectrumSource() const { return m_spectrumSource; }
     /// Set once, before the views are made.
@@ -105,11 +95,6 @@ private:
     QString m_mediaBundleID;
     bool m_hasArtwork = false;
     QVariant m_artwork;
-    QString m_compactWaveStyle;
-    QString m_compactWaveTint;
-    double m_compactWaveSpeed = 0;
-    double m_compactWaveIntensity = 0;
-    QUrl m_customWaveGIFURL;
     QVariantList m_artworkWaveColors;
     QVariant m_artworkWaveAverage;
     QObject *m_spectrumSource = nullptr;

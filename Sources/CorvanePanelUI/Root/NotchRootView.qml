@@ -22,6 +22,8 @@ Item {
     required property FeatureStates features
     /// The notch's look: the chassis's corners and shoulders, the hover beam.
     required property NotchAppearanceState look
+    /// The compact wave's look and the artwork's platform badge.
+    required property CompactWaveState wave
     // The model as the deck's editor sees it, handed on to the deck; none leaves it empty.
     required property DeckLayoutTarget deckTarget
     // The focus timer the compact view shows: the model's, or a test's own.
@@ -187,6 +189,7 @@ Item {
                             setSource(root.expandedViewFile, {
                                 features: root.features,
                                 deckTarget: root.deckTarget,
+                                wave: root.wave,
                                 notchWidth: width,
                                 notchHeight: Qt.binding(() => root.panelState.hardwareNotchHeight)
                             })
@@ -198,7 +201,8 @@ Item {
                             })
                             return
                         }
-                        setSource("CompactNotchView.qml", { model: root.model, focusTimer: Qt.binding(() => root.focusTimer) })
+                        setSource("CompactNotchView.qml", { model: root.model, wave: root.wave,
+                                                             focusTimer: Qt.binding(() => root.focusTimer) })
                     }
 
                     // A new content fades in; outside calm mode it also grows or shrinks into place.

@@ -158,7 +158,7 @@ void tst_AppPanelModel::theModelsValuesReachTheRootView_data()
                                       << u"hoverBeamWidth"_s << QVariant(3.5);
     QTest::newRow("hover beam brightness") << ModelChange([](AppModel &m) { m.notchAppearance()->updateHoverBeamBrightness(0.4); })
                                            << u"hoverBeamBrightness"_s << QVariant(0.4);
-    QTest::newRow("platform icon off") << ModelChange([](AppModel &m) { m.setShowMediaPlatformIcon(false); })
+    QTest::newRow("platform icon off") << ModelChange([](AppModel &m) { m.compactWave()->setShowMediaPlatformIcon(false); })
                                        << u"showMediaPlatformIcon"_s << QVariant(false);
 }
 
@@ -170,16 +170,14 @@ void tst_AppPanelModel::theModelsValuesReachTheRootView()
 
     PanelOnModel panel;
     QVERIFY(panel.controller.rootView());
-    auto *root = panel.controller.rootView()->property("model").value<NotchRootModel *>();
-    QVERIFY(root);
-    // The notch's look is the model's feature state itself, not a copy.
+    // The notch's look and the compact wave's are the model's feature states themselves, not
+    // copies, so the root view starts from the model's values.
     auto *look = panel.controller.rootView()->property("look").value<NotchAppearanceState *>();
     QCOMPARE(look, panel.model.notchAppearance()->state());
+    auto *wave = panel.controller.rootView()->property("wave").value<CompactWaveState *>();
+    QCOMPARE(wave, panel.model.compactWave()->state());
     const QByteArray name = property.toLatin1();
-    QObject *shownBy = root->metaObject()->indexOfProperty(name) >= 0 ? static_cast<QObject *>(root) : look;
-    const QObject *source = shownBy == look ? static_cast<const QObject *>(look) : panel.model.features()->notchRoot();
-    // The root view starts from the model's values, not from defaults of its own.
-    QCOMPARE(shownBy->property(name), source->property(name));
+    QObject *shownBy = look->metaObject()->indexOfProperty(name) >= 0 ? static_cast<QObject *>(look) : wave;
     QVERIFY(shownBy->property(name) != shown);
 
     change(panel.model);

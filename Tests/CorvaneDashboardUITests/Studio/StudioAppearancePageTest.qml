@@ -5,8 +5,8 @@ import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 import Corvane.StudioTesting
 
-// The Studio's appearance sub-page offscreen on a free-standing state (the compact wave) and a
-// notch appearance fixture (the animation, the glow and the beam): dependent controls dim
+// The Studio's appearance sub-page offscreen on a compact wave fixture and a notch appearance
+// fixture (the animation, the glow and the beam): dependent controls dim
 // while their master switch is off, the read-outs, the wave rows that come and go, the writes
 // reaching the state, the motion preview standing still under reduced motion or power saving,
 // and a picture that is neither blank nor black.
@@ -17,17 +17,11 @@ Rectangle {
     height: 2100
     color: DashboardSurfaceStyle.windowColor(false)
 
+    // The operations the wave fixture was asked for, in order.
     property var requests: []
-    // The page's notch appearance fixture.
+    // The page's notch appearance and compact wave fixtures.
     property NotchAppearanceFeatureFixture look
-
-    Component {
-        id: stateComponent
-        StudioAppearanceState {
-            onRemoveCompactWaveGIFRequested: root.requests.push("removeGIF")
-            onChooseCompactWaveGIFRequested: root.requests.push("chooseGIF")
-        }
-    }
+    property CompactWaveFeatureFixture wave
     Component {
         id: pageComponent
         AppearancePage { }
@@ -37,8 +31,8 @@ Rectangle {
         name: "StudioAppearancePage"
         when: windowShown
 
-        // `values` of the animation, the glow and the beam go to the fixture, the light on unless
-        // they say otherwise; the others to the wave's state.
+        // `values` of the animation, the glow and the beam go to the look's fixture, the light on
+        // unless they say otherwise; the others to the wave's.
         function makePage(values) {
             root.requests = []
             const stateValues = {}
@@ -49,9 +43,11 @@ Rectangle {
                 else
                     stateValues[key] = values[key]
             }
-            const state = stateComponent.createObject(root, stateValues)
+            root.wave = CompactWaveFixtures.make(stateValues)
+            root.wave.called.connect(operation => root.requests.push(operation))
             root.look = NotchAppearanceFixtures.make(lookValues)
-            const page = createTemporaryObject(pageComponent, root, { appearance: state, notchAppearance: root.look.feature,
+            const page = createTemporaryObject(pageComponent, root, { compactWave: root.wave.feature,
+                                                                      notchAppearance: root.look.feature,
                                                                       width: root.width })
             verify(page)
             waitForRendering(page)
@@ -142,7 +138,7 @@ Rectangle {
         function test_tintHiddenForTheSpectrum() {
             const page = makePage({ compactWaveStyle: "spectrum", compactWaveTint: "ocean" })
             verify(!findChild(page, "tintChoice").visible)
-            page.appearance.compactWaveStyle = "ribbon"
+            root.wave.feature.setCompactWaveStyle("ribbon")
             verify(findChild(page, "tintChoice").visible)
             compare(findChild(page, "tintChoice").selection, "ocean")
         }
@@ -156,8 +152,8 @@ Rectangle {
             verify(!findChild(page, "waveStyleChoice").pickable("customGIF"))
             verify(findChild(page, "waveStyleChoice").pickable("orbit"))
 
-            page.appearance.customWaveGIFURL = "file:///home/someone/.local/share/com.corvane.native/compact-wave.gif"
-            page.appearance.waveSettingsMessage = "The image could not be read."
+            root.wave.assign("customWaveGIFURL", "file:///home/someone/.local/share/com.corvane.native/compact-wave.gif")
+            root.wave.assign("waveSettingsMessage", "The image could not be read.")
             waitForRendering(page)
             verify(findChild(page, "removeGIFButton").visible)
             compare(findChild(page, "gifName").text, "compact-wave.gif")
@@ -165,8 +161,12 @@ Rectangle {
             verify(findChild(page, "waveWarning").visible)
             compare(findChild(page, "waveWarningText").text, "The image could not be read.")
             mouseClick(findChild(page, "removeGIFButton"))
+            // Removed: the row and the warning go, and the custom style cannot be picked.
+            verify(!findChild(page, "removeGIFButton").visible)
+            verify(!findChild(page, "waveWarning").visible)
+            verify(!findChild(page, "waveStyleChoice").pickable("customGIF"))
             mouseClick(findChild(page, "chooseGIFButton"))
-            compare(root.requests, ["removeGIF", "chooseGIF"])
+            compare(root.requests, ["removeCompactWaveGIF", "chooseCompactWaveGIF"])
         }
 
         function test_motionPreviewStandsStill_data() {

@@ -5,11 +5,11 @@ import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 import Corvane.StudioTesting
 
-// The Studio's behaviour sub-page offscreen on a free-standing state, a panel behaviour fixture
-// and a lock-screen feature on test parts: the collapse delay's read-out and its steps reaching
-// the feature, the hover switch, no control ever disabled, the lock-screen block shown only while
-// its switch is on, its rows and switches (lyrics disabled while the now-playing card is off), and
-// a picture.
+// The Studio's behaviour sub-page offscreen on a panel behaviour fixture, a compact wave fixture
+// (the platform badge) and a lock-screen feature on test parts: the collapse delay's read-out and
+// its steps reaching the feature, the hover switch, the badge's switch, no control ever disabled,
+// the lock-screen block shown only while its switch is on, its rows and switches (lyrics disabled
+// while the now-playing card is off), and a picture.
 Rectangle {
     id: root
 
@@ -17,17 +17,13 @@ Rectangle {
     height: 900
     color: DashboardSurfaceStyle.windowColor(false)
 
-    property var requests: []
     // The page's panel behaviour fixture.
     property PanelBehaviorFeatureFixture panel
     // The lock-screen feature of the latest page.
     property LockScreenFeatureFixture lock: null
+    // The page's compact wave fixture, for the platform badge.
+    property CompactWaveFeatureFixture wave
 
-    Component {
-        id: stateComponent
-        StudioBehaviorState {
-        }
-    }
     Component {
         id: pageComponent
         BehaviorPage { }
@@ -37,19 +33,18 @@ Rectangle {
         name: "StudioBehaviorPage"
         when: windowShown
 
-        // A `showOnLockScreen` among `values` goes to the lock-screen feature, the rest to the
-        // page's state; `panelValues` go to the panel behaviour fixture.
+        // A `showOnLockScreen` among `values` goes to the lock-screen feature; `panelValues` go to
+        // the panel behaviour fixture.
         function makePage(values, panelValues) {
-            root.requests = []
             const lockValues = {}
             if (values.showOnLockScreen !== undefined)
                 lockValues.showOnLockScreen = values.showOnLockScreen
             delete values.showOnLockScreen
             root.lock = LockScreenFixtures.make(lockValues)
-            const state = stateComponent.createObject(root, values)
             root.panel = PanelBehaviorFixtures.make(panelValues ?? {})
-            const page = createTemporaryObject(pageComponent, root, { behavior: state,
-                                                                      panelBehavior: root.panel.feature,
+            root.wave = CompactWaveFixtures.make({})
+            const page = createTemporaryObject(pageComponent, root, { panelBehavior: root.panel.feature,
+                                                                      compactWave: root.wave.feature,
                                                                       lockScreen: root.lock.feature,
                                                                       width: root.width })
             verify(page)
@@ -80,6 +75,16 @@ Rectangle {
             tryVerify(() => Math.abs(root.panel.state.collapseDelay - 0.7) < 1e-9)
             compare(findChild(slider, "readout").text, "0.70")
             verify(Math.abs(root.panel.stored("collapseDelay") - 0.7) < 1e-9)
+        }
+
+        function test_platformBadgeSwitch() {
+            const page = makePage({})
+            const toggle = findChild(findChild(page, "platformBadgeToggle"), "toggleSwitch")
+            verify(!toggle.checked, "the state's value before the settings are read")
+            mouseClick(toggle)
+            compare(root.wave.state.showMediaPlatformIcon, true)
+            compare(root.wave.stored("showMediaPlatformIcon"), true)
+            verify(toggle.checked)
         }
 
         function test_lockScreenBlockFollowsItsSwitch() {

@@ -285,7 +285,8 @@ Item {
             const quran = fixture.feature
             const view = createTemporaryObject(expandedComponent, root,
                                                { features: features, deckTarget: target, quran: quran,
-                                                 deckLayout: DeckLayoutFixtures.make([]).feature })
+                                                 deckLayout: DeckLayoutFixtures.make([]).feature,
+                                                 wave: CompactWaveFixtures.make({}).state })
             verify(view)
             waitForRendering(view)
             const cardFace = findChild(view, "card_quran")
@@ -450,7 +451,8 @@ Item {
             const features = featuresComponent.createObject(root)
             const view = createTemporaryObject(expandedComponent, root,
                                                { features: features, deckTarget: target, height: 260,
-                                                 deckLayout: DeckLayoutFixtures.make([]).feature })
+                                                 deckLayout: DeckLayoutFixtures.make([]).feature,
+                                                 wave: CompactWaveFixtures.make({}).state })
             verify(view)
             waitForRendering(view)
             const scroller = findChild(view, "expandedScroller")

@@ -17,7 +17,7 @@ Item {
 
     Component {
         id: modelComponent
-        // The views' media feature on a test player, the Studio's look and the deck, recording
+        // The views' media feature on a test player, the compact wave's look and the deck, recording
         // the commands that reach the player and the panel fits the feature asks for.
         QtObject {
             id: model
@@ -25,7 +25,8 @@ Item {
             // The commands in the order they reached the player; a list of texts only a var holds.
             property var sent: []
             property int layoutChanges: 0
-            readonly property MediaLookState look: MediaLookState {}
+            readonly property CompactWaveFeatureFixture wave: CompactWaveFixtures.make({})
+            readonly property CompactWaveState look: wave.state
             readonly property DeckLayoutFeatureFixture deck: DeckLayoutFixtures.make([])
             readonly property Connections calls: Connections {
                 target: model.fixture
@@ -97,7 +98,7 @@ Item {
         Rectangle {
             id: scene
             required property MediaFeature nowPlaying
-            required property MediaLookState look
+            required property CompactWaveState look
             required property DeckLayoutFeature deckLayout
             width: 680
             height: column.height
@@ -173,7 +174,7 @@ Item {
             const model = makeModel(root.track("Spotify", true))
             const header = createTemporaryObject(headerComponent, root, { nowPlaying: model.fixture.feature, look: model.look })
             compare(header.artwork.badgeBundleID, "")
-            model.look.showMediaPlatformIcon = true
+            model.wave.feature.setShowMediaPlatformIcon(true)
             compare(header.artwork.badgeBundleID, "com.spotify.Client")
             model.fixture.assign("media", MediaSurfaceLogic.snapshot({}))
             compare(header.artwork.badgeBundleID, "")
@@ -414,7 +415,7 @@ Item {
 
         function test_screenshot() {
             const model = makeModel(root.track("Spotify", true, { title: "A title long enough to be cut at the end of its one line, as the header cuts it" }), 83)
-            model.look.showMediaPlatformIcon = true
+            model.wave.feature.setShowMediaPlatformIcon(true)
             model.fixture.assign("showsTrackDetails", true)
             const scene = createTemporaryObject(sceneComponent, root, { nowPlaying: model.fixture.feature, look: model.look, deckLayout: model.deck.feature })
             waitForRendering(scene)

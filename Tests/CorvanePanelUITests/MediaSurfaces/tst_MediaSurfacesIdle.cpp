@@ -34,7 +34,7 @@ Window {
     visible: true
     color: "black"
     required property MediaFeature nowPlaying
-    MediaLookState { id: look }
+    CompactWaveState { id: look }
     Column {
         MediaHeader { objectName: "header"; width: 680; height: 78; nowPlaying: window.nowPlaying; look: look }
         TrackDetailsBand { objectName: "band"; width: 680; height: 146; nowPlaying: window.nowPlaying; look: look }

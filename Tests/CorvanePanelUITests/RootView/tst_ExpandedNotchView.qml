@@ -39,7 +39,9 @@ Item {
             const model = createTemporaryObject(modelComponent, root)
             const quran = QuranFixtures.make({ quranArabic: "\u0628" }).feature
             root.player = MediaFixtures.make({})
-            const view = createTemporaryObject(viewComponent, root, { features: model, deckTarget: null, notchHeight: notchHeight,
+            const view = createTemporaryObject(viewComponent, root, { features: model, deckTarget: null,
+                                                                       wave: CompactWaveFixtures.make({}).state,
+                                                                       notchHeight: notchHeight,
                                                                        notchWidth: notchHeight > 0 ? 180 : 0, quran: quran,
                                                                        media: root.player.feature })
             verify(view)
@@ -124,7 +126,9 @@ Item {
         function test_screenshot() {
             const model = createTemporaryObject(modelComponent, root)
             const chassis = createTemporaryObject(chassisComponent, root)
-            const view = createTemporaryObject(viewComponent, chassis, { features: model, deckTarget: null, notchHeight: 32, notchWidth: 180 })
+            const view = createTemporaryObject(viewComponent, chassis, { features: model, deckTarget: null,
+                                                                          wave: CompactWaveFixtures.make({}).state,
+                                                                          notchHeight: 32, notchWidth: 180 })
             waitForRendering(chassis)
             const image = grabImage(chassis)
             compare(image.width, 680)

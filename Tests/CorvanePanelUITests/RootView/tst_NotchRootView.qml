@@ -64,6 +64,8 @@ Item {
         property NotchRootModel model
         // The notch's look, rounded and lit as the settings make it.
         property NotchAppearanceFeatureFixture look
+        // The compact wave's look and the platform badge.
+        property CompactWaveFeatureFixture wave
         readonly property FeatureStates features: FeatureStates {}
         property NotchRootView view
 
@@ -73,8 +75,9 @@ Item {
             look = NotchAppearanceFixtures.make({ cornerRadius: 12, expandedBottomLeadingRadius: 24,
                                                   expandedBottomTrailingRadius: 24, hoverBeamWidth: 2,
                                                   hoverBeamSpread: 6 })
+            wave = CompactWaveFixtures.make({})
             view = viewComponent.createObject(root, { panelState: panelState, model: model, features: features,
-                                                      look: look.state, deckTarget: null,
+                                                      look: look.state, wave: wave.state, deckTarget: null,
                                                       width: root.width, height: root.height })
             verify(view)
         }

@@ -24,7 +24,7 @@ import Corvane.Features
 Column {
     id: column
     required property MediaFeature nowPlaying
-    required property MediaLookState look
+    required property CompactWaveState look
     width: 680
     MediaHeader { objectName: "header"; width: 680; height: 78; nowPlaying: column.nowPlaying; look: column.look }
     TrackDetailsBand { objectName: "band"; width: 680; height: 146; nowPlaying: column.nowPlaying; look: column.look }
@@ -59,7 +59,7 @@ void tst_MediaViewsOnTheModel::theViewsShowTheModelsTrackAndDriveIt()
     QQmlComponent component(&engine);
     component.setData(mediaViews, QUrl(u"qrc:/onmodel/Views.qml"_s));
     std::unique_ptr<QObject> root(component.createWithInitialProperties({{u"nowPlaying"_s, QVariant::fromValue(model.media())},
-                                                                         {u"look"_s, QVariant::fromValue(model.features()->mediaLook())}}));
+                                                                         {u"look"_s, QVariant::fromValue(model.compactWave()->state())}}));
     QVERIFY2(root, qPrintable(component.errorString()));
 
     QCOMPARE(textOf(root.get(), u"headerTitle"_s), u"Song"_s);
