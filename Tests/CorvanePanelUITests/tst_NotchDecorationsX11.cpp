@@ -233,11 +233,12 @@ void tst_NotchDecorationsX11::hoveredCompactNotchRunsTheBeamAlongTheShoulders()
     QVERIFY(beamPixels(shot, 826, 862) > 0);
     QVERIFY(beamPixels(shot, 1058, 1094) > 0);
 
-    // Unhovered, both flares are plain again; the notch between them keeps its own content
-    // (the artwork wing's glyph is drawn with coloured edges), so only the flares are read.
+    // Unhovered, both flares are plain again; the notch between them (x 850 to 1069) keeps its
+    // own content (the artwork wing's glyph is drawn with coloured edges, the resting wave's last
+    // bar reaches x 1060), so only the flares beside it are read.
     send("unhover");
     const auto flareBeamPixels = [&](const QImage &image) {
-        return beamPixels(image, 826, 862) + beamPixels(image, 1058, 1094);
+        return beamPixels(image, 826, 850) + beamPixels(image, 1070, 1094);
     };
     shot = screenshotUntil(u"notch-shoulders-unhovered.png"_s,
                            [&](const QImage &image) { return flareBeamPixels(image) == 0; });
