@@ -9,34 +9,35 @@ TestCase {
     name: "ModelBindings"
 
     // How often each binding ran. A plain object, so the count is no dependency of the bindings.
-    property var runs: ({ haptics: 0, message: 0 })
+    property var runs: ({ search: 0, message: 0 })
 
     QtObject {
         id: view
-        property bool haptics: { testCase.runs.haptics += 1; return AppModel.hapticsEnabled }
+        property bool search: { testCase.runs.search += 1; return AppModel.searchPresented }
         property string message: { testCase.runs.message += 1; return AppModel.workspaceMessage ?? "" }
     }
 
     function init() {
-        runs.haptics = 0
+        runs.search = 0
         runs.message = 0
     }
 
+    // The model's settings are its features' now; the panel's search flag is one it still keeps.
     function test_modelPropertyBindingFollowsOnlyItsOwnProperty() {
-        AppModel.searchPresented = !AppModel.searchPresented
+        AppModel.stateB.isExpanded = !AppModel.stateB.isExpanded
         AppModel.airDropStatus = "Sent 1 file."
-        compare(runs.haptics, 0, "writes to other properties")
+        compare(runs.search, 0, "writes to other properties")
 
-        AppModel.hapticsEnabled = !AppModel.hapticsEnabled
-        compare(runs.haptics, 1)
-        compare(view.haptics, AppModel.hapticsEnabled)
+        AppModel.searchPresented = !AppModel.searchPresented
+        compare(runs.search, 1)
+        compare(view.search, AppModel.searchPresented)
 
-        AppModel.hapticsEnabled = AppModel.hapticsEnabled
-        compare(runs.haptics, 1, "an equal write")
+        AppModel.searchPresented = AppModel.searchPresented
+        compare(runs.search, 1, "an equal write")
     }
 
     function test_forwardedPropertyBindingFollowsOnlyItsOwnProperty() {
-        AppModel.hapticsEnabled = !AppModel.hapticsEnabled
+        AppModel.searchPresented = !AppModel.searchPresented
         AppModel.stateB.isExpanded = !AppModel.stateB.isExpanded
         compare(runs.message, 0, "writes to other properties")
 
