@@ -2,6 +2,7 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneFeatures/Calendar/CalendarFeature.h"
+#include "CorvaneFeatures/Bluetooth/BluetoothFeature.h"
 #include "CorvaneFeatures/Camera/CameraFeature.h"
 #include "CorvaneFeatures/Clock/ClockFeature.h"
 #include "CorvaneFeatures/CompactWave/CompactWaveFeature.h"
@@ -21,9 +22,11 @@
 #include "CorvaneFeatures/Onboarding/OnboardingFeature.h"
 #include "CorvaneFeatures/PanelBehavior/PanelBehaviorFeature.h"
 #include "CorvaneFeatures/Prayer/PrayerFeature.h"
+#include "CorvaneFeatures/QuickToggles/QuickTogglesFeature.h"
 #include "CorvaneFeatures/Quran/QuranFeature.h"
 #include "CorvaneFeatures/Revenue/RevenueFeature.h"
 #include "CorvaneFeatures/ScreenTime/ScreenTimeFeature.h"
+#include "CorvaneFeatures/SystemStatus/SystemStatusFeature.h"
 #include "CorvaneFeatures/Transcript/TranscriptFeature.h"
 
 #include <QtCore/QMetaProperty>
@@ -64,7 +67,10 @@ inline std::optional<QVariant> read(const AppModel &model, const QString &name)
           static_cast<const QObject *>(model.camera()->state()),
           static_cast<const QObject *>(model.generalSettings()->state()),
           static_cast<const QObject *>(model.panelBehavior()->state()),
-          static_cast<const QObject *>(model.lockScreen()->state())}) {
+          static_cast<const QObject *>(model.lockScreen()->state()),
+          static_cast<const QObject *>(model.systemStatus()->state()),
+          static_cast<const QObject *>(model.quickToggles()->state()),
+          static_cast<const QObject *>(model.bluetooth()->state())}) {
         const int index = holder->metaObject()->indexOfProperty(key.constData());
         if (index >= 0)
             return holder->metaObject()->property(index).read(holder);

@@ -259,15 +259,10 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::addColumn<QVariant>("value");
 
     QTest::newRow("Boolean") << u"devToolsFieldFocused"_s << QVariant(true);
-    // The model forwards no number any more; the tests' own holder shows how the generated
-    // setters compare one (tst_CorvaneStateB).
-    // The model keeps no optional of its own any more: optionals are forwarded or the features'.
+    // The model keeps no value of its own any more and forwards no number, enumeration or
+    // structure: the tests' own holder shows how the generated setters compare those
+    // (tst_CorvaneStateB).
     QTest::newRow("forwarded optional") << u"dashboardSection"_s << QVariant(u"Studio"_s);
-    // The model forwards no single enumeration any more; the tests' own holder shows how the
-    // generated setters compare one (tst_CorvaneStateB).
-    QTest::newRow("list") << u"systemSamples"_s << QVariant::fromValue(QList<SystemSample>{SystemSample{}});
-    QTest::newRow("structure") << u"quickToggles"_s << QVariant::fromValue(QuickToggleState{.darkMode = true});
-    // The model keeps no plain text of its own any more: texts are forwarded or the features'.
     QTest::newRow("forwarded text") << u"workspaceMessage"_s << QVariant(u"Scanned 1 image."_s);
     QTest::newRow("forwarded list") << u"audioSpectrum"_s << QVariant::fromValue(QList<double>{0.25, 0.5});
 }

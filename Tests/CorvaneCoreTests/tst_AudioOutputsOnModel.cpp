@@ -39,7 +39,9 @@ private Q_SLOTS:
         AudioOutputsFeature &outputs = *model.audioOutputs();
         QTRY_VERIFY_WITH_TIMEOUT((outputs.refreshAudioOutputs(), outputs.state()->audioOutputs().size() == 1), 10'000);
         QCOMPARE(server.pactl({u"set-source-mute"_s, u"microphone"_s, u"1"_s}), QString());
-        QTRY_VERIFY_WITH_TIMEOUT((model.refreshQuickToggles(), model.quickToggles().microphoneMuted), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT((model.quickToggles()->refreshQuickToggles(),
+                                  model.quickToggles()->state()->quickToggles().microphoneMuted),
+                                 10'000);
 
         const QString clients = server.pactl({u"list"_s, u"clients"_s});
         QCOMPARE(clients.count(u"application.name = \"Corvane\""_s), 1);

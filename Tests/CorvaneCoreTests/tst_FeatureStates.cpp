@@ -27,7 +27,7 @@ private slots:
         QCOMPARE(extensions->moduleOrder(), test.model->moduleOrder());
         QCOMPARE(extensions->enabledModules(), test.model->enabledModules());
         QVERIFY(!test.model->features()->devToolsBand()->devToolsFieldFocused());
-        QVERIFY(test.model->features()->deviceEditor()->memoryAsPercent());
+        QVERIFY(test.model->systemStatus()->state()->memoryAsPercent());
     }
 
     void aModelChangeReachesTheFeatureOnce()

@@ -3,7 +3,6 @@
 #include "CorvaneModels/Prayer/PrayerSchedule.h"
 #include "CorvanePlatform/Localization/IslamicCalendar.h"
 
-#include <QtCore/QLocale>
 #include <QtTest/QTest>
 
 
@@ -19,13 +18,6 @@ void moveTo(ModelUnderTest &test, const QDateTime &moment)
     test.factory->manualClock.advance(static_cast<double>(test.model->now().msecsTo(moment)) / 1000);
 }
 
-/// Sets the default locale for the scope, then restores it.
-struct LocaleScope {
-    QLocale previous;
-    explicit LocaleScope(const QLocale &locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(previous); }
-};
-
 } // namespace
 
 class tst_GlanceTexts : public QObject
@@ -33,41 +25,11 @@ class tst_GlanceTexts : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void readingsBeforeTheFirstSample();
-    void readingsAfterASample();
     void ramadan_data();
     void ramadan();
     void modelReadsRamadanAtItsClock();
     void nextPrayer();
 };
-
-void tst_GlanceTexts::readingsBeforeTheFirstSample()
-{
-    ModelUnderTest test;
-    test.model->setAppMemory(std::nullopt);
-    test.model->setAvailableStorage(std::nullopt);
-    QCOMPARE(test.model->memoryText(), u"Unavailable"_s);
-    test.model->setMemoryAsPercent(true);
-    QCOMPARE(test.model->memoryText(), u"Unavailable"_s);
-    QCOMPARE(test.model->storageText(), u"Unavailable"_s);
-}
-
-void tst_GlanceTexts::readingsAfterASample()
-{
-    const LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
-    ModelUnderTest test;
-    // Memory counts in multiples of 1024, storage in multiples of 1000.
-    test.model->setAppMemory(qint64(512) * 1024 * 1024);
-    test.model->setAvailableStorage(qint64(250) * 1000 * 1000 * 1000);
-    QCOMPARE(test.model->memoryText(), u"512.0 MB"_s);
-    QCOMPARE(test.model->storageText(), u"250.0 GB"_s);
-
-    test.model->setMemoryAsPercent(true);
-    const QString percent = test.model->memoryText();
-    QVERIFY2(percent.endsWith(u'%'), qPrintable(percent));
-    // One fraction digit.
-    QCOMPARE(percent.indexOf(u'.'), percent.size() - 3);
-}
 
 void tst_GlanceTexts::ramadan_data()
 {

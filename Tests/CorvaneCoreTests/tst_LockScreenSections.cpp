@@ -58,7 +58,7 @@ void giveLockValues(AppModel &model, const LockValues &values)
     if (values.weather)
         model.weather()->state()->setWeather(WeatherSnapshot{.tempC = 21, .city = u"Lisbon"_s});
     if (values.battery)
-        model.setBattery(BatterySnapshot{.level = 64});
+        model.systemStatus()->state()->setBattery(BatterySnapshot{.level = 64});
     if (values.calendar == "event"_L1)
         model.calendar()->state()->setCalendar(CalendarState{CalendarState::Event{CalendarEvent{.title = u"Stand-up"_s, .startDate = now.addSecs(900)}}});
     else if (values.calendar == "denied"_L1)

@@ -168,11 +168,11 @@ void tst_PanelActions::cameraRequestTellsTheWindowsInOrder()
 void tst_PanelActions::settingsOpenTheDesktopPanels()
 {
     ActionsFixture fixture;
-    fixture.model.openBluetoothSettings();
-    fixture.model.openBatterySettings();
+    fixture.model.bluetooth()->openBluetoothSettings();
+    fixture.model.systemStatus()->openBatterySettings();
     QCOMPARE(fixture.test.factory->launches,
              (QList<QStringList>{{u"gnome-control-center"_s, u"bluetooth"_s}, {u"gnome-control-center"_s, u"power"_s}}));
-    fixture.model.openStorage();
+    fixture.model.systemStatus()->openStorage();
     QCOMPARE(fixture.test.factory->fileActions->opened, QList<QUrl>{QUrl::fromLocalFile(QDir::homePath())});
 }
 

@@ -218,7 +218,6 @@ void tst_RefreshDispatch::lowBattery()
     ModelUnderTest test;
     test.settleAndForget();
     // A fresh launch: nothing sampled before.
-    test.model->setPreviousBattery(std::nullopt);
     test.factory->sampler->batteries = samples;
     // One more sample to keep the last one the queue gives out.
     test.factory->sampler->batteries.append(samples.last());
@@ -227,8 +226,7 @@ void tst_RefreshDispatch::lowBattery()
         test.operations.clear();
         test.model->refreshSystem();
         QVERIFY2(test.count(u"showSystemEvent"_s) == banners.at(step), qPrintable(u"step "_s + QString::number(step)));
-        QVERIFY(test.model->battery() == samples.at(step));
-        QVERIFY(test.model->previousBattery() == samples.at(step));
+        QVERIFY(test.model->systemStatus()->state()->battery() == samples.at(step));
     }
 }
 
@@ -244,10 +242,11 @@ void tst_RefreshDispatch::systemReadingsStoreOnlyChanges()
     sampler.cameraReading = {.available = false};
 
     AppModel &model = *test.model;
-    QSignalSpy batteries(&model, &AppModel::batteryChanged);
-    QSignalSpy storage(&model, &AppModel::availableStorageChanged);
-    QSignalSpy memory(&model, &AppModel::appMemoryChanged);
-    QSignalSpy devices(&model, &AppModel::bluetoothDevicesChanged);
+    SystemStatusState &status = *model.systemStatus()->state();
+    QSignalSpy batteries(&status, &SystemStatusState::batteryChanged);
+    QSignalSpy storage(&status, &SystemStatusState::availableStorageChanged);
+    QSignalSpy memory(&status, &SystemStatusState::appMemoryChanged);
+    QSignalSpy devices(model.bluetooth()->state(), &BluetoothState::bluetoothDevicesChanged);
     QSignalSpy camera(model.camera()->state(), &CameraState::cameraChanged);
 
     model.refreshSystem();
@@ -255,8 +254,8 @@ void tst_RefreshDispatch::systemReadingsStoreOnlyChanges()
 
     for (QSignalSpy *spy : {&batteries, &storage, &memory, &devices, &camera})
         QCOMPARE(spy->count(), 1);
-    QCOMPARE(model.availableStorage(), std::optional<qint64>(5'000'000'000));
-    QCOMPARE(model.bluetoothDevices().size(), 1);
+    QCOMPARE(status.availableStorage(), std::optional<qint64>(5'000'000'000));
+    QCOMPARE(model.bluetooth()->state()->bluetoothDevices().size(), 1);
     QCOMPARE(sampler.deviceLimit, 6);
     QVERIFY(!model.camera()->state()->camera().available);
 }
@@ -265,13 +264,12 @@ void tst_RefreshDispatch::laterReadingsAreApplied()
 {
     ModelUnderTest test;
     test.settleAndForget();
-    test.model->setPreviousBattery(std::nullopt);
     test.factory->sampler->batteries = {battery(9)};
 
     // A reading that arrives after the pass is applied as a refresh of its own.
     Q_EMIT test.factory->sampler->changed();
 
-    QVERIFY(test.model->battery() == battery(9));
+    QVERIFY(test.model->systemStatus()->state()->battery() == battery(9));
     QCOMPARE(test.count(u"showSystemEvent"_s), 1);
 }
 

@@ -103,7 +103,7 @@ void tst_SettingsSetters::everyRowStoresItsKeyFormAndEffect_data()
         u"floatingLyricsHideUntilHover"_s, true, lyrics);
     row("lyrics opacity", [](AppModel &m) { m.lyrics()->updateFloatingLyricsOpacity(1.5); }, u"floatingLyricsOpacity"_s,
         1.0, none);
-    row("memory as percent", [](AppModel &m) { m.setMemoryAsPercent(true); }, u"memoryAsPercent"_s, true, none, true);
+    row("memory as percent", [](AppModel &m) { m.systemStatus()->setMemoryAsPercent(true); }, u"memoryAsPercent"_s, true, none, true);
     row("shelf limit as a whole number", [](AppModel &m) { m.fileShelf()->setShelfLimit(99); }, u"shelfLimit"_s, QVariant(qint64(20)), none, true);
     row("shelf limit below its range", [](AppModel &m) { m.fileShelf()->setShelfLimit(1); }, u"shelfLimit"_s, QVariant(qint64(3)), none, true);
     row("haptics", [](AppModel &m) { m.generalSettings()->setHapticsEnabled(false); }, u"hapticsEnabled"_s, false, none);

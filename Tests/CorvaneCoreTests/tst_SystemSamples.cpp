@@ -58,7 +58,7 @@ private Q_SLOTS:
         AsyncTestSupport::settle();
         // The first reading has nothing to compare with.
         QCOMPARE(test.count(u"sampleSystem"_s), 1);
-        QVERIFY(model.systemSamples().isEmpty());
+        QVERIFY(model.systemStatus()->state()->systemSamples().isEmpty());
 
         const auto pass = [&] {
             proc.write();
@@ -66,8 +66,8 @@ private Q_SLOTS:
             AsyncTestSupport::settle();
         };
         pass();
-        QCOMPARE(model.systemSamples().size(), 1);
-        const SystemSample first = model.systemSamples().constFirst();
+        QCOMPARE(model.systemStatus()->state()->systemSamples().size(), 1);
+        const SystemSample first = model.systemStatus()->state()->systemSamples().constFirst();
         QCOMPARE(first.cpu, 30.0);
         QCOMPARE(first.memory, 75.0);
         QCOMPARE(first.memoryUsedBytes, quint64(750 * 1024));
@@ -76,7 +76,7 @@ private Q_SLOTS:
 
         for (int i = 0; i < 40; ++i)
             pass();
-        QCOMPARE(model.systemSamples().size(), AppModel::systemSampleLimit);
+        QCOMPARE(model.systemStatus()->state()->systemSamples().size(), SystemStatusFeature::systemSampleLimit);
 
         // Closing the deck stops the readings.
         model.setExpanded(false);

@@ -30,9 +30,9 @@ private Q_SLOTS:
         ModelUnderTest test([](FakeAppModelFactory &factory) { factory.monitorRoot = u"/"_s; });
         test.settleAndForget();
         test.model->setOperationTrace(nullptr);
-        test.model->sampleSystem();
+        test.model->systemStatus()->sampleSystem();
         QBENCHMARK {
-            test.model->sampleSystem();
+            test.model->systemStatus()->sampleSystem();
         }
     }
 

@@ -46,7 +46,7 @@ private slots:
         QTest::newRow("UTC on") << DeviceEditorWrite([](FeatureStates &f) { f.clockSettings()->setClockUsesUTC(true); })
                                 << u"clockUsesUTC"_s << QVariant(true);
         QTest::newRow("memory as a percentage")
-            << DeviceEditorWrite([](FeatureStates &f) { f.deviceEditor()->setMemoryAsPercent(true); })
+            << DeviceEditorWrite([](FeatureStates &f) { f.systemStatus()->setMemoryAsPercent(true); })
             << u"memoryAsPercent"_s << QVariant(true);
         QTest::newRow("lock for 30 seconds")
             << DeviceEditorWrite([](FeatureStates &f) { f.keyboardLock()->setKeyboardLockDuration(30); })
@@ -78,25 +78,31 @@ private slots:
 
     void settingsPagesOpen_data()
     {
+        QTest::addColumn<QString>("feature");
         QTest::addColumn<QString>("action");
         QTest::addColumn<QStringList>("launch");
-        QTest::newRow("Bluetooth") << u"openBluetoothSettings"_s << QStringList{u"gnome-control-center"_s, u"bluetooth"_s};
-        QTest::newRow("battery") << u"openBatterySettings"_s << QStringList{u"gnome-control-center"_s, u"power"_s};
+        QTest::newRow("Bluetooth") << u"bluetooth"_s << u"openBluetoothSettings"_s
+                                   << QStringList{u"gnome-control-center"_s, u"bluetooth"_s};
+        QTest::newRow("battery") << u"systemStatus"_s << u"openBatterySettings"_s
+                                 << QStringList{u"gnome-control-center"_s, u"power"_s};
     }
 
     void settingsPagesOpen()
     {
+        QFETCH(QString, feature);
         QFETCH(QString, action);
         QFETCH(QStringList, launch);
         ModelUnderTest test;
-        QVERIFY(QMetaObject::invokeMethod(test.model->features()->deviceEditor(), action.toLatin1().constData()));
+        QObject *section = test.model->features()->property(feature.toLatin1().constData()).value<QObject *>();
+        QVERIFY(section);
+        QVERIFY(QMetaObject::invokeMethod(section, action.toLatin1().constData()));
         QCOMPARE(test.factory->launches, QList<QStringList>{launch});
     }
 
     void homeFolderOpens()
     {
         ModelUnderTest test;
-        test.model->features()->deviceEditor()->openStorage();
+        test.model->features()->systemStatus()->openStorage();
         QCOMPARE(test.factory->fileActions->opened, QList<QUrl>{QUrl::fromLocalFile(QDir::homePath())});
     }
 
@@ -104,9 +110,9 @@ private slots:
     {
         ModelUnderTest test;
         AppModel &model = *test.model;
-        DeviceEditorState *device = model.features()->deviceEditor();
+        SystemStatusFeature *device = model.features()->systemStatus();
         QCOMPARE(device->memoryText(), u"Unavailable"_s);
-        model.setAppMemory(512LL * 1024 * 1024);
+        device->showReadings(std::nullopt, std::nullopt, 512LL * 1024 * 1024);
         QCOMPARE(device->memoryText(), u"512.0 MB"_s);
 
         device->setMemoryAsPercent(true);

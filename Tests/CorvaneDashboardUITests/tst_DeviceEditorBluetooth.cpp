@@ -1,5 +1,9 @@
-#include "CorvaneCore/State/Features/DeviceEditorState.h"
+#include "FeatureTestContext.h"
+
 #include "CorvaneDashboardUI/Shared/DashboardSurfaceStyle.h"
+#include "CorvaneFeatures/Bluetooth/BluetoothFeature.h"
+#include "CorvaneFeatures/SystemStatus/SystemStatusFeature.h"
+#include "CorvaneServices/Monitor/SystemMonitorService.h"
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
@@ -33,12 +37,13 @@ QList<QQuickItem *> deviceItemsNamed(QQuickItem *item, const QString &name)
     return found;
 }
 
-/// A section made as the editor sheet makes it, over `state`.
-std::unique_ptr<QQuickItem> makeDeviceSection(QQmlEngine &engine, const QString &name, DeviceEditorState &state)
+/// A section made as the editor sheet makes it, over the feature `feature` handed as `name`.
+std::unique_ptr<QQuickItem> makeDeviceSection(QQmlEngine &engine, const QString &section, const QString &name,
+                                              QObject *feature)
 {
-    QQmlComponent component(&engine, deviceSectionUrl(name));
+    QQmlComponent component(&engine, deviceSectionUrl(section));
     std::unique_ptr<QObject> made(component.createWithInitialProperties(
-        {{u"deviceEditor"_s, QVariant::fromValue(&state)}, {u"drafts"_s, QVariant::fromValue<QObject *>(nullptr)},
+        {{name, QVariant::fromValue(feature)}, {u"drafts"_s, QVariant::fromValue<QObject *>(nullptr)},
          {u"dark"_s, false}}));
     if (!made)
         qWarning() << component.errorString();
@@ -47,8 +52,8 @@ std::unique_ptr<QQuickItem> makeDeviceSection(QQmlEngine &engine, const QString 
 
 } // namespace
 
-// The Bluetooth and battery sections over device readings made in C++, the values the
-// services deliver.
+// The Bluetooth and battery sections over their features, with device readings made in C++, the
+// values the services deliver.
 class tst_DeviceEditorBluetooth : public QObject
 {
     Q_OBJECT
@@ -56,14 +61,19 @@ class tst_DeviceEditorBluetooth : public QObject
 private slots:
     void oneRowPerDevice()
     {
-        DeviceEditorState state;
-        state.setBluetoothDevices({
+        FeatureTestContext context;
+        QList<QStringList> launches;
+        BluetoothFeature feature(context.context(), [&launches](const QString &program, const QStringList &arguments) {
+            launches.append(QStringList{program} + arguments);
+            return true;
+        });
+        feature.showDevices({
             {.address = u"AA:01"_s, .name = u"Headphones"_s, .isConnected = true, .battery = 80, .symbol = u"headphones"_s},
             {.address = u"AA:02"_s, .name = u"Keyboard"_s, .isConnected = true, .battery = std::nullopt, .symbol = u"keyboard"_s},
             {.address = u"AA:03"_s, .name = u"Speaker"_s, .isConnected = false, .battery = std::nullopt, .symbol = u"hifispeaker.fill"_s},
         });
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> section = makeDeviceSection(engine, u"BluetoothEditorSection"_s, state);
+        std::unique_ptr<QQuickItem> section = makeDeviceSection(engine, u"Bluetooth/BluetoothEditorSection"_s, u"bluetooth"_s, &feature);
         QVERIFY(section);
 
         const QList<QQuickItem *> rows = deviceItemsNamed(section.get(), u"deviceRow"_s);
@@ -107,25 +117,32 @@ private slots:
         section->setParentItem(nullptr);
 
         // All gone: the sentence instead of rows, and the settings button still there.
-        state.setBluetoothDevices({});
+        feature.showDevices({});
         QTRY_COMPARE(deviceItemsNamed(section.get(), u"deviceRow"_s).size(), 0);
         QVERIFY(deviceItemsNamed(section.get(), u"noDevices"_s).value(0)->isVisible());
-        QSignalSpy opened(&state, &DeviceEditorState::openBluetoothSettingsRequested);
         QMetaObject::invokeMethod(deviceItemsNamed(section.get(), u"bluetoothSettingsButton"_s).value(0), "clicked");
-        QCOMPARE(opened.size(), 1);
+        QCOMPARE(launches.size(), 1);
     }
 
     void batteryCharge()
     {
-        DeviceEditorState state;
+        FeatureTestContext context;
+        SystemMonitorService monitor(u"/nonexistent"_s);
+        SystemStatusFeature feature(context.context(), SystemStatusServices{
+            .monitor = monitor,
+            .launch = [](const QString &, const QStringList &) { return true; },
+            .openFolder = [](const QUrl &) { return true; },
+        });
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> section = makeDeviceSection(engine, u"BatteryEditorSection"_s, state);
+        std::unique_ptr<QQuickItem> section =
+            makeDeviceSection(engine, u"SystemStatus/BatteryEditorSection"_s, u"systemStatus"_s, &feature);
         QVERIFY(section);
         QQuickItem *charge = deviceItemsNamed(section.get(), u"currentCharge"_s).value(0);
         QQuickItem *value = deviceItemsNamed(charge, u"rowValue"_s).value(0);
         QCOMPARE(value->property("text").toString(), u"Unavailable"_s);
 
-        state.setBattery(BatterySnapshot{.level = 42, .isCharging = false, .isPluggedIn = false});
+        feature.showReadings(BatterySnapshot{.level = 42, .isCharging = false, .isPluggedIn = false}, std::nullopt,
+                             std::nullopt);
 
         QCOMPARE(value->property("text").toString(), u"42%"_s);
     }

@@ -7,9 +7,9 @@ import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
 // The system, device, file shelf, Qibla and keyboard lock sections in the module editor sheet,
-// offscreen on free-standing feature states (the Qibla, file shelf, keyboard lock and clock
-// sections on features of their own): what each control asks of its state, what each state shows,
-// and a picture of the sheets.
+// offscreen on free-standing feature states (the battery, storage, memory, Bluetooth, Qibla, file
+// shelf, keyboard lock and clock sections on features of their own): what each control asks of
+// its state, what each state shows, and a picture of the sheets.
 Rectangle {
     id: root
 
@@ -26,6 +26,10 @@ Rectangle {
     property KeyboardLockFeatureFixture lock: null
     // The clock feature the clock section of the latest features is handed.
     property ClockFeatureFixture clock: null
+    // The system status the battery, storage and memory sections of the latest features are handed.
+    property SystemStatusFeatureFixture status: null
+    // The paired devices the Bluetooth section of the latest features is handed.
+    property BluetoothFeatureFixture devices: null
 
     Component {
         id: featuresComponent
@@ -94,6 +98,30 @@ Rectangle {
         }
     }
 
+    // A section as the sheet makes it, on the feature of its own that `handed` names (a script
+    // object of the section's properties, which QML has no type for).
+    Component {
+        id: featureSectionComponent
+        Rectangle {
+            id: featureCell
+            required property Component sectionComponent
+            required property var handed
+            property Item section: null
+            width: 500
+            height: (section ? section.implicitHeight : 0) + 24
+            color: DashboardSurfaceStyle.windowColor(false)
+            ModuleEditorDrafts {
+                id: featureDrafts
+            }
+            Component.onCompleted: section = sectionComponent.createObject(featureCell, Object.assign(
+                { x: 12, y: 12, width: width - 24, drafts: featureDrafts, dark: false }, handed))
+        }
+    }
+    Component { id: batterySectionComponent; BatteryEditorSection { } }
+    Component { id: storageSectionComponent; StorageEditorSection { } }
+    Component { id: memorySectionComponent; MemoryEditorSection { } }
+    Component { id: bluetoothSectionComponent; BluetoothEditorSection { } }
+
     // The clock section as the sheet makes it, in the sheet's inks, on a clock feature of its own.
     Component {
         id: clockSectionComponent
@@ -120,14 +148,12 @@ Rectangle {
         name: "DeviceEditorSections"
         when: windowShown
 
-        function record(state, names) {
-            for (const name of names)
-                state[name + "Requested"].connect((...args) => root.requests.push([name].concat(args).join(":")))
-        }
-
         function makeFeatures() {
             const features = featuresComponent.createObject(root)
-            record(features.deviceEditor, ["openBluetoothSettings", "openBatterySettings", "openStorage"])
+            root.status = SystemStatusFixtures.make({})
+            root.status.called.connect(operation => root.requests.push(operation))
+            root.devices = BluetoothFixtures.make({})
+            root.devices.called.connect(operation => root.requests.push(operation))
             root.shelf = FileShelfFixtures.make({})
             root.shelf.called.connect(operation => root.requests.push(operation))
             // Its source gives access and never answers: a request stays "Locating…".
@@ -149,6 +175,14 @@ Rectangle {
                         ? createTemporaryObject(lockSectionComponent, root, { lockFixture: root.lock })
                         : module === "clock"
                         ? createTemporaryObject(clockSectionComponent, root, { clockFixture: root.clock })
+                        : module === "battery" || module === "storage" || module === "memory"
+                        ? createTemporaryObject(featureSectionComponent, root, {
+                              sectionComponent: { battery: batterySectionComponent, storage: storageSectionComponent,
+                                                  memory: memorySectionComponent }[module],
+                              handed: { systemStatus: root.status.feature } })
+                        : module === "bluetooth"
+                        ? createTemporaryObject(featureSectionComponent, root, {
+                              sectionComponent: bluetoothSectionComponent, handed: { bluetooth: root.devices.feature } })
                         : createTemporaryObject(sheetComponent, root, { module: module, features: features })
             verify(sheet)
             verify(sheet.section, module + " has its section")
@@ -178,9 +212,9 @@ Rectangle {
                 { tag: "UTC on", module: "clock", control: "usesUTC",
                   fixture: "clock", key: "clockUsesUTC", value: true },
                 { tag: "memory as a percentage", module: "memory", control: "display/segment1",
-                  state: "deviceEditor", key: "memoryAsPercent", value: true },
+                  fixture: "status", key: "memoryAsPercent", value: true },
                 { tag: "memory as a size", module: "memory", control: "display/segment0",
-                  state: "deviceEditor", key: "memoryAsPercent", value: false, before: true },
+                  fixture: "status", key: "memoryAsPercent", value: false, before: true },
                 { tag: "lock for 30 seconds", module: "keyboardLock", control: "lockFor/segment0",
                   lockKey: "keyboardLockDuration", value: 30, requests: ["setKeyboardLockDuration"] },
                 { tag: "lock for 5 minutes", module: "keyboardLock", control: "lockFor/segment3",
@@ -249,7 +283,7 @@ Rectangle {
             const sheet = makeSheet("memory", features)
             compare(findChild(control(sheet, "currentUsage"), "rowValue").text, "Unavailable")
             compare(control(sheet, "display").selectedIndex, 0)
-            features.deviceEditor.appMemory = 512 * 1024 * 1024
+            root.status.assign("appMemory", 512 * 1024 * 1024)
             compare(findChild(control(sheet, "currentUsage"), "rowValue").text, "512.0 MB")
 
             const battery = makeSheet("battery", features)
@@ -386,7 +420,9 @@ Rectangle {
                 const sheet = makeSheet(module, features)
                 const image = grabImage(sheet)
                 compare(image.width, 500)
-                verify(image.height > 150, module + " is taller than its frame")
+                // The sections made here without the sheet's frame are as tall as their rows.
+                const framed = !["battery", "storage", "memory", "bluetooth"].includes(module)
+                verify(image.height > (framed ? 150 : 60), module + " is taller than its frame")
                 image.save("/tmp/corvane-device-editor-" + module + ".png")
                 const colours = {}
                 for (let y = 0; y < image.height; y += 4) {

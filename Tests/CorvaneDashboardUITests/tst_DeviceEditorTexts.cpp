@@ -1,5 +1,5 @@
-#include "CorvaneCore/State/Features/DeviceEditorState.h"
 #include "CorvaneFeatures/KeyboardLock/KeyboardLockState.h"
+#include "CorvaneFeatures/SystemStatus/SystemStatusState.h"
 #include "CorvaneDashboardUI/Editors/DeviceEditorTexts.h"
 
 #include <QtCore/QLocale>
@@ -90,7 +90,7 @@ private slots:
 
     void charge()
     {
-        DeviceEditorState state;
+        SystemStatusState state;
         QCOMPARE(DeviceEditorTexts::chargeText(&state), u"Unavailable"_s);
         state.setBattery(BatterySnapshot{.level = 80, .isCharging = true, .isPluggedIn = true});
         QCOMPARE(DeviceEditorTexts::chargeText(&state), u"80%"_s);

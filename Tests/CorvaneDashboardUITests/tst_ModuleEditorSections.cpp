@@ -33,14 +33,14 @@ private slots:
         row(u"clipboard"_s, u"ShortcutsEditorSection"_s, u"linkShortcuts"_s, u""_s, true);
         row(u"notes"_s, u"NotesEditorSection"_s, u"notes"_s, u""_s, true);
         row(u"prayer"_s, u"PrayerEditorSection"_s, u"prayer,location"_s, u""_s, true);
-        row(u"battery"_s, u"BatteryEditorSection"_s, u"deviceEditor"_s, u""_s, true);
-        row(u"storage"_s, u"StorageEditorSection"_s, u"deviceEditor"_s, u""_s, true);
+        row(u"battery"_s, u"BatteryEditorSection"_s, u"systemStatus"_s, u""_s, true);
+        row(u"storage"_s, u"StorageEditorSection"_s, u"systemStatus"_s, u""_s, true);
         row(u"quickLaunch"_s, u"QuickLaunchEditorSection"_s, u"quickLaunch"_s, u""_s, true);
         row(u"clock"_s, u"ClockEditorSection"_s, u"clockSettings"_s, u""_s, true);
-        row(u"memory"_s, u"MemoryEditorSection"_s, u"deviceEditor"_s, u""_s, true);
+        row(u"memory"_s, u"MemoryEditorSection"_s, u"systemStatus"_s, u""_s, true);
         row(u"fileShelf"_s, u"FileShelfEditorSection"_s, u"fileShelf"_s, u""_s, true);
         row(u"aiUsage"_s, u"AIUsageEditorSection"_s, u"aiUsage"_s, u""_s, true);
-        row(u"bluetooth"_s, u"BluetoothEditorSection"_s, u"deviceEditor"_s, u""_s, true);
+        row(u"bluetooth"_s, u"BluetoothEditorSection"_s, u"bluetooth"_s, u""_s, true);
         row(u"camera"_s, u"CameraEditorSection"_s, u"camera"_s, u""_s, true);
         row(u"screenTime"_s, u"ScreenTimeEditorSection"_s, u"screenTime"_s, u""_s, true);
         row(u"workflows"_s, u"WorkflowsEditorSection"_s, u"delivery"_s, u""_s, true);

@@ -40,6 +40,7 @@ struct OverviewFixture {
     PrayerState prayer;
     LocationState location;
     MediaState media;
+    SystemStatusState systemStatus;
     OverviewFigures figures;
 
     OverviewFixture()
@@ -50,6 +51,7 @@ struct OverviewFixture {
         figures.setPrayerState(&prayer);
         figures.setLocationState(&location);
         figures.setMediaState(&media);
+        figures.setSystemStatusState(&systemStatus);
         figures.setNow(overviewNoon);
     }
 };
@@ -83,7 +85,7 @@ private Q_SLOTS:
         QFETCH(QString, status);
         QFETCH(QString, symbol);
         OverviewFixture fixture;
-        fixture.state.setBattery(battery);
+        fixture.systemStatus.setBattery(battery);
         QCOMPARE(fixture.figures.batteryStatus(), status);
         QCOMPARE(fixture.figures.batterySymbol(), symbol);
         QCOMPARE(fixture.figures.batteryActive(), battery.has_value());

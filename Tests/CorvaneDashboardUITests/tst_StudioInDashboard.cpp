@@ -142,7 +142,7 @@ private slots:
             model.lockScreen()->setLockScreenPreference(flag, false);
         QTRY_VERIFY(studioItemNamed(view, u"lockEmpty"_s)->isVisible());
         // The glance row shows once it is wanted and there is a battery to tell of.
-        model.setBattery(BatterySnapshot{.level = 64});
+        model.systemStatus()->state()->setBattery(BatterySnapshot{.level = 64});
         model.lockScreen()->setLockScreenPreference(u"glance"_s, true);
         QTRY_VERIFY(!studioItemNamed(view, u"lockEmpty"_s)->isVisible());
         window.grabWindow().save(u"/tmp/corvane-studio-in-dashboard-behavior.png"_s);

@@ -6,6 +6,7 @@
 #include "AirDropFeatureFixture.h"
 #include "AnalyticsFeatureFixture.h"
 #include "AudioOutputsFeatureFixture.h"
+#include "BluetoothFeatureFixture.h"
 #include "BooksFeatureFixture.h"
 #include "CalendarFeatureFixture.h"
 #include "CameraFeatureFixture.h"
@@ -60,6 +61,8 @@
 #include "UptimeFeatureFixture.h"
 #include "VoiceMemoFeatureFixture.h"
 #include "WeatherFeatureFixture.h"
+#include "QuickTogglesFeatureFixture.h"
+#include "SystemStatusFeatureFixture.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtQml/qqml.h>
@@ -126,6 +129,11 @@ void registerFeatureFixtures()
                                                                           "PDFQuickEditFeatureFixture");
     registerFixture<MarketsFeatureFixtures, MarketsFeatureFixture>("MarketsFixtures", "MarketsFeatureFixture");
     registerFixture<BooksFeatureFixtures, BooksFeatureFixture>("BooksFixtures", "BooksFeatureFixture");
+    registerFixture<BluetoothFeatureFixtures, BluetoothFeatureFixture>("BluetoothFixtures", "BluetoothFeatureFixture");
+    registerFixture<QuickTogglesFeatureFixtures, QuickTogglesFeatureFixture>("QuickTogglesFixtures",
+                                                                          "QuickTogglesFeatureFixture");
+    registerFixture<SystemStatusFeatureFixtures, SystemStatusFeatureFixture>("SystemStatusFixtures",
+                                                                          "SystemStatusFeatureFixture");
     registerFixture<CameraFeatureFixtures, CameraFeatureFixture>("CameraFixtures", "CameraFeatureFixture");
     registerFixture<CalendarFeatureFixtures, CalendarFeatureFixture>("CalendarFixtures", "CalendarFeatureFixture");
     registerFixture<PrayerFeatureFixtures, PrayerFeatureFixture>("PrayerFixtures", "PrayerFeatureFixture");

@@ -1,4 +1,5 @@
 #include "CorvaneStateA/CorvaneStateA.h"
+#include "SampleReadings/SampleReadings.h"
 #include "StateHolderChecks.h"
 
 #include <QtTest/QSignalSpy>
@@ -23,10 +24,6 @@ QList<Expectation> initialValues()
 {
     const std::optional<QString> noText;
     return {
-        {"battery", value(std::optional<BatterySnapshot>())},
-        {"availableStorage", value(std::optional<qint64>())},
-        {"appMemory", value(std::optional<qint64>())},
-        {"bluetoothDevices", value(QList<BluetoothDevice>())},
         {"devToolsFieldFocused", value(false)},
         {"moduleOrder", value(QList<ModuleID>())},
         {"enabledModules", value(QSet<ModuleID>())},
@@ -74,8 +71,8 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 9);
-    QCOMPARE(initialValues().size(), 9);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 5);
+    QCOMPARE(initialValues().size(), 5);
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     // A few values worth naming on their own.
@@ -89,6 +86,8 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     QTest::addColumn<QVariant>("written");
     QTest::addColumn<int>("notifications");
 
+    // Names of the tests' own holder (amount, reading, devices) stand for the kinds the first
+    // holder no longer keeps; every other name is the first holder's.
     const auto row = [](const char *tag, const char *name, const QVariant &stored, const QVariant &written,
                         int notifications) {
         QTest::newRow(tag) << QByteArray(name) << stored << written << notifications;
@@ -104,19 +103,19 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     row("text differing in case", "workspaceMessage", text(u"Done"_s), text(u"done"_s), 1);
     row("ligature over its letters (not canonically equivalent)", "workspaceMessage", text(u"fi"_s),
         text(u"\ufb01"_s), 1);
-    row("equal integer", "availableStorage", value(std::optional<qint64>(2)), value(std::optional<qint64>(2)), 0);
+    row("equal integer", "amount", value(std::optional<qint64>(2)), value(std::optional<qint64>(2)), 0);
     row("none over none", "workspaceMessage", value(noText), value(noText), 0);
     row("text over none", "workspaceMessage", value(noText), value(std::optional<QString>(u"Offline"_s)), 1);
     row("none over text", "workspaceMessage", value(std::optional<QString>(u"Offline"_s)), value(noText), 1);
     row("empty text over none", "workspaceMessage", value(noText), value(std::optional<QString>(QString())), 1);
     row("optional decomposed over composed", "workspaceMessage", value(std::optional<QString>(composed)),
         value(std::optional<QString>(decomposed)), 0);
-    row("zero over none", "availableStorage", value(std::optional<qint64>()), value(std::optional<qint64>(0)), 1);
+    row("zero over none", "amount", value(std::optional<qint64>()), value(std::optional<qint64>(0)), 1);
     row("same list, new storage", "moduleOrder", value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}),
         value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}), 0);
     row("one element more", "moduleOrder", value(QList<ModuleID>{ModuleID::clock}),
         value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}), 1);
-    row("empty list over empty list", "bluetoothDevices", value(QList<BluetoothDevice>()),
+    row("empty list over empty list", "devices", value(QList<BluetoothDevice>()),
         value(QList<BluetoothDevice>()), 0);
     row("module set built in another order", "enabledModules",
         value(QSet<ModuleID>{ModuleID::clock, ModuleID::notes, ModuleID::quran}),
@@ -127,9 +126,9 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
         value(QList<ModuleID>{ModuleID::notes, ModuleID::clock}), 1);
     row("Dashboard page none over overview", "dashboardSection",
         value(std::optional<DashboardSection>(DashboardSection::overview)), value(std::optional<DashboardSection>()), 1);
-    row("equal battery reading", "battery", value(std::optional<BatterySnapshot>(BatterySnapshot{50, true, true})),
+    row("equal battery reading", "reading", value(std::optional<BatterySnapshot>(BatterySnapshot{50, true, true})),
         value(std::optional<BatterySnapshot>(BatterySnapshot{50, true, true})), 0);
-    row("battery charging stopped", "battery", value(std::optional<BatterySnapshot>(BatterySnapshot{50, true, true})),
+    row("battery charging stopped", "reading", value(std::optional<BatterySnapshot>(BatterySnapshot{50, true, true})),
         value(std::optional<BatterySnapshot>(BatterySnapshot{50, false, true})), 1);
 }
 
@@ -140,7 +139,10 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges()
     QFETCH(QVariant, written);
     QFETCH(int, notifications);
     CorvaneStateA state;
-    StateHolderChecks::verifyChangeTest(state, name, stored, written, notifications);
+    SampleReadings sample;
+    const bool own = state.metaObject()->indexOfProperty(name.constData()) >= 0;
+    StateHolderChecks::verifyChangeTest(own ? static_cast<QObject &>(state) : sample, name, stored, written,
+                                        notifications);
 }
 
 void tst_CorvaneStateA::eachWriteNotifiesOnlyItsOwnProperty()
@@ -155,7 +157,7 @@ void tst_CorvaneStateA::inPlaceEditAlwaysNotifies()
     const ModuleID first = ModuleID::clock;
     const ModuleID second = ModuleID::notes;
     QSignalSpy order(&state, &CorvaneStateA::moduleOrderChanged);
-    QSignalSpy others(&state, &CorvaneStateA::bluetoothDevicesChanged);
+    QSignalSpy others(&state, &CorvaneStateA::workspaceMessageChanged);
 
     state.editModuleOrder([](QList<ModuleID> &) {});
     QCOMPARE(order.count(), 1);

@@ -24,7 +24,6 @@ QList<Expectation> initialValues()
     return {
         {"isExpanded", value(false)},
         {"audioSpectrum", value(QList<double>())},
-        {"memoryAsPercent", value(false)},
         {"searchPresented", value(false)},
     };
 }

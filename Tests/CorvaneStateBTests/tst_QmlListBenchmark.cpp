@@ -1,5 +1,6 @@
 #include "CorvaneModels/Clipboard/ClipboardClip.h"
 #include "CorvaneStateA/CorvaneStateA.h"
+#include "SampleState/SampleState.h"
 #include "CorvaneStateA/Qml/ValueListModel.h"
 
 #include <QtQml/QQmlComponent>
@@ -40,11 +41,11 @@ void tst_QmlListBenchmark::readOneElement_data()
 void tst_QmlListBenchmark::readOneElement()
 {
     QFETCH(int, lines);
-    CorvaneStateA state;
+    SampleState state;
     QList<BluetoothDevice> devices;
     for (int i = 0; i < lines; ++i)
         devices.append(BluetoothDevice{.address = QString::number(i), .name = u"Line "_s + QString::number(i)});
-    state.setBluetoothDevices(devices);
+    state.setDevices(devices);
 
     // A view imports the value types' module, which is what registers their lists as sequences.
     QQmlEngine engine;
@@ -52,7 +53,7 @@ void tst_QmlListBenchmark::readOneElement()
     component.setData(R"(
         import QtQml
         import Corvane.Models
-        QtObject { function read(state, i) { return state.bluetoothDevices[i].name } })",
+        QtObject { function read(state, i) { return state.devices[i].name } })",
                       QUrl());
     std::unique_ptr<QObject> view(component.create());
     QVERIFY2(view, qPrintable(component.errorString()));
@@ -65,7 +66,7 @@ void tst_QmlListBenchmark::readOneElement()
         text = read.call(arguments).toString();
     }
     QCOMPARE(text, u"Line "_s + QString::number(lines / 2));
-    QVERIFY2(state.bluetoothDevices().constData() == devices.constData(), "reading never detached the stored list");
+    QVERIFY2(state.devices().constData() == devices.constData(), "reading never detached the stored list");
 }
 
 void tst_QmlListBenchmark::addOneClipToListView()

@@ -30,7 +30,6 @@ TestCase {
     }
 
     function test_bindingFollowsOnlyItsOwnProperty() {
-        StateA.appMemory = 1024
         StateA.workspaceMessage = "Up to date."
         compare(runs.of("devToolsFieldFocused"), 0, "writes to other properties of the holder")
 

@@ -14,8 +14,8 @@ TestCase {
         id: runs
     }
 
-    // The optional structure and the enumeration, which neither holder keeps any more, on the
-    // tests' own holder.
+    // The optional structure, the list of structs and the enumeration, which neither holder keeps
+    // any more, on the tests' own holder.
     SampleState {
         id: sample
     }
@@ -24,8 +24,8 @@ TestCase {
         id: view
         property var workspaceMessage: { runs.count("workspaceMessage"); return StateA.workspaceMessage }
         property string eventTitle: { runs.count("event"); return sample.event?.title ?? "" }
-        property int deviceCount: { runs.count("bluetoothDevices"); return StateA.bluetoothDevices.length }
-        property string thirdDevice: StateA.bluetoothDevices.length > 2 ? testCase.nameOf(StateA.bluetoothDevices[2]) : ""
+        property int deviceCount: { runs.count("devices"); return sample.devices.length }
+        property string thirdDevice: sample.devices.length > 2 ? testCase.nameOf(sample.devices[2]) : ""
         property bool orbits: { runs.count("style"); return sample.style === "orbit" }
         // The set as the holder gives it: QML has no list type its list of texts converts to.
         property var modules: { runs.count("enabledModules"); return StateA.enabledModules }
@@ -68,18 +68,18 @@ TestCase {
         compare(eventOf(sample.event).detail, "AirPods")
         compare(eventOf(sample.event).progress, undefined, "an absent field of a struct is undefined too")
         compare(runs.of("event"), 1)
-        compare(runs.of("bluetoothDevices"), 0, "nor does another holder's binding")
+        compare(runs.of("devices"), 0, "nor does another binding")
     }
 
     function test_listOfStructs() {
         compare(view.deviceCount, 0)
-        StateFixture.setBluetoothDevices(StateA, 5)
+        StateFixture.setDevices(sample, 5)
         compare(view.deviceCount, 5)
         compare(view.thirdDevice, "D2")
-        compare(addressOf(StateA.bluetoothDevices[4]), "00:00:00:00:00:04")
-        compare(runs.of("bluetoothDevices"), 1)
-        StateFixture.setBluetoothDevices(StateA, 5)
-        compare(runs.of("bluetoothDevices"), 1, "an equal list is no change")
+        compare(addressOf(sample.devices[4]), "00:00:00:00:00:04")
+        compare(runs.of("devices"), 1)
+        StateFixture.setDevices(sample, 5)
+        compare(runs.of("devices"), 1, "an equal list is no change")
     }
 
     function test_enumerationComparedByRawText() {
@@ -105,7 +105,7 @@ TestCase {
     }
 
     function test_bindingsFollowOnlyTheirOwnProperty() {
-        StateA.appMemory = 1024
+        sample.note = "Unread"
         StateA.devToolsFieldFocused = !StateA.devToolsFieldFocused
         StateB.isExpanded = !StateB.isExpanded
         sample.amount = 2

@@ -1,24 +1,10 @@
 // Small actions the panel, the Dashboard, the hot keys and the knock sensor start: the search
-// palette, knock gestures, launching a module and the desktop's settings panels.
+// palette, knock gestures and launching a module.
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
-#include "CorvaneServices/Desktop/DesktopFiles.h"
-
-#include "CorvanePlatform/Logging/Logging.h"
-
-#include <QtCore/QDir>
 
 using namespace Qt::StringLiterals;
-
-CORVANE_LOGGING_CATEGORY(lcModelActions, "Actions")
-
-namespace {
-
-/// The desktop's settings program, opened on one of its panels.
-constexpr QLatin1StringView actionsSettingsProgram{"gnome-control-center"};
-
-} // namespace
 
 void AppModel::openSearch()
 {
@@ -82,16 +68,4 @@ void AppModel::launchModule(ModuleID module)
         m_deckLayout->setCameraPreviewExpanded(true);
     else if (module == ModuleID::quran)
         m_quran->setQuranExpanded(true);
-}
-
-void AppModel::openBatterySettings()
-{
-    if (!m_factory->launchProgram(actionsSettingsProgram, {u"power"_s}))
-        qCWarning(lcModelActions) << "the power settings could not be opened";
-}
-
-void AppModel::openStorage()
-{
-    if (!desktopFiles().open(QUrl::fromLocalFile(QDir::homePath())))
-        qCWarning(lcModelActions) << "the home folder could not be opened";
 }

@@ -57,8 +57,10 @@ void AppModel::createDeckLayout()
     });
     connect(m_deckLayout, &DeckLayoutFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
     connect(m_deckLayout, &DeckLayoutFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
-    connect(m_deckLayout, &DeckLayoutFeature::batterySettingsRequested, this, &AppModel::openBatterySettings);
-    connect(m_deckLayout, &DeckLayoutFeature::storageRequested, this, &AppModel::openStorage);
+    // The battery and storage faces' taps open what the system status opens.
+    connect(m_deckLayout, &DeckLayoutFeature::batterySettingsRequested, m_systemStatus,
+            &SystemStatusFeature::openBatterySettings);
+    connect(m_deckLayout, &DeckLayoutFeature::storageRequested, m_systemStatus, &SystemStatusFeature::openStorage);
     const DeckLayoutState *state = m_deckLayout->state();
     const auto emitting = [this](auto signal) { return [this, signal] { Q_EMIT(this->*signal)(); }; };
     connect(state, &DeckLayoutState::notchLayoutChanged, this, emitting(&AppModel::effectiveLayoutChanged));

@@ -26,8 +26,9 @@ std::optional<CalendarEvent> AppModel::lockScreenEvent() const
 LockScreenSections AppModel::lockScreenSections() const
 {
     return LockScreenAnswers::sections(m_lockScreen->state()->lockScreenPreferences(), m_media->state(),
-                                       m_weather->state()->weather().has_value(), battery().has_value(),
-                                       lockScreenEvent().has_value(), m_prayer->state(), now());
+                                       m_weather->state()->weather().has_value(),
+                                       m_systemStatus->state()->battery().has_value(), lockScreenEvent().has_value(),
+                                       m_prayer->state(), now());
 }
 
 QList<LockScreenPrayerCard::Row> AppModel::lockScreenPrayerRows(const QDateTime &date) const

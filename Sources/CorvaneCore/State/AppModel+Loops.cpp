@@ -137,7 +137,7 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
         // Whatever the modules: a timed keep-awake must end even when its card is gone.
         m_keepAwake->endExpiredKeepAwake();
         if (showsSystemSamples(*this))
-            sampleSystem();
+            m_systemStatus->sampleSystem();
         m_screenTime->sampleScreenTime();
         // The player is read once here; after that its own announcements bring each change.
         // A player command under way settles the state itself; reading now would undo it.

@@ -9,7 +9,6 @@
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Devices/BluetoothService.h"
-#include "CorvaneServices/Events/ContextRuleService.h"
 
 #include <QtCore/QStringList>
 
@@ -221,15 +220,10 @@ void AppModel::refreshSystem()
     const QList<BluetoothDevice> devices = sampler.devices(BluetoothService::defaultLimit);
     const CameraSnapshot camera = sampler.camera();
 
-    // Each setter stores and notifies only a changed value.
-    setBattery(battery);
-    // Asked on every pass, whether or not the battery card is shown.
-    if (const std::optional<SystemEvent> event = ContextRuleService::lowBatteryEvent(m_previousBattery, battery))
-        m_systemBanners->showSystemEvent(*event);
-    m_previousBattery = battery;
-    setAvailableStorage(storage);
-    setAppMemory(memory);
-    setBluetoothDevices(devices);
+    // Each feature stores and notifies only a changed value; the low-battery banner is asked
+    // for on every pass, whether or not the battery card is shown.
+    m_systemStatus->showReadings(battery, storage, memory);
+    m_bluetooth->showDevices(devices);
     m_camera->showCamera(camera);
 }
 

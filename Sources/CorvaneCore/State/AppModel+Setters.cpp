@@ -69,7 +69,3 @@ void AppModel::restoreSettingDefault(QLatin1StringView key)
     row.assign(*this, row.defaultValue());
 }
 
-void AppModel::setMemoryAsPercent(bool on)
-{
-    applySetting(SettingKeys::memoryAsPercent, on);
-}

@@ -34,7 +34,7 @@ void AppModel::readSettings()
     readFocus();
     readLaunchAtLogin();
     m_hotKeys->load(SettingsReader(defaults()));
-    clearDeviceReadings();
+    setWorkspaceMessage(std::nullopt);
     readIntegrationsAndStores();
     m_quickLaunch->load(SettingsReader(defaults()));
     readLocationAndPrayer();
@@ -95,14 +95,6 @@ void AppModel::readFocus()
 void AppModel::readLaunchAtLogin()
 {
     m_generalSettings->loadLaunchAtLogin();
-}
-
-void AppModel::clearDeviceReadings()
-{
-    setBattery(std::nullopt);
-    setAvailableStorage(std::nullopt);
-    setAppMemory(std::nullopt);
-    setWorkspaceMessage(std::nullopt);
 }
 
 void AppModel::readIntegrationsAndStores()
@@ -200,7 +192,7 @@ void AppModel::readToolsAndGlances()
     // stored, as the wave image's and the shelf's do.
     m_dictionary->load(read);
     m_clockSettings->load(read);
-    readSettingGroup(SettingsTable::Group::toolsAndGlances);
+    m_systemStatus->load(read);
     m_keyboardLock->load(read);
     m_fileShelf->load(read);
     m_aiUsage->load(read);

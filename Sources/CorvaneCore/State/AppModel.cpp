@@ -22,6 +22,7 @@
 #include "CorvaneServices/Desktop/DesktopNotifications.h"
 #include "CorvaneServices/Desktop/LinkOpener.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
+#include "CorvaneServices/Desktop/QuickToggleService.h"
 #include "CorvaneServices/Devices/CameraService.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/HookMonitor/AIUsageService.h"
@@ -283,6 +284,23 @@ void AppModel::createFeatures()
     connect(m_camera, &CameraFeature::refreshRequested, this, &AppModel::refreshSystem);
     connect(m_camera, &CameraFeature::privacySettingsRequested, this,
             [this](const QString &anchor) { openPrivacySettings(anchor); });
+    const auto launch = [this](const QString &program, const QStringList &arguments) {
+        return m_factory->launchProgram(program, arguments);
+    };
+    m_systemStatus = new SystemStatusFeature(featureContext(), SystemStatusServices{
+        .monitor = *m_systemMonitorService,
+        .launch = launch,
+        .openFolder = [this](const QUrl &folder) { return desktopFiles().open(folder); },
+    }, this);
+    connect(m_systemStatus, &SystemStatusFeature::bannerRequested, m_systemBanners, &SystemBannersFeature::showSystemEvent);
+    // The desktop's switches are reached only once the card first reads them.
+    m_quickToggles = new QuickTogglesFeature(featureContext(), [this]() -> QuickToggleService & {
+        return m_factory->quickToggleService();
+    }, this);
+    connect(m_quickToggles, &QuickTogglesFeature::workspaceMessageRequested, this,
+            [this](const QString &message) { setWorkspaceMessage(message); });
+    m_bluetooth = new BluetoothFeature(featureContext(), launch, this);
+    connect(m_bluetooth, &BluetoothFeature::refreshRequested, this, &AppModel::refreshSystem);
     // The reader's text service and offline copy are made when it first asks for them.
     m_quran = new QuranFeature(featureContext(), QuranServices{
         .text = [this]() -> QuranService & { return m_factory->quranService(); },

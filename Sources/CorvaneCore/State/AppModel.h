@@ -188,6 +188,9 @@ public:
     [[nodiscard]] SystemBannersFeature *systemBanners() const { return m_systemBanners; }
     [[nodiscard]] DeckLayoutFeature *deckLayout() const { return m_deckLayout; }
     [[nodiscard]] LockScreenFeature *lockScreen() const { return m_lockScreen; }
+    [[nodiscard]] SystemStatusFeature *systemStatus() const { return m_systemStatus; }
+    [[nodiscard]] QuickTogglesFeature *quickToggles() const { return m_quickToggles; }
+    [[nodiscard]] BluetoothFeature *bluetooth() const { return m_bluetooth; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -231,7 +234,6 @@ private:
 
     // Bookkeeping shared by the operations; views are never told of its changes.
     bool m_secretsLoaded = false;            ///< the credentials load has been applied
-    std::optional<BatterySnapshot> m_previousBattery;
     qint64 m_lastPasteboardChange = 0;
     bool m_remoteCommandsConfigured = false;
 
@@ -245,8 +247,6 @@ public:
     /// The loaded credentials are applied; refreshes needing them go ahead.
     [[nodiscard]] bool secretsReady() const { return m_secretsReady.isSet(); }
     [[nodiscard]] bool secretsLoaded() const { return m_secretsLoaded; }
-    [[nodiscard]] const std::optional<BatterySnapshot> &previousBattery() const { return m_previousBattery; }
-    void setPreviousBattery(const std::optional<BatterySnapshot> &battery) { m_previousBattery = battery; }
     [[nodiscard]] qint64 lastPasteboardChange() const { return m_lastPasteboardChange; }
     void setLastPasteboardChange(qint64 change) { m_lastPasteboardChange = change; }
     [[nodiscard]] bool remoteCommandsConfigured() const { return m_remoteCommandsConfigured; }
@@ -280,9 +280,6 @@ public:
     Q_INVOKABLE void toggleSearch();
     /// Makes the module installed and switched on, and expands the panel onto it.
     Q_INVOKABLE void launchModule(ModuleID module);
-    Q_INVOKABLE void openBluetoothSettings();
-    Q_INVOKABLE void openBatterySettings();
-    Q_INVOKABLE void openStorage();
     /// Opens a web or mail link from outside data; anything else is logged and not opened.
     Q_INVOKABLE void openWebPage(const QString &text);
 
@@ -301,8 +298,6 @@ public:
     [[nodiscard]] static QString dictionariesFolder();
 
 public:
-    // System samples (AppModel+SystemSamples.cpp).
-    void sampleSystem();
 
     // Lock screen (AppModel+LockScreen.cpp): what the locked notch and the lock-screen deck show
     // now, from the lock-screen feature's choices and what the other features hold.
@@ -314,15 +309,6 @@ public:
     [[nodiscard]] bool wantsLockScreenDeck() const;
     [[nodiscard]] LockWallpaperService &lockWallpaperService();
 
-    // System tools: system samples and quick toggles (AppModel+SystemSamples.cpp); the colour
-    // picker, AirDrop staging, the clipboard history and the voice memos are their features'.
-    // sampleSystem() is declared with the tools above.
-    static constexpr qsizetype systemSampleLimit = 40;
-    /// Reads the four switches; assigns quickToggles only when they differ.
-    Q_INVOKABLE void refreshQuickToggles();
-    Q_INVOKABLE void toggleDarkMode();
-    Q_INVOKABLE void toggleDesktopIcons();
-    Q_INVOKABLE void toggleMicrophoneMute();
 
 
     // The Dashboard, privacy settings and quitting (AppModel+Navigation.cpp).
@@ -381,7 +367,6 @@ public:
     // returns at once unless the row writes always, then the property is set, the key written
     // and the panels or the lyrics windows told. They hide the plain property
     // setters of the same names, which creation and the reset use.
-    Q_INVOKABLE void setMemoryAsPercent(bool on);
     // Workspace reset (AppModel+Workspace.cpp).
     /// The Studio's settings as a fresh launch has them; their keys leave the store.
     Q_INVOKABLE void resetWorkspace();
@@ -412,11 +397,6 @@ public:
     Q_INVOKABLE void requestFocusAccess();
     [[nodiscard]] FocusAuthorization focusAuthStatus();
     [[nodiscard]] LocationAuthorization locationAuthStatus();
-    /// The application's memory ("512.0 MB", or "1.6%" of the machine's); "Unavailable"
-    /// before the first sample.
-    Q_INVOKABLE QString memoryText() const;
-    /// The free storage ("250.0 GB"); "Unavailable" before the first sample.
-    Q_INVOKABLE QString storageText() const;
     /// Today falls in the ninth month of the Umm al-Qura calendar.
     Q_INVOKABLE bool isRamadan() const;
 
@@ -558,7 +538,6 @@ private:
     void readPresentation();
     void readFocus();
     void readLaunchAtLogin();
-    void clearDeviceReadings();
     void readIntegrationsAndStores();
     void readLocationAndPrayer();
     void readLinksAndNotes();
@@ -655,6 +634,9 @@ private:
     SpeedTestFeature *m_speedTest = nullptr;
     KeepAwakeFeature *m_keepAwake = nullptr;
     DeckLayoutFeature *m_deckLayout = nullptr;
+    SystemStatusFeature *m_systemStatus = nullptr;
+    QuickTogglesFeature *m_quickToggles = nullptr;
+    BluetoothFeature *m_bluetooth = nullptr;
     ClipboardFeature *m_clipboard = nullptr;
     FileShelfFeature *m_fileShelf = nullptr;
     StoresFeature *m_stores = nullptr;

@@ -96,8 +96,6 @@ constexpr Write always = Write::always;
 // clang-format off
 const std::array table{
 
-    // Memory.
-    from(SettingKeys::memoryAsPercent, {.group = toolsAndGlances, .write = always, CORVANE_SETTING(bool, memoryAsPercent, MemoryAsPercent)}),
 };
 // clang-format on
 

@@ -23,7 +23,7 @@ DeviceEditorTexts::DeviceEditorTexts(QObject *parent)
 {
 }
 
-QString DeviceEditorTexts::chargeText(DeviceEditorState *state)
+QString DeviceEditorTexts::chargeText(SystemStatusState *state)
 {
     if (!state || !state->battery())
         return tr("Unavailable");

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/DeviceEditorState.h"
 #include "CorvaneFeatures/KeyboardLock/KeyboardLockState.h"
 #include "CorvaneFeatures/Location/LocationState.h"
+#include "CorvaneFeatures/SystemStatus/SystemStatusState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QUrl>
@@ -21,7 +21,7 @@ public:
     explicit DeviceEditorTexts(QObject *parent = nullptr);
 
     /// The battery's charge ("80%"); "Unavailable" without a battery.
-    Q_INVOKABLE [[nodiscard]] static QString chargeText(DeviceEditorState *state);
+    Q_INVOKABLE [[nodiscard]] static QString chargeText(SystemStatusState *state);
 
     /// "8 files".
     Q_INVOKABLE [[nodiscard]] static QString shelfCapacityText(int limit);

@@ -129,6 +129,7 @@ Rectangle {
             prayer: detail.features.prayer
             location: detail.features.location
             media: detail.features.media
+            systemStatus: detail.features.systemStatus
         }
     }
     Component {

@@ -115,6 +115,19 @@ void OverviewFigures::setLocationState(LocationState *location)
     Q_EMIT changed();
 }
 
+void OverviewFigures::setSystemStatusState(SystemStatusState *systemStatus)
+{
+    if (m_systemStatus == systemStatus)
+        return;
+    m_systemStatus = systemStatus;
+    StatePropertyWatch::follow(m_systemStatusConnections, systemStatus, this, "stateTouched()");
+    StatePropertyWatch::whenEnded(m_systemStatusConnections, systemStatus, this,
+                                  [this] { setSystemStatusState(nullptr); });
+    m_now = QDateTime::currentDateTimeUtc();
+    Q_EMIT systemStatusStateChanged();
+    Q_EMIT changed();
+}
+
 void OverviewFigures::stateTouched()
 {
     m_now = QDateTime::currentDateTimeUtc();
@@ -191,20 +204,20 @@ QString OverviewFigures::prayerStatus() const
 
 bool OverviewFigures::batteryActive() const
 {
-    return m_state && m_state->battery().has_value();
+    return m_systemStatus && m_systemStatus->battery().has_value();
 }
 
 QString OverviewFigures::batteryStatus() const
 {
     if (!batteryActive())
         return tr("Unavailable");
-    const BatterySnapshot &battery = *m_state->battery();
+    const BatterySnapshot &battery = *m_systemStatus->battery();
     return QString::number(battery.level) + (battery.isCharging ? u"% · "_s + tr("Charging") : u"%"_s);
 }
 
 QString OverviewFigures::batterySymbol() const
 {
-    return batterySymbol(m_state ? m_state->battery() : std::nullopt);
+    return batterySymbol(m_systemStatus ? m_systemStatus->battery() : std::nullopt);
 }
 
 QString OverviewFigures::batterySymbol(const std::optional<BatterySnapshot> &battery)

@@ -9,6 +9,7 @@
 #include "CorvaneFeatures/Location/LocationState.h"
 #include "CorvaneFeatures/Media/MediaState.h"
 #include "CorvaneFeatures/Prayer/PrayerState.h"
+#include "CorvaneFeatures/SystemStatus/SystemStatusState.h"
 #include "CorvaneFeatures/Weather/WeatherState.h"
 
 #include <QtCore/QDateTime>
@@ -33,6 +34,8 @@ class OverviewFigures : public QObject
     /// The prayer feature's state; without it no schedule shows.
     Q_PROPERTY(PrayerState *prayerState READ prayerState WRITE setPrayerState NOTIFY prayerStateChanged FINAL)
     Q_PROPERTY(LocationState *locationState READ locationState WRITE setLocationState NOTIFY locationStateChanged FINAL)
+    /// The system status feature's state, with the battery; none shows no battery.
+    Q_PROPERTY(SystemStatusState *systemStatusState READ systemStatusState WRITE setSystemStatusState NOTIFY systemStatusStateChanged FINAL)
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
     // The page and its status strip.
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY changed FINAL)
@@ -96,6 +99,8 @@ public:
     void setPrayerState(PrayerState *prayer);
     [[nodiscard]] LocationState *locationState() const { return m_location; }
     void setLocationState(LocationState *location);
+    [[nodiscard]] SystemStatusState *systemStatusState() const { return m_systemStatus; }
+    void setSystemStatusState(SystemStatusState *systemStatus);
     [[nodiscard]] QDateTime now() const { return m_now; }
     void setNow(const QDateTime &now);
 
@@ -155,6 +160,7 @@ Q_SIGNALS:
     void calendarStateChanged();
     void prayerStateChanged();
     void locationStateChanged();
+    void systemStatusStateChanged();
     void changed();
 
 private Q_SLOTS:
@@ -176,4 +182,6 @@ private:
     QList<QMetaObject::Connection> m_prayerConnections;
     QPointer<LocationState> m_location;
     QList<QMetaObject::Connection> m_locationConnections;
+    QPointer<SystemStatusState> m_systemStatus;
+    QList<QMetaObject::Connection> m_systemStatusConnections;
 };

@@ -7,8 +7,8 @@ import Corvane.DashboardUI
 
 // The Overview page: the header with Refresh and Customize notch, the status strip, what plays
 // beside the calendar and weather (stacked when the page is too narrow), and the prayer times.
-// Everything comes from the model's OverviewState and the media, calendar, weather and prayer
-// features' states; the page keeps nothing.
+// Everything comes from the model's OverviewState and the media, calendar, weather, prayer and
+// system status features' states; the page keeps nothing.
 DashboardPage {
     id: page
 
@@ -19,6 +19,7 @@ DashboardPage {
     required property PrayerFeature prayer
     required property LocationFeature location
     required property MediaFeature media
+    required property SystemStatusFeature systemStatus
 
     readonly property OverviewFigures figures: OverviewFigures {
         state: page.overview
@@ -27,6 +28,7 @@ DashboardPage {
         prayerState: page.prayer.state
         locationState: page.location.state
         mediaState: page.media.state
+        systemStatusState: page.systemStatus.state
     }
     // The now-playing card beside a 290-pixel column, when both fit.
     readonly property bool wide: Math.min(width - 56, maximumContentWidth) >= 420 + 14 + 290

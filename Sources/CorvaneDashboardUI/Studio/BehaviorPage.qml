@@ -20,10 +20,10 @@ ColumnLayout {
     required property CompactWaveFeature compactWave
     /// Whether the panel shows on the lock screen, and what it shows there.
     required property LockScreenFeature lockScreen
-    /// The battery reading for the preview's glance; none shows no preview.
-    property LockScreenBatteryState lockScreenBattery: null
     /// The weather feature's state for the preview's glance; none shows no forecast there.
     property WeatherState weather: null
+    /// The system status feature's state for the preview's battery; none shows no battery there.
+    property SystemStatusState systemStatus: null
     /// The calendar feature's state for the preview's event; none shows no event there.
     property CalendarFeatureState calendar: null
     /// The prayer feature for the preview's prayer line and card; none shows no prayer there.
@@ -91,17 +91,17 @@ ColumnLayout {
     // Made only while shown, so the preview's clocks run only then.
     ContextLoader {
         objectName: "lockScreenPreview"
-        active: page.lockScreen.state.showOnLockScreen && page.lockScreenBattery !== null && page.audioOutputs !== null
+        active: page.lockScreen.state.showOnLockScreen && page.systemStatus !== null && page.audioOutputs !== null
                 && page.media !== null
         visible: active
         Layout.fillWidth: true
         Layout.topMargin: 8
         sourceComponent: LockScreenPreview {
             lockScreen: page.lockScreen
-            lockScreenBattery: page.lockScreenBattery
             audioOutputs: page.audioOutputs
             media: page.media
             weather: page.weather
+            systemStatus: page.systemStatus
             calendar: page.calendar
             prayer: page.prayer
             location: page.location

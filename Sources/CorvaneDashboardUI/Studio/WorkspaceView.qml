@@ -107,10 +107,10 @@ DashboardPage {
                 panelBehavior: studio.features.panelBehavior
                 compactWave: studio.features.compactWave
                 lockScreen: studio.features.lockScreen
-                lockScreenBattery: studio.features.lockScreenBattery
                 audioOutputs: studio.features.audioOutputs
                 media: studio.features.media
                 weather: studio.features.weather ? studio.features.weather.state : null
+                systemStatus: studio.features.systemStatus ? studio.features.systemStatus.state : null
                 calendar: studio.features.calendar ? studio.features.calendar.state : null
                 prayer: studio.features.prayer
                 location: studio.features.location

@@ -5,8 +5,8 @@
 #include <QtQml/qqmlregistration.h>
 
 /// The generic card face's texts for QML (see CardFaceTexts): `module` is the module's raw
-/// value, `inputs` an object of CardFaceInputs' fields read from the model (the view
-/// CardFaceTexts builds it); `battery` is the model's BatterySnapshot, an object of its
+/// value, `inputs` an object of CardFaceInputs' fields read from the features (the view
+/// CardFaceTexts builds it); `battery` is the system status' BatterySnapshot, an object of its
 /// fields, or undefined. Stateless.
 class CardFaceLogic : public QObject
 {
@@ -22,6 +22,6 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString headerTitle(const QString &module);
     Q_INVOKABLE [[nodiscard]] static QString headerSymbol(const QString &module);
     /// The BatterySnapshot of an object of its fields (level, isCharging, isPluggedIn), as a
-    /// CardFaceState made without the model (in a test) is given its reading; undefined for none.
+    /// test gives the system status feature's state its reading; undefined for none.
     Q_INVOKABLE [[nodiscard]] static QVariant battery(const QVariant &fields);
 };

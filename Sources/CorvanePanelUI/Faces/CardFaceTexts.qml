@@ -18,24 +18,27 @@ QtObject {
     property MediaFeature media: features.media
     /// The keyboard lock feature the keyboard lock face reads.
     property KeyboardLockFeature keyboardLock: features.keyboardLock
+    /// The system status feature the battery, storage and memory faces read.
+    property SystemStatusFeature systemStatus: features.systemStatus
 
     readonly property string title: CardFaceLogic.headerTitle(module)
     readonly property string symbol: CardFaceLogic.headerSymbol(module)
     readonly property string value: CardFaceLogic.value(module, inputs)
     readonly property string detail: CardFaceLogic.detail(module, inputs)
 
-    // What the faces read. The memory, storage and lyric texts are the model's answers; the
+    // What the faces read. The memory, storage and lyric texts are the features' answers; the
     // properties read beside them make the texts follow their changes.
     readonly property var inputs: { // a script object, which QML has no type for
-        const state = face.features.cardFace
+        const status = face.systemStatus
         switch (face.module) {
         case "battery":
-            return { battery: state.battery }
+            return status ? { battery: status.state.battery } : ({})
         case "storage":
-            return { storageText: (state.availableStorage, state.storageText()) }
+            return status ? { storageText: (status.state.availableStorage, status.storageText()) } : ({})
         case "memory":
-            return { memoryAsPercent: state.memoryAsPercent,
-                     memoryText: (state.appMemory, state.memoryAsPercent, state.memoryText()) }
+            return status ? { memoryAsPercent: status.state.memoryAsPercent,
+                              memoryText: (status.state.appMemory, status.state.memoryAsPercent, status.memoryText()) }
+                          : ({})
         case "keyboardLock": {
             const lock = face.keyboardLock
             if (!lock)

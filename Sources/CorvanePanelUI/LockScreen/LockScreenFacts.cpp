@@ -48,16 +48,6 @@ void LockScreenFacts::setState(LockScreenState *state)
     Q_EMIT stateChanged();
 }
 
-void LockScreenFacts::setBattery(LockScreenBatteryState *battery)
-{
-    if (m_battery == battery)
-        return;
-    m_battery = battery;
-    StatePropertyWatch::follow(m_batteryConnections, battery, this, "update()");
-    update();
-    Q_EMIT batteryChanged();
-}
-
 void LockScreenFacts::setWeather(WeatherState *weather)
 {
     if (m_weather == weather)
@@ -66,6 +56,16 @@ void LockScreenFacts::setWeather(WeatherState *weather)
     StatePropertyWatch::follow(m_weatherConnections, weather, this, "update()");
     update();
     Q_EMIT weatherChanged();
+}
+
+void LockScreenFacts::setSystemStatus(SystemStatusState *systemStatus)
+{
+    if (m_systemStatus == systemStatus)
+        return;
+    m_systemStatus = systemStatus;
+    StatePropertyWatch::follow(m_systemStatusConnections, systemStatus, this, "update()");
+    update();
+    Q_EMIT systemStatusChanged();
 }
 
 void LockScreenFacts::setCalendar(CalendarFeatureState *calendar)
@@ -137,12 +137,12 @@ void LockScreenFacts::update()
 {
     const LockScreenSections::Preferences wanted =
         m_state ? m_state->lockScreenPreferences() : LockScreenSections::Preferences::defaults();
-    const std::optional<BatterySnapshot> battery = m_battery ? m_battery->battery() : std::nullopt;
     const bool use24Hour = m_prayer && m_prayer->prayerUses24Hour();
     const QLocale locale;
 
     const std::optional<CalendarEvent> event = m_calendar ? m_calendar->calendar().event() : std::nullopt;
     const MediaState *playing = m_media ? m_media->state() : nullptr;
+    const std::optional<BatterySnapshot> battery = m_systemStatus ? m_systemStatus->battery() : std::nullopt;
     const LockScreenSections sections = LockScreenAnswers::sections(
         wanted, playing, m_weather && m_weather->weather(), battery.has_value(), event.has_value(), m_prayer, m_now);
     m_showsMedia = sections.media();

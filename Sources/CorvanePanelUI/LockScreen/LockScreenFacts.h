@@ -2,13 +2,13 @@
 
 #include "LockScreenPrayerColumn.h"
 
-#include "CorvaneCore/State/Features/LockScreenBatteryState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/Location/LocationState.h"
 #include "CorvaneFeatures/LockScreen/LockScreenState.h"
 #include "CorvaneFeatures/Lyrics/LyricsState.h"
 #include "CorvaneFeatures/Media/MediaFeature.h"
 #include "CorvaneFeatures/Prayer/PrayerState.h"
+#include "CorvaneFeatures/SystemStatus/SystemStatusState.h"
 #include "CorvaneFeatures/Weather/WeatherState.h"
 
 #include <QtCore/QDateTime>
@@ -30,10 +30,10 @@ class LockScreenFacts : public QObject
     QML_ELEMENT
     /// The lock-screen feature's state; without it the choices are the defaults.
     Q_PROPERTY(LockScreenState *state READ state WRITE setState NOTIFY stateChanged FINAL)
-    /// The battery reading of the glance; without it the glance shows no battery.
-    Q_PROPERTY(LockScreenBatteryState *battery READ battery WRITE setBattery NOTIFY batteryChanged FINAL)
     /// The weather feature's state; without it the glance shows no forecast.
     Q_PROPERTY(WeatherState *weather READ weather WRITE setWeather NOTIFY weatherChanged FINAL)
+    /// The system status feature's state; without it the glance shows no battery.
+    Q_PROPERTY(SystemStatusState *systemStatus READ systemStatus WRITE setSystemStatus NOTIFY systemStatusChanged FINAL)
     /// The calendar feature's state; without it the notch shows no event.
     Q_PROPERTY(CalendarFeatureState *calendar READ calendar WRITE setCalendar NOTIFY calendarChanged FINAL)
     /// The prayer feature's state; without it no prayer, adhan or prayer card shows.
@@ -103,10 +103,10 @@ public:
 
     [[nodiscard]] LockScreenState *state() const { return m_state; }
     void setState(LockScreenState *state);
-    [[nodiscard]] LockScreenBatteryState *battery() const { return m_battery; }
-    void setBattery(LockScreenBatteryState *battery);
     [[nodiscard]] WeatherState *weather() const { return m_weather; }
     void setWeather(WeatherState *weather);
+    [[nodiscard]] SystemStatusState *systemStatus() const { return m_systemStatus; }
+    void setSystemStatus(SystemStatusState *systemStatus);
     [[nodiscard]] CalendarFeatureState *calendar() const { return m_calendar; }
     void setCalendar(CalendarFeatureState *calendar);
     [[nodiscard]] PrayerState *prayer() const { return m_prayer; }
@@ -159,8 +159,8 @@ public:
 
 Q_SIGNALS:
     void stateChanged();
-    void batteryChanged();
     void weatherChanged();
+    void systemStatusChanged();
     void calendarChanged();
     void prayerChanged();
     void locationChanged();
@@ -177,10 +177,10 @@ private:
     void follow();
 
     QPointer<LockScreenState> m_state;
-    QPointer<LockScreenBatteryState> m_battery;
-    QList<QMetaObject::Connection> m_batteryConnections;
     QPointer<WeatherState> m_weather;
     QList<QMetaObject::Connection> m_weatherConnections;
+    QPointer<SystemStatusState> m_systemStatus;
+    QList<QMetaObject::Connection> m_systemStatusConnections;
     QPointer<CalendarFeatureState> m_calendar;
     QList<QMetaObject::Connection> m_calendarConnections;
     QPointer<LyricsState> m_lyrics;

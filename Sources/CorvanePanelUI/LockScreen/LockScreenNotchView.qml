@@ -13,10 +13,10 @@ Item {
 
     /// The choices and the clock.
     required property LockScreenFeature lockScreen
-    /// The battery reading of the glance; none shows no battery.
-    property LockScreenBatteryState lockScreenBattery: null
     /// The weather feature's state; without it the glance shows no forecast.
     property WeatherState weather: null
+    /// The system status feature's state; without it the glance shows no battery.
+    property SystemStatusState systemStatus: null
     /// The calendar feature's state; without it no event shows.
     property CalendarFeatureState calendar: null
     /// The prayer feature; without it no prayer shows.
@@ -40,9 +40,9 @@ Item {
         id: notchFacts
         // A panel on states bound to no model has no feature: the default choices then.
         state: view.lockScreen ? view.lockScreen.state : null
-        battery: view.lockScreenBattery
         media: view.media
         weather: view.weather
+        systemStatus: view.systemStatus
         calendar: view.calendar
         prayer: view.prayer ? view.prayer.state : null
         now: clock.now

@@ -10,10 +10,10 @@ Item {
     id: preview
 
     required property LockScreenFeature lockScreen
-    /// The battery reading of the preview's glance; none shows no battery there.
-    property LockScreenBatteryState lockScreenBattery: null
     /// The weather feature's state; without it the preview shows no forecast.
     property WeatherState weather: null
+    /// The system status feature's state; without it the preview shows no battery.
+    property SystemStatusState systemStatus: null
     /// The calendar feature's state; without it the preview shows no event.
     property CalendarFeatureState calendar: null
     /// The prayer feature for the preview's prayer line and card; none shows no prayer there.
@@ -51,9 +51,9 @@ Item {
             id: notch
             anchors.fill: parent
             lockScreen: preview.lockScreen
-            lockScreenBattery: preview.lockScreenBattery
             media: preview.media
             weather: preview.weather
+            systemStatus: preview.systemStatus
             calendar: preview.calendar
             prayer: preview.prayer
             topInset: 24

@@ -177,9 +177,9 @@ Item {
                         case "lockScreen":
                             setSource("../LockScreen/LockScreenNotchView.qml", {
                                 lockScreen: root.features.lockScreen,
-                                lockScreenBattery: root.features.lockScreenBattery,
                                 media: root.features.media,
                                 weather: root.features.weather ? root.features.weather.state : null,
+                                systemStatus: root.features.systemStatus ? root.features.systemStatus.state : null,
                                 calendar: root.features.calendar ? root.features.calendar.state : null,
                                 prayer: root.features.prayer,
                                 topInset: Qt.binding(() => root.panelState.lockScreenTopInset)

@@ -70,7 +70,7 @@ void tst_ExpandedPanelOnModel::theDecksBandAndFacesReadAndDriveTheModel()
         factory.defaults().set(u"lyricsExtensionMigrated"_s, true);
     });
     QVERIFY(panel.controller.rootView()->property("deckTarget").value<DeckLayoutTarget *>());
-    panel.model.setAvailableStorage(qint64(5'000'000'000));
+    panel.model.systemStatus()->state()->setAvailableStorage(qint64(5'000'000'000));
     QVERIFY(panel.expandUnderPointer());
     MediaSnapshot track;
     track.source = PlayerSource::spotify;
@@ -88,8 +88,8 @@ void tst_ExpandedPanelOnModel::theDecksBandAndFacesReadAndDriveTheModel()
 
     QQuickItem *storage = nullptr;
     QTRY_VERIFY((storage = findItemNamed(root, u"card_storage"_s)));
-    QTRY_COMPARE(storage->property("faceValue").toString(), panel.model.storageText());
-    QVERIFY(!panel.model.storageText().isEmpty());
+    QTRY_COMPARE(storage->property("faceValue").toString(), panel.model.systemStatus()->storageText());
+    QVERIFY(!panel.model.systemStatus()->storageText().isEmpty());
 }
 
 } // namespace ExpandedPanelOnModelTest

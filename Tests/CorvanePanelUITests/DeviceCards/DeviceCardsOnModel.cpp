@@ -244,7 +244,7 @@ private Q_SLOTS:
         // The readings are made on the first refresh; none paired yet.
         fixture.model->refreshSystem();
         QVERIFY(fixture.factory->sampler);
-        QVERIFY(fixture.model->bluetoothDevices().isEmpty());
+        QVERIFY(fixture.model->bluetooth()->state()->bluetoothDevices().isEmpty());
         QQmlEngine engine;
         DeviceCellWindow cell;
         QVERIFY(cell.show(engine, *fixture.model, u"bluetooth"_s));
@@ -257,7 +257,7 @@ private Q_SLOTS:
         keyboard.symbol = u"keyboard"_s;
         fixture.factory->sampler->bluetooth = {keyboard};
         QVERIFY(cell.click(u"bluetoothRefresh"_s));
-        QTRY_COMPARE(fixture.model->bluetoothDevices().size(), 1);
+        QTRY_COMPARE(fixture.model->bluetooth()->state()->bluetoothDevices().size(), 1);
         QTRY_VERIFY(deviceItemNamed(cell.card(), u"bluetoothDevice_AA:BB"_s));
         QCOMPARE(childText(cell.card(), "bluetoothOnlineText"), u"1 online"_s);
         // An icon opens the settings too.

@@ -5,9 +5,8 @@ import Corvane.PanelUI
 import Corvane.Core
 import Corvane.FeatureFixtures
 
-// The screen time, quick launch and Bluetooth cards over states made here (screen time and quick
-// launch over their features from fixtures): every state of each card, and its actions as requests to the
-// model or as the feature's operations.
+// The screen time, quick launch and Bluetooth cards over their features from fixtures: every
+// state of each card, and its actions as the features' operations.
 Item {
     id: root
 
@@ -31,19 +30,11 @@ Item {
         return root.screenTime.feature
     }
 
-    function makeState(values) {
-        const state = stateComponent.createObject(root)
-        for (const key in values)
-            state[key] = values[key]
-        return state
-    }
-
-    Component {
-        id: stateComponent
-        DeviceCardState {
-            onOpenBluetoothSettingsRequested: root.calls.push("openBluetoothSettings")
-            onRefreshSystemRequested: root.calls.push("refreshSystem")
-        }
+    // The Bluetooth feature, its state from `values`, its operations noted in `calls`.
+    function makeBluetooth(values) {
+        const fixture = BluetoothFixtures.make(values)
+        fixture.called.connect(text => root.calls.push(text))
+        return fixture.feature
     }
     Component { id: screenTimeComponent; ScreenTimeCard { width: 214; height: 95; accent: "#bf5af2" } }
     Component { id: quickLaunchComponent; QuickLaunchCard { width: 214; height: 95; accent: "#ff375f" } }
@@ -67,7 +58,7 @@ Item {
         function makeCard(component, values, size) {
             root.calls = []
             const properties = component === screenTimeComponent ? { screenTime: root.makeScreenTime(values) }
-                                                                 : { deviceCard: root.makeState(values) }
+                                                                 : { bluetooth: root.makeBluetooth(values) }
             if (size) {
                 properties.width = size.width
                 properties.height = size.height
@@ -245,7 +236,7 @@ Item {
             // Both chips are there and work.
             mouseClick(child(card, "bluetoothSettings"))
             mouseClick(child(card, "bluetoothRefresh"))
-            compare(root.calls, ["openBluetoothSettings", "refreshSystem"])
+            compare(root.calls, ["openBluetoothSettings", "refreshDevices"])
         }
 
         function test_bluetoothDevices_data() {
@@ -304,7 +295,7 @@ Item {
             const refresh = child(card, "bluetoothRefresh")
             mouseClick(refresh)
             mouseClick(refresh)
-            compare(root.calls, ["refreshSystem", "refreshSystem"])
+            compare(root.calls, ["refreshDevices", "refreshDevices"])
             verify(refresh.copied)
             compare(findChild(refresh, "copySymbol").name, "checkmark")
             tryVerify(() => !refresh.copied, 3000)
@@ -338,7 +329,7 @@ Item {
             const body = findChild(frame, "chromeBody")
             const card = data.component.createObject(body, data.pinned ? { quickLaunch: root.makeQuickLaunch(data.pinned) }
                                                      : data.component === screenTimeComponent ? { screenTime: root.makeScreenTime(data.values) }
-                                                     : { deviceCard: root.makeState(data.values) })
+                                                     : { bluetooth: root.makeBluetooth(data.values) })
             card.anchors.fill = body
             waitForRendering(frame)
             const image = grabImage(frame)

@@ -2,7 +2,7 @@
 // counts, the camera's states and controls, and the quick launch texts.
 #include "DeviceFixtures.h"
 
-#include "CorvanePanelUI/Cards/Device/BluetoothCardLogic.h"
+#include "CorvanePanelUI/Cards/Bluetooth/BluetoothCardLogic.h"
 #include "CorvanePanelUI/Cards/Camera/CameraCardLogic.h"
 #include "CorvanePanelUI/Cards/QuickLaunch/QuickLaunchCardLogic.h"
 #include "CorvanePanelUI/Cards/ScreenTime/ScreenTimeCardLogic.h"

@@ -48,14 +48,16 @@ Item {
         property PrayerFeatureFixture prayer: null
 
         // `values` set the lock-screen feature's state; a `media` and an `artwork` among them are
-        // the media feature's, a `weather` is the weather feature's, a `calendar` the calendar
-        // feature's, a `prayer` and an `adhanActivePrayer` the prayer feature's, a `battery` the
-        // model's battery reading.
+        // the media feature's, a `weather` is the weather feature's, a `battery` the system status
+        // feature's, a `calendar` the calendar feature's, a `prayer` and an `adhanActivePrayer` the
+        // prayer feature's.
         function makeView(values) {
             const forecast = values.weather
             delete values.weather
             const calendar = values.calendar
             delete values.calendar
+            const battery = values.battery
+            delete values.battery
             const prayerValues = {}
             for (const name of ["prayer", "adhanActivePrayer"]) {
                 if (values[name] !== undefined)
@@ -74,6 +76,8 @@ Item {
                 properties.weather = WeatherFixtures.make({ weather: forecast }).state
             if (calendar !== undefined)
                 properties.calendar = CalendarFixtures.make({ calendar: calendar }).state
+            if (battery !== undefined)
+                properties.systemStatus = SystemStatusFixtures.make({ battery: battery }).state
             const view = createTemporaryObject(viewComponent, root, properties)
             verify(view)
             waitForRendering(view)

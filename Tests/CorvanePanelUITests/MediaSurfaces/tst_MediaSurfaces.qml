@@ -68,9 +68,7 @@ Item {
     }
     Component {
         id: faceStatesComponent
-        FeatureStates {
-            cardFace.appMemory: 536870912
-        }
+        FeatureStates { }
     }
     Component {
         id: faceComponent
@@ -441,16 +439,17 @@ Item {
         function test_cardFacesFollowTheModel() {
             // Not temporary: it outlives the faces, which read it until they are gone.
             const states = faceStatesComponent.createObject(root)
-            const model = states.cardFace
+            const status = SystemStatusFixtures.make({ appMemory: 536870912 })
             const media = MediaFixtures.make({ media: MediaSurfaceLogic.snapshot({ source: "Spotify", title: "Song" }) })
             const face = (module) => createTemporaryObject(faceComponent, root, { module: module, features: states,
-                                                                                  media: media.feature })
+                                                                                  media: media.feature,
+                                                                                  systemStatus: status.feature })
 
             const memory = face("memory")
             compare([memory.value, memory.detail], ["512.0 MB", "Resident memory"])
-            // The share of the machine's memory is the model's to work out; the face shows its answer.
-            model.memoryAsPercent = true
-            compare([memory.value, memory.detail], [model.memoryText(), "Of physical memory"])
+            // The share of the machine's memory is the feature's to work out; the face shows its answer.
+            status.feature.setMemoryAsPercent(true)
+            compare([memory.value, memory.detail], [status.feature.memoryText(), "Of physical memory"])
 
             const keyboard = KeyboardLockFixtures.make({ keyboardLockDuration: 30.9 })
             const lock = createTemporaryObject(faceComponent, root, { module: "keyboardLock", features: states,
@@ -468,7 +467,7 @@ Item {
 
             const battery = face("battery")
             compare([battery.value, battery.detail], ["Unavailable", "No battery detected"])
-            model.battery = CardFaceLogic.battery({ level: 91, isCharging: false, isPluggedIn: true })
+            status.assign("battery", CardFaceLogic.battery({ level: 91, isCharging: false, isPluggedIn: true }))
             compare([battery.value, battery.detail], ["91%", "Power adapter"])
 
             const shortcuts = face("shortcuts")

@@ -23,10 +23,6 @@ Item {
         color: "black"
     }
 
-    Component {
-        id: stateComponent
-        SystemCardState {}
-    }
     Component { id: keepAwakeComponent; KeepAwakeCard { width: 220; height: 95; accent: "#ac8e68" } }
     Component { id: togglesComponent; QuickTogglesCard { width: 220; height: 95; accent: "#40c8e0" } }
     Component { id: monitorComponent; SystemMonitorCard { width: 220; height: 95; accent: "#30d158" } }
@@ -48,16 +44,20 @@ Item {
         when: windowShown
 
         // The card in its chrome at the deck's wide cell, so saved frames show it as the deck does.
+        // `fixture` writes the state of the card's own feature: the quick toggles' or the
+        // system status'.
         function makeCard(component, values) {
-            const state = stateComponent.createObject(root)
-            for (const key in values)
-                state[key] = values[key]
+            const status = SystemStatusFixtures.make(component === monitorComponent ? values : {})
+            const toggles = component === togglesComponent ? QuickTogglesFixtures.make(values) : null
+            const features = { systemStatus: status.feature }
+            if (toggles)
+                features.quickToggles = toggles.feature
             const frame = createTemporaryObject(chromeComponent, root, { width: 238, height: 113 })
             const body = findChild(frame, "chromeBody")
-            const card = component.createObject(body, { systemCard: state })
+            const card = component.createObject(body, features)
             card.anchors.fill = body
             waitForRendering(frame)
-            return { frame: frame, card: card, state: state }
+            return { frame: frame, card: card, fixture: toggles ?? status }
         }
         // The colour picker card, on a feature of its own; `fixture` writes its state.
         function makeColorPickerCard(values) {
@@ -139,7 +139,7 @@ Item {
             const muted = findChild(findChild(mic, "tileSymbol"), "onGlyph")
             compare(motion.value, 0)
             fuzzyCompare(background.color.a, 0.035, 0.005)
-            made.state.quickToggles = systemFixtures.toggles({ microphoneMuted: true })
+            made.fixture.assign("quickToggles", systemFixtures.toggles({ microphoneMuted: true }))
             compare(caption.text, "Muted")
             verifyStarted(motion, 1)
             // Only the tile that switched moves.
@@ -158,7 +158,7 @@ Item {
             fuzzyCompare(background.color.a, 0.09, 0.005)
             // A hidden card switches at once.
             made.card.visible = false
-            made.state.quickToggles = systemFixtures.toggles({})
+            made.fixture.assign("quickToggles", systemFixtures.toggles({}))
             verify(!motion.running)
             compare(motion.value, 0)
             compare(caption.text, "Live")
@@ -179,7 +179,7 @@ Item {
             const orange = Appearance.systemColor("orange", true)
             compare(cpu.text, "20%")
             fuzzyCompare(bar.width, track * 0.4, 0.5)
-            made.state.systemSamples = systemFixtures.samples(first.concat([sample(90, 80)]))
+            made.fixture.assign("systemSamples", systemFixtures.samples(first.concat([sample(90, 80)])))
             verifyStarted(motion, 90)
             verifyStarted(findChild(memory, "levelMotion"), 80)
             if (!root.reduced) {
@@ -197,7 +197,7 @@ Item {
             // A hidden card shows the new levels at once.
             made.card.visible = false
             tryVerify(() => !motion.active)
-            made.state.systemSamples = systemFixtures.samples(first)
+            made.fixture.assign("systemSamples", systemFixtures.samples(first))
             verify(!motion.running)
             compare(cpu.text, "20%")
             fuzzyCompare(bar.width, track * 0.4, 0.5)
@@ -207,7 +207,7 @@ Item {
             const made = makeCard(monitorComponent, {})
             const cpu = findChild(made.card, "systemCPUValue")
             const motion = findChild(cpu, "levelMotion")
-            made.state.systemSamples = systemFixtures.samples([sample(64, 40)])
+            made.fixture.assign("systemSamples", systemFixtures.samples([sample(64, 40)]))
             verify(!motion.running)
             compare(cpu.text, "64%")
         }

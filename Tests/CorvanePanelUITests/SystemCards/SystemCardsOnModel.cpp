@@ -107,7 +107,7 @@ private Q_SLOTS:
         QVERIFY(cell);
         auto *card = cell->property("cardView").value<QQuickItem *>();
         QVERIFY(card);
-        model.setSystemSamples({SystemSample{42.4, 50, 8589934592ULL, 1048576, 1000}});
+        model.systemStatus()->state()->setSystemSamples({SystemSample{42.4, 50, 8589934592ULL, 1048576, 1000}});
         QCOMPARE(childText(card, u"systemCPUValue"_s), u"42%"_s);
         QCOMPARE(childText(card, u"systemMemoryText"_s), u"8.0 GB"_s);
         QCOMPARE(childText(card, u"systemDown"_s), u"1.0 MB/s"_s);

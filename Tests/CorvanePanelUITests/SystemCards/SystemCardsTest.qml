@@ -6,10 +6,10 @@ import Corvane.Core
 import Corvane.Features
 import Corvane.FeatureFixtures
 
-// The keep-awake, colour picker, quick toggles and system monitor cards over states made here
-// (the keep-awake card over a keep-awake feature whose screen saver grants every start, the
-// colour picker card over a colour picker feature whose desktop picker answers at once): each
-// card's states, and its actions as requests to the model or the feature.
+// The keep-awake, colour picker, quick toggles and system monitor cards over features on test
+// services (the keep-awake feature's screen saver grants every start, the colour picker's
+// desktop picker answers at once, the quick toggles' readings never end, the system status'
+// monitor takes no sample): each card's states, and its actions as the features' operations.
 Item {
     id: root
 
@@ -19,22 +19,19 @@ Item {
     // The cards' actions, as "name" or "name:argument", in the order they asked for them.
     property var calls: []
 
-    function makeState(values) {
-        const state = stateComponent.createObject(root)
-        for (const key in values)
-            state[key] = values[key]
-        return state
-    }
-
-    Component {
-        id: stateComponent
-        SystemCardState {
-            onRefreshQuickTogglesRequested: root.calls.push("refreshQuickToggles")
-            onToggleDarkModeRequested: root.calls.push("toggleDarkMode")
-            onToggleDesktopIconsRequested: root.calls.push("toggleDesktopIcons")
-            onToggleMicrophoneMuteRequested: root.calls.push("toggleMicrophoneMute")
-            onOpenBatterySettingsRequested: root.calls.push("openBatterySettings")
+    // What the quick toggles or system monitor card is handed: features whose states `values`
+    // sets (the quick toggles' for that card, the system status' for the monitor), their
+    // operations noted in `calls`.
+    function cardFeatures(component, values) {
+        const status = SystemStatusFixtures.make(component === monitorComponent ? values : {})
+        status.called.connect(text => root.calls.push(text))
+        const features = { systemStatus: status.feature }
+        if (component === togglesComponent) {
+            const toggles = QuickTogglesFixtures.make(values)
+            toggles.called.connect(text => root.calls.push(text))
+            features.quickToggles = toggles.feature
         }
+        return features
     }
     Component { id: keepAwakeComponent; KeepAwakeCard { width: 220; height: 95; accent: "#ac8e68" } }
     Component { id: colorPickerComponent; ColorPickerCard { width: 220; height: 95; accent: "#ff375f" } }
@@ -62,9 +59,8 @@ Item {
         when: windowShown
 
         function makeCard(component, values) {
-            const state = root.makeState(values)
             root.calls = []
-            const card = createTemporaryObject(component, root, { systemCard: state })
+            const card = createTemporaryObject(component, root, root.cardFeatures(component, values))
             verify(card)
             waitForRendering(card)
             return card
@@ -194,13 +190,18 @@ Item {
             compare(findChild(findChild(card, "quickToggle1"), "tileCaption").text, "Shown")
             compare(findChild(findChild(card, "quickToggle3"), "tileCaption").text, "Normal ›")
             // Read once the panel has settled; later readings follow the sources' announcements
-            // in the model, with no timer of the card's own.
+            // in the feature, with no timer of the card's own.
             tryCompare(root, "calls", ["refreshQuickToggles"])
             compare(findChild(card, "quickTogglesReread"), null)
             root.calls = []
             for (let i = 0; i < 4; ++i)
                 mouseClick(findChild(card, "quickToggle" + i))
-            compare(root.calls, ["toggleDarkMode", "toggleDesktopIcons", "toggleMicrophoneMute", "openBatterySettings"])
+            // Each switch the desktop has is read again after (and again as the colour scheme
+            // announces its change); the microphone here never answers.
+            compare(root.calls.filter(call => call !== "refreshQuickToggles"),
+                    ["toggleDarkMode", "toggleDesktopIcons", "toggleMicrophoneMute", "openBatterySettings"])
+            compare(root.calls[1], "refreshQuickToggles")
+            compare(root.calls[root.calls.indexOf("toggleDesktopIcons") + 1], "refreshQuickToggles")
         }
 
         function test_quickTogglesBackground() {
@@ -267,7 +268,7 @@ Item {
                 ? data.component.createObject(body, { keepAwake: KeepAwakeFixtures.make(data.values).feature })
                 : data.component === colorPickerComponent
                 ? data.component.createObject(body, { colorPicker: ColorPickerFixtures.make(data.values).feature })
-                : data.component.createObject(body, { systemCard: root.makeState(data.values) })
+                : data.component.createObject(body, root.cardFeatures(data.component, data.values))
             card.anchors.fill = body
             waitForRendering(frame)
             const image = grabImage(frame)

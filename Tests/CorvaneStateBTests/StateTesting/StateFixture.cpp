@@ -2,12 +2,12 @@
 
 using namespace Qt::StringLiterals;
 
-void StateFixture::setBluetoothDevices(CorvaneStateA *state, int count)
+void StateFixture::setDevices(SampleState *state, int count)
 {
     QList<BluetoothDevice> devices;
     for (int i = 0; i < count; ++i)
         devices.append(BluetoothDevice{.address = u"00:00:00:00:00:0"_s + QString::number(i), .name = u"D"_s + QString::number(i)});
-    state->setBluetoothDevices(devices);
+    state->setDevices(devices);
 }
 
 void StateFixture::setSystemEvent(SampleState *state)

@@ -19,7 +19,7 @@ public:
     using QObject::QObject;
 
     /// `count` devices "D0", "D1", … at addresses 00:00:00:00:00:00, …:01, ….
-    Q_INVOKABLE static void setBluetoothDevices(CorvaneStateA *state, int count);
+    Q_INVOKABLE static void setDevices(SampleState *state, int count);
     /// The event "Connected", "AirPods", with no progress.
     Q_INVOKABLE static void setSystemEvent(SampleState *state);
 };

@@ -1,9 +1,12 @@
-#include "ModelUnderTest.h"
+#include "FeatureTestContext.h"
+#include "ReadOnlyStateCheck.h"
 
+#include "AsyncTestSupport.h"
+#include "TestEnvironment.h"
+
+#include "CorvaneFeatures/QuickToggles/QuickTogglesFeature.h"
 #include "CorvaneServices/Audio/MicrophoneControl.h"
 #include "CorvaneServices/Desktop/QuickToggleService.h"
-
-#include "TestEnvironment.h"
 
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
@@ -12,7 +15,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace QuickToggleControlTest {
+namespace QuickTogglesFeatureTest {
 
 namespace {
 
@@ -36,26 +39,31 @@ public:
     }
 };
 
-/// A model whose switches reach the microphone above and a colour scheme kept in a GSettings
+/// The feature whose switches reach the microphone above and a colour scheme kept in a GSettings
 /// key file under the test's own folders.
 struct ToggleFixture {
+    FeatureTestContext context;
     ToggleCardMicrophone *microphone = nullptr;
-    ModelUnderTest test{[this](FakeAppModelFactory &factory) {
+    std::unique_ptr<QuickToggleService> service;
+    QuickTogglesFeature feature{context.context(), [this]() -> QuickToggleService & { return *service; }};
+    QStringList messages;
+
+    ToggleFixture()
+    {
         auto owned = std::make_unique<ToggleCardMicrophone>();
         microphone = owned.get();
-        factory.quickToggles = std::make_unique<QuickToggleService>(std::move(owned),
-                                                                    QDBusConnection(u"corvane-no-bus"_s));
-    }};
-
-    ToggleFixture() { test.settleAndForget(); }
-    [[nodiscard]] AppModel &model() const { return *test.model; }
-    [[nodiscard]] QuickToggleState toggles() const { return test.model->quickToggles(); }
+        service = std::make_unique<QuickToggleService>(std::move(owned), QDBusConnection(u"corvane-no-bus"_s));
+        QObject::connect(&feature, &QuickTogglesFeature::workspaceMessageRequested,
+                         [this](const QString &message) { messages.append(message); });
+    }
+    [[nodiscard]] QuickToggleState toggles() const { return feature.state()->quickToggles(); }
 };
 
 } // namespace
 
-/// The quick-toggles card's switches: read, flipped, and the sentences of what cannot be.
-class tst_QuickToggleControl : public QObject
+/// The quick-toggles card's switches on their feature: read, flipped, the sentences of what
+/// cannot be, and a state the views cannot write.
+class tst_QuickTogglesFeature : public QObject
 {
     Q_OBJECT
 
@@ -70,10 +78,10 @@ private Q_SLOTS:
     {
         ToggleFixture f;
         f.microphone->muted = true;
-        QSignalSpy changes(&f.model(), &AppModelState::quickTogglesChanged);
-        f.model().refreshQuickToggles();
+        QSignalSpy changes(f.feature.state(), &QuickTogglesState::quickTogglesChanged);
+        f.feature.refreshQuickToggles();
         QTRY_VERIFY(f.toggles().microphoneMuted);
-        f.model().refreshQuickToggles();
+        f.feature.refreshQuickToggles();
         AsyncTestSupport::settle();
         QCOMPARE(changes.size(), 1);
     }
@@ -81,19 +89,19 @@ private Q_SLOTS:
     void switchesFlipWhatIsShown()
     {
         ToggleFixture f;
-        f.model().toggleMicrophoneMute();
+        f.feature.toggleMicrophoneMute();
         QTRY_VERIFY(f.toggles().microphoneMuted);
         QVERIFY(f.microphone->muted);
 
         const bool dark = f.toggles().darkMode;
-        f.model().toggleDarkMode();
+        f.feature.toggleDarkMode();
         QTRY_COMPARE(f.toggles().darkMode, !dark);
-        f.model().toggleDarkMode();
+        f.feature.toggleDarkMode();
         QTRY_COMPARE(f.toggles().darkMode, dark);
-        QCOMPARE(f.model().workspaceMessage(), std::nullopt);
+        QCOMPARE(f.messages, QStringList());
     }
 
-    // Once the card has read the switches, a change made elsewhere reaches the model through
+    // Once the card has read the switches, a change made elsewhere reaches the feature through
     // the source's own announcement: nothing reads on a timer.
     void aChangeMadeElsewhereIsReadWithoutAsking_data()
     {
@@ -106,7 +114,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, source);
         ToggleFixture f;
-        f.model().refreshQuickToggles();
+        f.feature.refreshQuickToggles();
         AsyncTestSupport::settle();
         const QuickToggleState before = f.toggles();
         if (source == u"gsettings") {
@@ -130,16 +138,23 @@ private Q_SLOTS:
     {
         ToggleFixture f;
         f.microphone->present = false;
-        f.model().toggleMicrophoneMute();
-        QTRY_COMPARE(f.model().workspaceMessage(), std::optional(u"This microphone has no mute control."_s));
-        f.model().toggleDesktopIcons();
-        QCOMPARE(f.model().workspaceMessage(), std::optional(QuickToggleService::desktopIconsUnavailableMessage()));
+        f.feature.toggleMicrophoneMute();
+        QTRY_COMPARE(f.messages, QStringList{u"This microphone has no mute control."_s});
+        f.feature.toggleDesktopIcons();
+        QCOMPARE(f.messages.last(), QuickToggleService::desktopIconsUnavailableMessage());
         AsyncTestSupport::settle();
         QVERIFY(!f.toggles().desktopIconsHidden);
     }
+
+    void viewsCannotWriteTheState()
+    {
+        ToggleFixture f;
+        ReadOnlyStateCheck::assignFromView(f.feature.state(), "QuickTogglesState", "state.quickToggles = undefined");
+        QVERIFY(!f.toggles().darkMode);
+    }
 };
 
-} // namespace QuickToggleControlTest
+} // namespace QuickTogglesFeatureTest
 
-QTEST_MAIN(QuickToggleControlTest::tst_QuickToggleControl)
-#include "tst_QuickToggleControl.moc"
+QTEST_MAIN(QuickTogglesFeatureTest::tst_QuickTogglesFeature)
+#include "tst_QuickTogglesFeature.moc"

@@ -3,7 +3,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // Processor load with its recent history, memory use with a level bar, and the network rates
 // with the download history, from the model's recent samples; "Measuring…" until the first.
@@ -13,19 +13,19 @@ import Corvane.Core
 Item {
     id: card
 
-    required property SystemCardState systemCard
+    required property SystemStatusFeature systemStatus
     property color accent: "green"
 
-    readonly property bool hasSamples: SystemMonitorCardLogic.count(systemCard.systemSamples) > 0
-    readonly property real cpu: SystemMonitorCardLogic.cpu(systemCard.systemSamples)
-    readonly property real memory: SystemMonitorCardLogic.memory(systemCard.systemSamples)
+    readonly property bool hasSamples: SystemMonitorCardLogic.count(systemStatus.state.systemSamples) > 0
+    readonly property real cpu: SystemMonitorCardLogic.cpu(systemStatus.state.systemSamples)
+    readonly property real memory: SystemMonitorCardLogic.memory(systemStatus.state.systemSamples)
     readonly property color primary: "white"
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color hot: Appearance.systemColor("orange", true)
 
     SystemSampleHistory {
         id: history
-        samples: card.systemCard.systemSamples
+        samples: card.systemStatus.state.systemSamples
     }
 
     // `base` turning orange as far as `heat` (0…1) has gone.
@@ -101,7 +101,7 @@ Item {
             Text {
                 objectName: "systemMemoryText"
                 visible: card.hasSamples
-                text: SystemMonitorCardLogic.memoryText(card.systemCard.systemSamples)
+                text: SystemMonitorCardLogic.memoryText(card.systemStatus.state.systemSamples)
                 textFormat: Text.PlainText
                 color: card.accent
                 font.family: "monospace"
@@ -209,7 +209,7 @@ Item {
                     Text {
                         id: downText
                         objectName: "systemDown"
-                        text: SystemMonitorCardLogic.downText(card.systemCard.systemSamples)
+                        text: SystemMonitorCardLogic.downText(card.systemStatus.state.systemSamples)
                         textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 8
@@ -222,7 +222,7 @@ Item {
                     Text {
                         id: upText
                         objectName: "systemUp"
-                        text: SystemMonitorCardLogic.upText(card.systemCard.systemSamples)
+                        text: SystemMonitorCardLogic.upText(card.systemStatus.state.systemSamples)
                         textFormat: Text.PlainText
                         color: card.secondary
                         font.pixelSize: 8

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -8,7 +8,7 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property DeviceEditorState deviceEditor
+    required property SystemStatusFeature systemStatus
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
@@ -18,8 +18,8 @@ ColumnLayout {
         objectName: "currentCharge"
         label: qsTr("Current charge")
         value: {
-            section.deviceEditor.battery
-            return DeviceEditorTexts.chargeText(section.deviceEditor)
+            section.systemStatus.state.battery
+            return DeviceEditorTexts.chargeText(section.systemStatus.state)
         }
         dark: section.dark
         Layout.fillWidth: true
@@ -29,6 +29,6 @@ ColumnLayout {
         text: qsTr("Open Battery settings")
         symbol: "battery.75percent"
         dark: section.dark
-        onClicked: section.deviceEditor.openBatterySettings()
+        onClicked: section.systemStatus.openBatterySettings()
     }
 }

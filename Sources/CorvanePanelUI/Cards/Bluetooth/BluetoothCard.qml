@@ -4,19 +4,19 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 
 // The paired Bluetooth devices as a row of round icons with their battery or a connection
 // dot, how many are online, and two chips: the desktop's Bluetooth settings and a refresh of
-// the list. No state of its own; the model's system refresh fills the list.
+// the list. No state of its own; the system refresh fills the feature's list.
 Item {
     id: card
 
-    required property DeviceCardState deviceCard
+    required property BluetoothFeature bluetooth
     property color accent: "blue"
 
-    readonly property list<bluetoothDevice> devices: deviceCard.bluetoothDevices
+    readonly property list<bluetoothDevice> devices: bluetooth.state.bluetoothDevices
     readonly property int connected: BluetoothCardLogic.connectedCount(devices)
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color green: Appearance.systemColor("green", true)
@@ -32,7 +32,7 @@ Item {
 
     BluetoothTiles {
         id: tiles
-        devices: card.deviceCard.bluetoothDevices
+        devices: card.bluetooth.state.bluetoothDevices
     }
 
     DeckCardHeader {
@@ -138,7 +138,7 @@ Item {
                     pressed: iconArea.pressed && iconArea.containsMouse
                     Accessible.role: Accessible.Button
                     Accessible.name: modelData.accessibleName
-                    Accessible.onPressAction: card.deviceCard.openBluetoothSettings()
+                    Accessible.onPressAction: card.bluetooth.openBluetoothSettings()
                     ToolTip.text: toolTip
                     ToolTip.visible: iconHover.hovered
                     ToolTip.delay: 600
@@ -200,7 +200,7 @@ Item {
                     MouseArea {
                         id: iconArea
                         anchors.fill: parent
-                        onClicked: card.deviceCard.openBluetoothSettings()
+                        onClicked: card.bluetooth.openBluetoothSettings()
                     }
                 }
             }
@@ -233,7 +233,7 @@ Item {
             tint: card.accent
             symbol: "gearshape.fill"
             text: qsTr("Settings")
-            onClicked: card.deviceCard.openBluetoothSettings()
+            onClicked: card.bluetooth.openBluetoothSettings()
         }
         // The chip's look under a copy button: a tap refreshes and shows a check mark a moment.
         Item {
@@ -264,7 +264,7 @@ Item {
                 iconOnly: true
                 symbolSize: 8
                 color: card.accent
-                action: () => card.deviceCard.refreshSystem()
+                action: () => card.bluetooth.refreshDevices()
             }
         }
     }

@@ -1,17 +1,16 @@
-// The device cards' own model operations: opening the desktop's Bluetooth settings.
-#include "AppModel.h"
-
-#include "AppModelFactory.h"
+// The paired devices and opening the desktop's Bluetooth settings.
+#include "CorvaneFeatures/Bluetooth/BluetoothFeature.h"
 
 #include "CorvanePlatform/Logging/Logging.h"
 
 #include <QtCore/QStandardPaths>
 
 #include <array>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
-CORVANE_LOGGING_CATEGORY(lcModelDeviceCards, "DeviceCards")
+CORVANE_LOGGING_CATEGORY(lcBluetooth, "Bluetooth")
 
 namespace {
 
@@ -29,8 +28,18 @@ constexpr std::array<BluetoothSettingsProgram, 3> bluetoothSettingsPrograms{{
 
 } // namespace
 
-void AppModel::openBluetoothSettings()
+BluetoothFeature::BluetoothFeature(FeatureContext context, Launch launch, QObject *parent)
+    : QObject(parent)
+    , m_context(std::move(context))
+    , m_launch(std::move(launch))
+    , m_state(new BluetoothState(this))
 {
+}
+
+void BluetoothFeature::openBluetoothSettings()
+{
+    if (m_context.trace)
+        m_context.trace("openBluetoothSettings"_L1);
     // The first one installed; with none, GNOME's, whose failure to start is logged.
     const BluetoothSettingsProgram *chosen = &bluetoothSettingsPrograms.front();
     for (const BluetoothSettingsProgram &candidate : bluetoothSettingsPrograms) {
@@ -42,6 +51,11 @@ void AppModel::openBluetoothSettings()
     QStringList arguments;
     if (!chosen->argument.isEmpty())
         arguments.append(chosen->argument);
-    if (!m_factory->launchProgram(chosen->program, arguments))
-        qCWarning(lcModelDeviceCards) << "the Bluetooth settings could not be opened";
+    if (!m_launch(chosen->program, arguments))
+        qCWarning(lcBluetooth) << "the Bluetooth settings could not be opened";
+}
+
+void BluetoothFeature::showDevices(const QList<BluetoothDevice> &devices)
+{
+    m_state->setBluetoothDevices(devices);
 }

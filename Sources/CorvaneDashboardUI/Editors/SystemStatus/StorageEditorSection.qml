@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -8,7 +8,7 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property DeviceEditorState deviceEditor
+    required property SystemStatusFeature systemStatus
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
@@ -18,8 +18,8 @@ ColumnLayout {
         objectName: "availableSpace"
         label: qsTr("Available space")
         value: {
-            section.deviceEditor.availableStorage
-            return section.deviceEditor.storageText()
+            section.systemStatus.state.availableStorage
+            return section.systemStatus.storageText()
         }
         dark: section.dark
         Layout.fillWidth: true
@@ -29,6 +29,6 @@ ColumnLayout {
         text: qsTr("Open home folder")
         symbol: "folder"
         dark: section.dark
-        onClicked: section.deviceEditor.openStorage()
+        onClicked: section.systemStatus.openStorage()
     }
 }

@@ -1,6 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -8,7 +8,7 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property DeviceEditorState deviceEditor
+    required property SystemStatusFeature systemStatus
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
@@ -18,18 +18,18 @@ ColumnLayout {
         objectName: "display"
         label: qsTr("Display")
         options: [qsTr("Memory size"), qsTr("Percentage")]
-        selectedIndex: section.deviceEditor.memoryAsPercent ? 1 : 0
+        selectedIndex: section.systemStatus.state.memoryAsPercent ? 1 : 0
         dark: section.dark
         Layout.fillWidth: true
-        onPicked: index => section.deviceEditor.memoryAsPercent = index === 1
+        onPicked: index => section.systemStatus.setMemoryAsPercent(index === 1)
     }
     EditorValueRow {
         objectName: "currentUsage"
         label: qsTr("Current usage")
         value: {
-            section.deviceEditor.appMemory
-            section.deviceEditor.memoryAsPercent
-            return section.deviceEditor.memoryText()
+            section.systemStatus.state.appMemory
+            section.systemStatus.state.memoryAsPercent
+            return section.systemStatus.memoryText()
         }
         dark: section.dark
         Layout.fillWidth: true

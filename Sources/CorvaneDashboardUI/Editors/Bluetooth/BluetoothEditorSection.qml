@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 import Corvane.SharedUI
 import Corvane.DashboardUI
@@ -12,14 +12,14 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property DeviceEditorState deviceEditor
+    required property BluetoothFeature bluetooth
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
     spacing: 10
 
     Repeater {
-        model: section.deviceEditor.bluetoothDevices
+        model: section.bluetooth.state.bluetoothDevices
 
         RowLayout {
             id: deviceRow
@@ -57,7 +57,7 @@ ColumnLayout {
     }
     Text {
         objectName: "noDevices"
-        visible: section.deviceEditor.bluetoothDevices.length === 0
+        visible: section.bluetooth.state.bluetoothDevices.length === 0
         text: qsTr("No paired devices found.")
         textFormat: Text.PlainText
         font: DashboardFonts.body
@@ -69,6 +69,6 @@ ColumnLayout {
         text: qsTr("Open Bluetooth settings")
         symbol: "dot.radiowaves.left.and.right"
         dark: section.dark
-        onClicked: section.deviceEditor.openBluetoothSettings()
+        onClicked: section.bluetooth.openBluetoothSettings()
     }
 }

@@ -4,31 +4,33 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // Four switch tiles: dark appearance, desktop icons, microphone mute and the power profile
 // (which opens the power settings). The card reads the switches once the panel has settled;
-// from then on the model reads them again whenever a source announces a change, so a change
+// from then on the feature reads them again whenever a source announces a change, so a change
 // made elsewhere shows at once and nothing is read while nothing changes. A tile switches on
 // the state spring (its fill, circle and caption blend, its symbol turns into the other) and
 // brightens under the pointer on the hover curve; at once under reduce motion or while hidden.
 Item {
     id: card
 
-    required property SystemCardState systemCard
+    required property QuickTogglesFeature quickToggles
+    /// The power tile opens the battery settings.
+    required property SystemStatusFeature systemStatus
     property color accent: "teal"
 
     function act(tile: int) {
         switch (tile) {
-        case QuickTogglesCardLogic.Dark: systemCard.toggleDarkMode(); break
-        case QuickTogglesCardLogic.Desktop: systemCard.toggleDesktopIcons(); break
-        case QuickTogglesCardLogic.Mic: systemCard.toggleMicrophoneMute(); break
-        case QuickTogglesCardLogic.Power: systemCard.openBatterySettings(); break
+        case QuickTogglesCardLogic.Dark: quickToggles.toggleDarkMode(); break
+        case QuickTogglesCardLogic.Desktop: quickToggles.toggleDesktopIcons(); break
+        case QuickTogglesCardLogic.Mic: quickToggles.toggleMicrophoneMute(); break
+        case QuickTogglesCardLogic.Power: systemStatus.openBatterySettings(); break
         }
     }
 
     SettledAppear {
-        onSettled: card.systemCard.refreshQuickToggles()
+        onSettled: card.quickToggles.refreshQuickToggles()
     }
 
     implicitWidth: 150
@@ -58,7 +60,7 @@ Item {
                 delegate: CardPressStyle {
                     id: tile
                     required property int index
-                    readonly property bool on: QuickTogglesCardLogic.isOn(card.systemCard.quickToggles, index)
+                    readonly property bool on: QuickTogglesCardLogic.isOn(card.quickToggles.state.quickToggles, index)
                     readonly property string tintName: QuickTogglesCardLogic.tint(index)
                     readonly property color tint: tintName === "accent" ? card.accent : Appearance.systemColor(tintName, true)
                     readonly property string caption: QuickTogglesCardLogic.caption(index, on)

@@ -1,0 +1,86 @@
+// The quick toggles: reading the desktop's switches and flipping them.
+#include "CorvaneFeatures/QuickToggles/QuickTogglesFeature.h"
+
+#include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvaneServices/Desktop/QuickToggleService.h"
+
+#include <utility>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QCoro::Task<void> readToggles(QuickTogglesState *state, LivenessToken alive, QuickToggleService *service)
+{
+    const QuickToggleState read = co_await service->current();
+    if (!alive)
+        co_return;
+    // Equal readings leave the state, and the views, alone.
+    state->setQuickToggles(read);
+}
+
+QCoro::Task<void> flipMicrophone(QuickTogglesFeature *feature, LivenessToken alive, QuickToggleService *service,
+                                 bool muted)
+{
+    const bool done = co_await service->setMicrophoneMuted(muted);
+    if (!alive)
+        co_return;
+    if (!done)
+        Q_EMIT feature->workspaceMessageRequested(u"This microphone has no mute control."_s);
+    feature->refreshQuickToggles();
+}
+
+} // namespace
+
+QuickTogglesFeature::QuickTogglesFeature(FeatureContext context, Service service, QObject *parent)
+    : QObject(parent)
+    , m_context(std::move(context))
+    , m_service(std::move(service))
+    , m_state(new QuickTogglesState(this))
+{
+}
+
+QuickTogglesFeature::~QuickTogglesFeature()
+{
+    m_liveness.end();
+}
+
+void QuickTogglesFeature::trace(QLatin1StringView operation) const
+{
+    if (m_context.trace)
+        m_context.trace(operation);
+}
+
+void QuickTogglesFeature::refreshQuickToggles()
+{
+    trace("refreshQuickToggles"_L1);
+    QuickToggleService &service = m_service();
+    // From the first reading on, a change a source announces is read at once, and nothing
+    // reads on a timer.
+    connect(&service, &QuickToggleService::changed, this, &QuickTogglesFeature::refreshQuickToggles,
+            Qt::UniqueConnection);
+    service.startWatching();
+    Async::detach(readToggles(m_state, m_liveness.token(), &service));
+}
+
+void QuickTogglesFeature::toggleDarkMode()
+{
+    trace("toggleDarkMode"_L1);
+    if (!m_service().setDarkMode(!m_state->quickToggles().darkMode))
+        Q_EMIT workspaceMessageRequested(u"Couldn't switch Dark Mode: the desktop did not take the new colour scheme."_s);
+    refreshQuickToggles();
+}
+
+void QuickTogglesFeature::toggleDesktopIcons()
+{
+    trace("toggleDesktopIcons"_L1);
+    if (!m_service().setDesktopIconsHidden(!m_state->quickToggles().desktopIconsHidden))
+        Q_EMIT workspaceMessageRequested(QuickToggleService::desktopIconsUnavailableMessage());
+    refreshQuickToggles();
+}
+
+void QuickTogglesFeature::toggleMicrophoneMute()
+{
+    trace("toggleMicrophoneMute"_L1);
+    Async::detach(flipMicrophone(this, m_liveness.token(), &m_service(), !m_state->quickToggles().microphoneMuted));
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "CorvaneFeatures/Kit/FeatureContext.h"
+#include "CorvaneFeatures/SystemStatus/SystemStatusState.h"
+#include "CorvaneModels/System/SystemEvent.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QStringList>
+#include <QtCore/QUrl>
+#include <QtQmlIntegration/qqmlintegration.h>
+
+#include <functional>
+#include <optional>
+
+class SettingsReader;
+class SystemMonitorService;
+
+/// What the system status feature is handed: the load sampler, and the desktop's ways to open
+/// its power settings and a folder.
+struct SystemStatusServices {
+    /// Outlives the feature.
+    SystemMonitorService &monitor;
+    /// Starts `program` with `arguments`; false when it could not be started.
+    std::function<bool(const QString &program, const QStringList &arguments)> launch;
+    /// Shows a folder in the file manager; false when it could not.
+    std::function<bool(const QUrl &folder)> openFolder;
+};
+
+/// The machine's status: the battery, the free storage and the application's memory as the
+/// system refresh reads them, the memory display's setting, and the processor, memory and
+/// network samples the system loop takes while the monitor can be seen. The one writer of its
+/// state; the battery, storage, memory and system monitor cards, their sections, the Overview
+/// and the lock screen read it and call these operations.
+class SystemStatusFeature : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application with its services.")
+    Q_PROPERTY(SystemStatusState *state READ state CONSTANT FINAL)
+
+public:
+    /// The most samples kept, the oldest dropped first.
+    static constexpr qsizetype systemSampleLimit = 40;
+
+    SystemStatusFeature(FeatureContext context, SystemStatusServices services, QObject *parent = nullptr);
+
+    [[nodiscard]] SystemStatusState *state() const { return m_state; }
+
+    /// Reads the memory display's setting at start.
+    void load(const SettingsReader &read);
+    /// Shows the memory as a share of the machine's (on) or as an amount; stored on every call.
+    Q_INVOKABLE void setMemoryAsPercent(bool on);
+
+    Q_INVOKABLE void openBatterySettings();
+    /// Opens the home folder, whose volume the free storage is read from.
+    Q_INVOKABLE void openStorage();
+
+    /// The application's memory as shown: a share of the machine's memory or an amount;
+    /// "Unavailable" before the first reading.
+    Q_INVOKABLE [[nodiscard]] QString memoryText() const;
+    /// The free storage as an amount; "Unavailable" before the first reading.
+    Q_INVOKABLE [[nodiscard]] QString storageText() const;
+
+    /// The system refresh's step: stores each reading that changed and asks for the low-battery
+    /// banner when the battery has just fallen low, whatever the modules in use.
+    void showReadings(const std::optional<BatterySnapshot> &battery, const std::optional<qint64> &storage,
+                      const std::optional<qint64> &memory);
+    /// The system loop's step while the monitor can be seen: one sample more, the oldest beyond
+    /// the limit dropped; nothing changes when none can be taken.
+    void sampleSystem();
+
+Q_SIGNALS:
+    void bannerRequested(const SystemEvent &banner);
+
+private:
+    void trace(QLatin1StringView operation) const;
+
+    FeatureContext m_context;
+    SystemStatusServices m_services;
+    SystemStatusState *m_state;
+    std::optional<BatterySnapshot> m_previousBattery; ///< the reading before, for the banner's fall
+};
