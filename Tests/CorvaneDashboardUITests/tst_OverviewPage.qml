@@ -4,8 +4,8 @@ import Corvane.Core
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
-// The Overview page offscreen on a free-standing OverviewState and calendar and weather
-// features on test parts: the idle texts of the strip and
+// The Overview page offscreen on a free-standing OverviewState and calendar, weather and system
+// status features on test parts: the idle texts of the strip and
 // cards, the actions reaching the state's requests, the wide and narrow arrangements, and a
 // picture of the page that is neither blank nor black.
 Rectangle {
@@ -57,7 +57,8 @@ Rectangle {
                                                { navigation: navigation, overview: state, weather: weather.feature,
                                                  calendar: calendar.feature, prayer: prayer.feature,
                                                  location: LocationFixtures.make(place).feature,
-                                                 media: MediaFixtures.make({}).feature, width: width,
+                                                 media: MediaFixtures.make({}).feature,
+                                                 systemStatus: SystemStatusFixtures.make({}).feature, width: width,
                                                  height: root.height })
             verify(page)
             waitForRendering(page)
