@@ -1,6 +1,5 @@
 #include "ModelProperty.h"
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvaneCore/State/SettingsTable.h"
 #include "CorvaneStateA/CorvaneStateA.h"
 #include "CorvaneStateB/CorvaneStateB.h"
 #include "FakeAppModelFactory.h"
@@ -29,20 +28,6 @@ namespace {
 
 using Seed = std::function<void(SettingsStore &)>;
 
-/// The model's state as it is before creation reads anything; its hooks do nothing.
-class UnreadState : public AppModelState
-{
-public:
-    UnreadState()
-    {
-        adoptStateA(std::make_unique<CorvaneStateA>());
-        adoptStateB(std::make_unique<CorvaneStateB>());
-    }
-
-private:
-    void storeSetting(const QString &, const QVariant &) override {}
-    void layoutDidChange() override {}
-};
 using Check = std::function<void(AppModel &, SettingsStore &)>;
 
 /// A model on fakes made from a store seeded by `seed`; the factory stays reachable.
@@ -104,7 +89,6 @@ private Q_SLOTS:
     void readsStructuredValues();
 
     void emptyStoreGivesTheDefaults();
-    void propertiesStartAtTheirLaunchDefaults();
     void emptyStoreKeepsOnlyTheWrittenBackKeys();
     void emptyFileStoreIsWrittenWithExactlyTheWrittenBackKeys();
     void blackBandIsAppliedAtLoad();
@@ -437,20 +421,6 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.generalSettings()->state()->launchAtLoginEnabled(), false);
     // No calendar configured: the desktop's local calendars, none in a test's data folder.
     QVERIFY(fixture.factory->calendarSources);
-}
-
-void tst_SettingsReading::propertiesStartAtTheirLaunchDefaults()
-{
-    // One default per setting: what a property holds before the settings are read is the
-    // table's launch default, so nothing bound early sees a second value.
-    const UnreadState state;
-    for (const SettingsTable::Row &row : SettingsTable::rows()) {
-        // The ambient light's holder starts it on, as its own table says; a launch that
-        // finds no stored value turns it off, and the "glow" migration turns it on again.
-        if (!row.current || row.key == "ambientLightEnabled"_L1)
-            continue;
-        QVERIFY2(row.current(state) == row.defaultValue(), qPrintable(QString(row.key)));
-    }
 }
 
 void tst_SettingsReading::emptyStoreKeepsOnlyTheWrittenBackKeys()

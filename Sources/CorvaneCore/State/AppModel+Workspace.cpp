@@ -36,12 +36,8 @@ constexpr std::array<QLatin1StringView, 38> studioKeys{
 void AppModel::resetWorkspace()
 {
     trace("resetWorkspace"_L1);
-    // Every Studio setting back to its launch default, set directly: no clamp, write or notice
-    // on the way. The shoulders, the stored image and everything else stay.
-    for (QLatin1StringView key : studioKeys) {
-        if (SettingsTable::find(key))
-            restoreSettingDefault(key);
-    }
+    // Every Studio setting back to its launch default, set directly by its feature: no clamp,
+    // write or notice on the way. The shoulders, the stored image and everything else stay.
     m_panelBehavior->resetBehavior();
     m_notchAppearance->resetAppearance();
     m_compactWave->resetWave();

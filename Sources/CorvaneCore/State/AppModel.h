@@ -5,7 +5,6 @@
 #include "LoopStepRuns.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
-#include "SettingsTable.h"
 #include "CorvanePlatform/Concurrency/TaskHandle.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 
@@ -362,11 +361,6 @@ public:
     /// The card rows' height in points, with the edit bar and new-row target while editing.
     [[nodiscard]] double layoutCardRowsHeight() const;
 
-    // Settings setters (AppModel+Setters.cpp), each over its row of SettingsTable: the value is
-    // limited to the row's range (a value that is no number changes nothing), an unchanged one
-    // returns at once unless the row writes always, then the property is set, the key written
-    // and the panels or the lyrics windows told. They hide the plain property
-    // setters of the same names, which creation and the reset use.
     // Workspace reset (AppModel+Workspace.cpp).
     /// The Studio's settings as a fresh launch has them; their keys leave the store.
     Q_INVOKABLE void resetWorkspace();
@@ -544,19 +538,6 @@ private:
     void readModules();
     void readToolsAndGlances();
     void readMarketsBooksTodosAndQuran();
-    // The settings of SettingsTable (AppModel+Setters.cpp).
-    /// Reads the rows of one step of creation, without storing or telling anyone.
-    void readSettingGroup(SettingsTable::Group group);
-    /// The setter convention over the row of `key`; whether something was stored.
-    bool applySetting(QLatin1StringView key, const QVariant &value);
-    template <SettingRow Row, typename V>
-        requires SettingValueOf<Row, V>
-    bool applySetting(const Row &key, const V &value)
-    {
-        return applySetting(key.name, Row::stored(value));
-    }
-    /// Sets the row's launch default without storing it.
-    void restoreSettingDefault(QLatin1StringView key);
 
     // Declared first: the factory keeps what the services lean on, so it goes last.
     std::unique_ptr<AppModelFactory> m_factory;
