@@ -243,7 +243,7 @@ foreach(entry IN LISTS table_entries)
         "}\n\n")
 endforeach()
 
-if(names STREQUAL "")
+if(names STREQUAL "" AND ACTIONS STREQUAL "")
     message(FATAL_ERROR "${TABLE}: no properties")
 endif()
 set(assign_decl "")

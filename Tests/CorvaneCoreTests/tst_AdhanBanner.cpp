@@ -38,7 +38,7 @@ void tst_AdhanBanner::systemLoopShowsThePrayerBanner()
 
     ModelUnderTest test;
     AppModel &model = *test.model;
-    model.setEnabledModules({ModuleID::prayer});
+    model.moduleCatalogue()->state()->setEnabledModules({ModuleID::prayer});
     model.prayer()->state()->setAdhanEnabled(true);
     model.prayer()->setPrayerUses24Hour(twentyFourHour);
     // Installed audio, which plays on (the models' tests sound nothing).

@@ -45,7 +45,7 @@ private Q_SLOTS:
         QVERIFY(model.agentSession().isEnabled());
         model.agent()->openAgent();
         QVERIFY(state.agentComposerVisible());
-        model.setModule(ModuleID::computerAgent, false);
+        model.moduleCatalogue()->setModule(ModuleID::computerAgent, false);
         QVERIFY(!model.agentSession().isEnabled());
         QVERIFY(!state.agentEnabled());
         QVERIFY(!state.agentCompactStatus());
@@ -61,7 +61,7 @@ private Q_SLOTS:
         AppModel &model = *test->model;
         AgentState &state = *model.agent()->state();
         QVERIFY(!state.agentEnabled());
-        model.setModule(ModuleID::computerAgent, true);
+        model.moduleCatalogue()->setModule(ModuleID::computerAgent, true);
         QTRY_VERIFY(state.agentEnabled());
         model.agent()->openAgent();
         QVERIFY(state.agentComposerVisible());

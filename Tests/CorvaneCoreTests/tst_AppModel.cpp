@@ -247,7 +247,7 @@ void tst_AppModel::creationHandsOverToTheAgentAndHookCentre()
     QVERIFY(!fixture.model->agentSession().isEnabled());
     QVERIFY(!fixture.model->agentHooks().isEnabled());
 
-    fixture.model->setEnabledModules({ModuleID::computerAgent, ModuleID::agentStatus});
+    fixture.model->moduleCatalogue()->state()->setEnabledModules({ModuleID::computerAgent, ModuleID::agentStatus});
     fixture.model->syncAgentEnabled();
     QVERIFY(fixture.model->agentSession().isEnabled());
     QVERIFY(fixture.model->agentHooks().isEnabled());
@@ -506,14 +506,12 @@ void tst_AppModel::unreadableQmlWriteKeepsTheValue()
 {
     ModelFixture fixture;
     QObject *model = fixture.model.get();
-    QSignalSpy spy(fixture.model.get(), &AppModel::enabledModulesChanged);
-    const QSet<ModuleID> modules = fixture.model->enabledModules();
-    QVERIFY(model->setProperty("enabledModules", QStringList{u"clock"_s, u"secretModule"_s}));
-    QCOMPARE(fixture.model->enabledModules(), modules);
+    // A text naming no page is refused, as a view's write of an unknown page would be.
+    QSignalSpy spy(fixture.model.get(), &AppModel::dashboardSectionChanged);
+    const std::optional<DashboardSection> section = fixture.model->dashboardSection();
+    QVERIFY(model->setProperty("dashboardSection", u"Nowhere"_s));
+    QCOMPARE(fixture.model->dashboardSection(), section);
     QCOMPARE(spy.count(), 0);
-
-    QVERIFY(model->setProperty("enabledModules", QStringList{u"clock"_s}));
-    QCOMPARE(fixture.model->enabledModules(), QSet<ModuleID>{ModuleID::clock});
 }
 
 void tst_AppModel::systemEventServiceIsMadeOnceOnFirstRead()

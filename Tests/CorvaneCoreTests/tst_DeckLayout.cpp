@@ -107,7 +107,7 @@ void tst_DeckLayout::storedLayoutFollowsTheEnabledModules()
     QCOMPARE(model.deckLayout()->state()->notchLayout().rows.at(1).id, stored.rows.at(1).id);
     QCOMPARE(fixture.store().data(u"notchLayout"_s), std::optional<QByteArray>(encoded));
 
-    model.setModule(weather, true);
+    model.moduleCatalogue()->setModule(weather, true);
     QCOMPARE(rowModules(model.deckLayout()->state()->notchLayout()), (QList<QList<ModuleID>>{{lyrics}, {notes, clock, weather}}));
     QCOMPARE(fixture.storedLayout(), std::optional<NotchLayout>(model.deckLayout()->state()->notchLayout()));
 }
@@ -124,7 +124,7 @@ void tst_DeckLayout::editKeepsTheOrderOfDisabledModules()
         moved.rows = {cardRow({stocks, notes, weather})};
         return moved;
     });
-    QCOMPARE(model.moduleOrder(), (QList<ModuleID>{stocks, clock, notes, weather}));
+    QCOMPARE(model.moduleCatalogue()->state()->moduleOrder(), (QList<ModuleID>{stocks, clock, notes, weather}));
     QCOMPARE(fixture.storedOrder(), std::optional<QStringList>(rawModules({stocks, clock, notes, weather})));
     QCOMPARE(fixture.store().stringList(u"enabledModules"_s), std::optional<QStringList>(enabledBefore));
     QCOMPARE(fixture.storedLayout(), std::optional<NotchLayout>(model.deckLayout()->state()->notchLayout()));
@@ -132,7 +132,7 @@ void tst_DeckLayout::editKeepsTheOrderOfDisabledModules()
 
     // Last card of the row to the front: only the laid-out modules trade places.
     model.deckLayout()->nudgeModule(weather, -2);
-    QCOMPARE(model.moduleOrder(), (QList<ModuleID>{weather, clock, stocks, notes}));
+    QCOMPARE(model.moduleCatalogue()->state()->moduleOrder(), (QList<ModuleID>{weather, clock, stocks, notes}));
     QCOMPARE(fixture.layoutChanges, 2);
 }
 
@@ -142,13 +142,13 @@ void tst_DeckLayout::repeatedOrderSyncsWithoutRunningOut()
     LayoutFixture fixture({notes, weather}, {notes, weather});
     AppModel &model = *fixture.model;
     // Order [a, a, b] against a deck reading b, a.
-    model.setModuleOrder({notes, notes, weather});
+    model.moduleCatalogue()->state()->setModuleOrder({notes, notes, weather});
     model.deckLayout()->updateLayout([](const NotchLayout &layout) {
         NotchLayout moved = layout;
         moved.rows = {cardRow({weather, notes})};
         return moved;
     });
-    QCOMPARE(model.moduleOrder(), (QList<ModuleID>{weather, notes}));
+    QCOMPARE(model.moduleCatalogue()->state()->moduleOrder(), (QList<ModuleID>{weather, notes}));
     QCOMPARE(fixture.storedOrder(), std::optional<QStringList>(rawModules({weather, notes})));
     QCOMPARE(fixture.layoutChanges, 1);
 }
@@ -165,7 +165,7 @@ void tst_DeckLayout::everyEditIsStoredAsTheModelHoldsIt()
         [&] { model.deckLayout()->nudgeModule(clock, 1); },
         [&] { model.deckLayout()->resizeBand(lyrics, 2); },
         [&] { model.deckLayout()->moveRow(model.deckLayout()->state()->notchLayout().rows.first().id, 5); },
-        [&] { model.setModule(weather, false); },
+        [&] { model.moduleCatalogue()->setModule(weather, false); },
         [&] { model.deckLayout()->resetLayout(); },
     };
     int expectedChanges = 0;
@@ -178,9 +178,9 @@ void tst_DeckLayout::everyEditIsStoredAsTheModelHoldsIt()
         QCOMPARE(model.deckLayout()->state()->notchLayout(), model.deckLayout()->state()->notchLayout().normalized());
         const std::optional<QStringList> order = fixture.storedOrder();
         QVERIFY(order);
-        QCOMPARE(*order, rawModules(model.moduleOrder()));
+        QCOMPARE(*order, rawModules(model.moduleCatalogue()->state()->moduleOrder()));
         // The laid-out modules appear in the order as the deck reads them.
-        QList<ModuleID> laidOut = model.moduleOrder();
+        QList<ModuleID> laidOut = model.moduleCatalogue()->state()->moduleOrder();
         laidOut.removeIf([&](ModuleID m) { return !model.deckLayout()->state()->notchLayout().orderedModules().contains(m); });
         QCOMPARE(laidOut, model.deckLayout()->state()->notchLayout().orderedModules());
         if (step == 4)

@@ -51,10 +51,10 @@ void tst_DeckLayoutBenchmark::derivedValuesOfTheFullDeck()
     FullDeck deck;
     AppModel &model = *deck.model;
     model.deckLayout()->setLayoutEditing(true);
-    QVERIFY(model.visibleModules().size() >= 60);
+    QVERIFY(model.moduleCatalogue()->visibleModules().size() >= 60);
     double sink = 0;
     QBENCHMARK {
-        sink += double(model.visibleModules().size() + model.visibleCardModules().size());
+        sink += double(model.moduleCatalogue()->visibleModules().size() + model.moduleCatalogue()->visibleCardModules().size());
         sink += double(model.effectiveLayout().rows.size());
         sink += model.lyricsBandHeight() + model.layoutCardRowsHeight();
     }

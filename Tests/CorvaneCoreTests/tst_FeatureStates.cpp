@@ -22,10 +22,8 @@ private slots:
         ModelUnderTest test([](FakeAppModelFactory &factory) {
             factory.defaults().set(u"memoryAsPercent"_s, true);
         });
-        const ExtensionsState *extensions = test.model->features()->extensions();
-        QVERIFY(!extensions->moduleOrder().isEmpty());
-        QCOMPARE(extensions->moduleOrder(), test.model->moduleOrder());
-        QCOMPARE(extensions->enabledModules(), test.model->enabledModules());
+        // A feature with a controller of its own is handed as it is, never copied.
+        QCOMPARE(test.model->features()->moduleCatalogue(), test.model->moduleCatalogue());
         QVERIFY(!test.model->features()->devToolsBand()->devToolsFieldFocused());
         QVERIFY(test.model->systemStatus()->state()->memoryAsPercent());
     }
@@ -64,14 +62,15 @@ private slots:
         ModelUnderTest test;
         test.settleAndForget();
         AppModel &model = *test.model;
-        ExtensionsState *extensions = model.features()->extensions();
-        QVERIFY(!model.moduleOrder().isEmpty());
-        const ModuleID installed = model.moduleOrder().first();
-        const bool on = model.enabledModules().contains(installed);
-
-        extensions->setModule(toRaw(installed), !on);
-        QCOMPARE(model.enabledModules().contains(installed), !on);
-        QCOMPARE(extensions->enabledModules(), model.enabledModules());
+        // A view's call to a feature sets off the model's flows that follow it.
+        ModuleCatalogueFeature *catalogue = model.features()->moduleCatalogue();
+        QVERIFY(!catalogue->state()->moduleOrder().isEmpty());
+        const ModuleID installed = catalogue->state()->moduleOrder().first();
+        const bool on = catalogue->isModuleVisible(installed);
+        QSignalSpy layout(&model, &AppModel::layoutChanged);
+        catalogue->setModule(toRaw(installed), !on);
+        QCOMPARE(catalogue->isModuleVisible(installed), !on);
+        QCOMPARE(layout.count(), 1);
 
         DeckLayoutFeature *deck = model.features()->deckLayout();
         QSignalSpy dashboard(&model, &AppModel::dashboardRequested);
@@ -86,11 +85,12 @@ private slots:
     void aFeatureStandsWithoutTheModel()
     {
         // What a view's test does: make the feature, set it, watch its requests.
+        ModuleEditorState editor;
+        editor.setWorkspaceMessage(u"Saved."_s);
+        QCOMPARE(editor.workspaceMessage(), std::optional<QString>(u"Saved."_s));
         IntegrationsPageState page;
         QSignalSpy opened(&page, &IntegrationsPageState::openDashboardPageRequested);
-        page.setEnabledModules({ModuleID::clock});
         page.openDashboardPage(u"Settings"_s);
-        QCOMPARE(page.enabledModules(), QSet<ModuleID>{ModuleID::clock});
         QCOMPARE(opened.count(), 1);
         QCOMPARE(opened.first().first().toString(), u"Settings"_s);
     }

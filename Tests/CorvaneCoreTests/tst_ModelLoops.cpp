@@ -58,7 +58,7 @@ std::unique_ptr<ModelUnderTest> startedModel(const QList<ModuleID> &modules, con
                                              const std::function<void(FakeAppModelFactory &)> &configure = {})
 {
     auto test = std::make_unique<ModelUnderTest>(configure);
-    test->model->setEnabledModules(setOf(modules));
+    test->model->moduleCatalogue()->state()->setEnabledModules(setOf(modules));
     if (setup)
         setup(*test->model);
     test->settleAndForget();
@@ -340,7 +340,7 @@ void tst_ModelLoops::storeStepsWaitForEachOther()
         usage = gated.get();
         factory.aiUsage = std::move(gated);
     });
-    test.model->setEnabledModules({ModuleID::aiUsage, ModuleID::appstore});
+    test.model->moduleCatalogue()->state()->setEnabledModules({ModuleID::aiUsage, ModuleID::appstore});
     test.settleAndForget();
     test.model->start();
     AsyncTestSupport::settle();
@@ -496,7 +496,7 @@ void tst_ModelLoops::aModuleTurnedOnJoinsAtOnce()
     advance(*test, 30);
     QCOMPARE(test->count(u"refreshStocks"_s), 0);
     // The loop sleeps with nothing due; turning the module on wakes it without the clock moving.
-    test->model->setEnabledModules({ModuleID::stocks});
+    test->model->moduleCatalogue()->state()->setEnabledModules({ModuleID::stocks});
     AsyncTestSupport::settle();
     QCOMPARE(test->count(u"refreshStocks"_s), 1);
     QCOMPARE(test->count(u"refreshSystem"_s), 0);
@@ -560,12 +560,12 @@ void tst_ModelLoops::screenTimeFollowsTheWindows()
     QCOMPARE(test->count(u"sampleScreenTime"_s), samples + 2);
 
     // Off, a change is nobody's business; the time off is nobody's once it is on again.
-    test->model->setEnabledModules({});
+    test->model->moduleCatalogue()->state()->setEnabledModules({});
     bringToFront(editor);
     QCOMPARE(test->count(u"sampleScreenTime"_s), samples + 2);
     const double viewerSeconds = seconds(u"Viewer"_s);
     advance(*test, 600);
-    test->model->setEnabledModules({ModuleID::screenTime});
+    test->model->moduleCatalogue()->state()->setEnabledModules({ModuleID::screenTime});
     advance(*test, 10);
     bringToFront(viewer);
     QCOMPARE(seconds(u"Viewer"_s), viewerSeconds);
@@ -604,7 +604,7 @@ void tst_ModelLoops::clipboard()
 
     ModelUnderTest test;
     AppModel &model = *test.model;
-    model.setEnabledModules(setOf(modules));
+    model.moduleCatalogue()->state()->setEnabledModules(setOf(modules));
     LinkShortcutsState &links = *model.linkShortcuts()->state();
     links.setShortcuts({QUrl(u"https://saved.example"_s)});
     test.settleAndForget();
@@ -623,7 +623,7 @@ void tst_ModelLoops::clipboard()
 void tst_ModelLoops::textCopiedBeforeLaunchIsNotNew()
 {
     ModelUnderTest test;
-    test.model->setEnabledModules({ModuleID::shortcuts, ModuleID::clipboardHistory});
+    test.model->moduleCatalogue()->state()->setEnabledModules({ModuleID::shortcuts, ModuleID::clipboardHistory});
     QGuiApplication::clipboard()->setText(u"https://copied-earlier.example"_s);
     // What creation does: the count at that moment is the one last handled.
     test.model->setLastPasteboardChange(test.factory->clipboardCounter().changeCount());
@@ -670,7 +670,7 @@ void tst_ModelLoops::adhan_data()
         << 0.0 << Setup([](AppModel &model) { model.prayer()->state()->setAdhanEnabled(false); })
         << QStringList{u"retireFinishedAdhan"_s} << false;
     QTest::newRow("prayer module off: nothing, no pruning")
-        << 0.0 << Setup([](AppModel &model) { model.setEnabledModules({}); })
+        << 0.0 << Setup([](AppModel &model) { model.moduleCatalogue()->state()->setEnabledModules({}); })
         << QStringList{u"retireFinishedAdhan"_s} << false;
     QTest::newRow("no schedule: nothing, no pruning")
         << 0.0 << Setup([](AppModel &model) { model.prayer()->state()->setPrayer(std::nullopt); })
@@ -686,7 +686,7 @@ void tst_ModelLoops::adhan()
 
     ModelUnderTest test;
     AppModel &model = *test.model;
-    model.setEnabledModules({ModuleID::prayer});
+    model.moduleCatalogue()->state()->setEnabledModules({ModuleID::prayer});
     model.prayer()->state()->setAdhanEnabled(true);
     model.prayer()->setPlayedPrayerKeys({u"1772236800.0-Fajr"_s}); // yesterday's
     test.settleAndForget();
@@ -715,7 +715,7 @@ void tst_ModelLoops::adhanOncePerPrayerAndDay()
 {
     ModelUnderTest test;
     AppModel &model = *test.model;
-    model.setEnabledModules({ModuleID::prayer});
+    model.moduleCatalogue()->state()->setEnabledModules({ModuleID::prayer});
     model.prayer()->state()->setAdhanEnabled(true);
     test.settleAndForget();
     model.prayer()->state()->setPrayer(dhuhrAtHalfPastNine());

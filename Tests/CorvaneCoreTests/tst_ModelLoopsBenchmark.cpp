@@ -17,7 +17,7 @@ private Q_SLOTS:
     {
         ModelUnderTest test;
         AppModel &model = *test.model;
-        model.setEnabledModules({ModuleID::focus, ModuleID::shortcuts, ModuleID::clipboardHistory,
+        model.moduleCatalogue()->state()->setEnabledModules({ModuleID::focus, ModuleID::shortcuts, ModuleID::clipboardHistory,
                                  ModuleID::systemMonitor, ModuleID::screenTime, ModuleID::prayer});
         model.prayer()->state()->setAdhanEnabled(true);
         PrayerSchedule schedule;

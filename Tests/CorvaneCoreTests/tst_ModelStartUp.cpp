@@ -190,7 +190,7 @@ void tst_ModelStartUp::prayerAtStart()
     QFETCH(int, refreshes);
 
     ModelUnderTest test;
-    test.model->setEnabledModules(prayerEnabled ? QSet<ModuleID>{ModuleID::prayer} : QSet<ModuleID>{});
+    test.model->moduleCatalogue()->state()->setEnabledModules(prayerEnabled ? QSet<ModuleID>{ModuleID::prayer} : QSet<ModuleID>{});
     test.model->location()->state()->setCity(city);
     test.settleAndForget();
 
@@ -263,7 +263,7 @@ void tst_ModelStartUp::callbacks()
     QFETCH(Emit, check);
 
     ModelUnderTest test;
-    test.model->setEnabledModules({});
+    test.model->moduleCatalogue()->state()->setEnabledModules({});
     test.settleAndForget();
     test.model->start();
     test.settleAndForget();
@@ -300,7 +300,7 @@ void tst_ModelStartUp::dayRefresh()
     QFETCH(QStringList, operations);
 
     ModelUnderTest test;
-    test.model->setEnabledModules(enabled);
+    test.model->moduleCatalogue()->state()->setEnabledModules(enabled);
     test.model->location()->state()->setCity({});
     test.settleAndForget();
     test.model->start();

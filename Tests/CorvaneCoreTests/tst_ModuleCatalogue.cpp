@@ -1,4 +1,5 @@
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvanePlatform/Json/Json.h"
@@ -89,10 +90,10 @@ void verifyStoredMatchesModel(const CatalogueFixture &fixture, const QSet<QStrin
 {
     const AppModel &model = *fixture.model;
     if (written.contains(u"moduleOrder"_s))
-        QCOMPARE(fixture.store().stringList(u"moduleOrder"_s), std::optional<QStringList>(rawModules(model.moduleOrder())));
+        QCOMPARE(fixture.store().stringList(u"moduleOrder"_s), std::optional<QStringList>(rawModules(model.moduleCatalogue()->state()->moduleOrder())));
     if (written.contains(u"enabledModules"_s)) {
         const QStringList stored = fixture.store().stringList(u"enabledModules"_s).value_or(QStringList());
-        const QStringList enabled = rawModules(model.enabledModules().values());
+        const QStringList enabled = rawModules(model.moduleCatalogue()->state()->enabledModules().values());
         QCOMPARE(QSet<QString>(stored.cbegin(), stored.cend()), QSet<QString>(enabled.cbegin(), enabled.cend()));
         QCOMPARE(stored.size(), enabled.size());
     }
@@ -136,8 +137,7 @@ class tst_ModuleCatalogue : public QObject
 private Q_SLOTS:
     void transitions_data();
     void transitions();
-    void repeatedOrderCountsOnce();
-    void visibleCardModulesHoldNoBand();
+    void repeatedOrderPlacesAModuleOnce();
     void derivedValuesAnnounceTheirInputs();
 };
 
@@ -205,16 +205,16 @@ void tst_ModuleCatalogue::transitions()
 
     switch (transition.operation) {
     case Operation::enable:
-        model.setModule(transition.module, true);
+        model.moduleCatalogue()->setModule(transition.module, true);
         break;
     case Operation::disable:
-        model.setModule(transition.module, false);
+        model.moduleCatalogue()->setModule(transition.module, false);
         break;
     case Operation::install:
-        model.installModule(transition.module);
+        model.moduleCatalogue()->installModule(transition.module);
         break;
     case Operation::uninstall:
-        model.uninstallModule(transition.module);
+        model.moduleCatalogue()->uninstallModule(transition.module);
         break;
     }
 
@@ -227,7 +227,7 @@ void tst_ModuleCatalogue::transitions()
     QCOMPARE(model.workspaceMessage(), transition.message);
     QCOMPARE(fixture.operations, transition.operations);
     QCOMPARE(fixture.layoutChanges, transition.layoutChanges);
-    QCOMPARE(model.visibleModules(), transition.visibleAfter);
+    QCOMPARE(model.moduleCatalogue()->visibleModules(), transition.visibleAfter);
     QCOMPARE(model.agentSession().isEnabled(), transition.agentEnabled);
     QCOMPARE(model.agentHooks().isEnabled(), transition.hooksEnabled);
     // The deck draws exactly the visible modules; where persistModules owns the reconcile, at
@@ -241,44 +241,20 @@ void tst_ModuleCatalogue::transitions()
         QVERIFY(visible.contains(drawn));
 }
 
-void tst_ModuleCatalogue::repeatedOrderCountsOnce()
+void tst_ModuleCatalogue::repeatedOrderPlacesAModuleOnce()
 {
     using enum ModuleID;
     CatalogueFixture fixture({lyrics, notes, clock}, {lyrics, notes, clock});
     AppModel &model = *fixture.model;
-    // A list written with a repeat (by an older version, or by hand) reaches the model as is.
-    model.setModuleOrder({notes, lyrics, notes, clock, lyrics});
-    QCOMPARE(model.installedModules(), (QList<ModuleID>{notes, lyrics, clock}));
-    QCOMPARE(model.visibleModules(), (QList<ModuleID>{notes, lyrics, clock}));
-    QCOMPARE(model.visibleCardModules(), (QList<ModuleID>{notes, clock}));
+    ModuleCatalogueFeature &catalogue = *model.moduleCatalogue();
+    // A list written with a repeat (by an older version, or by hand) reaches the catalogue as is.
+    catalogue.state()->setModuleOrder({notes, lyrics, notes, clock, lyrics});
 
     // A module switched on again is placed once, not once per listing.
-    model.setModule(notes, false);
-    model.setModule(notes, true);
+    catalogue.setModule(notes, false);
+    catalogue.setModule(notes, true);
     QCOMPARE(model.deckLayout()->state()->notchLayout().orderedModules().count(notes), 1);
     QCOMPARE(model.effectiveLayout().orderedModules().count(notes), 1);
-
-    // Three modules installed, however often listed: removing one is allowed.
-    model.uninstallModule(clock);
-    QCOMPARE(model.installedModules(), (QList<ModuleID>{notes, lyrics}));
-}
-
-void tst_ModuleCatalogue::visibleCardModulesHoldNoBand()
-{
-    const QList<ModuleID> all = ModuleCatalog::allCases();
-    CatalogueFixture fixture(all, all);
-    AppModel &model = *fixture.model;
-    const QList<ModuleID> cards = model.visibleCardModules();
-    QVERIFY(std::none_of(cards.cbegin(), cards.cend(), [](ModuleID module) { return ModuleCatalog::isBand(module); }));
-    QList<ModuleID> expected = model.visibleModules();
-    expected.removeIf([](ModuleID module) { return ModuleCatalog::isBand(module); });
-    QCOMPARE(cards, expected);
-    QVERIFY(cards.size() < model.visibleModules().size());
-
-    model.setModule(ModuleID::lyrics, false);
-    model.setModule(ModuleID::lyrics, true);
-    QVERIFY(!model.visibleCardModules().contains(ModuleID::lyrics));
-    QVERIFY(model.visibleModules().contains(ModuleID::lyrics));
 }
 
 void tst_ModuleCatalogue::derivedValuesAnnounceTheirInputs()
@@ -286,33 +262,25 @@ void tst_ModuleCatalogue::derivedValuesAnnounceTheirInputs()
     using enum ModuleID;
     CatalogueFixture fixture({lyrics, notes, clock}, {lyrics, notes});
     AppModel &model = *fixture.model;
-    QSignalSpy installed(&model, &AppModel::installedModulesChanged);
-    QSignalSpy visible(&model, &AppModel::visibleModulesChanged);
+    ModuleCatalogueState &catalogue = *model.moduleCatalogue()->state();
     QSignalSpy effective(&model, &AppModel::effectiveLayoutChanged);
     QSignalSpy rows(&model, &AppModel::layoutCardRowsHeightChanged);
     QSignalSpy lyricsHeight(&model, &AppModel::lyricsBandHeightChanged);
 
-    model.setEnabledModules({lyrics});
-    QCOMPARE(visible.size(), 1);
+    catalogue.setEnabledModules({lyrics});
     QCOMPARE(effective.size(), 1);
     QCOMPARE(rows.size(), 1);
-    QCOMPARE(installed.size(), 0);
     QCOMPARE(lyricsHeight.size(), 0);
 
     model.lyrics()->toggleLyricsFocus();
     QCOMPARE(lyricsHeight.size(), 1);
     QCOMPARE(rows.size(), 1);
 
-    model.setModuleOrder({clock, lyrics, notes});
-    QCOMPARE(installed.size(), 1);
-    QCOMPARE(visible.size(), 2);
-
+    catalogue.setModuleOrder({clock, lyrics, notes});
+    QCOMPARE(effective.size(), 2);
     // An equal write changes nothing, so nothing is announced.
-    model.setModuleOrder({clock, lyrics, notes});
-    QCOMPARE(installed.size(), 1);
-
-    QCOMPARE(model.property("visibleModules").toStringList(), QStringList{u"lyrics"_s});
-    QCOMPARE(model.property("installedModules").toStringList(), (QStringList{u"clock"_s, u"lyrics"_s, u"notes"_s}));
+    catalogue.setModuleOrder({clock, lyrics, notes});
+    QCOMPARE(effective.size(), 2);
 }
 
 } // namespace ModuleCatalogueTest

@@ -140,13 +140,13 @@ void tst_PanelActions::launchModule()
     QSet<ModuleID> on;
     for (const QString &raw : enabled)
         on.insert(*fromRaw<ModuleID>(raw));
-    fixture.model.setModuleOrder(order);
-    fixture.model.setEnabledModules(on);
+    fixture.model.moduleCatalogue()->state()->setModuleOrder(order);
+    fixture.model.moduleCatalogue()->state()->setEnabledModules(on);
 
     fixture.model.launchModule(module);
 
-    QCOMPARE(fixture.model.moduleOrder().count(module), 1);
-    QVERIFY(fixture.model.enabledModules().contains(module));
+    QCOMPARE(fixture.model.moduleCatalogue()->state()->moduleOrder().count(module), 1);
+    QVERIFY(fixture.model.moduleCatalogue()->state()->enabledModules().contains(module));
     QCOMPARE(fixture.expands, (QList<std::optional<bool>>{true}));
     QCOMPARE(fixture.model.deckLayout()->state()->cameraPreviewExpanded(), camera);
     QCOMPARE(fixture.model.quran()->state()->quranExpanded(), quran);

@@ -390,13 +390,13 @@ void tst_PanelViewActions::toggleModuleFromSearch()
     test.settleAndForget();
     AppModel &model = *test.model;
     model.toggleModuleFromSearch(ModuleID::clock);
-    QVERIFY(!model.enabledModules().contains(ModuleID::clock));
+    QVERIFY(!model.moduleCatalogue()->state()->enabledModules().contains(ModuleID::clock));
     model.toggleModuleFromSearch(ModuleID::battery);
-    QVERIFY(model.enabledModules().contains(ModuleID::battery));
+    QVERIFY(model.moduleCatalogue()->state()->enabledModules().contains(ModuleID::battery));
     model.toggleModuleFromSearch(ModuleID::quran);
-    QVERIFY(model.enabledModules().contains(ModuleID::quran));
-    QCOMPARE(model.moduleOrder().last(), ModuleID::quran);
-    QCOMPARE(model.moduleOrder().size(), 3);
+    QVERIFY(model.moduleCatalogue()->state()->enabledModules().contains(ModuleID::quran));
+    QCOMPARE(model.moduleCatalogue()->state()->moduleOrder().last(), ModuleID::quran);
+    QCOMPARE(model.moduleCatalogue()->state()->moduleOrder().size(), 3);
 }
 
 } // namespace PanelViewActionsTest

@@ -132,7 +132,7 @@ void tst_RefreshDispatch::refreshOneModule()
     ModelUnderTest test;
     test.settleAndForget();
     // Whether the module is enabled plays no part.
-    test.model->setEnabledModules({});
+    test.model->moduleCatalogue()->state()->setEnabledModules({});
     test.model->location()->state()->setUseCurrentLocation(useCurrentLocation);
     test.model->location()->state()->setCurrentLatitude(latitude);
     test.model->location()->state()->setCurrentLongitude(101.7);
@@ -180,7 +180,7 @@ void tst_RefreshDispatch::refreshAll()
 
     ModelUnderTest test;
     test.settleAndForget();
-    test.model->setEnabledModules(QSet<ModuleID>(enabled.cbegin(), enabled.cend()));
+    test.model->moduleCatalogue()->state()->setEnabledModules(QSet<ModuleID>(enabled.cbegin(), enabled.cend()));
     test.model->clickUp()->state()->setClickUpToken(clickUpToken);
     test.model->location()->state()->setUseCurrentLocation(true);
     test.model->location()->state()->setCurrentLatitude(std::nullopt);
@@ -294,10 +294,10 @@ void tst_RefreshDispatch::persistModules()
 
     ModelUnderTest test;
     test.settleAndForget();
-    test.model->setModuleOrder(order);
-    test.model->setEnabledModules(QSet<ModuleID>(enabled.cbegin(), enabled.cend()));
+    test.model->moduleCatalogue()->state()->setModuleOrder(order);
+    test.model->moduleCatalogue()->state()->setEnabledModules(QSet<ModuleID>(enabled.cbegin(), enabled.cend()));
 
-    test.model->persistModules();
+    test.model->moduleCatalogue()->persistModules();
 
     SettingsStore &stored = test.factory->defaults();
     QCOMPARE(stored.stringList(u"moduleOrder"_s), std::optional<QStringList>(storedOrder));

@@ -402,8 +402,8 @@ void tst_SettingsReading::emptyStoreGivesTheDefaults()
     QCOMPARE(m.location()->state()->country(), u"Malaysia"_s);
     QCOMPARE(m.prayer()->state()->adhanPrayerNames(), (QSet<QString>{u"Fajr"_s, u"Dhuhr"_s, u"Asr"_s, u"Maghrib"_s, u"Isha"_s}));
     QCOMPARE(m.prayer()->state()->adhanVolume(), 0.8);
-    QCOMPARE(m.moduleOrder(), QList<ModuleID>{ModuleID::lyrics});
-    QCOMPARE(m.enabledModules(), QSet<ModuleID>{ModuleID::lyrics});
+    QCOMPARE(m.moduleCatalogue()->state()->moduleOrder(), QList<ModuleID>{ModuleID::lyrics});
+    QCOMPARE(m.moduleCatalogue()->state()->enabledModules(), QSet<ModuleID>{ModuleID::lyrics});
     QCOMPARE(m.lyrics()->state()->floatingLyricsFontSize(), 28.0);
     QCOMPARE(m.lyrics()->state()->floatingLyricsCustomColorHex(), u"#D6FF61"_s);
     QCOMPARE(m.compactWave()->state()->compactWaveTint(), CompactWaveTint::lime);
@@ -499,8 +499,8 @@ void tst_SettingsReading::migrations_data()
                s.set(u"enabledModules"_s, QStringList{u"weather"_s, u"camera"_s});
            })
         << Check([](AppModel &m, SettingsStore &s) {
-               QCOMPARE(m.moduleOrder(), (QList<ModuleID>{ModuleID::lyrics, ModuleID::weather, ModuleID::camera}));
-               QCOMPARE(m.enabledModules(), (QSet<ModuleID>{ModuleID::weather, ModuleID::lyrics}));
+               QCOMPARE(m.moduleCatalogue()->state()->moduleOrder(), (QList<ModuleID>{ModuleID::lyrics, ModuleID::weather, ModuleID::camera}));
+               QCOMPARE(m.moduleCatalogue()->state()->enabledModules(), (QSet<ModuleID>{ModuleID::weather, ModuleID::lyrics}));
                QCOMPARE(s.value(u"lyricsExtensionMigrated"_s), std::optional<QVariant>(true));
                QCOMPARE(s.value(u"cameraOverlayReverted"_s), std::optional<QVariant>(true));
                QCOMPARE(s.stringList(u"moduleOrder"_s), std::optional<QStringList>({u"weather"_s, u"camera"_s}));
@@ -512,22 +512,22 @@ void tst_SettingsReading::migrations_data()
                s.set(u"enabledModules"_s, QStringList{u"weather"_s, u"stocks"_s});
            })
         << Check([](AppModel &m, SettingsStore &) {
-               QCOMPARE(m.moduleOrder(), QList<ModuleID>{ModuleID::weather});
-               QCOMPARE(m.enabledModules(), QSet<ModuleID>{ModuleID::weather});
+               QCOMPARE(m.moduleCatalogue()->state()->moduleOrder(), QList<ModuleID>{ModuleID::weather});
+               QCOMPARE(m.moduleCatalogue()->state()->enabledModules(), QSet<ModuleID>{ModuleID::weather});
            });
     QTest::newRow("markers present, empty enabled list: nothing enabled")
         << Seed([markers](SettingsStore &s) {
                markers(s);
                s.set(u"enabledModules"_s, QStringList{});
            })
-        << Check([](AppModel &m, SettingsStore &) { QVERIFY(m.enabledModules().isEmpty()); });
+        << Check([](AppModel &m, SettingsStore &) { QVERIFY(m.moduleCatalogue()->state()->enabledModules().isEmpty()); });
     QTest::newRow("a module listed twice counts once; the stored list stays")
         << Seed([markers](SettingsStore &s) {
                markers(s);
                s.set(u"moduleOrder"_s, QStringList{u"weather"_s, u"weather"_s, u"stocks"_s, u"nonsense"_s});
            })
         << Check([](AppModel &m, SettingsStore &s) {
-               QCOMPARE(m.moduleOrder(), (QList<ModuleID>{ModuleID::weather, ModuleID::stocks}));
+               QCOMPARE(m.moduleCatalogue()->state()->moduleOrder(), (QList<ModuleID>{ModuleID::weather, ModuleID::stocks}));
                QCOMPARE(s.stringList(u"moduleOrder"_s)->size(), 4);
            });
     QTest::newRow("delivery module becomes its three successors, both keys written")
@@ -539,8 +539,8 @@ void tst_SettingsReading::migrations_data()
         << Check([](AppModel &m, SettingsStore &s) {
                const QList<ModuleID> order{ModuleID::calendar, ModuleID::gitlab, ModuleID::jira, ModuleID::github};
                const QSet<ModuleID> enabled{ModuleID::gitlab, ModuleID::github, ModuleID::jira};
-               QCOMPARE(m.moduleOrder(), order);
-               QCOMPARE(m.enabledModules(), enabled);
+               QCOMPARE(m.moduleCatalogue()->state()->moduleOrder(), order);
+               QCOMPARE(m.moduleCatalogue()->state()->enabledModules(), enabled);
                QCOMPARE(s.stringList(u"moduleOrder"_s),
                         std::optional<QStringList>({u"calendar"_s, u"gitlab"_s, u"jira"_s, u"github"_s}));
                const QStringList stored = *s.stringList(u"enabledModules"_s);

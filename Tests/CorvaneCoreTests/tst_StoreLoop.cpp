@@ -35,7 +35,7 @@ void tst_StoreLoop::storeLoopFillsTheCards()
     };
     AppModel &model = store.model();
     const StoresState &stores = *model.stores()->state();
-    model.setEnabledModules({ModuleID::appstore, ModuleID::storeReviews});
+    model.moduleCatalogue()->state()->setEnabledModules({ModuleID::appstore, ModuleID::storeReviews});
     model.start();
     QTRY_VERIFY(stores.ascLatestBuild().has_value());
     QTRY_COMPARE(stores.storeOps().reviews.size(), 1);

@@ -159,33 +159,33 @@ void tst_SystemLoopWakes::dutiesWakeWhenDue_data()
         << u"stopKeepAwake"_s << QList<double>();
     QTest::newRow("the adhan: one wake, at the prayer's minute")
         << Setup([](AppModel &model) {
-               model.setEnabledModules({ModuleID::prayer});
+               model.moduleCatalogue()->state()->setEnabledModules({ModuleID::prayer});
                model.prayer()->state()->setAdhanEnabled(true);
                model.prayer()->state()->setPrayer(asrAtTen());
            })
         << 3600.0 << u"playAdhan"_s << QList<double>{1800};
     QTest::newRow("the adhan off: no wake at the prayer's minute")
         << Setup([](AppModel &model) {
-               model.setEnabledModules({ModuleID::prayer});
+               model.moduleCatalogue()->state()->setEnabledModules({ModuleID::prayer});
                model.prayer()->state()->setPrayer(asrAtTen());
            })
         << 3600.0 << u"checkAdhan"_s << QList<double>();
     QTest::newRow("the system monitor is sampled every 8 s while the deck is open")
         << Setup([](AppModel &model) {
-               model.setEnabledModules({ModuleID::systemMonitor});
+               model.moduleCatalogue()->state()->setEnabledModules({ModuleID::systemMonitor});
                model.setExpanded(true);
            })
         << 24.0 << u"sampleSystem"_s << QList<double>{8, 16, 24};
     QTest::newRow("the system monitor with the deck closed: no wake")
-        << Setup([](AppModel &model) { model.setEnabledModules({ModuleID::systemMonitor}); }) << 24.0
+        << Setup([](AppModel &model) { model.moduleCatalogue()->state()->setEnabledModules({ModuleID::systemMonitor}); }) << 24.0
         << u"sampleSystem"_s << QList<double>();
     // Its totals follow the windows' changes, which come as events.
     QTest::newRow("screen time with the deck closed: no wake")
-        << Setup([](AppModel &model) { model.setEnabledModules({ModuleID::screenTime}); }) << 300.0
+        << Setup([](AppModel &model) { model.moduleCatalogue()->state()->setEnabledModules({ModuleID::screenTime}); }) << 300.0
         << u"sampleScreenTime"_s << QList<double>();
     QTest::newRow("screen time ticks every 8 s while the deck is open")
         << Setup([](AppModel &model) {
-               model.setEnabledModules({ModuleID::screenTime});
+               model.moduleCatalogue()->state()->setEnabledModules({ModuleID::screenTime});
                model.setExpanded(true);
            })
         << 24.0 << u"sampleScreenTime"_s << QList<double>{8, 16, 24};
@@ -218,7 +218,7 @@ void tst_SystemLoopWakes::dutiesWakeWhenDue()
 
 void tst_SystemLoopWakes::aCopyIsHandledWhenMade()
 {
-    IdleModel idle([](AppModel &model) { model.setEnabledModules({ModuleID::shortcuts, ModuleID::clipboardHistory}); });
+    IdleModel idle([](AppModel &model) { model.moduleCatalogue()->state()->setEnabledModules({ModuleID::shortcuts, ModuleID::clipboardHistory}); });
     QGuiApplication::clipboard()->setText(u"https://copied.example/now"_s);
     AsyncTestSupport::settle();
     // No time passed: the copy itself brought it.

@@ -51,7 +51,7 @@ private Q_SLOTS:
         FakeProc proc;
         ModelUnderTest test([&proc](FakeAppModelFactory &factory) { factory.monitorRoot = proc.root.path(); });
         AppModel &model = *test.model;
-        model.setEnabledModules({ModuleID::systemMonitor});
+        model.moduleCatalogue()->state()->setEnabledModules({ModuleID::systemMonitor});
         model.setExpanded(true);
         test.settleAndForget();
         model.start();

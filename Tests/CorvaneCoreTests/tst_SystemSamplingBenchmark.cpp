@@ -40,7 +40,7 @@ private Q_SLOTS:
     {
         ModelUnderTest test([](FakeAppModelFactory &factory) { factory.monitorRoot = u"/"_s; });
         AppModel &model = *test.model;
-        model.setEnabledModules({ModuleID::systemMonitor});
+        model.moduleCatalogue()->state()->setEnabledModules({ModuleID::systemMonitor});
         test.settleAndForget();
         model.start();
         AsyncTestSupport::settle();

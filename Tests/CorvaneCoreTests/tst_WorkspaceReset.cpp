@@ -191,8 +191,8 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     QCOMPARE(next.fileShelf()->state()->shelfLimit(), 12);
     QCOMPARE(model.focusTimer()->state()->focusDuration(), 1500.0);
     QCOMPARE(next.focusTimer()->state()->focusDuration(), 1500.0);
-    QCOMPARE(model.moduleOrder(), next.moduleOrder());
-    QCOMPARE(model.enabledModules(), next.enabledModules());
+    QCOMPARE(model.moduleCatalogue()->state()->moduleOrder(), next.moduleCatalogue()->state()->moduleOrder());
+    QCOMPARE(model.moduleCatalogue()->state()->enabledModules(), next.moduleCatalogue()->state()->enabledModules());
     QCOMPARE(withoutRowIDs(model.deckLayout()->state()->notchLayout()), withoutRowIDs(next.deckLayout()->state()->notchLayout()));
 }
 

@@ -98,8 +98,8 @@ private slots:
         QVERIFY(!WrongKindLog::all().contains(u"enabledModules"_s));
 
         // A later write of one of them is logged; the copy already holds it.
-        const ModuleID first = model.moduleOrder().constFirst();
-        model.setModule(first, !model.enabledModules().contains(first));
+        const ModuleID first = model.moduleCatalogue()->state()->moduleOrder().constFirst();
+        model.moduleCatalogue()->setModule(first, !model.moduleCatalogue()->state()->enabledModules().contains(first));
         QVERIFY(store.flush());
         QVERIFY2(WrongKindLog::all().contains(u"enabledModules"_s), qPrintable(WrongKindLog::all()));
         QCOMPARE(resetCopies(folder), copies);

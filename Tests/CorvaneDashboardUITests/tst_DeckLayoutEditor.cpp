@@ -68,6 +68,7 @@ struct EditorModel : ModelUnderTest {
     {
         figures.setState(model->features()->studioLayout());
         figures.setLayout(model->features()->deckLayout());
+        figures.setCatalogue(model->features()->moduleCatalogue());
     }
 
     [[nodiscard]] QString deck() const { return editorDeckText(model->deckLayout()->state()->notchLayout()); }
@@ -245,7 +246,7 @@ private slots:
         QCOMPARE(test.deck(), u"lyrics | *clock notes weather"_s);
         QVERIFY(test.model->deckLayout()->state()->notchLayout().sizes.isEmpty());
         QCOMPARE(test.storedDeck(), u"lyrics | *clock notes weather"_s);
-        QCOMPARE(test.model->visibleModules().size(), 4);
+        QCOMPARE(test.model->moduleCatalogue()->visibleModules().size(), 4);
     }
 
     void editInNotchOpensThePanelsEditor()
@@ -263,7 +264,7 @@ private slots:
     void emptyWithoutVisibleModules()
     {
         EditorModel test(u"clock"_s);
-        test.model->features()->studioLayout()->setEnabledModules({});
+        test.model->moduleCatalogue()->state()->setEnabledModules({});
 
         QVERIFY(test.figures.empty());
         QVERIFY(test.figures.rows().isEmpty());

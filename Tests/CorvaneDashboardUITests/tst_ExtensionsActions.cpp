@@ -1,5 +1,7 @@
 #include "ModelUnderTest.h"
 
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
+
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
@@ -76,8 +78,8 @@ struct ExtensionsModel : ModelUnderTest {
 
 } // namespace
 
-// The Extensions page's module actions, called as the page calls them (through its feature
-// state) on a model with a real deck layout: moving in the deck or in the order, removing.
+// The Extensions page's module actions, called as the page calls them (on the module catalogue
+// it is handed) on a model with a real deck layout: moving in the deck or in the order, removing.
 class tst_ExtensionsActions : public QObject
 {
     Q_OBJECT
@@ -146,11 +148,10 @@ private slots:
         QCOMPARE(test.deck(), deck);
         QSignalSpy changes(&model, &AppModel::layoutChanged);
 
-        model.features()->extensions()->moveModule(module, step);
+        model.features()->moduleCatalogue()->moveModule(module, step);
 
         QCOMPARE(test.deck(), movedDeck);
-        QCOMPARE(extensionsRaw(model.moduleOrder()), movedOrder);
-        QCOMPARE(model.features()->extensions()->moduleOrder(), model.moduleOrder());
+        QCOMPARE(extensionsRaw(model.moduleCatalogue()->state()->moduleOrder()), movedOrder);
         QCOMPARE(changes.count(), layoutChanges);
         if (movedOrder != order)
             QCOMPARE(model.defaults().value(u"moduleOrder"_s).value_or(QVariant()).toStringList(), movedOrder);
@@ -200,11 +201,11 @@ private slots:
         AppModel &model = *test.model;
         QSignalSpy changes(&model, &AppModel::layoutChanged);
 
-        model.features()->extensions()->uninstallModule(module);
+        model.features()->moduleCatalogue()->uninstallModule(module);
 
         QCOMPARE(test.deck(), leftDeck);
-        QCOMPARE(extensionsRaw(model.moduleOrder()), leftOrder);
-        QVERIFY(!model.enabledModules().contains(*fromRaw<ModuleID>(QStringView(module))) || leftOrder == order);
+        QCOMPARE(extensionsRaw(model.moduleCatalogue()->state()->moduleOrder()), leftOrder);
+        QVERIFY(!model.moduleCatalogue()->isModuleVisible(module) || leftOrder == order);
         QCOMPARE(model.features()->moduleEditor()->workspaceMessage(), std::optional<QString>(message));
         QCOMPARE(changes.count(), layoutChanges);
         if (leftOrder != order) {
@@ -219,22 +220,22 @@ private slots:
     {
         ExtensionsModel test({u"clock"_s}, {u"clock"_s}, u"clock"_s);
         AppModel &model = *test.model;
-        model.features()->extensions()->installModule(u"notes"_s);
-        QCOMPARE(extensionsRaw(model.installedModules()), (QStringList{u"clock"_s, u"notes"_s}));
+        model.features()->moduleCatalogue()->installModule(u"notes"_s);
+        QCOMPARE(extensionsRaw(model.moduleCatalogue()->installedModules()), (QStringList{u"clock"_s, u"notes"_s}));
         QVERIFY(test.deck().contains(u"notes"_s));
         QCOMPARE(model.workspaceMessage(), std::optional<QString>(u"Notes added to the notch."_s));
         // An unknown raw value changes nothing.
-        model.features()->extensions()->installModule(u"nothing"_s);
-        QCOMPARE(model.installedModules().size(), 2);
+        model.features()->moduleCatalogue()->installModule(u"nothing"_s);
+        QCOMPARE(model.moduleCatalogue()->installedModules().size(), 2);
     }
 
     void switchingAModuleOffTakesItOutOfTheDeck()
     {
         ExtensionsModel test({u"clock"_s, u"notes"_s}, {u"clock"_s, u"notes"_s}, u"clock notes"_s);
         AppModel &model = *test.model;
-        model.features()->extensions()->setModule(u"notes"_s, false);
+        model.features()->moduleCatalogue()->setModule(u"notes"_s, false);
         QCOMPARE(test.deck(), u"clock"_s);
-        QCOMPARE(model.features()->extensions()->enabledModules(), QSet<ModuleID>{ModuleID::clock});
+        QCOMPARE(model.features()->moduleCatalogue()->state()->enabledModules(), QSet<ModuleID>{ModuleID::clock});
     }
 };
 

@@ -1,4 +1,5 @@
 #include "CorvaneDashboardUI/Extensions/ExtensionsFigures.h"
+#include "FeatureTestContext.h"
 #include "CorvaneDashboardUI/Extensions/Updates/UpdateBannerFigures.h"
 #include "CorvaneSharedUI/Symbols/SymbolCatalog.h"
 
@@ -37,7 +38,7 @@ QStringList extensionsFiguresField(const QList<Row> &rows, Field Row::*field)
 
 } // namespace
 
-// What the Extensions page writes from its state: the installed rows and their actions, the
+// What the Extensions page writes from the module catalogue: the installed rows and their actions, the
 // summary counts, the catalogue's groups and empty state; and the update banner's texts.
 class tst_ExtensionsFigures : public QObject
 {
@@ -68,12 +69,14 @@ private slots:
         QFETCH(QStringList, order);
         QFETCH(QStringList, enabled);
         QFETCH(QStringList, counts);
-        ExtensionsState state;
+        FeatureTestContext context;
+        ModuleCatalogueFeature catalogue(context.context());
+        ModuleCatalogueState &state = *catalogue.state();
         state.setModuleOrder(extensionsFiguresModules(order));
         const QList<ModuleID> on = extensionsFiguresModules(enabled);
         state.setEnabledModules(QSet<ModuleID>(on.cbegin(), on.cend()));
         ExtensionsFigures figures;
-        figures.setState(&state);
+        figures.setCatalogue(&catalogue);
 
         const QList<ExtensionsCountTile> tiles = figures.summaryTiles();
         QCOMPARE(extensionsFiguresField(tiles, &ExtensionsCountTile::title),
@@ -104,10 +107,12 @@ private slots:
         QFETCH(QStringList, upDisabled);
         QFETCH(QStringList, downDisabled);
         QFETCH(QStringList, removeDisabled);
-        ExtensionsState state;
+        FeatureTestContext context;
+        ModuleCatalogueFeature catalogue(context.context());
+        ModuleCatalogueState &state = *catalogue.state();
         state.setModuleOrder(extensionsFiguresModules(order));
         ExtensionsFigures figures;
-        figures.setState(&state);
+        figures.setCatalogue(&catalogue);
 
         const QList<InstalledModuleRow> rows = figures.installedRows();
         QCOMPARE(extensionsFiguresField(rows, &InstalledModuleRow::module), order);
@@ -118,11 +123,13 @@ private slots:
 
     void aRowsTexts()
     {
-        ExtensionsState state;
+        FeatureTestContext context;
+        ModuleCatalogueFeature catalogue(context.context());
+        ModuleCatalogueState &state = *catalogue.state();
         state.setModuleOrder({ModuleID::clock, ModuleID::notes});
         state.setEnabledModules({ModuleID::clock});
         ExtensionsFigures figures;
-        figures.setState(&state);
+        figures.setCatalogue(&catalogue);
 
         const QList<InstalledModuleRow> rows = figures.installedRows();
         const InstalledModuleRow &shown = rows.at(0);
@@ -145,10 +152,12 @@ private slots:
     {
         const QLocale before;
         QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::Egypt));
-        ExtensionsState state;
+        FeatureTestContext context;
+        ModuleCatalogueFeature catalogue(context.context());
+        ModuleCatalogueState &state = *catalogue.state();
         state.setModuleOrder({ModuleID::clock});
         ExtensionsFigures figures;
-        figures.setState(&state);
+        figures.setCatalogue(&catalogue);
         const QString text = figures.installedRows().at(0).positionText;
         QLocale::setDefault(before);
         QCOMPARE(text, QLocale(QLocale::Arabic, QLocale::Egypt).toString(1));
@@ -182,10 +191,12 @@ private slots:
     {
         QFETCH(QStringList, order);
         QFETCH(QStringList, groups);
-        ExtensionsState state;
+        FeatureTestContext context;
+        ModuleCatalogueFeature catalogue(context.context());
+        ModuleCatalogueState &state = *catalogue.state();
         state.setModuleOrder(extensionsFiguresModules(order));
         ExtensionsFigures figures;
-        figures.setState(&state);
+        figures.setCatalogue(&catalogue);
 
         const QList<CatalogueModuleGroup> made = figures.catalogueGroups();
         QCOMPARE(extensionsFiguresField(made, &CatalogueModuleGroup::title), groups);
@@ -217,10 +228,12 @@ private slots:
 
     void leagueCardShowsTheLogoAddress()
     {
-        ExtensionsState state;
+        FeatureTestContext context;
+        ModuleCatalogueFeature catalogue(context.context());
+        ModuleCatalogueState &state = *catalogue.state();
         FootballState football;
         ExtensionsFigures figures;
-        figures.setState(&state);
+        figures.setCatalogue(&catalogue);
         figures.setFootball(&football);
         const auto logoOf = [&figures](const QString &module) {
             for (const CatalogueModuleGroup &group : figures.catalogueGroups()) {
@@ -239,10 +252,12 @@ private slots:
 
     void everySymbolHasAGlyph()
     {
-        ExtensionsState state;
+        FeatureTestContext context;
+        ModuleCatalogueFeature catalogue(context.context());
+        ModuleCatalogueState &state = *catalogue.state();
         state.setModuleOrder({ModuleID::clock});
         ExtensionsFigures figures;
-        figures.setState(&state);
+        figures.setCatalogue(&catalogue);
         QStringList names = extensionsFiguresField(figures.summaryTiles(), &ExtensionsCountTile::symbol);
         names += extensionsFiguresField(figures.catalogueGroups(), &CatalogueModuleGroup::symbol);
         for (ModuleID module : ModuleCatalog::catalog())
@@ -279,7 +294,7 @@ private slots:
     {
         UpdatesState state;
         UpdateBannerFigures figures;
-        figures.setState(&state);
+        figures.setCatalogue(&catalogue);
         QVERIFY(!figures.shown());
         AppUpdateInfo update;
         update.latestVersion = u"2.4"_s;

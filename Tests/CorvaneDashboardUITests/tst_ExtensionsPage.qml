@@ -1,12 +1,14 @@
 import QtQuick
 import QtTest
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
-// The Extensions page offscreen on free-standing feature states: the installed rows, the
-// actions popover's disabled rows and the order in which it closes and acts, the catalogue's
+// The Extensions page offscreen on free-standing feature states and a module catalogue on
+// settings in memory: the installed rows, the actions popover's disabled rows and the order in
+// which it closes and acts, the catalogue's
 // cards and empty state, a requested editor opened exactly once, and pictures of the installed
 // list, the catalogue and the open popover that are neither blank nor black.
 Rectangle {
@@ -16,7 +18,10 @@ Rectangle {
     height: 1400
     color: DashboardSurfaceStyle.windowColor(false)
 
+    // What the catalogue was asked, as its fixture tells it.
     property var requests: []
+    // The catalogue the page is handed; made with the page's feature states.
+    property ModuleCatalogueFeatureFixture catalogue: null
 
     Component {
         id: featuresComponent
@@ -38,20 +43,17 @@ Rectangle {
         when: windowShown
 
         function makeFeatures(order, enabled) {
-            const features = featuresComponent.createObject(root)
-            features.extensions.moduleOrder = order
-            features.extensions.enabledModules = enabled ?? order
-            return features
+            root.catalogue = ModuleCatalogueFixtures.make(order, enabled ?? order)
+            root.catalogue.called.connect(text => root.requests.push(text))
+            return featuresComponent.createObject(root)
         }
 
         function makePage(features) {
             root.requests = []
-            const state = features.extensions
-            for (const name of ["installModule", "uninstallModule", "moveModule", "setModule"])
-                state[name + "Requested"].connect((...args) => root.requests.push([name].concat(args).join(":")))
             const navigation = navigationComponent.createObject(root)
             const page = createTemporaryObject(pageComponent, root,
-                                               { navigation: navigation, features: features, width: root.width, height: root.height })
+                                               { navigation: navigation, features: features, catalogue: root.catalogue.feature,
+                                                 width: root.width, height: root.height })
             verify(page)
             waitForRendering(page)
             return page
@@ -99,13 +101,11 @@ Rectangle {
             compare(findChild(findChild(page, "summaryBANDS"), "tileValue").text, "1")
 
             mouseClick(findChild(notes, "visibleSwitch"))
-            compare(root.requests, ["setModule:notes:true"])
-            // Until the model answers, the switch shows what the model holds.
-            verify(!findChild(findChild(page, "row-notes"), "visibleSwitch").checked)
-
-            // The model's answer re-renders the row.
-            page.features.extensions.enabledModules = ["clock", "lyrics", "notes"]
+            compare(root.requests, ["refresh notes", "message"])
+            verify(root.catalogue.feature.isModuleVisible("notes"))
+            // The catalogue's change re-renders the row.
             tryCompare(findChild(findChild(page, "row-notes"), "status"), "text", "Active in notch")
+            verify(findChild(findChild(page, "row-notes"), "visibleSwitch").checked)
         }
 
         function test_popoverRows_data() {
@@ -144,10 +144,14 @@ Rectangle {
         function test_popoverClosesBeforeItActs() {
             const page = makePage(makeFeatures(["clock", "notes", "weather"]))
             let openWhenMoved = null
-            page.features.extensions.moveModuleRequested.connect(() => openWhenMoved = findChild(page, "row-notes").actions.popup.visible)
+            root.catalogue.called.connect(text => {
+                if (text === "moveModule" && openWhenMoved === null)
+                    openWhenMoved = findChild(page, "row-notes").actions.popup.visible
+            })
             const actions = openActions(page, "notes")
             mouseClick(findChild(actions.popup.contentItem, "moveDownAction"))
-            compare(root.requests, ["moveModule:notes:1"])
+            // A visible module moves in the deck, which the deck's layout carries out.
+            compare(root.requests, ["moveModule", "deckMove notes 1"])
             compare(openWhenMoved, false)
 
             const again = openActions(page, "notes")
@@ -155,7 +159,9 @@ Rectangle {
             tryVerify(() => !again.popup.visible)
             const removing = openActions(page, "weather")
             mouseClick(findChild(removing.popup.contentItem, "removeAction"))
-            compare(root.requests, ["moveModule:notes:1", "moveModule:notes:-1", "uninstallModule:weather"])
+            compare(root.requests, ["moveModule", "deckMove notes 1", "moveModule", "deckMove notes -1",
+                                    "message Weather removed. You can add it again from the catalog.", "persistModules"])
+            compare(root.catalogue.state.moduleOrder, ["clock", "notes"])
         }
 
         function test_editFromThePopoverOpensTheSheet() {
@@ -174,9 +180,8 @@ Rectangle {
             const card = findChild(page, "card-notes")
             compare(findChild(card, "cardTitle").text, "Notes")
             mouseClick(findChild(card, "addButton"))
-            compare(root.requests, ["installModule:notes"])
-            // The model's answer: the card leaves, the row arrives last with the next number.
-            page.features.extensions.moduleOrder = ["clock", "notes"]
+            compare(root.requests, ["refresh notes", "message Notes added to the notch.", "persistModules", "installed notes"])
+            // The card leaves, the row arrives last with the next number.
             tryVerify(() => findChild(page, "card-notes") === null)
             compare(findChild(findChild(page, "row-notes"), "position").text, "2")
         }
@@ -206,7 +211,7 @@ Rectangle {
         function test_everythingInstalled() {
             const features = makeFeatures(["clock"])
             const page = makePage(features)
-            features.extensions.moduleOrder = allModules()
+            root.catalogue.assign("moduleOrder", allModules())
             tryVerify(() => findChild(page, "catalogueEmpty").visible)
             compare(findChild(findChild(page, "catalogueEmpty"), "emptyTitle").text, "All extensions installed")
             compare(findChild(page, "group-System"), null)
@@ -214,9 +219,11 @@ Rectangle {
 
         // Every catalogue module, as the catalogue offers them with nothing installed.
         function allModules() {
-            const probe = makeFeatures([])
+            // Nothing installed: a stored empty order would load as the default modules.
+            const probe = ModuleCatalogueFixtures.make([])
+            probe.assign("moduleOrder", [])
             const figures = Qt.createQmlObject("import Corvane.DashboardUI; ExtensionsFigures { }", root)
-            figures.state = probe.extensions
+            figures.catalogue = probe.feature
             const modules = []
             for (const group of figures.catalogueGroups)
                 for (const card of group.cards)
@@ -239,7 +246,7 @@ Rectangle {
             root.requests = []
             const navigation = navigationComponent.createObject(root)
             const page = pageComponent.createObject(root, { navigation: navigation, features: features, deckLayout: layout.feature,
-                                                            width: root.width, height: root.height })
+                                                            catalogue: root.catalogue.feature, width: root.width, height: root.height })
             let opened = 0
             page.editorSheetChanged.connect(() => { if (page.editorSheet !== null) ++opened })
             if (!data.before)

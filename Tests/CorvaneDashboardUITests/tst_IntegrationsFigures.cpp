@@ -1,5 +1,6 @@
 #include "CorvaneDashboardUI/Integrations/IntegrationsFigures.h"
 #include "CorvaneDashboardUI/Integrations/IntegrationsTexts.h"
+#include "FeatureTestContext.h"
 
 #include <QtCore/QMimeData>
 #include <QtGui/QClipboard>
@@ -36,6 +37,8 @@ CalendarState integrationsEvent(const QString &calendar)
 /// Free-standing states and the figures over them, read at noon.
 struct IntegrationsFixture {
     IntegrationsPageState page;
+    FeatureTestContext context;
+    ModuleCatalogueFeature catalogue{context.context()};
     ClickUpState clickUp;
     CalendarFeatureState calendar;
     LyricsState lyrics;
@@ -46,6 +49,7 @@ struct IntegrationsFixture {
     IntegrationsFixture()
     {
         figures.setPage(&page);
+        figures.setCatalogue(catalogue.state());
         figures.setClickUp(&clickUp);
         figures.setCalendar(&calendar);
         figures.setLyrics(&lyrics);
@@ -346,7 +350,7 @@ private Q_SLOTS:
         QVERIFY(!fixture.figures.showsModuleHint());
         fixture.clickUp.setClickUpTokenSaved(true);
         QVERIFY(fixture.figures.showsModuleHint());
-        fixture.page.setEnabledModules({ModuleID::clickUp});
+        fixture.catalogue.state()->setEnabledModules({ModuleID::clickUp});
         QVERIFY(!fixture.figures.showsModuleHint());
     }
 

@@ -51,15 +51,13 @@ Rectangle {
         name: "IntegrationsPage"
         when: windowShown
 
-        // `clickUpValues` set the ClickUp feature's state, and the page's modules when given.
+        // `clickUpValues` set the ClickUp feature's state, and the modules that are on when given.
         function makePage(clickUpValues) {
             root.requests = []
-            const pageValues = {}
-            if (clickUpValues.enabledModules !== undefined) {
-                pageValues.enabledModules = clickUpValues.enabledModules
-                delete clickUpValues.enabledModules
-            }
-            const integrations = pageStateComponent.createObject(root, pageValues)
+            const enabled = clickUpValues.enabledModules ?? []
+            delete clickUpValues.enabledModules
+            const catalogue = ModuleCatalogueFixtures.make(["clock", "clickUp"], enabled)
+            const integrations = pageStateComponent.createObject(root)
             root.clickUpFixture = ClickUpFixtures.make(clickUpValues)
             root.clickUpFixture.refuseKeyring()
             root.clickUpFixture.called.connect(text => root.requests.push(text))
@@ -67,7 +65,8 @@ Rectangle {
             calendar.called.connect(text => root.requests.push(text))
             root.hotKeysFixture = HotKeysFixtures.make({})
             const page = createTemporaryObject(pageComponent, root,
-                                               { integrations: integrations, clickUp: root.clickUpFixture.feature,
+                                               { integrations: integrations, catalogue: catalogue.feature,
+                                                 clickUp: root.clickUpFixture.feature,
                                                  calendar: calendar.feature, media: MediaFixtures.make({}).feature,
                                                  hotKeys: root.hotKeysFixture.feature,
                                                  width: root.width, height: root.height })

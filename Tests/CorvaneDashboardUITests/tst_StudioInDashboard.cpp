@@ -158,9 +158,9 @@ private slots:
         test.settleAndForget();
         // Installed one after the other from the Extensions page, as a user does.
         for (const QString &module : thirtyFourModules)
-            model.installModule(module);
+            model.moduleCatalogue()->installModule(module);
         for (const QString &module : thirtyFourModules)
-            QVERIFY2(model.visibleModules().contains(*fromRaw<ModuleID>(QStringView(module))), qPrintable(module));
+            QVERIFY2(model.moduleCatalogue()->visibleModules().contains(*fromRaw<ModuleID>(QStringView(module))), qPrintable(module));
         DashboardNavigation navigation;
         navigation.setModel(&model);
         navigation.setSection(u"Studio"_s);
@@ -185,7 +185,7 @@ private slots:
         QTRY_VERIFY(mockup->height() > 100);
         const QRectF frame = studioSceneRect(mockup);
         QCOMPARE(preview->property("figures").value<QObject *>()->property("countText").toString(),
-                 u"%1 active extensions"_s.arg(model.visibleModules().size()));
+                 u"%1 active extensions"_s.arg(model.moduleCatalogue()->visibleModules().size()));
 
         QList<QQuickItem *> tiles;
         studioItemsStartingWith(mockup, u"card_"_s, tiles);

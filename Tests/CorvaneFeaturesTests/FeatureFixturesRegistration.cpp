@@ -24,6 +24,7 @@
 #include "GeneralSettingsFeatureFixture.h"
 #include "HotKeysFeatureFixture.h"
 #include "KeepAwakeFeatureFixture.h"
+#include "ModuleCatalogueFeatureFixture.h"
 #include "NotchAppearanceFeatureFixture.h"
 #include "KeyboardLockFeatureFixture.h"
 #include "KnockFeatureFixture.h"
@@ -102,6 +103,8 @@ void registerFeatureFixtures()
     registerFixture<GeneralSettingsFeatureFixtures, GeneralSettingsFeatureFixture>("GeneralSettingsFixtures",
                                                                                  "GeneralSettingsFeatureFixture");
     registerFixture<HotKeysFeatureFixtures, HotKeysFeatureFixture>("HotKeysFixtures", "HotKeysFeatureFixture");
+    registerFixture<ModuleCatalogueFeatureFixtures, ModuleCatalogueFeatureFixture>("ModuleCatalogueFixtures",
+                                                                                "ModuleCatalogueFeatureFixture");
     registerFixture<NewsFeedFeatureFixtures, NewsFeedFeatureFixture>("NewsFeedFixtures", "NewsFeedFeatureFixture");
     registerFixture<FeedbackFeatureFixtures, FeedbackFeatureFixture>("FeedbackFixtures", "FeedbackFeatureFixture");
     registerFixture<KeepAwakeFeatureFixtures, KeepAwakeFeatureFixture>("KeepAwakeFixtures", "KeepAwakeFeatureFixture");

@@ -25,8 +25,6 @@ QList<Expectation> initialValues()
     const std::optional<QString> noText;
     return {
         {"devToolsFieldFocused", value(false)},
-        {"moduleOrder", value(QList<ModuleID>())},
-        {"enabledModules", value(QSet<ModuleID>())},
         {"workspaceMessage", value(noText)},
         {"dashboardSection", value(std::optional<DashboardSection>(DashboardSection::overview))},
     };
@@ -46,6 +44,7 @@ private Q_SLOTS:
     void writeNotifiesOnlyWhenTheValueChanges();
     void eachWriteNotifiesOnlyItsOwnProperty();
     void inPlaceEditAlwaysNotifies();
+    void unreadableQmlWriteKeepsTheValue();
 };
 
 void tst_CorvaneStateA::initialValue_data()
@@ -71,8 +70,7 @@ void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object.
-    QCOMPARE(StateHolderChecks::ownProperties(state).size(), 5);
-    QCOMPARE(initialValues().size(), 5);
+    QCOMPARE(StateHolderChecks::ownProperties(state).size(), initialValues().size());
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 
     // A few values worth naming on their own.
@@ -86,8 +84,8 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     QTest::addColumn<QVariant>("written");
     QTest::addColumn<int>("notifications");
 
-    // Names of the tests' own holder (amount, reading, devices) stand for the kinds the first
-    // holder no longer keeps; every other name is the first holder's.
+    // Names of the tests' own holder (amount, reading, devices, order, modules) stand for the kinds
+    // the first holder no longer keeps; every other name is the first holder's.
     const auto row = [](const char *tag, const char *name, const QVariant &stored, const QVariant &written,
                         int notifications) {
         QTest::newRow(tag) << QByteArray(name) << stored << written << notifications;
@@ -111,18 +109,18 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     row("optional decomposed over composed", "workspaceMessage", value(std::optional<QString>(composed)),
         value(std::optional<QString>(decomposed)), 0);
     row("zero over none", "amount", value(std::optional<qint64>()), value(std::optional<qint64>(0)), 1);
-    row("same list, new storage", "moduleOrder", value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}),
+    row("same list, new storage", "order", value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}),
         value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}), 0);
-    row("one element more", "moduleOrder", value(QList<ModuleID>{ModuleID::clock}),
+    row("one element more", "order", value(QList<ModuleID>{ModuleID::clock}),
         value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}), 1);
     row("empty list over empty list", "devices", value(QList<BluetoothDevice>()),
         value(QList<BluetoothDevice>()), 0);
-    row("module set built in another order", "enabledModules",
+    row("module set built in another order", "modules",
         value(QSet<ModuleID>{ModuleID::clock, ModuleID::notes, ModuleID::quran}),
         value(QSet<ModuleID>{ModuleID::quran, ModuleID::clock, ModuleID::notes}), 0);
-    row("module set with one member more", "enabledModules", value(QSet<ModuleID>{ModuleID::clock}),
+    row("module set with one member more", "modules", value(QSet<ModuleID>{ModuleID::clock}),
         value(QSet<ModuleID>{ModuleID::clock, ModuleID::notes}), 1);
-    row("same elements in another order", "moduleOrder", value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}),
+    row("same elements in another order", "order", value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}),
         value(QList<ModuleID>{ModuleID::notes, ModuleID::clock}), 1);
     row("Dashboard page none over overview", "dashboardSection",
         value(std::optional<DashboardSection>(DashboardSection::overview)), value(std::optional<DashboardSection>()), 1);
@@ -153,25 +151,40 @@ void tst_CorvaneStateA::eachWriteNotifiesOnlyItsOwnProperty()
 
 void tst_CorvaneStateA::inPlaceEditAlwaysNotifies()
 {
-    CorvaneStateA state;
+    SampleReadings state;
     const ModuleID first = ModuleID::clock;
     const ModuleID second = ModuleID::notes;
-    QSignalSpy order(&state, &CorvaneStateA::moduleOrderChanged);
-    QSignalSpy others(&state, &CorvaneStateA::workspaceMessageChanged);
+    QSignalSpy order(&state, &SampleReadings::orderChanged);
+    QSignalSpy others(&state, &SampleReadings::modulesChanged);
 
-    state.editModuleOrder([](QList<ModuleID> &) {});
+    state.editOrder([](QList<ModuleID> &) {});
     QCOMPARE(order.count(), 1);
 
-    state.editModuleOrder([&first](QList<ModuleID> &list) { list = {first}; });
+    state.editOrder([&first](QList<ModuleID> &list) { list = {first}; });
     QCOMPARE(order.count(), 2);
-    QCOMPARE(state.moduleOrder(), QList<ModuleID>{first});
+    QCOMPARE(state.order(), QList<ModuleID>{first});
 
     // The edit works on the stored value itself: a copy taken before is left alone.
-    const QList<ModuleID> before = state.moduleOrder();
-    state.editModuleOrder([&second](QList<ModuleID> &list) { list.first() = second; });
+    const QList<ModuleID> before = state.order();
+    state.editOrder([&second](QList<ModuleID> &list) { list.first() = second; });
     QCOMPARE(before, QList<ModuleID>{first});
-    QCOMPARE(state.moduleOrder(), QList<ModuleID>{second});
+    QCOMPARE(state.order(), QList<ModuleID>{second});
     QCOMPARE(others.count(), 0);
+}
+
+void tst_CorvaneStateA::unreadableQmlWriteKeepsTheValue()
+{
+    SampleReadings state;
+    state.setModules({ModuleID::notes});
+    QSignalSpy spy(&state, &SampleReadings::modulesChanged);
+    // A set written from QML with a member that names no module is refused whole.
+    QVERIFY(state.setProperty("modules", QStringList{u"clock"_s, u"secretModule"_s}));
+    QCOMPARE(state.modules(), QSet<ModuleID>{ModuleID::notes});
+    QCOMPARE(spy.count(), 0);
+
+    QVERIFY(state.setProperty("modules", QStringList{u"clock"_s}));
+    QCOMPARE(state.modules(), QSet<ModuleID>{ModuleID::clock});
+    QCOMPARE(spy.count(), 1);
 }
 
 } // namespace CorvaneStateATest

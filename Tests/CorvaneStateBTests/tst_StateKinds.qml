@@ -14,8 +14,8 @@ TestCase {
         id: runs
     }
 
-    // The optional structure, the list of structs and the enumeration, which neither holder keeps
-    // any more, on the tests' own holder.
+    // The optional structure, the list of structs, the set and the enumeration, which neither holder
+    // keeps any more, on the tests' own holder.
     SampleState {
         id: sample
     }
@@ -28,7 +28,7 @@ TestCase {
         property string thirdDevice: sample.devices.length > 2 ? testCase.nameOf(sample.devices[2]) : ""
         property bool orbits: { runs.count("style"); return sample.style === "orbit" }
         // The set as the holder gives it: QML has no list type its list of texts converts to.
-        property var modules: { runs.count("enabledModules"); return StateA.enabledModules }
+        property var modules: { runs.count("modules"); return sample.modules }
     }
 
     // A device of the list, read through a typed parameter as a view's delegate reads it.
@@ -96,12 +96,12 @@ TestCase {
 
     function test_setReadsAsArray() {
         compare(Array.from(view.modules), [])
-        StateA.enabledModules = ["clock", "notes", "clock"]
+        sample.modules = ["clock", "notes", "clock"]
         compare(Array.from(view.modules), ["notes", "clock"], "members once each, in declaration order")
         verify(view.modules.includes("clock"))
-        compare(runs.of("enabledModules"), 1)
-        StateA.enabledModules = ["clock", "notes"]
-        compare(runs.of("enabledModules"), 1, "the same members in another order are no change")
+        compare(runs.of("modules"), 1)
+        sample.modules = ["clock", "notes"]
+        compare(runs.of("modules"), 1, "the same members in another order are no change")
     }
 
     function test_bindingsFollowOnlyTheirOwnProperty() {

@@ -1,6 +1,7 @@
 #include "AppModelDeckTarget.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneServices/Desktop/Haptics.h"
 
@@ -82,5 +83,5 @@ QString AppModelDeckTarget::positionDescription(ModuleID module) const
 void AppModelDeckTarget::removeModule(const QString &module)
 {
     if (const std::optional<ModuleID> id = fromRaw<ModuleID>(module))
-        m_model.setModule(*id, false);
+        m_model.moduleCatalogue()->setModule(*id, false);
 }

@@ -5,6 +5,7 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneFeatures/WidgetSnapshot/WidgetSnapshotPublisher.h"
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
@@ -25,8 +26,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 
-// What the search palette and the welcome read, each into a value of its own.
-constexpr const char *paletteAndWelcomeInputs[] = {"enabledModules", "moduleOrder"};
 
 } // namespace
 
@@ -49,9 +48,10 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
     syncRootModel();
 
     // The deck's rows and bands grow and shrink the expanded panel.
-    for (auto changed : {&AppModel::layoutCardRowsHeightChanged, &AppModel::lyricsBandHeightChanged,
-                         &AppModel::visibleModulesChanged})
+    for (auto changed : {&AppModel::layoutCardRowsHeightChanged, &AppModel::lyricsBandHeightChanged})
         QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
+    QObject::connect(m_model.moduleCatalogue(), &ModuleCatalogueFeature::visibleModulesChanged, m_rootModel.get(),
+                     [this] { layoutDidChange(); });
     QObject::connect(m_model.quran()->state(), &QuranState::quranExpandedChanged, m_rootModel.get(),
                      [this] { layoutDidChange(); });
     QObject::connect(m_model.pdfQuickEdit()->state(), &PDFQuickEditState::pdfDocumentOpenChanged, m_rootModel.get(),
@@ -77,7 +77,8 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
     QObject::connect(m_model.smartHome()->state(), &SmartHomeState::tuyaChanged, m_rootModel.get(), bandsMayChange);
     QObject::connect(m_model.calendar()->state(), &CalendarFeatureState::calendarChanged, m_rootModel.get(),
                      bandsMayChange);
-    QObject::connect(&m_model, &AppModel::visibleModulesChanged, m_rootModel.get(), bandsMayChange);
+    QObject::connect(m_model.moduleCatalogue(), &ModuleCatalogueFeature::visibleModulesChanged, m_rootModel.get(),
+                     bandsMayChange);
 }
 
 FeatureStates *AppModelPanelModel::features()
@@ -105,20 +106,10 @@ AppModelPanelModel::~AppModelPanelModel() = default;
 void AppModelPanelModel::connectRootModel()
 {
     NotchRootModel *root = m_rootModel.get();
-    const QMetaObject *meta = m_model.metaObject();
-    const QMetaMethod start = QTimer::staticMetaObject.method(QTimer::staticMetaObject.indexOfSlot("start()"));
-    const auto watch = [&](const char *name) {
-        const int index = meta->indexOfProperty(name);
-        if (index < 0) {
-            qWarning("The model has no property %s for the panel.", name);
-            return;
-        }
-        QObject::connect(&m_model, meta->property(index).notifySignal(), &m_sync, start);
-    };
     QObject::connect(m_model.systemBanners()->state(), &SystemBannersState::systemEventChanged, &m_sync,
                      qOverload<>(&QTimer::start));
-    for (const char *name : paletteAndWelcomeInputs)
-        watch(name);
+    QObject::connect(m_model.moduleCatalogue(), &ModuleCatalogueFeature::visibleModulesChanged, &m_sync,
+                     qOverload<>(&QTimer::start));
     QObject::connect(m_model.calendar()->state(), &CalendarFeatureState::calendarChanged, &m_sync,
                      qOverload<>(&QTimer::start));
     // The adhan playing and the next prayer.
@@ -185,7 +176,7 @@ void AppModelPanelModel::syncRootModel()
 
     // The search palette's switches and the welcome's glance.
     QStringList enabled;
-    for (ModuleID module : m_model.visibleModules())
+    for (ModuleID module : m_model.moduleCatalogue()->visibleModules())
         enabled.append(toRaw(module));
     root.setProperty("enabledModules", enabled);
     WelcomePrayerGlance nextPrayer;
@@ -265,8 +256,8 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.lowPower = m_powerProfiles->lowPower();
 
     // The deck: its modules and heights size the expanded panel.
-    settings.visibleModules = m_model.visibleModules();
-    settings.visibleCardModules = m_model.visibleCardModules();
+    settings.visibleModules = m_model.moduleCatalogue()->visibleModules();
+    settings.visibleCardModules = m_model.moduleCatalogue()->visibleCardModules();
     settings.cameraPreviewExpanded = m_model.deckLayout()->state()->cameraPreviewExpanded();
     settings.quranExpanded = m_model.quran()->state()->quranExpanded();
     settings.pdfDocumentOpen = m_model.pdfQuickEdit()->state()->pdfDocumentOpen();
@@ -287,7 +278,7 @@ QList<ModuleID> AppModelPanelModel::unconfiguredBands() const
     const bool hasRecordings = !memos.audioRecordings().isEmpty();
     const bool recording = memos.isRecordingAudio();
     QList<ModuleID> bands;
-    for (ModuleID module : m_model.visibleModules()) {
+    for (ModuleID module : m_model.moduleCatalogue()->visibleModules()) {
         if (BandViewLogic::isUnconfigured(module, tuya, calendar, hasRecordings, recording))
             bands.append(module);
     }

@@ -1,6 +1,7 @@
 #include "AppModelShell.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneServices/Agent/AgentSession.h"
 
 using namespace Qt::StringLiterals;
@@ -49,7 +50,7 @@ bool AppModelShell::floatingLyricsLocked() const { return m_model.lyrics()->stat
 qint64 AppModelShell::selectedDisplay() const { return m_model.panelBehavior()->state()->selectedDisplay(); }
 bool AppModelShell::onboardingCompleted() const { return m_model.onboarding()->state()->onboardingCompleted(); }
 void AppModelShell::setShowOnboarding(bool show) { m_model.onboarding()->setOnboardingVisible(show); }
-bool AppModelShell::isModuleVisible(ModuleID module) const { return m_model.enabledModules().contains(module); }
+bool AppModelShell::isModuleVisible(ModuleID module) const { return m_model.moduleCatalogue()->isModuleVisible(module); }
 KeyCombo AppModelShell::notchToggleShortcut() const { return m_model.hotKeys()->state()->notchToggleShortcut(); }
 KeyCombo AppModelShell::searchShortcut() const { return m_model.hotKeys()->state()->searchShortcut(); }
 

@@ -57,11 +57,11 @@ void AppModel::executeKnockAction(KnockAction action)
 void AppModel::launchModule(ModuleID module)
 {
     trace("launchModule"_L1);
-    if (moduleOrder().contains(module)) {
-        if (!enabledModules().contains(module))
-            setModule(module, true);
+    if (m_moduleCatalogue->state()->moduleOrder().contains(module)) {
+        if (!m_moduleCatalogue->isModuleVisible(module))
+            m_moduleCatalogue->setModule(module, true);
     } else {
-        installModule(module);
+        m_moduleCatalogue->installModule(module);
     }
     requestExpand(true);
     if (module == ModuleID::camera)

@@ -58,7 +58,7 @@ bool isCached(AppModelFactory &factory, QStringView service, QUuid identifier)
 void AppModel::loadSecretsInBackground()
 {
     trace("loadSecretsInBackground"_L1);
-    const bool loadClips = enabledModules().contains(ModuleID::clipboardHistory);
+    const bool loadClips = m_moduleCatalogue->isModuleVisible(ModuleID::clipboardHistory);
     m_secretsLoad = TaskHandle::start([this, loadClips](CancellationToken token) -> QCoro::Task<void> {
         const LivenessToken alive = m_liveness.token();
         // Creation finishes before the first read.

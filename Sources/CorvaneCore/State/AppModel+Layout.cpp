@@ -46,14 +46,10 @@ QList<ModuleID> orderFollowingLayout(const QList<ModuleID> &order, const NotchLa
 
 void AppModel::createDeckLayout()
 {
-    m_deckLayout = new DeckLayoutFeature(featureContext(), [this] { return visibleModules(); }, this);
+    m_deckLayout = new DeckLayoutFeature(featureContext(), [this] { return m_moduleCatalogue->visibleModules(); }, this);
     // The stored module order follows every edit among the modules laid out.
     connect(m_deckLayout, &DeckLayoutFeature::layoutEdited, this, [this](const NotchLayout &layout) {
-        const QList<ModuleID> order = orderFollowingLayout(moduleOrder(), layout);
-        if (order != moduleOrder()) {
-            setModuleOrder(order);
-            storeModules(SettingKeys::moduleOrder, order);
-        }
+        m_moduleCatalogue->followOrder(orderFollowingLayout(m_moduleCatalogue->state()->moduleOrder(), layout));
     });
     connect(m_deckLayout, &DeckLayoutFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
     connect(m_deckLayout, &DeckLayoutFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);

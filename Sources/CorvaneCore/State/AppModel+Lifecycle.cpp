@@ -38,7 +38,7 @@ void AppModel::start()
 
     m_pollTask = TaskHandle::start([this](CancellationToken token) { return systemLoop(token); });
     m_calendarTask = TaskHandle::start([this](CancellationToken token) { return moduleLoop(token); });
-    if (enabledModules().contains(ModuleID::prayer) && !m_location->state()->city().isEmpty())
+    if (m_moduleCatalogue->isModuleVisible(ModuleID::prayer) && !m_location->state()->city().isEmpty())
         m_prayer->refreshPrayer();
     m_aiUsageTask = TaskHandle::start([this](CancellationToken token) { return storeLoop(token); });
 }
@@ -62,12 +62,12 @@ QCoro::Task<void> AppModel::refreshDatedContent()
     trace("refreshDatedContent"_L1);
     const LivenessToken alive = m_liveness.token();
     // Each step reads the modules as they are when it runs; no age test applies.
-    if (enabledModules().contains(ModuleID::calendar)) {
+    if (m_moduleCatalogue->isModuleVisible(ModuleID::calendar)) {
         co_await m_calendar->refreshCalendar(false);
         if (!alive)
             co_return;
     }
-    const QSet<ModuleID> &enabled = enabledModules();
+    const QSet<ModuleID> &enabled = m_moduleCatalogue->state()->enabledModules();
     if (enabled.contains(ModuleID::prayer))
         m_prayer->refreshPrayer();
     if (enabled.contains(ModuleID::leagueTable) || enabled.contains(ModuleID::fixtures))

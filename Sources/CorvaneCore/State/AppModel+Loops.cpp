@@ -48,7 +48,7 @@ double secondsFrom(const QDateTime &from, const QDateTime &to)
 /// deck is open.
 bool showsSystemSamples(const AppModel &model)
 {
-    return model.isExpanded() && model.enabledModules().contains(ModuleID::systemMonitor);
+    return model.isExpanded() && model.moduleCatalogue()->isModuleVisible(ModuleID::systemMonitor);
 }
 
 /// How long before a meeting its banner shows.
@@ -91,8 +91,8 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
     trace("systemLoop"_L1);
     const LivenessToken alive = m_liveness.token();
     // What the next wake depends on: a change of any of it works the wait out again.
-    for (auto input : {&AppModelState::enabledModulesChanged, &AppModelState::isExpandedChanged})
-        connect(this, input, this, &AppModel::rescheduleSystemLoop);
+    connect(m_moduleCatalogue->state(), &ModuleCatalogueState::enabledModulesChanged, this, &AppModel::rescheduleSystemLoop);
+    connect(this, &AppModelState::isExpandedChanged, this, &AppModel::rescheduleSystemLoop);
     connect(m_media->state(), &MediaState::mediaChanged, this, &AppModel::rescheduleSystemLoop);
     connect(m_keepAwake->state(), &KeepAwakeState::keepAwakeUntilChanged, this, &AppModel::rescheduleSystemLoop);
     for (auto input : {&PrayerState::prayerChanged, &PrayerState::adhanEnabledChanged,
@@ -108,10 +108,10 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
             [this] { m_screenTime->followUserAway(true); });
     connect(&systemEventService(), &SystemEventService::systemDidWake, m_screenTime,
             [this] { m_screenTime->followUserAway(systemEventService().isUserAway()); });
-    connect(this, &AppModelState::enabledModulesChanged, m_screenTime, &ScreenTimeFeature::followModules);
+    connect(m_moduleCatalogue->state(), &ModuleCatalogueState::enabledModulesChanged, m_screenTime, &ScreenTimeFeature::followModules);
     m_screenTime->beginFollowing();
     const auto readsClipboard = [this] {
-        return enabledModules().contains(ModuleID::shortcuts) || enabledModules().contains(ModuleID::clipboardHistory);
+        return m_moduleCatalogue->isModuleVisible(ModuleID::shortcuts) || m_moduleCatalogue->isModuleVisible(ModuleID::clipboardHistory);
     };
     // A copy is handled when it is made, on the next turn, outside the clipboard's own signal.
     connect(&m_factory->clipboardCounter(), &ClipboardChangeCounter::changed, this, [this, readsClipboard] {
@@ -119,7 +119,7 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
             pollClipboard();
     }, Qt::QueuedConnection);
     // Turned on: what was copied meanwhile counts, as a pass would have found it.
-    connect(this, &AppModelState::enabledModulesChanged, this, [this, readsClipboard] {
+    connect(m_moduleCatalogue->state(), &ModuleCatalogueState::enabledModulesChanged, this, [this, readsClipboard] {
         if (readsClipboard() && m_pollTask)
             pollClipboard();
     });
@@ -127,7 +127,7 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
     co_await NextTurn();
     bool firstPass = true;
     while (alive && !token.isCancelled()) {
-        const auto on = [this](ModuleID module) { return enabledModules().contains(module); };
+        const auto on = [this](ModuleID module) { return m_moduleCatalogue->isModuleVisible(module); };
         if (on(ModuleID::focus)) {
             trace("pollFocusStatus"_L1);
             systemEventService().pollFocusStatus();
@@ -162,7 +162,7 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
 
 double AppModel::systemLoopPause(std::chrono::nanoseconds passEnd)
 {
-    const auto on = [this](ModuleID module) { return enabledModules().contains(module); };
+    const auto on = [this](ModuleID module) { return m_moduleCatalogue->isModuleVisible(module); };
     const QDateTime current = now();
     double pause = std::numeric_limits<double>::infinity();
     // Readings that change by themselves and tell nobody are taken at the loop's pace; screen
@@ -192,8 +192,8 @@ QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)
     trace("moduleLoop"_L1);
     const LivenessToken alive = m_liveness.token();
     // What the steps' due times depend on: a change of any of it works the wait out again.
-    for (auto input : {&AppModelState::enabledModulesChanged, &AppModelState::isExpandedChanged})
-        connect(this, input, this, &AppModel::rescheduleModuleLoop);
+    connect(m_moduleCatalogue->state(), &ModuleCatalogueState::enabledModulesChanged, this, &AppModel::rescheduleModuleLoop);
+    connect(this, &AppModelState::isExpandedChanged, this, &AppModel::rescheduleModuleLoop);
     connect(m_football->state(), &FootballState::footballUpdatedAtChanged, this, &AppModel::rescheduleModuleLoop);
     for (auto input : {&LocationState::cityChanged, &LocationState::countryChanged,
                        &LocationState::useCurrentLocationChanged, &LocationState::currentLatitudeChanged,
@@ -258,7 +258,7 @@ QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)
 double AppModel::moduleStepDue(ModuleStep step)
 {
     constexpr double never = std::numeric_limits<double>::infinity();
-    const auto on = [this](ModuleID module) { return enabledModules().contains(module); };
+    const auto on = [this](ModuleID module) { return m_moduleCatalogue->isModuleVisible(module); };
     LoopStepRuns &runs = m_moduleStepRuns[size_t(step)];
     const std::chrono::nanoseconds clockNow = m_clock.now();
     const QDateTime current = now();
@@ -360,7 +360,7 @@ QCoro::Task<void> AppModel::storeLoop(CancellationToken token)
             {ModuleID::firebaseDistribution, [this] { return m_stores->refreshFirebaseDistribution(); }},
         };
         for (const auto &[module, refresh] : steps) {
-            if (!enabledModules().contains(module))
+            if (!m_moduleCatalogue->isModuleVisible(module))
                 continue;
             co_await refresh();
             if (!alive)
@@ -390,7 +390,7 @@ QCoro::Task<void> AppModel::refreshVisibleStoreOps()
     };
     // One after another; the enabled set is read again before each card.
     for (const ModuleID module : steps) {
-        if (!enabledModules().contains(module))
+        if (!m_moduleCatalogue->isModuleVisible(module))
             continue;
         switch (module) {
         case ModuleID::storeReviews: co_await m_stores->refreshStoreReviews(); break;
@@ -438,7 +438,7 @@ void AppModel::pollClipboard()
         return;
     m_lastPasteboardChange = changes;
     m_clipboard->recordClipboardChange();
-    if (enabledModules().contains(ModuleID::shortcuts))
+    if (m_moduleCatalogue->isModuleVisible(ModuleID::shortcuts))
         m_linkShortcuts->offerClipboardLink(clipboard.text());
 }
 

@@ -63,10 +63,10 @@ void AppModel::openFeedItem(const FeedItem &item)
 void AppModel::toggleModuleFromSearch(ModuleID module)
 {
     trace("toggleModuleFromSearch"_L1);
-    if (enabledModules().contains(module))
-        setModule(module, false);
-    else if (moduleOrder().contains(module))
-        setModule(module, true);
+    if (m_moduleCatalogue->isModuleVisible(module))
+        m_moduleCatalogue->setModule(module, false);
+    else if (m_moduleCatalogue->state()->moduleOrder().contains(module))
+        m_moduleCatalogue->setModule(module, true);
     else
-        installModule(module);
+        m_moduleCatalogue->installModule(module);
 }

@@ -14,19 +14,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-QStringList rawValues(const auto &modules)
-{
-    QStringList raw;
-    raw.reserve(modules.size());
-    for (const ModuleID module : modules)
-        raw.append(toRaw(module));
-    return raw;
-}
-
-} // namespace
-
 void AppModel::refresh(ModuleID module)
 {
     trace("refresh"_L1);
@@ -163,7 +150,7 @@ void AppModel::refresh(ModuleID module)
 void AppModel::refreshAll()
 {
     trace("refreshAll"_L1);
-    const QSet<ModuleID> &enabled = enabledModules();
+    const QSet<ModuleID> &enabled = m_moduleCatalogue->state()->enabledModules();
     const auto on = [&enabled](ModuleID module) { return enabled.contains(module); };
 
     Async::detach(m_media->refreshMedia(true));
@@ -225,13 +212,4 @@ void AppModel::refreshSystem()
     m_systemStatus->showReadings(battery, storage, memory);
     m_bluetooth->showDevices(devices);
     m_camera->showCamera(camera);
-}
-
-void AppModel::persistModules()
-{
-    trace("persistModules"_L1);
-    defaults().set(SettingKeys::moduleOrder, rawValues(moduleOrder()));
-    // A set: the stored order means nothing to its readers.
-    defaults().set(SettingKeys::enabledModules, rawValues(enabledModules()));
-    m_deckLayout->reconcileLayout();
 }

@@ -6,7 +6,6 @@
 #include "AppModelFactory.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 
-#include "CorvaneModels/Modules/ModuleSelection.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
 
@@ -39,7 +38,7 @@ void AppModel::readSettings()
     m_quickLaunch->load(SettingsReader(defaults()));
     readLocationAndPrayer();
     readLinksAndNotes();
-    readModules();
+    m_moduleCatalogue->loadModules();
     // After the module order and the enabled set are final.
     m_deckLayout->loadLayout();
     m_lyrics->load(SettingsReader(defaults()));
@@ -133,58 +132,6 @@ void AppModel::readLinksAndNotes()
     m_notes->load(read);
 }
 
-void AppModel::readModules()
-{
-    SettingsStore &store = defaults();
-    // Unknown modules are dropped and a module listed twice counts once, at its first place;
-    // the stored list stays as it is until the order is next written.
-    QList<ModuleID> order;
-    for (const QString &raw : store.stringList(SettingKeys::moduleOrder).value_or(QStringList())) {
-        const std::optional<ModuleID> module = fromRaw<ModuleID>(raw);
-        if (module && !order.contains(*module))
-            order.append(*module);
-    }
-    const bool lyricsMigrated = store.contains(SettingKeys::lyricsExtensionMigrated);
-    if (order.isEmpty())
-        order = ModuleCatalog::defaultModules();
-    if (!lyricsMigrated && !order.contains(ModuleID::lyrics))
-        order.prepend(ModuleID::lyrics);
-
-    QSet<ModuleID> enabled;
-    if (const std::optional<QStringList> stored = store.stringList(SettingKeys::enabledModules)) {
-        for (const QString &raw : *stored) {
-            if (const std::optional<ModuleID> module = fromRaw<ModuleID>(raw))
-                enabled.insert(*module);
-        }
-    } else {
-        enabled = QSet<ModuleID>(order.cbegin(), order.cend());
-    }
-    enabled.removeIf([&order](ModuleID module) { return !order.contains(module); });
-    if (!lyricsMigrated)
-        enabled.insert(ModuleID::lyrics);
-    if (!store.contains(SettingKeys::cameraOverlayReverted)) {
-        enabled.remove(ModuleID::camera);
-        store.set(SettingKeys::cameraOverlayReverted, true);
-    }
-    store.set(SettingKeys::lyricsExtensionMigrated, true);
-    setModuleOrder(order);
-    setEnabledModules(enabled);
-
-    // The retired combined delivery module becomes its three successors, stored at once.
-    if (const std::optional<ModuleSelection> migrated = ModuleCatalog::migratingDelivery(order, enabled)) {
-        setModuleOrder(migrated->order);
-        setEnabledModules(migrated->enabled);
-        QStringList orderRaw;
-        for (ModuleID module : migrated->order)
-            orderRaw.append(toRaw(module));
-        QStringList enabledRaw;
-        for (ModuleID module : migrated->enabled)
-            enabledRaw.append(toRaw(module));
-        store.set(SettingKeys::moduleOrder, orderRaw);
-        store.set(SettingKeys::enabledModules, enabledRaw);
-    }
-}
-
 void AppModel::readToolsAndGlances()
 {
     const SettingsReader read(defaults());
@@ -211,6 +158,6 @@ void AppModel::readMarketsBooksTodosAndQuran()
 void AppModel::syncAgentEnabled()
 {
     trace("syncAgentEnabled"_L1);
-    m_agent->setEnabled(enabledModules().contains(ModuleID::computerAgent));
-    m_aiUsage->setHooksEnabled(enabledModules().contains(ModuleID::agentStatus));
+    m_agent->setEnabled(m_moduleCatalogue->isModuleVisible(ModuleID::computerAgent));
+    m_aiUsage->setHooksEnabled(m_moduleCatalogue->isModuleVisible(ModuleID::agentStatus));
 }

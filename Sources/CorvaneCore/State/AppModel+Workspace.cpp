@@ -43,9 +43,7 @@ void AppModel::resetWorkspace()
     m_compactWave->resetWave();
     m_focusTimer->resetFocus();
 
-    const QList<ModuleID> modules = ModuleCatalog::defaultModules();
-    setModuleOrder(modules);
-    setEnabledModules(QSet<ModuleID>(modules.cbegin(), modules.cend()));
+    m_moduleCatalogue->restoreDefaultModules();
     m_deckLayout->restoreDefaultLayout();
     syncAgentEnabled();
     setWorkspaceMessage(std::nullopt);

@@ -73,7 +73,6 @@ AppModel::AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent)
     , m_factory(std::move(factory))
     , m_clock(m_factory->clock())
 {
-    connectDerivedValues();
     // Phase 1: the owned objects in their order, then the initial values read from outside.
     createOwnedObjects();
     takeInitialValues();
@@ -185,6 +184,8 @@ FeatureContext AppModel::featureContext()
 
 void AppModel::createFeatures()
 {
+    // First: every other feature asks it which modules are on.
+    createModuleCatalogue();
     // Every feature's banners go through here; while an adhan plays only the prayer's shows.
     m_systemBanners = new SystemBannersFeature(featureContext(),
         [this] { return m_prayer->state()->adhanActivePrayer().has_value(); },
@@ -249,7 +250,7 @@ void AppModel::createFeatures()
             return m_factory->launchProgram(program, arguments);
         },
         .useSources = [this](const QList<QUrl> &sources) { m_factory->useCalendarSources(sources); },
-        .bigCalendarShown = [this] { return enabledModules().contains(ModuleID::bigCalendar); },
+        .bigCalendarShown = [this] { return m_moduleCatalogue->isModuleVisible(ModuleID::bigCalendar); },
         .chooseFile = [] { return chooseFileToOpen(QStringLiteral("text/calendar")); },
     }, this);
     connect(m_calendar, &CalendarFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
@@ -277,7 +278,7 @@ void AppModel::createFeatures()
     connect(m_focusTimer, &FocusFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
     m_clockSettings = new ClockFeature(featureContext(), this);
     m_screenTime = new ScreenTimeFeature(featureContext(), *m_screenTimeService,
-                                         [this] { return enabledModules().contains(ModuleID::screenTime); }, this);
+                                         [this] { return m_moduleCatalogue->isModuleVisible(ModuleID::screenTime); }, this);
     m_camera = new CameraFeature(featureContext(), [] { return CameraService().requestAccess(); }, this);
     connect(m_camera, &CameraFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
     connect(m_camera, &CameraFeature::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);
@@ -346,14 +347,14 @@ void AppModel::createFeatures()
     connect(m_uptime, &UptimeFeature::moduleSettingsRequested, this, [this] { openModuleSettings(ModuleID::uptime); });
     m_cloudflare = new CloudflareFeature(featureContext(), CloudflareServices{
         .api = business.cloudflare,
-        .cardShown = [this] { return enabledModules().contains(ModuleID::cloudflare); },
+        .cardShown = [this] { return m_moduleCatalogue->isModuleVisible(ModuleID::cloudflare); },
     }, m_secretsReady, this);
     connect(m_cloudflare, &CloudflareFeature::webPageRequested, this, &AppModel::openWebPage);
     connect(m_cloudflare, &CloudflareFeature::moduleSettingsRequested, this,
             [this] { openModuleSettings(ModuleID::cloudflare); });
     m_delivery = new DeliveryFeature(featureContext(), DeliveryServices{
         .client = *m_deliveryService,
-        .enabledModules = [this] { return enabledModules(); },
+        .enabledModules = [this] { return m_moduleCatalogue->state()->enabledModules(); },
     }, this);
     connect(m_delivery, &DeliveryFeature::webPageRequested, this, &AppModel::openWebPage);
     connect(m_delivery, &DeliveryFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
@@ -390,7 +391,7 @@ void AppModel::createFeatures()
     m_clipboard = new ClipboardFeature(featureContext(), ClipboardServices{
         .clipboard = m_factory->clipboardCounter(),
         .historyPath = m_factory->clipboardHistoryPath(),
-        .recording = [this] { return enabledModules().contains(ModuleID::clipboardHistory); },
+        .recording = [this] { return m_moduleCatalogue->isModuleVisible(ModuleID::clipboardHistory); },
         .secretsLoaded = [this] { return m_secretsLoaded; },
     }, this);
     connect(m_clipboard, &ClipboardFeature::webPageRequested, this, &AppModel::openWebPage);
@@ -399,7 +400,7 @@ void AppModel::createFeatures()
     m_stores = new StoresFeature(featureContext(), StoresServices{
         .clients = [this]() -> const StoreClients & { return m_factory->storeClients(); },
         .operations = [this]() -> StoreOperations & { return m_factory->storeOperations(); },
-        .enabledModules = [this] { return enabledModules(); },
+        .enabledModules = [this] { return m_moduleCatalogue->state()->enabledModules(); },
         .awaitSecrets = [this] { return awaitSecrets(); },
     }, this);
     connect(m_stores, &StoresFeature::webPageRequested, this, &AppModel::openWebPage);
@@ -505,7 +506,7 @@ void AppModel::createPrayer()
             };
         },
         .makeSound = [this] { return makeStreamPlayer("adhanSound"); },
-        .prayerShown = [this] { return enabledModules().contains(ModuleID::prayer); },
+        .prayerShown = [this] { return m_moduleCatalogue->isModuleVisible(ModuleID::prayer); },
         .checkPause = [this] { return m_media->state()->media().isPlaying ? playingPollPause : idlePollPause; },
         .chooseAudioFile = [](QStringList mimeTypes) -> QCoro::Task<std::optional<QUrl>> {
             // Made before the co_await: GCC 12 destroys a braced temporary inside one twice.

@@ -99,11 +99,8 @@ class AppModel : public AppModelState
     QML_UNCREATABLE("The application makes and owns the model.")
     /// The typed feature states handed to the views.
     Q_PROPERTY(FeatureStates *features READ features CONSTANT FINAL)
-    // Derived from the module lists, the layout and the panel flags on every read; each
+    // Derived from the visible modules, the layout and the panel flags on every read; each
     // signal fires once per change of an input, so views re-read once.
-    Q_PROPERTY(QStringList installedModules READ qmlInstalledModules NOTIFY installedModulesChanged FINAL)
-    Q_PROPERTY(QStringList visibleModules READ qmlVisibleModules NOTIFY visibleModulesChanged FINAL)
-    Q_PROPERTY(QStringList visibleCardModules READ qmlVisibleCardModules NOTIFY visibleModulesChanged FINAL)
     Q_PROPERTY(NotchLayout effectiveLayout READ effectiveLayout NOTIFY effectiveLayoutChanged FINAL)
     Q_PROPERTY(double lyricsBandHeight READ lyricsBandHeight NOTIFY lyricsBandHeightChanged FINAL)
     Q_PROPERTY(double layoutCardRowsHeight READ layoutCardRowsHeight NOTIFY layoutCardRowsHeightChanged FINAL)
@@ -190,6 +187,7 @@ public:
     [[nodiscard]] SystemStatusFeature *systemStatus() const { return m_systemStatus; }
     [[nodiscard]] QuickTogglesFeature *quickToggles() const { return m_quickToggles; }
     [[nodiscard]] BluetoothFeature *bluetooth() const { return m_bluetooth; }
+    [[nodiscard]] ModuleCatalogueFeature *moduleCatalogue() const { return m_moduleCatalogue; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
@@ -267,7 +265,6 @@ public:
     void refreshAll();
     void refreshSystem();
     void syncAgentEnabled();
-    void persistModules();
     void executeKnockAction(KnockAction action);
     Q_INVOKABLE void requestExpand(std::optional<bool> expand);
 
@@ -328,29 +325,6 @@ public:
     /// Takes what the credentials load found, with the clipboard history it read; only the
     /// load calls it.
     void applyLoadedSecrets(const std::optional<QList<ClipboardClip>> &clips);
-
-    // Module catalogue (AppModel+Catalogue.cpp). A module listed twice in the order counts
-    // once, at its first place.
-    /// The installed modules in the user's order.
-    [[nodiscard]] QList<ModuleID> installedModules() const;
-    /// The installed modules that are switched on, in the user's order.
-    [[nodiscard]] QList<ModuleID> visibleModules() const;
-    /// visibleModules without the full-width bands.
-    [[nodiscard]] QList<ModuleID> visibleCardModules() const;
-    /// Whether the module is switched on; the order is not consulted.
-    Q_INVOKABLE bool isModuleVisible(ModuleID module) const;
-    Q_INVOKABLE void setModule(ModuleID module, bool enabled);
-    Q_INVOKABLE void installModule(ModuleID module);
-    /// Removes an installed module; the last one stays, with a sentence in workspaceMessage.
-    Q_INVOKABLE void uninstallModule(ModuleID module);
-    /// One place up (step -1) or down (+1): a visible module in the deck layout (a band's own
-    /// row as a whole), a hidden one in the order; at either end nothing changes.
-    Q_INVOKABLE void moveModule(ModuleID module, int step);
-    // The same by the module's raw value, for the views; an unknown value does nothing.
-    Q_INVOKABLE void setModule(const QString &module, bool enabled);
-    Q_INVOKABLE void installModule(const QString &module);
-    Q_INVOKABLE void uninstallModule(const QString &module);
-    Q_INVOKABLE void moveModule(const QString &module, int step);
 
     // Deck layout (AppModel+Layout.cpp): the layout is the deck layout feature's; the model
     // combines it with the visible modules and the lyrics focus.
@@ -435,8 +409,6 @@ protected:
     void followPlayingForSpectrum();
 
 Q_SIGNALS:
-    void installedModulesChanged();
-    void visibleModulesChanged();
     void effectiveLayoutChanged();
     void lyricsBandHeightChanged();
     void layoutCardRowsHeightChanged();
@@ -468,13 +440,6 @@ private:
     void trace(QLatin1StringView operation) const;
     // The user's actions (AppModel+Actions.cpp).
 
-    // The derived values' signals follow their inputs (AppModel+Catalogue.cpp).
-    void connectDerivedValues();
-    [[nodiscard]] QStringList qmlInstalledModules() const;
-    [[nodiscard]] QStringList qmlVisibleModules() const;
-    [[nodiscard]] QStringList qmlVisibleCardModules() const;
-    /// Writes a list of modules under the row as their raw values.
-    void storeModules(const TextListSetting &row, const QList<ModuleID> &modules);
     /// The desktop's file actions, made on first use.
     [[nodiscard]] DesktopFiles &desktopFiles();
     // Start-up (AppModel+Lifecycle.cpp).
@@ -516,6 +481,8 @@ private:
     [[nodiscard]] FeatureContext featureContext();
     /// Makes the features and connects their requests to the model's flows.
     void createFeatures();
+    /// Makes the module catalogue and connects what follows its changes (AppModel+Catalogue.cpp).
+    void createModuleCatalogue();
     /// Makes the deck layout feature over the visible modules; its edits carry the module order.
     void createDeckLayout();
     /// Makes the prayer feature and wires its banner, media pause and place requests.
@@ -535,7 +502,6 @@ private:
     void readIntegrationsAndStores();
     void readLocationAndPrayer();
     void readLinksAndNotes();
-    void readModules();
     void readToolsAndGlances();
     void readMarketsBooksTodosAndQuran();
 
@@ -618,6 +584,7 @@ private:
     SystemStatusFeature *m_systemStatus = nullptr;
     QuickTogglesFeature *m_quickToggles = nullptr;
     BluetoothFeature *m_bluetooth = nullptr;
+    ModuleCatalogueFeature *m_moduleCatalogue = nullptr;
     ClipboardFeature *m_clipboard = nullptr;
     FileShelfFeature *m_fileShelf = nullptr;
     StoresFeature *m_stores = nullptr;

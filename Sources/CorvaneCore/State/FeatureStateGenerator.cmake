@@ -190,8 +190,9 @@ foreach(feature_file IN LISTS FEATURES)
             "                model.${setter}(feature->${name}());\n"
             "        });\n")
     endforeach()
-    if(entries STREQUAL "")
-        message(FATAL_ERROR "${feature_file}: a feature lists at least one property")
+    # A page whose values all moved to features may still call the model's operations.
+    if(entries STREQUAL "" AND actions STREQUAL "")
+        message(FATAL_ERROR "${feature_file}: a feature lists at least one property or action")
     endif()
     list(REMOVE_DUPLICATES used_sources)
     set(table_text "# Derived from ${class_name}.feature and the tables it names.\n${docs}")

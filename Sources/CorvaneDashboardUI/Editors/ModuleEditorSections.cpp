@@ -39,7 +39,7 @@ constexpr EditorRows makeEditorRows()
         {camera, "CameraEditorSection", "camera"},
         {screenTime, "ScreenTimeEditorSection", "screenTime"},
         {workflows, "WorkflowsEditorSection", "delivery"},
-        {clickUp, "ClickUpEditorSection", "clickUp,integrationsPage"},
+        {clickUp, "ClickUpEditorSection", "clickUp,integrationsPage,moduleCatalogue"},
         {dictionary, "DictionaryEditorSection", "dictionary"},
         {lyrics, "LyricsEditorSection", "lyrics"},
         {weather, "WeatherEditorSection", "location,weather"},

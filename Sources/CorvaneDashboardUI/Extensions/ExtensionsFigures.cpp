@@ -15,15 +15,15 @@ ExtensionsFigures::ExtensionsFigures(QObject *parent)
 {
 }
 
-void ExtensionsFigures::setState(ExtensionsState *state)
+void ExtensionsFigures::setCatalogue(ModuleCatalogueFeature *catalogue)
 {
-    if (m_state == state)
+    if (m_catalogue == catalogue)
         return;
-    m_state = state;
-    StatePropertyWatch::followSignals(m_connections, this, state,
-                                      &ExtensionsState::moduleOrderChanged,
-                                      &ExtensionsState::enabledModulesChanged);
-    Q_EMIT stateChanged();
+    m_catalogue = catalogue;
+    StatePropertyWatch::followSignalsUntil(m_connections, this, catalogue, [this] { setCatalogue(nullptr); },
+                                           &ModuleCatalogueFeature::installedModulesChanged,
+                                           &ModuleCatalogueFeature::visibleModulesChanged);
+    Q_EMIT catalogueChanged();
     Q_EMIT changed();
 }
 
@@ -40,22 +40,12 @@ void ExtensionsFigures::setFootball(FootballState *football)
 
 QList<ModuleID> ExtensionsFigures::installedModules() const
 {
-    if (!m_state)
-        return {};
-    QList<ModuleID> once;
-    for (ModuleID module : m_state->moduleOrder()) {
-        if (!once.contains(module))
-            once.append(module);
-    }
-    return once;
+    return m_catalogue ? m_catalogue->installedModules() : QList<ModuleID>();
 }
 
 QList<ModuleID> ExtensionsFigures::visibleModules() const
 {
-    QList<ModuleID> visible = installedModules();
-    if (m_state)
-        visible.removeIf([&enabled = m_state->enabledModules()](ModuleID module) { return !enabled.contains(module); });
-    return visible;
+    return m_catalogue ? m_catalogue->visibleModules() : QList<ModuleID>();
 }
 
 QStringList ExtensionsFigures::groupOrder()
@@ -71,7 +61,7 @@ QList<InstalledModuleRow> ExtensionsFigures::installedRows() const
     rows.reserve(installed.size());
     for (qsizetype index = 0; index < installed.size(); ++index) {
         const ModuleID module = installed.at(index);
-        const bool visible = m_state->enabledModules().contains(module);
+        const bool visible = m_catalogue->isModuleVisible(module);
         const QString title = ModuleCatalog::title(module);
         rows.append({
             .module = toRaw(module),
@@ -107,9 +97,9 @@ QList<ExtensionsCountTile> ExtensionsFigures::summaryTiles() const
 
 QList<CatalogueModuleGroup> ExtensionsFigures::catalogueGroups() const
 {
-    if (!m_state)
+    if (!m_catalogue)
         return {};
-    const QList<ModuleID> &order = m_state->moduleOrder();
+    const QList<ModuleID> &order = m_catalogue->state()->moduleOrder();
     QList<ModuleID> available = ModuleCatalog::catalog();
     available.removeIf([&order](ModuleID module) { return order.contains(module); });
     const std::optional<QUrl> logo = m_football ? m_football->footballLeagueLogo() : std::nullopt;

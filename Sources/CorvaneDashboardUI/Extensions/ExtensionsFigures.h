@@ -4,14 +4,14 @@
 #include "ExtensionsCountTile.h"
 #include "InstalledModuleRow.h"
 
-#include "CorvaneCore/State/Features/ExtensionsState.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneFeatures/Football/FootballState.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-/// What the Extensions page writes, worked out from its ExtensionsState: the installed rows in
+/// What the Extensions page writes, worked out from the module catalogue: the installed rows in
 /// the user's order, the summary counts, the catalogue of the modules not installed in its six
 /// groups (the football cards with the followed league's logo from the football state) and, per
 /// module, which of its actions are open. Recomputed on every change of either state.
@@ -19,7 +19,7 @@ class ExtensionsFigures : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(ExtensionsState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(ModuleCatalogueFeature *catalogue READ catalogue WRITE setCatalogue NOTIFY catalogueChanged FINAL)
     Q_PROPERTY(FootballState *football READ football WRITE setFootball NOTIFY footballChanged FINAL)
     /// One per installed module, in the user's order.
     Q_PROPERTY(QList<InstalledModuleRow> installedRows READ installedRows NOTIFY changed FINAL)
@@ -33,8 +33,8 @@ class ExtensionsFigures : public QObject
 public:
     explicit ExtensionsFigures(QObject *parent = nullptr);
 
-    [[nodiscard]] ExtensionsState *state() const { return m_state; }
-    void setState(ExtensionsState *state);
+    [[nodiscard]] ModuleCatalogueFeature *catalogue() const { return m_catalogue; }
+    void setCatalogue(ModuleCatalogueFeature *catalogue);
     [[nodiscard]] FootballState *football() const { return m_football; }
     void setFootball(FootballState *football);
 
@@ -46,20 +46,20 @@ public:
     /// How many columns of at least `minimum` points, 12 points apart, fit in `width`; one at least.
     Q_INVOKABLE [[nodiscard]] static int columns(qreal width, qreal minimum);
 
-    /// The modules installed, each at its first place in the order.
+    /// The catalogue's installed modules; none without a catalogue.
     [[nodiscard]] QList<ModuleID> installedModules() const;
-    /// The installed modules switched on, in the same order.
+    /// The catalogue's visible modules; none without a catalogue.
     [[nodiscard]] QList<ModuleID> visibleModules() const;
     /// The catalogue's group titles in the order the page shows them.
     [[nodiscard]] static QStringList groupOrder();
 
 Q_SIGNALS:
-    void stateChanged();
+    void catalogueChanged();
     void footballChanged();
     void changed();
 
 private:
-    QPointer<ExtensionsState> m_state;
+    QPointer<ModuleCatalogueFeature> m_catalogue;
     QList<QMetaObject::Connection> m_connections;
     QPointer<FootballState> m_football;
     QList<QMetaObject::Connection> m_footballConnections;

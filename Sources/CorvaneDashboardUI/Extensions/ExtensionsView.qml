@@ -18,8 +18,10 @@ DashboardPage {
     /// The model's feature states; a page shown without a model gets free-standing ones.
     property FeatureStates features: navigation.features ?? ownFeatures
     readonly property FeatureStates ownFeatures: FeatureStates { }
+    /// The module catalogue the page shows and edits; free-standing states have none.
+    property ModuleCatalogueFeature catalogue: features.moduleCatalogue
     readonly property ExtensionsFigures figures: ExtensionsFigures {
-        state: extensionsPage.features.extensions
+        catalogue: extensionsPage.catalogue
         // Free-standing feature states have no football feature.
         football: extensionsPage.features.football ? extensionsPage.features.football.state : null
     }
@@ -92,7 +94,7 @@ DashboardPage {
                     objectName: "row-" + modelData.module
                     width: installedGrid.cellWidth
                     entry: modelData
-                    extensions: extensionsPage.features.extensions
+                    catalogue: extensionsPage.catalogue
                     dark: extensionsPage.dark
                     onEdit: extensionsPage.openEditor(modelData.module)
                 }
@@ -134,7 +136,7 @@ DashboardPage {
                 figures: extensionsPage.figures
                 dark: extensionsPage.dark
                 Layout.fillWidth: true
-                onInstall: module => extensionsPage.features.extensions.installModule(module)
+                onInstall: module => extensionsPage.catalogue.installModule(module)
             }
         }
     }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -11,7 +12,7 @@ import Corvane.DashboardUI
 Item {
     id: actions
 
-    required property ExtensionsState extensions
+    required property ModuleCatalogueFeature catalogue
     required property string module
     /// "Actions for" the module's title: the button's tooltip and accessible name.
     property string tip
@@ -87,7 +88,7 @@ Item {
                 Layout.fillWidth: true
                 onClicked: {
                     popup.close()
-                    actions.extensions.moveModule(actions.module, -1)
+                    actions.catalogue.moveModule(actions.module, -1)
                 }
             }
             ModuleActionRow {
@@ -99,7 +100,7 @@ Item {
                 Layout.fillWidth: true
                 onClicked: {
                     popup.close()
-                    actions.extensions.moveModule(actions.module, 1)
+                    actions.catalogue.moveModule(actions.module, 1)
                 }
             }
             Rectangle {
@@ -119,7 +120,7 @@ Item {
                 Layout.fillWidth: true
                 onClicked: {
                     popup.close()
-                    actions.extensions.uninstallModule(actions.module)
+                    actions.catalogue.uninstallModule(actions.module)
                 }
             }
         }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -12,7 +13,7 @@ Item {
     id: row
 
     required property installedModuleRow entry
-    required property ExtensionsState extensions
+    required property ModuleCatalogueFeature catalogue
     property bool dark: Appearance.dashboardDark
     readonly property color accent: Appearance.deckAccent(dark)
     readonly property alias actions: actions
@@ -144,7 +145,7 @@ Item {
                     const on = checked
                     // The model's answer decides; until it comes the switch shows the model.
                     checked = Qt.binding(() => row.entry.visible)
-                    row.extensions.setModule(row.entry.module, on)
+                    row.catalogue.setModule(row.entry.module, on)
                 }
             }
             Item {
@@ -154,7 +155,7 @@ Item {
             ModuleActionsPopover {
                 id: actions
 
-                extensions: row.extensions
+                catalogue: row.catalogue
                 module: row.entry.module
                 tip: row.entry.actionsTip
                 upDisabled: row.entry.upDisabled

@@ -1,6 +1,7 @@
 #include "DashboardNavigation.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneDashboardUI/Search/DashboardSearchHits.h"
 #include "CorvaneDashboardUI/Search/DashboardSearchIndex.h"
 #include "CorvanePlatform/State/StatePropertyWatch.h"
@@ -49,7 +50,8 @@ void DashboardNavigation::setModel(AppModel *model)
     StatePropertyWatch::add(watch, model ? model->deckLayout()->state() : nullptr,
                             &DeckLayoutState::pendingModuleEditorChanged, this,
                             &DashboardNavigation::pendingModuleEditorChanged);
-    StatePropertyWatch::add(watch, model, &AppModel::installedModulesChanged, this,
+    StatePropertyWatch::add(watch, model ? model->moduleCatalogue() : nullptr,
+                            &ModuleCatalogueFeature::installedModulesChanged, this,
                             &DashboardNavigation::installedModulesChanged);
     StatePropertyWatch::add(watch, model ? model->media()->state() : nullptr, &MediaState::mediaChanged, this, [this] {
         if (m_model->media()->state()->media().isAvailable() != m_mediaAvailable) {
@@ -156,7 +158,7 @@ QString DashboardNavigation::pendingModuleEditor() const
 
 QList<ModuleID> DashboardNavigation::installedModuleList() const
 {
-    return m_model ? m_model->installedModules() : m_installedModules;
+    return m_model ? m_model->moduleCatalogue()->installedModules() : m_installedModules;
 }
 
 QStringList DashboardNavigation::installedModules() const

@@ -147,6 +147,7 @@ Rectangle {
         id: integrationsPage
         IntegrationsView {
             integrations: detail.features.integrationsPage
+            catalogue: detail.features.moduleCatalogue
             calendar: detail.features.calendar
             hotKeys: detail.features.hotKeys
             lyrics: detail.features.lyrics

@@ -38,6 +38,16 @@ void IntegrationsFigures::setPage(IntegrationsPageState *page)
     Q_EMIT changed();
 }
 
+void IntegrationsFigures::setCatalogue(ModuleCatalogueState *catalogue)
+{
+    if (m_catalogue == catalogue)
+        return;
+    m_catalogue = catalogue;
+    watch(catalogue, m_catalogueConnections);
+    Q_EMIT catalogueChanged();
+    Q_EMIT changed();
+}
+
 void IntegrationsFigures::setMedia(MediaState *media)
 {
     if (m_media == media)
@@ -204,7 +214,7 @@ QString IntegrationsFigures::calendarButtonSymbol() const
 
 bool IntegrationsFigures::showsModuleHint() const
 {
-    return m_clickUp && m_page && m_clickUp->clickUpTokenSaved() && !m_page->enabledModules().contains(ModuleID::clickUp);
+    return m_clickUp && m_catalogue && m_clickUp->clickUpTokenSaved() && !m_catalogue->enabledModules().contains(ModuleID::clickUp);
 }
 
 bool IntegrationsFigures::scoped() const

@@ -3,6 +3,7 @@
 #include "ClickUp/ClickUpCardElementRow.h"
 
 #include "CorvaneCore/State/Features/IntegrationsPageState.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/ClickUp/ClickUpState.h"
 #include "CorvaneFeatures/HotKeys/HotKeysState.h"
@@ -24,6 +25,8 @@ class IntegrationsFigures : public QObject
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(IntegrationsPageState *pageState READ page WRITE setPage NOTIFY pageChanged FINAL)
+    /// The module catalogue's state: whether the ClickUp module is on.
+    Q_PROPERTY(ModuleCatalogueState *catalogue READ catalogue WRITE setCatalogue NOTIFY catalogueChanged FINAL)
     Q_PROPERTY(ClickUpState *clickUpState READ clickUp WRITE setClickUp NOTIFY clickUpChanged FINAL)
     Q_PROPERTY(CalendarFeatureState *calendarState READ calendar WRITE setCalendar NOTIFY calendarChanged FINAL)
     /// The lyrics feature's state; without it the lyrics card shows no lines.
@@ -67,6 +70,8 @@ public:
 
     [[nodiscard]] IntegrationsPageState *page() const { return m_page; }
     void setPage(IntegrationsPageState *page);
+    [[nodiscard]] ModuleCatalogueState *catalogue() const { return m_catalogue; }
+    void setCatalogue(ModuleCatalogueState *catalogue);
     [[nodiscard]] ClickUpState *clickUp() const { return m_clickUp; }
     void setClickUp(ClickUpState *clickUp);
     [[nodiscard]] CalendarFeatureState *calendar() const { return m_calendar; }
@@ -111,6 +116,7 @@ public:
 
 Q_SIGNALS:
     void pageChanged();
+    void catalogueChanged();
     void clickUpChanged();
     void calendarChanged();
     void lyricsChanged();
@@ -134,6 +140,8 @@ private:
     QPointer<HotKeysState> m_hotKeys;
     QDateTime m_now;
     QList<QMetaObject::Connection> m_pageConnections;
+    QPointer<ModuleCatalogueState> m_catalogue;
+    QList<QMetaObject::Connection> m_catalogueConnections;
     QList<QMetaObject::Connection> m_clickUpConnections;
     QList<QMetaObject::Connection> m_calendarConnections;
     QList<QMetaObject::Connection> m_lyricsConnections;

@@ -13,6 +13,8 @@ DashboardPage {
     id: page
 
     required property IntegrationsPageState integrations
+    // The modules that are on.
+    required property ModuleCatalogueFeature catalogue
     required property CalendarFeature calendar
     /// The music card's player.
     required property MediaFeature media
@@ -27,6 +29,7 @@ DashboardPage {
 
     readonly property IntegrationsFigures figures: IntegrationsFigures {
         pageState: page.integrations
+        catalogue: page.catalogue ? page.catalogue.state : null
         clickUpState: page.clickUp ? page.clickUp.state : null
         calendarState: page.calendar.state
         lyricsState: page.lyrics ? page.lyrics.state : null
@@ -205,6 +208,7 @@ DashboardPage {
             ClickUpSettings {
                 clickUp: clickUpCard.modelData
                 integrations: page.integrations
+                catalogue: page.catalogue
                 dark: page.dark
                 Layout.fillWidth: true
             }

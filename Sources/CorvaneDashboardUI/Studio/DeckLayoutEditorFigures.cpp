@@ -55,9 +55,19 @@ void DeckLayoutEditorFigures::setState(StudioLayoutState *state)
     if (m_state == state)
         return;
     m_state = state;
-    StatePropertyWatch::followSignals(m_connections, this, state, &StudioLayoutState::moduleOrderChanged,
-                                      &StudioLayoutState::enabledModulesChanged);
+    StatePropertyWatch::drop(m_connections);
+    StatePropertyWatch::letGo(m_connections, this, state);
     Q_EMIT stateChanged();
+}
+
+void DeckLayoutEditorFigures::setCatalogue(ModuleCatalogueFeature *catalogue)
+{
+    if (m_catalogue == catalogue)
+        return;
+    m_catalogue = catalogue;
+    StatePropertyWatch::followSignalsUntil(m_catalogueConnections, this, catalogue, [this] { setCatalogue(nullptr); },
+                                           &ModuleCatalogueFeature::visibleModulesChanged);
+    Q_EMIT catalogueChanged();
     Q_EMIT changed();
 }
 
@@ -75,16 +85,10 @@ void DeckLayoutEditorFigures::setLayout(DeckLayoutFeature *layout)
 
 NotchLayout DeckLayoutEditorFigures::effectiveLayout() const
 {
-    if (!m_state || !m_layout)
+    if (!m_catalogue || !m_layout)
         return {};
-    // Visible: installed (in the order) and switched on.
-    const QSet<ModuleID> &enabled = m_state->enabledModules();
-    QSet<ModuleID> visible;
-    for (ModuleID module : m_state->moduleOrder()) {
-        if (enabled.contains(module))
-            visible.insert(module);
-    }
-    return m_layout->state()->notchLayout().filtered(visible);
+    const QList<ModuleID> visible = m_catalogue->visibleModules();
+    return m_layout->state()->notchLayout().filtered(QSet<ModuleID>(visible.cbegin(), visible.cend()));
 }
 
 bool DeckLayoutEditorFigures::empty() const

@@ -2,6 +2,7 @@
 
 #include "CorvaneCore/State/Features/StudioLayoutState.h"
 #include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneModels/Layout/NotchLayout.h"
 #include "LayoutEditorRowFigures.h"
 #include "LayoutEditorSizeOption.h"
@@ -13,8 +14,8 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// What the Dashboard's deck layout editor draws and does, worked out from the deck layout
-/// feature and the modules of its StudioLayoutState: the rows of the layout the panel draws (the
-/// stored one restricted to the visible modules), each card row's pages of chips, the mini
+/// feature and the module catalogue's visible modules: the rows of the layout the panel draws
+/// (the stored one restricted to the visible modules), each card row's pages of chips, the mini
 /// grid's geometry, and the editor's drops and menu actions, each handed to the feature's layout
 /// operations. Recomputed on every
 /// change of the state. Modules and rows are named by raw value and by identifier text.
@@ -24,6 +25,7 @@ class DeckLayoutEditorFigures : public QObject
     QML_ELEMENT
     Q_PROPERTY(StudioLayoutState *state READ state WRITE setState NOTIFY stateChanged FINAL)
     Q_PROPERTY(DeckLayoutFeature *layout READ layout WRITE setLayout NOTIFY layoutChanged FINAL)
+    Q_PROPERTY(ModuleCatalogueFeature *catalogue READ catalogue WRITE setCatalogue NOTIFY catalogueChanged FINAL)
     /// One per drawn row, top to bottom.
     Q_PROPERTY(QList<LayoutEditorRowFigures> rows READ rows NOTIFY changed FINAL)
     /// No module is visible: the editor shows its empty line in place of the rows.
@@ -44,6 +46,8 @@ public:
     void setState(StudioLayoutState *state);
     [[nodiscard]] DeckLayoutFeature *layout() const { return m_layout; }
     void setLayout(DeckLayoutFeature *layout);
+    [[nodiscard]] ModuleCatalogueFeature *catalogue() const { return m_catalogue; }
+    void setCatalogue(ModuleCatalogueFeature *catalogue);
 
     [[nodiscard]] QList<LayoutEditorRowFigures> rows() const;
     [[nodiscard]] bool empty() const;
@@ -82,6 +86,7 @@ public:
 Q_SIGNALS:
     void stateChanged();
     void layoutChanged();
+    void catalogueChanged();
     void changed();
     void draggedTextChanged();
 
@@ -91,4 +96,6 @@ private:
     QList<QMetaObject::Connection> m_connections;
     QPointer<DeckLayoutFeature> m_layout;
     QList<QMetaObject::Connection> m_layoutConnections;
+    QPointer<ModuleCatalogueFeature> m_catalogue;
+    QList<QMetaObject::Connection> m_catalogueConnections;
 };

@@ -19,6 +19,8 @@ ColumnLayout {
     required property StudioLayoutState studioLayout
     // The layout and its operations.
     required property DeckLayoutFeature deckLayout
+    // The modules the editor draws.
+    required property ModuleCatalogueFeature catalogue
     // True while the reset confirmation is open.
     property bool confirmsReset: false
     property bool dark: Appearance.dashboardDark
@@ -30,6 +32,7 @@ ColumnLayout {
         id: figures
         state: editor.studioLayout
         layout: editor.deckLayout
+        catalogue: editor.catalogue
     }
     LayoutEditorGlide {
         id: glide

@@ -21,6 +21,8 @@ ColumnLayout {
     // The footprint, corners and shoulders the sliders show and set.
     required property NotchAppearanceFeature appearance
     required property StudioLayoutState studioLayout
+    // The modules the preview and the layout editor show.
+    required property ModuleCatalogueFeature catalogue
     // The deck's layout, which the preview draws and the layout editor changes.
     required property DeckLayoutFeature deckLayout
     // The lyric line of the preview's lyrics band.
@@ -41,7 +43,7 @@ ColumnLayout {
 
     NotchPreview {
         objectName: "notchPreview"
-        geometry: page.geometry
+        catalogue: page.catalogue
         look: page.appearance.state
         layout: page.deckLayout.state
         lyrics: page.lyrics
@@ -148,6 +150,7 @@ ColumnLayout {
         LayoutEditorView {
             studioLayout: page.studioLayout
             deckLayout: page.deckLayout
+            catalogue: page.catalogue
             dark: page.dark
             Layout.fillWidth: true
         }

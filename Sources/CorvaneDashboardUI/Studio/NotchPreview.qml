@@ -16,7 +16,8 @@ import Corvane.DashboardUI
 Item {
     id: preview
 
-    required property StudioGeometryState geometry
+    // The modules the preview shows; none shows none.
+    required property ModuleCatalogueFeature catalogue
     // The panel's width and corner the mock-up is drawn at.
     required property NotchAppearanceState look
     // The lyrics band's line is read from here; none leaves that line empty.
@@ -41,7 +42,7 @@ Item {
 
     NotchPreviewFigures {
         id: figures
-        state: preview.geometry
+        catalogue: preview.catalogue
         look: preview.look
         layout: preview.layout
         links: preview.links

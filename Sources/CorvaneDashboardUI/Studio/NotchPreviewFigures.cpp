@@ -16,15 +16,14 @@ NotchPreviewFigures::NotchPreviewFigures(QObject *parent)
 {
 }
 
-void NotchPreviewFigures::setState(StudioGeometryState *state)
+void NotchPreviewFigures::setCatalogue(ModuleCatalogueFeature *catalogue)
 {
-    if (m_state == state)
+    if (m_catalogue == catalogue)
         return;
-    m_state = state;
-    StatePropertyWatch::followSignals(m_connections, this, state,
-                                      &StudioGeometryState::moduleOrderChanged,
-                                      &StudioGeometryState::enabledModulesChanged);
-    Q_EMIT stateChanged();
+    m_catalogue = catalogue;
+    StatePropertyWatch::followSignalsUntil(m_connections, this, catalogue, [this] { setCatalogue(nullptr); },
+                                           &ModuleCatalogueFeature::visibleModulesChanged);
+    Q_EMIT catalogueChanged();
     Q_EMIT changed();
 }
 
@@ -113,22 +112,13 @@ QString NotchPreviewFigures::accessibleName() const
 
 QList<ModuleID> NotchPreviewFigures::visibleModules() const
 {
-    QList<ModuleID> visible;
-    if (!m_state)
-        return visible;
-    const QSet<ModuleID> &enabled = m_state->enabledModules();
-    for (ModuleID module : m_state->moduleOrder()) {
-        // A stored order may name a module twice: it counts once, at its first place.
-        if (enabled.contains(module) && !visible.contains(module))
-            visible.append(module);
-    }
-    return visible;
+    return m_catalogue ? m_catalogue->visibleModules() : QList<ModuleID>();
 }
 
 QList<NotchPreviewRow> NotchPreviewFigures::rows() const
 {
     QList<NotchPreviewRow> rows;
-    if (!m_state)
+    if (!m_catalogue)
         return rows;
     const NotchLayout layout = (m_layout ? m_layout->notchLayout() : NotchLayout()).reconciled(visibleModules());
     for (const LayoutRow &layoutRow : layout.rows) {

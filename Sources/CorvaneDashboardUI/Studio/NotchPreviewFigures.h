@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/StudioGeometryState.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneFeatures/NotchAppearance/NotchAppearanceState.h"
 #include "CorvaneFeatures/DeckLayout/DeckLayoutState.h"
 #include "CorvaneFeatures/LinkShortcuts/LinkShortcutsState.h"
@@ -19,7 +19,7 @@ class NotchPreviewFigures : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(StudioGeometryState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(ModuleCatalogueFeature *catalogue READ catalogue WRITE setCatalogue NOTIFY catalogueChanged FINAL)
     /// The notch's look: the open panel's width and corner; without it the mock-up has no size.
     Q_PROPERTY(NotchAppearanceState *look READ look WRITE setLook NOTIFY lookChanged FINAL)
     /// The deck layout feature's state: the layout the rows follow; none lays the modules out afresh.
@@ -50,8 +50,8 @@ public:
 
     explicit NotchPreviewFigures(QObject *parent = nullptr);
 
-    [[nodiscard]] StudioGeometryState *state() const { return m_state; }
-    void setState(StudioGeometryState *state);
+    [[nodiscard]] ModuleCatalogueFeature *catalogue() const { return m_catalogue; }
+    void setCatalogue(ModuleCatalogueFeature *catalogue);
     [[nodiscard]] NotchAppearanceState *look() const { return m_look; }
     void setLook(NotchAppearanceState *look);
     [[nodiscard]] DeckLayoutState *layout() const { return m_layout; }
@@ -78,7 +78,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static int lyricInterval(bool playing);
 
 Q_SIGNALS:
-    void stateChanged();
+    void catalogueChanged();
     void lookChanged();
     void layoutChanged();
     void linksChanged();
@@ -86,7 +86,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    QPointer<StudioGeometryState> m_state;
+    QPointer<ModuleCatalogueFeature> m_catalogue;
     QList<QMetaObject::Connection> m_connections;
     QPointer<NotchAppearanceState> m_look;
     QList<QMetaObject::Connection> m_lookConnections;

@@ -76,6 +76,7 @@ DashboardPage {
             appearance: studio.features.notchAppearance
             studioLayout: studio.features.studioLayout
             deckLayout: studio.features.deckLayout
+            catalogue: studio.features.moduleCatalogue
             lyrics: studio.features.lyrics
             links: studio.features.linkShortcuts ? studio.features.linkShortcuts.state : null
             media: studio.features.media ? studio.features.media.state : null

@@ -254,7 +254,7 @@ void tst_LyricsPresentationController::theModuleOffHidesEverything()
     LyricsPresentationController controller(lyrics.model, nullptr, true);
     QVERIFY(controller.panel().isVisible());
     QVERIFY(controller.presentation().trayVisible);
-    lyrics.model.setModule(ModuleID::lyrics, false);
+    lyrics.model.moduleCatalogue()->setModule(ModuleID::lyrics, false);
     QVERIFY(!controller.panel().isVisible());
     QVERIFY(!controller.presentation().trayVisible);
     QVERIFY(!controller.isPolling());

@@ -76,7 +76,7 @@ void tst_CardMenuRemove::removedCardStaysRemovedAfterRestart()
     ModuleID removed{};
     {
         PanelOnModel panel(settings);
-        const QList<ModuleID> cards = panel.model.visibleCardModules();
+        const QList<ModuleID> cards = panel.model.moduleCatalogue()->visibleCardModules();
         QVERIFY(!cards.isEmpty());
         removed = cards.first();
         // The pointer rests on the open panel, where the user clicks.
@@ -113,15 +113,15 @@ void tst_CardMenuRemove::removedCardStaysRemovedAfterRestart()
         checkMenuLooksLikeThePanel(window.grabWindow(), remove);
         clickOnItem(remove, Qt::LeftButton);
 
-        QTRY_VERIFY_WITH_TIMEOUT(!panel.model.enabledModules().contains(removed), 20'000);
-        QVERIFY(!panel.model.visibleModules().contains(removed));
+        QTRY_VERIFY_WITH_TIMEOUT(!panel.model.moduleCatalogue()->state()->enabledModules().contains(removed), 20'000);
+        QVERIFY(!panel.model.moduleCatalogue()->visibleModules().contains(removed));
         QVERIFY(!panel.model.deckLayout()->state()->notchLayout().orderedModules().contains(removed));
     } // quitting: the model and its settings go
 
     FakeAppModelFactory *factory = new FakeAppModelFactory(std::make_unique<SettingsStore>(settings));
     const AppModel restarted{std::unique_ptr<FakeAppModelFactory>(factory)};
-    QVERIFY(!restarted.enabledModules().contains(removed));
-    QVERIFY(!restarted.visibleModules().contains(removed));
+    QVERIFY(!restarted.moduleCatalogue()->isModuleVisible(removed));
+    QVERIFY(!restarted.moduleCatalogue()->visibleModules().contains(removed));
     QVERIFY(!restarted.deckLayout()->state()->notchLayout().orderedModules().contains(removed));
 }
 

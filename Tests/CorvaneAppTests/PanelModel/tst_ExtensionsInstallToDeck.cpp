@@ -57,7 +57,7 @@ private slots:
         const QPointF centre = add->mapToScene(QPointF(add->width() / 2, add->height() / 2));
         QTest::mouseClick(&dashboard, Qt::LeftButton, {}, centre.toPoint());
 
-        QTRY_VERIFY(panel.model.visibleModules().contains(ModuleID::notes));
+        QTRY_VERIFY(panel.model.moduleCatalogue()->visibleModules().contains(ModuleID::notes));
         QCOMPARE(panel.model.workspaceMessage(), std::optional<QString>(u"Notes added to the notch."_s));
         QTRY_VERIFY(findItemNamed(view, u"row-notes"_s));
         QTRY_VERIFY(!findItemNamed(view, u"card-notes"_s));

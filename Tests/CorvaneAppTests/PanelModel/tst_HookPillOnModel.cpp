@@ -112,7 +112,7 @@ void tst_HookPillOnModel::aPostedHookShowsThePill()
 
     // Switched on as the Dashboard's module list does: the server listens and the hook
     // settings say so.
-    panel.model.setModule(ModuleID::agentStatus, true);
+    panel.model.moduleCatalogue()->setModule(ModuleID::agentStatus, true);
     QTRY_VERIFY(centre.serverPort() != 0);
     const quint16 port = centre.serverPort();
     QTRY_VERIFY(!panel.model.aiUsage()->state()->agentHookToken().isEmpty());
@@ -143,7 +143,7 @@ void tst_HookPillOnModel::aPostedHookShowsThePill()
     QTRY_VERIFY((shot = panel.controller.panel().grabWindow(), pixelsOfColour(shot, area, tint) >= 12));
 
     // Off again: the port is released and the notch shows no session.
-    panel.model.setModule(ModuleID::agentStatus, false);
+    panel.model.moduleCatalogue()->setModule(ModuleID::agentStatus, false);
     QCOMPARE(centre.serverPort(), quint16(0));
     QTRY_COMPARE(panel.textOf(u"hookTitle"_s), QString());
     QTcpServer again;

@@ -37,14 +37,13 @@ Rectangle {
 
         function makeEditor(deck) {
             root.requests = []
-            const state = stateComponent.createObject(root, {
-                moduleOrder: StudioFixtures.modules(deck),
-                enabledModules: StudioFixtures.modules(deck)
-            })
+            const state = stateComponent.createObject(root)
+            const catalogue = ModuleCatalogueFixtures.make(StudioFixtures.modules(deck))
             const layout = DeckLayoutFixtures.make(StudioFixtures.modules(deck),
                                                    { notchLayout: StudioFixtures.layout(deck) })
             const editor = createTemporaryObject(editorComponent, root, { studioLayout: state,
-                                                                          deckLayout: layout.feature, x: 10, y: 10,
+                                                                          deckLayout: layout.feature,
+                                                                          catalogue: catalogue.feature, x: 10, y: 10,
                                                                           width: root.width - 20 })
             verify(editor)
             waitForRendering(editor)

@@ -38,32 +38,32 @@ Rectangle {
         name: "NotchGeometryPage"
         when: windowShown
 
-        // The values the geometry state holds, and the panel behaviour's; the others are the
+        // The panel behaviour's values and the catalogue's module lists; the others are the
         // notch's look.
-        readonly property var stateKeys: ["moduleOrder", "enabledModules", "notchLayout"]
         readonly property var behaviorKeys: ["selectedDisplay", "connectedDisplays"]
+        readonly property var catalogueKeys: ["moduleOrder", "enabledModules"]
 
         function makePage(values) {
             root.requests = []
-            const stateValues = {}
             const behaviorValues = {}
             const lookValues = {}
             for (const key in values) {
-                if (stateKeys.includes(key))
-                    stateValues[key] = values[key]
-                else if (behaviorKeys.includes(key))
+                if (behaviorKeys.includes(key))
                     behaviorValues[key] = values[key]
+                else if (catalogueKeys.includes(key))
+                    continue
                 else
                     lookValues[key] = values[key]
             }
-            const state = stateComponent.createObject(root, stateValues)
+            const state = stateComponent.createObject(root)
+            const catalogue = ModuleCatalogueFixtures.make(values.moduleOrder ?? ["lyrics"], values.enabledModules)
             root.look = NotchAppearanceFixtures.make(lookValues)
             root.behavior = PanelBehaviorFixtures.make(behaviorValues)
             root.behavior.called.connect(operation => root.requests.push(operation))
             const page = createTemporaryObject(pageComponent, root, {
                 geometry: state, appearance: root.look.feature, panelBehavior: root.behavior.feature,
                 studioLayout: layoutComponent.createObject(root), deckLayout: DeckLayoutFixtures.make([]).feature,
-                width: root.width })
+                catalogue: catalogue.feature, width: root.width })
             verify(page)
             waitForRendering(page)
             return page

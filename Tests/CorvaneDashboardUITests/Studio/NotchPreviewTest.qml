@@ -16,10 +16,6 @@ Rectangle {
     color: DashboardSurfaceStyle.windowColor(true)
 
     Component {
-        id: stateComponent
-        StudioGeometryState { }
-    }
-    Component {
         id: previewComponent
         NotchPreview { dark: true }
     }
@@ -34,7 +30,7 @@ Rectangle {
         property NotchAppearanceFeatureFixture look
 
         // `values` of the notch's look (its width and corners) go to a notch appearance fixture,
-        // the layout to a deck layout fixture, the others to the geometry state.
+        // the layout to a deck layout fixture, the module lists to a module catalogue fixture.
         function makePreview(values, links) {
             const layout = values.notchLayout === undefined ? null
                 : DeckLayoutFixtures.make([], { notchLayout: values.notchLayout }).state
@@ -48,11 +44,13 @@ Rectangle {
                 else
                     stateValues[key] = values[key]
             }
-            const state = stateComponent.createObject(root, stateValues)
+            const catalogue = ModuleCatalogueFixtures.make([])
+            catalogue.assign("moduleOrder", stateValues.moduleOrder ?? [])
+            catalogue.assign("enabledModules", stateValues.enabledModules ?? [])
             look = NotchAppearanceFixtures.make(lookValues)
             const linkState = links === undefined ? null : LinkShortcutsFixtures.make({ shortcuts: links }).state
             const preview = createTemporaryObject(previewComponent, root,
-                                                  { geometry: state, look: look.state, layout: layout, links: linkState,
+                                                  { catalogue: catalogue.feature, look: look.state, layout: layout, links: linkState,
                                                     width: root.width })
             verify(preview)
             preview.height = Qt.binding(() => preview.implicitHeight)

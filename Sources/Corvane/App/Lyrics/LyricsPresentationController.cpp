@@ -4,6 +4,7 @@
 #include "Corvane/App/SymbolIcon.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
 #include "CorvaneModels/Markets/LyricsTimeline.h"
 #include "CorvaneModels/Modules/ModuleID.h"
@@ -59,7 +60,7 @@ LyricsPresentationController::LyricsPresentationController(AppModel &model, QQml
 
     // Every setting the window or the tray item shows, and the track and its lines.
     connect(m_model.media()->state(), &MediaState::mediaChanged, this, &LyricsPresentationController::refreshPresentation);
-    connect(&m_model, &AppModel::visibleModulesChanged, this, &LyricsPresentationController::refreshPresentation);
+    connect(m_model.moduleCatalogue(), &ModuleCatalogueFeature::visibleModulesChanged, this, &LyricsPresentationController::refreshPresentation);
     LyricsFeature *lyrics = m_model.lyrics();
     using Notify = void (LyricsState::*)();
     const std::initializer_list<Notify> watched{
@@ -201,7 +202,7 @@ LyricsPresentationInputs LyricsPresentationController::currentInputs() const
     const LyricsState &lyrics = *m_model.lyrics()->state();
     const QList<LyricLine> &lines = lyrics.lyrics();
     LyricsPresentationInputs inputs{
-        .moduleVisible = m_model.isModuleVisible(ModuleID::lyrics),
+        .moduleVisible = m_model.moduleCatalogue()->isModuleVisible(ModuleID::lyrics),
         .floatingEnabled = lyrics.floatingLyricsEnabled(),
         .menuBarEnabled = lyrics.menuBarLyricsEnabled(),
         .locked = lyrics.floatingLyricsLocked(),

@@ -11,6 +11,7 @@ ColumnLayout {
 
     required property ClickUpFeature clickUp
     required property IntegrationsPageState integrationsPage
+    required property ModuleCatalogueFeature moduleCatalogue
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
 
@@ -20,6 +21,7 @@ ColumnLayout {
         objectName: "clickUpSettings"
         clickUp: section.clickUp
         integrations: section.integrationsPage
+        catalogue: section.moduleCatalogue
         dark: section.dark
         Layout.fillWidth: true
     }
