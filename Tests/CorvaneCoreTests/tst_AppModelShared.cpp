@@ -27,7 +27,7 @@ void tst_AppModelShared::madeAndReleasedByItsOwnerOnTheDesktopServices()
     QVERIFY(owned->stateA() && owned->stateB());
     QVERIFY(!owned->pollTask());
     QVERIFY(!owned->agentSession().isEnabled());
-    QCOMPARE(owned->deckLayout()->state()->notchLayout().orderedModules(), owned->visibleModules());
+    QCOMPARE(owned->deckLayout()->state()->notchLayout().orderedModules(), owned->moduleCatalogue()->visibleModules());
 
     // Its owner releases it with everything it made; a second one is its own.
     const QPointer<AudioMeterState> meter(owned->voiceMemo()->meter());

@@ -294,7 +294,7 @@ private slots:
     {
         UpdatesState state;
         UpdateBannerFigures figures;
-        figures.setCatalogue(&catalogue);
+        figures.setState(&state);
         QVERIFY(!figures.shown());
         AppUpdateInfo update;
         update.latestVersion = u"2.4"_s;
