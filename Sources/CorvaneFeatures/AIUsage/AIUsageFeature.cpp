@@ -50,12 +50,6 @@ AIUsageFeature::AIUsageFeature(FeatureContext context, AIUsageServices services,
 
 AIUsageFeature::~AIUsageFeature() = default;
 
-void AIUsageFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void AIUsageFeature::followHooks()
 {
     AgentHookCenter &hooks = m_services.hooks;
@@ -96,7 +90,7 @@ void AIUsageFeature::setHooksEnabled(bool enabled)
 
 QCoro::Task<void> AIUsageFeature::refreshAIUsage()
 {
-    trace("refreshAIUsage"_L1);
+    m_context.traceOperation("refreshAIUsage"_L1);
     const LivenessToken alive = m_liveness.token();
     const QList<AIUsageSnapshot> snapshots = co_await m_services.usage.usage();
     if (!alive)
@@ -122,7 +116,7 @@ QCoro::Task<void> AIUsageFeature::refreshAIUsage()
 
 void AIUsageFeature::refreshAIUsageNow()
 {
-    trace("refreshAIUsageNow"_L1);
+    m_context.traceOperation("refreshAIUsageNow"_L1);
     if (m_state->aiUsageRefreshing())
         return;
     m_state->setAiUsageRefreshing(true);
@@ -167,13 +161,13 @@ std::optional<double> AIUsageFeature::usageSpent(const QList<AIUsagePoint> &hist
 
 void AIUsageFeature::regenerateAgentHookToken()
 {
-    trace("regenerateAgentHookToken"_L1);
+    m_context.traceOperation("regenerateAgentHookToken"_L1);
     m_services.hooks.regenerateToken();
 }
 
 void AIUsageFeature::sendAgentHookTestEvent()
 {
-    trace("sendAgentHookTestEvent"_L1);
+    m_context.traceOperation("sendAgentHookTestEvent"_L1);
     WebRequest request;
     request.url = WebClient::endpoint(QUrl(m_state->agentHookEndpoint()), u"test");
     if (!request.url.isValid())
@@ -200,13 +194,13 @@ void AIUsageFeature::sendAgentHookTestEvent()
 
 void AIUsageFeature::forgetAgentHookTestStatus()
 {
-    trace("forgetAgentHookTestStatus"_L1);
+    m_context.traceOperation("forgetAgentHookTestStatus"_L1);
     ++m_hookTestGeneration;
     m_state->setAgentHookTestStatus(std::nullopt);
 }
 
 void AIUsageFeature::dismissAgentHooks()
 {
-    trace("dismissAgentHooks"_L1);
+    m_context.traceOperation("dismissAgentHooks"_L1);
     m_services.hooks.dismiss();
 }

@@ -71,7 +71,6 @@ public:
     Q_INVOKABLE void dismissAgentHooks();
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Copies the hook centre's token, snippets, failures and shown session into the state.
     void followHooks();
     QCoro::Task<void> refreshOnRequest();

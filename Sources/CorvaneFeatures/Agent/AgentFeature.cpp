@@ -25,12 +25,6 @@ AgentFeature::AgentFeature(FeatureContext context, AgentSession &session, QObjec
 
 AgentFeature::~AgentFeature() = default;
 
-void AgentFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void AgentFeature::follow()
 {
     AgentState &state = *m_state;
@@ -59,7 +53,7 @@ void AgentFeature::setEnabled(bool enabled)
 
 void AgentFeature::openAgent()
 {
-    trace("openAgent"_L1);
+    m_context.traceOperation("openAgent"_L1);
     // The keyring is asked when the composer opens, not while the application starts.
     Async::detach(readJevToken());
     m_session.open();
@@ -76,73 +70,73 @@ QCoro::Task<void> AgentFeature::readJevToken()
 
 void AgentFeature::dismissAgent()
 {
-    trace("dismissAgent"_L1);
+    m_context.traceOperation("dismissAgent"_L1);
     m_session.dismiss();
 }
 
 void AgentFeature::typeAgentDraft(const QString &draft)
 {
-    trace("typeAgentDraft"_L1);
+    m_context.traceOperation("typeAgentDraft"_L1);
     m_session.setDraft(draft);
 }
 
 void AgentFeature::submitAgentTask()
 {
-    trace("submitAgentTask"_L1);
+    m_context.traceOperation("submitAgentTask"_L1);
     m_session.submit();
 }
 
 void AgentFeature::stopAgentTask()
 {
-    trace("stopAgentTask"_L1);
+    m_context.traceOperation("stopAgentTask"_L1);
     m_session.cancel();
 }
 
 void AgentFeature::startNewAgentTask()
 {
-    trace("startNewAgentTask"_L1);
+    m_context.traceOperation("startNewAgentTask"_L1);
     m_session.newTask();
 }
 
 void AgentFeature::resolveAgentApproval(const QString &id, bool allow)
 {
-    trace("resolveAgentApproval"_L1);
+    m_context.traceOperation("resolveAgentApproval"_L1);
     m_session.resolveApproval(QUuid(id), allow);
 }
 
 void AgentFeature::continueAgentRun()
 {
-    trace("continueAgentRun"_L1);
+    m_context.traceOperation("continueAgentRun"_L1);
     m_session.continueRun();
 }
 
 void AgentFeature::checkAgentSetup(bool promptForPermissions)
 {
-    trace("checkAgentSetup"_L1);
+    m_context.traceOperation("checkAgentSetup"_L1);
     m_session.checkSetup(promptForPermissions);
 }
 
 void AgentFeature::changeAgentModelID(const QString &modelID)
 {
-    trace("changeAgentModelID"_L1);
+    m_context.traceOperation("changeAgentModelID"_L1);
     m_session.setModelID(modelID);
 }
 
 void AgentFeature::changeAgentDriverPath(const QString &path)
 {
-    trace("changeAgentDriverPath"_L1);
+    m_context.traceOperation("changeAgentDriverPath"_L1);
     m_session.setDriverPath(path);
 }
 
 void AgentFeature::detectAgentDriver()
 {
-    trace("detectAgentDriver"_L1);
+    m_context.traceOperation("detectAgentDriver"_L1);
     m_session.setDriverPath(CuaMCPClient::installedPath().value_or(QString()));
 }
 
 void AgentFeature::saveAgentCredential(const QString &text, bool jev)
 {
-    trace("saveAgentCredential"_L1);
+    m_context.traceOperation("saveAgentCredential"_L1);
     // Emptied first, so that an outcome equal to the last one still tells the page.
     if (jev)
         m_state->setAgentJevStatus(QString());
@@ -178,14 +172,14 @@ QCoro::Task<void> AgentFeature::storeCredential(QString text, bool jev)
 
 void AgentFeature::forgetAgentCredentialStatus()
 {
-    trace("forgetAgentCredentialStatus"_L1);
+    m_context.traceOperation("forgetAgentCredentialStatus"_L1);
     m_state->setAgentKeyStatus(QString());
     m_state->setAgentJevStatus(QString());
 }
 
 void AgentFeature::grantAgentPermissions()
 {
-    trace("grantAgentPermissions"_L1);
+    m_context.traceOperation("grantAgentPermissions"_L1);
     // The session ignores a check while another check or a task runs.
     if (m_session.isCheckingSetup() || m_session.isActive())
         return;
@@ -207,6 +201,6 @@ void AgentFeature::grantAgentPermissions()
 
 void AgentFeature::enableAgentHoldTab()
 {
-    trace("enableAgentHoldTab"_L1);
+    m_context.traceOperation("enableAgentHoldTab"_L1);
     Q_EMIT holdTabRequested();
 }

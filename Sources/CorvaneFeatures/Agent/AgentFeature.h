@@ -81,7 +81,6 @@ Q_SIGNALS:
     void holdTabRequested();
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Copies the session's observable values into the state.
     void follow();
     QCoro::Task<void> readJevToken();

@@ -27,15 +27,9 @@ AirDropFeature::~AirDropFeature()
     m_liveness.end();
 }
 
-void AirDropFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void AirDropFeature::addAirDropPending(const QList<QUrl> &urls)
 {
-    trace("addAirDropPending"_L1);
+    m_context.traceOperation("addAirDropPending"_L1);
     const QList<QUrl> staged = m_state->airDropPending();
     QList<QUrl> added;
     for (const QUrl &url : urls) {
@@ -52,14 +46,14 @@ void AirDropFeature::addAirDropPending(const QList<QUrl> &urls)
 
 void AirDropFeature::clearAirDropPending()
 {
-    trace("clearAirDropPending"_L1);
+    m_context.traceOperation("clearAirDropPending"_L1);
     m_state->setAirDropPending({});
     m_state->setAirDropStatus(airDropIdle);
 }
 
 void AirDropFeature::openAirDropPicker()
 {
-    trace("openAirDropPicker"_L1);
+    m_context.traceOperation("openAirDropPicker"_L1);
     Async::detach(stageChosenFile(m_liveness.token()));
 }
 
@@ -74,7 +68,7 @@ QCoro::Task<void> AirDropFeature::stageChosenFile(LivenessToken alive)
 
 void AirDropFeature::removeAirDropPending(const QUrl &url)
 {
-    trace("removeAirDropPending"_L1);
+    m_context.traceOperation("removeAirDropPending"_L1);
     QList<QUrl> queue = m_state->airDropPending();
     queue.removeAll(url);
     m_state->setAirDropPending(queue);
@@ -84,7 +78,7 @@ void AirDropFeature::removeAirDropPending(const QUrl &url)
 
 void AirDropFeature::sendAirDropPending()
 {
-    trace("sendAirDropPending"_L1);
+    m_context.traceOperation("sendAirDropPending"_L1);
     const QList<QUrl> pending = m_state->airDropPending();
     if (pending.isEmpty())
         return;

@@ -45,7 +45,6 @@ public:
     Q_INVOKABLE void sendAirDropPending();
 
 private:
-    void trace(QLatin1StringView operation) const;
     QCoro::Task<void> stageChosenFile(LivenessToken alive);
 
     FeatureContext m_context;

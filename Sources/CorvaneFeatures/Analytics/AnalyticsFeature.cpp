@@ -48,12 +48,6 @@ AnalyticsFeature::~AnalyticsFeature()
     m_liveness.end();
 }
 
-void AnalyticsFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void AnalyticsFeature::load(const SettingsReader &read)
 {
     m_state->setGaPropertyID(read.value(SettingKeys::gaPropertyID));
@@ -61,7 +55,7 @@ void AnalyticsFeature::load(const SettingsReader &read)
 
 QCoro::Task<void> AnalyticsFeature::refreshGoogleAnalytics()
 {
-    trace("refreshGoogleAnalytics"_L1);
+    m_context.traceOperation("refreshGoogleAnalytics"_L1);
     const LivenessToken alive = m_liveness.token();
     co_await m_secretsRead.wait();
     // One at a time: an overlapping refresh is dropped.
@@ -115,7 +109,7 @@ QCoro::Task<void> AnalyticsFeature::refreshGoogleAnalytics()
 
 bool AnalyticsFeature::setGAPropertyID(const QString &text)
 {
-    trace("setGAPropertyID"_L1);
+    m_context.traceOperation("setGAPropertyID"_L1);
     const std::optional<bool> changed = storeGAPropertyID(text);
     if (changed.value_or(false))
         refreshGoogleAnalyticsNow();
@@ -124,7 +118,7 @@ bool AnalyticsFeature::setGAPropertyID(const QString &text)
 
 void AnalyticsFeature::typeGAPropertyID(const QString &text)
 {
-    trace("typeGAPropertyID"_L1);
+    m_context.traceOperation("typeGAPropertyID"_L1);
     // "properties/" while it is being typed is no mistake yet.
     const QString typed = text.trimmed();
     if (!typed.isEmpty() && u"properties/"_s.startsWith(typed))
@@ -158,7 +152,7 @@ std::optional<bool> AnalyticsFeature::storeGAPropertyID(const QString &text)
 
 QCoro::Task<bool> AnalyticsFeature::setGAServiceAccountKey(QString text)
 {
-    trace("setGAServiceAccountKey"_L1);
+    m_context.traceOperation("setGAServiceAccountKey"_L1);
     const std::optional<QString> email = accountEmail(text);
     if (!email) {
         m_state->setGaStatus(
@@ -184,7 +178,7 @@ QCoro::Task<bool> AnalyticsFeature::setGAServiceAccountKey(QString text)
 
 void AnalyticsFeature::importGAServiceAccountKey(const QUrl &file)
 {
-    trace("importGAServiceAccountKey"_L1);
+    m_context.traceOperation("importGAServiceAccountKey"_L1);
     QFile key(file.toLocalFile());
     if (!file.isLocalFile() || key.size() > keyFileLimit || !key.open(QIODevice::ReadOnly))
         return;
@@ -201,7 +195,7 @@ void AnalyticsFeature::importGAServiceAccountKey(const QUrl &file)
 
 void AnalyticsFeature::chooseGAServiceAccountKey()
 {
-    trace("chooseGAServiceAccountKey"_L1);
+    m_context.traceOperation("chooseGAServiceAccountKey"_L1);
     Async::detach([](AnalyticsFeature *feature) -> QCoro::Task<void> {
         const LivenessToken alive = feature->m_liveness.token();
         const std::optional<QUrl> chosen = co_await feature->m_services.chooseKeyFile();
@@ -212,7 +206,7 @@ void AnalyticsFeature::chooseGAServiceAccountKey()
 
 void AnalyticsFeature::loadGAServiceAccountIfNeeded()
 {
-    trace("loadGAServiceAccountIfNeeded"_L1);
+    m_context.traceOperation("loadGAServiceAccountIfNeeded"_L1);
     if (m_accountLoaded)
         return;
     m_accountLoaded = true;
@@ -228,7 +222,7 @@ void AnalyticsFeature::loadGAServiceAccountIfNeeded()
 
 void AnalyticsFeature::disconnectGoogleAnalytics()
 {
-    trace("disconnectGoogleAnalytics"_L1);
+    m_context.traceOperation("disconnectGoogleAnalytics"_L1);
     m_typingWake.reset();
     m_state->setGaServiceAccountEmail(std::nullopt);
     m_state->setGaSnapshot(std::nullopt);
@@ -243,7 +237,7 @@ void AnalyticsFeature::disconnectGoogleAnalytics()
 
 void AnalyticsFeature::refreshGoogleAnalyticsNow()
 {
-    trace("refreshGoogleAnalyticsNow"_L1);
+    m_context.traceOperation("refreshGoogleAnalyticsNow"_L1);
     if (m_state->gaPropertyID().isEmpty() || !m_state->gaServiceAccountEmail())
         return;
     Async::detach(refreshGoogleAnalytics());

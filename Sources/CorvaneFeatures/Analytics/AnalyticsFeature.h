@@ -82,7 +82,6 @@ Q_SIGNALS:
     void dashboardPageRequested(const QString &section);
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Normalises and stores a typed property ID: none when it is no property ID (said in
     /// gaStatus), else whether the ID changed.
     std::optional<bool> storeGAPropertyID(const QString &text);

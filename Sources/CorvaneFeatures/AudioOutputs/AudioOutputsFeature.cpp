@@ -23,15 +23,9 @@ AudioOutputsFeature::~AudioOutputsFeature()
     m_liveness.end();
 }
 
-void AudioOutputsFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void AudioOutputsFeature::refreshAudioOutputs()
 {
-    trace("refreshAudioOutputs"_L1);
+    m_context.traceOperation("refreshAudioOutputs"_L1);
     AudioOutputService &service = m_service();
     m_state->setAudioOutputs(service.outputDevices());
     const std::optional<float> volume = service.volume();
@@ -40,7 +34,7 @@ void AudioOutputsFeature::refreshAudioOutputs()
 
 void AudioOutputsFeature::setSystemVolume(double volume)
 {
-    trace("setSystemVolume"_L1);
+    m_context.traceOperation("setSystemVolume"_L1);
     const std::optional<float> held = AudioOutputService::clampedVolume(static_cast<float>(volume));
     if (!held || !m_state->audioOutputVolume())
         return;
@@ -52,7 +46,7 @@ void AudioOutputsFeature::setSystemVolume(double volume)
 
 void AudioOutputsFeature::chooseAudioOutput(double id)
 {
-    trace("chooseAudioOutput"_L1);
+    m_context.traceOperation("chooseAudioOutput"_L1);
     if (!(id >= 1) || id > std::numeric_limits<quint32>::max() || std::floor(id) != id)
         return;
     Async::detach([](AudioOutputsFeature *feature, AudioOutputService *service, quint32 output,

@@ -38,8 +38,6 @@ public:
     Q_INVOKABLE void chooseAudioOutput(double id);
 
 private:
-    void trace(QLatin1StringView operation) const;
-
     FeatureContext m_context;
     std::function<AudioOutputService &()> m_service;
     AudioOutputsState *m_state;

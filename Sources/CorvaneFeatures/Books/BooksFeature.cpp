@@ -41,12 +41,6 @@ BooksFeature::~BooksFeature()
     m_liveness.end();
 }
 
-void BooksFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void BooksFeature::load(const SettingsReader &read)
 {
     // One bad element makes the whole shelf unreadable: a copy is kept before the user starts over.
@@ -75,7 +69,7 @@ void BooksFeature::storeActiveBook(const std::optional<QString> &id)
 
 void BooksFeature::setActiveBook(const QString &id)
 {
-    trace("setActiveBook"_L1);
+    m_context.traceOperation("setActiveBook"_L1);
     const QList<ReadingBook> &shelf = m_state->readingBooks();
     if (std::none_of(shelf.cbegin(), shelf.cend(), [&id](const ReadingBook &book) { return book.bookID == id; }))
         return;
@@ -84,7 +78,7 @@ void BooksFeature::setActiveBook(const QString &id)
 
 void BooksFeature::setBookPage(const QString &id, int page)
 {
-    trace("setBookPage"_L1);
+    m_context.traceOperation("setBookPage"_L1);
     QList<ReadingBook> shelf = m_state->readingBooks();
     const auto book = findBook(shelf, id);
     if (book == shelf.end())
@@ -101,7 +95,7 @@ void BooksFeature::setBookPage(const QString &id, int page)
 
 void BooksFeature::bumpBookPages(const QString &bookID, int pages)
 {
-    trace("bumpBookPages"_L1);
+    m_context.traceOperation("bumpBookPages"_L1);
     const QList<ReadingBook> &books = m_state->readingBooks();
     const auto book = std::find_if(books.cbegin(), books.cend(),
                                    [&bookID](const ReadingBook &candidate) { return candidate.bookID == bookID; });
@@ -111,7 +105,7 @@ void BooksFeature::bumpBookPages(const QString &bookID, int pages)
 
 void BooksFeature::cycleActiveBook()
 {
-    trace("cycleActiveBook"_L1);
+    m_context.traceOperation("cycleActiveBook"_L1);
     const QList<ReadingBook> &books = m_state->readingBooks();
     if (books.size() < 2)
         return;
@@ -128,7 +122,7 @@ void BooksFeature::cycleActiveBook()
 
 void BooksFeature::addBook(const BookResult &hit, std::optional<qint64> totalPages)
 {
-    trace("addBook"_L1);
+    m_context.traceOperation("addBook"_L1);
     QList<ReadingBook> shelf = m_state->readingBooks();
     const bool onShelf = findBook(shelf, hit.sourceID) != shelf.end();
     storeActiveBook(hit.sourceID);
@@ -142,7 +136,7 @@ void BooksFeature::addBook(const BookResult &hit, std::optional<qint64> totalPag
 
 void BooksFeature::addFoundBook(const QString &sourceID)
 {
-    trace("addFoundBook"_L1);
+    m_context.traceOperation("addFoundBook"_L1);
     const QList<BookResult> &hits = m_state->bookSearchResults();
     const auto hit = std::find_if(hits.cbegin(), hits.cend(), [&sourceID](const BookResult &entry) { return entry.sourceID == sourceID; });
     if (hit != hits.cend())
@@ -151,7 +145,7 @@ void BooksFeature::addFoundBook(const QString &sourceID)
 
 void BooksFeature::addManualBook(const QString &title, const QString &author, int totalPages)
 {
-    trace("addManualBook"_L1);
+    m_context.traceOperation("addManualBook"_L1);
     const QString typedTitle = title.trimmed();
     if (typedTitle.isEmpty())
         return;
@@ -178,7 +172,7 @@ void BooksFeature::addManualBook(const QString &title, const QString &author, in
 
 void BooksFeature::removeBook(const QString &id)
 {
-    trace("removeBook"_L1);
+    m_context.traceOperation("removeBook"_L1);
     QList<ReadingBook> shelf = m_state->readingBooks();
     shelf.removeIf([&id](const ReadingBook &book) { return book.bookID == id; });
     m_state->setReadingBooks(shelf);
@@ -192,7 +186,7 @@ void BooksFeature::removeBook(const QString &id)
 
 void BooksFeature::setBookTotal(const QString &id, qint64 total)
 {
-    trace("setBookTotal"_L1);
+    m_context.traceOperation("setBookTotal"_L1);
     QList<ReadingBook> shelf = m_state->readingBooks();
     const auto book = findBook(shelf, id);
     if (book == shelf.end())
@@ -207,7 +201,7 @@ void BooksFeature::setBookTotal(const QString &id, qint64 total)
 
 void BooksFeature::quickSetActiveBook(const QString &label)
 {
-    trace("quickSetActiveBook"_L1);
+    m_context.traceOperation("quickSetActiveBook"_L1);
     const std::optional<ReadingBook> book = activeBook();
     if (!book || book->totalPages <= 0)
         return;
@@ -224,14 +218,14 @@ void BooksFeature::quickSetActiveBook(const QString &label)
 
 QCoro::Task<QList<BookResult>> BooksFeature::searchBooks(QString query)
 {
-    trace("searchBooks"_L1);
+    m_context.traceOperation("searchBooks"_L1);
     QList<BookResult> hits = co_await m_service.search(std::move(query));
     co_return hits;
 }
 
 void BooksFeature::typeBookQuery(const QString &text)
 {
-    trace("typeBookQuery"_L1);
+    m_context.traceOperation("typeBookQuery"_L1);
     m_bookQuery = text;
     SleepClock &clock = m_context.clock;
     // Replacing the wake cancels the one of the previous keystroke.
@@ -241,7 +235,7 @@ void BooksFeature::typeBookQuery(const QString &text)
 
 void BooksFeature::searchBooksNow(const QString &text)
 {
-    trace("searchBooksNow"_L1);
+    m_context.traceOperation("searchBooksNow"_L1);
     m_bookQuery = text;
     m_bookSearchWake.reset();
     if (!BookResult::isSearchable(text)) {
@@ -257,7 +251,7 @@ void BooksFeature::searchBooksNow(const QString &text)
 
 void BooksFeature::resetBookSearch()
 {
-    trace("resetBookSearch"_L1);
+    m_context.traceOperation("resetBookSearch"_L1);
     m_bookQuery.clear();
     m_bookSearchWake.reset();
     ++m_bookSearchRun;

@@ -84,7 +84,6 @@ Q_SIGNALS:
     void dashboardPageRequested(const QString &section);
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Selects `id` and stores it; none removes the stored key.
     void storeActiveBook(const std::optional<QString> &id);
     /// Starts the search of the trimmed query; only the latest one started may answer.

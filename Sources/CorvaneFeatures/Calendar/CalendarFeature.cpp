@@ -61,12 +61,6 @@ CalendarFeature::~CalendarFeature()
     m_liveness.end();
 }
 
-void CalendarFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void CalendarFeature::load(const SettingsReader &read)
 {
     useSources(read.store().stringList(SettingKeys::calendarSources));
@@ -92,7 +86,7 @@ QString CalendarFeature::meetingAlertKey(const CalendarEvent &event)
 
 QCoro::Task<void> CalendarFeature::refreshCalendar(bool requestAccess)
 {
-    trace("refreshCalendar"_L1);
+    m_context.traceOperation("refreshCalendar"_L1);
     const LivenessToken alive = m_liveness.token();
     if (requestAccess) {
         m_state->setCalendarConnecting(true);
@@ -129,7 +123,7 @@ QCoro::Task<void> CalendarFeature::refreshCalendar(bool requestAccess)
 
 void CalendarFeature::connectCalendar()
 {
-    trace("connectCalendar"_L1);
+    m_context.traceOperation("connectCalendar"_L1);
     Async::detach(connectingCalendar());
 }
 
@@ -166,7 +160,7 @@ void CalendarFeature::announceMeeting(const QList<CalendarEvent> &timeline, cons
 
 void CalendarFeature::openCalendarApp()
 {
-    trace("openCalendarApp"_L1);
+    m_context.traceOperation("openCalendarApp"_L1);
     // The desktop's calendar application; the entry file is one argument of the launcher.
     if (const std::optional<QString> entry = DefaultApplication::entryFor(u"text/calendar"_s))
         if (m_services.launch && m_services.launch(u"gio"_s, {u"launch"_s, *entry}))
@@ -176,7 +170,7 @@ void CalendarFeature::openCalendarApp()
 
 void CalendarFeature::openEvent(const CalendarEvent &event)
 {
-    trace("openEvent"_L1);
+    m_context.traceOperation("openEvent"_L1);
     if (!event.url) {
         openCalendarApp();
         return;
@@ -189,7 +183,7 @@ void CalendarFeature::openEvent(const CalendarEvent &event)
 
 void CalendarFeature::openWebPage(const QString &text)
 {
-    trace("openWebPage"_L1);
+    m_context.traceOperation("openWebPage"_L1);
     // The agenda's links come from the calendars: only web and mail links reach the desktop.
     const QUrl url(text, QUrl::StrictMode);
     if (text.isEmpty() || !url.isValid()) {
@@ -222,7 +216,7 @@ std::optional<CalendarEvent> CalendarFeature::joinableEvent(const QDateTime &at)
 
 QCoro::Task<void> CalendarFeature::refreshBigCalendar()
 {
-    trace("refreshBigCalendar"_L1);
+    m_context.traceOperation("refreshBigCalendar"_L1);
     const CalendarContext calendar = CalendarContext::current();
     const QDate month = monthStart(calendar, m_state->bigCalendarMonth());
     const QList<QDateTime> days = MonthGrid::days(m_state->bigCalendarMonth(), calendar);
@@ -250,7 +244,7 @@ void CalendarFeature::loadBigCalendar()
 
 void CalendarFeature::shiftBigCalendarMonth(int months)
 {
-    trace("shiftBigCalendarMonth"_L1);
+    m_context.traceOperation("shiftBigCalendarMonth"_L1);
     const CalendarContext calendar = CalendarContext::current();
     const QDateTime shown = m_state->bigCalendarMonth();
     const QDate day = calendar.day(shown).addMonths(months);
@@ -263,7 +257,7 @@ void CalendarFeature::shiftBigCalendarMonth(int months)
 
 void CalendarFeature::showBigCalendarToday()
 {
-    trace("showBigCalendarToday"_L1);
+    m_context.traceOperation("showBigCalendarToday"_L1);
     const CalendarContext calendar = CalendarContext::current();
     const QDateTime today = m_context.now();
     const bool sameMonth = monthStart(calendar, m_state->bigCalendarMonth()) == monthStart(calendar, today);
@@ -275,7 +269,7 @@ void CalendarFeature::showBigCalendarToday()
 
 void CalendarFeature::selectBigCalendarDay(const QDateTime &day)
 {
-    trace("selectBigCalendarDay"_L1);
+    m_context.traceOperation("selectBigCalendarDay"_L1);
     const CalendarContext calendar = CalendarContext::current();
     m_state->setBigCalendarSelectedDay(day);
     if (monthStart(calendar, day) == monthStart(calendar, m_state->bigCalendarMonth()))
@@ -286,7 +280,7 @@ void CalendarFeature::selectBigCalendarDay(const QDateTime &day)
 
 void CalendarFeature::addCalendarSource(const QString &text)
 {
-    trace("addCalendarSource"_L1);
+    m_context.traceOperation("addCalendarSource"_L1);
     const QString entry = text.trimmed();
     // The reader's own rules decide what it can read.
     if (entry.isEmpty() || CalendarSources::resolve(QStringList{entry}, QString()).isEmpty()) {
@@ -305,7 +299,7 @@ void CalendarFeature::addCalendarSource(const QString &text)
 
 void CalendarFeature::chooseCalendarFile()
 {
-    trace("chooseCalendarFile"_L1);
+    m_context.traceOperation("chooseCalendarFile"_L1);
     Async::detach([](CalendarFeature *feature) -> QCoro::Task<void> {
         const LivenessToken alive = feature->m_liveness.token();
         const std::optional<QUrl> chosen = co_await feature->m_services.chooseFile();
@@ -316,7 +310,7 @@ void CalendarFeature::chooseCalendarFile()
 
 void CalendarFeature::removeCalendarSource(const QString &source)
 {
-    trace("removeCalendarSource"_L1);
+    m_context.traceOperation("removeCalendarSource"_L1);
     QStringList sources = m_state->calendarSources();
     if (sources.removeAll(source) == 0)
         return;

@@ -114,7 +114,6 @@ Q_SIGNALS:
     void privacySettingsRequested(const QString &anchor);
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Raises "MEETING SOON" for the first event of `timeline` about to start at `at`, once per
     /// meeting key.
     void announceMeeting(const QList<CalendarEvent> &timeline, const QDateTime &at);

@@ -20,15 +20,9 @@ CameraFeature::~CameraFeature()
     m_liveness.end();
 }
 
-void CameraFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void CameraFeature::requestCameraAccess()
 {
-    trace("requestCameraAccess"_L1);
+    m_context.traceOperation("requestCameraAccess"_L1);
     // Bringing the windows forward is the shell's part of the callback.
     Q_EMIT permissionRequestWillBegin();
     m_requestTask = TaskHandle::start([this](CancellationToken) -> QCoro::Task<void> {

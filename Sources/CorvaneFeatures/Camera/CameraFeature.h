@@ -49,8 +49,6 @@ Q_SIGNALS:
     void privacySettingsRequested(const QString &anchor);
 
 private:
-    void trace(QLatin1StringView operation) const;
-
     FeatureContext m_context;
     RequestAccess m_requestAccess;
     CameraState *m_state;

@@ -54,12 +54,6 @@ ClickUpFeature::~ClickUpFeature()
     m_task.cancel();
 }
 
-void ClickUpFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void ClickUpFeature::load(const SettingsReader &read)
 {
     m_state->setClickUpViewID(read.value(SettingKeys::clickUpViewID));
@@ -85,7 +79,7 @@ void ClickUpFeature::forgetClickUpCheck()
 
 QCoro::Task<bool> ClickUpFeature::verifyClickUp()
 {
-    trace("verifyClickUp"_L1);
+    m_context.traceOperation("verifyClickUp"_L1);
     // Checked exactly as stored: a token that fails with spaces around it should fail here too.
     const QString token = m_state->clickUpToken();
     co_return co_await m_service.profileValid(token);
@@ -93,7 +87,7 @@ QCoro::Task<bool> ClickUpFeature::verifyClickUp()
 
 void ClickUpFeature::refreshClickUp()
 {
-    trace("refreshClickUp"_L1);
+    m_context.traceOperation("refreshClickUp"_L1);
     ClickUpState &state = *m_state;
     // A running reload is overtaken: what it finds is dropped.
     m_task.cancel();
@@ -199,7 +193,7 @@ void ClickUpFeature::forgetLoaded()
 
 void ClickUpFeature::saveClickUpToken(const QString &text)
 {
-    trace("saveClickUpToken"_L1);
+    m_context.traceOperation("saveClickUpToken"_L1);
     const QString token = text.trimmed();
     m_state->setClickUpCheck(clickUpChecking);
     Async::detach([](ClickUpFeature *feature, QString token) -> QCoro::Task<void> {
@@ -242,7 +236,7 @@ void ClickUpFeature::saveClickUpToken(const QString &text)
 
 void ClickUpFeature::saveClickUpViewID(const QString &text)
 {
-    trace("saveClickUpViewID"_L1);
+    m_context.traceOperation("saveClickUpViewID"_L1);
     ClickUpState &state = *m_state;
     const QString viewID = ClickUpClient::extractViewID(text);
     if (!text.trimmed().isEmpty() && viewID.isEmpty()) {
@@ -269,7 +263,7 @@ void ClickUpFeature::saveClickUpViewID(const QString &text)
 
 void ClickUpFeature::setClickUpElementVisible(const QString &element, bool visible)
 {
-    trace("setClickUpElementVisible"_L1);
+    m_context.traceOperation("setClickUpElementVisible"_L1);
     const std::optional<ClickUpCardElement> known = fromRaw<ClickUpCardElement>(QStringView(element));
     if (!known)
         return;
@@ -288,13 +282,13 @@ void ClickUpFeature::setClickUpElementVisible(const QString &element, bool visib
 
 void ClickUpFeature::setClickUpWorkspaceFilter(const QString &name)
 {
-    trace("setClickUpWorkspaceFilter"_L1);
+    m_context.traceOperation("setClickUpWorkspaceFilter"_L1);
     m_state->setClickUpWorkspaceFilter(name);
 }
 
 void ClickUpFeature::copyClickUpToken()
 {
-    trace("copyClickUpToken"_L1);
+    m_context.traceOperation("copyClickUpToken"_L1);
     if (!m_state->clickUpToken().isEmpty())
         SecretClipboard::copy(m_state->clickUpToken());
 }

@@ -66,7 +66,6 @@ Q_SIGNALS:
     void webPageRequested(const QString &text);
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Empties what a token or view loaded, when the other one's tasks are not these.
     void forgetLoaded();
 

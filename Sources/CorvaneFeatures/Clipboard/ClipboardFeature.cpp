@@ -21,15 +21,9 @@ ClipboardFeature::ClipboardFeature(FeatureContext context, ClipboardServices ser
 
 ClipboardFeature::~ClipboardFeature() = default;
 
-void ClipboardFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void ClipboardFeature::recordClipboardChange()
 {
-    trace("recordClipboardChange"_L1);
+    m_context.traceOperation("recordClipboardChange"_L1);
     if (!m_services.recording())
         return;
     if (!m_historyLoaded) {
@@ -55,7 +49,7 @@ void ClipboardFeature::recordClipboardChange()
 
 void ClipboardFeature::loadClipboardHistoryIfNeeded()
 {
-    trace("loadClipboardHistoryIfNeeded"_L1);
+    m_context.traceOperation("loadClipboardHistoryIfNeeded"_L1);
     if (m_historyLoaded)
         return;
     m_historyLoaded = true;
@@ -64,13 +58,13 @@ void ClipboardFeature::loadClipboardHistoryIfNeeded()
 
 void ClipboardFeature::copyClip(const ClipboardClip &clip)
 {
-    trace("copyClip"_L1);
+    m_context.traceOperation("copyClip"_L1);
     PlainClipboard::copy(clip.text);
 }
 
 void ClipboardFeature::deleteClip(const ClipboardClip &clip)
 {
-    trace("deleteClip"_L1);
+    m_context.traceOperation("deleteClip"_L1);
     // Saving a list never read would replace the stored history with it.
     loadClipboardHistoryIfNeeded();
     QList<ClipboardClip> clips = m_state->clipboardClips();
@@ -81,7 +75,7 @@ void ClipboardFeature::deleteClip(const ClipboardClip &clip)
 
 void ClipboardFeature::clearClipboardHistory()
 {
-    trace("clearClipboardHistory"_L1);
+    m_context.traceOperation("clearClipboardHistory"_L1);
     m_state->setClipboardClips({});
     writeHistory(std::nullopt);
 }

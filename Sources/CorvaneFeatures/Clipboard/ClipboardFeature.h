@@ -74,7 +74,6 @@ Q_SIGNALS:
     void webPageRequested(const QString &text);
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Saves the list, or deletes the file for none, off the GUI thread and in order.
     void writeHistory(std::optional<QList<ClipboardClip>> clips);
 

@@ -53,12 +53,6 @@ CloudflareFeature::~CloudflareFeature()
     m_liveness.end();
 }
 
-void CloudflareFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 QString CloudflareFeature::updateSentence() const
 {
     return u"Updated "_s + QLocale::system().toString(m_context.now().toLocalTime().time(), QLocale::ShortFormat);
@@ -96,7 +90,7 @@ void CloudflareFeature::startCloudflareRefresh()
 
 QCoro::Task<void> CloudflareFeature::connectCloudflare(QString token)
 {
-    trace("connectCloudflare"_L1);
+    m_context.traceOperation("connectCloudflare"_L1);
     const QString trimmed = token.trimmed();
     // A second connect while one runs would race it to the keyring.
     if (trimmed.isEmpty() || m_state->cloudflare().busy)
@@ -142,7 +136,7 @@ QCoro::Task<void> CloudflareFeature::connectCloudflare(QString token)
 
 void CloudflareFeature::disconnectCloudflare()
 {
-    trace("disconnectCloudflare"_L1);
+    m_context.traceOperation("disconnectCloudflare"_L1);
     m_buildCheck.reset();
     m_build.reset();
     for (const TextSetting &key :
@@ -159,7 +153,7 @@ void CloudflareFeature::disconnectCloudflare()
 
 void CloudflareFeature::setCloudflareAccount(const QString &accountID)
 {
-    trace("setCloudflareAccount"_L1);
+    m_context.traceOperation("setCloudflareAccount"_L1);
     if (accountID == m_state->cloudflare().accountID)
         return;
     m_state->editCloudflare([&](CloudflareState &state) { state.accountID = accountID; });
@@ -171,7 +165,7 @@ void CloudflareFeature::setCloudflareAccount(const QString &accountID)
 
 void CloudflareFeature::setCloudflareProject(const QString &project)
 {
-    trace("setCloudflareProject"_L1);
+    m_context.traceOperation("setCloudflareProject"_L1);
     if (project == m_state->cloudflare().project)
         return;
     m_state->editCloudflare([&](CloudflareState &state) {
@@ -184,7 +178,7 @@ void CloudflareFeature::setCloudflareProject(const QString &project)
 
 void CloudflareFeature::setCloudflareZone(const QString &zoneID)
 {
-    trace("setCloudflareZone"_L1);
+    m_context.traceOperation("setCloudflareZone"_L1);
     if (zoneID == m_state->cloudflare().zoneID)
         return;
     m_state->editCloudflare([&](CloudflareState &state) {
@@ -197,7 +191,7 @@ void CloudflareFeature::setCloudflareZone(const QString &zoneID)
 
 QCoro::Task<void> CloudflareFeature::loadCloudflareOptions()
 {
-    trace("loadCloudflareOptions"_L1);
+    m_context.traceOperation("loadCloudflareOptions"_L1);
     const LivenessToken alive = m_liveness.token();
     co_await m_secretsRead.wait();
     if (!alive)
@@ -235,7 +229,7 @@ QCoro::Task<void> CloudflareFeature::loadCloudflareOptions()
 
 QCoro::Task<void> CloudflareFeature::refreshCloudflare()
 {
-    trace("refreshCloudflare"_L1);
+    m_context.traceOperation("refreshCloudflare"_L1);
     const LivenessToken alive = m_liveness.token();
     co_await m_secretsRead.wait();
     if (!alive || m_state->cloudflare().busy)

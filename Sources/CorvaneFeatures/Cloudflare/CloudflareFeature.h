@@ -89,7 +89,6 @@ Q_SIGNALS:
     void moduleSettingsRequested();
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// "Updated " and the time of day now in the user's short form.
     [[nodiscard]] QString updateSentence() const;
     /// Refreshes once more 15 seconds from now while the module is on, replacing a look still

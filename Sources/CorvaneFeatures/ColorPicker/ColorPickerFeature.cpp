@@ -27,15 +27,9 @@ ColorPickerFeature::~ColorPickerFeature()
     m_liveness.end();
 }
 
-void ColorPickerFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void ColorPickerFeature::loadPickedColorsIfNeeded()
 {
-    trace("loadPickedColorsIfNeeded"_L1);
+    m_context.traceOperation("loadPickedColorsIfNeeded"_L1);
     loadStoredColors();
 }
 
@@ -48,7 +42,7 @@ void ColorPickerFeature::loadStoredColors()
 
 void ColorPickerFeature::pickColor()
 {
-    trace("pickColor"_L1);
+    m_context.traceOperation("pickColor"_L1);
     // A pick merges with the stored list.
     loadStoredColors();
     Async::detach(pickAndApply(m_liveness.token()));
@@ -72,7 +66,7 @@ QCoro::Task<void> ColorPickerFeature::pickAndApply(LivenessToken alive)
 
 void ColorPickerFeature::applyPickedColor(const QString &code)
 {
-    trace("applyPickedColor"_L1);
+    m_context.traceOperation("applyPickedColor"_L1);
     QList<QString> colors{code};
     for (const QString &kept : m_state->pickedColors()) {
         if (colors.size() >= pickedColorLimit)
@@ -88,13 +82,13 @@ void ColorPickerFeature::applyPickedColor(const QString &code)
 
 void ColorPickerFeature::copyColor(const QString &code)
 {
-    trace("copyColor"_L1);
+    m_context.traceOperation("copyColor"_L1);
     PlainClipboard::copy(code);
 }
 
 void ColorPickerFeature::clearPickedColors()
 {
-    trace("clearPickedColors"_L1);
+    m_context.traceOperation("clearPickedColors"_L1);
     m_state->setPickedColors({});
     m_context.settings.remove(SettingKeys::pickedColors);
 }

@@ -57,7 +57,6 @@ Q_SIGNALS:
     void workspaceMessageRequested(const QString &message);
 
 private:
-    void trace(QLatin1StringView operation) const;
     void loadStoredColors();
     QCoro::Task<void> pickAndApply(LivenessToken alive);
 

@@ -81,12 +81,6 @@ CompactWaveFeature::~CompactWaveFeature()
     m_liveness.end();
 }
 
-void CompactWaveFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void CompactWaveFeature::load(const SettingsReader &read)
 {
     m_state->setCompactWaveStyle(read.value(SettingKeys::compactWaveStyle));
@@ -182,7 +176,7 @@ void CompactWaveFeature::setShowMediaPlatformIcon(bool on)
 
 void CompactWaveFeature::chooseCompactWaveGIF()
 {
-    trace("chooseCompactWaveGIF"_L1);
+    m_context.traceOperation("chooseCompactWaveGIF"_L1);
     Async::detach([](CompactWaveFeature *feature, LivenessToken alive) -> QCoro::Task<void> {
         FilePanel panel;
         panel.mimeTypes = {u"image/gif"_s};
@@ -195,7 +189,7 @@ void CompactWaveFeature::chooseCompactWaveGIF()
 
 void CompactWaveFeature::importCompactWaveGIF(const QString &path)
 {
-    trace("importCompactWaveGIF"_L1);
+    m_context.traceOperation("importCompactWaveGIF"_L1);
     const auto fail = [this](const QString &message) { m_state->setWaveSettingsMessage(message); };
 
     const QFileInfo chosen(path);
@@ -249,7 +243,7 @@ void CompactWaveFeature::importCompactWaveGIF(const QString &path)
 
 void CompactWaveFeature::removeCompactWaveGIF()
 {
-    trace("removeCompactWaveGIF"_L1);
+    m_context.traceOperation("removeCompactWaveGIF"_L1);
     if (const std::optional<QUrl> stored = m_state->customWaveGIFURL()) {
         // Only Corvane's own copy is deleted; a path stored from elsewhere is only forgotten.
         const QFileInfo file(stored->toLocalFile());

@@ -85,8 +85,6 @@ public:
     Q_INVOKABLE void removeCompactWaveGIF();
 
 private:
-    void trace(QLatin1StringView operation) const;
-
     FeatureContext m_context;
     CompactWaveServices m_services;
     CompactWaveState *m_state;

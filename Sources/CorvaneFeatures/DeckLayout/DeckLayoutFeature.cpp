@@ -24,12 +24,6 @@ DeckLayoutFeature::DeckLayoutFeature(FeatureContext context, std::function<QList
 {
 }
 
-void DeckLayoutFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void DeckLayoutFeature::loadLayout()
 {
     const QList<ModuleID> visible = m_visibleModules();
@@ -43,7 +37,7 @@ void DeckLayoutFeature::loadLayout()
 
 void DeckLayoutFeature::reconcileLayout()
 {
-    trace("reconcileLayout"_L1);
+    m_context.traceOperation("reconcileLayout"_L1);
     NotchLayout reconciled = m_state->notchLayout().reconciled(m_visibleModules());
     if (reconciled == m_state->notchLayout())
         return;

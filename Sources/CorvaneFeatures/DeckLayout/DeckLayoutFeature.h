@@ -101,8 +101,6 @@ Q_SIGNALS:
     void storageRequested();
 
 private:
-    void trace(QLatin1StringView operation) const;
-
     FeatureContext m_context;
     std::function<QList<ModuleID>()> m_visibleModules;
     DeckLayoutState *m_state;

@@ -135,12 +135,6 @@ DeliveryFeature::~DeliveryFeature()
     m_activityTask.cancel();
 }
 
-void DeliveryFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void DeliveryFeature::load(const SettingsReader &read)
 {
     m_state->setJiraWorkspaceURL(read.value(SettingKeys::jiraWorkspaceURL));
@@ -174,7 +168,7 @@ bool DeliveryFeature::isDeliveryVisible() const
 
 void DeliveryFeature::refreshDelivery()
 {
-    trace("refreshDelivery"_L1);
+    m_context.traceOperation("refreshDelivery"_L1);
     // A running refresh is overtaken: what it finds is dropped.
     m_refreshTask.cancel();
     m_state->setDeliveryCounts(std::nullopt);
@@ -249,14 +243,14 @@ void DeliveryFeature::refreshDelivery()
 
 void DeliveryFeature::setDeliverySelectedProvider(const QString &provider)
 {
-    trace("setDeliverySelectedProvider"_L1);
+    m_context.traceOperation("setDeliverySelectedProvider"_L1);
     m_state->setDeliverySelectedProvider(provider);
     m_context.settings.set(SettingKeys::deliverySelectedProvider, provider);
 }
 
 void DeliveryFeature::setJiraWorkspaceURL(const QString &text)
 {
-    trace("setJiraWorkspaceURL"_L1);
+    m_context.traceOperation("setJiraWorkspaceURL"_L1);
     const QString trimmed = text.trimmed();
     m_state->setJiraWorkspaceURL(trimmed);
     m_context.settings.set(SettingKeys::jiraWorkspaceURL, trimmed);
@@ -265,7 +259,7 @@ void DeliveryFeature::setJiraWorkspaceURL(const QString &text)
 
 void DeliveryFeature::typeJiraWorkspaceURL(const QString &text)
 {
-    trace("typeJiraWorkspaceURL"_L1);
+    m_context.traceOperation("typeJiraWorkspaceURL"_L1);
     const QString trimmed = text.trimmed();
     m_state->setJiraWorkspaceURL(trimmed);
     m_context.settings.set(SettingKeys::jiraWorkspaceURL, trimmed);
@@ -289,7 +283,7 @@ QString DeliveryFeature::deliveryJiraURLOf(const QString &site)
 
 void DeliveryFeature::loadDeliveryGitLabProjects()
 {
-    trace("loadDeliveryGitLabProjects"_L1);
+    m_context.traceOperation("loadDeliveryGitLabProjects"_L1);
     if (m_state->deliveryGitLabProjectsLoading() || m_state->deliveryGitLabToken().isEmpty())
         return;
     m_state->setDeliveryGitLabProjectsLoading(true);
@@ -314,7 +308,7 @@ QCoro::Task<void> DeliveryFeature::loadDeliveryGitLabProjectsFor(QString host, Q
 
 void DeliveryFeature::setDeliveryGitLabProject(qint64 id)
 {
-    trace("setDeliveryGitLabProject"_L1);
+    m_context.traceOperation("setDeliveryGitLabProject"_L1);
     if (id < 0)
         return;
     m_state->setDeliveryGitLabProjectID(id);
@@ -337,14 +331,14 @@ bool DeliveryFeature::isGitLabResource(const QString &text, const QString &host)
 
 void DeliveryFeature::openGitLabResource(const QString &text)
 {
-    trace("openGitLabResource"_L1);
+    m_context.traceOperation("openGitLabResource"_L1);
     if (isGitLabResource(text, m_state->deliveryGitLabHost()))
         Q_EMIT webPageRequested(text);
 }
 
 void DeliveryFeature::checkGitLabApprovals(double projectNumber, double reviewNumber)
 {
-    trace("checkGitLabApprovals"_L1);
+    m_context.traceOperation("checkGitLabApprovals"_L1);
     const auto projectID = qint64(projectNumber);
     const auto iid = qint64(reviewNumber);
     const QString key = GitLabWork::approvalKey(projectID, iid);
@@ -454,7 +448,7 @@ QCoro::Task<void> DeliveryFeature::saveAndCheckDelivery(QString provider, QList<
 
 void DeliveryFeature::saveDeliveryGitHubRepository(const QString &text)
 {
-    trace("saveDeliveryGitHubRepository"_L1);
+    m_context.traceOperation("saveDeliveryGitHubRepository"_L1);
     const QString trimmed = text.trimmed();
     if (!trimmed.isEmpty() && !DeliveryService::githubRepository(trimmed))
         return;
@@ -464,7 +458,7 @@ void DeliveryFeature::saveDeliveryGitHubRepository(const QString &text)
 
 void DeliveryFeature::saveDeliveryGitHubToken(const QString &text, bool replaceToken)
 {
-    trace("saveDeliveryGitHubToken"_L1);
+    m_context.traceOperation("saveDeliveryGitHubToken"_L1);
     const QString token = text.trimmed();
     QList<std::pair<QString, QString>> secrets;
     if (replaceToken)
@@ -477,7 +471,7 @@ void DeliveryFeature::saveDeliveryGitHubToken(const QString &text, bool replaceT
 
 void DeliveryFeature::setDeliveryGitLabConnection(const QString &host, const QString &token, bool replaceToken)
 {
-    trace("setDeliveryGitLabConnection"_L1);
+    m_context.traceOperation("setDeliveryGitLabConnection"_L1);
     const std::optional<QUrl> base = DeliveryService::gitlabBaseURL(host);
     if (!base)
         return;
@@ -506,7 +500,7 @@ void DeliveryFeature::setDeliveryGitLabConnection(const QString &host, const QSt
 
 void DeliveryFeature::setDeliveryJiraCredentials(const QString &email, const QString &token, bool replaceToken)
 {
-    trace("setDeliveryJiraCredentials"_L1);
+    m_context.traceOperation("setDeliveryJiraCredentials"_L1);
     const QString trimmedEmail = email.trimmed();
     const QString trimmedToken = token.trimmed();
     QList<std::pair<QString, QString>> secrets{{DeliveryTokenStore::jiraEmail.toString(), trimmedEmail}};
@@ -521,7 +515,7 @@ void DeliveryFeature::setDeliveryJiraCredentials(const QString &email, const QSt
 
 QCoro::Task<bool> DeliveryFeature::verifyDelivery(QString provider)
 {
-    trace("verifyDelivery"_L1);
+    m_context.traceOperation("verifyDelivery"_L1);
     const std::optional<DeliveryService::Service> service = DeliveryService::fromRawValue(provider);
     if (!service)
         co_return false;
@@ -548,7 +542,7 @@ void DeliveryFeature::forgetDeliveryChecks()
 
 void DeliveryFeature::loadDeliveryActivity(const QString &provider, const QString &category)
 {
-    trace("loadDeliveryActivity"_L1);
+    m_context.traceOperation("loadDeliveryActivity"_L1);
     // A newer load replaces the running one: its answer belongs to another key.
     m_activityTask.cancel();
     m_activityTask = {};
@@ -584,7 +578,7 @@ void DeliveryFeature::loadDeliveryActivity(const QString &provider, const QStrin
 
 void DeliveryFeature::closeDeliveryActivity()
 {
-    trace("closeDeliveryActivity"_L1);
+    m_context.traceOperation("closeDeliveryActivity"_L1);
     m_activityShown.reset();
     m_activityTask.cancel();
     m_activityTask = {};
@@ -611,7 +605,7 @@ bool DeliveryFeature::isDeliveryActivityLink(const QString &text, const QString 
 
 void DeliveryFeature::openDeliveryActivityLink(const QString &provider, const QString &text)
 {
-    trace("openDeliveryActivityLink"_L1);
+    m_context.traceOperation("openDeliveryActivityLink"_L1);
     if (isDeliveryActivityLink(text, provider, m_state->jiraWorkspaceURL()))
         Q_EMIT webPageRequested(text);
 }

@@ -144,7 +144,6 @@ Q_SIGNALS:
     void moduleSettingsRequested(const QString &module);
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Keeps the "saved" flags of the views in step with the tokens, and the open activity
     /// details with the credential they were loaded with.
     void followCredentials();

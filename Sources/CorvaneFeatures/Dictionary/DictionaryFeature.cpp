@@ -58,12 +58,6 @@ DictionaryFeature::~DictionaryFeature()
     m_liveness.end();
 }
 
-void DictionaryFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void DictionaryFeature::load(const SettingsReader &read)
 {
     m_state->setDictionaryFolder(read.fileLocation(SettingKeys::dictionaryFolder));
@@ -72,7 +66,7 @@ void DictionaryFeature::load(const SettingsReader &read)
 
 void DictionaryFeature::chooseDictionaryFolder()
 {
-    trace("chooseDictionaryFolder"_L1);
+    m_context.traceOperation("chooseDictionaryFolder"_L1);
     Async::detach([](DictionaryFeature *feature, LivenessToken alive) -> QCoro::Task<void> {
         FilePanel panel;
         panel.choosesDirectory = true;
@@ -84,7 +78,7 @@ void DictionaryFeature::chooseDictionaryFolder()
 
 void DictionaryFeature::importDictionary(const QUrl &source)
 {
-    trace("importDictionary"_L1);
+    m_context.traceOperation("importDictionary"_L1);
     const QDir from(source.toLocalFile());
     const QString name = QFileInfo(QDir::cleanPath(from.absolutePath())).fileName();
     if (!source.isLocalFile() || name.isEmpty() || !from.exists()) {
@@ -146,7 +140,7 @@ QCoro::Task<void> DictionaryFeature::installDictionary(QString staging, QString 
 
 void DictionaryFeature::removeDictionary()
 {
-    trace("removeDictionary"_L1);
+    m_context.traceOperation("removeDictionary"_L1);
     if (const std::optional<QUrl> folder = m_state->dictionaryFolder()) {
         // The remembered path comes from the settings file: only a copy inside Corvane's own
         // dictionaries folder is deleted, never a folder of the user's.
@@ -168,7 +162,7 @@ void DictionaryFeature::removeDictionary()
 
 void DictionaryFeature::loadDictionaryIfNeeded()
 {
-    trace("loadDictionaryIfNeeded"_L1);
+    m_context.traceOperation("loadDictionaryIfNeeded"_L1);
     if (m_state->dictionaryInfo())
         return;
     const std::optional<QUrl> folder = m_state->dictionaryFolder();
@@ -187,7 +181,7 @@ void DictionaryFeature::loadDictionaryIfNeeded()
 
 QCoro::Task<void> DictionaryFeature::activateDictionary(QUrl folder, bool persist)
 {
-    trace("activateDictionary"_L1);
+    m_context.traceOperation("activateDictionary"_L1);
     const LivenessToken alive = m_liveness.token();
     const QString path = folder.toLocalFile();
     const DictionaryLoadResult loaded = co_await m_services.dictionary.load(path);
@@ -219,7 +213,7 @@ QCoro::Task<void> DictionaryFeature::activateDictionary(QUrl folder, bool persis
 
 void DictionaryFeature::lookUp(const QString &query)
 {
-    trace("lookUp"_L1);
+    m_context.traceOperation("lookUp"_L1);
     m_state->setDictionaryQuery(query);
     const QString trimmed = query.trimmed();
     if (trimmed.isEmpty()) {
@@ -264,7 +258,7 @@ QCoro::Task<void> DictionaryFeature::answerLookUp(QString query, bool reversed, 
 
 void DictionaryFeature::changeDictionaryDirection(bool reversed)
 {
-    trace("changeDictionaryDirection"_L1);
+    m_context.traceOperation("changeDictionaryDirection"_L1);
     if (reversed == m_state->dictionaryReversed())
         return;
     m_state->setDictionaryReversed(reversed);

@@ -68,7 +68,6 @@ public:
     Q_INVOKABLE void setDictionaryFieldFocused(bool focused);
 
 private:
-    void trace(QLatin1StringView operation) const;
     QCoro::Task<void> installDictionary(QString staging, QString destination);
     QCoro::Task<void> answerLookUp(QString query, bool reversed, bool building, quint64 generation);
 

@@ -48,12 +48,6 @@ FeedbackFeature::~FeedbackFeature()
     m_liveness.end();
 }
 
-void FeedbackFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 QCoro::Task<FeedbackOutcome> FeedbackFeature::submit(QString message, QString email)
 {
     const QString text = message.trimmed();
@@ -98,7 +92,7 @@ QCoro::Task<FeedbackOutcome> FeedbackFeature::submit(QString message, QString em
 
 void FeedbackFeature::sendFeedback(const QString &message, const QString &email)
 {
-    trace("sendFeedback"_L1);
+    m_context.traceOperation("sendFeedback"_L1);
     m_state->setFeedbackSending(true);
     m_state->setFeedbackResult(std::nullopt);
     [](FeedbackFeature *feature, QString message, QString email, LivenessToken alive) -> QCoro::Task<void> {
@@ -114,7 +108,7 @@ void FeedbackFeature::sendFeedback(const QString &message, const QString &email)
 
 void FeedbackFeature::clearFeedbackResult()
 {
-    trace("clearFeedbackResult"_L1);
+    m_context.traceOperation("clearFeedbackResult"_L1);
     m_state->setFeedbackResult(std::nullopt);
     m_state->setFeedbackResultOK(false);
 }

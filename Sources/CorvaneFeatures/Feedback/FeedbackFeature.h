@@ -39,8 +39,6 @@ public:
     Q_INVOKABLE void clearFeedbackResult();
 
 private:
-    void trace(QLatin1StringView operation) const;
-
     FeatureContext m_context;
     std::function<QVariant()> m_endpoint;
     FeedbackState *m_state;

@@ -54,12 +54,6 @@ FileShelfFeature::FileShelfFeature(FeatureContext context, std::function<Desktop
 
 FileShelfFeature::~FileShelfFeature() = default;
 
-void FileShelfFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void FileShelfFeature::load(const SettingsReader &read)
 {
     m_state->setShelfLimit(read.value(SettingKeys::shelfLimit));
@@ -74,7 +68,7 @@ void FileShelfFeature::load(const SettingsReader &read)
 
 void FileShelfFeature::addShelfItems(const QList<QUrl> &urls)
 {
-    trace("addShelfItems"_L1);
+    m_context.traceOperation("addShelfItems"_L1);
     QList<QUrl> shelf = m_state->shelfItems();
     for (const QUrl &url : urls) {
         const std::optional<QUrl> file = standardizedFile(url);
@@ -93,7 +87,7 @@ void FileShelfFeature::addShelfItems(const QList<QUrl> &urls)
 
 void FileShelfFeature::dropShelfFiles(const QList<QUrl> &urls)
 {
-    trace("dropShelfFiles"_L1);
+    m_context.traceOperation("dropShelfFiles"_L1);
     QSet<QUrl> seen;
     for (const QUrl &url : urls) {
         const std::optional<QUrl> file = standardizedFile(url);
@@ -107,7 +101,7 @@ void FileShelfFeature::dropShelfFiles(const QList<QUrl> &urls)
 
 void FileShelfFeature::removeShelfItem(const QUrl &url)
 {
-    trace("removeShelfItem"_L1);
+    m_context.traceOperation("removeShelfItem"_L1);
     QList<QUrl> shelf = m_state->shelfItems();
     shelf.removeIf([&url](const QUrl &entry) { return sameFile(entry, url); });
     m_state->setShelfItems(shelf);
@@ -116,7 +110,7 @@ void FileShelfFeature::removeShelfItem(const QUrl &url)
 
 void FileShelfFeature::clearShelf()
 {
-    trace("clearShelf"_L1);
+    m_context.traceOperation("clearShelf"_L1);
     m_state->setShelfItems({});
     persistShelf();
 }
@@ -132,7 +126,7 @@ void FileShelfFeature::persistShelf()
 
 void FileShelfFeature::openShelfItem(const QUrl &url)
 {
-    trace("openShelfItem"_L1);
+    m_context.traceOperation("openShelfItem"_L1);
     // Only the user's own files: an address from elsewhere could start any handler.
     const std::optional<QUrl> file = standardizedFile(url);
     if (!file) {
@@ -145,7 +139,7 @@ void FileShelfFeature::openShelfItem(const QUrl &url)
 
 void FileShelfFeature::revealShelfItem(const QUrl &url)
 {
-    trace("revealShelfItem"_L1);
+    m_context.traceOperation("revealShelfItem"_L1);
     const std::optional<QUrl> file = standardizedFile(url);
     if (!file) {
         qCWarning(lcShelf) << "not shown, not a local file:" << url.scheme();
@@ -156,7 +150,7 @@ void FileShelfFeature::revealShelfItem(const QUrl &url)
 
 void FileShelfFeature::copyShelfPaths(const QList<QUrl> &urls)
 {
-    trace("copyShelfPaths"_L1);
+    m_context.traceOperation("copyShelfPaths"_L1);
     auto *data = new QMimeData;
     data->setUrls(urls);
     // The clipboard owns the data and drops what it held before.
@@ -165,7 +159,7 @@ void FileShelfFeature::copyShelfPaths(const QList<QUrl> &urls)
 
 QString FileShelfFeature::shareShelfItems(const QList<QUrl> &urls, bool airDrop)
 {
-    trace("shareShelfItems"_L1);
+    m_context.traceOperation("shareShelfItems"_L1);
     if (urls.isEmpty())
         return {};
     if (airDrop) {
@@ -180,7 +174,7 @@ QString FileShelfFeature::shareShelfItems(const QList<QUrl> &urls, bool airDrop)
 
 void FileShelfFeature::setShelfLimit(qint64 limit)
 {
-    trace("setShelfLimit"_L1);
+    m_context.traceOperation("setShelfLimit"_L1);
     const WholeNumberSetting &key = SettingKeys::shelfLimit;
     const qint64 clamped = std::clamp(limit, key.low, key.high);
     m_state->setShelfLimit(clamped);

@@ -62,7 +62,6 @@ public:
     Q_INVOKABLE void setShelfLimit(qint64 limit);
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Writes the paths of the shelf, in order.
     void persistShelf();
 

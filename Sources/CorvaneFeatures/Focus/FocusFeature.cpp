@@ -38,12 +38,6 @@ FocusFeature::~FocusFeature()
     m_focusTask.cancel();
 }
 
-void FocusFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void FocusFeature::load(const SettingsReader &read)
 {
     m_state->setFocusDuration(read.value(SettingKeys::focusDuration));
@@ -65,7 +59,7 @@ void FocusFeature::endFocus()
 
 void FocusFeature::toggleFocus()
 {
-    trace("toggleFocus"_L1);
+    m_context.traceOperation("toggleFocus"_L1);
     if (m_state->focusEnd()) {
         endFocus();
         return;
@@ -81,7 +75,7 @@ void FocusFeature::toggleFocus()
 
 void FocusFeature::scheduleFocus(const QDateTime &until)
 {
-    trace("scheduleFocus"_L1);
+    m_context.traceOperation("scheduleFocus"_L1);
     m_focusTask.cancel();
     m_state->setFocusEnd(until);
     m_focusTask = TaskHandle::start([this, until](CancellationToken token) -> QCoro::Task<void> {
@@ -106,7 +100,7 @@ void FocusFeature::storeFocusDuration(double seconds)
 
 void FocusFeature::adjustFocus(double minutes)
 {
-    trace("adjustFocus"_L1);
+    m_context.traceOperation("adjustFocus"_L1);
     const double old = m_state->focusDuration();
     const double length = FocusTimeline::clampedDuration(minutes + old / 60);
     if (length == old)
@@ -121,7 +115,7 @@ void FocusFeature::adjustFocus(double minutes)
 
 void FocusFeature::startFocus(double minutes)
 {
-    trace("startFocus"_L1);
+    m_context.traceOperation("startFocus"_L1);
     m_focusTask.cancel();
     m_state->setFocusEnd(std::nullopt);
     storeFocusDuration(FocusTimeline::clampedDuration(minutes));
@@ -140,7 +134,7 @@ void FocusFeature::changeLength(double minutes)
 
 void FocusFeature::setFocusLength(double minutes)
 {
-    trace("setFocusLength"_L1);
+    m_context.traceOperation("setFocusLength"_L1);
     changeLength(minutes);
 }
 

@@ -72,7 +72,6 @@ Q_SIGNALS:
     void dashboardPageRequested(const QString &section);
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Ends the running period, if any, and its wait.
     void endFocus();
     /// A new length in minutes, clamped; a new one ends the running period.

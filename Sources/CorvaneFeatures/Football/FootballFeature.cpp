@@ -25,12 +25,6 @@ FootballFeature::~FootballFeature()
     m_liveness.end();
 }
 
-void FootballFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void FootballFeature::load(const SettingsReader &read)
 {
     m_state->setFootballLeague(read.value(SettingKeys::footballLeague));
@@ -59,14 +53,14 @@ void FootballFeature::restoreCache(const SettingsStore &store)
 
 void FootballFeature::refreshFootball()
 {
-    trace("refreshFootball"_L1);
+    m_context.traceOperation("refreshFootball"_L1);
     m_state->setFootballError(std::nullopt);
     Async::detach(fetchFootball(m_state->footballLeague()));
 }
 
 QCoro::Task<void> FootballFeature::fetchFootball(FootballLeague league)
 {
-    trace("fetchFootball"_L1);
+    m_context.traceOperation("fetchFootball"_L1);
     const LivenessToken alive = m_liveness.token();
     // Both requests run at once.
     QCoro::Task<QList<LeagueRow>> tableRequest = m_service.table(league);
@@ -98,7 +92,7 @@ QCoro::Task<void> FootballFeature::fetchFootball(FootballLeague league)
 
 void FootballFeature::setFootballLeague(FootballLeague league)
 {
-    trace("setFootballLeague"_L1);
+    m_context.traceOperation("setFootballLeague"_L1);
     if (league == m_state->footballLeague())
         return;
     m_state->setFootballLeague(league);

@@ -47,7 +47,6 @@ public:
     static constexpr double freshnessSeconds = 900;
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Fetches the table and matches of `league`; a reply for another league than the one
     /// followed by then is dropped.
     QCoro::Task<void> fetchFootball(FootballLeague league);

@@ -19,12 +19,6 @@ HotKeysFeature::HotKeysFeature(FeatureContext context, HotKeysServices services,
 {
 }
 
-void HotKeysFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void HotKeysFeature::load(const SettingsReader &read)
 {
     m_state->setNotchToggleShortcut(read.value(SettingKeys::notchToggleShortcut).value_or(KeyCombo::defaultToggle));
@@ -33,13 +27,13 @@ void HotKeysFeature::load(const SettingsReader &read)
 
 void HotKeysFeature::setNotchToggleShortcut(const KeyCombo &combo)
 {
-    trace("setNotchToggleShortcut"_L1);
+    m_context.traceOperation("setNotchToggleShortcut"_L1);
     store(combo, m_state->searchShortcut(), true);
 }
 
 void HotKeysFeature::setSearchShortcut(const KeyCombo &combo)
 {
-    trace("setSearchShortcut"_L1);
+    m_context.traceOperation("setSearchShortcut"_L1);
     store(combo, m_state->notchToggleShortcut(), false);
 }
 
@@ -74,6 +68,6 @@ void HotKeysFeature::resetSearchShortcut()
 
 void HotKeysFeature::playRefusalSound()
 {
-    trace("playRefusalSound"_L1);
+    m_context.traceOperation("playRefusalSound"_L1);
     m_services.alertSound().play();
 }

@@ -60,7 +60,6 @@ Q_SIGNALS:
     void hotKeysChanged();
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Stores `combo` as the play-or-pause (`toggle`) or the search combination, unless `other`
     /// (the other hot key's) is the same.
     void store(const KeyCombo &combo, const KeyCombo &other, bool toggle);

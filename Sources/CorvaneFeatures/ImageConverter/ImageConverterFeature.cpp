@@ -33,12 +33,6 @@ ImageConverterFeature::~ImageConverterFeature()
     m_liveness.end();
 }
 
-void ImageConverterFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 QCoro::Task<void> ImageConverterFeature::pickSource()
 {
     const LivenessToken alive = m_liveness.token();
@@ -95,7 +89,7 @@ QCoro::Task<void> ImageConverterFeature::convertSource()
 
 void ImageConverterFeature::runImageConverterFromFile()
 {
-    trace("runImageConverterFromFile"_L1);
+    m_context.traceOperation("runImageConverterFromFile"_L1);
     if (m_state->imageConverterBusy())
         return;
     Async::detach(pickSource());
@@ -103,7 +97,7 @@ void ImageConverterFeature::runImageConverterFromFile()
 
 void ImageConverterFeature::loadImageForConversion(const QUrl &url)
 {
-    trace("loadImageForConversion"_L1);
+    m_context.traceOperation("loadImageForConversion"_L1);
     if (m_state->imageConverterBusy())
         return;
     m_state->setImageConverterBusy(true);
@@ -121,7 +115,7 @@ void ImageConverterFeature::takeSource(const DecodedImage &image)
 
 void ImageConverterFeature::runImageConversion()
 {
-    trace("runImageConversion"_L1);
+    m_context.traceOperation("runImageConversion"_L1);
     if (m_state->imageConverterBusy() || m_state->imageConverterSource().isNull())
         return;
     if (!ImageConverterService::canWrite(m_state->imageConverterFormat())) {

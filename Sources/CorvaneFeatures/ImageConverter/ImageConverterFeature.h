@@ -67,7 +67,6 @@ public:
     Q_INVOKABLE void setImageConverterQuality(double quality);
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Makes `image` the source: its preview, no written file yet, and its size in the status.
     void takeSource(const DecodedImage &image);
     QCoro::Task<void> pickSource();

@@ -43,15 +43,9 @@ KeepAwakeFeature::~KeepAwakeFeature()
     m_liveness.end();
 }
 
-void KeepAwakeFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void KeepAwakeFeature::startKeepAwake(const QVariant &seconds)
 {
-    trace("startKeepAwake"_L1);
+    m_context.traceOperation("startKeepAwake"_L1);
     std::optional<double> duration;
     bool isNumber = false;
     if (const double value = seconds.toDouble(&isNumber); seconds.isValid() && !seconds.isNull() && isNumber)
@@ -62,7 +56,7 @@ void KeepAwakeFeature::startKeepAwake(const QVariant &seconds)
 
 void KeepAwakeFeature::stopKeepAwake()
 {
-    trace("stopKeepAwake"_L1);
+    m_context.traceOperation("stopKeepAwake"_L1);
     ++m_generation;
     m_service.stop();
     m_state->setKeepAwakeUntil(std::nullopt);

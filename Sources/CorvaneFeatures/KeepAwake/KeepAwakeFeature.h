@@ -43,8 +43,6 @@ Q_SIGNALS:
     void workspaceMessageRequested(const QString &message);
 
 private:
-    void trace(QLatin1StringView operation) const;
-
     FeatureContext m_context;
     KeepAwakeService &m_service;
     KeepAwakeState *m_state;

@@ -30,12 +30,6 @@ KeyboardLockFeature::KeyboardLockFeature(FeatureContext context, KeyboardLockSer
     });
 }
 
-void KeyboardLockFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void KeyboardLockFeature::load(const SettingsReader &read)
 {
     m_state->setKeyboardLockDuration(read.value(SettingKeys::keyboardLockDuration));
@@ -43,7 +37,7 @@ void KeyboardLockFeature::load(const SettingsReader &read)
 
 void KeyboardLockFeature::toggleKeyboardLock()
 {
-    trace("toggleKeyboardLock"_L1);
+    m_context.traceOperation("toggleKeyboardLock"_L1);
     if (m_state->isKeyboardLocked())
         unlockKeyboard();
     else
@@ -52,7 +46,7 @@ void KeyboardLockFeature::toggleKeyboardLock()
 
 void KeyboardLockFeature::lockKeyboard()
 {
-    trace("lockKeyboard"_L1);
+    m_context.traceOperation("lockKeyboard"_L1);
     if (m_state->isKeyboardLocked())
         return;
     if (!m_service.isTrusted()) {
@@ -72,7 +66,7 @@ void KeyboardLockFeature::lockKeyboard()
 
 void KeyboardLockFeature::unlockKeyboard()
 {
-    trace("unlockKeyboard"_L1);
+    m_context.traceOperation("unlockKeyboard"_L1);
     m_service.unlock();
     m_state->setIsKeyboardLocked(false);
     m_state->setKeyboardLockRemaining(0);
@@ -80,7 +74,7 @@ void KeyboardLockFeature::unlockKeyboard()
 
 void KeyboardLockFeature::setKeyboardLockDuration(double seconds)
 {
-    trace("setKeyboardLockDuration"_L1);
+    m_context.traceOperation("setKeyboardLockDuration"_L1);
     if (std::isnan(seconds))
         return;
     const auto &row = SettingKeys::keyboardLockDuration;

@@ -40,8 +40,6 @@ public:
     Q_INVOKABLE void setKeyboardLockDuration(double seconds);
 
 private:
-    void trace(QLatin1StringView operation) const;
-
     FeatureContext m_context;
     KeyboardLockService &m_service;
     KeyboardLockState *m_state;

@@ -21,12 +21,6 @@ KnockFeature::KnockFeature(FeatureContext context, KnockDetectionService &detect
     connect(&m_detector, &KnockDetectionService::gesture, this, &KnockFeature::recognised);
 }
 
-void KnockFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void KnockFeature::load(const SettingsReader &read)
 {
     m_state->setKnockConfiguration(read.value(SettingKeys::knockConfiguration).value_or(KnockConfiguration::default_));
@@ -37,7 +31,7 @@ void KnockFeature::start()
     refreshKnockHardwareAvailability();
     const KnockConfiguration &configuration = m_state->knockConfiguration();
     if (configuration.isEnabled && m_state->knockHardwareAvailable()) {
-        trace("startKnockDetection"_L1);
+        m_context.traceOperation("startKnockDetection"_L1);
         m_detector.start(configuration.sensitivity);
     }
 }
@@ -62,7 +56,7 @@ void KnockFeature::storeConfiguration(const KnockConfiguration &configuration)
 
 void KnockFeature::setKnockEnabled(bool on)
 {
-    trace("setKnockEnabled"_L1);
+    m_context.traceOperation("setKnockEnabled"_L1);
     KnockConfiguration configuration = m_state->knockConfiguration();
     if (on == configuration.isEnabled)
         return;
@@ -80,7 +74,7 @@ void KnockFeature::setKnockEnabled(bool on)
 
 void KnockFeature::setKnockSensitivity(KnockSensitivity sensitivity)
 {
-    trace("setKnockSensitivity"_L1);
+    m_context.traceOperation("setKnockSensitivity"_L1);
     KnockConfiguration configuration = m_state->knockConfiguration();
     configuration.sensitivity = sensitivity;
     storeConfiguration(configuration);
@@ -89,7 +83,7 @@ void KnockFeature::setKnockSensitivity(KnockSensitivity sensitivity)
 
 void KnockFeature::setKnockAction(const KnockAction &action, KnockGesture gesture)
 {
-    trace("setKnockAction"_L1);
+    m_context.traceOperation("setKnockAction"_L1);
     KnockConfiguration configuration = m_state->knockConfiguration();
     switch (gesture) {
     case KnockGesture::single:
@@ -107,13 +101,13 @@ void KnockFeature::setKnockAction(const KnockAction &action, KnockGesture gestur
 
 void KnockFeature::refreshKnockHardwareAvailability()
 {
-    trace("refreshKnockHardwareAvailability"_L1);
+    m_context.traceOperation("refreshKnockHardwareAvailability"_L1);
     m_state->setKnockHardwareAvailable(m_detector.isHardwareAvailable());
 }
 
 void KnockFeature::startKnockTest()
 {
-    trace("startKnockTest"_L1);
+    m_context.traceOperation("startKnockTest"_L1);
     if (m_state->knockTestModeActive())
         return;
     refreshKnockHardwareAvailability();
@@ -126,7 +120,7 @@ void KnockFeature::startKnockTest()
 
 void KnockFeature::stopKnockTest()
 {
-    trace("stopKnockTest"_L1);
+    m_context.traceOperation("stopKnockTest"_L1);
     if (!m_state->knockTestModeActive())
         return;
     m_state->setKnockTestModeActive(false);
@@ -137,6 +131,6 @@ void KnockFeature::stopKnockTest()
 
 void KnockFeature::clearKnockTestLastGesture()
 {
-    trace("clearKnockTestLastGesture"_L1);
+    m_context.traceOperation("clearKnockTestLastGesture"_L1);
     m_state->setKnockTestLastGesture(std::nullopt);
 }

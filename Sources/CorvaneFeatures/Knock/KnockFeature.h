@@ -56,7 +56,6 @@ Q_SIGNALS:
     void knockActionRequested(const KnockAction &action);
 
 private:
-    void trace(QLatin1StringView operation) const;
     void recognised(KnockGesture gesture);
     /// Replaces the configuration and stores it as JSON; nothing is stored when it cannot be
     /// encoded, and the change is kept all the same.

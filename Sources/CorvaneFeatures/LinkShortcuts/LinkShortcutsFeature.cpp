@@ -84,12 +84,6 @@ LinkShortcutsFeature::~LinkShortcutsFeature()
     m_liveness.end();
 }
 
-void LinkShortcutsFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void LinkShortcutsFeature::load(const SettingsReader &read)
 {
     QList<QUrl> links;
@@ -106,7 +100,7 @@ void LinkShortcutsFeature::load(const SettingsReader &read)
 
 bool LinkShortcutsFeature::addShortcutFromClipboard()
 {
-    trace("addShortcutFromClipboard"_L1);
+    m_context.traceOperation("addShortcutFromClipboard"_L1);
     const QString text = m_services.clipboard.text();
     if (const std::optional<QUrl> url = text.isEmpty() ? std::nullopt : LinkShortcut::parse(text)) {
         addShortcuts({*url});
@@ -124,7 +118,7 @@ bool LinkShortcutsFeature::clipboardHoldsLink() const
 
 void LinkShortcutsFeature::addShortcuts(const QList<QUrl> &urls)
 {
-    trace("addShortcuts"_L1);
+    m_context.traceOperation("addShortcuts"_L1);
     QList<QUrl> list = m_state->shortcuts();
     for (const QUrl &url : urls)
         list = LinkShortcut::adding(url, list);
@@ -136,7 +130,7 @@ void LinkShortcutsFeature::addShortcuts(const QList<QUrl> &urls)
 
 void LinkShortcutsFeature::addShortcut(const QString &text)
 {
-    trace("addShortcut"_L1);
+    m_context.traceOperation("addShortcut"_L1);
     const std::optional<QUrl> url = LinkShortcut::parse(text);
     if (!url) {
         Q_EMIT workspaceMessageRequested(text + u" is not a link."_s);
@@ -147,7 +141,7 @@ void LinkShortcutsFeature::addShortcut(const QString &text)
 
 void LinkShortcutsFeature::addSuggestedClipboardLink()
 {
-    trace("addSuggestedClipboardLink"_L1);
+    m_context.traceOperation("addSuggestedClipboardLink"_L1);
     const std::optional<QUrl> suggested = m_state->suggestedClipboardURL();
     if (!suggested)
         return;
@@ -166,7 +160,7 @@ void LinkShortcutsFeature::offerClipboardLink(const QString &text)
 
 void LinkShortcutsFeature::renameShortcut(const QUrl &url, const QString &title)
 {
-    trace("renameShortcut"_L1);
+    m_context.traceOperation("renameShortcut"_L1);
     QMap<QString, QString> titles = m_state->shortcutTitles();
     const QString trimmed = title.trimmed();
     if (trimmed.isEmpty())
@@ -179,7 +173,7 @@ void LinkShortcutsFeature::renameShortcut(const QUrl &url, const QString &title)
 
 void LinkShortcutsFeature::openShortcut(const QUrl &url)
 {
-    trace("openShortcut"_L1);
+    m_context.traceOperation("openShortcut"_L1);
     // A saved link may be any text the user once copied; only web and mail links are handed
     // on, so a one-click tile can never start some other handler.
     if (const std::optional<LinkOpener::Error> error = m_services.links().open(url)) {
@@ -190,13 +184,13 @@ void LinkShortcutsFeature::openShortcut(const QUrl &url)
 
 void LinkShortcutsFeature::copyShortcut(const QUrl &url)
 {
-    trace("copyShortcut"_L1);
+    m_context.traceOperation("copyShortcut"_L1);
     PlainClipboard::copy(shortcutKey(url));
 }
 
 void LinkShortcutsFeature::removeShortcut(const QUrl &url)
 {
-    trace("removeShortcut"_L1);
+    m_context.traceOperation("removeShortcut"_L1);
     const QString key = shortcutKey(url);
     QList<QUrl> list = m_state->shortcuts();
     list.removeAll(url);
@@ -228,7 +222,7 @@ void LinkShortcutsFeature::removeShortcut(const QUrl &url)
 
 void LinkShortcutsFeature::clearShortcuts()
 {
-    trace("clearShortcuts"_L1);
+    m_context.traceOperation("clearShortcuts"_L1);
     if (m_state->shortcuts().isEmpty())
         return;
     const QMap<QString, LinkPreview> previews = m_state->linkPreviews();
@@ -247,7 +241,7 @@ void LinkShortcutsFeature::clearShortcuts()
 
 void LinkShortcutsFeature::addGroup(const QString &name)
 {
-    trace("addGroup"_L1);
+    m_context.traceOperation("addGroup"_L1);
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
         return;
@@ -268,7 +262,7 @@ void LinkShortcutsFeature::addGroup(const QString &name)
 
 void LinkShortcutsFeature::renameGroup(const QString &groupID, const QString &name)
 {
-    trace("renameGroup"_L1);
+    m_context.traceOperation("renameGroup"_L1);
     const QString trimmed = name.trimmed();
     const std::optional<QUuid> id = groupUuid(groupID);
     if (trimmed.isEmpty() || !id)
@@ -284,7 +278,7 @@ void LinkShortcutsFeature::renameGroup(const QString &groupID, const QString &na
 
 void LinkShortcutsFeature::removeGroup(const QString &groupID)
 {
-    trace("removeGroup"_L1);
+    m_context.traceOperation("removeGroup"_L1);
     const std::optional<QUuid> id = groupUuid(groupID);
     if (!id)
         return;
@@ -297,14 +291,14 @@ void LinkShortcutsFeature::removeGroup(const QString &groupID)
 
 void LinkShortcutsFeature::setShortcutGroup(const QUrl &url, const QString &groupID)
 {
-    trace("setShortcutGroup"_L1);
+    m_context.traceOperation("setShortcutGroup"_L1);
     m_state->setShortcutGroups(ShortcutGroup::moving(shortcutKey(url), groupUuid(groupID), m_state->shortcutGroups()));
     persistShortcutGroups();
 }
 
 void LinkShortcutsFeature::refreshLinkPreviews(bool force)
 {
-    trace("refreshLinkPreviews"_L1);
+    m_context.traceOperation("refreshLinkPreviews"_L1);
     QList<QUrl> wanted;
     for (const QUrl &url : m_state->shortcuts())
         if (force || !m_state->linkPreviews().contains(shortcutKey(url)))

@@ -109,7 +109,6 @@ Q_SIGNALS:
     void workspaceMessageRequested(const std::optional<QString> &message);
 
 private:
-    void trace(QLatin1StringView operation) const;
     void persistShortcuts();
     void persistShortcutTitles();
     void persistShortcutGroups();

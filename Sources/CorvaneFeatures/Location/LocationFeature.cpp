@@ -34,12 +34,6 @@ LocationFeature::~LocationFeature()
     m_locationTask.cancel();
 }
 
-void LocationFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void LocationFeature::load(const SettingsReader &read)
 {
     m_state->setCity(read.value(SettingKeys::city));
@@ -73,7 +67,7 @@ void LocationFeature::useTypedPlace(const QString &city, const QString &country)
 
 void LocationFeature::requestCurrentLocation()
 {
-    trace("requestCurrentLocation"_L1);
+    m_context.traceOperation("requestCurrentLocation"_L1);
     if (m_state->locationStatus() == locatingSentence)
         return;
     m_locationTask.cancel();
@@ -119,7 +113,7 @@ void LocationFeature::requestCurrentLocation()
 
 void LocationFeature::switchCurrentLocation(bool on)
 {
-    trace("switchCurrentLocation"_L1);
+    m_context.traceOperation("switchCurrentLocation"_L1);
     if (on == m_state->useCurrentLocation())
         return;
     m_state->setUseCurrentLocation(on);

@@ -65,8 +65,6 @@ Q_SIGNALS:
     void privacySettingsRequested(const QString &anchor);
 
 private:
-    void trace(QLatin1StringView operation) const;
-
     FeatureContext m_context;
     std::function<LocationService &()> m_service;
     LocationState *m_state;

@@ -104,12 +104,6 @@ LockScreenFeature::~LockScreenFeature()
     m_liveness.end();
 }
 
-void LockScreenFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void LockScreenFeature::load(const SettingsReader &read)
 {
     // Stores the key, so it exists after every launch.
@@ -158,7 +152,7 @@ void LockScreenFeature::setLockScreenPreference(const QString &flag, bool value)
 
 void LockScreenFeature::setLockScreenPreference(LockFlag flag, bool value)
 {
-    trace("setLockScreenPreference"_L1);
+    m_context.traceOperation("setLockScreenPreference"_L1);
     if (m_state->lockScreenPreferences().*flag == value)
         return;
     LockScreenSections::Preferences changed = m_state->lockScreenPreferences();
@@ -168,7 +162,7 @@ void LockScreenFeature::setLockScreenPreference(LockFlag flag, bool value)
 
 void LockScreenFeature::toggleLockWallpaper()
 {
-    trace("toggleLockWallpaper"_L1);
+    m_context.traceOperation("toggleLockWallpaper"_L1);
     if (!m_state->lockWallpaperActive())
         applyLockWallpaper();
     else
@@ -177,7 +171,7 @@ void LockScreenFeature::toggleLockWallpaper()
 
 void LockScreenFeature::applyLockWallpaper()
 {
-    trace("applyLockWallpaper"_L1);
+    m_context.traceOperation("applyLockWallpaper"_L1);
     const MediaSnapshot &playing = m_services.media.media();
     if (m_state->lockWallpaperBusy() || !playing.isAvailable())
         return;
@@ -188,6 +182,6 @@ void LockScreenFeature::applyLockWallpaper()
 
 void LockScreenFeature::restoreLockWallpaper()
 {
-    trace("restoreLockWallpaper"_L1);
+    m_context.traceOperation("restoreLockWallpaper"_L1);
     Async::detach(putUserPictureBack(m_state, m_services.wallpaper(), m_liveness.token()));
 }

@@ -71,7 +71,6 @@ Q_SIGNALS:
     void layoutChangeRequested();
 
 private:
-    void trace(QLatin1StringView operation) const;
     void persistLockScreenPreferences();
 
     FeatureContext m_context;

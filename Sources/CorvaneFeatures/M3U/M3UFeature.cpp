@@ -29,12 +29,6 @@ M3UFeature::~M3UFeature()
     StatePropertyWatch::drop(m_observations);
 }
 
-void M3UFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void M3UFeature::load(const SettingsReader &read)
 {
     m_state->editM3u([&read](M3UState &state) {
@@ -45,7 +39,7 @@ void M3UFeature::load(const SettingsReader &read)
 
 QCoro::Task<void> M3UFeature::loadM3U(QString source)
 {
-    trace("loadM3U"_L1);
+    m_context.traceOperation("loadM3U"_L1);
     const QString trimmed = source.trimmed();
     if (trimmed.isEmpty() || m3u().loading)
         co_return;
@@ -86,7 +80,7 @@ void M3UFeature::startM3ULoad(const QString &source)
 
 void M3UFeature::chooseM3UFile()
 {
-    trace("chooseM3UFile"_L1);
+    m_context.traceOperation("chooseM3UFile"_L1);
     Async::detach([](M3UFeature *feature) -> QCoro::Task<void> {
         const LivenessToken alive = feature->m_liveness.token();
         // Made before the co_await: GCC 12 destroys a braced temporary inside one twice.
@@ -100,7 +94,7 @@ void M3UFeature::chooseM3UFile()
 
 QCoro::Task<void> M3UFeature::loadSavedM3UIfNeeded()
 {
-    trace("loadSavedM3UIfNeeded"_L1);
+    m_context.traceOperation("loadSavedM3UIfNeeded"_L1);
     if (!m3u().channels.isEmpty() || m3u().source.isEmpty())
         co_return;
     co_await loadM3U(m3u().source);
@@ -113,7 +107,7 @@ void M3UFeature::startSavedM3ULoad()
 
 void M3UFeature::playM3U(const M3UChannel &channel)
 {
-    trace("playM3U"_L1);
+    m_context.traceOperation("playM3U"_L1);
     if (!channel.isPlayable()) {
         const QString message = channel.name + tr(" uses http://, which Corvane doesn't play.");
         m_state->editM3u([&message](M3UState &state) { state.error = message; });
@@ -190,7 +184,7 @@ void M3UFeature::observeItem()
 
 void M3UFeature::stopM3U()
 {
-    trace("stopM3U"_L1);
+    m_context.traceOperation("stopM3U"_L1);
     if (m_player)
         m_player->pause();
     if (m3u().playing || m3u().buffering) {
@@ -203,7 +197,7 @@ void M3UFeature::stopM3U()
 
 void M3UFeature::toggleM3U()
 {
-    trace("toggleM3U"_L1);
+    m_context.traceOperation("toggleM3U"_L1);
     if (m3u().playing) {
         stopM3U();
         return;
@@ -226,7 +220,7 @@ void M3UFeature::toggleM3U()
 
 void M3UFeature::stepM3U(int delta)
 {
-    trace("stepM3U"_L1);
+    m_context.traceOperation("stepM3U"_L1);
     const QList<M3UChannel> playable = m3u().playable();
     if (playable.isEmpty())
         return;
@@ -245,7 +239,7 @@ void M3UFeature::stepM3U(int delta)
 
 void M3UFeature::clearM3U()
 {
-    trace("clearM3U"_L1);
+    m_context.traceOperation("clearM3U"_L1);
     stopM3U();
     if (m_player)
         m_item = m_player->setSource(QUrl());

@@ -82,7 +82,6 @@ Q_SIGNALS:
     void moduleSettingsRequested(const QString &module);
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// The player, made on the first play; its reports reach the state for the current item.
     StreamPlayer &ensurePlayer();
     void observeItem();

@@ -96,12 +96,6 @@ MarketsFeature::~MarketsFeature()
     m_liveness.end();
 }
 
-void MarketsFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void MarketsFeature::load(const SettingsReader &read)
 {
     m_state->setStockSymbols(nonEmptyTexts(read, SettingKeys::stockSymbols));
@@ -153,7 +147,7 @@ void MarketsFeature::refreshCurrencyIfStale()
 
 void MarketsFeature::refreshStocks()
 {
-    trace("refreshStocks"_L1);
+    m_context.traceOperation("refreshStocks"_L1);
     m_state->setStockError(std::nullopt);
     Async::detach(fetchStocks(m_state->stockSymbols()));
 }
@@ -184,7 +178,7 @@ QCoro::Task<void> MarketsFeature::fetchStocks(QList<QString> symbols)
 
 void MarketsFeature::refreshCrypto()
 {
-    trace("refreshCrypto"_L1);
+    m_context.traceOperation("refreshCrypto"_L1);
     m_state->setCryptoError(std::nullopt);
     Async::detach(fetchCrypto(m_state->cryptoIDs()));
 }
@@ -224,13 +218,13 @@ bool MarketsFeature::currencyIsFresh() const
 
 void MarketsFeature::refreshCurrency()
 {
-    trace("refreshCurrency"_L1);
+    m_context.traceOperation("refreshCurrency"_L1);
     Async::detach(reloadCurrency());
 }
 
 QCoro::Task<void> MarketsFeature::reloadCurrency()
 {
-    trace("reloadCurrency"_L1);
+    m_context.traceOperation("reloadCurrency"_L1);
     m_state->setCurrencyError(std::nullopt);
     const QString base = m_state->currencyBase();
     const QList<QString> symbols = m_state->currencySymbols();
@@ -270,7 +264,7 @@ void MarketsFeature::setCurrencyBase(const QString &code)
 
 void MarketsFeature::swapCurrencyBase(const QString &code)
 {
-    trace("swapCurrencyBase"_L1);
+    m_context.traceOperation("swapCurrencyBase"_L1);
     const QString base = code.toUpper();
     const QString old = m_state->currencyBase();
     if (base == old || !m_state->currencySymbols().contains(base))
@@ -295,7 +289,7 @@ void MarketsFeature::setCurrencyConverterTarget(const QString &code)
 
 void MarketsFeature::addStock(const QString &text)
 {
-    trace("addStock"_L1);
+    m_context.traceOperation("addStock"_L1);
     const QString symbol = StockService::display(StockService::normalized(text));
     const std::optional<QList<QString>> list = appended(m_state->stockSymbols(), symbol, watchListLimit);
     if (!list)
@@ -308,7 +302,7 @@ void MarketsFeature::addStock(const QString &text)
 
 void MarketsFeature::removeStock(const QString &symbol)
 {
-    trace("removeStock"_L1);
+    m_context.traceOperation("removeStock"_L1);
     QList<QString> list = m_state->stockSymbols();
     list.removeAll(symbol);
     m_state->setStockSymbols(list);
@@ -320,7 +314,7 @@ void MarketsFeature::removeStock(const QString &symbol)
 
 void MarketsFeature::addCrypto(const QString &text)
 {
-    trace("addCrypto"_L1);
+    m_context.traceOperation("addCrypto"_L1);
     const std::optional<QList<QString>> list = appended(m_state->cryptoIDs(), text.trimmed().toLower(), watchListLimit);
     if (!list)
         return;
@@ -331,7 +325,7 @@ void MarketsFeature::addCrypto(const QString &text)
 
 void MarketsFeature::removeCrypto(const QString &id)
 {
-    trace("removeCrypto"_L1);
+    m_context.traceOperation("removeCrypto"_L1);
     QList<QString> list = m_state->cryptoIDs();
     list.removeAll(id);
     m_state->setCryptoIDs(list);
@@ -343,7 +337,7 @@ void MarketsFeature::removeCrypto(const QString &id)
 
 void MarketsFeature::addCurrencySymbol(const QString &text)
 {
-    trace("addCurrencySymbol"_L1);
+    m_context.traceOperation("addCurrencySymbol"_L1);
     const QString code = text.trimmed().toUpper();
     // The limit holds before appending: the list never grows past eight.
     if (code == m_state->currencyBase() || m_state->currencySymbols().size() >= currencyLimit)
@@ -358,7 +352,7 @@ void MarketsFeature::addCurrencySymbol(const QString &text)
 
 void MarketsFeature::removeCurrencySymbol(const QString &code)
 {
-    trace("removeCurrencySymbol"_L1);
+    m_context.traceOperation("removeCurrencySymbol"_L1);
     QList<QString> list = m_state->currencySymbols();
     list.removeAll(code);
     m_state->setCurrencySymbols(list);
@@ -376,7 +370,7 @@ bool MarketsFeature::historyIsFresh(const QString &key) const
 
 void MarketsFeature::refreshCryptoHistory(const QString &id)
 {
-    trace("refreshCryptoHistory"_L1);
+    m_context.traceOperation("refreshCryptoHistory"_L1);
     m_wantedCryptoHistoryID = id;
     if (m_state->cryptoHistoryID() == id && !m_state->cryptoHistory().isEmpty() && historyIsFresh(u"crypto|"_s + id))
         return;
@@ -397,7 +391,7 @@ QCoro::Task<void> MarketsFeature::loadCryptoHistory(QString id)
 
 void MarketsFeature::refreshStockHistory(const QString &symbol)
 {
-    trace("refreshStockHistory"_L1);
+    m_context.traceOperation("refreshStockHistory"_L1);
     m_wantedStockHistorySymbol = symbol;
     if (m_state->stockHistorySymbol() == symbol && !m_state->stockHistory().isEmpty()
         && historyIsFresh(u"stock|"_s + symbol))

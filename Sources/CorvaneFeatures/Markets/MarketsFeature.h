@@ -96,7 +96,6 @@ public:
     static constexpr double historyFreshness = 900;
 
 private:
-    void trace(QLatin1StringView operation) const;
     QCoro::Task<void> fetchStocks(QList<QString> symbols);
     QCoro::Task<void> fetchCrypto(QList<QString> ids);
     QCoro::Task<void> loadCryptoHistory(QString id);

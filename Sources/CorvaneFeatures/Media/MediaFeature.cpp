@@ -45,12 +45,6 @@ MediaFeature::~MediaFeature()
     m_liveness.end();
 }
 
-void MediaFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 bool MediaFeature::didStartPlaying(const MediaSnapshot &previous, const MediaSnapshot &next, bool hasObservedMedia)
 {
     return hasObservedMedia && isPlayingAndAvailable(next) && !isPlayingAndAvailable(previous);
@@ -132,7 +126,7 @@ void MediaFeature::followMediaPlayers()
 
 QCoro::Task<void> MediaFeature::refreshMedia(bool forceAssets)
 {
-    trace("refreshMedia"_L1);
+    m_context.traceOperation("refreshMedia"_L1);
     const LivenessToken alive = m_liveness.token();
     MediaSnapshot next = co_await m_services.players.snapshot(m_state->media());
     if (!alive)
@@ -203,7 +197,7 @@ QCoro::Task<void> MediaFeature::refreshMedia(bool forceAssets)
 
 void MediaFeature::send(const PlayerCommand &asked)
 {
-    trace("send"_L1);
+    m_context.traceOperation("send"_L1);
     const std::optional<PlayerSource> source = m_state->media().source;
     if (!source)
         return;
@@ -313,7 +307,7 @@ void MediaFeature::pausePlayback()
 
 void MediaFeature::toggleTrackDetails()
 {
-    trace("toggleTrackDetails"_L1);
+    m_context.traceOperation("toggleTrackDetails"_L1);
     if (!m_state->media().isAvailable())
         return;
     m_state->setShowsTrackDetails(!m_state->showsTrackDetails());

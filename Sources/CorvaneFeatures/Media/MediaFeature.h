@@ -111,7 +111,6 @@ Q_SIGNALS:
     void layoutChangeRequested();
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Stores a new sample and its anchor.
     void showMedia(const MediaSnapshot &media, const QDateTime &anchor);
     /// Stores the artwork and the wave's colours taken from it.

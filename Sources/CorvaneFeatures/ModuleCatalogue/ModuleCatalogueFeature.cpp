@@ -58,12 +58,6 @@ ModuleCatalogueFeature::ModuleCatalogueFeature(FeatureContext context, QObject *
     connect(m_state, &ModuleCatalogueState::enabledModulesChanged, this, &ModuleCatalogueFeature::visibleModulesChanged);
 }
 
-void ModuleCatalogueFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void ModuleCatalogueFeature::loadModules()
 {
     SettingsStore &store = m_context.settings;
@@ -194,7 +188,7 @@ void ModuleCatalogueFeature::uninstallModule(ModuleID module)
 
 void ModuleCatalogueFeature::moveModule(ModuleID module, int step)
 {
-    trace("moveModule"_L1);
+    m_context.traceOperation("moveModule"_L1);
     if (visibleModules().contains(module)) {
         Q_EMIT deckMoveRequested(module, step);
         return;
@@ -217,7 +211,7 @@ void ModuleCatalogueFeature::moveModule(ModuleID module, int step)
 
 void ModuleCatalogueFeature::persistModules()
 {
-    trace("persistModules"_L1);
+    m_context.traceOperation("persistModules"_L1);
     m_context.settings.set(SettingKeys::moduleOrder, rawValues(m_state->moduleOrder()));
     storeEnabledModules();
     Q_EMIT modulesStored();

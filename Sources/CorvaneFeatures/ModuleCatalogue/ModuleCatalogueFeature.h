@@ -89,7 +89,6 @@ Q_SIGNALS:
     void deckMoveRequested(ModuleID module, int step);
 
 private:
-    void trace(QLatin1StringView operation) const;
     void storeEnabledModules();
 
     [[nodiscard]] QStringList qmlInstalledModules() const;

@@ -24,12 +24,6 @@ NewsFeedFeature::~NewsFeedFeature()
     m_liveness.end();
 }
 
-void NewsFeedFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void NewsFeedFeature::load(const SettingsReader &read)
 {
     m_state->setRssFeedURL(read.value(SettingKeys::rssFeedURL));
@@ -37,14 +31,14 @@ void NewsFeedFeature::load(const SettingsReader &read)
 
 void NewsFeedFeature::setRSSFeed(const QString &text)
 {
-    trace("setRSSFeed"_L1);
+    m_context.traceOperation("setRSSFeed"_L1);
     if (storeRSSFeed(text))
         refreshRSS();
 }
 
 void NewsFeedFeature::typeRSSFeed(const QString &text)
 {
-    trace("typeRSSFeed"_L1);
+    m_context.traceOperation("typeRSSFeed"_L1);
     // Every keystroke that forms a host would otherwise be fetched from that host; replacing
     // the wake cancels the one of the previous keystroke.
     if (!storeRSSFeed(text))
@@ -71,7 +65,7 @@ bool NewsFeedFeature::storeRSSFeed(const QString &text)
 
 void NewsFeedFeature::refreshRSS()
 {
-    trace("refreshRSS"_L1);
+    m_context.traceOperation("refreshRSS"_L1);
     const bool useDefault = m_state->rssFeedURL().isEmpty();
     const QString address = useDefault ? m_service().defaultFeed().toString() : m_state->rssFeedURL();
     const QUrl url(address);

@@ -56,7 +56,6 @@ Q_SIGNALS:
     void webPageRequested(const QString &text);
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// setRSSFeed() without its load; whether the address was taken.
     bool storeRSSFeed(const QString &text);
     QCoro::Task<void> fetchRSS(QUrl url, quint64 generation);

@@ -24,12 +24,6 @@ NotesFeature::NotesFeature(FeatureContext context, QObject *parent)
 {
 }
 
-void NotesFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void NotesFeature::load(const SettingsReader &read)
 {
     m_state->setNotes(read.value(SettingKeys::notes));
@@ -42,7 +36,7 @@ void NotesFeature::persistNotes()
 
 void NotesFeature::addNote(const QString &text)
 {
-    trace("addNote"_L1);
+    m_context.traceOperation("addNote"_L1);
     const QList<QString> list = NotesStore::adding(text, m_state->notes());
     // Blank text, or the note already first: nothing to write.
     if (list == m_state->notes())
@@ -53,7 +47,7 @@ void NotesFeature::addNote(const QString &text)
 
 void NotesFeature::removeNote(const QString &text)
 {
-    trace("removeNote"_L1);
+    m_context.traceOperation("removeNote"_L1);
     QList<QString> list = m_state->notes();
     list.removeAll(text);
     m_state->setNotes(list);
@@ -62,14 +56,14 @@ void NotesFeature::removeNote(const QString &text)
 
 void NotesFeature::clearNotes()
 {
-    trace("clearNotes"_L1);
+    m_context.traceOperation("clearNotes"_L1);
     m_state->setNotes({});
     m_context.settings.remove(SettingKeys::notes);
 }
 
 void NotesFeature::copyNote(const QString &text)
 {
-    trace("copyNote"_L1);
+    m_context.traceOperation("copyNote"_L1);
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(text);

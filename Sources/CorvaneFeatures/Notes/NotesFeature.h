@@ -36,7 +36,6 @@ public:
     Q_INVOKABLE void copyNote(const QString &text);
 
 private:
-    void trace(QLatin1StringView operation) const;
     void persistNotes();
 
     FeatureContext m_context;

@@ -28,12 +28,6 @@ OCRFeature::~OCRFeature()
     m_liveness.end();
 }
 
-void OCRFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 QCoro::Task<void> OCRFeature::recognizeFromClipboard()
 {
     const LivenessToken alive = m_liveness.token();
@@ -82,7 +76,7 @@ QCoro::Task<void> OCRFeature::readText(QImage image)
 
 void OCRFeature::runOCRFromClipboard()
 {
-    trace("runOCRFromClipboard"_L1);
+    m_context.traceOperation("runOCRFromClipboard"_L1);
     if (m_state->ocrBusy())
         return;
     Async::detach(recognizeFromClipboard());
@@ -90,7 +84,7 @@ void OCRFeature::runOCRFromClipboard()
 
 void OCRFeature::runOCRFromFile()
 {
-    trace("runOCRFromFile"_L1);
+    m_context.traceOperation("runOCRFromFile"_L1);
     if (m_state->ocrBusy())
         return;
     Async::detach(recognizeFromFile());
@@ -98,7 +92,7 @@ void OCRFeature::runOCRFromFile()
 
 void OCRFeature::recognize(const QImage &image)
 {
-    trace("recognize"_L1);
+    m_context.traceOperation("recognize"_L1);
     if (m_state->ocrBusy())
         return;
     m_state->setOcrPreview(image);

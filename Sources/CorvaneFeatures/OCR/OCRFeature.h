@@ -53,7 +53,6 @@ public:
     Q_INVOKABLE void clearOCR();
 
 private:
-    void trace(QLatin1StringView operation) const;
     QCoro::Task<void> recognizeFromClipboard();
     QCoro::Task<void> recognizeFromFile();
     QCoro::Task<void> readText(QImage image);

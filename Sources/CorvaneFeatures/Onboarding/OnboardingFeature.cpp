@@ -44,12 +44,6 @@ OnboardingFeature::~OnboardingFeature()
     m_liveness.end();
 }
 
-void OnboardingFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void OnboardingFeature::load(const SettingsReader &read)
 {
     m_state->setOnboardingCompleted(read.flag(SettingKeys::onboardingCompleted));
@@ -59,7 +53,7 @@ void OnboardingFeature::load(const SettingsReader &read)
 
 void OnboardingFeature::completeOnboarding()
 {
-    trace("completeOnboarding"_L1);
+    m_context.traceOperation("completeOnboarding"_L1);
     m_state->setOnboardingCompleted(true);
     m_context.settings.set(SettingKeys::onboardingCompleted, true);
     m_state->setShowOnboarding(false);
@@ -70,13 +64,13 @@ void OnboardingFeature::completeOnboarding()
 
 void OnboardingFeature::setOnboardingVisible(bool visible)
 {
-    trace("setOnboardingVisible"_L1);
+    m_context.traceOperation("setOnboardingVisible"_L1);
     m_state->setShowOnboarding(visible);
 }
 
 void OnboardingFeature::dismissWhatsNew()
 {
-    trace("dismissWhatsNew"_L1);
+    m_context.traceOperation("dismissWhatsNew"_L1);
     const QString version = AppVersion::marketing;
     m_state->setLastSeenWhatsNewVersion(version);
     m_context.settings.set(SettingKeys::lastSeenWhatsNewVersion, version);
@@ -93,14 +87,14 @@ void OnboardingFeature::presentWhatsNewIfNeeded()
 
 void OnboardingFeature::openWhatsNew()
 {
-    trace("openWhatsNew"_L1);
+    m_context.traceOperation("openWhatsNew"_L1);
     if (m_services.whatsNewRelease())
         m_state->setShowWhatsNew(true);
 }
 
 void OnboardingFeature::probeAutomation()
 {
-    trace("probeAutomation"_L1);
+    m_context.traceOperation("probeAutomation"_L1);
     m_state->setAutomationPrompted(true);
     m_context.settings.set(SettingKeys::automationPrompted, true);
     // Reading the players is what a desktop may ask the user about; here it also shows the
@@ -110,7 +104,7 @@ void OnboardingFeature::probeAutomation()
 
 void OnboardingFeature::checkReadiness()
 {
-    trace("checkReadiness"_L1);
+    m_context.traceOperation("checkReadiness"_L1);
     // A service started or a setting changed elsewhere shows as soon as the user comes back.
     if (!m_activation && qGuiApp) {
         m_activation = connect(qGuiApp, &QGuiApplication::applicationStateChanged, this,

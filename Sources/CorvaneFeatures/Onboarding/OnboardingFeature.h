@@ -62,8 +62,6 @@ public:
     Q_INVOKABLE void probeAutomation();
 
 private:
-    void trace(QLatin1StringView operation) const;
-
     FeatureContext m_context;
     OnboardingServices m_services;
     OnboardingState *m_state;

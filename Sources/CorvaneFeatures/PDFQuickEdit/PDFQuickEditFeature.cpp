@@ -62,12 +62,6 @@ PDFQuickEditFeature::~PDFQuickEditFeature()
     m_liveness.end();
 }
 
-void PDFQuickEditFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void PDFQuickEditFeature::showPdfSelection(const QRectF &frame, qint64 page)
 {
     m_state->setPdfSelectionX(frame.x());
@@ -231,7 +225,7 @@ QCoro::Task<void> PDFQuickEditFeature::writeCopy()
 
 void PDFQuickEditFeature::openPdf(const QUrl &url)
 {
-    trace("openPdf"_L1);
+    m_context.traceOperation("openPdf"_L1);
     if (!url.isLocalFile()) {
         m_state->setPdfStatus(u"This PDF could not be opened."_s);
         return;
@@ -244,7 +238,7 @@ void PDFQuickEditFeature::openPdf(const QUrl &url)
 
 void PDFQuickEditFeature::choosePdf()
 {
-    trace("choosePdf"_L1);
+    m_context.traceOperation("choosePdf"_L1);
     if (m_session->writing || asksBeforeReplacing())
         return;
     Async::detach(choosePdfFile());
@@ -259,7 +253,7 @@ bool PDFQuickEditFeature::pdfOpenReplaces() const
 
 void PDFQuickEditFeature::savePdfCopy()
 {
-    trace("savePdfCopy"_L1);
+    m_context.traceOperation("savePdfCopy"_L1);
     const PDFQuickEditSession &session = *m_session;
     if (!session.document || !session.history.canUndo() || session.writing)
         return;
@@ -268,7 +262,7 @@ void PDFQuickEditFeature::savePdfCopy()
 
 void PDFQuickEditFeature::closePdf()
 {
-    trace("closePdf"_L1);
+    m_context.traceOperation("closePdf"_L1);
     PDFQuickEditSession &session = *m_session;
     if (!session.document || session.writing)
         return;
@@ -388,7 +382,7 @@ void PDFQuickEditFeature::showPdfPages(int first, int last, double pixelsPerPoin
 
 void PDFQuickEditFeature::movePdfPage(int step)
 {
-    trace("movePdfPage"_L1);
+    m_context.traceOperation("movePdfPage"_L1);
     PDFQuickEditSession &session = *m_session;
     const qint64 from = m_state->pdfPageIndex();
     if (!session.document || session.writing || from < 0 || from >= session.document->pages.size())
@@ -411,7 +405,7 @@ void PDFQuickEditFeature::movePdfPage(int step)
 
 void PDFQuickEditFeature::rotatePdfPage()
 {
-    trace("rotatePdfPage"_L1);
+    m_context.traceOperation("rotatePdfPage"_L1);
     PDFQuickEditSession &session = *m_session;
     const qint64 index = m_state->pdfPageIndex();
     if (!session.document || session.writing || index < 0 || index >= session.document->pages.size())
@@ -429,7 +423,7 @@ void PDFQuickEditFeature::rotatePdfPage()
 
 void PDFQuickEditFeature::deletePdfPage()
 {
-    trace("deletePdfPage"_L1);
+    m_context.traceOperation("deletePdfPage"_L1);
     PDFQuickEditSession &session = *m_session;
     const qint64 index = m_state->pdfPageIndex();
     if (!session.document || session.writing || session.document->pages.size() < 2 || index < 0
@@ -447,21 +441,21 @@ void PDFQuickEditFeature::deletePdfPage()
 
 void PDFQuickEditFeature::previousPdfPage()
 {
-    trace("previousPdfPage"_L1);
+    m_context.traceOperation("previousPdfPage"_L1);
     if (m_session->document)
         showPdfPage(std::max<qint64>(m_state->pdfPageIndex() - 1, 0));
 }
 
 void PDFQuickEditFeature::nextPdfPage()
 {
-    trace("nextPdfPage"_L1);
+    m_context.traceOperation("nextPdfPage"_L1);
     if (m_session->document)
         showPdfPage(std::min<qint64>(m_state->pdfPageIndex() + 1, m_state->pdfPageCount() - 1));
 }
 
 void PDFQuickEditFeature::undoPdfEdit()
 {
-    trace("undoPdfEdit"_L1);
+    m_context.traceOperation("undoPdfEdit"_L1);
     PDFQuickEditSession &session = *m_session;
     if (!session.document || session.writing)
         return;
@@ -489,7 +483,7 @@ void PDFQuickEditFeature::recordPdfMark(const QString &name, const PDFPagePtr &p
 
 void PDFQuickEditFeature::addPdfStroke(int pageIndex, const QList<QPointF> &points, bool highlight, const QString &ink)
 {
-    trace("addPdfStroke"_L1);
+    m_context.traceOperation("addPdfStroke"_L1);
     PDFQuickEditSession &session = *m_session;
     const PDFPagePtr page = pdfPageAt(pageIndex);
     if (!page || session.writing)
@@ -507,7 +501,7 @@ void PDFQuickEditFeature::placePdfText(qint64 pageIndex, double x, double y, con
                                        const QString &fontName, double fontSize, bool bold, bool italic,
                                        const QString &ink)
 {
-    trace("placePdfText"_L1);
+    m_context.traceOperation("placePdfText"_L1);
     PDFQuickEditSession &session = *m_session;
     const PDFPagePtr page = pdfPageAt(pageIndex);
     if (!page || session.writing)
@@ -526,7 +520,7 @@ void PDFQuickEditFeature::placePdfText(qint64 pageIndex, double x, double y, con
 
 void PDFQuickEditFeature::selectPdfMark(qint64 pageIndex, double x, double y)
 {
-    trace("selectPdfMark"_L1);
+    m_context.traceOperation("selectPdfMark"_L1);
     PDFQuickEditSession &session = *m_session;
     session.drag.reset();
     const PDFPagePtr page = pdfPageAt(pageIndex);
@@ -540,7 +534,7 @@ void PDFQuickEditFeature::selectPdfMark(qint64 pageIndex, double x, double y)
 
 void PDFQuickEditFeature::dragPdfMark(const QRectF &frame, bool resizing)
 {
-    trace("dragPdfMark"_L1);
+    m_context.traceOperation("dragPdfMark"_L1);
     PDFQuickEditSession &session = *m_session;
     const PDFPagePtr page = session.selectedPage;
     if (!session.document || session.writing || !session.drag || !page)
@@ -566,7 +560,7 @@ void PDFQuickEditFeature::dragPdfMark(const QRectF &frame, bool resizing)
 
 void PDFQuickEditFeature::endPdfMarkDrag()
 {
-    trace("endPdfMarkDrag"_L1);
+    m_context.traceOperation("endPdfMarkDrag"_L1);
     PDFQuickEditSession &session = *m_session;
     if (!session.drag)
         return;
@@ -597,7 +591,7 @@ void PDFQuickEditFeature::endPdfMarkDrag()
 
 void PDFQuickEditFeature::deletePdfMark()
 {
-    trace("deletePdfMark"_L1);
+    m_context.traceOperation("deletePdfMark"_L1);
     PDFQuickEditSession &session = *m_session;
     const PDFMarkPtr mark = session.selected;
     const PDFPagePtr page = session.selectedPage;

@@ -103,7 +103,6 @@ public:
     [[nodiscard]] PDFQuickEditSession &pdfSession() { return *m_session; }
 
 private:
-    void trace(QLatin1StringView operation) const;
     void showPdfPage(qint64 index);
     void renderPdfPage();
     void renderPdfPageAt(const PDFPagePtr &page);

@@ -23,11 +23,6 @@ PanelBehaviorFeature::PanelBehaviorFeature(FeatureContext context, QObject *pare
 {
 }
 
-void PanelBehaviorFeature::trace(QLatin1StringView operation) const
-{
-    m_context.traceOperation(operation);
-}
-
 void PanelBehaviorFeature::load(const SettingsReader &read)
 {
     m_state->setSelectedDisplay(read.value(SettingKeys::selectedDisplay));
@@ -86,7 +81,7 @@ void PanelBehaviorFeature::updateDisplay(qint64 index)
 
 void PanelBehaviorFeature::refreshConnectedDisplays()
 {
-    trace("refreshConnectedDisplays"_L1);
+    m_context.traceOperation("refreshConnectedDisplays"_L1);
     QList<ConnectedDisplay> displays;
     // A program without a GUI application (a command-line tool, some tests) has no screens.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance())) {

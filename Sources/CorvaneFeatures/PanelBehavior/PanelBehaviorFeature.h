@@ -48,8 +48,6 @@ Q_SIGNALS:
     void displayChanged();
 
 private:
-    void trace(QLatin1StringView operation) const;
-
     FeatureContext m_context;
     PanelBehaviorState *m_state;
 };

@@ -82,12 +82,6 @@ PrayerFeature::~PrayerFeature()
         m_adhanSound->disconnect(this);
 }
 
-void PrayerFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void PrayerFeature::load(const SettingsReader &read)
 {
     m_state->setPrayerCalculation(read.value(Keys::prayerCalculation).value_or(PrayerCalculationOptions()));
@@ -150,7 +144,7 @@ void PrayerFeature::refreshIfStale()
 
 void PrayerFeature::refreshPrayer()
 {
-    trace("refreshPrayer"_L1);
+    m_context.traceOperation("refreshPrayer"_L1);
     const QString key = prayerRequestKey();
     // From here on the reply of any earlier refresh is stale, also when this one fetches nothing.
     const QUuid request = QUuid::createUuid();
@@ -227,7 +221,7 @@ QString PrayerFeature::prayerRequestKey() const
 
 void PrayerFeature::setPrayerCalculation(const PrayerCalculationOptions &options)
 {
-    trace("setPrayerCalculation"_L1);
+    m_context.traceOperation("setPrayerCalculation"_L1);
     if (options == m_state->prayerCalculation())
         return;
     m_state->setPrayerCalculation(options);
@@ -239,7 +233,7 @@ void PrayerFeature::setPrayerCalculation(const PrayerCalculationOptions &options
 
 void PrayerFeature::choosePrayerCalculation(const PrayerCalculationOptions &options)
 {
-    trace("choosePrayerCalculation"_L1);
+    m_context.traceOperation("choosePrayerCalculation"_L1);
     setPrayerCalculation(options);
 }
 
@@ -251,7 +245,7 @@ void PrayerFeature::setPrayerUses24Hour(bool on)
 
 void PrayerFeature::savePrayerLocation(const QString &city, const QString &country)
 {
-    trace("savePrayerLocation"_L1);
+    m_context.traceOperation("savePrayerLocation"_L1);
     const QString savedCity = city.trimmed();
     const QString savedCountry = country.trimmed();
     if (savedCity.isEmpty() || savedCountry.isEmpty())
@@ -279,7 +273,7 @@ std::optional<UpcomingPrayer> PrayerFeature::nextPrayer(const QDateTime &date) c
 
 void PrayerFeature::setAdhanPrayerEnabled(const QString &name, bool enabled)
 {
-    trace("setAdhanPrayerEnabled"_L1);
+    m_context.traceOperation("setAdhanPrayerEnabled"_L1);
     QSet<QString> names = m_state->adhanPrayerNames();
     if (names.contains(name) == enabled)
         return;
@@ -296,7 +290,7 @@ void PrayerFeature::setAdhanPrayerEnabled(const QString &name, bool enabled)
 
 void PrayerFeature::switchAdhan(bool on)
 {
-    trace("switchAdhan"_L1);
+    m_context.traceOperation("switchAdhan"_L1);
     // No early return: switching on again prepares the recording again.
     m_state->setAdhanEnabled(on);
     m_context.settings.set(Keys::adhanEnabled, on);
@@ -315,7 +309,7 @@ void PrayerFeature::switchAdhan(bool on)
 
 void PrayerFeature::selectAdhanRecording(const QString &id)
 {
-    trace("selectAdhanRecording"_L1);
+    m_context.traceOperation("selectAdhanRecording"_L1);
     const AdhanRecording *recording = builtInRecording(id);
     if (!recording)
         return;
@@ -343,7 +337,7 @@ QStringList PrayerFeature::adhanAudioMimeTypes()
 
 void PrayerFeature::chooseAdhanSound()
 {
-    trace("chooseAdhanSound"_L1);
+    m_context.traceOperation("chooseAdhanSound"_L1);
     if (!m_services.chooseAudioFile)
         return;
     Async::detach([](PrayerFeature *feature, LivenessToken alive,
@@ -357,7 +351,7 @@ void PrayerFeature::chooseAdhanSound()
 
 void PrayerFeature::useAdhanSoundFile(const QUrl &file)
 {
-    trace("useAdhanSoundFile"_L1);
+    m_context.traceOperation("useAdhanSoundFile"_L1);
     // Used where it lies: nothing is copied, and the next adhan loads it.
     m_state->setAdhanSoundURL(file);
     m_context.settings.set(Keys::adhanSoundURL, file.toString());
@@ -367,7 +361,7 @@ void PrayerFeature::useAdhanSoundFile(const QUrl &file)
 
 void PrayerFeature::updateAdhanVolume(double volume)
 {
-    trace("updateAdhanVolume"_L1);
+    m_context.traceOperation("updateAdhanVolume"_L1);
     // Not a number would pass both limits and silence the adhan for good.
     if (std::isnan(volume))
         return;
@@ -381,7 +375,7 @@ void PrayerFeature::updateAdhanVolume(double volume)
 
 void PrayerFeature::previewPrayerAlert(bool playAudio)
 {
-    trace("previewPrayerAlert"_L1);
+    m_context.traceOperation("previewPrayerAlert"_L1);
     if (m_state->adhanActivePrayer())
         return;
     Q_EMIT mediaPauseRequested();
@@ -398,7 +392,7 @@ void PrayerFeature::previewPrayerAlert(bool playAudio)
 
 void PrayerFeature::playAdhan()
 {
-    trace("playAdhan"_L1);
+    m_context.traceOperation("playAdhan"_L1);
     // A running adhan is never restarted.
     if (m_adhanSound && m_adhanSound->isPlaying())
         return;
@@ -444,7 +438,7 @@ void PrayerFeature::playAdhan()
 
 void PrayerFeature::retireFinishedAdhan()
 {
-    trace("retireFinishedAdhan"_L1);
+    m_context.traceOperation("retireFinishedAdhan"_L1);
     if (!m_state->adhanActivePrayer())
         return;
     if (m_adhanSound) {
@@ -459,7 +453,7 @@ void PrayerFeature::retireFinishedAdhan()
 
 void PrayerFeature::stopAdhan()
 {
-    trace("stopAdhan"_L1);
+    m_context.traceOperation("stopAdhan"_L1);
     // Every late report of the download is ignored; its message and failure flag stay.
     ++m_adhanDownloadGeneration;
     if (m_adhanDownloadTask)
@@ -510,7 +504,7 @@ QString PrayerFeature::prayerDayKey(const QDateTime &dayStart, const QString &pr
 
 void PrayerFeature::checkAdhan(const QDateTime &now)
 {
-    trace("checkAdhan"_L1);
+    m_context.traceOperation("checkAdhan"_L1);
     retireFinishedAdhan();
     if (!m_state->adhanEnabled() || !m_services.prayerShown())
         return;
@@ -609,7 +603,7 @@ void PrayerFeature::failDownload(qint64 generation, const QString &message)
 
 void PrayerFeature::downloadAdhan()
 {
-    trace("downloadAdhan"_L1);
+    m_context.traceOperation("downloadAdhan"_L1);
     const QString address = m_state->adhanRemoteURL().trimmed();
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.scheme().toLower() != u"https"_s || url.host().isEmpty()) {
@@ -641,7 +635,7 @@ void PrayerFeature::downloadAdhan()
 
 void PrayerFeature::cancelAdhanDownload()
 {
-    trace("cancelAdhanDownload"_L1);
+    m_context.traceOperation("cancelAdhanDownload"_L1);
     ++m_adhanDownloadGeneration;
     if (m_adhanDownloadTask)
         m_downloads->abandon(m_adhanDownloadTask);
@@ -652,7 +646,7 @@ void PrayerFeature::cancelAdhanDownload()
 void PrayerFeature::installAdhanDownload(const QString &stagedFile, const std::optional<QUrl> &sourceURL,
                                          qint64 generation)
 {
-    trace("installAdhanDownload"_L1);
+    m_context.traceOperation("installAdhanDownload"_L1);
     if (generation != m_adhanDownloadGeneration) {
         AdhanDownloadDelegate::removeOwnFile(stagedFile);
         return;
@@ -694,7 +688,7 @@ void PrayerFeature::installAdhanDownload(const QString &stagedFile, const std::o
 
 void PrayerFeature::downloadSelectedAdhan()
 {
-    trace("downloadSelectedAdhan"_L1);
+    m_context.traceOperation("downloadSelectedAdhan"_L1);
     const AdhanRecording *recording = builtInRecording(m_state->selectedAdhanRecordingID());
     if (!recording)
         return;
@@ -705,7 +699,7 @@ void PrayerFeature::downloadSelectedAdhan()
 
 void PrayerFeature::deleteAdhanAudio()
 {
-    trace("deleteAdhanAudio"_L1);
+    m_context.traceOperation("deleteAdhanAudio"_L1);
     if (m_adhanSound) {
         dropAdhanSound();
         retireAdhanSoon();

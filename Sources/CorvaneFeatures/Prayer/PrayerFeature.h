@@ -185,7 +185,6 @@ Q_SIGNALS:
     void webPageRequested(const QString &text);
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Ends the download line: nothing runs, no progress, with or without a failure.
     void endDownload(bool failed, const QString &message);
     void applyDownloadProgress(qint64 generation, qint64 received, qint64 expected);

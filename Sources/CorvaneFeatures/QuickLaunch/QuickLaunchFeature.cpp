@@ -30,12 +30,6 @@ QuickLaunchFeature::~QuickLaunchFeature()
     m_liveness.end();
 }
 
-void QuickLaunchFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void QuickLaunchFeature::load(const SettingsReader &read)
 {
     m_state->setQuickLaunchName(read.value(SettingKeys::quickLaunchName));
@@ -95,7 +89,7 @@ bool QuickLaunchFeature::quickLaunchInstalled(const QuickLaunchApp &app) const
 
 void QuickLaunchFeature::launchQuickLaunch(const QString &bundleID)
 {
-    trace("launchQuickLaunch"_L1);
+    m_context.traceOperation("launchQuickLaunch"_L1);
     const std::optional<QString> entry = desktopEntry(bundleID);
     // The entry file is one argument of the launcher, never text for a shell.
     if (!entry || !m_services.launch(u"gio"_s, {u"launch"_s, *entry}))
@@ -104,7 +98,7 @@ void QuickLaunchFeature::launchQuickLaunch(const QString &bundleID)
 
 void QuickLaunchFeature::chooseQuickLaunchApplication()
 {
-    trace("chooseQuickLaunchApplication"_L1);
+    m_context.traceOperation("chooseQuickLaunchApplication"_L1);
     Async::detach([](QuickLaunchFeature *feature, LivenessToken alive) -> QCoro::Task<void> {
         FilePanel panel;
         panel.mimeTypes = {u"application/x-desktop"_s};
@@ -118,7 +112,7 @@ void QuickLaunchFeature::chooseQuickLaunchApplication()
 
 void QuickLaunchFeature::addQuickLaunch(const QuickLaunchApp &app)
 {
-    trace("addQuickLaunch"_L1);
+    m_context.traceOperation("addQuickLaunch"_L1);
     QList<QuickLaunchApp> apps = m_state->quickLaunchApps();
     if (apps.size() >= quickLaunchLimit
         || std::any_of(apps.cbegin(), apps.cend(), [&](const QuickLaunchApp &pinned) { return pinned.bundleID == app.bundleID; }))
@@ -130,7 +124,7 @@ void QuickLaunchFeature::addQuickLaunch(const QuickLaunchApp &app)
 
 void QuickLaunchFeature::removeQuickLaunch(const QString &bundleID)
 {
-    trace("removeQuickLaunch"_L1);
+    m_context.traceOperation("removeQuickLaunch"_L1);
     QList<QuickLaunchApp> apps = m_state->quickLaunchApps();
     apps.removeIf([&](const QuickLaunchApp &app) { return app.bundleID == bundleID; });
     m_state->setQuickLaunchApps(apps);
@@ -139,7 +133,7 @@ void QuickLaunchFeature::removeQuickLaunch(const QString &bundleID)
 
 void QuickLaunchFeature::persistQuickLaunch()
 {
-    trace("persistQuickLaunch"_L1);
+    m_context.traceOperation("persistQuickLaunch"_L1);
     writeQuickLaunch();
 }
 

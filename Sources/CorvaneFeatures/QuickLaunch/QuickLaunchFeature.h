@@ -80,7 +80,6 @@ Q_SIGNALS:
     void dashboardPageRequested(const QString &section);
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// persistQuickLaunch() without its trace, for the creation step.
     void writeQuickLaunch();
 

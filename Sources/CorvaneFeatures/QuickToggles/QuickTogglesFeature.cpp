@@ -45,15 +45,9 @@ QuickTogglesFeature::~QuickTogglesFeature()
     m_liveness.end();
 }
 
-void QuickTogglesFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void QuickTogglesFeature::refreshQuickToggles()
 {
-    trace("refreshQuickToggles"_L1);
+    m_context.traceOperation("refreshQuickToggles"_L1);
     QuickToggleService &service = m_service();
     // From the first reading on, a change a source announces is read at once, and nothing
     // reads on a timer.
@@ -65,7 +59,7 @@ void QuickTogglesFeature::refreshQuickToggles()
 
 void QuickTogglesFeature::toggleDarkMode()
 {
-    trace("toggleDarkMode"_L1);
+    m_context.traceOperation("toggleDarkMode"_L1);
     if (!m_service().setDarkMode(!m_state->quickToggles().darkMode))
         Q_EMIT workspaceMessageRequested(u"Couldn't switch Dark Mode: the desktop did not take the new colour scheme."_s);
     refreshQuickToggles();
@@ -73,7 +67,7 @@ void QuickTogglesFeature::toggleDarkMode()
 
 void QuickTogglesFeature::toggleDesktopIcons()
 {
-    trace("toggleDesktopIcons"_L1);
+    m_context.traceOperation("toggleDesktopIcons"_L1);
     if (!m_service().setDesktopIconsHidden(!m_state->quickToggles().desktopIconsHidden))
         Q_EMIT workspaceMessageRequested(QuickToggleService::desktopIconsUnavailableMessage());
     refreshQuickToggles();
@@ -81,6 +75,6 @@ void QuickTogglesFeature::toggleDesktopIcons()
 
 void QuickTogglesFeature::toggleMicrophoneMute()
 {
-    trace("toggleMicrophoneMute"_L1);
+    m_context.traceOperation("toggleMicrophoneMute"_L1);
     Async::detach(flipMicrophone(this, m_liveness.token(), &m_service(), !m_state->quickToggles().microphoneMuted));
 }

@@ -44,8 +44,6 @@ Q_SIGNALS:
     void workspaceMessageRequested(const QString &message);
 
 private:
-    void trace(QLatin1StringView operation) const;
-
     FeatureContext m_context;
     Service m_service;
     QuickTogglesState *m_state;

@@ -47,7 +47,7 @@ bool QuranFeature::isQuranAyahBookmarked() const
 
 void QuranFeature::toggleQuranBookmark()
 {
-    trace("toggleQuranBookmark"_L1);
+    m_context.traceOperation("toggleQuranBookmark"_L1);
     const QString key = quranCurrentKey();
     QList<QString> bookmarks = m_state->quranBookmarks();
     if (bookmarks.contains(key))
@@ -60,7 +60,7 @@ void QuranFeature::toggleQuranBookmark()
 
 void QuranFeature::openQuranBookmark(const QString &key)
 {
-    trace("openQuranBookmark"_L1);
+    m_context.traceOperation("openQuranBookmark"_L1);
     if (const std::optional<std::pair<qint64, qint64>> position = bookmarkPosition(key))
         selectQuranSurah(position->first, position->second);
 }
@@ -80,7 +80,7 @@ QString QuranFeature::quranBookmarkTitle(const QString &key) const
 
 void QuranFeature::copyQuranAyah()
 {
-    trace("copyQuranAyah"_L1);
+    m_context.traceOperation("copyQuranAyah"_L1);
     QStringList parts{m_state->quranArabic(), m_state->quranTranslation(),
                       u"Quran "_s + quranCurrentKey() + u" · "_s + m_state->quranSurahName()};
     parts.removeAll(QString());

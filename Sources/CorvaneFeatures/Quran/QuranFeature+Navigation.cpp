@@ -22,7 +22,7 @@ void QuranFeature::storeAyah(qint64 ayah)
 
 void QuranFeature::selectQuranSurah(qint64 surah, qint64 ayah)
 {
-    trace("selectQuranSurah"_L1);
+    m_context.traceOperation("selectQuranSurah"_L1);
     if (surah < 1 || surah > 114)
         return;
     if (surah != m_state->quranSurahNumber()) {
@@ -52,7 +52,7 @@ void QuranFeature::selectQuranSurah(qint64 surah, qint64 ayah)
 
 void QuranFeature::selectQuranAyah(qint64 ayah)
 {
-    trace("selectQuranAyah"_L1);
+    m_context.traceOperation("selectQuranAyah"_L1);
     if (ayah <= 0 || ayah == m_state->quranAyahNumber())
         return;
     if (const std::optional<qint64> count = currentSurahAyahCount(); count && ayah > *count)
@@ -67,7 +67,7 @@ void QuranFeature::selectQuranAyah(qint64 ayah)
 
 void QuranFeature::stepQuranPage(int delta)
 {
-    trace("stepQuranPage"_L1);
+    m_context.traceOperation("stepQuranPage"_L1);
     if (const std::optional<qint64> ayah = QuranReading::pageStep(m_state->quranPage(), m_state->quranAyahNumber(), delta)) {
         selectQuranAyah(*ayah);
         return;
@@ -94,7 +94,7 @@ std::pair<qint64, qint64> QuranFeature::quranVerseOfDay() const
 
 void QuranFeature::goToQuranVerseOfDay()
 {
-    trace("goToQuranVerseOfDay"_L1);
+    m_context.traceOperation("goToQuranVerseOfDay"_L1);
     const auto [surah, ayah] = quranVerseOfDay();
     selectQuranSurah(surah, ayah);
 }
@@ -110,7 +110,7 @@ std::optional<double> QuranFeature::quranPosition() const
 
 void QuranFeature::updateQuranFontSize(double size)
 {
-    trace("setQuranFontSize"_L1);
+    m_context.traceOperation("setQuranFontSize"_L1);
     const double bounded = std::isnan(size) ? 18.0 : std::clamp(size, 18.0, 46.0);
     m_state->setQuranFontSize(bounded);
     m_context.settings.set(SettingKeys::quranFontSize, bounded);

@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 
 void QuranFeature::toggleQuranRecitation()
 {
-    trace("toggleQuranRecitation"_L1);
+    m_context.traceOperation("toggleQuranRecitation"_L1);
     if (m_state->quranPlaying()) {
         stopQuranRecitation();
         return;
@@ -28,7 +28,7 @@ void QuranFeature::toggleQuranRecitation()
 
 void QuranFeature::playQuranAyah(qint64 number)
 {
-    trace("playQuranAyah"_L1);
+    m_context.traceOperation("playQuranAyah"_L1);
     const QList<QuranPageAyah> &page = m_state->quranPage();
     const auto entry = std::find_if(page.cbegin(), page.cend(),
                                     [number](const QuranPageAyah &ayah) { return ayah.number == number; });
@@ -84,7 +84,7 @@ void QuranFeature::observeQuranRecitationEnd(StreamPlayer::Item item, qint64 sur
 
 void QuranFeature::stopQuranRecitation(bool discard)
 {
-    trace("stopQuranRecitation"_L1);
+    m_context.traceOperation("stopQuranRecitation"_L1);
     if (m_player)
         m_player->pause();
     m_state->setQuranPlaying(false);
@@ -97,7 +97,7 @@ void QuranFeature::stopQuranRecitation(bool discard)
 
 void QuranFeature::setQuranReciter(QuranReciter reciter)
 {
-    trace("setQuranReciter"_L1);
+    m_context.traceOperation("setQuranReciter"_L1);
     if (reciter == m_state->quranReciter())
         return;
     m_state->setQuranReciter(reciter);

@@ -28,7 +28,7 @@ const QuranSurah *findSurah(const QList<QuranSurah> &surahs, qint64 number)
 
 QCoro::Task<void> QuranFeature::loadQuranSurahList()
 {
-    trace("loadQuranSurahs"_L1);
+    m_context.traceOperation("loadQuranSurahs"_L1);
     if (!m_state->quranSurahs().isEmpty() || m_surahsLoading)
         co_return;
     m_surahsLoading = true;
@@ -66,7 +66,7 @@ void QuranFeature::loadQuranSurahs()
 
 QCoro::Task<void> QuranFeature::loadQuranAyah()
 {
-    trace("loadQuranAyah"_L1);
+    m_context.traceOperation("loadQuranAyah"_L1);
     const qint64 surah = m_state->quranSurahNumber();
     const QuranTranslation edition = m_state->quranTranslationEdition();
     if (m_arabicCache.contains(surah) && m_translationCache.contains(surah)) {
@@ -244,7 +244,7 @@ std::optional<qint64> QuranFeature::quranAyahCount(qint64 surah) const
 
 void QuranFeature::setQuranTranslationEdition(QuranTranslation edition)
 {
-    trace("setQuranTranslation"_L1);
+    m_context.traceOperation("setQuranTranslation"_L1);
     if (edition == m_state->quranTranslationEdition())
         return;
     m_state->setQuranTranslationEdition(edition);

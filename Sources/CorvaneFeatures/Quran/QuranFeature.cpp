@@ -21,12 +21,6 @@ QuranFeature::~QuranFeature()
         m_player->disconnect(this);
 }
 
-void QuranFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void QuranFeature::load(const SettingsReader &read)
 {
     m_state->setQuranTranslationEdition(read.value(SettingKeys::quranTranslation));
@@ -60,13 +54,13 @@ void QuranFeature::setQuranExpanded(bool expanded)
 
 void QuranFeature::toggleQuranExpanded()
 {
-    trace("toggleQuranExpanded"_L1);
+    m_context.traceOperation("toggleQuranExpanded"_L1);
     setQuranExpanded(!m_state->quranExpanded());
 }
 
 void QuranFeature::openQuranReader(bool verseOfDay)
 {
-    trace("openQuranReader"_L1);
+    m_context.traceOperation("openQuranReader"_L1);
     if (verseOfDay)
         goToQuranVerseOfDay();
     if (!m_state->quranExpanded())
@@ -76,14 +70,14 @@ void QuranFeature::openQuranReader(bool verseOfDay)
 
 void QuranFeature::chooseQuranTranslation(const QString &edition)
 {
-    trace("chooseQuranTranslation"_L1);
+    m_context.traceOperation("chooseQuranTranslation"_L1);
     if (const std::optional<QuranTranslation> chosen = fromRaw<QuranTranslation>(edition))
         setQuranTranslationEdition(*chosen);
 }
 
 void QuranFeature::chooseQuranReciter(const QString &reciter)
 {
-    trace("chooseQuranReciter"_L1);
+    m_context.traceOperation("chooseQuranReciter"_L1);
     if (const std::optional<QuranReciter> chosen = fromRaw<QuranReciter>(reciter))
         setQuranReciter(*chosen);
 }

@@ -132,7 +132,6 @@ Q_SIGNALS:
     void panelExpansionRequested();
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Takes surah `number`'s text into the caches, and onto the page when it is the one selected.
     void applyQuranSurah(const QuranSurahDetail &surah, qint64 number);
     /// Shows the selected ayah from the caches: the page, the texts, the Mushaf page, the captions.

@@ -56,12 +56,6 @@ ReminderFeature::~ReminderFeature()
     m_reminderNotificationTask.cancel();
 }
 
-void ReminderFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void ReminderFeature::load(const SettingsReader &read)
 {
     m_state->setReminderTitle(read.value(SettingKeys::reminderTitle));
@@ -90,7 +84,7 @@ void ReminderFeature::setReminderTime(const QDateTime &time)
 
 void ReminderFeature::armReminder()
 {
-    trace("armReminder"_L1);
+    m_context.traceOperation("armReminder"_L1);
     const QString title = m_state->reminderTitle().trimmed();
     m_state->setReminderTitle(title.isEmpty() ? u"Reminder"_s : title);
     const QDateTime time = m_state->reminderTime();
@@ -116,7 +110,7 @@ void ReminderFeature::armReminder(double minutes)
 
 void ReminderFeature::cancelReminder()
 {
-    trace("cancelReminder"_L1);
+    m_context.traceOperation("cancelReminder"_L1);
     m_reminderTask.cancel();
     withdrawReminderNotification();
     m_state->setReminderDate(std::nullopt);
@@ -125,7 +119,7 @@ void ReminderFeature::cancelReminder()
 
 void ReminderFeature::scheduleReminderTask()
 {
-    trace("scheduleReminderTask"_L1);
+    m_context.traceOperation("scheduleReminderTask"_L1);
     m_reminderTask.cancel();
     const std::optional<QDateTime> armed = m_state->reminderDate();
     if (!armed)
@@ -147,7 +141,7 @@ void ReminderFeature::scheduleReminderTask()
 
 void ReminderFeature::fireReminder()
 {
-    trace("fireReminder"_L1);
+    m_context.traceOperation("fireReminder"_L1);
     const std::optional<QDateTime> firing = m_state->reminderDate();
     m_state->setReminderDate(std::nullopt);
     // Offered for the next reminder; kept in memory only.
@@ -168,7 +162,7 @@ void ReminderFeature::fireReminder()
 
 void ReminderFeature::scheduleReminderNotification(const QDateTime &date, const QString &title)
 {
-    trace("scheduleReminderNotification"_L1);
+    m_context.traceOperation("scheduleReminderNotification"_L1);
     // At once, before anything waits: re-arming never leaves two notifications pending.
     withdrawReminderNotification();
     // The notification comes at the start of the reminder's minute, as a calendar trigger would.
@@ -193,7 +187,7 @@ void ReminderFeature::sendReminderNotice()
     if (!m_pendingReminderNotice)
         return;
     const QString title = std::exchange(m_pendingReminderNotice, std::nullopt)->title;
-    trace("notifyReminder"_L1);
+    m_context.traceOperation("notifyReminder"_L1);
     Async::detach(ignoringAnswer(
         m_services.notifications().notify(title, localized(CORVANE_TR_NOOP("Reminder from Corvane")))));
 }

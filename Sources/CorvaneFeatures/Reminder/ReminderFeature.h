@@ -72,7 +72,6 @@ Q_SIGNALS:
     void bannerRequested(const SystemEvent &banner);
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Arms the alarm for reminderDate (none armed when it is empty); a due one fires at once.
     void scheduleReminderTask();
     /// Shows the notification at the start of the date's minute while the reminder still

@@ -91,12 +91,6 @@ RevenueFeature::~RevenueFeature()
     m_liveness.end();
 }
 
-void RevenueFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 QString RevenueFeature::updateSentence() const
 {
     return u"Updated "_s + QLocale::system().toString(m_context.now().toLocalTime().time(), QLocale::ShortFormat);
@@ -126,7 +120,7 @@ void RevenueFeature::refreshPolar()
 
 QCoro::Task<void> RevenueFeature::reloadPolar()
 {
-    trace("refreshPolar"_L1);
+    m_context.traceOperation("refreshPolar"_L1);
     const LivenessToken alive = m_liveness.token();
     co_await m_secretsRead.wait();
     if (!alive || m_state->polar().busy)
@@ -167,7 +161,7 @@ void RevenueFeature::connectPolar(const QString &token)
 
 QCoro::Task<void> RevenueFeature::connectPolarToken(QString token)
 {
-    trace("connectPolar"_L1);
+    m_context.traceOperation("connectPolar"_L1);
     const QString trimmed = token.trimmed();
     // A second connect while one runs would race it to the keyring.
     if (trimmed.isEmpty() || m_state->polar().busy)
@@ -209,7 +203,7 @@ QCoro::Task<void> RevenueFeature::connectPolarToken(QString token)
 
 void RevenueFeature::disconnectPolar()
 {
-    trace("disconnectPolar"_L1);
+    m_context.traceOperation("disconnectPolar"_L1);
     m_state->setPolar(PolarState());
     Async::detach([](RevenueFeature *feature) -> QCoro::Task<void> {
         const LivenessToken alive = feature->m_liveness.token();
@@ -227,7 +221,7 @@ void RevenueFeature::refreshMetaAds()
 
 QCoro::Task<void> RevenueFeature::reloadMetaAds()
 {
-    trace("refreshMetaAds"_L1);
+    m_context.traceOperation("refreshMetaAds"_L1);
     const LivenessToken alive = m_liveness.token();
     co_await m_secretsRead.wait();
     if (!alive || m_state->metaAds().busy)
@@ -282,7 +276,7 @@ void RevenueFeature::connectMetaAds(const QString &token)
 
 QCoro::Task<void> RevenueFeature::connectMetaAdsToken(QString token)
 {
-    trace("connectMetaAds"_L1);
+    m_context.traceOperation("connectMetaAds"_L1);
     const QString trimmed = token.trimmed();
     // A second connect while one runs would race it to the keyring.
     if (trimmed.isEmpty() || m_state->metaAds().busy)
@@ -326,7 +320,7 @@ QCoro::Task<void> RevenueFeature::connectMetaAdsToken(QString token)
 
 void RevenueFeature::disconnectMetaAds()
 {
-    trace("disconnectMetaAds"_L1);
+    m_context.traceOperation("disconnectMetaAds"_L1);
     m_context.settings.remove(SettingKeys::metaAdAccount);
     ++m_metaAdsRefresh;
     m_state->setMetaAds(MetaAdsState());
@@ -342,7 +336,7 @@ void RevenueFeature::disconnectMetaAds()
 
 void RevenueFeature::setMetaAdAccount(const QString &id)
 {
-    trace("setMetaAdAccount"_L1);
+    m_context.traceOperation("setMetaAdAccount"_L1);
     const QList<MetaAdAccount> accounts = m_state->metaAds().accounts;
     const auto found = std::find_if(accounts.cbegin(), accounts.cend(),
                                     [&](const MetaAdAccount &account) { return account.id == id; });
@@ -374,7 +368,7 @@ void RevenueFeature::loadMetaAdAccounts()
 
 QCoro::Task<void> RevenueFeature::reloadMetaAdAccounts()
 {
-    trace("loadMetaAdAccounts"_L1);
+    m_context.traceOperation("loadMetaAdAccounts"_L1);
     const LivenessToken alive = m_liveness.token();
     co_await m_secretsRead.wait();
     if (!alive)

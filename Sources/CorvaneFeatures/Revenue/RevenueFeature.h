@@ -82,7 +82,6 @@ Q_SIGNALS:
     void moduleSettingsRequested(const QString &module);
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// "Updated " and the time of day now in the user's short form.
     [[nodiscard]] QString updateSentence() const;
 

@@ -17,15 +17,9 @@ ScreenTimeFeature::ScreenTimeFeature(FeatureContext context, ScreenTimeService &
 {
 }
 
-void ScreenTimeFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void ScreenTimeFeature::resetScreenTime()
 {
-    trace("resetScreenTime"_L1);
+    m_context.traceOperation("resetScreenTime"_L1);
     m_service.reset(m_context.now());
     m_state->setScreenTime(m_service.sample(m_context.now()));
 }
@@ -34,7 +28,7 @@ void ScreenTimeFeature::sampleScreenTime()
 {
     if (!m_followed())
         return;
-    trace("sampleScreenTime"_L1);
+    m_context.traceOperation("sampleScreenTime"_L1);
     m_state->setScreenTime(m_service.sample(m_context.now()));
 }
 

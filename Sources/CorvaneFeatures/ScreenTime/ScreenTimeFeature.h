@@ -45,8 +45,6 @@ public:
     void followModules();
 
 private:
-    void trace(QLatin1StringView operation) const;
-
     FeatureContext m_context;
     ScreenTimeService &m_service;
     Followed m_followed;

@@ -56,12 +56,6 @@ SmartHomeFeature::~SmartHomeFeature()
     m_liveness.end();
 }
 
-void SmartHomeFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void SmartHomeFeature::load(const SettingsReader &read)
 {
     m_state->editTuya([&read](TuyaState &state) {
@@ -113,7 +107,7 @@ void SmartHomeFeature::connectTuya(const QString &clientID, const QString &secre
 
 QCoro::Task<void> SmartHomeFeature::connectingTuya(QString clientID, QString secret)
 {
-    trace("connectTuya"_L1);
+    m_context.traceOperation("connectTuya"_L1);
     const TuyaKeychain::Credentials credentials{clientID.trimmed(), secret.trimmed()};
     // A second connect while one runs would race it to the keyring.
     if (credentials.clientID.isEmpty() || credentials.secret.isEmpty() || m_state->tuya().busy)
@@ -147,7 +141,7 @@ QCoro::Task<void> SmartHomeFeature::connectingTuya(QString clientID, QString sec
 
 void SmartHomeFeature::disconnectTuya()
 {
-    trace("disconnectTuya"_L1);
+    m_context.traceOperation("disconnectTuya"_L1);
     Async::detach([](SecretBackend &backend, SecretCache &cache) -> QCoro::Task<void> {
         co_await TuyaKeychain::remove(backend, cache);
     }(m_context.secrets, m_context.secretCache));
@@ -162,7 +156,7 @@ void SmartHomeFeature::setTuyaRegion(TuyaRegion region)
 {
     if (region == m_state->tuya().region)
         return;
-    trace("setTuyaRegion"_L1);
+    m_context.traceOperation("setTuyaRegion"_L1);
     m_state->editTuya([region](TuyaState &state) {
         state.region = region;
         state.devices.clear();
@@ -176,7 +170,7 @@ void SmartHomeFeature::setTuyaRegion(TuyaRegion region)
 
 QCoro::Task<void> SmartHomeFeature::refreshSmartHome(bool includingScenes)
 {
-    trace("refreshSmartHome"_L1);
+    m_context.traceOperation("refreshSmartHome"_L1);
     const LivenessToken alive = m_liveness.token();
     co_await m_credentialsRead.wait();
     if (!alive || m_state->tuya().busy)
@@ -318,7 +312,7 @@ QCoro::Task<void> SmartHomeFeature::loadTuyaScenes(TuyaAuth auth)
 
 QCoro::Task<void> SmartHomeFeature::toggleTuyaDevice(QString deviceID)
 {
-    trace("toggleTuyaDevice"_L1);
+    m_context.traceOperation("toggleTuyaDevice"_L1);
     const qsizetype index = indexOf(m_state->tuya().devices, deviceID);
     if (index < 0)
         co_return;
@@ -332,7 +326,7 @@ QCoro::Task<void> SmartHomeFeature::toggleTuyaDevice(QString deviceID)
 
 QCoro::Task<void> SmartHomeFeature::setTuyaValue(QString deviceID, QString code, TuyaValue value)
 {
-    trace("setTuyaValue"_L1);
+    m_context.traceOperation("setTuyaValue"_L1);
     const qsizetype index = indexOf(m_state->tuya().devices, deviceID);
     if (index < 0 || !m_state->tuya().devices.at(index).online)
         co_return;
@@ -394,7 +388,7 @@ QCoro::Task<void> SmartHomeFeature::setTuyaValue(QString deviceID, QString code,
 
 QCoro::Task<void> SmartHomeFeature::runTuyaScene(TuyaScene scene)
 {
-    trace("runTuyaScene"_L1);
+    m_context.traceOperation("runTuyaScene"_L1);
     if (m_state->tuya().runningScene)
         co_return;
     m_state->editTuya([&scene](TuyaState &state) { state.runningScene = scene.id; });
@@ -435,7 +429,7 @@ void SmartHomeFeature::setTuyaPinned(const QString &deviceID, bool pinned)
         pins.removeAll(deviceID);
     if (pins == m_state->tuya().pinned)
         return;
-    trace("setTuyaPinned"_L1);
+    m_context.traceOperation("setTuyaPinned"_L1);
     m_state->editTuya([&pins](TuyaState &state) { state.pinned = pins; });
     m_context.settings.set(SettingKeys::tuyaPinned, QStringList(pins));
 }

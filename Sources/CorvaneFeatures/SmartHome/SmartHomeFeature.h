@@ -100,7 +100,6 @@ Q_SIGNALS:
     void moduleSettingsRequested();
 
 private:
-    void trace(QLatin1StringView operation) const;
     [[nodiscard]] TuyaService tuyaClient(const TuyaKeychain::Credentials &credentials) const;
     QCoro::Task<void> loadTuyaSpecs(QList<QString> deviceIDs, TuyaAuth auth);
     QCoro::Task<void> loadTuyaScenes(TuyaAuth auth);

@@ -32,15 +32,9 @@ SpeedTestFeature::~SpeedTestFeature()
     m_speedTestTask.cancel();
 }
 
-void SpeedTestFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void SpeedTestFeature::runSpeedTest()
 {
-    trace("runSpeedTest"_L1);
+    m_context.traceOperation("runSpeedTest"_L1);
     if (isRunning(m_state->speedTestPhase()))
         return;
     // The run sets its first phase before this returns, so a second press finds it running.
@@ -49,7 +43,7 @@ void SpeedTestFeature::runSpeedTest()
 
 void SpeedTestFeature::stopSpeedTest()
 {
-    trace("stopSpeedTest"_L1);
+    m_context.traceOperation("stopSpeedTest"_L1);
     if (!m_speedTestTask)
         return;
     m_speedTestTask.cancel();

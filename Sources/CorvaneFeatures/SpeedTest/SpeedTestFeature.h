@@ -40,7 +40,6 @@ public:
     [[nodiscard]] const TaskHandle &speedTestTask() const { return m_speedTestTask; }
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// One run: locate, download with the ping, upload, each step's figures following live.
     QCoro::Task<void> performSpeedTest(CancellationToken token);
 

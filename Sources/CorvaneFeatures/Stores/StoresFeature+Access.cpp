@@ -150,7 +150,7 @@ QCoro::Task<std::optional<TeamRoster>> StoresFeature::playRoster()
 
 QCoro::Task<void> StoresFeature::refreshStoreAccess()
 {
-    trace("refreshStoreAccess"_L1);
+    m_context.traceOperation("refreshStoreAccess"_L1);
     const LivenessToken alive = m_liveness.token();
     co_await m_services.awaitSecrets();
     if (!alive || m_state->storeOps().accessBusy)
@@ -215,7 +215,7 @@ QCoro::Task<void> StoresFeature::refreshStoreAccess()
 
 QCoro::Task<bool> StoresFeature::addTestFlightTester(QString email, QString firstName, QString lastName, QString groupID)
 {
-    trace("addTestFlightTester"_L1);
+    m_context.traceOperation("addTestFlightTester"_L1);
     if (!isPlausibleEmail(email))
         co_return false;
     const std::optional<ASCAccount> account = accessASCAccount();

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 QCoro::Task<bool> StoresFeature::replyToReview(StoreReview review, QString text)
 {
-    trace("replyToReview"_L1);
+    m_context.traceOperation("replyToReview"_L1);
     const LivenessToken alive = m_liveness.token();
     const StoreClients clients = m_services.clients();
     bool sent = false;
@@ -85,7 +85,7 @@ QCoro::Task<void> StoresFeature::completePlayRollout()
 
 QCoro::Task<void> StoresFeature::changePlayRollout(PlayRolloutChange change)
 {
-    trace("changePlayRollout"_L1);
+    m_context.traceOperation("changePlayRollout"_L1);
     if (m_state->storeOps().releaseMutating || !m_state->storeOps().playRollout)
         co_return;
     const PlayRollout confirmed = *m_state->storeOps().playRollout;
@@ -131,7 +131,7 @@ QCoro::Task<void> StoresFeature::changePlayRollout(PlayRolloutChange change)
 
 QCoro::Task<void> StoresFeature::setPhasedRelease(ASCPhasedReleaseState target)
 {
-    trace("setPhasedRelease"_L1);
+    m_context.traceOperation("setPhasedRelease"_L1);
     if (m_state->storeOps().releaseMutating || !m_state->storeOps().phasedRelease)
         co_return;
     const ASCPhasedRelease confirmed = *m_state->storeOps().phasedRelease;
@@ -214,7 +214,7 @@ QString StoresFeature::shownReleaseKey(const std::optional<ASCPhasedRelease> &re
 
 QCoro::Task<void> StoresFeature::applyShownReleaseChange(QString shown, QString change, double fraction)
 {
-    trace("changeShownRelease"_L1);
+    m_context.traceOperation("changeShownRelease"_L1);
     if (m_state->storeOps().releaseMutating)
         co_return;
     const bool play = change == "raise"_L1 || change == "halt"_L1 || change == "resume"_L1 || change == "complete"_L1;

@@ -217,7 +217,7 @@ QCoro::Task<std::optional<QList<StoreReview>>> storeOpsPlayReviews(QCoro::Task<s
 
 QCoro::Task<void> StoresFeature::refreshStoreReviews()
 {
-    trace("refreshStoreReviews"_L1);
+    m_context.traceOperation("refreshStoreReviews"_L1);
     const LivenessToken alive = m_liveness.token();
     co_await m_services.awaitSecrets();
     if (!alive || m_state->storeOps().reviewsBusy)
@@ -296,7 +296,7 @@ QCoro::Task<ReleaseRead<ASCPhasedRelease>> storeOpsPhased(QCoro::Task<std::optio
 
 QCoro::Task<void> StoresFeature::refreshReleaseControl()
 {
-    trace("refreshReleaseControl"_L1);
+    m_context.traceOperation("refreshReleaseControl"_L1);
     const LivenessToken alive = m_liveness.token();
     co_await m_services.awaitSecrets();
     if (!alive || m_state->storeOps().releaseBusy)
@@ -378,7 +378,7 @@ QCoro::Task<std::optional<BetaFeedback>> storeOpsFirebaseFeedback(QCoro::Task<st
 
 QCoro::Task<void> StoresFeature::refreshStoreVitals()
 {
-    trace("refreshStoreVitals"_L1);
+    m_context.traceOperation("refreshStoreVitals"_L1);
     const LivenessToken alive = m_liveness.token();
     co_await m_services.awaitSecrets();
     if (!alive || m_state->storeOps().vitalsBusy)

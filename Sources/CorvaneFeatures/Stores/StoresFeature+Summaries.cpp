@@ -122,7 +122,7 @@ FBAccountSummary storeFirebaseSummary(const FBApp &app, const FBRelease &release
 
 QCoro::Task<void> StoresFeature::refreshAppStoreConnect()
 {
-    trace("refreshAppStoreConnect"_L1);
+    m_context.traceOperation("refreshAppStoreConnect"_L1);
     const LivenessToken alive = m_liveness.token();
     co_await m_services.awaitSecrets();
     if (!alive)
@@ -205,7 +205,7 @@ QCoro::Task<void> StoresFeature::refreshAppStoreConnect()
 
 QCoro::Task<void> StoresFeature::refreshGooglePlay()
 {
-    trace("refreshGooglePlay"_L1);
+    m_context.traceOperation("refreshGooglePlay"_L1);
     const LivenessToken alive = m_liveness.token();
     co_await m_services.awaitSecrets();
     if (!alive || m_state->gpBusy())
@@ -289,7 +289,7 @@ QCoro::Task<void> StoresFeature::refreshGooglePlay()
 
 QCoro::Task<void> StoresFeature::refreshHuaweiAppGallery()
 {
-    trace("refreshHuaweiAppGallery"_L1);
+    m_context.traceOperation("refreshHuaweiAppGallery"_L1);
     const LivenessToken alive = m_liveness.token();
     co_await m_services.awaitSecrets();
     if (!alive || m_state->hwBusy())
@@ -365,7 +365,7 @@ QCoro::Task<void> StoresFeature::refreshHuaweiAppGallery()
 
 QCoro::Task<void> StoresFeature::refreshFirebaseDistribution()
 {
-    trace("refreshFirebaseDistribution"_L1);
+    m_context.traceOperation("refreshFirebaseDistribution"_L1);
     const LivenessToken alive = m_liveness.token();
     co_await m_services.awaitSecrets();
     if (!alive || m_state->fbBusy())

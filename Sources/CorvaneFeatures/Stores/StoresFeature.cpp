@@ -59,12 +59,6 @@ StoresFeature::StoresFeature(FeatureContext context, StoresServices services, QO
 
 StoresFeature::~StoresFeature() = default;
 
-void StoresFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void StoresFeature::load(const SettingsReader &read)
 {
     auto [asc, ascSelected] = accountsAndSelection(read, SettingKeys::ascAccounts, SettingKeys::ascSelectedAccount);

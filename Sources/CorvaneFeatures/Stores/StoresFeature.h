@@ -256,7 +256,6 @@ Q_SIGNALS:
     void moduleSettingsRequested(const QString &module);
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// The one store-operations service; its state is copied into storeOps.
     [[nodiscard]] StoreOperations &storeOperations();
     /// Writes storeOps through the store-operations service.

@@ -52,12 +52,6 @@ SystemStatusFeature::SystemStatusFeature(FeatureContext context, SystemStatusSer
 {
 }
 
-void SystemStatusFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void SystemStatusFeature::load(const SettingsReader &read)
 {
     m_state->setMemoryAsPercent(read.value(SettingKeys::memoryAsPercent));
@@ -71,14 +65,14 @@ void SystemStatusFeature::setMemoryAsPercent(bool on)
 
 void SystemStatusFeature::openBatterySettings()
 {
-    trace("openBatterySettings"_L1);
+    m_context.traceOperation("openBatterySettings"_L1);
     if (!m_services.launch(settingsProgram, {u"power"_s}))
         qCWarning(lcSystemStatus) << "the power settings could not be opened";
 }
 
 void SystemStatusFeature::openStorage()
 {
-    trace("openStorage"_L1);
+    m_context.traceOperation("openStorage"_L1);
     if (!m_services.openFolder(QUrl::fromLocalFile(QDir::homePath())))
         qCWarning(lcSystemStatus) << "the home folder could not be opened";
 }
@@ -120,7 +114,7 @@ void SystemStatusFeature::showReadings(const std::optional<BatterySnapshot> &bat
 
 void SystemStatusFeature::sampleSystem()
 {
-    trace("sampleSystem"_L1);
+    m_context.traceOperation("sampleSystem"_L1);
     const std::optional<SystemSample> sample = m_services.monitor.sample(m_context.now());
     if (!sample)
         return;

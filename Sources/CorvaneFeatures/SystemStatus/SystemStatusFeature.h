@@ -73,8 +73,6 @@ Q_SIGNALS:
     void bannerRequested(const SystemEvent &banner);
 
 private:
-    void trace(QLatin1StringView operation) const;
-
     FeatureContext m_context;
     SystemStatusServices m_services;
     SystemStatusState *m_state;

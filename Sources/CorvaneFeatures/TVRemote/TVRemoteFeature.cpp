@@ -27,12 +27,6 @@ TVRemoteFeature::~TVRemoteFeature()
     m_liveness.end();
 }
 
-void TVRemoteFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void TVRemoteFeature::load(const SettingsReader &read)
 {
     m_state->setTvRemote(TVRemoteState{.host = read.value(SettingKeys::tvRemoteHost)});
@@ -48,7 +42,7 @@ bool TVRemoteFeature::tvRemoteHasKey() const
 
 bool TVRemoteFeature::setTVRemoteHost(const QString &typed)
 {
-    trace("setTVRemoteHost"_L1);
+    m_context.traceOperation("setTVRemoteHost"_L1);
     const QString trimmed = typed.trimmed();
     QString host;
     if (!trimmed.isEmpty()) {
@@ -73,7 +67,7 @@ QCoro::Task<QString> TVRemoteFeature::savedKey() const
 
 QCoro::Task<bool> TVRemoteFeature::setTVRemoteKey(QString typed)
 {
-    trace("setTVRemoteKey"_L1);
+    m_context.traceOperation("setTVRemoteKey"_L1);
     const LivenessToken alive = m_liveness.token();
     const bool stored = co_await TVRemoteKeychain::saveKey(typed.trimmed(), m_context.secrets, m_context.secretCache);
     if (!alive || !stored)
@@ -97,7 +91,7 @@ QCoro::Task<void> TVRemoteFeature::storeKey(QString key)
 
 void TVRemoteFeature::saveTVRemoteKey(const QString &typed)
 {
-    trace("saveTVRemoteKey"_L1);
+    m_context.traceOperation("saveTVRemoteKey"_L1);
     // Only the remove button removes: an empty or blank key from the field is no key at all.
     if (typed.trimmed().isEmpty())
         return;
@@ -106,7 +100,7 @@ void TVRemoteFeature::saveTVRemoteKey(const QString &typed)
 
 void TVRemoteFeature::removeTVRemoteKey()
 {
-    trace("removeTVRemoteKey"_L1);
+    m_context.traceOperation("removeTVRemoteKey"_L1);
     Async::detach(storeKey(QString()));
 }
 
@@ -127,7 +121,7 @@ void TVRemoteFeature::startTVRemoteRefresh()
 
 QCoro::Task<void> TVRemoteFeature::refreshTVRemote()
 {
-    trace("refreshTVRemote"_L1);
+    m_context.traceOperation("refreshTVRemote"_L1);
     const QString host = m_state->tvRemote().host;
     if (host.isEmpty() || m_state->tvRemote().busy)
         co_return;
@@ -233,7 +227,7 @@ QCoro::Task<void> TVRemoteFeature::runCommand(QString host, bool refreshAfter, C
 
 void TVRemoteFeature::tvTogglePower()
 {
-    trace("tvTogglePower"_L1);
+    m_context.traceOperation("tvTogglePower"_L1);
     const std::optional<TVStatus> shown = m_state->tvRemote().status;
     if (!shown || m_state->tvRemote().host.isEmpty())
         return;
@@ -247,7 +241,7 @@ void TVRemoteFeature::tvTogglePower()
 
 void TVRemoteFeature::tvStepVolume(bool up)
 {
-    trace("tvStepVolume"_L1);
+    m_context.traceOperation("tvStepVolume"_L1);
     const std::optional<TVStatus> shown = m_state->tvRemote().status;
     if (shown && shown->volume) {
         TVStatus next = *shown;
@@ -262,7 +256,7 @@ void TVRemoteFeature::tvStepVolume(bool up)
 
 void TVRemoteFeature::tvToggleMute()
 {
-    trace("tvToggleMute"_L1);
+    m_context.traceOperation("tvToggleMute"_L1);
     const std::optional<TVStatus> shown = m_state->tvRemote().status;
     if (!shown || m_state->tvRemote().host.isEmpty())
         return;
@@ -276,7 +270,7 @@ void TVRemoteFeature::tvToggleMute()
 
 void TVRemoteFeature::tvSend(TVRemoteKey key)
 {
-    trace("tvSend"_L1);
+    m_context.traceOperation("tvSend"_L1);
     const auto found = m_state->tvRemote().keys.constFind(toRaw(key));
     if (found == m_state->tvRemote().keys.cend()) {
         const QString message = tr("This TV doesn't offer that button.");
@@ -296,7 +290,7 @@ void TVRemoteFeature::tvSend(const QString &key)
 
 void TVRemoteFeature::tvLaunch(const TVApp &app)
 {
-    trace("tvLaunch"_L1);
+    m_context.traceOperation("tvLaunch"_L1);
     runTVCommand(false, [app](TVRemoteService &television, QString host, QString key) {
         return television.launch(std::move(host), std::move(key), app);
     });

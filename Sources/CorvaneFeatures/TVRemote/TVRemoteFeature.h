@@ -77,7 +77,6 @@ Q_SIGNALS:
 private:
     using Command = std::function<QCoro::Task<std::optional<BraviaError>>(TVRemoteService &, QString host, QString key)>;
 
-    void trace(QLatin1StringView operation) const;
     /// Runs `command` against the current address with the stored key; shows its failure while
     /// the address is still current, and reads the state back after when asked.
     void runTVCommand(bool refreshAfter, Command command);

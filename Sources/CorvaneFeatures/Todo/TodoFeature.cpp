@@ -38,12 +38,6 @@ TodoFeature::TodoFeature(FeatureContext context, QObject *parent)
 {
 }
 
-void TodoFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void TodoFeature::load(const SettingsReader &read)
 {
     // One bad element makes a whole list unreadable: a copy is kept before the user starts over.
@@ -98,7 +92,7 @@ void TodoFeature::persistTodos()
 void TodoFeature::addTodo(const QString &title, const std::optional<QString> &listID, TodoPriority priority,
                           const std::optional<QDateTime> &dueDate)
 {
-    trace("addTodo"_L1);
+    m_context.traceOperation("addTodo"_L1);
     const QString trimmed = title.trimmed();
     if (trimmed.isEmpty())
         return;
@@ -124,7 +118,7 @@ void TodoFeature::addTodo(const QString &title, const std::optional<QString> &li
 
 void TodoFeature::toggleTodo(const QString &id)
 {
-    trace("toggleTodo"_L1);
+    m_context.traceOperation("toggleTodo"_L1);
     const qsizetype index = indexOf(id);
     if (index < 0)
         return;
@@ -139,14 +133,14 @@ void TodoFeature::toggleTodo(const QString &id)
 
 void TodoFeature::deleteTodo(const QString &id)
 {
-    trace("deleteTodo"_L1);
+    m_context.traceOperation("deleteTodo"_L1);
     m_state->editTodoItems([&id](QList<TodoItem> &items) { items.removeIf([&id](const TodoItem &item) { return item.id == id; }); });
     persistTodos();
 }
 
 void TodoFeature::clearCompletedTodos()
 {
-    trace("clearCompletedTodos"_L1);
+    m_context.traceOperation("clearCompletedTodos"_L1);
     const auto done = [](const TodoItem &item) { return item.isDone; };
     const QList<TodoItem> &items = m_state->todoItems();
     if (std::none_of(items.cbegin(), items.cend(), done))
@@ -157,7 +151,7 @@ void TodoFeature::clearCompletedTodos()
 
 void TodoFeature::moveTodo(const QString &id, const QString &listID)
 {
-    trace("moveTodo"_L1);
+    m_context.traceOperation("moveTodo"_L1);
     const qsizetype index = indexOf(id);
     if (index < 0)
         return;
@@ -167,14 +161,14 @@ void TodoFeature::moveTodo(const QString &id, const QString &listID)
 
 void TodoFeature::addActiveListTodo(const QString &title)
 {
-    trace("addActiveListTodo"_L1);
+    m_context.traceOperation("addActiveListTodo"_L1);
     const std::optional<TodoList> list = activeTodoList();
     addTodo(title, list ? std::optional<QString>(list->id) : std::nullopt);
 }
 
 void TodoFeature::clearActiveListCompletedTodos()
 {
-    trace("clearActiveListCompletedTodos"_L1);
+    m_context.traceOperation("clearActiveListCompletedTodos"_L1);
     // Only what the card counted in its confirmation: the done tasks of the list it shows.
     QSet<QString> done;
     for (const TodoItem &item : TodoStore::shown(m_state->todoItems(), m_state->todoLists(), m_state->activeTodoListID())) {
@@ -189,7 +183,7 @@ void TodoFeature::clearActiveListCompletedTodos()
 
 void TodoFeature::addTodoList(const QString &name)
 {
-    trace("addTodoList"_L1);
+    m_context.traceOperation("addTodoList"_L1);
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
         return;
@@ -202,7 +196,7 @@ void TodoFeature::addTodoList(const QString &name)
 
 void TodoFeature::renameTodoList(const QString &id, const QString &name)
 {
-    trace("renameTodoList"_L1);
+    m_context.traceOperation("renameTodoList"_L1);
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty())
         return;
@@ -217,7 +211,7 @@ void TodoFeature::renameTodoList(const QString &id, const QString &name)
 
 void TodoFeature::deleteTodoList(const QString &id)
 {
-    trace("deleteTodoList"_L1);
+    m_context.traceOperation("deleteTodoList"_L1);
     // The last list stays: tasks always have somewhere to go.
     if (m_state->todoLists().size() < 2)
         return;
@@ -233,7 +227,7 @@ void TodoFeature::deleteTodoList(const QString &id)
 
 void TodoFeature::setActiveTodoList(const QString &id)
 {
-    trace("setActiveTodoList"_L1);
+    m_context.traceOperation("setActiveTodoList"_L1);
     if (!hasList(m_state->todoLists(), id))
         return;
     storeActiveList(id);
@@ -242,7 +236,7 @@ void TodoFeature::setActiveTodoList(const QString &id)
 void TodoFeature::updateTodo(const QString &id, const std::optional<QString> &title, std::optional<TodoPriority> priority,
                              const std::optional<std::optional<QDateTime>> &dueDate)
 {
-    trace("updateTodo"_L1);
+    m_context.traceOperation("updateTodo"_L1);
     const qsizetype index = indexOf(id);
     if (index < 0)
         return;
@@ -262,27 +256,27 @@ void TodoFeature::updateTodo(const QString &id, const std::optional<QString> &ti
 
 void TodoFeature::renameTodo(const QString &id, const QString &title)
 {
-    trace("renameTodo"_L1);
+    m_context.traceOperation("renameTodo"_L1);
     updateTodo(id, title, std::nullopt, std::nullopt);
 }
 
 void TodoFeature::setTodoPriority(const QString &id, const QString &priority)
 {
-    trace("setTodoPriority"_L1);
+    m_context.traceOperation("setTodoPriority"_L1);
     if (const std::optional<TodoPriority> chosen = fromRaw<TodoPriority>(priority))
         updateTodo(id, std::nullopt, chosen, std::nullopt);
 }
 
 void TodoFeature::addTodoTask(const QString &title, const QString &priority, const QDateTime &dueDate)
 {
-    trace("addTodoTask"_L1);
+    m_context.traceOperation("addTodoTask"_L1);
     addTodo(title, std::nullopt, fromRaw<TodoPriority>(priority).value_or(TodoPriority::medium),
             dueDate.isValid() ? std::optional<QDateTime>(dueDate) : std::nullopt);
 }
 
 void TodoFeature::clearCompletedTodosIn(const QString &listID)
 {
-    trace("clearCompletedTodosIn"_L1);
+    m_context.traceOperation("clearCompletedTodosIn"_L1);
     // Only the tasks the page counted: other lists' done tasks are not on screen.
     const auto clears = [&listID](const TodoItem &item) { return item.isDone && (listID.isEmpty() || item.listID == listID); };
     const QList<TodoItem> &items = m_state->todoItems();

@@ -81,7 +81,6 @@ public:
     [[nodiscard]] Q_INVOKABLE QDateTime now() const { return m_context.now(); }
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Selects `id` and stores it; none removes the stored key.
     void storeActiveList(const std::optional<QString> &id);
     /// The index of the task with that id, or -1.

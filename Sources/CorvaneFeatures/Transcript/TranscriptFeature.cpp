@@ -30,12 +30,6 @@ TranscriptFeature::TranscriptFeature(FeatureContext context, TranscriptServices 
 {
 }
 
-void TranscriptFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void TranscriptFeature::load(const SettingsReader &read)
 {
     TranscriptState state = transcript();
@@ -47,7 +41,7 @@ void TranscriptFeature::load(const SettingsReader &read)
 
 void TranscriptFeature::toggleTranscription()
 {
-    trace("toggleTranscription"_L1);
+    m_context.traceOperation("toggleTranscription"_L1);
     if (transcript().recording)
         stopTranscription();
     else
@@ -56,7 +50,7 @@ void TranscriptFeature::toggleTranscription()
 
 void TranscriptFeature::startTranscription()
 {
-    trace("startTranscription"_L1);
+    m_context.traceOperation("startTranscription"_L1);
     if (transcript().recording)
         return;
     m_state->editTranscript([](TranscriptState &state) { state.error.reset(); });
@@ -84,7 +78,7 @@ void TranscriptFeature::startTranscription()
 
 void TranscriptFeature::stopTranscription()
 {
-    trace("stopTranscription"_L1);
+    m_context.traceOperation("stopTranscription"_L1);
     if (!transcript().recording)
         return;
     const QString finalText = m_services.transcriber.stop();
@@ -119,7 +113,7 @@ void TranscriptFeature::transcriberFailed(TranscriberError error)
 
 void TranscriptFeature::clearTranscript()
 {
-    trace("clearTranscript"_L1);
+    m_context.traceOperation("clearTranscript"_L1);
     stopTranscription();
     m_base.clear();
     m_state->editTranscript([](TranscriptState &state) {
@@ -130,7 +124,7 @@ void TranscriptFeature::clearTranscript()
 
 void TranscriptFeature::copyTranscript()
 {
-    trace("copyTranscript"_L1);
+    m_context.traceOperation("copyTranscript"_L1);
     // A program without a GUI (a headless test) has no clipboard to write to.
     if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
         QGuiApplication::clipboard()->setText(transcript().fullText());
@@ -153,7 +147,7 @@ QString TranscriptFeature::transcriptPath(const QString &folder, const QDateTime
 
 bool TranscriptFeature::saveTranscript(const QDateTime &at)
 {
-    trace("saveTranscript"_L1);
+    m_context.traceOperation("saveTranscript"_L1);
     const QString text = transcript().fullText();
     if (text.isEmpty())
         return false;
@@ -184,7 +178,7 @@ bool TranscriptFeature::saveTranscript(const QDateTime &at)
 
 void TranscriptFeature::setTranscriptLocale(const QString &localeID)
 {
-    trace("setTranscriptLocale"_L1);
+    m_context.traceOperation("setTranscriptLocale"_L1);
     if (localeID == transcript().localeID)
         return;
     stopTranscription();
@@ -197,7 +191,7 @@ void TranscriptFeature::setTranscriptLocale(const QString &localeID)
 
 void TranscriptFeature::setTranscriptOnDeviceOnly(bool on)
 {
-    trace("setTranscriptOnDeviceOnly"_L1);
+    m_context.traceOperation("setTranscriptOnDeviceOnly"_L1);
     if (on == transcript().onDeviceOnly)
         return;
     stopTranscription();
@@ -220,7 +214,7 @@ bool TranscriptFeature::transcriptSupportsOnDevice(const QString &localeID) cons
 
 void TranscriptFeature::openSpeechPrivacySettings()
 {
-    trace("openSpeechPrivacySettings"_L1);
+    m_context.traceOperation("openSpeechPrivacySettings"_L1);
     const bool microphone = transcript().error == TranscriberError::micDenied;
     Q_EMIT privacySettingsRequested(microphone ? u"Privacy_Microphone"_s : u"Privacy_SpeechRecognition"_s);
 }

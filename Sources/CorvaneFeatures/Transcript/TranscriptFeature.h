@@ -72,7 +72,6 @@ Q_SIGNALS:
     void moduleSettingsRequested(const QString &module);
 
 private:
-    void trace(QLatin1StringView operation) const;
     void transcriberUpdated(const QString &committed, const QString &partial);
     void transcriberFailed(TranscriberError error);
 

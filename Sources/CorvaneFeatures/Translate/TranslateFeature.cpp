@@ -25,12 +25,6 @@ TranslateFeature::~TranslateFeature()
     m_liveness.end();
 }
 
-void TranslateFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void TranslateFeature::load(const SettingsReader &read)
 {
     m_state->setTranslateSource(read.value(SettingKeys::translateSource));
@@ -41,21 +35,21 @@ void TranslateFeature::load(const SettingsReader &read)
 
 void TranslateFeature::chooseTranslateSource(const QString &code)
 {
-    trace("chooseTranslateSource"_L1);
+    m_context.traceOperation("chooseTranslateSource"_L1);
     m_state->setTranslateSource(code);
     m_context.settings.set(SettingKeys::translateSource, code);
 }
 
 void TranslateFeature::chooseTranslateTarget(const QString &code)
 {
-    trace("chooseTranslateTarget"_L1);
+    m_context.traceOperation("chooseTranslateTarget"_L1);
     m_state->setTranslateTarget(code);
     m_context.settings.set(SettingKeys::translateTarget, code);
 }
 
 void TranslateFeature::runTranslate(const QString &text)
 {
-    trace("runTranslate"_L1);
+    m_context.traceOperation("runTranslate"_L1);
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || m_state->translateBusy())
         return;
@@ -85,7 +79,7 @@ QCoro::Task<void> TranslateFeature::translate(QString text, QString source, QStr
 
 void TranslateFeature::clearTranslate()
 {
-    trace("clearTranslate"_L1);
+    m_context.traceOperation("clearTranslate"_L1);
     if (m_state->translateBusy())
         return;
     m_state->setTranslateResult(QString());

@@ -46,7 +46,6 @@ public:
     Q_INVOKABLE void setTranslateFieldFocused(bool focused);
 
 private:
-    void trace(QLatin1StringView operation) const;
     QCoro::Task<void> translate(QString text, QString source, QString target, LivenessToken alive);
 
     FeatureContext m_context;

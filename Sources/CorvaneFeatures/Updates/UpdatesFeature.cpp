@@ -57,12 +57,6 @@ UpdatesFeature::~UpdatesFeature()
     m_updateCheckTask.cancel();
 }
 
-void UpdatesFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 bool UpdatesFeature::isNewerVersion(QStringView candidate, QStringView current)
 {
     const QList<qint64> offered = versionNumbers(candidate);
@@ -78,7 +72,7 @@ bool UpdatesFeature::isNewerVersion(QStringView candidate, QStringView current)
 
 QCoro::Task<void> UpdatesFeature::checkForUpdates(bool showIfCurrent)
 {
-    trace("checkForUpdates"_L1);
+    m_context.traceOperation("checkForUpdates"_L1);
     // The only guard against overlap: a check asked for meanwhile says nothing.
     if (m_state->isCheckingForUpdates())
         co_return;
@@ -106,7 +100,7 @@ QCoro::Task<void> UpdatesFeature::checkForUpdates(bool showIfCurrent)
 
 void UpdatesFeature::openAppUpdate()
 {
-    trace("openAppUpdate"_L1);
+    m_context.traceOperation("openAppUpdate"_L1);
     const std::optional<AppUpdateInfo> &update = m_state->appUpdate();
     if (!update || !update->downloadURL)
         return;
@@ -122,7 +116,7 @@ void UpdatesFeature::dismissUpdate()
 
 void UpdatesFeature::startUpdateChecks()
 {
-    trace("startUpdateChecks"_L1);
+    m_context.traceOperation("startUpdateChecks"_L1);
     m_updateCheckTask.cancel();
     m_updateCheckTask = TaskHandle::start([this](CancellationToken token) { return updateCheckLoop(token); });
 }

@@ -66,7 +66,6 @@ public:
     [[nodiscard]] const TaskHandle &updateCheckTask() const { return m_updateCheckTask; }
 
 private:
-    void trace(QLatin1StringView operation) const;
     QCoro::Task<void> updateCheckLoop(CancellationToken token);
 
     FeatureContext m_context;

@@ -25,12 +25,6 @@ UptimeFeature::~UptimeFeature()
     m_liveness.end();
 }
 
-void UptimeFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void UptimeFeature::load(const SettingsReader &read)
 {
     UptimeState state = m_state->uptime();
@@ -40,7 +34,7 @@ void UptimeFeature::load(const SettingsReader &read)
 
 QCoro::Task<void> UptimeFeature::refreshUptime()
 {
-    trace("refreshUptime"_L1);
+    m_context.traceOperation("refreshUptime"_L1);
     co_await refreshUptimeSites(m_state->uptime().sites);
 }
 
@@ -51,7 +45,7 @@ void UptimeFeature::refreshUptimeNow()
 
 bool UptimeFeature::addUptimeSite(const QString &typed)
 {
-    trace("addUptimeSite"_L1);
+    m_context.traceOperation("addUptimeSite"_L1);
     const std::optional<QString> site = UptimeService::normalized(typed);
     if (!site)
         return false;
@@ -67,7 +61,7 @@ bool UptimeFeature::addUptimeSite(const QString &typed)
 
 void UptimeFeature::removeUptimeSite(const QString &site)
 {
-    trace("removeUptimeSite"_L1);
+    m_context.traceOperation("removeUptimeSite"_L1);
     UptimeState state = m_state->uptime();
     state.sites.removeAll(site);
     state.results.remove(site);
@@ -126,7 +120,7 @@ QCoro::Task<void> UptimeFeature::refreshUptimeSites(QList<QString> sites)
 
 void UptimeFeature::announceUptimeChange(const QString &site, const UptimeCheck &check)
 {
-    trace("announceUptimeChange"_L1);
+    m_context.traceOperation("announceUptimeChange"_L1);
     const QString name = UptimeService::displayName(site);
     SystemEvent banner;
     banner.eyebrow = u"UPTIME"_s;

@@ -68,7 +68,6 @@ Q_SIGNALS:
     void moduleSettingsRequested();
 
 private:
-    void trace(QLatin1StringView operation) const;
     /// Checks `sites`, confirms failures a moment later, announces changes, stores results.
     QCoro::Task<void> refreshUptimeSites(QList<QString> sites);
     /// Tells of a site gone down or back up: a banner and a desktop notification.

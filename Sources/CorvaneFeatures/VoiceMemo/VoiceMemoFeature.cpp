@@ -58,12 +58,6 @@ VoiceMemoFeature::~VoiceMemoFeature()
     m_liveness.end();
 }
 
-void VoiceMemoFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void VoiceMemoFeature::recordingFinished()
 {
     // The elapsed time keeps its last value for the finished recording's row.
@@ -74,13 +68,13 @@ void VoiceMemoFeature::recordingFinished()
 
 void VoiceMemoFeature::refreshAudioRecordings()
 {
-    trace("refreshAudioRecordings"_L1);
+    m_context.traceOperation("refreshAudioRecordings"_L1);
     Async::detach(reloadRecordings(m_state, m_services.recorder, m_liveness.token()));
 }
 
 void VoiceMemoFeature::toggleAudioRecording()
 {
-    trace("toggleAudioRecording"_L1);
+    m_context.traceOperation("toggleAudioRecording"_L1);
     if (m_state->isRecordingAudio()) {
         m_services.recorder.stop();
         m_state->setIsRecordingAudio(false);
@@ -98,7 +92,7 @@ void VoiceMemoFeature::toggleAudioRecording()
 
 void VoiceMemoFeature::toggleAudioPlayback(const AudioRecording &recording)
 {
-    trace("toggleAudioPlayback"_L1);
+    m_context.traceOperation("toggleAudioPlayback"_L1);
     m_playbackTask.cancel();
     if (m_state->playingAudioURL() == recording.url) {
         m_services.recorder.stopPlayback();
@@ -122,7 +116,7 @@ void VoiceMemoFeature::toggleAudioPlayback(const AudioRecording &recording)
 
 void VoiceMemoFeature::deleteAudioRecording(const AudioRecording &recording)
 {
-    trace("deleteAudioRecording"_L1);
+    m_context.traceOperation("deleteAudioRecording"_L1);
     if (m_state->playingAudioURL() == recording.url) {
         m_playbackTask.cancel();
         m_state->setPlayingAudioURL(std::nullopt);
@@ -137,7 +131,7 @@ void VoiceMemoFeature::deleteAudioRecording(const AudioRecording &recording)
 
 void VoiceMemoFeature::revealAudioRecording(const AudioRecording &recording)
 {
-    trace("revealAudioRecording"_L1);
+    m_context.traceOperation("revealAudioRecording"_L1);
     if (recording.url.isLocalFile() && m_services.reveal)
         m_services.reveal(recording.url);
 }

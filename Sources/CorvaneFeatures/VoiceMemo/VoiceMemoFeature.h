@@ -62,7 +62,6 @@ Q_SIGNALS:
     void privacySettingsRequested(const QString &anchor);
 
 private:
-    void trace(QLatin1StringView operation) const;
     void recordingFinished();
 
     FeatureContext m_context;

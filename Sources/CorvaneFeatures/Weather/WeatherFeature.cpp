@@ -38,12 +38,6 @@ WeatherFeature::~WeatherFeature()
     m_liveness.end();
 }
 
-void WeatherFeature::trace(QLatin1StringView operation) const
-{
-    if (m_context.trace)
-        m_context.trace(operation);
-}
-
 void WeatherFeature::load(const SettingsReader &read)
 {
     m_state->setWeatherUsesFahrenheit(read.flag(SettingKeys::weatherUsesFahrenheit));
@@ -107,7 +101,7 @@ void WeatherFeature::refreshIfStale()
 
 void WeatherFeature::refreshWeather()
 {
-    trace("refreshWeather"_L1);
+    m_context.traceOperation("refreshWeather"_L1);
     // Back on the GUI thread an answer for a place no longer in force is dropped; none keeps
     // the forecast shown and words the failure only when nothing is shown.
     const auto fetch = [](WeatherFeature *feature, LivenessToken alive,
@@ -156,7 +150,7 @@ void WeatherFeature::refreshWeather()
 
 void WeatherFeature::applyWeather(const WeatherSnapshot &forecast)
 {
-    trace("applyWeather"_L1);
+    m_context.traceOperation("applyWeather"_L1);
     m_state->setWeatherError(std::nullopt);
     // Confirmed now, also when nothing changed.
     m_state->setWeatherUpdatedAt(m_context.now());
@@ -168,7 +162,7 @@ void WeatherFeature::applyWeather(const WeatherSnapshot &forecast)
 
 void WeatherFeature::persistWeather(const WeatherSnapshot &forecast)
 {
-    trace("persistWeather"_L1);
+    m_context.traceOperation("persistWeather"_L1);
     const QByteArray encoded = Json::encodeBytes(forecast);
     // An encoding that failed leaves the last good cache in place.
     if (encoded.isEmpty())
@@ -179,7 +173,7 @@ void WeatherFeature::persistWeather(const WeatherSnapshot &forecast)
 
 void WeatherFeature::saveWeatherLocation(const QString &city, const QString &country)
 {
-    trace("saveWeatherLocation"_L1);
+    m_context.traceOperation("saveWeatherLocation"_L1);
     m_state->setWeatherCity(city.trimmed());
     m_state->setWeatherCountry(country.trimmed());
     m_context.settings.set(SettingKeys::weatherCity, m_state->weatherCity());
@@ -189,7 +183,7 @@ void WeatherFeature::saveWeatherLocation(const QString &city, const QString &cou
 
 void WeatherFeature::changeWeatherUnits(bool fahrenheit)
 {
-    trace("changeWeatherUnits"_L1);
+    m_context.traceOperation("changeWeatherUnits"_L1);
     if (fahrenheit == m_state->weatherUsesFahrenheit())
         return;
     // Temperatures are converted when shown: nothing is fetched again.

@@ -65,7 +65,6 @@ Q_SIGNALS:
     void currentLocationNeeded();
 
 private:
-    void trace(QLatin1StringView operation) const;
     void applyWeather(const WeatherSnapshot &forecast);
     void persistWeather(const WeatherSnapshot &forecast);
     /// The typed city, or the prayer city when none is typed; the same for the country.
