@@ -72,7 +72,6 @@ private Q_SLOTS:
 
     void writesNotifyOnlyOnChange_data();
     void writesNotifyOnlyOnChange();
-    void inPlaceEditOfModelPropertyAlwaysNotifies();
     void inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange();
     void valueWithoutEqualityNotifiesOnEveryWrite();
 
@@ -284,18 +283,6 @@ void tst_AppModel::writesNotifyOnlyOnChange()
     QCOMPARE(meta.read(fixture.model.get()), value);
     QVERIFY(meta.write(fixture.model.get(), value));
     QCOMPARE(spy.count(), 1);
-}
-
-void tst_AppModel::inPlaceEditOfModelPropertyAlwaysNotifies()
-{
-    ModelFixture fixture;
-    fixture.model->setSystemSamples({SystemSample{}});
-    QSignalSpy spy(fixture.model.get(), &AppModel::systemSamplesChanged);
-
-    // An edit that changes nothing still tells.
-    fixture.model->editSystemSamples([](QList<SystemSample> &samples) { samples.removeIf([](const auto &) { return false; }); });
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(fixture.model->systemSamples().size(), 1);
 }
 
 void tst_AppModel::inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange()

@@ -25,11 +25,6 @@ Item {
     LockPlayer { id: player; sampledAt: lockClock.current }
     LockFeature { id: lock }
 
-
-    Component {
-        id: batteryComponent
-        LockScreenBatteryState {}
-    }
     Component {
         id: viewComponent
         LockScreenNotchView {
@@ -65,13 +60,9 @@ Item {
                 delete values[name]
             }
             const media = player.make(values)
-            const battery = values.battery
-            delete values.battery
             const lockScreen = lock.make(values)
             prayer = PrayerFixtures.make(prayerValues)
             const properties = { lockScreen: lockScreen, prayer: prayer.feature, media: media }
-            if (battery !== undefined)
-                properties.lockScreenBattery = batteryComponent.createObject(root, { battery: battery })
             if (forecast !== undefined)
                 properties.weather = WeatherFixtures.make({ weather: forecast }).state
             if (calendar !== undefined)
