@@ -2,6 +2,8 @@
 // and what the other features hold, and the model's layout on a change of choice.
 #include "ModelUnderTest.h"
 
+#include "CorvaneFeatures/LockScreen/LockScreenContent.h"
+
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtTest/QSignalSpy>
@@ -128,9 +130,9 @@ private slots:
         model.lockScreen()->setLockScreenPreferences(preferences);
         giveLockValues(model, values);
 
-        const LockScreenSections sections = model.lockScreenSections();
+        const LockScreenSections sections = model.lockScreenContent().sections();
         QCOMPARE((QList<bool>{sections.media(), sections.prayer(), sections.glance(), sections.calendar()}), expected);
-        QCOMPARE(model.lockScreenEvent().has_value(), values.calendar == "event"_L1);
+        QCOMPARE(model.lockScreenContent().event().has_value(), values.calendar == "event"_L1);
     }
 
     void deckCardsFollowTheChoices_data()
@@ -173,10 +175,10 @@ private slots:
         model.lockScreen()->setLockScreenPreference(u"lyrics"_s, lyricsChoice);
         giveLockValues(model, values);
 
-        QTEST(model.showsLockScreenMediaCard(), "showsMediaCard");
-        QTEST(model.showsLockScreenLyrics(), "showsLyrics");
-        QTEST(int(model.lockScreenPrayerRows(model.now()).size()), "prayerRows");
-        QTEST(model.wantsLockScreenDeck(), "wantsDeck");
+        QTEST(model.lockScreenContent().showsMediaCard(), "showsMediaCard");
+        QTEST(model.lockScreenContent().showsLyrics(), "showsLyrics");
+        QTEST(int(model.lockScreenContent().prayerRows(model.now()).size()), "prayerRows");
+        QTEST(model.lockScreenContent().wantsDeck(), "wantsDeck");
     }
 
     void prayerRowsMarkTheNextPrayer()
@@ -184,7 +186,7 @@ private slots:
         ModelUnderTest fixture;
         AppModel &model = *fixture.model;
         model.prayer()->state()->setPrayer(lockScheduleAt(model.now(), -1800));
-        const QList<LockScreenPrayerCard::Row> rows = model.lockScreenPrayerRows(model.now());
+        const QList<LockScreenPrayerCard::Row> rows = model.lockScreenContent().prayerRows(model.now());
         QCOMPARE(rows.size(), 3);
         QCOMPARE(rows[0].status, LockScreenPrayerCard::Status::passed);
         QCOMPARE(rows[1].status, LockScreenPrayerCard::Status::next);

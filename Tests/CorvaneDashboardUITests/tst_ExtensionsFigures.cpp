@@ -230,7 +230,6 @@ private slots:
     {
         FeatureTestContext context;
         ModuleCatalogueFeature catalogue(context.context());
-        ModuleCatalogueState &state = *catalogue.state();
         FootballState football;
         ExtensionsFigures figures;
         figures.setCatalogue(&catalogue);

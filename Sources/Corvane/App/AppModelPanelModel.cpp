@@ -5,6 +5,7 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/LockScreen/LockScreenContent.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneFeatures/WidgetSnapshot/WidgetSnapshotPublisher.h"
 #include "CorvaneModels/App/DashboardSection.h"
@@ -249,7 +250,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.selectedDisplay = behavior.selectedDisplay();
     settings.selectedDisplayID = behavior.selectedDisplayID();
     settings.showOnLockScreen = m_model.lockScreen()->state()->showOnLockScreen();
-    settings.lockScreenContentHeight = m_model.lockScreenSections().contentHeight();
+    settings.lockScreenContentHeight = m_model.lockScreenContent().sections().contentHeight();
     if (const std::optional<SystemEvent> event = m_model.systemBanners()->state()->systemEvent())
         settings.systemEventHeight = event->preferredHeight();
     settings.reduceMotion = m_motion->reduce();

@@ -4,7 +4,7 @@
 
 #include "AppModelFactory.h"
 
-#include "CorvaneFeatures/LockScreen/LockScreenAnswers.h"
+#include "CorvaneFeatures/LockScreen/LockScreenContent.h"
 #include "CorvaneServices/Wallpaper/LockWallpaperService.h"
 
 void AppModel::createLockScreen()
@@ -16,39 +16,17 @@ void AppModel::createLockScreen()
         .media = *m_media->state(),
     }, this);
     connect(m_lockScreen, &LockScreenFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
-}
-
-std::optional<CalendarEvent> AppModel::lockScreenEvent() const
-{
-    return m_calendar->state()->calendar().event();
-}
-
-LockScreenSections AppModel::lockScreenSections() const
-{
-    return LockScreenAnswers::sections(m_lockScreen->state()->lockScreenPreferences(), m_media->state(),
-                                       m_weather->state()->weather().has_value(),
-                                       m_systemStatus->state()->battery().has_value(), lockScreenEvent().has_value(),
-                                       m_prayer->state(), now());
-}
-
-QList<LockScreenPrayerCard::Row> AppModel::lockScreenPrayerRows(const QDateTime &date) const
-{
-    return LockScreenAnswers::prayerRows(m_lockScreen->state()->lockScreenPreferences(), m_prayer->state(), date);
-}
-
-bool AppModel::showsLockScreenMediaCard() const
-{
-    return LockScreenAnswers::showsMediaCard(m_lockScreen->state()->lockScreenPreferences(), m_media->state());
-}
-
-bool AppModel::showsLockScreenLyrics() const
-{
-    return LockScreenAnswers::showsLyrics(m_lockScreen->state()->lockScreenPreferences(), m_lyrics->state());
-}
-
-bool AppModel::wantsLockScreenDeck() const
-{
-    return LockScreenAnswers::wantsDeck(m_lockScreen->state()->lockScreenPreferences(), m_prayer->state(), now());
+    m_lockScreenContent = std::make_unique<LockScreenContent>(
+        LockScreenSources{
+            .choices = *m_lockScreen->state(),
+            .media = *m_media->state(),
+            .weather = *m_weather->state(),
+            .system = *m_systemStatus->state(),
+            .calendar = *m_calendar->state(),
+            .prayer = *m_prayer->state(),
+            .lyrics = *m_lyrics->state(),
+        },
+        [this] { return now(); });
 }
 
 LockWallpaperService &AppModel::lockWallpaperService()

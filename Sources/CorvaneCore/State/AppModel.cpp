@@ -5,6 +5,7 @@
 #include "MediaKeySource.h"
 #include "SettingsSaveNotice.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
+#include "CorvaneFeatures/LockScreen/LockScreenContent.h"
 #include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
 #include "CorvaneFeatures/WidgetSnapshot/WidgetSnapshotPublisher.h"
 
@@ -473,7 +474,7 @@ void AppModel::createFeatures()
     // The update notices are asked for on the first check.
     m_updates = new UpdatesFeature(featureContext(), UpdatesServices{
         .notices = [this]() -> UpdateNoticeSource & {
-            return m_factory->updateNoticeSource(firebaseInstallationService(), remoteFeatureFlagService());
+            return m_factory->updateNoticeSource(*m_firebaseInstallationService, *m_remoteFeatureFlagService);
         },
         .links = [this]() -> const LinkOpener & { return m_factory->linkOpener(); },
     }, this);

@@ -11,8 +11,6 @@
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneModels/Knock/KnockAction.h"
 #include "CorvaneModels/Layout/CardSize.h"
-#include "CorvaneModels/LockScreen/LockScreenPrayerCard.h"
-#include "CorvaneModels/LockScreen/LockScreenSections.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
 #include "CorvaneModels/System/BatterySnapshot.h"
 #include "CorvaneModels/System/SystemEvent.h"
@@ -63,6 +61,7 @@ class LyricsService;
 class MediaKeySource;
 class MediaService;
 class MenuBarWallpaperService;
+class LockScreenContent;
 class LockWallpaperService;
 class PrayerService;
 class TVRemoteService;
@@ -121,9 +120,6 @@ public:
     // Owned objects, in creation order.
     [[nodiscard]] AgentSession &agentSession() const { return *m_agentSession; }
     [[nodiscard]] AgentHookCenter &agentHooks() const { return *m_agentHooks; }
-    [[nodiscard]] LiveTranscriber &liveTranscriber() const { return *m_liveTranscriber; }
-    [[nodiscard]] DeliveryService &deliveryService() const { return *m_deliveryService; }
-    [[nodiscard]] ClickUpService &clickUpService() const { return *m_clickUpService; }
     // The features, each the one owner of its state.
     [[nodiscard]] ClickUpFeature *clickUp() const { return m_clickUp; }
     [[nodiscard]] WeatherFeature *weather() const { return m_weather; }
@@ -189,31 +185,18 @@ public:
     [[nodiscard]] BluetoothFeature *bluetooth() const { return m_bluetooth; }
     [[nodiscard]] ModuleCatalogueFeature *moduleCatalogue() const { return m_moduleCatalogue; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
-    [[nodiscard]] SystemMonitorService &systemMonitorService() const { return *m_systemMonitorService; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
     [[nodiscard]] MediaService &mediaService() const { return *m_mediaService; }
-    [[nodiscard]] ArtworkService &artworkService() const { return *m_artworkService; }
-    [[nodiscard]] DictionaryService &dictionaryService() const { return *m_dictionaryService; }
-    [[nodiscard]] AIUsageService &aiUsageService() const { return *m_aiUsageService; }
     [[nodiscard]] KeyboardLockService &keyboardLockService() const { return *m_keyboardLockService; }
     [[nodiscard]] AudioSpectrumService &audioSpectrumService() const { return *m_audioSpectrumService; }
     [[nodiscard]] ScreenTimeService &screenTimeService() const { return *m_screenTimeService; }
-    [[nodiscard]] RemoteFeatureFlagService &remoteFeatureFlagService() const { return *m_remoteFeatureFlagService; }
-    [[nodiscard]] FirebaseInstallationService &firebaseInstallationService() const
-    {
-        return *m_firebaseInstallationService;
-    }
     [[nodiscard]] KnockDetectionService &knockDetectionService() const { return *m_knockDetectionService; }
     [[nodiscard]] SettingsStore &defaults() const { return *m_defaults; }
-    [[nodiscard]] BookService &bookService() const { return *m_bookService; }
 
     // Made on first read, then kept.
 
     /// The system-events feed; its events reach showSystemEvent() while the model exists.
     [[nodiscard]] SystemEventService &systemEventService();
-    /// Draws and removes the black top-bar band.
-    [[nodiscard]] MenuBarWallpaperService &menuBarWallpaperService();
-    [[nodiscard]] LocationService &locationService();
 
     /// Test hook: told the name of each dispatched operation and loop step. Unset in the
     /// application.
@@ -295,14 +278,9 @@ public:
 
 public:
 
-    // Lock screen (AppModel+LockScreen.cpp): what the locked notch and the lock-screen deck show
-    // now, from the lock-screen feature's choices and what the other features hold.
-    [[nodiscard]] std::optional<CalendarEvent> lockScreenEvent() const;
-    [[nodiscard]] LockScreenSections lockScreenSections() const;
-    [[nodiscard]] QList<LockScreenPrayerCard::Row> lockScreenPrayerRows(const QDateTime &date) const;
-    [[nodiscard]] bool showsLockScreenMediaCard() const;
-    [[nodiscard]] bool showsLockScreenLyrics() const;
-    [[nodiscard]] bool wantsLockScreenDeck() const;
+    // Lock screen (AppModel+LockScreen.cpp).
+    /// What the locked notch and the lock-screen deck show now.
+    [[nodiscard]] const LockScreenContent &lockScreenContent() const { return *m_lockScreenContent; }
     [[nodiscard]] LockWallpaperService &lockWallpaperService();
 
 
@@ -442,6 +420,9 @@ private:
 
     /// The desktop's file actions, made on first use.
     [[nodiscard]] DesktopFiles &desktopFiles();
+    /// Draws and removes the black top-bar band, made on first use.
+    [[nodiscard]] MenuBarWallpaperService &menuBarWallpaperService();
+    [[nodiscard]] LocationService &locationService();
     // Start-up (AppModel+Lifecycle.cpp).
     void installEventCallbacks();
     void setupRemoteCommands();
@@ -493,18 +474,6 @@ private:
     void restoreAndCorrect();
     void handOver();
 
-    // The steps of the settings reading, in order (AppModel+Settings.cpp).
-    void readPanelGeometry();
-    void readDisplayAndMotion();
-    void readPresentation();
-    void readFocus();
-    void readLaunchAtLogin();
-    void readIntegrationsAndStores();
-    void readLocationAndPrayer();
-    void readLinksAndNotes();
-    void readToolsAndGlances();
-    void readMarketsBooksTodosAndQuran();
-
     // Declared first: the factory keeps what the services lean on, so it goes last.
     std::unique_ptr<AppModelFactory> m_factory;
     SleepClock &m_clock;
@@ -555,6 +524,7 @@ private:
     CameraFeature *m_camera = nullptr;
     SystemBannersFeature *m_systemBanners = nullptr;
     LockScreenFeature *m_lockScreen = nullptr;
+    std::unique_ptr<LockScreenContent> m_lockScreenContent;
     std::unique_ptr<StockService> m_stockService;
     std::unique_ptr<CryptoService> m_cryptoService;
     std::unique_ptr<DictionaryService> m_dictionaryService;
