@@ -183,12 +183,12 @@ void tst_FirstRunFlows::statusGettersReadTheSources()
     ModelUnderTest test([](FakeAppModelFactory &factory) {
         factory.positions.state = LocationAuthorization::authorizedWhenInUse;
     });
-    QCOMPARE(test.model->locationAuthStatus(), LocationAuthorization::authorizedWhenInUse);
+    QCOMPARE(test.model->onboarding()->locationAuthStatus(), LocationAuthorization::authorizedWhenInUse);
     // Read afresh: a change in the source shows at the next read.
     test.factory->positions.state = LocationAuthorization::denied;
-    QCOMPARE(test.model->locationAuthStatus(), LocationAuthorization::denied);
+    QCOMPARE(test.model->onboarding()->locationAuthStatus(), LocationAuthorization::denied);
     // The test feed has no focus source.
-    QCOMPARE(test.model->focusAuthStatus(), FocusAuthorization::denied);
+    QCOMPARE(test.model->onboarding()->focusAuthStatus(), FocusAuthorization::denied);
     // No calendar added: nothing decided yet.
     QCOMPARE(QCoro::waitFor(test.model->calendar()->calendarAuthStatus()), CalendarAuthorization::notDetermined);
 }

@@ -57,9 +57,9 @@ void tst_GlanceTexts::modelReadsRamadanAtItsClock()
 {
     // The fake clock starts on 1 March 2026, in Ramadan 1447; 31 March is in Shawwal.
     ModelUnderTest test;
-    QVERIFY(test.model->isRamadan());
+    QVERIFY(test.model->prayer()->isRamadan());
     moveTo(test, QDateTime(QDate(2026, 3, 31), QTime(12, 0), Qt::UTC));
-    QVERIFY(!test.model->isRamadan());
+    QVERIFY(!test.model->prayer()->isRamadan());
 }
 
 void tst_GlanceTexts::nextPrayer()

@@ -362,7 +362,7 @@ void tst_PanelViewActions::outsideLinksOnlyWebAndMail()
     const QList<QUrl> expected = opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{};
 
     model.calendar()->state()->setCalendar(CalendarState{CalendarState::Event{panelEvent(u"Sync"_s, model.now(), model.now().addSecs(60), link)}});
-    model.openCalendarEvent();
+    model.calendar()->openCalendarEvent();
     QCOMPARE(test.factory->openedLinks, expected);
     QCOMPARE(dashboards, 0);
     test.factory->openedLinks.clear();
@@ -371,12 +371,12 @@ void tst_PanelViewActions::outsideLinksOnlyWebAndMail()
     item.id = link;
     item.title = u"Item"_s;
     item.link = QUrl(link);
-    model.openFeedItem(item);
+    model.newsFeed()->openWebPage(item.link->toString());
     QCOMPARE(test.factory->openedLinks, expected);
 
     // No event, or one without a link: the Dashboard's overview.
     model.calendar()->state()->setCalendar(CalendarState{CalendarState::Checking{}});
-    model.openCalendarEvent();
+    model.calendar()->openCalendarEvent();
     QCOMPARE(dashboards, 1);
     QCOMPARE(model.dashboardSection(), std::optional(DashboardSection::overview));
 }
@@ -389,11 +389,11 @@ void tst_PanelViewActions::toggleModuleFromSearch()
     });
     test.settleAndForget();
     AppModel &model = *test.model;
-    model.toggleModuleFromSearch(ModuleID::clock);
+    model.moduleCatalogue()->toggleModuleFromSearch(ModuleID::clock);
     QVERIFY(!model.moduleCatalogue()->state()->enabledModules().contains(ModuleID::clock));
-    model.toggleModuleFromSearch(ModuleID::battery);
+    model.moduleCatalogue()->toggleModuleFromSearch(ModuleID::battery);
     QVERIFY(model.moduleCatalogue()->state()->enabledModules().contains(ModuleID::battery));
-    model.toggleModuleFromSearch(ModuleID::quran);
+    model.moduleCatalogue()->toggleModuleFromSearch(ModuleID::quran);
     QVERIFY(model.moduleCatalogue()->state()->enabledModules().contains(ModuleID::quran));
     QCOMPARE(model.moduleCatalogue()->state()->moduleOrder().last(), ModuleID::quran);
     QCOMPARE(model.moduleCatalogue()->state()->moduleOrder().size(), 3);

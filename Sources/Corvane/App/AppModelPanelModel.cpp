@@ -146,7 +146,7 @@ void AppModelPanelModel::connectRootModel()
     QObject::connect(root, &NotchRootModel::hapticTick, root, [this] { Haptics::tick(m_model.defaults()); });
     QObject::connect(root, &NotchRootModel::toggleModuleFromSearch, root, [this](const QString &module) {
         if (const std::optional<ModuleID> id = fromRaw<ModuleID>(module))
-            m_model.toggleModuleFromSearch(*id);
+            m_model.moduleCatalogue()->toggleModuleFromSearch(*id);
     });
 }
 

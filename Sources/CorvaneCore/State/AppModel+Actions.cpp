@@ -1,5 +1,5 @@
 // Small actions the panel, the Dashboard, the hot keys and the knock sensor start: the search
-// palette, knock gestures and launching a module.
+// palette, knock gestures, launching a module and a banner's button.
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
@@ -68,4 +68,15 @@ void AppModel::launchModule(ModuleID module)
         m_deckLayout->setCameraPreviewExpanded(true);
     else if (module == ModuleID::quran)
         m_quran->setQuranExpanded(true);
+}
+
+void AppModel::performSystemEventAction(SystemEventAction action)
+{
+    trace("performSystemEventAction"_L1);
+    switch (action) {
+    case SystemEventAction::joinMeeting:
+        if (const std::optional<CalendarEvent> event = m_calendar->joinableEvent(now()))
+            m_calendar->openEvent(*event);
+        return;
+    }
 }

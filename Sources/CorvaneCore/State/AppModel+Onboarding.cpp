@@ -1,9 +1,5 @@
-// The panel's expand requests, and the access states of the focus status and the location that
-// first-run flows read.
+// The panel's expand requests.
 #include "AppModel.h"
-
-#include "CorvaneServices/Events/SystemEventService.h"
-#include "CorvaneServices/Location/LocationService.h"
 
 #include <QtCore/QMetaMethod>
 
@@ -29,20 +25,4 @@ void AppModel::setExpanded(bool expanded)
     if (!expanded)
         m_deckLayout->setCameraPreviewExpanded(false);
     layoutDidChange();
-}
-
-void AppModel::requestFocusAccess()
-{
-    trace("requestFocusAccess"_L1);
-    systemEventService().requestFocusAccess();
-}
-
-FocusAuthorization AppModel::focusAuthStatus()
-{
-    return systemEventService().focusAuthorization();
-}
-
-LocationAuthorization AppModel::locationAuthStatus()
-{
-    return locationService().authorization();
 }

@@ -482,6 +482,8 @@ void AppModel::createFeatures()
         .readiness = [this]() -> ReadinessProvider & { return m_factory->readinessProvider(); },
         .whatsNewRelease = [this] { return m_factory->whatsNewRelease(); },
         .readPlayers = [this] { static_cast<void>(m_media->refreshMedia(true)); },
+        .systemEvents = [this]() -> SystemEventService & { return systemEventService(); },
+        .location = [this]() -> LocationService & { return locationService(); },
     }, this);
     m_translate = new TranslateFeature(featureContext(), [this]() -> TranslationService & {
         return m_factory->translationService();

@@ -80,8 +80,6 @@ class SystemMonitorService;
 class SystemSampler;
 class WeatherService;
 class WidgetSnapshotPublisher;
-enum class FocusAuthorization;
-enum class LocationAuthorization;
 
 /// The one central object of the application: every window, card and loop reads it, and every
 /// user action goes through one of its operations. It owns the services for the whole run, the
@@ -335,16 +333,11 @@ public:
     /// Each enabled store-operation and business card's refresh, one after another.
     QCoro::Task<void> refreshVisibleStoreOps();
 
-    // First-run flows and glances (AppModel+Onboarding.cpp, AppModel+Glance.cpp).
+    // The panel's expansion (AppModel+Onboarding.cpp).
     /// Publishes the widgets' snapshot again.
     Q_INVOKABLE void refreshWidgetFallback();
     /// The panel controller reports the panel opened or closed.
     Q_INVOKABLE void setExpanded(bool expanded);
-    Q_INVOKABLE void requestFocusAccess();
-    [[nodiscard]] FocusAuthorization focusAuthStatus();
-    [[nodiscard]] LocationAuthorization locationAuthStatus();
-    /// Today falls in the ninth month of the Umm al-Qura calendar.
-    Q_INVOKABLE bool isRamadan() const;
 
     /// The folder of the files the model makes itself: "Corvane" in the user's data folder.
     [[nodiscard]] static QString supportFolder();
@@ -364,18 +357,9 @@ public:
     /// Records new clipboard text in the history and offers a copied link as a shortcut.
     void pollClipboard();
 
-    // Panel actions (AppModel+Panel.cpp): what the panel's cards, bands and compact views call
-    // instead of changing the model's state themselves.
-    // The property setters of the same names stay plain: reading the settings uses them.
-    /// Sets and stores the source language code ("auto" detects it).
-    /// Opens the calendar's event link (web and mail only), else the Dashboard's overview.
-    Q_INVOKABLE void openCalendarEvent();
-    /// Join: the calendar's event, else the first of the timeline that has not ended.
+    /// A banner's button (AppModel+Actions.cpp). Join: the calendar's event, else the first of
+    /// the timeline that has not ended.
     void performSystemEventAction(SystemEventAction action);
-    /// Opens the item's link when it is a web or mail link.
-    void openFeedItem(const FeedItem &item);
-    /// Switches an installed module off or on, or adds one never installed.
-    Q_INVOKABLE void toggleModuleFromSearch(ModuleID module);
 protected:
     void storeSetting(const QString &key, const QVariant &value) override;
     void layoutDidChange() override;

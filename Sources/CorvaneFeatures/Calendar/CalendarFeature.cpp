@@ -181,6 +181,19 @@ void CalendarFeature::openEvent(const CalendarEvent &event)
         openCalendarApp();
 }
 
+void CalendarFeature::openCalendarEvent()
+{
+    m_context.traceOperation("openCalendarEvent"_L1);
+    const std::optional<CalendarEvent> event = m_state->calendar().event();
+    if (!event || !event->url) {
+        Q_EMIT overviewRequested();
+        return;
+    }
+    // Someone else wrote the invitation: only web and mail links go to the desktop.
+    if (const std::optional<LinkOpener::Error> error = m_services.links().open(*event->url))
+        qCWarning(lcCalendarFeature).noquote() << LinkOpener::message(*error);
+}
+
 void CalendarFeature::openWebPage(const QString &text)
 {
     m_context.traceOperation("openWebPage"_L1);

@@ -67,6 +67,9 @@ public:
     Q_INVOKABLE void openCalendarApp();
     /// Opens the event's link when it is a web or mail link; otherwise the calendar application.
     Q_INVOKABLE void openEvent(const CalendarEvent &event);
+    /// The compact event's tap: the current event's link (web and mail only), else the
+    /// Dashboard's overview.
+    Q_INVOKABLE void openCalendarEvent();
     /// Opens a link of the big calendar's agenda when it is a web or mail link.
     Q_INVOKABLE void openWebPage(const QString &text);
     /// Asks for the place the calendars read are set ("Privacy_Calendars").

@@ -172,6 +172,17 @@ void ModuleCatalogueFeature::installModule(ModuleID module)
     Q_EMIT modulesChanged();
 }
 
+void ModuleCatalogueFeature::toggleModuleFromSearch(ModuleID module)
+{
+    m_context.traceOperation("toggleModuleFromSearch"_L1);
+    if (isModuleVisible(module))
+        setModule(module, false);
+    else if (m_state->moduleOrder().contains(module))
+        setModule(module, true);
+    else
+        installModule(module);
+}
+
 void ModuleCatalogueFeature::uninstallModule(ModuleID module)
 {
     if (installedModules().size() <= 1 || !m_state->moduleOrder().contains(module)) {

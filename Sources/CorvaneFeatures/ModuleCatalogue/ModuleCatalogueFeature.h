@@ -56,6 +56,9 @@ public:
     void installModule(ModuleID module);
     /// Removes an installed module, refused while it is the only one.
     void uninstallModule(ModuleID module);
+    /// What the search palette's switch does: an installed module off or on, or one never
+    /// installed added.
+    void toggleModuleFromSearch(ModuleID module);
     /// Moves a module `step` places: a visible one in the deck (the model carries it out), a
     /// hidden one in the order, past its neighbour among the installed modules.
     void moveModule(ModuleID module, int step);

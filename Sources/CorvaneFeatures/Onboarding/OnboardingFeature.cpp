@@ -8,6 +8,9 @@
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Desktop/ReadinessProvider.h"
+#include "CorvaneServices/Events/FocusAuthorization.h"
+#include "CorvaneServices/Events/SystemEventService.h"
+#include "CorvaneServices/Location/LocationService.h"
 
 #include <QtGui/QGuiApplication>
 
@@ -114,4 +117,20 @@ void OnboardingFeature::checkReadiness()
                                });
     }
     Async::detach(readDesktop(m_services.readiness(), m_state, m_liveness.token()));
+}
+
+void OnboardingFeature::requestFocusAccess()
+{
+    m_context.traceOperation("requestFocusAccess"_L1);
+    m_services.systemEvents().requestFocusAccess();
+}
+
+FocusAuthorization OnboardingFeature::focusAuthStatus() const
+{
+    return m_services.systemEvents().focusAuthorization();
+}
+
+LocationAuthorization OnboardingFeature::locationAuthStatus() const
+{
+    return m_services.location().authorization();
 }

@@ -12,7 +12,11 @@
 #include <functional>
 #include <optional>
 
+enum class FocusAuthorization;
+enum class LocationAuthorization;
+class LocationService;
 class ReadinessProvider;
+class SystemEventService;
 class SettingsReader;
 
 /// What onboarding is handed: the desktop checks of the welcome sheet (made on the first
@@ -22,6 +26,9 @@ struct OnboardingServices {
     std::function<ReadinessProvider &()> readiness;
     std::function<std::optional<WhatsNewRelease>()> whatsNewRelease;
     std::function<void()> readPlayers;
+    /// The focus status's source and the location, asked by the sheet's focus and location rows.
+    std::function<SystemEventService &()> systemEvents;
+    std::function<LocationService &()> location;
 };
 
 /// Onboarding and What's New: the welcome sheet of a first start with its desktop checks, its
@@ -60,6 +67,12 @@ public:
     Q_INVOKABLE void openWhatsNew();
     /// Remembers that media control was asked for, then reads the players once.
     Q_INVOKABLE void probeAutomation();
+    /// The focus row's button: reads the focus status at once when access is decided, else
+    /// asks for access.
+    Q_INVOKABLE void requestFocusAccess();
+    /// Read afresh from their sources on every call.
+    [[nodiscard]] FocusAuthorization focusAuthStatus() const;
+    [[nodiscard]] LocationAuthorization locationAuthStatus() const;
 
 private:
     FeatureContext m_context;

@@ -16,6 +16,7 @@
 #include "CorvaneServices/Media/StreamPlayer.h"
 #include "CorvaneServices/Prayer/AdhanDownloadDelegate.h"
 #include "CorvaneServices/Prayer/PrayerService.h"
+#include "CorvanePlatform/Localization/IslamicCalendar.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -730,4 +731,9 @@ AdhanVoiceStatus PrayerFeature::adhanVoiceStatus() const
 std::optional<QString> PrayerFeature::adhanSavedSizeText() const
 {
     return AdhanVoiceStatus::savedSize(m_state->adhanSoundURL());
+}
+
+bool PrayerFeature::isRamadan() const
+{
+    return IslamicCalendar::ummAlQuraMonth(m_context.now()) == 9;
 }

@@ -98,6 +98,8 @@ public:
     [[nodiscard]] std::optional<UpcomingPrayer> nextPrayer(const QDateTime &date) const;
     /// The time the card's countdowns count from.
     [[nodiscard]] Q_INVOKABLE QDateTime now() const { return m_context.now(); }
+    /// Today falls in the ninth month of the Umm al-Qura calendar; worked out on every call.
+    [[nodiscard]] Q_INVOKABLE bool isRamadan() const;
     /// The prayer settings' links: the desktop's privacy page at `anchor`, a calculation's page.
     Q_INVOKABLE void openPrivacySettings(const QString &anchor) { Q_EMIT privacySettingsRequested(anchor); }
     Q_INVOKABLE void openWebPage(const QString &text) { Q_EMIT webPageRequested(text); }

@@ -65,7 +65,7 @@ Q_SIGNALS:
     void queryChanged();
     void selectedModuleChanged();
     void pendingKeyboardScrollChanged();
-    /// Switch the module on or off, or add it (the model's toggleModuleFromSearch).
+    /// Switch the module on or off, or add it (the module catalogue's toggleModuleFromSearch).
     void toggleRequested(const QString &module);
     void dismissRequested();
     /// Centre the highlighted row in the list.
