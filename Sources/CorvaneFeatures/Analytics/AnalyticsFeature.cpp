@@ -242,3 +242,8 @@ void AnalyticsFeature::refreshGoogleAnalyticsNow()
         return;
     Async::detach(refreshGoogleAnalytics());
 }
+
+QCoro::Task<void> AnalyticsFeature::readStoredSecrets()
+{
+    co_await GAKeychain::read(m_context.secrets, m_context.secretCache);
+}

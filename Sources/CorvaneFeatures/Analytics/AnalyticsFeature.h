@@ -50,6 +50,8 @@ public:
 
     /// Reads the stored property ID.
     void load(const SettingsReader &read);
+    /// Reads the stored credentials once into the secrets cache, for the start's credentials load.
+    QCoro::Task<void> readStoredSecrets();
 
     /// Fetches a new snapshot or words the failure in gaStatus; a call while one runs is
     /// dropped. The store loop's step.

@@ -292,3 +292,14 @@ void ClickUpFeature::copyClickUpToken()
     if (!m_state->clickUpToken().isEmpty())
         SecretClipboard::copy(m_state->clickUpToken());
 }
+
+QCoro::Task<void> ClickUpFeature::readStoredSecrets()
+{
+    co_await DeliveryTokenStore::read(DeliveryTokenStore::clickUp, m_context.secrets, m_context.secretCache);
+}
+
+void ClickUpFeature::applyStoredSecrets()
+{
+    const CachedSecret known = m_context.secretCache.cached(DeliveryTokenStore::cacheKey(DeliveryTokenStore::clickUp));
+    applyStoredToken(known.state == CachedSecret::State::value ? known.value : QString());
+}

@@ -32,6 +32,10 @@ public:
     void load(const SettingsReader &read);
     /// Takes the token the credential store holds, without reloading.
     void applyStoredToken(const QString &token);
+    /// Reads the stored credentials once into the secrets cache, for the start's credentials load.
+    QCoro::Task<void> readStoredSecrets();
+    /// Takes what the credentials load left in the cache.
+    void applyStoredSecrets();
     /// The refresh loop's step: reloads whenever a token is stored, whatever the modules.
     void refreshIfConnected();
     /// Forgets the token's latest check, as when the Integrations page is left.

@@ -327,3 +327,15 @@ void CloudflareFeature::scheduleBuildCheck(const CloudflareDeployment &building)
         Async::detach(refreshCloudflare());
     });
 }
+
+QCoro::Task<void> CloudflareFeature::readStoredSecrets()
+{
+    co_await CloudflareKeychain::read(m_context.secrets, m_context.secretCache);
+}
+
+void CloudflareFeature::applyStoredSecrets()
+{
+    applyStoredToken(IntegrationSecretKeychain(CloudflareKeychain::service.toString(), m_context.secrets,
+                                               m_context.secretCache)
+                         .isCached(CloudflareKeychain::identifier));
+}

@@ -56,6 +56,10 @@ public:
     void load(const SettingsReader &read);
     /// Whether the credentials load found a stored token; every view hears of it.
     void applyStoredToken(bool stored);
+    /// Reads the stored credentials once into the secrets cache, for the start's credentials load.
+    QCoro::Task<void> readStoredSecrets();
+    /// Takes what the credentials load left in the cache.
+    void applyStoredSecrets();
 
     /// Checks the pasted token by listing its accounts, keeps it when it sees one, chooses an
     /// account and loads the pickers.

@@ -609,3 +609,14 @@ void DeliveryFeature::openDeliveryActivityLink(const QString &provider, const QS
     if (isDeliveryActivityLink(text, provider, m_state->jiraWorkspaceURL()))
         Q_EMIT webPageRequested(text);
 }
+
+QCoro::Task<void> DeliveryFeature::readStoredSecrets()
+{
+    const LivenessToken alive = m_liveness.token();
+    for (const QStringView account : {DeliveryTokenStore::gitHub, DeliveryTokenStore::gitLab,
+                                      DeliveryTokenStore::jiraEmail, DeliveryTokenStore::jiraToken}) {
+        co_await DeliveryTokenStore::read(account, m_context.secrets, m_context.secretCache);
+        if (!alive)
+            co_return;
+    }
+}

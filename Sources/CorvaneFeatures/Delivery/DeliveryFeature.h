@@ -59,6 +59,8 @@ public:
     void load(const SettingsReader &read);
     /// Takes the credentials the load left in the secret cache, without refreshing.
     void applyStoredCredentials();
+    /// Reads the stored credentials once into the secrets cache, for the start's credentials load.
+    QCoro::Task<void> readStoredSecrets();
     /// Whether the combined workflows module or a provider's delivery module is enabled.
     [[nodiscard]] bool isDeliveryVisible() const;
     /// Forgets the outcomes of the token checks, so a newly shown form starts without them.

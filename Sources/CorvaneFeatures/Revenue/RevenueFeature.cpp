@@ -383,3 +383,22 @@ QCoro::Task<void> RevenueFeature::reloadMetaAdAccounts()
     const QList<MetaAdAccount> accounts = *result;
     m_state->editMetaAds([&](MetaAdsState &state) { state.accounts = accounts; });
 }
+
+QCoro::Task<void> RevenueFeature::readStoredPolarToken()
+{
+    co_await PolarKeychain::read(m_context.secrets, m_context.secretCache);
+}
+
+QCoro::Task<void> RevenueFeature::readStoredMetaAdsToken()
+{
+    co_await MetaAdsKeychain::read(m_context.secrets, m_context.secretCache);
+}
+
+void RevenueFeature::applyStoredSecrets()
+{
+    const auto stored = [this](QStringView service, QUuid identifier) {
+        return IntegrationSecretKeychain(service.toString(), m_context.secrets, m_context.secretCache).isCached(identifier);
+    };
+    applyStoredTokens(stored(PolarKeychain::service, PolarKeychain::identifier),
+                      stored(MetaAdsKeychain::service, MetaAdsKeychain::identifier));
+}

@@ -44,6 +44,12 @@ public:
     void load(const SettingsReader &read);
     /// Marks each card connected when the credentials load found its token.
     void applyStoredTokens(bool polarStored, bool metaAdsStored);
+    /// Read the stored tokens once into the secrets cache, for the start's credentials load,
+    /// which reads the two apart in its fixed order.
+    QCoro::Task<void> readStoredPolarToken();
+    QCoro::Task<void> readStoredMetaAdsToken();
+    /// Takes what the credentials load left in the cache.
+    void applyStoredSecrets();
 
     /// Reloads the revenue figures with the stored token; a call while one runs is dropped.
     QCoro::Task<void> reloadPolar();

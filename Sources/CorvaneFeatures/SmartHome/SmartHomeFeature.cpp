@@ -7,6 +7,7 @@
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Home/TuyaColor.h"
+#include "CorvaneServices/Secrets/IntegrationSecretKeychain.h"
 #include "CorvaneServices/Home/TuyaControls.h"
 
 #include <QtCore/QLocale>
@@ -501,4 +502,15 @@ void SmartHomeFeature::startTuyaColor(const QString &deviceID, const QString &co
             return;
         }
     }
+}
+
+QCoro::Task<void> SmartHomeFeature::readStoredSecrets()
+{
+    co_await TuyaKeychain::read(m_context.secrets, m_context.secretCache);
+}
+
+void SmartHomeFeature::applyStoredSecrets()
+{
+    const IntegrationSecretKeychain keychain(TuyaKeychain::service.toString(), m_context.secrets, m_context.secretCache);
+    applyStoredCredentials(keychain.isCached(TuyaKeychain::clientKey) && keychain.isCached(TuyaKeychain::secretKey));
 }

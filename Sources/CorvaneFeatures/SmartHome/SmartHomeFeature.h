@@ -49,6 +49,10 @@ public:
     /// Takes whether the keyring holds both credentials, once the credentials load has read
     /// them; the refreshes wait for this.
     void applyStoredCredentials(bool stored);
+    /// Reads the stored credentials once into the secrets cache, for the start's credentials load.
+    QCoro::Task<void> readStoredSecrets();
+    /// Takes what the credentials load left in the cache: connected only with both keys.
+    void applyStoredSecrets();
 
     /// Tests the trimmed pair by requesting a token; on success stores it, marks the account
     /// connected and refreshes with scenes. Returns at once; connectingTuya() is the work.

@@ -65,3 +65,8 @@ QString IntegrationSecretKeychain::cacheKey(QUuid identifier) const
 {
     return SecretCache::key(m_service, identifierText(identifier));
 }
+
+bool IntegrationSecretKeychain::isCached(QUuid identifier) const
+{
+    return m_cache->cached(cacheKey(identifier)).state == CachedSecret::State::value;
+}

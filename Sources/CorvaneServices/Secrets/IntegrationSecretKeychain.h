@@ -33,6 +33,8 @@ public:
     [[nodiscard]] SecretItem item(QUuid identifier) const;
     /// service + "|" + the upper-case identifier, without the "secret-" of the account.
     [[nodiscard]] QString cacheKey(QUuid identifier) const;
+    /// Whether the cache holds a text for `identifier`; one never read or unreadable is absent.
+    [[nodiscard]] bool isCached(QUuid identifier) const;
 
 private:
     QString m_service;
