@@ -18,7 +18,8 @@
 # Q_INVOKABLE that emits `<name>Requested(...)` with its arguments, for the owner to carry out;
 # QUERIES, a list of `type name(parameters)` signatures, each declared a const Q_INVOKABLE that
 # the class named QUERY_ANSWERER defines, asking the QUERY_OWNER it points the class at (see
-# FeatureStateGenerator.cmake).
+# FeatureStateGenerator.cmake); ALLOW_EMPTY, accept a table without properties (otherwise an
+# empty table is refused as a mistake).
 #
 # Table syntax, one entry per line; blank lines and lines starting with '#' are skipped:
 #   @doc <text>          the class's documentation line (may repeat)
@@ -243,7 +244,7 @@ foreach(entry IN LISTS table_entries)
         "}\n\n")
 endforeach()
 
-if(names STREQUAL "" AND ACTIONS STREQUAL "")
+if(names STREQUAL "" AND ACTIONS STREQUAL "" AND NOT ALLOW_EMPTY)
     message(FATAL_ERROR "${TABLE}: no properties")
 endif()
 set(assign_decl "")

@@ -70,7 +70,9 @@ inline std::optional<QVariant> read(const AppModel &model, const QString &name)
           static_cast<const QObject *>(model.lockScreen()->state()),
           static_cast<const QObject *>(model.systemStatus()->state()),
           static_cast<const QObject *>(model.quickToggles()->state()),
-          static_cast<const QObject *>(model.bluetooth()->state())}) {
+          static_cast<const QObject *>(model.bluetooth()->state()),
+          static_cast<const QObject *>(model.panelPresentation()->state()),
+          static_cast<const QObject *>(model.audioSpectrum()->state())}) {
         const int index = holder->metaObject()->indexOfProperty(key.constData());
         if (index >= 0)
             return holder->metaObject()->property(index).read(holder);

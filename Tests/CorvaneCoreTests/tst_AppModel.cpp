@@ -151,7 +151,7 @@ void tst_AppModel::initialValues_data()
     QTest::newRow("the prayer's optional: none") << u"prayerError"_s << QVariant();
     QTest::newRow("a feature's enumeration")
         << u"compactWaveStyle"_s << QVariant(toRaw(CompactWaveStyle::equalizer));
-    QTest::newRow("forwarded list") << u"audioSpectrum"_s << QVariant::fromValue(QList<double>{});
+    QTest::newRow("a feature's list") << u"audioSpectrum"_s << QVariant::fromValue(QList<double>{});
 }
 
 void tst_AppModel::initialValues()
@@ -257,13 +257,11 @@ void tst_AppModel::writesNotifyOnlyOnChange_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("value");
 
-    QTest::newRow("Boolean") << u"devToolsFieldFocused"_s << QVariant(true);
-    // The model keeps no value of its own any more and forwards no number, enumeration or
-    // structure: the tests' own holder shows how the generated setters compare those
-    // (tst_CorvaneStateB).
+    // The model keeps no value of its own any more and forwards no Boolean, number, list,
+    // enumeration or structure: the tests' own holder shows how the generated setters compare
+    // those (tst_CorvaneStateB), and the features' tests how their states do.
     QTest::newRow("forwarded optional") << u"dashboardSection"_s << QVariant(u"Studio"_s);
     QTest::newRow("forwarded text") << u"workspaceMessage"_s << QVariant(u"Scanned 1 image."_s);
-    QTest::newRow("forwarded list") << u"audioSpectrum"_s << QVariant::fromValue(QList<double>{0.25, 0.5});
 }
 
 void tst_AppModel::writesNotifyOnlyOnChange()
@@ -288,18 +286,18 @@ void tst_AppModel::writesNotifyOnlyOnChange()
 void tst_AppModel::inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange()
 {
     ModelFixture fixture;
-    fixture.model->setAudioSpectrum({0.25, 0.5});
-    QSignalSpy modelSpy(fixture.model.get(), &AppModel::audioSpectrumChanged);
-    QSignalSpy holderSpy(fixture.model->stateB(), &CorvaneStateB::audioSpectrumChanged);
+    fixture.model->setWorkspaceMessage(u"Saved."_s);
+    QSignalSpy modelSpy(fixture.model.get(), &AppModel::workspaceMessageChanged);
+    QSignalSpy holderSpy(fixture.model->stateA(), &CorvaneStateA::workspaceMessageChanged);
 
-    fixture.model->editAudioSpectrum([](QList<double> &bands) { bands.removeAll(0.75); });
+    fixture.model->editWorkspaceMessage([](std::optional<QString> &message) { message->replace(u"Done"_s, u"x"_s); });
     QCOMPARE(modelSpy.count(), 0);
     QCOMPARE(holderSpy.count(), 0);
 
-    fixture.model->editAudioSpectrum([](QList<double> &bands) { bands.removeAll(0.5); });
+    fixture.model->editWorkspaceMessage([](std::optional<QString> &message) { message->append(u" Again."_s); });
     QCOMPARE(modelSpy.count(), 1);
     QCOMPARE(holderSpy.count(), 1);
-    QCOMPARE(fixture.model->stateB()->audioSpectrum(), QList<double>{0.25});
+    QCOMPARE(fixture.model->stateA()->workspaceMessage(), std::optional<QString>(u"Saved. Again."_s));
 }
 
 void tst_AppModel::valueWithoutEqualityNotifiesOnEveryWrite()
@@ -469,7 +467,6 @@ void tst_AppModel::forwardedWritesReachTheHolderAndAreRelayedOnce()
     QCOMPARE(modelSpy.count(), 2);
 
     // A forwarded write runs no effect of the model's.
-    model.AppModelState::setIsExpanded(!model.isExpanded());
     QCOMPARE(fixture.layoutChanges, 0);
 }
 
@@ -530,18 +527,28 @@ void tst_AppModel::eventAfterTheModelIsGoneIsDropped()
 void tst_AppModel::expandWithoutCallbackChangesTheStateItself()
 {
     ModelFixture fixture;
-    AppModel &model = *fixture.model;
-    model.requestExpand(std::nullopt);
-    QVERIFY(model.isExpanded());
+    PanelPresentationFeature &panel = *fixture.model->panelPresentation();
+    fixture.model->deckLayout()->setCameraPreviewExpanded(true);
+    fixture.layoutChanges = 0;
+    panel.requestExpand(std::optional<bool>());
+    QVERIFY(fixture.model->isExpanded());
     QCOMPARE(fixture.layoutChanges, 1);
-    model.requestExpand(true);
-    QVERIFY(model.isExpanded());
+    panel.requestExpand(std::optional<bool>(true));
+    QVERIFY(fixture.model->isExpanded());
+    QVERIFY(fixture.model->deckLayout()->state()->cameraPreviewExpanded());
 
     QList<std::optional<bool>> asked;
-    QObject::connect(&model, &AppModel::expandCommandRequested, [&](std::optional<bool> expand) { asked.append(expand); });
-    model.requestExpand(false);
+    QObject::connect(&panel, &PanelPresentationFeature::expandCommandRequested,
+                     [&](std::optional<bool> expand) { asked.append(expand); });
+    panel.requestExpand(std::optional<bool>(false));
     QCOMPARE(asked, (QList<std::optional<bool>>{false}));
-    QVERIFY2(model.isExpanded(), "the panel controller decides");
+    QVERIFY2(fixture.model->isExpanded(), "the panel controller decides");
+
+    // The controller's report of a collapse closes the enlarged camera preview, which asks for
+    // a layout of its own.
+    panel.setExpanded(false);
+    QVERIFY(!fixture.model->deckLayout()->state()->cameraPreviewExpanded());
+    QCOMPARE(fixture.layoutChanges, 3);
 }
 
 } // namespace AppModelTest

@@ -24,7 +24,8 @@ private slots:
         });
         // A feature with a controller of its own is handed as it is, never copied.
         QCOMPARE(test.model->features()->moduleCatalogue(), test.model->moduleCatalogue());
-        QVERIFY(!test.model->features()->devToolsBand()->devToolsFieldFocused());
+        QCOMPARE(test.model->features()->panelPresentation(), test.model->panelPresentation());
+        QVERIFY(!test.model->features()->moduleEditor()->workspaceMessage());
         QVERIFY(test.model->systemStatus()->state()->memoryAsPercent());
     }
 
@@ -32,13 +33,13 @@ private slots:
     {
         ModelUnderTest test;
         AppModel &model = *test.model;
-        DevToolsBandState *devTools = model.features()->devToolsBand();
-        QSignalSpy featureChanged(devTools, &DevToolsBandState::devToolsFieldFocusedChanged);
-        QSignalSpy modelChanged(&model, &AppModelState::devToolsFieldFocusedChanged);
+        ModuleEditorState *editor = model.features()->moduleEditor();
+        QSignalSpy featureChanged(editor, &ModuleEditorState::workspaceMessageChanged);
+        QSignalSpy modelChanged(&model, &AppModelState::workspaceMessageChanged);
 
-        model.setDevToolsFieldFocused(true);
+        model.setWorkspaceMessage(u"Saved."_s);
 
-        QVERIFY(devTools->devToolsFieldFocused());
+        QCOMPARE(editor->workspaceMessage(), std::optional<QString>(u"Saved."_s));
         QCOMPARE(featureChanged.count(), 1);
         // The copy is not written back, so the model notified once.
         QCOMPARE(modelChanged.count(), 1);

@@ -65,12 +65,12 @@ void tst_FirstRunFlows::expandWithoutController()
 
     ModelUnderTest test;
     AppModel &model = *test.model;
-    model.setIsExpanded(expanded);
+    model.panelPresentation()->storeExpanded(expanded);
     model.deckLayout()->setCameraPreviewExpanded(preview);
     int layouts = 0;
     QObject::connect(&model, &AppModel::layoutChanged, [&layouts] { ++layouts; });
 
-    model.requestExpand(request);
+    model.panelPresentation()->requestExpand(request);
 
     QCOMPARE(model.isExpanded(), expectedExpanded);
     QCOMPARE(model.deckLayout()->state()->cameraPreviewExpanded(), expectedPreview);
@@ -82,10 +82,10 @@ void tst_FirstRunFlows::expandWithControllerOnlyAsksIt()
 {
     ModelUnderTest test;
     QList<std::optional<bool>> asked;
-    QObject::connect(test.model.get(), &AppModel::expandCommandRequested, [&asked](std::optional<bool> expand) { asked.append(expand); });
+    QObject::connect(test.model->panelPresentation(), &PanelPresentationFeature::expandCommandRequested, [&asked](std::optional<bool> expand) { asked.append(expand); });
 
-    test.model->requestExpand(std::nullopt);
-    test.model->requestExpand(true);
+    test.model->panelPresentation()->requestExpand(std::optional<bool>());
+    test.model->panelPresentation()->requestExpand(std::optional<bool>(true));
 
     QCOMPARE(asked, (QList<std::optional<bool>>{std::nullopt, true}));
     QVERIFY(!test.model->isExpanded());
@@ -109,12 +109,12 @@ void tst_FirstRunFlows::setExpanded()
     QFETCH(int, layoutCalls);
 
     ModelUnderTest test;
-    test.model->setIsExpanded(from);
+    test.model->panelPresentation()->storeExpanded(from);
     test.model->deckLayout()->setCameraPreviewExpanded(true);
     int layouts = 0;
     QObject::connect(test.model.get(), &AppModel::layoutChanged, [&layouts] { ++layouts; });
 
-    test.model->setExpanded(to);
+    test.model->panelPresentation()->setExpanded(to);
 
     QCOMPARE(test.model->isExpanded(), to);
     QCOMPARE(test.model->deckLayout()->state()->cameraPreviewExpanded(), from == to || to);

@@ -9,36 +9,35 @@ TestCase {
     name: "ModelBindings"
 
     // How often each binding ran. A plain object, so the count is no dependency of the bindings.
-    property var runs: ({ search: 0, message: 0 })
+    property var runs: ({ section: 0, message: 0 })
 
     QtObject {
         id: view
-        property bool search: { testCase.runs.search += 1; return AppModel.searchPresented }
+        property string section: { testCase.runs.section += 1; return AppModel.dashboardSection ?? "" }
         property string message: { testCase.runs.message += 1; return AppModel.workspaceMessage ?? "" }
     }
 
     function init() {
-        runs.search = 0
+        runs.section = 0
         runs.message = 0
     }
 
-    // The model's settings are its features' now; the panel's search flag is one it still keeps.
+    // The model's settings and the panel's flags are its features' now; the Dashboard's page is
+    // one it still forwards.
     function test_modelPropertyBindingFollowsOnlyItsOwnProperty() {
-        AppModel.stateB.isExpanded = !AppModel.stateB.isExpanded
-        AppModel.airDropStatus = "Sent 1 file."
-        compare(runs.search, 0, "writes to other properties")
+        AppModel.workspaceMessage = "Opened."
+        compare(runs.section, 0, "writes to other properties")
 
-        AppModel.searchPresented = !AppModel.searchPresented
-        compare(runs.search, 1)
-        compare(view.search, AppModel.searchPresented)
+        AppModel.dashboardSection = AppModel.dashboardSection === "Studio" ? "Settings" : "Studio"
+        compare(runs.section, 1)
+        compare(view.section, AppModel.dashboardSection)
 
-        AppModel.searchPresented = AppModel.searchPresented
-        compare(runs.search, 1, "an equal write")
+        AppModel.dashboardSection = AppModel.dashboardSection
+        compare(runs.section, 1, "an equal write")
     }
 
     function test_forwardedPropertyBindingFollowsOnlyItsOwnProperty() {
-        AppModel.searchPresented = !AppModel.searchPresented
-        AppModel.stateB.isExpanded = !AppModel.stateB.isExpanded
+        AppModel.dashboardSection = AppModel.dashboardSection === "Studio" ? "Settings" : "Studio"
         compare(runs.message, 0, "writes to other properties")
 
         AppModel.workspaceMessage = "Saved."

@@ -203,7 +203,7 @@ void tst_ModelLoops::systemPass_data()
         << QStringList{u"pollClipboard"_s, u"recordClipboardChange"_s, u"refreshMedia"_s, u"checkAdhan"_s};
     QTest::newRow("history alone reads the clipboard") << QList<ModuleID>{ModuleID::clipboardHistory} << none
         << QStringList{u"pollClipboard"_s, u"recordClipboardChange"_s, u"refreshMedia"_s, u"checkAdhan"_s};
-    const Setup open([](AppModel &model) { model.setExpanded(true); });
+    const Setup open([](AppModel &model) { model.panelPresentation()->setExpanded(true); });
     QTest::newRow("monitor and screen time, the deck open")
         << QList<ModuleID>{ModuleID::systemMonitor, ModuleID::screenTime} << open
         << QStringList{u"sampleSystem"_s, u"sampleScreenTime"_s, u"refreshMedia"_s, u"checkAdhan"_s};
@@ -379,7 +379,7 @@ void tst_ModelLoops::pauses()
 
     // The first pass reads the player, so the player itself says whether music plays.
     // The deck is open, so the monitor's card can be seen.
-    const Setup open([](AppModel &model) { model.setExpanded(true); });
+    const Setup open([](AppModel &model) { model.panelPresentation()->setExpanded(true); });
     const auto test = startedModel(modules, open, false, [playing](FakeAppModelFactory &factory) {
         auto media = std::make_unique<ScriptedMediaService>();
         media->playing.isPlaying = playing;
@@ -398,7 +398,7 @@ void tst_ModelLoops::pauses()
 void tst_ModelLoops::aLongSleepStartsEachLoopAtOnce()
 {
     const auto test = startedModel({ModuleID::systemMonitor, ModuleID::storage},
-                                   [](AppModel &model) { model.setExpanded(true); });
+                                   [](AppModel &model) { model.panelPresentation()->setExpanded(true); });
     // A lid closed for an hour: each overdue pass runs once, right after resume.
     advance(*test, 3600);
     QCOMPARE(test->count(u"sampleSystem"_s), 1);
@@ -448,7 +448,7 @@ void tst_ModelLoops::moduleStepsWakeWhenDue_data()
     QTest::addColumn<QList<double>>("times");
 
     const Setup none;
-    const Setup open([](AppModel &model) { model.setExpanded(true); });
+    const Setup open([](AppModel &model) { model.panelPresentation()->setExpanded(true); });
     QTest::newRow("stocks fetched 100 s ago: stale at 200 s")
         << QList<ModuleID>{ModuleID::stocks}
         << Setup([](AppModel &model) { model.markets()->state()->setStockUpdatedAt(model.now().addSecs(-100)); })
@@ -550,12 +550,12 @@ void tst_ModelLoops::screenTimeFollowsTheWindows()
     const qsizetype samples = test->count(u"sampleScreenTime"_s);
 
     // Open, the card's totals tick at the loop's pace, the first pass at once.
-    test->model->setExpanded(true);
+    test->model->panelPresentation()->setExpanded(true);
     AsyncTestSupport::settle();
     QCOMPARE(test->count(u"sampleScreenTime"_s), samples + 1);
     advance(*test, 8);
     QCOMPARE(test->count(u"sampleScreenTime"_s), samples + 2);
-    test->model->setExpanded(false);
+    test->model->panelPresentation()->setExpanded(false);
     advance(*test, 3600);
     QCOMPARE(test->count(u"sampleScreenTime"_s), samples + 2);
 

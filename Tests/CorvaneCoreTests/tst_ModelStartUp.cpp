@@ -236,8 +236,8 @@ void tst_ModelStartUp::callbacks_data()
                QCOMPARE(model.keyboardLock()->state()->keyboardLockRemaining(), 0.0);
            });
     QTest::newRow("spectrum bands reach the wave")
-        << Emit([](AppModel &model) { Q_EMIT model.audioSpectrumService().bandsChanged({0.1, 0.5, 0.9}); })
-        << QStringList() << Emit([](AppModel &model) { QCOMPARE(model.audioSpectrum(), (QList<double>{0.1, 0.5, 0.9})); });
+        << Emit([](AppModel &model) { Q_EMIT model.audioSpectrum()->service().bandsChanged({0.1, 0.5, 0.9}); })
+        << QStringList() << Emit([](AppModel &model) { QCOMPARE(model.audioSpectrum()->state()->audioSpectrum(), (QList<double>{0.1, 0.5, 0.9})); });
     QTest::newRow("media change reads the player again")
         << Emit([](AppModel &model) { Q_EMIT model.mediaService().changed(); })
         << QStringList{u"refreshMedia"_s, u"publishWidgetSnapshot"_s} << nothing;

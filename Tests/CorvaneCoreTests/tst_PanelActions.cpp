@@ -31,9 +31,9 @@ struct ActionsFixture {
           })
     {
         test.settleAndForget();
-        QObject::connect(&model, &AppModel::expandCommandRequested, [this](std::optional<bool> expand) { expands.append(expand); });
-        QObject::connect(&model, &AppModel::searchOpened, [this] { calls.append(u"searchOpen"_s); });
-        QObject::connect(&model, &AppModel::searchClosed, [this] { calls.append(u"searchClose"_s); });
+        QObject::connect(model.panelPresentation(), &PanelPresentationFeature::expandCommandRequested, [this](std::optional<bool> expand) { expands.append(expand); });
+        QObject::connect(model.panelPresentation(), &PanelPresentationFeature::searchOpened, [this] { calls.append(u"searchOpen"_s); });
+        QObject::connect(model.panelPresentation(), &PanelPresentationFeature::searchClosed, [this] { calls.append(u"searchClose"_s); });
         QObject::connect(&model, &AppModel::permissionRequestWillBegin, [this] { calls.append(u"willBegin"_s); });
         QObject::connect(&model, &AppModel::permissionRequestDidEnd, [this] { calls.append(u"didEnd"_s); });
         model.setOperationTrace([this](QLatin1StringView name) {
@@ -66,13 +66,14 @@ private Q_SLOTS:
 void tst_PanelActions::searchTogglesOnceEachWay()
 {
     ActionsFixture fixture;
-    fixture.model.closeSearch();
+    PanelPresentationFeature &panel = *fixture.model.panelPresentation();
+    panel.closeSearch();
     QCOMPARE(fixture.calls, QStringList());
-    fixture.model.toggleSearch();
-    QVERIFY(fixture.model.searchPresented());
-    fixture.model.openSearch();
-    fixture.model.toggleSearch();
-    QVERIFY(!fixture.model.searchPresented());
+    panel.toggleSearch();
+    QVERIFY(panel.state()->searchPresented());
+    panel.openSearch();
+    panel.toggleSearch();
+    QVERIFY(!panel.state()->searchPresented());
     QCOMPARE(fixture.calls, (QStringList{u"searchOpen"_s, u"searchClose"_s}));
 }
 

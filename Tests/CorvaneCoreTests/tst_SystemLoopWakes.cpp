@@ -173,7 +173,7 @@ void tst_SystemLoopWakes::dutiesWakeWhenDue_data()
     QTest::newRow("the system monitor is sampled every 8 s while the deck is open")
         << Setup([](AppModel &model) {
                model.moduleCatalogue()->state()->setEnabledModules({ModuleID::systemMonitor});
-               model.setExpanded(true);
+               model.panelPresentation()->setExpanded(true);
            })
         << 24.0 << u"sampleSystem"_s << QList<double>{8, 16, 24};
     QTest::newRow("the system monitor with the deck closed: no wake")
@@ -186,7 +186,7 @@ void tst_SystemLoopWakes::dutiesWakeWhenDue_data()
     QTest::newRow("screen time ticks every 8 s while the deck is open")
         << Setup([](AppModel &model) {
                model.moduleCatalogue()->state()->setEnabledModules({ModuleID::screenTime});
-               model.setExpanded(true);
+               model.panelPresentation()->setExpanded(true);
            })
         << 24.0 << u"sampleScreenTime"_s << QList<double>{8, 16, 24};
 }

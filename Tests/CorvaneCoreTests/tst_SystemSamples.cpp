@@ -52,7 +52,7 @@ private Q_SLOTS:
         ModelUnderTest test([&proc](FakeAppModelFactory &factory) { factory.monitorRoot = proc.root.path(); });
         AppModel &model = *test.model;
         model.moduleCatalogue()->state()->setEnabledModules({ModuleID::systemMonitor});
-        model.setExpanded(true);
+        model.panelPresentation()->setExpanded(true);
         test.settleAndForget();
         model.start();
         AsyncTestSupport::settle();
@@ -79,7 +79,7 @@ private Q_SLOTS:
         QCOMPARE(model.systemStatus()->state()->systemSamples().size(), SystemStatusFeature::systemSampleLimit);
 
         // Closing the deck stops the readings.
-        model.setExpanded(false);
+        model.panelPresentation()->setExpanded(false);
         AsyncTestSupport::settle();
         const qsizetype taken = test.count(u"sampleSystem"_s);
         for (int i = 0; i < 5; ++i)

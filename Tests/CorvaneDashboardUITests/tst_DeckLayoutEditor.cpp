@@ -1,7 +1,7 @@
 #include "ModelUnderTest.h"
 
 #include "CorvaneCore/State/Features/FeatureStates.h"
-#include "CorvaneCore/State/Features/StudioLayoutState.h"
+#include "CorvaneFeatures/PanelPresentation/PanelPresentationFeature.h"
 #include "CorvaneDashboardUI/Studio/DeckLayoutEditorFigures.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -66,7 +66,7 @@ struct EditorModel : ModelUnderTest {
             factory.defaults().set(u"notchLayout"_s, Json::encodeBytes(layout));
         })
     {
-        figures.setState(model->features()->studioLayout());
+        figures.setPanel(model->features()->panelPresentation());
         figures.setLayout(model->features()->deckLayout());
         figures.setCatalogue(model->features()->moduleCatalogue());
     }

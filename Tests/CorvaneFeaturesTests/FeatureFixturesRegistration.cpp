@@ -44,6 +44,7 @@
 #include "OCRFeatureFixture.h"
 #include "OnboardingFeatureFixture.h"
 #include "PanelBehaviorFeatureFixture.h"
+#include "PanelPresentationFeatureFixture.h"
 #include "PDFQuickEditFeatureFixture.h"
 #include "PrayerFeatureFixture.h"
 #include "QuickLaunchFeatureFixture.h"
@@ -124,6 +125,8 @@ void registerFeatureFixtures()
     registerFixture<OnboardingFeatureFixtures, OnboardingFeatureFixture>("OnboardingFixtures", "OnboardingFeatureFixture");
     registerFixture<PanelBehaviorFeatureFixtures, PanelBehaviorFeatureFixture>("PanelBehaviorFixtures",
                                                                             "PanelBehaviorFeatureFixture");
+    registerFixture<PanelPresentationFeatureFixtures, PanelPresentationFeatureFixture>(
+        "PanelPresentationFixtures", "PanelPresentationFeatureFixture");
     registerFixture<M3UFeatureFixtures, M3UFeatureFixture>("M3UFixtures", "M3UFeatureFixture");
     registerFixture<MediaFeatureFixtures, MediaFeatureFixture>("MediaFixtures", "MediaFeatureFixture");
     registerFixture<ImageConverterFeatureFixtures, ImageConverterFeatureFixture>("ImageConverterFixtures",

@@ -24,7 +24,6 @@ QList<Expectation> initialValues()
 {
     const std::optional<QString> noText;
     return {
-        {"devToolsFieldFocused", value(false)},
         {"workspaceMessage", value(noText)},
         {"dashboardSection", value(std::optional<DashboardSection>(DashboardSection::overview))},
     };

@@ -18,14 +18,11 @@ namespace {
 
 constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
 
-/// The holder's initial values, written out from its contract rather than from its table.
+/// The holder's initial values, written out from its contract rather than from its table: it
+/// holds none now, as each of its properties belongs to a feature.
 QList<Expectation> initialValues()
 {
-    return {
-        {"isExpanded", value(false)},
-        {"audioSpectrum", value(QList<double>())},
-        {"searchPresented", value(false)},
-    };
+    return {};
 }
 
 } // namespace
@@ -35,36 +32,13 @@ class tst_CorvaneStateB : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initialValue_data();
-    void initialValue();
     void everyPropertyHasOneExpectedInitialValue();
-    void writeNotifiesOnlyWhenTheValueChanges_data();
-    void writeNotifiesOnlyWhenTheValueChanges();
     void sampleWritesCompareValues_data();
     void sampleWritesCompareValues();
     void repeatedNaNWritesNotifyEveryTime();
     void eachWriteNotifiesOnlyItsOwnProperty();
     void inPlaceEditAlwaysNotifies();
 };
-
-void tst_CorvaneStateB::initialValue_data()
-{
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<QVariant>("expected");
-    for (const Expectation &row : initialValues())
-        QTest::newRow(row.name) << QByteArray(row.name) << row.value;
-}
-
-void tst_CorvaneStateB::initialValue()
-{
-    QFETCH(QByteArray, name);
-    QFETCH(QVariant, expected);
-    const CorvaneStateB state;
-    const QVariant actual = state.property(name.constData());
-    const QVariant shown = StateHolderChecks::qmlForm(expected);
-    QCOMPARE(actual.metaType(), shown.metaType());
-    QCOMPARE(actual, shown);
-}
 
 void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
 {
@@ -73,39 +47,10 @@ void tst_CorvaneStateB::everyPropertyHasOneExpectedInitialValue()
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
 }
 
-void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges_data()
-{
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<QVariant>("stored");
-    QTest::addColumn<QVariant>("written");
-    QTest::addColumn<int>("notifications");
-
-    const auto row = [](const char *tag, const char *name, const QVariant &stored, const QVariant &written,
-                        int notifications) {
-        QTest::newRow(tag) << QByteArray(name) << stored << written << notifications;
-    };
-    const QList<double> sharedSpectrum{notANumber, 0.5};
-
-    row("bands in another order", "audioSpectrum", value(QList<double>{0.1, 0.5}), value(QList<double>{0.5, 0.1}), 1);
-    row("the same bands, new storage", "audioSpectrum", value(QList<double>{0.1, 0.5}), value(QList<double>{0.1, 0.5}), 0);
-    row("spectrum holding NaN, shared storage", "audioSpectrum", value(sharedSpectrum), value(sharedSpectrum), 0);
-    row("spectrum holding NaN, new storage", "audioSpectrum", value(sharedSpectrum), value(QList<double>{notANumber, 0.5}), 1);
-    row("spectrum with a changed band", "audioSpectrum", value(QList<double>{0.1, 0.5}), value(QList<double>{0.1, 0.6}), 1);
-}
-
-void tst_CorvaneStateB::writeNotifiesOnlyWhenTheValueChanges()
-{
-    QFETCH(QByteArray, name);
-    QFETCH(QVariant, stored);
-    QFETCH(QVariant, written);
-    QFETCH(int, notifications);
-    CorvaneStateB state;
-    StateHolderChecks::verifyChangeTest(state, name, stored, written, notifications);
-}
-
-// Neither holder keeps a plain text, a number, a whole number, an enumeration, an address or an
-// optional structure any more; the tests' own holder, generated the same way, shows how the
-// generated setters compare them (texts in canonical form, an event by its contents and identity).
+// Neither holder keeps a plain text, a number, a whole number, an enumeration, an address, an
+// optional structure or a list of numbers any more; the tests' own holder, generated the same
+// way, shows how the generated setters compare them (texts in canonical form, an event by its
+// contents and identity, a list element by element, NaN never equal to itself).
 void tst_CorvaneStateB::sampleWritesCompareValues_data()
 {
     QTest::addColumn<QByteArray>("name");
@@ -139,6 +84,16 @@ void tst_CorvaneStateB::sampleWritesCompareValues_data()
                                        << value(std::optional<QUrl>(QUrl(u"https://example.com"_s))) << 1;
     QTest::newRow("the same address") << "address"_ba << value(std::optional<QUrl>(QUrl(u"https://example.com"_s)))
                                       << value(std::optional<QUrl>(QUrl(u"https://example.com"_s))) << 0;
+    const QList<double> sharedBands{notANumber, 0.5};
+    QTest::newRow("bands in another order") << "bands"_ba << value(QList<double>{0.1, 0.5})
+                                            << value(QList<double>{0.5, 0.1}) << 1;
+    QTest::newRow("the same bands, new storage") << "bands"_ba << value(QList<double>{0.1, 0.5})
+                                                 << value(QList<double>{0.1, 0.5}) << 0;
+    QTest::newRow("bands holding NaN, shared storage") << "bands"_ba << value(sharedBands) << value(sharedBands) << 0;
+    QTest::newRow("bands holding NaN, new storage") << "bands"_ba << value(sharedBands)
+                                                    << value(QList<double>{notANumber, 0.5}) << 1;
+    QTest::newRow("bands with a changed band") << "bands"_ba << value(QList<double>{0.1, 0.5})
+                                               << value(QList<double>{0.1, 0.6}) << 1;
 }
 
 void tst_CorvaneStateB::sampleWritesCompareValues()
@@ -168,15 +123,15 @@ void tst_CorvaneStateB::eachWriteNotifiesOnlyItsOwnProperty()
 
 void tst_CorvaneStateB::inPlaceEditAlwaysNotifies()
 {
-    CorvaneStateB state;
-    QSignalSpy spectrum(&state, &CorvaneStateB::audioSpectrumChanged);
+    SampleState state;
+    QSignalSpy bands(&state, &SampleState::bandsChanged);
 
-    state.editAudioSpectrum([](QList<double> &) {});
-    QCOMPARE(spectrum.count(), 1);
+    state.editBands([](QList<double> &) {});
+    QCOMPARE(bands.count(), 1);
 
-    state.editAudioSpectrum([](QList<double> &bands) { bands.append(0.75); });
-    QCOMPARE(spectrum.count(), 2);
-    QCOMPARE(state.audioSpectrum(), QList<double>{0.75});
+    state.editBands([](QList<double> &levels) { levels.append(0.75); });
+    QCOMPARE(bands.count(), 2);
+    QCOMPARE(state.bands(), QList<double>{0.75});
 }
 
 } // namespace CorvaneStateBTest

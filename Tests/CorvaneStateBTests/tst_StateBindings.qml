@@ -16,9 +16,9 @@ TestCase {
 
     QtObject {
         id: view
-        property bool devToolsFieldFocused: { runs.count("devToolsFieldFocused"); return StateA.devToolsFieldFocused }
-        property bool searchPresented: { runs.count("searchPresented"); return StateB.searchPresented }
+        property string message: { runs.count("message"); return StateA.workspaceMessage ?? "" }
         property string label: { runs.count("label"); return sample.label }
+        property bool shown: { runs.count("shown"); return sample.shown }
     }
 
     SampleState {
@@ -30,12 +30,12 @@ TestCase {
     }
 
     function test_bindingFollowsOnlyItsOwnProperty() {
-        StateA.workspaceMessage = "Up to date."
-        compare(runs.of("devToolsFieldFocused"), 0, "writes to other properties of the holder")
+        StateA.dashboardSection = StateA.dashboardSection === "Studio" ? "Settings" : "Studio"
+        compare(runs.of("message"), 0, "writes to other properties of the holder")
 
-        StateA.devToolsFieldFocused = !StateA.devToolsFieldFocused
-        compare(runs.of("devToolsFieldFocused"), 1)
-        compare(view.devToolsFieldFocused, StateA.devToolsFieldFocused)
+        StateA.workspaceMessage = StateA.workspaceMessage === "Up to date." ? "Saved." : "Up to date."
+        compare(runs.of("message"), 1)
+        compare(view.message, StateA.workspaceMessage)
     }
 
     function test_equalWritesDoNotRunTheBinding() {
@@ -51,12 +51,12 @@ TestCase {
     }
 
     function test_secondHolderBindingFollowsOnlyItsOwnProperty() {
-        StateB.isExpanded = !StateB.isExpanded
-        compare(runs.of("searchPresented"), 0, "writes to other properties of the holder")
+        sample.bands = [0.25, 0.5]
+        compare(runs.of("shown"), 0, "writes to other properties of the holder")
 
-        StateB.searchPresented = !StateB.searchPresented
-        compare(runs.of("searchPresented"), 1)
-        compare(view.searchPresented, StateB.searchPresented)
-        compare(runs.of("devToolsFieldFocused"), 0, "nor does another holder's change")
+        sample.shown = !sample.shown
+        compare(runs.of("shown"), 1)
+        compare(view.shown, sample.shown)
+        compare(runs.of("message"), 0, "nor does another holder's change")
     }
 }

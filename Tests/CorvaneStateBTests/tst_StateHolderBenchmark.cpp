@@ -1,4 +1,4 @@
-#include "CorvaneStateB/CorvaneStateB.h"
+#include "CorvaneStateA/StateEquality.h"
 #include "SampleState/SampleState.h"
 
 #include <QtTest/QTest>
@@ -7,8 +7,9 @@ using namespace Qt::StringLiterals;
 
 namespace StateHolderBenchmarkTest {
 
-// The model writes unconditionally (the spectrum on every update, status lines and busy flags
-// on every refresh), so an equal write must cost no signal and little more than the compare.
+// The features write unconditionally (the spectrum on every update, status lines and busy flags
+// on every refresh), so an equal write must cost no signal and little more than the compare. The
+// holders keep none of these any more; the tests' own holder is generated as the states are.
 class tst_StateHolderBenchmark : public QObject
 {
     Q_OBJECT
@@ -24,7 +25,7 @@ private Q_SLOTS:
 
 private:
     // A connected receiver, as views are: an emitted signal would have to reach it.
-    void watch(CorvaneStateB &state);
+    void watch(SampleState &state);
 
     int m_notifications = 0;
     QList<double> m_spectrum;
@@ -40,11 +41,11 @@ void tst_StateHolderBenchmark::init()
     m_status = u"StatusNotifierItem"_s;
 }
 
-void tst_StateHolderBenchmark::watch(CorvaneStateB &state)
+void tst_StateHolderBenchmark::watch(SampleState &state)
 {
     const auto count = [this] { ++m_notifications; };
-    connect(&state, &CorvaneStateB::audioSpectrumChanged, this, count);
-    connect(&state, &CorvaneStateB::searchPresentedChanged, this, count);
+    connect(&state, &SampleState::bandsChanged, this, count);
+    connect(&state, &SampleState::shownChanged, this, count);
 }
 
 void tst_StateHolderBenchmark::spectrumCompareAlone()
@@ -63,14 +64,14 @@ void tst_StateHolderBenchmark::spectrumEqualWrite()
 {
     // Each write brings an equal list in storage of its own, as every spectrum update does
     // (an equal write keeps the written list, so writing one list twice would share storage).
-    CorvaneStateB state;
-    state.setAudioSpectrum(m_spectrum);
+    SampleState state;
+    state.setBands(m_spectrum);
     watch(state);
     const QList<QList<double>> frames{QList<double>(m_spectrum.cbegin(), m_spectrum.cend()),
                                       QList<double>(m_spectrum.cbegin(), m_spectrum.cend())};
     int frame = 0;
     QBENCHMARK {
-        state.setAudioSpectrum(frames.at(frame ^= 1));
+        state.setBands(frames.at(frame ^= 1));
     }
     QCOMPARE(m_notifications, 0);
 }
@@ -78,7 +79,7 @@ void tst_StateHolderBenchmark::spectrumEqualWrite()
 void tst_StateHolderBenchmark::spectrumChangedWrite()
 {
     // For comparison: a real change, told to one receiver.
-    CorvaneStateB state;
+    SampleState state;
     watch(state);
     QList<double> other(m_spectrum.cbegin(), m_spectrum.cend());
     other.last() += 1;
@@ -86,7 +87,7 @@ void tst_StateHolderBenchmark::spectrumChangedWrite()
     int frame = 0;
     int writes = 0;
     QBENCHMARK {
-        state.setAudioSpectrum(frames.at(frame ^= 1));
+        state.setBands(frames.at(frame ^= 1));
         ++writes;
     }
     QCOMPARE(m_notifications, writes);
@@ -105,7 +106,6 @@ void tst_StateHolderBenchmark::statusCompareAlone()
 
 void tst_StateHolderBenchmark::statusEqualWrite()
 {
-    // The holders keep no plain text any more; the tests' own holder is generated as they are.
     SampleState state;
     state.setLabel(m_status);
     connect(&state, &SampleState::labelChanged, this, [this] { ++m_notifications; });
@@ -120,10 +120,10 @@ void tst_StateHolderBenchmark::statusEqualWrite()
 
 void tst_StateHolderBenchmark::flagEqualWrite()
 {
-    CorvaneStateB state;
+    SampleState state;
     watch(state);
     QBENCHMARK {
-        state.setSearchPresented(false);
+        state.setShown(false);
     }
     QCOMPARE(m_notifications, 0);
 }

@@ -106,8 +106,8 @@ TestCase {
 
     function test_bindingsFollowOnlyTheirOwnProperty() {
         sample.note = "Unread"
-        StateA.devToolsFieldFocused = !StateA.devToolsFieldFocused
-        StateB.isExpanded = !StateB.isExpanded
+        StateA.dashboardSection = StateA.dashboardSection === "Studio" ? "Settings" : "Studio"
+        sample.shown = !sample.shown
         sample.amount = 2
         compare(runs.total(), 0, "writes to properties no binding reads")
     }

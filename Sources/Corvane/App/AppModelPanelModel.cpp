@@ -38,7 +38,7 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
     , m_rootModel(std::make_unique<NotchRootModel>())
     , m_deckTarget(std::make_unique<AppModelDeckTarget>(model))
 {
-    m_rootModel->setSpectrumSource(&m_model.audioSpectrumService());
+    m_rootModel->setSpectrumSource(&m_model.audioSpectrum()->service());
     m_powerProfiles->start();
     // The desktop's reduce-motion switch changes how every panel lays out.
     QObject::connect(m_motion.get(), &Motion::reduceChanged, m_rootModel.get(), [this] { layoutDidChange(); });
@@ -137,7 +137,7 @@ void AppModelPanelModel::connectRootModel()
     QObject::connect(root, &NotchRootModel::addShelfItems, root,
                      [this](const QList<QUrl> &urls) { m_model.fileShelf()->addShelfItems(urls); });
     // Clears the model's search flag too, so the next toggle opens the palette again.
-    QObject::connect(root, &NotchRootModel::closeSearch, root, [this] { m_model.closeSearch(); });
+    QObject::connect(root, &NotchRootModel::closeSearch, root, [this] { m_model.panelPresentation()->closeSearch(); });
     QObject::connect(root, &NotchRootModel::stopAdhan, root, [this] { m_model.prayer()->stopAdhan(); });
     // The composer's gear opens the agent's own settings: its module's editor.
     QObject::connect(root, &NotchRootModel::openAgentSettings, root,
@@ -240,7 +240,7 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.suppressAutoDismiss = m_model.linkShortcuts()->state()->suppressAutoDismiss();
     settings.layoutEditing = m_model.deckLayout()->state()->layoutEditing();
     settings.dictionaryFieldFocused = m_model.dictionary()->state()->dictionaryFieldFocused();
-    settings.devToolsFieldFocused = m_model.devToolsFieldFocused();
+    settings.devToolsFieldFocused = m_model.panelPresentation()->state()->devToolsFieldFocused();
     settings.adhanPlaying = m_model.prayer()->state()->adhanActivePrayer().has_value();
     // A task of the agent keeps the panel compact while it works; the composer takes its height.
     const AgentState &agent = *m_model.agent()->state();
@@ -288,7 +288,7 @@ QList<ModuleID> AppModelPanelModel::unconfiguredBands() const
 
 bool AppModelPanelModel::isExpanded() const
 {
-    return m_model.isExpanded();
+    return m_model.panelPresentation()->state()->isExpanded();
 }
 
 void AppModelPanelModel::layoutDidChange()
@@ -298,12 +298,12 @@ void AppModelPanelModel::layoutDidChange()
 
 void AppModelPanelModel::setExpanded(bool expanded)
 {
-    m_model.setExpanded(expanded);
+    m_model.panelPresentation()->setExpanded(expanded);
 }
 
 void AppModelPanelModel::storeExpanded(bool expanded)
 {
-    m_model.setIsExpanded(expanded);
+    m_model.panelPresentation()->storeExpanded(expanded);
 }
 
 void AppModelPanelModel::restoreLockWallpaper()
@@ -323,7 +323,7 @@ void AppModelPanelModel::setDictionaryFieldFocused(bool focused)
 
 void AppModelPanelModel::setDevToolsFieldFocused(bool focused)
 {
-    m_model.setDevToolsFieldFocused(focused);
+    m_model.panelPresentation()->setDevToolsFieldFocused(focused);
 }
 
 void AppModelPanelModel::dismissAgentComposer()

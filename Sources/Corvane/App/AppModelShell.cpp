@@ -10,7 +10,8 @@ AppModelShell::AppModelShell(AppModel &model, QObject *parent)
     : ShellModel(parent)
     , m_model(model)
 {
-    connect(&model, &AppModel::isExpandedChanged, this, &ShellModel::observedStateChanged);
+    connect(model.panelPresentation()->state(), &PanelPresentationState::isExpandedChanged, this,
+            &ShellModel::observedStateChanged);
     connect(model.keyboardLock()->state(), &KeyboardLockState::isKeyboardLockedChanged, this,
             &ShellModel::observedStateChanged);
     connect(model.focusTimer()->state(), &FocusState::focusEndChanged, this, &ShellModel::observedStateChanged);
@@ -40,7 +41,7 @@ void AppModelShell::run(const ShellAgent::Callback &callback)
         callback();
 }
 
-bool AppModelShell::isExpanded() const { return m_model.isExpanded(); }
+bool AppModelShell::isExpanded() const { return m_model.panelPresentation()->state()->isExpanded(); }
 MediaSnapshot AppModelShell::media() const { return m_model.media()->state()->media(); }
 std::optional<QDateTime> AppModelShell::focusEnd() const { return m_model.focusTimer()->state()->focusEnd(); }
 bool AppModelShell::isKeyboardLocked() const { return m_model.keyboardLock()->state()->isKeyboardLocked(); }
@@ -56,7 +57,7 @@ KeyCombo AppModelShell::searchShortcut() const { return m_model.hotKeys()->state
 
 void AppModelShell::start() { m_model.start(); }
 void AppModelShell::refreshConnectedDisplays() { m_model.panelBehavior()->refreshConnectedDisplays(); }
-void AppModelShell::requestExpand(std::optional<bool> expand) { m_model.requestExpand(expand); }
+void AppModelShell::requestExpand(std::optional<bool> expand) { m_model.panelPresentation()->requestExpand(expand); }
 void AppModelShell::send(const PlayerCommand &command) { m_model.media()->send(command); }
 void AppModelShell::toggleFocus() { m_model.focusTimer()->toggleFocus(); }
 void AppModelShell::refreshAll() { m_model.refreshAll(); }
@@ -84,39 +85,24 @@ void AppModelShell::checkForUpdates(bool showIfCurrent)
     static_cast<void>(m_model.updates()->checkForUpdates(showIfCurrent));
 }
 
-void AppModelShell::toggleSearch()
-{
-    if (m_model.searchPresented()) {
-        m_model.setSearchPresented(false);
-        Q_EMIT m_model.searchClosed();
-    } else {
-        m_model.setSearchPresented(true);
-        Q_EMIT m_model.searchOpened();
-    }
-}
+void AppModelShell::toggleSearch() { m_model.panelPresentation()->toggleSearch(); }
 
-void AppModelShell::closeSearch()
-{
-    if (!m_model.searchPresented())
-        return;
-    m_model.setSearchPresented(false);
-    Q_EMIT m_model.searchClosed();
-}
+void AppModelShell::closeSearch() { m_model.panelPresentation()->closeSearch(); }
 
 void AppModelShell::presentWhatsNewIfNeeded() { m_model.onboarding()->presentWhatsNewIfNeeded(); }
 
 namespace {
 
-/// Puts `callback` in place of the handler `connection` held for the model's `signal`; an empty
-/// one leaves the signal unconnected.
-template<typename Signal, typename Handler>
-void rewire(QMetaObject::Connection &connection, const AppModel &model, Signal signal, QObject *context,
+/// Puts `callback` in place of the handler `connection` held for the `sender`'s `signal` (the
+/// model's or a feature's); an empty one leaves the signal unconnected.
+template<typename Sender, typename Signal, typename Handler>
+void rewire(QMetaObject::Connection &connection, const Sender &sender, Signal signal, QObject *context,
             Handler callback)
 {
     QObject::disconnect(connection);
     connection = {};
     if (callback)
-        connection = QObject::connect(&model, signal, context, std::move(callback));
+        connection = QObject::connect(&sender, signal, context, std::move(callback));
 }
 
 } // namespace
@@ -153,17 +139,18 @@ void AppModelShell::setOnHotKeyChange(Callback callback)
 
 void AppModelShell::setOnSearchOpen(Callback callback)
 {
-    rewire(m_onSearchOpen, m_model, &AppModel::searchOpened, this, std::move(callback));
+    rewire(m_onSearchOpen, *m_model.panelPresentation(), &PanelPresentationFeature::searchOpened, this, std::move(callback));
 }
 
 void AppModelShell::setOnSearchClose(Callback callback)
 {
-    rewire(m_onSearchClose, m_model, &AppModel::searchClosed, this, std::move(callback));
+    rewire(m_onSearchClose, *m_model.panelPresentation(), &PanelPresentationFeature::searchClosed, this, std::move(callback));
 }
 
 void AppModelShell::setOnExpandCommandRequested(ExpandCallback callback)
 {
-    rewire(m_onExpandCommandRequested, m_model, &AppModel::expandCommandRequested, this, std::move(callback));
+    rewire(m_onExpandCommandRequested, *m_model.panelPresentation(), &PanelPresentationFeature::expandCommandRequested,
+           this, std::move(callback));
 }
 
 bool AppModelShell::isEnabled() const

@@ -1,34 +1,10 @@
-// Small actions the panel, the Dashboard, the hot keys and the knock sensor start: the search
-// palette, knock gestures, launching a module and a banner's button.
+// Small actions the Dashboard, the knock sensor and the banners start: knock gestures, launching
+// a module and a banner's button.
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
 
 using namespace Qt::StringLiterals;
-
-void AppModel::openSearch()
-{
-    if (searchPresented())
-        return;
-    setSearchPresented(true);
-    Q_EMIT searchOpened();
-}
-
-void AppModel::closeSearch()
-{
-    if (!searchPresented())
-        return;
-    setSearchPresented(false);
-    Q_EMIT searchClosed();
-}
-
-void AppModel::toggleSearch()
-{
-    if (searchPresented())
-        closeSearch();
-    else
-        openSearch();
-}
 
 void AppModel::executeKnockAction(KnockAction action)
 {
@@ -37,11 +13,11 @@ void AppModel::executeKnockAction(KnockAction action)
         [this](const auto &gesture) {
             using Case = std::decay_t<decltype(gesture)>;
             if constexpr (std::is_same_v<Case, KnockAction::ExpandNotch>)
-                requestExpand(true);
+                m_panelPresentation->requestExpand(std::optional<bool>(true));
             else if constexpr (std::is_same_v<Case, KnockAction::CollapseNotch>)
-                requestExpand(false);
+                m_panelPresentation->requestExpand(std::optional<bool>(false));
             else if constexpr (std::is_same_v<Case, KnockAction::ToggleNotch>)
-                requestExpand(std::nullopt);
+                m_panelPresentation->requestExpand(std::optional<bool>());
             else if constexpr (std::is_same_v<Case, KnockAction::PlayPause>)
                 m_media->send(PlayerCommand{PlayerCommand::Toggle{}});
             else if constexpr (std::is_same_v<Case, KnockAction::NextTrack>)
@@ -63,7 +39,7 @@ void AppModel::launchModule(ModuleID module)
     } else {
         m_moduleCatalogue->installModule(module);
     }
-    requestExpand(true);
+    m_panelPresentation->requestExpand(std::optional<bool>(true));
     if (module == ModuleID::camera)
         m_deckLayout->setCameraPreviewExpanded(true);
     else if (module == ModuleID::quran)

@@ -7,7 +7,6 @@
 #include "MediaKeySource.h"
 
 #include "CorvaneServices/Events/SystemEventService.h"
-#include "CorvaneServices/Media/AudioSpectrumService.h"
 #include "CorvaneServices/Quran/QuranFont.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
@@ -27,9 +26,7 @@ void AppModel::start()
     m_knock->start();
     trace("startSystemEvents"_L1);
     systemEventService().start();
-    audioSpectrumService().setPlaying(false);
-    if (m_compactWave->state()->pcmReactiveEnabled())
-        audioSpectrumService().start();
+    m_audioSpectrum->start(m_compactWave->state()->pcmReactiveEnabled());
     setupRemoteCommands();
     if (m_location->state()->useCurrentLocation())
         m_location->requestCurrentLocation();
@@ -52,9 +49,6 @@ void AppModel::installEventCallbacks()
     connect(&feed, &SystemEventService::calendarChange, this, [this] { static_cast<void>(refreshDatedContent()); });
     connect(&feed, &SystemEventService::wake, this, [this] { handleWake(); });
     connect(&feed, &SystemEventService::reconnect, this, [this] { refreshAll(); });
-
-    connect(&audioSpectrumService(), &AudioSpectrumService::bandsChanged, this,
-            [this](const QList<double> &levels) { setAudioSpectrum(levels); });
 }
 
 QCoro::Task<void> AppModel::refreshDatedContent()

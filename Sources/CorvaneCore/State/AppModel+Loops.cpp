@@ -92,7 +92,7 @@ QCoro::Task<void> AppModel::systemLoop(CancellationToken token)
     const LivenessToken alive = m_liveness.token();
     // What the next wake depends on: a change of any of it works the wait out again.
     connect(m_moduleCatalogue->state(), &ModuleCatalogueState::enabledModulesChanged, this, &AppModel::rescheduleSystemLoop);
-    connect(this, &AppModelState::isExpandedChanged, this, &AppModel::rescheduleSystemLoop);
+    connect(m_panelPresentation->state(), &PanelPresentationState::isExpandedChanged, this, &AppModel::rescheduleSystemLoop);
     connect(m_media->state(), &MediaState::mediaChanged, this, &AppModel::rescheduleSystemLoop);
     connect(m_keepAwake->state(), &KeepAwakeState::keepAwakeUntilChanged, this, &AppModel::rescheduleSystemLoop);
     for (auto input : {&PrayerState::prayerChanged, &PrayerState::adhanEnabledChanged,
@@ -193,7 +193,7 @@ QCoro::Task<void> AppModel::moduleLoop(CancellationToken token)
     const LivenessToken alive = m_liveness.token();
     // What the steps' due times depend on: a change of any of it works the wait out again.
     connect(m_moduleCatalogue->state(), &ModuleCatalogueState::enabledModulesChanged, this, &AppModel::rescheduleModuleLoop);
-    connect(this, &AppModelState::isExpandedChanged, this, &AppModel::rescheduleModuleLoop);
+    connect(m_panelPresentation->state(), &PanelPresentationState::isExpandedChanged, this, &AppModel::rescheduleModuleLoop);
     connect(m_football->state(), &FootballState::footballUpdatedAtChanged, this, &AppModel::rescheduleModuleLoop);
     for (auto input : {&LocationState::cityChanged, &LocationState::countryChanged,
                        &LocationState::useCurrentLocationChanged, &LocationState::currentLatitudeChanged,

@@ -202,13 +202,19 @@ void AppModel::createFeatures()
         Q_EMIT layoutChanged();
     });
     m_panelBehavior = new PanelBehaviorFeature(featureContext(), this);
+    m_panelPresentation = new PanelPresentationFeature(featureContext(), this);
+    // A collapsed panel has no room for the enlarged camera preview.
+    connect(m_panelPresentation, &PanelPresentationFeature::collapsed, this,
+            [this] { m_deckLayout->setCameraPreviewExpanded(false); });
+    connect(m_panelPresentation, &PanelPresentationFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
     // The panels' windows move to the display chosen.
     connect(m_panelBehavior, &PanelBehaviorFeature::displayChanged, this, &AppModel::layoutChanged);
     m_notchAppearance = new NotchAppearanceFeature(featureContext(), this);
     connect(m_notchAppearance, &NotchAppearanceFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
     connect(m_notchAppearance, &NotchAppearanceFeature::hoverBeamChanged, this, &AppModel::hoverBeamChanged);
+    m_audioSpectrum = new AudioSpectrumFeature(featureContext(), std::move(m_audioSpectrumService), this);
     m_compactWave = new CompactWaveFeature(featureContext(), CompactWaveServices{
-        .spectrum = *m_audioSpectrumService,
+        .spectrum = m_audioSpectrum->service(),
         .mediaPlaying = [this] { return m_media->state()->media().isPlaying; },
         .choose = &ImageConverterService::presentModal,
         .supportFolder = &AppModel::supportFolder,
@@ -311,7 +317,8 @@ void AppModel::createFeatures()
     }, this);
     // The open reader sizes the panel.
     connect(m_quran, &QuranFeature::quranExpandedWritten, this, &AppModel::layoutDidChange);
-    connect(m_quran, &QuranFeature::panelExpansionRequested, this, [this] { requestExpand(true); });
+    connect(m_quran, &QuranFeature::panelExpansionRequested, this,
+            [this] { m_panelPresentation->requestExpand(std::optional<bool>(true)); });
     m_markets = new MarketsFeature(featureContext(),
                                    MarketsServices{*m_stockService, *m_cryptoService, *m_currencyService}, this);
     const BusinessEndpoints business = m_factory->businessEndpoints();
@@ -622,20 +629,12 @@ void AppModel::createMedia()
     });
     connect(m_media, &MediaFeature::mediaRefreshed, this, [this] { m_widgetSnapshot->publishWidgetSnapshot(); });
     connect(m_media, &MediaFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
-    m_spectrumTrack = m_media->state()->media().identity();
-    connect(m_media->state(), &MediaState::mediaChanged, this, &AppModel::followPlayingForSpectrum);
-}
-
-void AppModel::followPlayingForSpectrum()
-{
-    // The wave animates only for playing media with the reactive wave on; a new track while
-    // it animates gets one pulse.
-    const MediaSnapshot &shown = m_media->state()->media();
-    const bool animate = shown.isPlaying && m_compactWave->state()->pcmReactiveEnabled();
-    m_audioSpectrumService->setPlaying(animate);
-    const QString previous = std::exchange(m_spectrumTrack, shown.identity());
-    if (animate && m_spectrumTrack != previous)
-        m_audioSpectrumService->pulse();
+    // The spectrum follows what plays.
+    m_audioSpectrum->setTrack(m_media->state()->media().identity());
+    connect(m_media->state(), &MediaState::mediaChanged, this, [this] {
+        const MediaSnapshot &shown = m_media->state()->media();
+        m_audioSpectrum->followPlaying(shown.identity(), shown.isPlaying, m_compactWave->state()->pcmReactiveEnabled());
+    });
 }
 
 void AppModel::refreshWidgetFallback()

@@ -144,6 +144,10 @@ public:
     [[nodiscard]] MediaFeature *media() const { return m_media; }
     [[nodiscard]] SpeedTestFeature *speedTest() const { return m_speedTest; }
     [[nodiscard]] KeepAwakeFeature *keepAwake() const { return m_keepAwake; }
+    [[nodiscard]] PanelPresentationFeature *panelPresentation() const { return m_panelPresentation; }
+    /// The panel presentation's expansion, which the loops' steps read.
+    [[nodiscard]] bool isExpanded() const { return m_panelPresentation->state()->isExpanded(); }
+    [[nodiscard]] AudioSpectrumFeature *audioSpectrum() const { return m_audioSpectrum; }
     [[nodiscard]] StoresFeature *stores() const { return m_stores; }
     [[nodiscard]] TranscriptFeature *transcript() const { return m_transcript; }
     [[nodiscard]] DictionaryFeature *dictionary() const { return m_dictionary; }
@@ -186,7 +190,6 @@ public:
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
     [[nodiscard]] MediaService &mediaService() const { return *m_mediaService; }
     [[nodiscard]] KeyboardLockService &keyboardLockService() const { return *m_keyboardLockService; }
-    [[nodiscard]] AudioSpectrumService &audioSpectrumService() const { return *m_audioSpectrumService; }
     [[nodiscard]] ScreenTimeService &screenTimeService() const { return *m_screenTimeService; }
     [[nodiscard]] KnockDetectionService &knockDetectionService() const { return *m_knockDetectionService; }
     [[nodiscard]] SettingsStore &defaults() const { return *m_defaults; }
@@ -247,14 +250,10 @@ public:
     void refreshSystem();
     void syncAgentEnabled();
     void executeKnockAction(KnockAction action);
-    Q_INVOKABLE void requestExpand(std::optional<bool> expand);
 
     // The user's actions: panel actions (AppModel+Actions.cpp), location accessors and Qibla
     // (AppModel+Qibla.cpp) and web pages (AppModel+WebPages.cpp). executeKnockAction is declared
     // with the life cycle above.
-    Q_INVOKABLE void openSearch();
-    Q_INVOKABLE void closeSearch();
-    Q_INVOKABLE void toggleSearch();
     /// Makes the module installed and switched on, and expands the panel onto it.
     Q_INVOKABLE void launchModule(ModuleID module);
     /// Opens a web or mail link from outside data; anything else is logged and not opened.
@@ -333,11 +332,8 @@ public:
     /// Each enabled store-operation and business card's refresh, one after another.
     QCoro::Task<void> refreshVisibleStoreOps();
 
-    // The panel's expansion (AppModel+Onboarding.cpp).
     /// Publishes the widgets' snapshot again.
     Q_INVOKABLE void refreshWidgetFallback();
-    /// The panel controller reports the panel opened or closed.
-    Q_INVOKABLE void setExpanded(bool expanded);
 
     /// The folder of the files the model makes itself: "Corvane" in the user's data folder.
     [[nodiscard]] static QString supportFolder();
@@ -367,8 +363,6 @@ protected:
     void createMedia();
     /// Makes the lock-screen feature over the media feature's track and connects its layout requests.
     void createLockScreen();
-    /// The audio spectrum follows what plays (AppModel.cpp).
-    void followPlayingForSpectrum();
 
 Q_SIGNALS:
     void effectiveLayoutChanged();
@@ -383,11 +377,6 @@ Q_SIGNALS:
     void hoverBeamChanged();
     /// The Dashboard window should come forward.
     void dashboardRequested();
-    void searchOpened();
-    void searchClosed();
-    /// true expands, false collapses, none toggles. With nothing connected requestExpand()
-    /// changes isExpanded itself.
-    void expandCommandRequested(std::optional<bool> expand);
     /// A system permission question is about to cover the panel, and is answered.
     void permissionRequestWillBegin();
     void permissionRequestDidEnd();
@@ -530,8 +519,8 @@ private:
     AIUsageFeature *m_aiUsage = nullptr;
     LyricsFeature *m_lyrics = nullptr;
     MediaFeature *m_media = nullptr;
-    /// The track the audio spectrum last followed: a new one while it animates gets a pulse.
-    QString m_spectrumTrack;
+    PanelPresentationFeature *m_panelPresentation = nullptr;
+    AudioSpectrumFeature *m_audioSpectrum = nullptr;
     SpeedTestFeature *m_speedTest = nullptr;
     KeepAwakeFeature *m_keepAwake = nullptr;
     DeckLayoutFeature *m_deckLayout = nullptr;
@@ -551,7 +540,7 @@ private:
     std::unique_ptr<AIUsageService> m_aiUsageService;
     std::unique_ptr<CurrencyService> m_currencyService;
     std::unique_ptr<KeyboardLockService> m_keyboardLockService;
-    std::unique_ptr<AudioSpectrumService> m_audioSpectrumService;
+    std::unique_ptr<AudioSpectrumService> m_audioSpectrumService; ///< made in creation order, handed to m_audioSpectrum
     std::unique_ptr<ScreenTimeService> m_screenTimeService;
     std::unique_ptr<RemoteFeatureFlagService> m_remoteFeatureFlagService;
     std::unique_ptr<FirebaseInstallationService> m_firebaseInstallationService;

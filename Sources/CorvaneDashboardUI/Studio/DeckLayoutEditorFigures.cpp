@@ -50,14 +50,12 @@ DeckLayoutEditorFigures::DeckLayoutEditorFigures(QObject *parent)
 {
 }
 
-void DeckLayoutEditorFigures::setState(StudioLayoutState *state)
+void DeckLayoutEditorFigures::setPanel(PanelPresentationFeature *panel)
 {
-    if (m_state == state)
+    if (m_panel == panel)
         return;
-    m_state = state;
-    StatePropertyWatch::drop(m_connections);
-    StatePropertyWatch::letGo(m_connections, this, state);
-    Q_EMIT stateChanged();
+    m_panel = panel;
+    Q_EMIT panelChanged();
 }
 
 void DeckLayoutEditorFigures::setCatalogue(ModuleCatalogueFeature *catalogue)
@@ -240,10 +238,10 @@ void DeckLayoutEditorFigures::setCarousel(const QString &rowId, bool carousel)
 
 void DeckLayoutEditorFigures::editInNotch()
 {
-    if (!m_layout || !m_state)
+    if (!m_layout || !m_panel)
         return;
     m_layout->setLayoutEditing(true);
-    m_state->requestExpand(true);
+    m_panel->requestExpand(std::optional<bool>(true));
 }
 
 void DeckLayoutEditorFigures::reset()

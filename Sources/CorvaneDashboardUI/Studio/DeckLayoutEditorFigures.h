@@ -1,8 +1,8 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/StudioLayoutState.h"
 #include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
+#include "CorvaneFeatures/PanelPresentation/PanelPresentationFeature.h"
 #include "CorvaneModels/Layout/NotchLayout.h"
 #include "LayoutEditorRowFigures.h"
 #include "LayoutEditorSizeOption.h"
@@ -23,7 +23,8 @@ class DeckLayoutEditorFigures : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(StudioLayoutState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    /// The panel that "Edit in Notch" expands.
+    Q_PROPERTY(PanelPresentationFeature *panel READ panel WRITE setPanel NOTIFY panelChanged FINAL)
     Q_PROPERTY(DeckLayoutFeature *layout READ layout WRITE setLayout NOTIFY layoutChanged FINAL)
     Q_PROPERTY(ModuleCatalogueFeature *catalogue READ catalogue WRITE setCatalogue NOTIFY catalogueChanged FINAL)
     /// One per drawn row, top to bottom.
@@ -42,8 +43,8 @@ public:
 
     explicit DeckLayoutEditorFigures(QObject *parent = nullptr);
 
-    [[nodiscard]] StudioLayoutState *state() const { return m_state; }
-    void setState(StudioLayoutState *state);
+    [[nodiscard]] PanelPresentationFeature *panel() const { return m_panel; }
+    void setPanel(PanelPresentationFeature *panel);
     [[nodiscard]] DeckLayoutFeature *layout() const { return m_layout; }
     void setLayout(DeckLayoutFeature *layout);
     [[nodiscard]] ModuleCatalogueFeature *catalogue() const { return m_catalogue; }
@@ -84,7 +85,7 @@ public:
     Q_INVOKABLE void reset();
 
 Q_SIGNALS:
-    void stateChanged();
+    void panelChanged();
     void layoutChanged();
     void catalogueChanged();
     void changed();
@@ -92,8 +93,7 @@ Q_SIGNALS:
 
 private:
     QString m_draggedText;
-    QPointer<StudioLayoutState> m_state;
-    QList<QMetaObject::Connection> m_connections;
+    QPointer<PanelPresentationFeature> m_panel;
     QPointer<DeckLayoutFeature> m_layout;
     QList<QMetaObject::Connection> m_layoutConnections;
     QPointer<ModuleCatalogueFeature> m_catalogue;

@@ -16,7 +16,8 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: editor
 
-    required property StudioLayoutState studioLayout
+    // The panel that "Edit in Notch" expands.
+    required property PanelPresentationFeature panelPresentation
     // The layout and its operations.
     required property DeckLayoutFeature deckLayout
     // The modules the editor draws.
@@ -30,7 +31,7 @@ ColumnLayout {
 
     DeckLayoutEditorFigures {
         id: figures
-        state: editor.studioLayout
+        panel: editor.panelPresentation
         layout: editor.deckLayout
         catalogue: editor.catalogue
     }

@@ -20,7 +20,8 @@ ColumnLayout {
     required property PanelBehaviorFeature panelBehavior
     // The footprint, corners and shoulders the sliders show and set.
     required property NotchAppearanceFeature appearance
-    required property StudioLayoutState studioLayout
+    // The panel the layout editor hands over to.
+    required property PanelPresentationFeature panelPresentation
     // The modules the preview and the layout editor show.
     required property ModuleCatalogueFeature catalogue
     // The deck's layout, which the preview draws and the layout editor changes.
@@ -148,7 +149,7 @@ ColumnLayout {
         Layout.fillWidth: true
 
         LayoutEditorView {
-            studioLayout: page.studioLayout
+            panelPresentation: page.panelPresentation
             deckLayout: page.deckLayout
             catalogue: page.catalogue
             dark: page.dark

@@ -74,7 +74,7 @@ DashboardPage {
             geometry: studio.features.studioGeometry
             panelBehavior: studio.features.panelBehavior
             appearance: studio.features.notchAppearance
-            studioLayout: studio.features.studioLayout
+            panelPresentation: studio.features.panelPresentation
             deckLayout: studio.features.deckLayout
             catalogue: studio.features.moduleCatalogue
             lyrics: studio.features.lyrics

@@ -61,7 +61,7 @@ Item {
     Component { id: deliveryBand; DeliveryBand { delivery: band.features.delivery } }
     Component { id: clickUpBand; ClickUpBand { clickUpFeature: band.features.clickUp } }
     Component { id: dictionaryBand; DictionaryBand { dictionary: band.dictionary } }
-    Component { id: devToolsBand; DevToolsBand { devTools: band.features.devToolsBand } }
+    Component { id: devToolsBand; DevToolsBand { panel: band.features.panelPresentation } }
     Component { id: oCRBand; OCRBand { ocr: band.ocr } }
     Component { id: speedTestBand; SpeedTestBand { speedTest: band.speedTest } }
     Component { id: translateBand; TranslateBand { translate: band.features.translate } }

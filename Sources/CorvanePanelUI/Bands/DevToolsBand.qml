@@ -4,17 +4,18 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 
 // A scratch pad of four offline converters: epoch times, fresh UUIDs, JSON pretty-printing and
 // Base64. Results follow the typing; input and result live only while the band shows. The
-// input's focus is the model's flag, so the panel stays open while the user types, and when
-// the panel clears the flag (a click outside, Escape) the band lets go and empties itself.
+// input's focus is the panel presentation's flag, so the panel stays open while the user types,
+// and when the panel clears the flag (a click outside, Escape) the band lets go and empties itself.
 Item {
     id: band
     objectName: "DevToolsBand"
 
-    required property DevToolsBandState devTools
+    // Holds the input's focus flag.
+    required property PanelPresentationFeature panel
     readonly property color accent: PanelViewDefaults.bandAccent("DevToolsBand")
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property list<devToolsModeChoice> modes: DevToolsBandLogic.modes
@@ -60,9 +61,9 @@ Item {
     onModeChanged: run()
 
     Connections {
-        target: band.devTools
+        target: band.panel.state
         function onDevToolsFieldFocusedChanged() {
-            if (band.devTools.devToolsFieldFocused)
+            if (band.panel.state.devToolsFieldFocused)
                 return
             input.focus = false
             band.clear()
@@ -150,7 +151,7 @@ Item {
                 rightPadding: clearButton.visible ? 20 : 6
                 onTextEdited: band.setDraft(text)
                 onAccepted: band.run()
-                onActiveFocusChanged: band.devTools.devToolsFieldFocused = activeFocus
+                onActiveFocusChanged: band.panel.setDevToolsFieldFocused(activeFocus)
                 Keys.onEscapePressed: band.clear()
 
                 Symbol {

@@ -58,7 +58,7 @@ void tst_AppPanelModel::theModelsSettingsReachThePanel_data()
         << ModelChange([](AppModel &m) { m.dictionary()->setDictionaryFieldFocused(true); }) << true << true
         << true;
     QTest::newRow("developer-tools field focused")
-        << ModelChange([](AppModel &m) { m.setDevToolsFieldFocused(true); }) << true << true
+        << ModelChange([](AppModel &m) { m.panelPresentation()->setDevToolsFieldFocused(true); }) << true << true
         << true;
 }
 
@@ -86,7 +86,7 @@ void tst_AppPanelModel::theModelsSettingsReachThePanel()
     QCOMPARE(panel.expanded(), openAfterEscape);
     // A focused field is given up by the first Escape.
     QVERIFY(!panel.model.dictionary()->state()->dictionaryFieldFocused());
-    QVERIFY(!panel.model.devToolsFieldFocused());
+    QVERIFY(!panel.model.panelPresentation()->state()->devToolsFieldFocused());
 }
 
 void tst_AppPanelModel::collapsingClosesTheEnlargedCameraPreview_data()

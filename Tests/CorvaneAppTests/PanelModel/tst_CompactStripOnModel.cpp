@@ -69,7 +69,7 @@ void tst_CompactStripOnModel::theStripShowsTheTrackAndTheUsersWave()
 
     auto *wave = root->findChild<QQuickItem *>(u"compactWave"_s);
     QVERIFY2(wave, "the wave wing draws the real wave");
-    QCOMPARE(wave->property("service").value<QObject *>(), &panel.model.audioSpectrumService());
+    QCOMPARE(wave->property("service").value<QObject *>(), &panel.model.audioSpectrum()->service());
     QTRY_VERIFY(wave->property("isPlaying").toBool());
     QVERIFY(!root->findChild<QQuickItem *>(u"compactWaveHost"_s));
 

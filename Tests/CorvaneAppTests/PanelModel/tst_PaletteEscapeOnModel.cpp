@@ -78,7 +78,7 @@ void tst_PaletteEscapeOnModel::escapeGivesBackThePanelBeforeThePalette()
     QVERIFY(controller.panelState().searchPresented());
     QTest::keyClick(&window, Qt::Key_Escape);
     QTRY_VERIFY(!controller.panelState().searchPresented());
-    QVERIFY(!panel.model.searchPresented());
+    QVERIFY(!panel.model.panelPresentation()->state()->searchPresented());
 
     // A collapse follows the model's delay, as when the pointer leaves.
     panel.factory->manualClock.advance(panel.model.panelBehavior()->state()->collapseDelay() + 0.5);

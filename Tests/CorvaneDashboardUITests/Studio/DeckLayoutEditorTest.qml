@@ -21,12 +21,6 @@ Rectangle {
     property var requests: []
 
     Component {
-        id: stateComponent
-        StudioLayoutState {
-            onRequestExpandRequested: root.requests.push("expand")
-        }
-    }
-    Component {
         id: editorComponent
         LayoutEditorView { }
     }
@@ -37,11 +31,13 @@ Rectangle {
 
         function makeEditor(deck) {
             root.requests = []
-            const state = stateComponent.createObject(root)
+            // Stands for the shell: the expansions the editor asks for are only recorded.
+            const panel = PanelPresentationFixtures.make({})
+            panel.called.connect(text => { if (text.startsWith("expand:")) root.requests.push(text) })
             const catalogue = ModuleCatalogueFixtures.make(StudioFixtures.modules(deck))
             const layout = DeckLayoutFixtures.make(StudioFixtures.modules(deck),
                                                    { notchLayout: StudioFixtures.layout(deck) })
-            const editor = createTemporaryObject(editorComponent, root, { studioLayout: state,
+            const editor = createTemporaryObject(editorComponent, root, { panelPresentation: panel.feature,
                                                                           deckLayout: layout.feature,
                                                                           catalogue: catalogue.feature, x: 10, y: 10,
                                                                           width: root.width - 20 })
@@ -96,7 +92,7 @@ Rectangle {
             const editor = makeEditor("clock notes")
             mouseClick(findChild(editor, "editInNotchButton"))
             verify(editor.deckLayout.state.layoutEditing)
-            compare(root.requests, ["expand"])
+            compare(root.requests, ["expand:true"])
         }
 
         function test_resetAsksFirst() {
@@ -225,7 +221,7 @@ Rectangle {
             verify(!findChild(editor, "rowsBox").visible)
             mouseClick(findChild(editor, "editInNotchButton"))
             verify(editor.deckLayout.state.layoutEditing)
-            compare(root.requests, ["expand"])
+            compare(root.requests, ["expand:true"])
         }
 
         function test_picture() {

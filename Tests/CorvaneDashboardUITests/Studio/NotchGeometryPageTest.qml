@@ -26,10 +26,6 @@ Rectangle {
         StudioGeometryState { }
     }
     Component {
-        id: layoutComponent
-        StudioLayoutState { }
-    }
-    Component {
         id: pageComponent
         NotchGeometryPage { }
     }
@@ -62,7 +58,7 @@ Rectangle {
             root.behavior.called.connect(operation => root.requests.push(operation))
             const page = createTemporaryObject(pageComponent, root, {
                 geometry: state, appearance: root.look.feature, panelBehavior: root.behavior.feature,
-                studioLayout: layoutComponent.createObject(root), deckLayout: DeckLayoutFixtures.make([]).feature,
+                panelPresentation: PanelPresentationFixtures.make({}).feature, deckLayout: DeckLayoutFixtures.make([]).feature,
                 catalogue: catalogue.feature, width: root.width })
             verify(page)
             waitForRendering(page)

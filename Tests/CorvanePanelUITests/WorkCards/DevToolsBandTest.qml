@@ -2,10 +2,11 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
+import Corvane.FeatureFixtures
 
-// The developer tools band over a state made here: the first look, conversion as the user
-// types, the modes, Generate and the focus hand-off; with a screenshot of the main states.
+// The developer tools band over a panel presentation fixture: the first look, conversion as the
+// user types, the modes, Generate and the focus hand-off; with a screenshot of the main states.
 Item {
     id: root
 
@@ -13,17 +14,13 @@ Item {
     height: 140
 
     Component {
-        id: stateComponent
-        DevToolsBandState {}
-    }
-    Component {
         id: frameComponent
         Rectangle {
             id: frame
-            required property DevToolsBandState state
+            required property PanelPresentationFeatureFixture panel
             property alias band: band
             color: "black"
-            DevToolsBand { id: band; anchors.fill: parent; devTools: frame.state }
+            DevToolsBand { id: band; anchors.fill: parent; panel: frame.panel.feature }
         }
     }
 
@@ -32,8 +29,8 @@ Item {
         when: windowShown
 
         function makeBand() {
-            const state = stateComponent.createObject(root)
-            const frame = createTemporaryObject(frameComponent, root, { state: state, width: 620, height: 100 })
+            const panel = PanelPresentationFixtures.make({})
+            const frame = createTemporaryObject(frameComponent, root, { panel: panel, width: 620, height: 100 })
             waitForRendering(frame)
             return frame
         }
@@ -67,7 +64,7 @@ Item {
             const frame = makeBand()
             const input = findChild(frame, "devToolsInput")
             mouseClick(input)
-            tryVerify(() => frame.state.devToolsFieldFocused)
+            tryVerify(() => frame.panel.state.devToolsFieldFocused)
             keyClick("1"); keyClick("7"); keyClick("0"); keyClick("0")
             for (let i = 0; i < 6; ++i)
                 keyClick("0")
@@ -75,7 +72,7 @@ Item {
             verify(findChild(frame, "devToolsCopy").enabled)
             checkScreenshot(frame, "devtools-epoch")
             // The panel ends the editing: input emptied, the empty draft converted.
-            frame.state.devToolsFieldFocused = false
+            frame.panel.feature.setDevToolsFieldFocused(false)
             compare(frame.band.draft, "")
             verify(frame.band.warning)
         }

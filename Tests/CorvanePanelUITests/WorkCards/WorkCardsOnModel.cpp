@@ -132,16 +132,16 @@ private Q_SLOTS:
         workRun(band, u"mode = 'json'"_s);
         workRun(band, u"setDraft('{')"_s);
         QCOMPARE(band->property("output").toString(), u"Invalid JSON"_s);
-        test.model->setDevToolsFieldFocused(true);
+        test.model->panelPresentation()->setDevToolsFieldFocused(true);
         QCOMPARE(band->property("draft").toString(), u"{"_s);
         // The panel ends the editing: input and result are emptied, the empty draft converted.
-        test.model->setDevToolsFieldFocused(false);
+        test.model->panelPresentation()->setDevToolsFieldFocused(false);
         QCOMPARE(band->property("draft").toString(), QString());
         QCOMPARE(band->property("output").toString(), u"Invalid JSON"_s);
         workRun(band, u"mode = 'base64'"_s);
         workRun(band, u"setDraft('hi')"_s);
-        test.model->setDevToolsFieldFocused(true);
-        test.model->setDevToolsFieldFocused(false);
+        test.model->panelPresentation()->setDevToolsFieldFocused(true);
+        test.model->panelPresentation()->setDevToolsFieldFocused(false);
         QCOMPARE(band->property("output").toString(), QString());
     }
 
