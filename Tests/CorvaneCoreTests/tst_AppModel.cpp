@@ -70,9 +70,6 @@ private Q_SLOTS:
     void initialLayoutIsTheDefaultDeck();
     void creationHandsOverToTheAgentAndHookCentre();
 
-    void writesNotifyOnlyOnChange_data();
-    void writesNotifyOnlyOnChange();
-    void inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange();
     void valueWithoutEqualityNotifiesOnEveryWrite();
 
     void quranReaderWritesLayOut();
@@ -82,9 +79,7 @@ private Q_SLOTS:
     void spectrumStaysStillWithoutTheReactiveWave();
 
     void everyHolderPropertyIsForwardedUnderItsName();
-    void forwardedWritesReachTheHolderAndAreRelayedOnce();
     void credentialsStayOutOfTheMetaObject();
-    void unreadableQmlWriteKeepsTheValue();
 
     void systemEventServiceIsMadeOnceOnFirstRead();
     void eventAfterTheModelIsGoneIsDropped();
@@ -147,7 +142,6 @@ void tst_AppModel::initialValues_data()
         << u"transcript"_s << QVariant::fromValue(TranscriptState{.localeID = QLocale::system().name()});
     QTest::newRow("deliveryGitLabDetails: none") << u"deliveryGitLabDetails"_s << QVariant();
     QTest::newRow("weather: none") << u"weather"_s << QVariant();
-    QTest::newRow("forwarded optional: none") << u"workspaceMessage"_s << QVariant();
     QTest::newRow("the prayer's optional: none") << u"prayerError"_s << QVariant();
     QTest::newRow("a feature's enumeration")
         << u"compactWaveStyle"_s << QVariant(toRaw(CompactWaveStyle::equalizer));
@@ -250,54 +244,6 @@ void tst_AppModel::creationHandsOverToTheAgentAndHookCentre()
     fixture.model->syncAgentEnabled();
     QVERIFY(fixture.model->agentSession().isEnabled());
     QVERIFY(fixture.model->agentHooks().isEnabled());
-}
-
-void tst_AppModel::writesNotifyOnlyOnChange_data()
-{
-    QTest::addColumn<QString>("property");
-    QTest::addColumn<QVariant>("value");
-
-    // The model keeps no value of its own any more and forwards no Boolean, number, list,
-    // enumeration or structure: the tests' own holder shows how the generated setters compare
-    // those (tst_CorvaneStateB), and the features' tests how their states do.
-    QTest::newRow("forwarded optional") << u"dashboardSection"_s << QVariant(u"Studio"_s);
-    QTest::newRow("forwarded text") << u"workspaceMessage"_s << QVariant(u"Scanned 1 image."_s);
-}
-
-void tst_AppModel::writesNotifyOnlyOnChange()
-{
-    QFETCH(QString, property);
-    QFETCH(QVariant, value);
-    ModelFixture fixture;
-    const QMetaProperty meta =
-        fixture.model->metaObject()->property(fixture.model->metaObject()->indexOfProperty(property.toLatin1()));
-    QVERIFY(meta.isValid());
-    QSignalSpy spy(fixture.model.get(), meta.notifySignal());
-
-    QVERIFY(meta.write(fixture.model.get(), meta.read(fixture.model.get())));
-    QCOMPARE(spy.count(), 0);
-    QVERIFY(meta.write(fixture.model.get(), value));
-    QCOMPARE(spy.count(), 1);
-    QCOMPARE(meta.read(fixture.model.get()), value);
-    QVERIFY(meta.write(fixture.model.get(), value));
-    QCOMPARE(spy.count(), 1);
-}
-
-void tst_AppModel::inPlaceEditOfForwardedPropertyNotifiesOnlyOnChange()
-{
-    ModelFixture fixture;
-    fixture.model->setWorkspaceMessage(u"Saved."_s);
-    QSignalSpy modelSpy(fixture.model.get(), &AppModel::workspaceMessageChanged);
-    QSignalSpy holderSpy(fixture.model->stateA(), &CorvaneStateA::workspaceMessageChanged);
-
-    fixture.model->editWorkspaceMessage([](std::optional<QString> &message) { message->replace(u"Done"_s, u"x"_s); });
-    QCOMPARE(modelSpy.count(), 0);
-    QCOMPARE(holderSpy.count(), 0);
-
-    fixture.model->editWorkspaceMessage([](std::optional<QString> &message) { message->append(u" Again."_s); });
-    QCOMPARE(modelSpy.count(), 1);
-    QCOMPARE(holderSpy.count(), 1);
-    QCOMPARE(fixture.model->stateA()->workspaceMessage(), std::optional<QString>(u"Saved. Again."_s));
 }
 
 void tst_AppModel::valueWithoutEqualityNotifiesOnEveryWrite()
@@ -449,27 +395,6 @@ void tst_AppModel::everyHolderPropertyIsForwardedUnderItsName()
                  qPrintable(name));
 }
 
-void tst_AppModel::forwardedWritesReachTheHolderAndAreRelayedOnce()
-{
-    ModelFixture fixture;
-    AppModel &model = *fixture.model;
-    QSignalSpy modelSpy(&model, &AppModel::workspaceMessageChanged);
-
-    model.setWorkspaceMessage(u"Saved."_s);
-    QCOMPARE(model.stateA()->workspaceMessage(), std::optional<QString>(u"Saved."_s));
-    QCOMPARE(modelSpy.count(), 1);
-
-    model.stateA()->setWorkspaceMessage(u"Removed."_s); // written by someone holding the holder
-    QCOMPARE(model.workspaceMessage(), std::optional<QString>(u"Removed."_s));
-    QCOMPARE(modelSpy.count(), 2);
-
-    model.setWorkspaceMessage(u"Removed."_s);
-    QCOMPARE(modelSpy.count(), 2);
-
-    // A forwarded write runs no effect of the model's.
-    QCOMPARE(fixture.layoutChanges, 0);
-}
-
 void tst_AppModel::credentialsStayOutOfTheMetaObject()
 {
     for (const QMetaObject *holder : {&AppModel::staticMetaObject, &DeliveryState::staticMetaObject}) {
@@ -484,18 +409,6 @@ void tst_AppModel::credentialsStayOutOfTheMetaObject()
     QSignalSpy spy(&state, &DeliveryState::deliveryGitHubTokenChanged);
     state.setDeliveryGitHubToken(u"ghp-secret"_s);
     QCOMPARE(spy.count(), 1);
-}
-
-void tst_AppModel::unreadableQmlWriteKeepsTheValue()
-{
-    ModelFixture fixture;
-    QObject *model = fixture.model.get();
-    // A text naming no page is refused, as a view's write of an unknown page would be.
-    QSignalSpy spy(fixture.model.get(), &AppModel::dashboardSectionChanged);
-    const std::optional<DashboardSection> section = fixture.model->dashboardSection();
-    QVERIFY(model->setProperty("dashboardSection", u"Nowhere"_s));
-    QCOMPARE(fixture.model->dashboardSection(), section);
-    QCOMPARE(spy.count(), 0);
 }
 
 void tst_AppModel::systemEventServiceIsMadeOnceOnFirstRead()

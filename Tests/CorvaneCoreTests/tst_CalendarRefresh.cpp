@@ -214,7 +214,7 @@ void tst_CalendarRefresh::connectingWithNothingToReadOpensTheCalendarSettings()
     CalendarFixture fixture;
     fixture.store->status = status;
     fixture.store->answer = answer;
-    QSignalSpy brought(&fixture.model(), &AppModel::dashboardRequested);
+    QSignalSpy brought(fixture.model().dashboardNavigation(), &DashboardNavigationFeature::dashboardRequested);
 
     fixture.feature().connectCalendar();
     AsyncTestSupport::settle();
@@ -225,7 +225,7 @@ void tst_CalendarRefresh::connectingWithNothingToReadOpensTheCalendarSettings()
     QCOMPARE(fixture.model().deckLayout()->state()->pendingModuleEditor(), opens ? std::optional(ModuleID::calendar) : std::nullopt);
     QCOMPARE(brought.size(), opens ? 1 : 0);
     if (opens)
-        QCOMPARE(fixture.model().dashboardSection(), std::optional(DashboardSection::extensions));
+        QCOMPARE(fixture.model().dashboardNavigation()->state()->dashboardSection(), std::optional(DashboardSection::extensions));
 }
 
 void tst_CalendarRefresh::bigCalendarOnlyWhenEnabled()

@@ -109,7 +109,7 @@ private Q_SLOTS:
         ModelUnderTest test;
         test.settleAndForget();
         test.model->colorPicker()->pickColor();
-        QTRY_COMPARE(test.model->workspaceMessage(), std::optional(ColorPickerPortal::unavailableMessage()));
+        QTRY_COMPARE(test.model->dashboardNavigation()->state()->workspaceMessage(), std::optional(ColorPickerPortal::unavailableMessage()));
         QVERIFY(test.model->colorPicker()->state()->pickedColors().isEmpty());
     }
 };

@@ -25,37 +25,26 @@ private slots:
         // A feature with a controller of its own is handed as it is, never copied.
         QCOMPARE(test.model->features()->moduleCatalogue(), test.model->moduleCatalogue());
         QCOMPARE(test.model->features()->panelPresentation(), test.model->panelPresentation());
-        QVERIFY(!test.model->features()->moduleEditor()->workspaceMessage());
+        QCOMPARE(test.model->features()->dashboardNavigation(), test.model->dashboardNavigation());
+        QVERIFY(!test.model->features()->dashboardNavigation()->state()->workspaceMessage());
         QVERIFY(test.model->systemStatus()->state()->memoryAsPercent());
     }
 
-    void aModelChangeReachesTheFeatureOnce()
+    void aFeaturesSentenceReachesTheViewsStateOnce()
     {
         ModelUnderTest test;
+        test.settleAndForget();
         AppModel &model = *test.model;
-        ModuleEditorState *editor = model.features()->moduleEditor();
-        QSignalSpy featureChanged(editor, &ModuleEditorState::workspaceMessageChanged);
-        QSignalSpy modelChanged(&model, &AppModelState::workspaceMessageChanged);
-
-        model.setWorkspaceMessage(u"Saved."_s);
-
-        QCOMPARE(editor->workspaceMessage(), std::optional<QString>(u"Saved."_s));
-        QCOMPARE(featureChanged.count(), 1);
-        // The copy is not written back, so the model notified once.
-        QCOMPARE(modelChanged.count(), 1);
-    }
-
-    void aWriteFromAViewGoesThroughTheModel()
-    {
-        ModelUnderTest test;
-        AppModel &model = *test.model;
-        ModuleEditorState *editor = model.features()->moduleEditor();
-        QSignalSpy modelChanged(&model, &AppModelState::workspaceMessageChanged);
-
-        editor->setWorkspaceMessage(u"Saved."_s);
-
-        QCOMPARE(model.workspaceMessage(), std::optional<QString>(u"Saved."_s));
-        QCOMPARE(modelChanged.count(), 1);
+        DashboardNavigationState *navigation = model.features()->dashboardNavigation()->state();
+        QSignalSpy changed(navigation, &DashboardNavigationState::workspaceMessageChanged);
+        // The last installed module stays: the catalogue says why, through the composition root.
+        const QList<ModuleID> order = model.moduleCatalogue()->state()->moduleOrder();
+        for (qsizetype i = 1; i < order.size(); ++i)
+            model.moduleCatalogue()->uninstallModule(toRaw(order.at(i)));
+        changed.clear();
+        model.moduleCatalogue()->uninstallModule(toRaw(order.first()));
+        QCOMPARE(navigation->workspaceMessage(), std::optional(u"Keep at least one extension installed."_s));
+        QCOMPARE(changed.count(), 1);
     }
 
     void actionsAreCarriedOutByTheModel()
@@ -74,26 +63,13 @@ private slots:
         QCOMPARE(layout.count(), 1);
 
         DeckLayoutFeature *deck = model.features()->deckLayout();
-        QSignalSpy dashboard(&model, &AppModel::dashboardRequested);
+        QSignalSpy dashboard(model.dashboardNavigation(), &DashboardNavigationFeature::dashboardRequested);
         deck->openDashboardPage(u"Settings"_s);
         QCOMPARE(dashboard.count(), 1);
-        QCOMPARE(model.dashboardSection(), DashboardSection::settings);
+        QCOMPARE(model.dashboardNavigation()->state()->dashboardSection(), DashboardSection::settings);
         // An unknown page opens nothing.
         deck->openDashboardPage(u"Nowhere"_s);
         QCOMPARE(dashboard.count(), 1);
-    }
-
-    void aFeatureStandsWithoutTheModel()
-    {
-        // What a view's test does: make the feature, set it, watch its requests.
-        ModuleEditorState editor;
-        editor.setWorkspaceMessage(u"Saved."_s);
-        QCOMPARE(editor.workspaceMessage(), std::optional<QString>(u"Saved."_s));
-        IntegrationsPageState page;
-        QSignalSpy opened(&page, &IntegrationsPageState::openDashboardPageRequested);
-        page.openDashboardPage(u"Settings"_s);
-        QCOMPARE(opened.count(), 1);
-        QCOMPARE(opened.first().first().toString(), u"Settings"_s);
     }
 
     // The lyrics feature the model makes times its lines by the model's track: the line it

@@ -462,12 +462,12 @@ void tst_FeedRefresh::openCalendarApp()
 
     FeedFixture fixture;
     AppModel &model = fixture.model();
-    model.setDashboardSection(DashboardSection::settings);
-    QSignalSpy dashboard(&model, &AppModel::dashboardRequested);
+    model.dashboardNavigation()->selectDashboardSection(DashboardSection::settings);
+    QSignalSpy dashboard(model.dashboardNavigation(), &DashboardNavigationFeature::dashboardRequested);
     model.calendar()->openCalendarApp();
     if (opened.isEmpty()) {
         QVERIFY(fixture.test->factory->launches.isEmpty());
-        QCOMPARE(model.dashboardSection(), DashboardSection::overview);
+        QCOMPARE(model.dashboardNavigation()->state()->dashboardSection(), DashboardSection::overview);
         QCOMPARE(dashboard.count(), 1);
     } else {
         const QString entry = dir.filePath(u"data/applications/"_s + opened + u".desktop"_s);
@@ -543,7 +543,7 @@ void tst_FeedRefresh::openApplication()
     AppModel &model = fixture.model();
     fixture.test->factory->launchForReal = true;
     model.openApplication(bundleID);
-    QCOMPARE(model.workspaceMessage(), std::optional<QString>());
+    QCOMPARE(model.dashboardNavigation()->state()->workspaceMessage(), std::optional<QString>());
     if (opened.isEmpty()) {
         QVERIFY(fixture.test->factory->launches.isEmpty());
         return;

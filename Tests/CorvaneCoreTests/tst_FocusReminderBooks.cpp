@@ -130,7 +130,7 @@ void tst_FocusReminderBooks::armingInMinutesTakesAtLeastOne()
     QFETCH(QDateTime, date);
     QFETCH(QString, storedTitle);
     ClockFixture fixture;
-    fixture.model.setWorkspaceMessage(u"earlier"_s);
+    fixture.model.dashboardNavigation()->showWorkspaceMessage(u"earlier"_s);
     fixture.model.reminder()->setReminderTitle(title);
 
     fixture.model.reminder()->armReminder(minutes);
@@ -139,7 +139,7 @@ void tst_FocusReminderBooks::armingInMinutesTakesAtLeastOne()
     QCOMPARE(fixture.store().dateValue(u"reminderDate"_s), date);
     QCOMPARE(fixture.store().dateValue(u"reminderTime"_s), date);
     QCOMPARE(fixture.store().string(u"reminderTitle"_s), storedTitle);
-    QCOMPARE(fixture.model.workspaceMessage(), std::nullopt);
+    QCOMPARE(fixture.model.dashboardNavigation()->state()->workspaceMessage(), std::nullopt);
 }
 
 void tst_FocusReminderBooks::pastTimeArmsNothingAndWritesNothing()
@@ -150,7 +150,7 @@ void tst_FocusReminderBooks::pastTimeArmsNothingAndWritesNothing()
 
     fixture.model.reminder()->armReminder();
 
-    QCOMPARE(fixture.model.workspaceMessage(), u"Choose a future reminder time."_s);
+    QCOMPARE(fixture.model.dashboardNavigation()->state()->workspaceMessage(), u"Choose a future reminder time."_s);
     QCOMPARE(fixture.model.reminder()->state()->reminderDate(), std::nullopt);
     QCOMPARE(fixture.model.reminder()->state()->reminderTitle(), u"Tea"_s);
     for (const char *key : {"reminderTitle", "reminderTime", "reminderDate"})

@@ -72,13 +72,13 @@ void tst_LinksAndNotes::linkSentencesReachTheWorkspace()
     QGuiApplication::clipboard()->setText(u"call me later"_s);
 
     QVERIFY(!fixture.links.addShortcutFromClipboard());
-    QCOMPARE(fixture.model.workspaceMessage(), u"Copy a link first — the clipboard holds no URL."_s);
+    QCOMPARE(fixture.model.dashboardNavigation()->state()->workspaceMessage(), u"Copy a link first — the clipboard holds no URL."_s);
     fixture.links.addShortcut(u"not a link"_s);
-    QCOMPARE(fixture.model.workspaceMessage(), u"not a link is not a link."_s);
+    QCOMPARE(fixture.model.dashboardNavigation()->state()->workspaceMessage(), u"not a link is not a link."_s);
 
     // An added link clears the sentence.
     fixture.links.addShortcut(u"example.com"_s);
-    QCOMPARE(fixture.model.workspaceMessage(), std::nullopt);
+    QCOMPARE(fixture.model.dashboardNavigation()->state()->workspaceMessage(), std::nullopt);
     QCOMPARE(fixture.model.defaults().stringList(u"shortcutLinks"_s), QStringList{u"https://example.com"_s});
 }
 
@@ -100,11 +100,11 @@ void tst_LinksAndNotes::linksOpenThroughTheFactorysOpener()
     const QUrl page(u"https://a.example/page"_s);
     fixture.links.openShortcut(page);
     QCOMPARE(fixture.test.factory->openedLinks, QList<QUrl>{page});
-    QCOMPARE(fixture.model.workspaceMessage(), std::nullopt);
+    QCOMPARE(fixture.model.dashboardNavigation()->state()->workspaceMessage(), std::nullopt);
 
     fixture.links.openShortcut(QUrl(u"smb://server/share"_s));
     QCOMPARE(fixture.test.factory->openedLinks, QList<QUrl>{page});
-    QCOMPARE(fixture.model.workspaceMessage(), LinkOpener::message(LinkOpener::Error::notAllowed));
+    QCOMPARE(fixture.model.dashboardNavigation()->state()->workspaceMessage(), LinkOpener::message(LinkOpener::Error::notAllowed));
 }
 
 void tst_LinksAndNotes::copiedNoteKeepsItsSpaces()

@@ -49,8 +49,6 @@ private Q_SLOTS:
     void failureKeepsTheEarlierPlace_data();
     void failureKeepsTheEarlierPlace();
     void aNewRequestReplacesAFailureSentence();
-
-    void openDashboardAlwaysShowsTheWindow();
     void privacySettings_data();
     void privacySettings();
     void calendarAccessOpensTheCalendarSettings();
@@ -169,26 +167,6 @@ void tst_LocationRequest::aNewRequestReplacesAFailureSentence()
     QVERIFY(!test->model->location()->state()->locationStatus());
 }
 
-void tst_LocationRequest::openDashboardAlwaysShowsTheWindow()
-{
-    ModelUnderTest test;
-    int shown = 0;
-    const QMetaObject::Connection window =
-        QObject::connect(test.model.get(), &AppModel::dashboardRequested, [&shown] { ++shown; });
-    test.model->setDashboardSection(DashboardSection::settings);
-
-    test.model->openDashboard(DashboardSection::settings);
-    QCOMPARE(shown, 1);
-    test.model->openDashboard(DashboardSection::integrations);
-    QCOMPARE(shown, 2);
-    QCOMPARE(test.model->dashboardSection(), std::optional(DashboardSection::integrations));
-
-    // Without a window connected only the section changes.
-    QObject::disconnect(window);
-    test.model->openDashboard(DashboardSection::overview);
-    QCOMPARE(test.model->dashboardSection(), std::optional(DashboardSection::overview));
-}
-
 void tst_LocationRequest::privacySettings_data()
 {
     QTest::addColumn<QString>("anchor");
@@ -213,12 +191,12 @@ void tst_LocationRequest::privacySettings()
     QFETCH(QStringList, launch);
 
     ModelUnderTest test;
-    QCOMPARE(test.model->openPrivacySettings(anchor), !launch.isEmpty());
+    QCOMPARE(test.model->dashboardNavigation()->openPrivacySettings(anchor), !launch.isEmpty());
     QCOMPARE(test.factory->launches, launch.isEmpty() ? QList<QStringList>() : QList<QStringList>{launch});
 
     // A desktop without the settings program: nothing opened, and it says so.
     test.factory->launchSucceeds = false;
-    QVERIFY(!test.model->openPrivacySettings(anchor));
+    QVERIFY(!test.model->dashboardNavigation()->openPrivacySettings(anchor));
 }
 
 void tst_LocationRequest::calendarAccessOpensTheCalendarSettings()
@@ -226,11 +204,11 @@ void tst_LocationRequest::calendarAccessOpensTheCalendarSettings()
     // The calendars read are Corvane's own setting: the calendar's editor opens, and nothing of
     // the desktop's is launched.
     ModelUnderTest test;
-    QSignalSpy brought(test.model.get(), &AppModel::dashboardRequested);
-    QVERIFY(test.model->openPrivacySettings(u"Privacy_Calendars"_s));
+    QSignalSpy brought(test.model->dashboardNavigation(), &DashboardNavigationFeature::dashboardRequested);
+    QVERIFY(test.model->dashboardNavigation()->openPrivacySettings(u"Privacy_Calendars"_s));
     QCOMPARE(test.factory->launches, QList<QStringList>());
     QCOMPARE(test.model->deckLayout()->state()->pendingModuleEditor(), std::optional(ModuleID::calendar));
-    QCOMPARE(test.model->dashboardSection(), std::optional(DashboardSection::extensions));
+    QCOMPARE(test.model->dashboardNavigation()->state()->dashboardSection(), std::optional(DashboardSection::extensions));
     QCOMPARE(brought.size(), 1);
 }
 

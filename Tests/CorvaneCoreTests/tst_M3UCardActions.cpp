@@ -52,19 +52,19 @@ private Q_SLOTS:
         QFETCH(DashboardSection, shown);
         MediaFixture fixture;
         AppModel &model = fixture.model();
-        model.setDashboardSection(shown);
+        model.dashboardNavigation()->selectDashboardSection(shown);
         int opened = 0;
         const QMetaObject::Connection window =
-            QObject::connect(&model, &AppModel::dashboardRequested, [&opened] { ++opened; });
+            QObject::connect(model.dashboardNavigation(), &DashboardNavigationFeature::dashboardRequested, [&opened] { ++opened; });
         // The card asks its feature, which asks the model.
         model.m3u()->openModuleSettings(u"m3uPlayer"_s);
         QCOMPARE(model.deckLayout()->state()->pendingModuleEditor(), std::optional<ModuleID>(ModuleID::m3uPlayer));
-        QCOMPARE(model.dashboardSection(), DashboardSection::extensions);
+        QCOMPARE(model.dashboardNavigation()->state()->dashboardSection(), DashboardSection::extensions);
         QCOMPARE(opened, 1);
 
         // A value that names no module does nothing.
         model.deckLayout()->setPendingModuleEditor(std::nullopt);
-        model.openModuleSettings(u"noSuchModule"_s);
+        model.dashboardNavigation()->openModuleSettings(u"noSuchModule"_s);
         QCOMPARE(model.deckLayout()->state()->pendingModuleEditor(), std::optional<ModuleID>());
         QCOMPARE(opened, 1);
         QObject::disconnect(window);

@@ -2,8 +2,9 @@ import QtQuick
 import QtTest
 import Corvane.CoreTesting
 
-// A binding to a property of the model runs again when that property changes, and only then,
-// whether the model stores the property itself or forwards it to a state holder.
+// A binding to a value the model hands the views runs again when that value changes, and only
+// then: the Dashboard's page and the workspace sentence, read from the Dashboard navigation
+// feature's state through the model's features, as the views read them.
 TestCase {
     id: testCase
     name: "ModelBindings"
@@ -13,8 +14,8 @@ TestCase {
 
     QtObject {
         id: view
-        property string section: { testCase.runs.section += 1; return AppModel.dashboardSection ?? "" }
-        property string message: { testCase.runs.message += 1; return AppModel.workspaceMessage ?? "" }
+        property string section: { testCase.runs.section += 1; return AppModel.features.dashboardNavigation.state.dashboardSection ?? "" }
+        property string message: { testCase.runs.message += 1; return AppModel.features.dashboardNavigation.state.workspaceMessage ?? "" }
     }
 
     function init() {
@@ -22,34 +23,15 @@ TestCase {
         runs.message = 0
     }
 
-    // The model's settings and the panel's flags are its features' now; the Dashboard's page is
-    // one it still forwards.
-    function test_modelPropertyBindingFollowsOnlyItsOwnProperty() {
-        AppModel.workspaceMessage = "Opened."
-        compare(runs.section, 0, "writes to other properties")
-
-        AppModel.dashboardSection = AppModel.dashboardSection === "Studio" ? "Settings" : "Studio"
+    function test_featureStateBindingFollowsOnlyItsOwnProperty() {
+        const navigation = AppModel.features.dashboardNavigation
+        const other = navigation.state.dashboardSection === "Studio" ? "Settings" : "Studio"
+        navigation.openDashboardPage(other)
         compare(runs.section, 1)
-        compare(view.section, AppModel.dashboardSection)
+        compare(view.section, other)
+        compare(runs.message, 0, "a change of another property")
 
-        AppModel.dashboardSection = AppModel.dashboardSection
-        compare(runs.section, 1, "an equal write")
-    }
-
-    function test_forwardedPropertyBindingFollowsOnlyItsOwnProperty() {
-        AppModel.dashboardSection = AppModel.dashboardSection === "Studio" ? "Settings" : "Studio"
-        compare(runs.message, 0, "writes to other properties")
-
-        AppModel.workspaceMessage = "Saved."
-        compare(runs.message, 1)
-        compare(view.message, "Saved.")
-        compare(AppModel.stateA.workspaceMessage, "Saved.", "the write reached the holder")
-
-        AppModel.stateA.workspaceMessage = "Removed."
-        compare(runs.message, 2, "a write to the holder is the model's change too")
-        compare(view.message, "Removed.")
-
-        AppModel.workspaceMessage = "Removed."
-        compare(runs.message, 2, "an equal write")
+        navigation.openDashboardPage(other)
+        compare(runs.section, 1, "the page already shown")
     }
 }

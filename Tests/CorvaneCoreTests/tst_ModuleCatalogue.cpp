@@ -50,7 +50,7 @@ struct CatalogueFixture {
         store.set(u"lyricsExtensionMigrated"_s, true);
         store.set(u"cameraOverlayReverted"_s, true);
         model = std::make_unique<AppModel>(std::move(made));
-        model->setWorkspaceMessage(u"Earlier."_s);
+        model->dashboardNavigation()->showWorkspaceMessage(u"Earlier."_s);
         QObject::connect(model.get(), &AppModel::layoutChanged, [this] { ++layoutChanges; });
         model->setOperationTrace([this](QLatin1StringView name) {
             if (delegated.contains(QString(name)))
@@ -224,7 +224,7 @@ void tst_ModuleCatalogue::transitions()
     verifyStoredMatchesModel(fixture, written);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(model.workspaceMessage(), transition.message);
+    QCOMPARE(model.dashboardNavigation()->state()->workspaceMessage(), transition.message);
     QCOMPARE(fixture.operations, transition.operations);
     QCOMPARE(fixture.layoutChanges, transition.layoutChanges);
     QCOMPARE(model.moduleCatalogue()->visibleModules(), transition.visibleAfter);

@@ -152,7 +152,7 @@ void tst_PanelActions::launchModule()
     QCOMPARE(fixture.model.deckLayout()->state()->cameraPreviewExpanded(), camera);
     QCOMPARE(fixture.model.quran()->state()->quranExpanded(), quran);
     // Only a new module is announced in the status line.
-    QCOMPARE(fixture.model.workspaceMessage().has_value(), !installed.contains(toRaw(module)));
+    QCOMPARE(fixture.model.dashboardNavigation()->state()->workspaceMessage().has_value(), !installed.contains(toRaw(module)));
 }
 
 void tst_PanelActions::cameraRequestTellsTheWindowsInOrder()

@@ -357,8 +357,8 @@ void tst_PanelViewActions::outsideLinksOnlyWebAndMail()
     test.settleAndForget();
     AppModel &model = *test.model;
     int dashboards = 0;
-    model.setDashboardSection(DashboardSection::settings);
-    QObject::connect(&model, &AppModel::dashboardRequested, [&dashboards] { ++dashboards; });
+    model.dashboardNavigation()->selectDashboardSection(DashboardSection::settings);
+    QObject::connect(model.dashboardNavigation(), &DashboardNavigationFeature::dashboardRequested, [&dashboards] { ++dashboards; });
     const QList<QUrl> expected = opens ? QList<QUrl>{QUrl(link)} : QList<QUrl>{};
 
     model.calendar()->state()->setCalendar(CalendarState{CalendarState::Event{panelEvent(u"Sync"_s, model.now(), model.now().addSecs(60), link)}});
@@ -378,7 +378,7 @@ void tst_PanelViewActions::outsideLinksOnlyWebAndMail()
     model.calendar()->state()->setCalendar(CalendarState{CalendarState::Checking{}});
     model.calendar()->openCalendarEvent();
     QCOMPARE(dashboards, 1);
-    QCOMPARE(model.dashboardSection(), std::optional(DashboardSection::overview));
+    QCOMPARE(model.dashboardNavigation()->state()->dashboardSection(), std::optional(DashboardSection::overview));
 }
 
 void tst_PanelViewActions::toggleModuleFromSearch()

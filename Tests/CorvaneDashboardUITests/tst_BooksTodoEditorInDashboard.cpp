@@ -68,7 +68,7 @@ struct DashboardOnModel {
         window.show();
         if (!QTest::qWaitForWindowExposed(&window))
             return false;
-        model.openModuleSettings(module);
+        model.dashboardNavigation()->openModuleSettings(module);
         auto *page = view->property("page").value<QObject *>();
         if (!page || !TestWait::until([page] { return page->property("item").value<QQuickItem *>() != nullptr; }))
             return false;

@@ -93,7 +93,7 @@ private slots:
 
         test.model->calendar()->addCalendarSource(text);
 
-        QCOMPARE(test.model->workspaceMessage(), std::optional<QString>(message));
+        QCOMPARE(test.model->dashboardNavigation()->state()->workspaceMessage(), std::optional<QString>(message));
         QCOMPARE(test.model->calendar()->state()->calendarSources(), kept);
         QCOMPARE(test.model->defaults().stringList(calendarSourcesKey), std::optional<QStringList>(kept));
     }

@@ -80,7 +80,7 @@ private slots:
         under.navigation.openSearchResult(destination);
 
         QCOMPARE(under.navigation.section(), section);
-        QCOMPARE(under.test.model->dashboardSection(), fromRaw<DashboardSection>(section));
+        QCOMPARE(under.test.model->dashboardNavigation()->state()->dashboardSection(), fromRaw<DashboardSection>(section));
         QCOMPARE(under.navigation.studioSection(), studio);
         QCOMPARE(under.navigation.pendingModuleEditor(), pending);
         QCOMPARE(under.test.model->deckLayout()->state()->pendingModuleEditor().has_value(), !pending.isEmpty());
@@ -122,12 +122,12 @@ private slots:
         QVERIFY(under.navigation.hits()->count() > 0);
 
         if (fromModel)
-            under.test.model->openDashboard(*fromRaw<DashboardSection>(target));
+            under.test.model->dashboardNavigation()->openDashboard(*fromRaw<DashboardSection>(target));
         else
             under.navigation.setSection(target);
 
         QCOMPARE(under.navigation.section(), target);
-        QCOMPARE(under.test.model->dashboardSection(), fromRaw<DashboardSection>(target));
+        QCOMPARE(under.test.model->dashboardNavigation()->state()->dashboardSection(), fromRaw<DashboardSection>(target));
         QCOMPARE(under.navigation.query(), query);
         QCOMPARE(under.navigation.searching(), !query.isEmpty());
         QCOMPARE(sectionChanges.size(), target == u"Overview"_s ? 0 : 1);

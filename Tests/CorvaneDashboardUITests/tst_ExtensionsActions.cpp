@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(test.deck(), leftDeck);
         QCOMPARE(extensionsRaw(model.moduleCatalogue()->state()->moduleOrder()), leftOrder);
         QVERIFY(!model.moduleCatalogue()->isModuleVisible(module) || leftOrder == order);
-        QCOMPARE(model.features()->moduleEditor()->workspaceMessage(), std::optional<QString>(message));
+        QCOMPARE(model.features()->dashboardNavigation()->state()->workspaceMessage(), std::optional<QString>(message));
         QCOMPARE(changes.count(), layoutChanges);
         if (leftOrder != order) {
             QCOMPARE(model.defaults().value(u"moduleOrder"_s).value_or(QVariant()).toStringList(), leftOrder);
@@ -223,7 +223,7 @@ private slots:
         model.features()->moduleCatalogue()->installModule(u"notes"_s);
         QCOMPARE(extensionsRaw(model.moduleCatalogue()->installedModules()), (QStringList{u"clock"_s, u"notes"_s}));
         QVERIFY(test.deck().contains(u"notes"_s));
-        QCOMPARE(model.workspaceMessage(), std::optional<QString>(u"Notes added to the notch."_s));
+        QCOMPARE(model.dashboardNavigation()->state()->workspaceMessage(), std::optional<QString>(u"Notes added to the notch."_s));
         // An unknown raw value changes nothing.
         model.features()->moduleCatalogue()->installModule(u"nothing"_s);
         QCOMPARE(model.moduleCatalogue()->installedModules().size(), 2);

@@ -22,6 +22,7 @@ Rectangle {
     property var requests: []
     // The catalogue the page is handed; made with the page's feature states.
     property ModuleCatalogueFeatureFixture catalogue: null
+    property DashboardNavigationFeatureFixture navigationFixture: null
 
     Component {
         id: featuresComponent
@@ -51,8 +52,10 @@ Rectangle {
         function makePage(features) {
             root.requests = []
             const navigation = navigationComponent.createObject(root)
+            root.navigationFixture = DashboardNavigationFixtures.make({})
             const page = createTemporaryObject(pageComponent, root,
                                                { navigation: navigation, features: features, catalogue: root.catalogue.feature,
+                                                 dashboardNavigation: root.navigationFixture.feature,
                                                  width: root.width, height: root.height })
             verify(page)
             waitForRendering(page)
@@ -263,8 +266,9 @@ Rectangle {
 
         function test_pictures() {
             const features = makeFeatures(["clock", "notes", "lyrics", "weather"], ["clock", "lyrics", "weather"])
-            features.moduleEditor.workspaceMessage = "Weather added to the notch."
             const page = makePage(features)
+            root.navigationFixture.assign("workspaceMessage", "Weather added to the notch.")
+            waitForRendering(page)
             // The column is the page's width less its margins, at most 1000 points.
             verifyPicture(findChild(page, "installedSection"), "installed", 10, root.width - 56)
             verifyPicture(findChild(page, "group-System"), "catalogue", 10, root.width - 56 - 2 * DashboardMetrics.cardPadding)

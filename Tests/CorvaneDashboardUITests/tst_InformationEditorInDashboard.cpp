@@ -53,7 +53,7 @@ struct InformationDashboard {
         view->setSize(QSizeF(1000, 900));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        test.model->openModuleSettings(module);
+        test.model->dashboardNavigation()->openModuleSettings(module);
         auto *page = view->property("page").value<QObject *>();
         QVERIFY(page);
         QTRY_VERIFY(page->property("item").value<QQuickItem *>());

@@ -36,7 +36,6 @@ CalendarState integrationsEvent(const QString &calendar)
 
 /// Free-standing states and the figures over them, read at noon.
 struct IntegrationsFixture {
-    IntegrationsPageState page;
     FeatureTestContext context;
     ModuleCatalogueFeature catalogue{context.context()};
     ClickUpState clickUp;
@@ -48,7 +47,6 @@ struct IntegrationsFixture {
 
     IntegrationsFixture()
     {
-        figures.setPage(&page);
         figures.setCatalogue(catalogue.state());
         figures.setClickUp(&clickUp);
         figures.setCalendar(&calendar);

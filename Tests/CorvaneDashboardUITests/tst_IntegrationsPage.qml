@@ -5,10 +5,10 @@ import Corvane.Core
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
-// The Integrations page and its credential forms offscreen on free-standing states, a calendar
-// feature on test parts and a ClickUp feature on test services whose keyring refuses every
-// write: the
-// not-connected and connected texts, the actions reaching the states' requests, the secret
+// The Integrations page and its credential forms offscreen without the model, on the Dashboard
+// navigation and calendar features on test parts and a ClickUp feature on test services whose
+// keyring refuses every write: the not-connected and connected texts, the actions reaching the
+// features (what the model carries out is tested on it, in tst_DashboardPagesOnModel), the secret
 // field's reveal and copy, the token rows' save and clear, the delivery form's validity
 // rules, and pictures of the page that are neither blank nor black.
 Rectangle {
@@ -23,17 +23,8 @@ Rectangle {
     property DeliveryFeatureFixture deliveryFixture: null
     property ClickUpFeatureFixture clickUpFixture
     property HotKeysFeatureFixture hotKeysFixture
+    property DashboardNavigationFeatureFixture navigationFixture
 
-    Component {
-        id: pageStateComponent
-        IntegrationsPageState {
-            onRefreshAllRequested: root.requests.push("refreshAll")
-            onOpenDashboardPageRequested: section => root.requests.push("open:" + section)
-            onOpenApplicationRequested: id => root.requests.push("app:" + id)
-            onReloadLyricsRequested: root.requests.push("reloadLyrics")
-            onForgetCredentialChecksRequested: root.requests.push("forgetChecks")
-        }
-    }
     Component {
         id: pageComponent
         IntegrationsView { }
@@ -57,7 +48,8 @@ Rectangle {
             const enabled = clickUpValues.enabledModules ?? []
             delete clickUpValues.enabledModules
             const catalogue = ModuleCatalogueFixtures.make(["clock", "clickUp"], enabled)
-            const integrations = pageStateComponent.createObject(root)
+            root.navigationFixture = DashboardNavigationFixtures.make({})
+            root.navigationFixture.called.connect(text => root.requests.push(text))
             root.clickUpFixture = ClickUpFixtures.make(clickUpValues)
             root.clickUpFixture.refuseKeyring()
             root.clickUpFixture.called.connect(text => root.requests.push(text))
@@ -65,7 +57,7 @@ Rectangle {
             calendar.called.connect(text => root.requests.push(text))
             root.hotKeysFixture = HotKeysFixtures.make({})
             const page = createTemporaryObject(pageComponent, root,
-                                               { integrations: integrations, catalogue: catalogue.feature,
+                                               { dashboardNavigation: root.navigationFixture.feature, catalogue: catalogue.feature,
                                                  clickUp: root.clickUpFixture.feature,
                                                  calendar: calendar.feature, media: MediaFixtures.make({}).feature,
                                                  hotKeys: root.hotKeysFixture.feature,
@@ -81,7 +73,8 @@ Rectangle {
 
         function test_notConnected() {
             const page = makePage({})
-            compare(root.requests, ["forgetChecks"])
+            // Without the model no check is there to forget.
+            compare(root.requests, [])
             compare(page.header.title, "Sources")
             compare(statusOf(page, "musicCard"), "Waiting for playback")
             compare(statusOf(page, "calendarCard"), "Not connected")
@@ -101,13 +94,15 @@ Rectangle {
         function test_actions() {
             const page = makePage({})
             root.requests = []
+            // Without the model there is nothing to refresh and no player to open.
+            verify(!findChild(page, "refreshAllButton").enabled)
             mouseClick(findChild(page, "refreshAllButton"))
             mouseClick(findChild(page, "studioLink"))
             mouseClick(findChild(page, "openMusicButton"))
             mouseClick(findChild(page, "openSpotifyButton"))
             mouseClick(findChild(page, "calendarButton"))
-            compare(root.requests, ["refreshAll", "open:Studio", "app:com.apple.Music", "app:com.spotify.client",
-                                     "connectCalendar", "refreshCalendar"])
+            compare(root.requests, ["openDashboard", "dashboardRequested", "connectCalendar", "refreshCalendar"])
+            compare(root.navigationFixture.state.dashboardSection, "Studio")
         }
 
         function test_secretField() {

@@ -21,7 +21,7 @@ private slots:
         ModelUnderTest test;
         AppModel &model = *test.model;
         DeckLayoutFeature *deck = model.features()->deckLayout();
-        model.openModuleSettings(ModuleID::notes);
+        model.dashboardNavigation()->openModuleSettings(ModuleID::notes);
         QCOMPARE(deck->state()->pendingModuleEditor(), std::optional<ModuleID>(ModuleID::notes));
 
         // What the Extensions page does before it shows the sheet.

@@ -68,7 +68,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        model.openModuleSettings(ModuleID::notes);
+        model.dashboardNavigation()->openModuleSettings(ModuleID::notes);
 
         auto *page = view->property("page").value<QObject *>();
         QVERIFY(page);
@@ -116,7 +116,7 @@ private slots:
         window->requestActivate();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 
-        model.openModuleSettings(ModuleID::notes);
+        model.dashboardNavigation()->openModuleSettings(ModuleID::notes);
         QQuickItem *extensions = nullptr;
         QTRY_VERIFY((extensions = editorItemNamed(window->contentItem(), u"installedSection"_s)));
         QQuickItem *sheet = nullptr;
@@ -134,7 +134,7 @@ private slots:
         QTest::keyClick(window.get(), Qt::Key_Escape);
         QTRY_VERIFY(!editorItemNamed(window->contentItem(), u"doneButton"_s));
         // The page knows the sheet is gone: the same module's sheet opens again, drafts empty.
-        model.openModuleSettings(ModuleID::notes);
+        model.dashboardNavigation()->openModuleSettings(ModuleID::notes);
         QTRY_VERIFY(editorItemNamed(window->contentItem(), u"doneButton"_s));
         QQuickItem *field = editorItemNamed(window->contentItem(), u"noteField"_s);
         QVERIFY(field);

@@ -27,7 +27,7 @@ private slots:
         QTest::addColumn<QString>("states");
         QTest::addColumn<QString>("provider");
         QTest::addColumn<bool>("built");
-        row(u"calendar"_s, u"CalendarEditorSection"_s, u"moduleEditor,calendar"_s, u""_s, true);
+        row(u"calendar"_s, u"CalendarEditorSection"_s, u"dashboardNavigation,calendar"_s, u""_s, true);
         row(u"focus"_s, u"FocusEditorSection"_s, u"focusTimer,prayer"_s, u""_s, true);
         row(u"reminder"_s, u"ReminderEditorSection"_s, u"reminder"_s, u""_s, true);
         row(u"clipboard"_s, u"ShortcutsEditorSection"_s, u"linkShortcuts"_s, u""_s, true);
@@ -44,7 +44,7 @@ private slots:
         row(u"camera"_s, u"CameraEditorSection"_s, u"camera"_s, u""_s, true);
         row(u"screenTime"_s, u"ScreenTimeEditorSection"_s, u"screenTime"_s, u""_s, true);
         row(u"workflows"_s, u"WorkflowsEditorSection"_s, u"delivery"_s, u""_s, true);
-        row(u"clickUp"_s, u"ClickUpEditorSection"_s, u"clickUp,integrationsPage,moduleCatalogue"_s, u""_s, true);
+        row(u"clickUp"_s, u"ClickUpEditorSection"_s, u"clickUp,moduleCatalogue"_s, u""_s, true);
         row(u"dictionary"_s, u"DictionaryEditorSection"_s, u"dictionary"_s, u""_s, true);
         row(u"lyrics"_s, u"LyricsEditorSection"_s, u"lyrics"_s, u""_s, true);
         row(u"weather"_s, u"WeatherEditorSection"_s, u"location,weather"_s, u""_s, true);

@@ -128,7 +128,7 @@ Rectangle {
         Rectangle {
             id: calendarCell
             required property CalendarFeatureFixture fixture
-            required property ModuleEditorState moduleEditor
+            required property DashboardNavigationFeatureFixture navigation
             readonly property Item section: calendarSection
 
             width: 500
@@ -142,7 +142,7 @@ Rectangle {
                 x: 12
                 y: 12
                 width: parent.width - 24
-                moduleEditor: calendarCell.moduleEditor
+                dashboardNavigation: calendarCell.navigation.feature
                 calendar: calendarCell.fixture.feature
                 drafts: calendarDrafts
             }
@@ -253,9 +253,18 @@ Rectangle {
         // the address field, and asks nothing of the desktop.
         function test_calendar() {
             const fixture = CalendarFixtures.make({})
+            const navigation = DashboardNavigationFixtures.make({})
             const sheet = createTemporaryObject(calendarSectionComponent, root,
-                                                { fixture: fixture, moduleEditor: makeFeatures().moduleEditor })
+                                                { fixture: fixture, navigation: navigation })
             waitForRendering(sheet)
+            // The refusal line is the workspace sentence, shown only while there is one.
+            const refusal = findChild(sheet.section, "refusal")
+            verify(!refusal.visible)
+            navigation.assign("workspaceMessage", "Add a calendar address first.")
+            verify(refusal.visible)
+            compare(refusal.text, "Add a calendar address first.")
+            navigation.assign("workspaceMessage", undefined)
+            verify(!refusal.visible)
             root.requests = []
             fixture.called.connect(text => root.requests.push(text))
             const field = findChild(sheet.section, "addressField")
@@ -430,8 +439,10 @@ Rectangle {
             const features = makeFeatures()
             const layout = DeckLayoutFixtures.make([])
             const navigation = navigationComponent.createObject(root)
+            const dashboardNavigation = DashboardNavigationFixtures.make({})
             const page = createTemporaryObject(pageComponent, root,
                                                { navigation: navigation, features: features, deckLayout: layout.feature,
+                                                 dashboardNavigation: dashboardNavigation.feature,
                                                  width: root.width, height: root.height })
             verify(page)
             compare(page.editorSheet, null)
@@ -439,7 +450,8 @@ Rectangle {
             tryVerify(() => page.editorSheet !== null)
             compare(page.editorSheet.module, "focus")
             compare(layout.state.pendingModuleEditor, undefined)
-            features.moduleEditor.workspaceMessage = "x is not a link."
+            compare(findChild(page, "workspaceStatus").visible, false)
+            dashboardNavigation.assign("workspaceMessage", "x is not a link.")
             compare(findChild(page, "workspaceStatus").visible, true)
             mouseClick(findChild(page.editorSheet, "doneButton"))
             tryVerify(() => page.editorSheet === null)

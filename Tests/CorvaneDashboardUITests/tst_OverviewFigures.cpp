@@ -32,9 +32,8 @@ PrayerSchedule overviewSchedule()
     return schedule;
 }
 
-/// A free-standing state and its figures, read at noon.
+/// Free-standing states and their figures, read at noon.
 struct OverviewFixture {
-    OverviewState state;
     WeatherState weather;
     CalendarFeatureState calendar;
     PrayerState prayer;
@@ -45,7 +44,6 @@ struct OverviewFixture {
 
     OverviewFixture()
     {
-        figures.setState(&state);
         figures.setWeatherState(&weather);
         figures.setCalendarState(&calendar);
         figures.setPrayerState(&prayer);
@@ -58,7 +56,7 @@ struct OverviewFixture {
 
 } // namespace
 
-// The Overview's texts and choices, on a free-standing OverviewState.
+// The Overview's texts and choices, on free-standing feature states.
 class tst_OverviewFigures : public QObject
 {
     Q_OBJECT

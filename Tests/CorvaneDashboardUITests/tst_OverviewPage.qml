@@ -4,10 +4,11 @@ import Corvane.Core
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
-// The Overview page offscreen on a free-standing OverviewState and calendar, weather and system
-// status features on test parts: the idle texts of the strip and
-// cards, the actions reaching the state's requests, the wide and narrow arrangements, and a
-// picture of the page that is neither blank nor black.
+// The Overview page offscreen on the Dashboard navigation, calendar, weather and system status
+// features on test parts, without the model: the idle texts of the strip and cards, the way to
+// the Studio, the wide and narrow arrangements, and a picture of the page that is neither blank
+// nor black. Its refresh, which the model carries out, is tested on the model
+// (tst_DashboardPagesOnModel).
 Rectangle {
     id: root
 
@@ -16,17 +17,11 @@ Rectangle {
     color: DashboardSurfaceStyle.windowColor(false)
 
     property var requests: []
+    property DashboardNavigationFeatureFixture navigationFixture
 
     Component {
         id: navigationComponent
         DashboardNavigation { }
-    }
-    Component {
-        id: stateComponent
-        OverviewState {
-            onRefreshAllRequested: root.requests.push("refreshAll")
-            onOpenDashboardPageRequested: section => root.requests.push("open:" + section)
-        }
     }
     Component {
         id: pageComponent
@@ -37,24 +32,21 @@ Rectangle {
         name: "OverviewPage"
         when: windowShown
 
-        // The place goes to the page's location feature, the rest to its Overview state.
+        // The place goes to the page's location feature; nothing else is set.
         function makePage(values, width) {
             root.requests = []
             const place = {}
-            const rest = {}
-            for (const key in values) {
-                if (["city", "country", "useCurrentLocation", "locationPlaceName", "locationStatus"].includes(key))
-                    place[key] = values[key]
-                else
-                    rest[key] = values[key]
-            }
-            const state = stateComponent.createObject(root, rest)
+            for (const key in values)
+                place[key] = values[key]
+            root.navigationFixture = DashboardNavigationFixtures.make({ dashboardSection: "Overview" })
+            root.navigationFixture.called.connect(text => root.requests.push(text))
             const navigation = navigationComponent.createObject(root)
             const weather = WeatherFixtures.make({})
             const calendar = CalendarFixtures.make({})
             const prayer = PrayerFixtures.make({})
             const page = createTemporaryObject(pageComponent, root,
-                                               { navigation: navigation, overview: state, weather: weather.feature,
+                                               { navigation: navigation, dashboardNavigation: root.navigationFixture.feature,
+                                                 weather: weather.feature,
                                                  calendar: calendar.feature, prayer: prayer.feature,
                                                  location: LocationFixtures.make(place).feature,
                                                  media: MediaFixtures.make({}).feature,
@@ -88,9 +80,12 @@ Rectangle {
 
         function test_actions() {
             const page = makePage({}, root.width)
+            // Without the model there is nothing to refresh.
+            verify(!findChild(page, "refreshButton").enabled)
             mouseClick(findChild(page, "refreshButton"))
             mouseClick(findChild(page, "customizeButton"))
-            compare(root.requests, ["refreshAll", "open:Studio"])
+            compare(root.requests, ["openDashboard", "dashboardRequested"])
+            compare(root.navigationFixture.state.dashboardSection, "Studio")
         }
 
         function test_arrangement_data() {

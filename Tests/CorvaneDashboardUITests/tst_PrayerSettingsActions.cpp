@@ -130,7 +130,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        model.openModuleSettings(ModuleID::prayer);
+        model.dashboardNavigation()->openModuleSettings(ModuleID::prayer);
 
         // The sheet the Extensions page opens on the model's own state.
         auto *page = view->property("page").value<QObject *>();

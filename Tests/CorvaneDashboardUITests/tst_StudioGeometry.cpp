@@ -1,5 +1,4 @@
 #include "CorvaneCore/State/Features/FeatureStates.h"
-#include "CorvaneCore/State/Features/StudioGeometryState.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "CorvaneDashboardUI/Studio/NotchGeometryFigures.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"

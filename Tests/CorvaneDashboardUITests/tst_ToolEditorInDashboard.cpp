@@ -94,7 +94,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
-        model.openModuleSettings(*id);
+        model.dashboardNavigation()->openModuleSettings(*id);
         auto *page = view->property("page").value<QObject *>();
         QVERIFY(page);
         QTRY_VERIFY(page->property("item").value<QQuickItem *>());

@@ -34,7 +34,7 @@ Rectangle {
         Rectangle {
             id: calendarCell
             required property CalendarFeatureFixture fixture
-            required property ModuleEditorState moduleEditor
+            required property DashboardNavigationFeatureFixture navigation
             readonly property Item section: calendarSection
 
             width: 500
@@ -48,7 +48,7 @@ Rectangle {
                 x: 12
                 y: 12
                 width: parent.width - 24
-                moduleEditor: calendarCell.moduleEditor
+                dashboardNavigation: calendarCell.navigation.feature
                 calendar: calendarCell.fixture.feature
                 drafts: calendarDrafts
             }
@@ -449,10 +449,8 @@ Rectangle {
         name: "ToolEditorSections"
         when: windowShown
 
-        // Every action of the states the sections are handed.
-        readonly property var actions: ({
-            moduleEditor: []
-        })
+        // Every action of the states the sections are handed: none is left on the model's states.
+        readonly property var actions: ({})
 
         // The values that set features' states rather than the free-standing states.
         readonly property var featureValues: ["calendar", "quran", "analytics", "delivery", "aiUsage", "speedTest",
@@ -466,7 +464,7 @@ Rectangle {
             root.requests = []
             const features = featuresComponent.createObject(root)
             if (module === "calendar" || module === "bigCalendar")
-                return makeCalendarSection(module, values.calendar ?? {}, features)
+                return makeCalendarSection(module, values.calendar ?? {})
             if (module === "quran")
                 return makeQuranSection(values.quran ?? {})
             if (module === "googleAnalytics")
@@ -517,11 +515,11 @@ Rectangle {
             return sheet
         }
 
-        function makeCalendarSection(module, values, features) {
+        function makeCalendarSection(module, values) {
             const fixture = CalendarFixtures.make(values)
             fixture.called.connect(text => root.requests.push(text))
             const sheet = module === "calendar"
-                ? createTemporaryObject(calendarSectionComponent, root, { fixture: fixture, moduleEditor: features.moduleEditor })
+                ? createTemporaryObject(calendarSectionComponent, root, { fixture: fixture, navigation: DashboardNavigationFixtures.make({}) })
                 : createTemporaryObject(bigCalendarSectionComponent, root, { fixture: fixture })
             verify(sheet)
             waitForRendering(sheet)

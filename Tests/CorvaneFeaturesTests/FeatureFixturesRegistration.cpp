@@ -16,6 +16,7 @@
 #include "ColorPickerFeatureFixture.h"
 #include "ClickUpFeatureFixture.h"
 #include "CloudflareFeatureFixture.h"
+#include "DashboardNavigationFeatureFixture.h"
 #include "DeckLayoutFeatureFixture.h"
 #include "DeliveryFeatureFixture.h"
 #include "FileShelfFeatureFixture.h"
@@ -96,6 +97,8 @@ void registerFeatureFixtures()
     registerFixture<ColorPickerFeatureFixtures, ColorPickerFeatureFixture>("ColorPickerFixtures",
                                                                         "ColorPickerFeatureFixture");
     registerFixture<CloudflareFeatureFixtures, CloudflareFeatureFixture>("CloudflareFixtures", "CloudflareFeatureFixture");
+    registerFixture<DashboardNavigationFeatureFixtures, DashboardNavigationFeatureFixture>(
+        "DashboardNavigationFixtures", "DashboardNavigationFeatureFixture");
     registerFixture<DeckLayoutFeatureFixtures, DeckLayoutFeatureFixture>("DeckLayoutFixtures", "DeckLayoutFeatureFixture");
     registerFixture<DeliveryFeatureFixtures, DeliveryFeatureFixture>("DeliveryFixtures", "DeliveryFeatureFixture");
     registerFixture<FileShelfFeatureFixtures, FileShelfFeatureFixture>("FileShelfFixtures", "FileShelfFeatureFixture");

@@ -22,11 +22,8 @@ const QString decomposed = u"Cafe\u0301 cre\u0300me"_s;
 /// The holder's initial values, written out from its contract rather than from its table.
 QList<Expectation> initialValues()
 {
-    const std::optional<QString> noText;
-    return {
-        {"workspaceMessage", value(noText)},
-        {"dashboardSection", value(std::optional<DashboardSection>(DashboardSection::overview))},
-    };
+    // Every property the holder kept belongs to a feature now.
+    return {};
 }
 
 } // namespace
@@ -36,8 +33,6 @@ class tst_CorvaneStateA : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initialValue_data();
-    void initialValue();
     void everyPropertyHasOneExpectedInitialValue();
     void writeNotifiesOnlyWhenTheValueChanges_data();
     void writeNotifiesOnlyWhenTheValueChanges();
@@ -46,34 +41,12 @@ private Q_SLOTS:
     void unreadableQmlWriteKeepsTheValue();
 };
 
-void tst_CorvaneStateA::initialValue_data()
-{
-    QTest::addColumn<QByteArray>("name");
-    QTest::addColumn<QVariant>("expected");
-    for (const Expectation &row : initialValues())
-        QTest::newRow(row.name) << QByteArray(row.name) << row.value;
-}
-
-void tst_CorvaneStateA::initialValue()
-{
-    QFETCH(QByteArray, name);
-    QFETCH(QVariant, expected);
-    const CorvaneStateA state;
-    const QVariant actual = state.property(name.constData());
-    const QVariant shown = StateHolderChecks::qmlForm(expected);
-    QCOMPARE(actual.metaType(), shown.metaType());
-    QCOMPARE(actual, shown);
-}
-
 void tst_CorvaneStateA::everyPropertyHasOneExpectedInitialValue()
 {
     const CorvaneStateA state;
     // The stored properties reachable through the meta-object.
     QCOMPARE(StateHolderChecks::ownProperties(state).size(), initialValues().size());
     StateHolderChecks::verifyEveryPropertyIsExpected(state, initialValues());
-
-    // A few values worth naming on their own.
-    QCOMPARE(state.dashboardSection(), std::optional<DashboardSection>(DashboardSection::overview));
 }
 
 void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
@@ -83,29 +56,29 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
     QTest::addColumn<QVariant>("written");
     QTest::addColumn<int>("notifications");
 
-    // Names of the tests' own holder (amount, reading, devices, order, modules) stand for the kinds
-    // the first holder no longer keeps; every other name is the first holder's.
+    // Names of the tests' own holder (amount, note, page, reading, devices, order, modules) stand for
+    // the kinds the first holder no longer keeps.
     const auto row = [](const char *tag, const char *name, const QVariant &stored, const QVariant &written,
                         int notifications) {
         QTest::newRow(tag) << QByteArray(name) << stored << written << notifications;
     };
     const std::optional<QString> noText;
 
-    // Texts compare as the sentences they are, through the one optional text the holder keeps.
+    // Texts compare as the sentences they are, through the tests' holder's optional text.
     const auto text = [](const QString &sentence) { return value(std::optional<QString>(sentence)); };
-    row("equal text", "workspaceMessage", text(u"Scanned."_s), text(u"Scanned."_s), 0);
-    row("other text", "workspaceMessage", text(u"Scanned."_s), text(u"Scanning…"_s), 1);
-    row("decomposed text over composed", "workspaceMessage", text(composed), text(decomposed), 0);
-    row("composed text over decomposed", "workspaceMessage", text(decomposed), text(composed), 0);
-    row("text differing in case", "workspaceMessage", text(u"Done"_s), text(u"done"_s), 1);
-    row("ligature over its letters (not canonically equivalent)", "workspaceMessage", text(u"fi"_s),
+    row("equal text", "note", text(u"Scanned."_s), text(u"Scanned."_s), 0);
+    row("other text", "note", text(u"Scanned."_s), text(u"Scanning…"_s), 1);
+    row("decomposed text over composed", "note", text(composed), text(decomposed), 0);
+    row("composed text over decomposed", "note", text(decomposed), text(composed), 0);
+    row("text differing in case", "note", text(u"Done"_s), text(u"done"_s), 1);
+    row("ligature over its letters (not canonically equivalent)", "note", text(u"fi"_s),
         text(u"\ufb01"_s), 1);
     row("equal integer", "amount", value(std::optional<qint64>(2)), value(std::optional<qint64>(2)), 0);
-    row("none over none", "workspaceMessage", value(noText), value(noText), 0);
-    row("text over none", "workspaceMessage", value(noText), value(std::optional<QString>(u"Offline"_s)), 1);
-    row("none over text", "workspaceMessage", value(std::optional<QString>(u"Offline"_s)), value(noText), 1);
-    row("empty text over none", "workspaceMessage", value(noText), value(std::optional<QString>(QString())), 1);
-    row("optional decomposed over composed", "workspaceMessage", value(std::optional<QString>(composed)),
+    row("none over none", "note", value(noText), value(noText), 0);
+    row("text over none", "note", value(noText), value(std::optional<QString>(u"Offline"_s)), 1);
+    row("none over text", "note", value(std::optional<QString>(u"Offline"_s)), value(noText), 1);
+    row("empty text over none", "note", value(noText), value(std::optional<QString>(QString())), 1);
+    row("optional decomposed over composed", "note", value(std::optional<QString>(composed)),
         value(std::optional<QString>(decomposed)), 0);
     row("zero over none", "amount", value(std::optional<qint64>()), value(std::optional<qint64>(0)), 1);
     row("same list, new storage", "order", value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}),
@@ -121,7 +94,7 @@ void tst_CorvaneStateA::writeNotifiesOnlyWhenTheValueChanges_data()
         value(QSet<ModuleID>{ModuleID::clock, ModuleID::notes}), 1);
     row("same elements in another order", "order", value(QList<ModuleID>{ModuleID::clock, ModuleID::notes}),
         value(QList<ModuleID>{ModuleID::notes, ModuleID::clock}), 1);
-    row("Dashboard page none over overview", "dashboardSection",
+    row("Dashboard page none over overview", "page",
         value(std::optional<DashboardSection>(DashboardSection::overview)), value(std::optional<DashboardSection>()), 1);
     row("equal battery reading", "reading", value(std::optional<BatterySnapshot>(BatterySnapshot{50, true, true})),
         value(std::optional<BatterySnapshot>(BatterySnapshot{50, true, true})), 0);

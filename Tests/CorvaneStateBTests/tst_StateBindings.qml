@@ -16,7 +16,7 @@ TestCase {
 
     QtObject {
         id: view
-        property string message: { runs.count("message"); return StateA.workspaceMessage ?? "" }
+        property string message: { runs.count("message"); return sample.note ?? "" }
         property string label: { runs.count("label"); return sample.label }
         property bool shown: { runs.count("shown"); return sample.shown }
     }
@@ -30,12 +30,12 @@ TestCase {
     }
 
     function test_bindingFollowsOnlyItsOwnProperty() {
-        StateA.dashboardSection = StateA.dashboardSection === "Studio" ? "Settings" : "Studio"
+        sample.amount = sample.amount + 1
         compare(runs.of("message"), 0, "writes to other properties of the holder")
 
-        StateA.workspaceMessage = StateA.workspaceMessage === "Up to date." ? "Saved." : "Up to date."
+        sample.note = sample.note === "Up to date." ? "Saved." : "Up to date."
         compare(runs.of("message"), 1)
-        compare(view.message, StateA.workspaceMessage)
+        compare(view.message, sample.note)
     }
 
     function test_equalWritesDoNotRunTheBinding() {

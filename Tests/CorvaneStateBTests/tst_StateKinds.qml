@@ -22,7 +22,8 @@ TestCase {
 
     QtObject {
         id: view
-        property var workspaceMessage: { runs.count("workspaceMessage"); return StateA.workspaceMessage }
+        // var: an absent optional reads as undefined, which no typed property holds.
+        property var note: { runs.count("note"); return sample.note }
         property string eventTitle: { runs.count("event"); return sample.event?.title ?? "" }
         property int deviceCount: { runs.count("devices"); return sample.devices.length }
         property string thirdDevice: sample.devices.length > 2 ? testCase.nameOf(sample.devices[2]) : ""
@@ -48,16 +49,16 @@ TestCase {
     }
 
     function test_optionalTextAbsentThenPresent() {
-        compare(view.workspaceMessage, undefined, "absent reads as undefined")
-        compare(StateA.workspaceMessage, undefined)
-        StateA.workspaceMessage = "The desktop refused the keep-awake request."
-        compare(view.workspaceMessage, "The desktop refused the keep-awake request.")
-        compare(runs.of("workspaceMessage"), 1)
-        StateA.workspaceMessage = undefined
-        compare(view.workspaceMessage, undefined, "assigning undefined makes it absent")
-        compare(runs.of("workspaceMessage"), 2)
-        StateA.workspaceMessage = null
-        compare(runs.of("workspaceMessage"), 2, "null over absent is no change")
+        compare(view.note, undefined, "absent reads as undefined")
+        compare(sample.note, undefined)
+        sample.note = "The desktop refused the keep-awake request."
+        compare(view.note, "The desktop refused the keep-awake request.")
+        compare(runs.of("note"), 1)
+        sample.note = undefined
+        compare(view.note, undefined, "assigning undefined makes it absent")
+        compare(runs.of("note"), 2)
+        sample.note = null
+        compare(runs.of("note"), 2, "null over absent is no change")
     }
 
     function test_structFields() {
@@ -105,8 +106,8 @@ TestCase {
     }
 
     function test_bindingsFollowOnlyTheirOwnProperty() {
-        sample.note = "Unread"
-        StateA.dashboardSection = StateA.dashboardSection === "Studio" ? "Settings" : "Studio"
+        sample.label = "Unread"
+        sample.count = sample.count + 1
         sample.shown = !sample.shown
         sample.amount = 2
         compare(runs.total(), 0, "writes to properties no binding reads")

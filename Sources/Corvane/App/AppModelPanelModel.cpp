@@ -5,6 +5,7 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
 #include "CorvaneFeatures/LockScreen/LockScreenContent.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneFeatures/WidgetSnapshot/WidgetSnapshotPublisher.h"
@@ -141,7 +142,7 @@ void AppModelPanelModel::connectRootModel()
     QObject::connect(root, &NotchRootModel::stopAdhan, root, [this] { m_model.prayer()->stopAdhan(); });
     // The composer's gear opens the agent's own settings: its module's editor.
     QObject::connect(root, &NotchRootModel::openAgentSettings, root,
-                     [this] { m_model.openModuleSettings(ModuleID::computerAgent); });
+                     [this] { m_model.dashboardNavigation()->openModuleSettings(ModuleID::computerAgent); });
     QObject::connect(root, &NotchRootModel::dismissAgentHooks, root, [this] { m_model.aiUsage()->dismissAgentHooks(); });
     QObject::connect(root, &NotchRootModel::hapticTick, root, [this] { Haptics::tick(m_model.defaults()); });
     QObject::connect(root, &NotchRootModel::toggleModuleFromSearch, root, [this](const QString &module) {
@@ -313,7 +314,7 @@ void AppModelPanelModel::restoreLockWallpaper()
 
 void AppModelPanelModel::openDashboard()
 {
-    Q_EMIT m_model.dashboardRequested();
+    m_model.dashboardNavigation()->bringDashboardForward();
 }
 
 void AppModelPanelModel::setDictionaryFieldFocused(bool focused)

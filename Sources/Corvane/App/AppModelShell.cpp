@@ -1,6 +1,7 @@
 #include "AppModelShell.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneServices/Agent/AgentSession.h"
 
@@ -62,12 +63,7 @@ void AppModelShell::send(const PlayerCommand &command) { m_model.media()->send(c
 void AppModelShell::toggleFocus() { m_model.focusTimer()->toggleFocus(); }
 void AppModelShell::refreshAll() { m_model.refreshAll(); }
 
-void AppModelShell::openDashboard(DashboardSection section)
-{
-    if (m_model.dashboardSection() != section)
-        m_model.setDashboardSection(section);
-    Q_EMIT m_model.dashboardRequested();
-}
+void AppModelShell::openDashboard(DashboardSection section) { m_model.dashboardNavigation()->openDashboard(section); }
 
 void AppModelShell::toggleKeyboardLock() { m_model.keyboardLock()->toggleKeyboardLock(); }
 
@@ -109,7 +105,8 @@ void rewire(QMetaObject::Connection &connection, const Sender &sender, Signal si
 
 void AppModelShell::setOnOpenDashboard(Callback callback)
 {
-    rewire(m_onOpenDashboard, m_model, &AppModel::dashboardRequested, this, std::move(callback));
+    rewire(m_onOpenDashboard, *m_model.dashboardNavigation(), &DashboardNavigationFeature::dashboardRequested, this,
+           std::move(callback));
 }
 
 void AppModelShell::setOnLayoutChange(Callback callback)

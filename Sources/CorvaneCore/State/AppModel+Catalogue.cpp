@@ -16,8 +16,8 @@ void AppModel::createModuleCatalogue()
             emitting(&AppModel::layoutCardRowsHeightChanged));
     connect(m_moduleCatalogue, &ModuleCatalogueFeature::moduleSwitchedOn, this,
             [this](ModuleID module) { refresh(module); });
-    connect(m_moduleCatalogue, &ModuleCatalogueFeature::workspaceMessageRequested, this,
-            [this](const std::optional<QString> &message) { setWorkspaceMessage(message); });
+    connect(m_moduleCatalogue, &ModuleCatalogueFeature::workspaceMessageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::showWorkspaceMessage);
     // The deck gains a module that shows and loses one that no longer does.
     connect(m_moduleCatalogue, &ModuleCatalogueFeature::modulesStored, this, [this] { m_deckLayout->reconcileLayout(); });
     connect(m_moduleCatalogue, &ModuleCatalogueFeature::moduleInstalled, this, [this] { refreshSystem(); });

@@ -52,7 +52,8 @@ void AppModel::createDeckLayout()
         m_moduleCatalogue->followOrder(orderFollowingLayout(m_moduleCatalogue->state()->moduleOrder(), layout));
     });
     connect(m_deckLayout, &DeckLayoutFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
-    connect(m_deckLayout, &DeckLayoutFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
+    connect(m_deckLayout, &DeckLayoutFeature::dashboardPageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openDashboardPage);
     // The battery and storage faces' taps open what the system status opens.
     connect(m_deckLayout, &DeckLayoutFeature::batterySettingsRequested, m_systemStatus,
             &SystemStatusFeature::openBatterySettings);

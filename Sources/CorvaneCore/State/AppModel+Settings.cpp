@@ -37,7 +37,7 @@ void AppModel::readSettings()
     m_reminder->load(read);
     m_generalSettings->loadLaunchAtLogin();
     m_hotKeys->load(read);
-    setWorkspaceMessage(std::nullopt);
+    m_dashboardNavigation->showWorkspaceMessage(std::nullopt);
     // Integrations and stores.
     m_delivery->load(read);
     m_clickUp->load(read);

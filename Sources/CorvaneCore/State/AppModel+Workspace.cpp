@@ -46,7 +46,7 @@ void AppModel::resetWorkspace()
     m_moduleCatalogue->restoreDefaultModules();
     m_deckLayout->restoreDefaultLayout();
     syncAgentEnabled();
-    setWorkspaceMessage(std::nullopt);
+    m_dashboardNavigation->showWorkspaceMessage(std::nullopt);
 
     // Stores the key and takes the black band away.
     m_generalSettings->setFullBlackMenuBar(false);

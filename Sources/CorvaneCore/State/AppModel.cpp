@@ -185,7 +185,15 @@ FeatureContext AppModel::featureContext()
 
 void AppModel::createFeatures()
 {
-    // First: every other feature asks it which modules are on.
+    // First: every other feature reports to it and asks it for the Dashboard. The deck layout
+    // feature, made last, keeps the module editor it asks for.
+    m_dashboardNavigation = new DashboardNavigationFeature(featureContext(), DashboardNavigationServices{
+        .pendModuleEditor = [this](ModuleID module) { m_deckLayout->setPendingModuleEditor(module); },
+        .launch = [this](const QString &program, const QStringList &arguments) {
+            return m_factory->launchProgram(program, arguments);
+        },
+    }, this);
+    // Then: every other feature asks it which modules are on.
     createModuleCatalogue();
     // Every feature's banners go through here; while an adhan plays only the prayer's shows.
     m_systemBanners = new SystemBannersFeature(featureContext(),
@@ -220,12 +228,13 @@ void AppModel::createFeatures()
         .supportFolder = &AppModel::supportFolder,
     }, this);
     m_clickUp = new ClickUpFeature(featureContext(), *m_clickUpService, this);
-    connect(m_clickUp, &ClickUpFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
+    connect(m_clickUp, &ClickUpFeature::dashboardPageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openDashboardPage);
     connect(m_clickUp, &ClickUpFeature::webPageRequested, this, &AppModel::openWebPage);
     // The place that prayer times, the weather and the Qibla share.
     m_location = new LocationFeature(featureContext(), [this]() -> LocationService & { return locationService(); }, this);
-    connect(m_location, &LocationFeature::privacySettingsRequested, this,
-            [this](const QString &anchor) { openPrivacySettings(anchor); });
+    connect(m_location, &LocationFeature::privacySettingsRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openPrivacySettings);
     m_weather = new WeatherFeature(featureContext(), *m_weatherService, [this] {
         const LocationState &place = *m_location->state();
         return WeatherPlace{
@@ -237,18 +246,20 @@ void AppModel::createFeatures()
             .country = place.country(),
         };
     }, this);
-    connect(m_weather, &WeatherFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
+    connect(m_weather, &WeatherFeature::dashboardPageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openDashboardPage);
     connect(m_weather, &WeatherFeature::currentLocationNeeded, m_location, &LocationFeature::requestCurrentLocation);
     m_todo = new TodoFeature(featureContext(), this);
     m_notes = new NotesFeature(featureContext(), this);
     m_books = new BooksFeature(featureContext(), *m_bookService, this);
-    connect(m_books, &BooksFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
+    connect(m_books, &BooksFeature::dashboardPageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openDashboardPage);
     m_reminder = new ReminderFeature(featureContext(), ReminderServices{
         .notifications = [this]() -> DesktopNotifications & { return notifications(); },
         .alertSound = [this]() -> AlertSound & { return alertSound(); },
     }, this);
-    connect(m_reminder, &ReminderFeature::workspaceMessageRequested, this,
-            [this](const std::optional<QString> &message) { setWorkspaceMessage(message); });
+    connect(m_reminder, &ReminderFeature::workspaceMessageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::showWorkspaceMessage);
     connect(m_reminder, &ReminderFeature::bannerRequested, m_systemBanners, &SystemBannersFeature::showSystemEvent);
     m_calendar = new CalendarFeature(featureContext(), CalendarServices{
         .reader = *m_calendarService,
@@ -263,18 +274,15 @@ void AppModel::createFeatures()
     connect(m_calendar, &CalendarFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
     connect(m_calendar, &CalendarFeature::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);
     connect(m_calendar, &CalendarFeature::bannerRequested, m_systemBanners, &SystemBannersFeature::showSystemEvent);
-    connect(m_calendar, &CalendarFeature::workspaceMessageRequested, this,
-            [this](const std::optional<QString> &message) { setWorkspaceMessage(message); });
-    connect(m_calendar, &CalendarFeature::calendarSettingsRequested, this,
-            [this] { openModuleSettings(ModuleID::calendar); });
-    connect(m_calendar, &CalendarFeature::privacySettingsRequested, this,
-            [this](const QString &anchor) { openPrivacySettings(anchor); });
+    connect(m_calendar, &CalendarFeature::workspaceMessageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::showWorkspaceMessage);
+    connect(m_calendar, &CalendarFeature::calendarSettingsRequested, m_dashboardNavigation,
+            [this] { m_dashboardNavigation->openModuleSettings(ModuleID::calendar); });
+    connect(m_calendar, &CalendarFeature::privacySettingsRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openPrivacySettings);
     // Without a calendar application, the Dashboard's Overview shows the calendar.
-    connect(m_calendar, &CalendarFeature::overviewRequested, this, [this] {
-        if (dashboardSection() != DashboardSection::overview)
-            setDashboardSection(DashboardSection::overview);
-        Q_EMIT dashboardRequested();
-    });
+    connect(m_calendar, &CalendarFeature::overviewRequested, m_dashboardNavigation,
+            [this] { m_dashboardNavigation->openDashboard(DashboardSection::overview); });
     createPrayer();
     // A focus period may end at the next prayer of the schedule shown.
     m_focusTimer = new FocusFeature(featureContext(), [this](const QDateTime &date) -> std::optional<QDateTime> {
@@ -282,7 +290,8 @@ void AppModel::createFeatures()
             return next->date;
         return std::nullopt;
     }, this);
-    connect(m_focusTimer, &FocusFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
+    connect(m_focusTimer, &FocusFeature::dashboardPageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openDashboardPage);
     m_clockSettings = new ClockFeature(featureContext(), this);
     m_screenTime = new ScreenTimeFeature(featureContext(), *m_screenTimeService,
                                          [this] { return m_moduleCatalogue->isModuleVisible(ModuleID::screenTime); }, this);
@@ -290,8 +299,8 @@ void AppModel::createFeatures()
     connect(m_camera, &CameraFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
     connect(m_camera, &CameraFeature::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);
     connect(m_camera, &CameraFeature::refreshRequested, this, &AppModel::refreshSystem);
-    connect(m_camera, &CameraFeature::privacySettingsRequested, this,
-            [this](const QString &anchor) { openPrivacySettings(anchor); });
+    connect(m_camera, &CameraFeature::privacySettingsRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openPrivacySettings);
     const auto launch = [this](const QString &program, const QStringList &arguments) {
         return m_factory->launchProgram(program, arguments);
     };
@@ -305,8 +314,8 @@ void AppModel::createFeatures()
     m_quickToggles = new QuickTogglesFeature(featureContext(), [this]() -> QuickToggleService & {
         return m_factory->quickToggleService();
     }, this);
-    connect(m_quickToggles, &QuickTogglesFeature::workspaceMessageRequested, this,
-            [this](const QString &message) { setWorkspaceMessage(message); });
+    connect(m_quickToggles, &QuickTogglesFeature::workspaceMessageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::showWorkspaceMessage);
     m_bluetooth = new BluetoothFeature(featureContext(), launch, this);
     connect(m_bluetooth, &BluetoothFeature::refreshRequested, this, &AppModel::refreshSystem);
     // The reader's text service and offline copy are made when it first asks for them.
@@ -325,25 +334,26 @@ void AppModel::createFeatures()
     m_revenue = new RevenueFeature(featureContext(), RevenueEndpoints{.polar = business.polar, .metaAds = business.metaAds},
                                    m_secretsReady, this);
     connect(m_revenue, &RevenueFeature::webPageRequested, this, &AppModel::openWebPage);
-    connect(m_revenue, &RevenueFeature::moduleSettingsRequested, this,
-            qOverload<const QString &>(&AppModel::openModuleSettings));
+    connect(m_revenue, &RevenueFeature::moduleSettingsRequested, m_dashboardNavigation,
+            qOverload<const QString &>(&DashboardNavigationFeature::openModuleSettings));
     m_tvRemoteService = std::make_unique<BraviaTVRemoteService>();
     m_tvRemote = new TVRemoteFeature(featureContext(), *m_tvRemoteService, this);
-    connect(m_tvRemote, &TVRemoteFeature::moduleSettingsRequested, this,
-            [this] { openModuleSettings(ModuleID::tvRemote); });
+    connect(m_tvRemote, &TVRemoteFeature::moduleSettingsRequested, m_dashboardNavigation,
+            [this] { m_dashboardNavigation->openModuleSettings(ModuleID::tvRemote); });
     m_pdfQuickEdit = new PDFQuickEditFeature(featureContext(), PDFQuickEditServices::engine(
         &ImageConverterService::presentModal, [this]() -> DesktopNotifications & { return notifications(); }), this);
     m_smartHome = new SmartHomeFeature(featureContext(), SmartHomeServices{
         .cloudAddress = [this](TuyaRegion region) { return m_factory->tuyaBaseAddress(region); },
     }, this);
-    connect(m_smartHome, &SmartHomeFeature::moduleSettingsRequested, this,
-            [this] { openModuleSettings(ModuleID::smartHome); });
+    connect(m_smartHome, &SmartHomeFeature::moduleSettingsRequested, m_dashboardNavigation,
+            [this] { m_dashboardNavigation->openModuleSettings(ModuleID::smartHome); });
     m_analytics = new AnalyticsFeature(featureContext(), AnalyticsServices{
         .dataAPI = business.analytics,
         .token = business.analyticsToken,
         .chooseKeyFile = [] { return chooseFileToOpen(QStringLiteral("application/json")); },
     }, m_secretsReady, this);
-    connect(m_analytics, &AnalyticsFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
+    connect(m_analytics, &AnalyticsFeature::dashboardPageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openDashboardPage);
     m_uptime = new UptimeFeature(featureContext(), UptimeServices{
         .checkAll = [timeout = business.uptimeTimeout](QList<QString> addresses) {
             return UptimeService::checkAll(std::move(addresses), timeout);
@@ -352,22 +362,24 @@ void AppModel::createFeatures()
     }, this);
     connect(m_uptime, &UptimeFeature::bannerRequested, m_systemBanners, &SystemBannersFeature::showSystemEvent);
     connect(m_uptime, &UptimeFeature::webPageRequested, this, &AppModel::openWebPage);
-    connect(m_uptime, &UptimeFeature::moduleSettingsRequested, this, [this] { openModuleSettings(ModuleID::uptime); });
+    connect(m_uptime, &UptimeFeature::moduleSettingsRequested, m_dashboardNavigation,
+            [this] { m_dashboardNavigation->openModuleSettings(ModuleID::uptime); });
     m_cloudflare = new CloudflareFeature(featureContext(), CloudflareServices{
         .api = business.cloudflare,
         .cardShown = [this] { return m_moduleCatalogue->isModuleVisible(ModuleID::cloudflare); },
     }, m_secretsReady, this);
     connect(m_cloudflare, &CloudflareFeature::webPageRequested, this, &AppModel::openWebPage);
-    connect(m_cloudflare, &CloudflareFeature::moduleSettingsRequested, this,
-            [this] { openModuleSettings(ModuleID::cloudflare); });
+    connect(m_cloudflare, &CloudflareFeature::moduleSettingsRequested, m_dashboardNavigation,
+            [this] { m_dashboardNavigation->openModuleSettings(ModuleID::cloudflare); });
     m_delivery = new DeliveryFeature(featureContext(), DeliveryServices{
         .client = *m_deliveryService,
         .enabledModules = [this] { return m_moduleCatalogue->state()->enabledModules(); },
     }, this);
     connect(m_delivery, &DeliveryFeature::webPageRequested, this, &AppModel::openWebPage);
-    connect(m_delivery, &DeliveryFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
-    connect(m_delivery, &DeliveryFeature::moduleSettingsRequested, this,
-            qOverload<const QString &>(&AppModel::openModuleSettings));
+    connect(m_delivery, &DeliveryFeature::dashboardPageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openDashboardPage);
+    connect(m_delivery, &DeliveryFeature::moduleSettingsRequested, m_dashboardNavigation,
+            qOverload<const QString &>(&DashboardNavigationFeature::openModuleSettings));
     m_agent = new AgentFeature(featureContext(), *m_agentSession, this);
     connect(m_agent, &AgentFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
     connect(m_agent, &AgentFeature::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);
@@ -390,8 +402,8 @@ void AppModel::createFeatures()
         return m_factory->speedTestService();
     }, this);
     m_keepAwake = new KeepAwakeFeature(featureContext(), *m_keepAwakeService, this);
-    connect(m_keepAwake, &KeepAwakeFeature::workspaceMessageRequested, this,
-            [this](const QString &message) { setWorkspaceMessage(message); });
+    connect(m_keepAwake, &KeepAwakeFeature::workspaceMessageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::showWorkspaceMessage);
     m_keyboardLock = new KeyboardLockFeature(featureContext(), *m_keyboardLockService, this);
     // A gesture's action reaches the panel, the player or the deck.
     m_knock = new KnockFeature(featureContext(), *m_knockDetectionService, this);
@@ -412,17 +424,18 @@ void AppModel::createFeatures()
         .awaitSecrets = [this] { return awaitSecrets(); },
     }, this);
     connect(m_stores, &StoresFeature::webPageRequested, this, &AppModel::openWebPage);
-    connect(m_stores, &StoresFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
-    connect(m_stores, &StoresFeature::moduleSettingsRequested, this,
-            qOverload<const QString &>(&AppModel::openModuleSettings));
+    connect(m_stores, &StoresFeature::dashboardPageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openDashboardPage);
+    connect(m_stores, &StoresFeature::moduleSettingsRequested, m_dashboardNavigation,
+            qOverload<const QString &>(&DashboardNavigationFeature::openModuleSettings));
     m_transcript = new TranscriptFeature(featureContext(), TranscriptServices{
         .transcriber = *m_liveTranscriber,
         .reveal = [this](const QUrl &file) { desktopFiles().reveal(file); },
     }, this);
-    connect(m_transcript, &TranscriptFeature::privacySettingsRequested, this,
-            [this](const QString &anchor) { openPrivacySettings(anchor); });
-    connect(m_transcript, &TranscriptFeature::moduleSettingsRequested, this,
-            qOverload<const QString &>(&AppModel::openModuleSettings));
+    connect(m_transcript, &TranscriptFeature::privacySettingsRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openPrivacySettings);
+    connect(m_transcript, &TranscriptFeature::moduleSettingsRequested, m_dashboardNavigation,
+            qOverload<const QString &>(&DashboardNavigationFeature::openModuleSettings));
     m_dictionary = new DictionaryFeature(featureContext(), DictionaryServices{
         .dictionary = *m_dictionaryService,
         .choose = &ImageConverterService::presentModal,
@@ -433,14 +446,15 @@ void AppModel::createFeatures()
         .recorder = *m_audioRecorder,
         .reveal = [this](const QUrl &file) { desktopFiles().reveal(file); },
     }, this);
-    connect(m_voiceMemo, &VoiceMemoFeature::privacySettingsRequested, this,
-            [this](const QString &anchor) { openPrivacySettings(anchor); });
+    connect(m_voiceMemo, &VoiceMemoFeature::privacySettingsRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openPrivacySettings);
     m_m3u = new M3UFeature(featureContext(), M3UServices{
         .loadPlaylist = [this](QString source) { return m_factory->loadPlaylist(std::move(source)); },
         .makePlayer = [this] { return makeStreamPlayer("m3uPlayer"); },
         .choose = &ImageConverterService::presentModal,
     }, this);
-    connect(m_m3u, &M3UFeature::moduleSettingsRequested, this, qOverload<const QString &>(&AppModel::openModuleSettings));
+    connect(m_m3u, &M3UFeature::moduleSettingsRequested, m_dashboardNavigation,
+            qOverload<const QString &>(&DashboardNavigationFeature::openModuleSettings));
     m_football = new FootballFeature(featureContext(), *m_footballService, this);
     // The feed reader is made on the first load.
     m_newsFeed = new NewsFeedFeature(featureContext(), [this]() -> RSSService & { return m_factory->rssService(); }, this);
@@ -454,22 +468,23 @@ void AppModel::createFeatures()
         .links = [this]() -> const LinkOpener & { return m_factory->linkOpener(); },
         .previews = std::move(m_linkPreviewService),
     }, this);
-    connect(m_linkShortcuts, &LinkShortcutsFeature::workspaceMessageRequested, this,
-            [this](const std::optional<QString> &message) { setWorkspaceMessage(message); });
+    connect(m_linkShortcuts, &LinkShortcutsFeature::workspaceMessageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::showWorkspaceMessage);
     m_quickLaunch = new QuickLaunchFeature(featureContext(), QuickLaunchServices{
         .launch = [this](const QString &program, const QStringList &arguments) {
             return m_factory->launchProgram(program, arguments);
         },
         .choose = &ImageConverterService::presentModal,
     }, this);
-    connect(m_quickLaunch, &QuickLaunchFeature::workspaceMessageRequested, this,
-            [this](const QString &message) { setWorkspaceMessage(message); });
-    connect(m_quickLaunch, &QuickLaunchFeature::dashboardPageRequested, this, &AppModel::openDashboardPage);
+    connect(m_quickLaunch, &QuickLaunchFeature::workspaceMessageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::showWorkspaceMessage);
+    connect(m_quickLaunch, &QuickLaunchFeature::dashboardPageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openDashboardPage);
     m_colorPicker = new ColorPickerFeature(featureContext(), [] {
         return ColorPickerPortal::pick(QDBusConnection::sessionBus());
     }, this);
-    connect(m_colorPicker, &ColorPickerFeature::workspaceMessageRequested, this,
-            [this](const QString &message) { setWorkspaceMessage(message); });
+    connect(m_colorPicker, &ColorPickerFeature::workspaceMessageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::showWorkspaceMessage);
     m_airDrop = new AirDropFeature(featureContext(), &ImageConverterService::presentModal, this);
     m_hotKeys = new HotKeysFeature(featureContext(), HotKeysServices{
         .alertSound = [this]() -> AlertSound & { return alertSound(); },
@@ -540,8 +555,8 @@ void AppModel::createPrayer()
         m_systemBanners->showSystemEvent(m_systemBanners->makePrayerBanner(prayer));
     });
     connect(m_prayer, &PrayerFeature::prayerBannerWithdrawn, m_systemBanners, &SystemBannersFeature::withdrawPrayerBanner);
-    connect(m_prayer, &PrayerFeature::privacySettingsRequested, this,
-            [this](const QString &anchor) { openPrivacySettings(anchor); });
+    connect(m_prayer, &PrayerFeature::privacySettingsRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openPrivacySettings);
     connect(m_prayer, &PrayerFeature::webPageRequested, this, &AppModel::openWebPage);
 }
 

@@ -186,6 +186,7 @@ public:
     [[nodiscard]] QuickTogglesFeature *quickToggles() const { return m_quickToggles; }
     [[nodiscard]] BluetoothFeature *bluetooth() const { return m_bluetooth; }
     [[nodiscard]] ModuleCatalogueFeature *moduleCatalogue() const { return m_moduleCatalogue; }
+    [[nodiscard]] DashboardNavigationFeature *dashboardNavigation() const { return m_dashboardNavigation; }
     [[nodiscard]] FeatureStates *features() const { return m_features; }
     [[nodiscard]] KeepAwakeService &keepAwakeService() const { return *m_keepAwakeService; }
     [[nodiscard]] MediaService &mediaService() const { return *m_mediaService; }
@@ -246,7 +247,8 @@ public:
     [[nodiscard]] WidgetSnapshotPublisher &widgetSnapshot() { return *m_widgetSnapshot; }
     /// Refreshes one module's data, as its card asks.
     Q_INVOKABLE void refresh(ModuleID module);
-    void refreshAll();
+    /// Refreshes every module in use and the system readings, as the Dashboard's pages ask.
+    Q_INVOKABLE void refreshAll();
     void refreshSystem();
     void syncAgentEnabled();
     void executeKnockAction(KnockAction action);
@@ -261,11 +263,6 @@ public:
 
 
 
-    /// Opens the Dashboard at the module's editor: the editor is pending, the Extensions
-    /// section is shown and the window comes up.
-    void openModuleSettings(ModuleID module);
-    /// The same by the module's raw value, for the views; an unknown value does nothing.
-    Q_INVOKABLE void openModuleSettings(const QString &module);
     /// A new player for a media feature (adhan, recitation), from the factory.
     [[nodiscard]] std::unique_ptr<StreamPlayer> makeStreamPlayer(const char *use);
 
@@ -282,16 +279,7 @@ public:
 
 
 
-    // The Dashboard, privacy settings and quitting (AppModel+Navigation.cpp).
-    Q_INVOKABLE void openDashboard(DashboardSection section = DashboardSection::overview);
-    /// openDashboard by the page's raw value ("Settings"), as views name it; an unknown one
-    /// opens nothing.
-    Q_INVOKABLE void openDashboardPage(const QString &section);
-    /// Opens the desktop's settings panel that matches a privacy anchor ("Privacy_Camera",
-    /// …), or for the calendars ("Privacy_Calendars") the calendar's own settings, where the
-    /// calendars read are added; false for an anchor without a counterpart here, or when no
-    /// panel could be opened.
-    Q_INVOKABLE bool openPrivacySettings(const QString &anchor);
+    // Quitting (AppModel+Quit.cpp).
     Q_INVOKABLE void quitApp();
 
     // Credentials (AppModel+Credentials.cpp).
@@ -375,8 +363,6 @@ Q_SIGNALS:
     /// A global shortcut changed (the hot keys feature's change, passed on); the key grabs follow.
     void hotKeysChanged();
     void hoverBeamChanged();
-    /// The Dashboard window should come forward.
-    void dashboardRequested();
     /// A system permission question is about to cover the panel, and is answered.
     void permissionRequestWillBegin();
     void permissionRequestDidEnd();
@@ -528,6 +514,7 @@ private:
     QuickTogglesFeature *m_quickToggles = nullptr;
     BluetoothFeature *m_bluetooth = nullptr;
     ModuleCatalogueFeature *m_moduleCatalogue = nullptr;
+    DashboardNavigationFeature *m_dashboardNavigation = nullptr;
     ClipboardFeature *m_clipboard = nullptr;
     FileShelfFeature *m_fileShelf = nullptr;
     StoresFeature *m_stores = nullptr;

@@ -22,7 +22,7 @@ constexpr EditorRows makeEditorRows()
 {
     using enum ModuleID;
     return {{
-        {calendar, "CalendarEditorSection", "moduleEditor,calendar"},
+        {calendar, "CalendarEditorSection", "dashboardNavigation,calendar"},
         {focus, "FocusEditorSection", "focusTimer,prayer"},
         {reminder, "ReminderEditorSection", "reminder"},
         {shortcuts, "ShortcutsEditorSection", "linkShortcuts"},
@@ -39,7 +39,7 @@ constexpr EditorRows makeEditorRows()
         {camera, "CameraEditorSection", "camera"},
         {screenTime, "ScreenTimeEditorSection", "screenTime"},
         {workflows, "WorkflowsEditorSection", "delivery"},
-        {clickUp, "ClickUpEditorSection", "clickUp,integrationsPage,moduleCatalogue"},
+        {clickUp, "ClickUpEditorSection", "clickUp,moduleCatalogue"},
         {dictionary, "DictionaryEditorSection", "dictionary"},
         {lyrics, "LyricsEditorSection", "lyrics"},
         {weather, "WeatherEditorSection", "location,weather"},

@@ -29,6 +29,9 @@ DashboardPage {
     property string editedModule
     /// Which module's sheet to open next: the deck layout feature's; free-standing states have none.
     property DeckLayoutFeature deckLayout: features.deckLayout
+    /// The sentence of the last workspace action: the Dashboard navigation feature's; free-standing
+    /// states have none.
+    property DashboardNavigationFeature dashboardNavigation: features.dashboardNavigation
     readonly property string pendingModule: deckLayout !== null ? deckLayout.state.pendingModuleEditor ?? "" : ""
     readonly property alias editorSheet: sheetLoader.item
 
@@ -104,8 +107,10 @@ DashboardPage {
 
     StatusMessage {
         objectName: "workspaceStatus"
-        visible: extensionsPage.features.moduleEditor.workspaceMessage !== undefined
-        message: extensionsPage.features.moduleEditor.workspaceMessage ?? ""
+        visible: extensionsPage.dashboardNavigation !== null
+                 && extensionsPage.dashboardNavigation.state.workspaceMessage !== undefined
+        message: extensionsPage.dashboardNavigation !== null
+                 ? extensionsPage.dashboardNavigation.state.workspaceMessage ?? "" : ""
         symbol: "info.circle.fill"
         dark: extensionsPage.dark
         Layout.fillWidth: true

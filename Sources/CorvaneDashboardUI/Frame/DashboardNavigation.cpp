@@ -1,6 +1,7 @@
 #include "DashboardNavigation.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneDashboardUI/Search/DashboardSearchHits.h"
 #include "CorvaneDashboardUI/Search/DashboardSearchIndex.h"
@@ -45,7 +46,8 @@ void DashboardNavigation::setModel(AppModel *model)
     m_model = model;
     QList<QMetaObject::Connection> &watch = m_modelConnections;
     StatePropertyWatch::drop(watch);
-    StatePropertyWatch::add(watch, model, &AppModel::dashboardSectionChanged, this,
+    StatePropertyWatch::add(watch, model ? model->dashboardNavigation()->state() : nullptr,
+                            &DashboardNavigationState::dashboardSectionChanged, this,
                             &DashboardNavigation::sectionWasChanged);
     StatePropertyWatch::add(watch, model ? model->deckLayout()->state() : nullptr,
                             &DeckLayoutState::pendingModuleEditorChanged, this,
@@ -71,7 +73,7 @@ void DashboardNavigation::setModel(AppModel *model)
 
 std::optional<DashboardSection> DashboardNavigation::currentSection() const
 {
-    return m_model ? m_model->dashboardSection() : m_section;
+    return m_model ? m_model->dashboardNavigation()->state()->dashboardSection() : m_section;
 }
 
 QString DashboardNavigation::section() const
@@ -95,8 +97,8 @@ void DashboardNavigation::writeSection(std::optional<DashboardSection> section)
     if (currentSection() == section)
         return;
     if (m_model) {
-        // The model tells back through dashboardSectionChanged.
-        m_model->setDashboardSection(section);
+        // The feature's state tells back through dashboardSectionChanged.
+        m_model->dashboardNavigation()->selectDashboardSection(section);
         return;
     }
     m_section = section;

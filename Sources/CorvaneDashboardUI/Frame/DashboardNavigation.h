@@ -17,10 +17,11 @@ Q_MOC_INCLUDE("CorvaneCore/State/Features/FeatureStates.h")
 Q_MOC_INCLUDE("CorvaneDashboardUI/Search/DashboardSearchHits.h")
 
 /// What the Dashboard window's frame reads and changes: the page shown, the remembered Studio
-/// sub-page, the settings search and its hits, and the sidebar's media status. The page, the
-/// pending module editor, the installed modules and the media status are the model's when a
-/// model is given (so any part of the application can turn the Dashboard to a page); without
-/// one they are kept here, for views shown on their own.
+/// sub-page, the settings search and its hits, and the sidebar's media status. The page (the
+/// Dashboard navigation feature's), the pending module editor, the installed modules and the
+/// media status are the model's features' when a model is given (so any part of the application
+/// can turn the Dashboard to a page); without one they are kept here, for views shown on their
+/// own.
 class DashboardNavigation : public QObject
 {
     Q_OBJECT

@@ -123,7 +123,8 @@ Rectangle {
         id: overviewPage
         OverviewView {
             navigation: detail.navigation
-            overview: detail.features.overview
+            dashboardNavigation: detail.features.dashboardNavigation
+            model: detail.features.model
             weather: detail.features.weather
             calendar: detail.features.calendar
             prayer: detail.features.prayer
@@ -146,7 +147,8 @@ Rectangle {
     Component {
         id: integrationsPage
         IntegrationsView {
-            integrations: detail.features.integrationsPage
+            dashboardNavigation: detail.features.dashboardNavigation
+            model: detail.features.model
             catalogue: detail.features.moduleCatalogue
             calendar: detail.features.calendar
             hotKeys: detail.features.hotKeys

@@ -27,17 +27,6 @@ void IntegrationsFigures::watch(QObject *state, QList<QMetaObject::Connection> &
     StatePropertyWatch::follow(connections, state, this, "stateTouched()");
 }
 
-void IntegrationsFigures::setPage(IntegrationsPageState *page)
-{
-    if (m_page == page)
-        return;
-    m_page = page;
-    watch(page, m_pageConnections);
-    m_now = QDateTime::currentDateTimeUtc();
-    Q_EMIT pageChanged();
-    Q_EMIT changed();
-}
-
 void IntegrationsFigures::setCatalogue(ModuleCatalogueState *catalogue)
 {
     if (m_catalogue == catalogue)

@@ -2,7 +2,6 @@
 
 #include "ClickUp/ClickUpCardElementRow.h"
 
-#include "CorvaneCore/State/Features/IntegrationsPageState.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/ClickUp/ClickUpState.h"
@@ -24,7 +23,6 @@ class IntegrationsFigures : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(IntegrationsPageState *pageState READ page WRITE setPage NOTIFY pageChanged FINAL)
     /// The module catalogue's state: whether the ClickUp module is on.
     Q_PROPERTY(ModuleCatalogueState *catalogue READ catalogue WRITE setCatalogue NOTIFY catalogueChanged FINAL)
     Q_PROPERTY(ClickUpState *clickUpState READ clickUp WRITE setClickUp NOTIFY clickUpChanged FINAL)
@@ -68,8 +66,6 @@ class IntegrationsFigures : public QObject
 public:
     explicit IntegrationsFigures(QObject *parent = nullptr);
 
-    [[nodiscard]] IntegrationsPageState *page() const { return m_page; }
-    void setPage(IntegrationsPageState *page);
     [[nodiscard]] ModuleCatalogueState *catalogue() const { return m_catalogue; }
     void setCatalogue(ModuleCatalogueState *catalogue);
     [[nodiscard]] ClickUpState *clickUp() const { return m_clickUp; }
@@ -115,7 +111,6 @@ public:
     [[nodiscard]] static QString openTasksText(const QList<ClickUpTask> &tasks, const QDateTime &now);
 
 Q_SIGNALS:
-    void pageChanged();
     void catalogueChanged();
     void clickUpChanged();
     void calendarChanged();
@@ -132,14 +127,12 @@ private:
     void watch(QObject *state, QList<QMetaObject::Connection> &connections);
     [[nodiscard]] QList<ClickUpTask> visibleTasks() const;
 
-    QPointer<IntegrationsPageState> m_page;
     QPointer<ClickUpState> m_clickUp;
     QPointer<CalendarFeatureState> m_calendar;
     QPointer<LyricsState> m_lyrics;
     QPointer<MediaState> m_media;
     QPointer<HotKeysState> m_hotKeys;
     QDateTime m_now;
-    QList<QMetaObject::Connection> m_pageConnections;
     QPointer<ModuleCatalogueState> m_catalogue;
     QList<QMetaObject::Connection> m_catalogueConnections;
     QList<QMetaObject::Connection> m_clickUpConnections;

@@ -12,7 +12,11 @@ import Corvane.DashboardUI
 DashboardPage {
     id: page
 
-    required property IntegrationsPageState integrations
+    /// Turns the Dashboard to the Studio.
+    required property DashboardNavigationFeature dashboardNavigation
+    /// The model, which refreshes every source, opens the players, reloads the lyrics and forgets
+    /// the credential checks; none when the page is shown without it.
+    property AppModel model: null
     // The modules that are on.
     required property ModuleCatalogueFeature catalogue
     required property CalendarFeature calendar
@@ -28,7 +32,6 @@ DashboardPage {
     property StoresFeature stores: null
 
     readonly property IntegrationsFigures figures: IntegrationsFigures {
-        pageState: page.integrations
         catalogue: page.catalogue ? page.catalogue.state : null
         clickUpState: page.clickUp ? page.clickUp.state : null
         calendarState: page.calendar.state
@@ -43,7 +46,10 @@ DashboardPage {
     subtitle: qsTr("Accounts and media apps already on this computer. Status updates live.")
 
     // Check outcomes belong to the form that showed them.
-    Component.onCompleted: integrations.forgetCredentialChecks()
+    Component.onCompleted: {
+        if (page.model)
+            page.model.forgetCredentialChecks()
+    }
 
     actions: [
         DashboardButton {
@@ -53,7 +59,8 @@ DashboardPage {
             prominent: true
             tip: qsTr("Refresh all sources")
             dark: page.dark
-            onClicked: page.integrations.refreshAll()
+            enabled: page.model !== null
+            onClicked: page.model.refreshAll()
         }
     ]
 
@@ -64,7 +71,7 @@ DashboardPage {
         tip: qsTr("Open Studio extension settings")
         dark: page.dark
         background: null
-        onClicked: page.integrations.openDashboardPage("Studio")
+        onClicked: page.dashboardNavigation.openDashboardPage("Studio")
     }
 
     IntegrationCard {
@@ -94,7 +101,10 @@ DashboardPage {
                     symbol: "music.note"
                     tip: qsTr("Open Apple Music")
                     dark: page.dark
-                    onClicked: page.integrations.openApplication("com.apple.Music")
+                    onClicked: {
+                        if (page.model)
+                            page.model.openApplication("com.apple.Music")
+                    }
                 }
                 DashboardButton {
                     objectName: "openSpotifyButton"
@@ -102,7 +112,10 @@ DashboardPage {
                     symbol: "waveform"
                     tip: qsTr("Open Spotify")
                     dark: page.dark
-                    onClicked: page.integrations.openApplication("com.spotify.client")
+                    onClicked: {
+                        if (page.model)
+                            page.model.openApplication("com.spotify.client")
+                    }
                 }
             }
         }
@@ -148,7 +161,10 @@ DashboardPage {
                     enabled: page.figures.mediaAvailable
                     tip: page.figures.reloadTip
                     dark: page.dark
-                    onClicked: page.integrations.reloadLyrics()
+                    onClicked: {
+                        if (page.model)
+                            page.model.reloadLyrics()
+                    }
                 }
             }
         }
@@ -207,7 +223,6 @@ DashboardPage {
 
             ClickUpSettings {
                 clickUp: clickUpCard.modelData
-                integrations: page.integrations
                 catalogue: page.catalogue
                 dark: page.dark
                 Layout.fillWidth: true

@@ -41,19 +41,6 @@ OverviewFigures::OverviewFigures(QObject *parent)
 {
 }
 
-void OverviewFigures::setState(OverviewState *state)
-{
-    if (m_state == state)
-        return;
-    m_state = state;
-    // Every value of the state feeds some figure: any change recomputes them all.
-    StatePropertyWatch::follow(m_connections, state, this, "stateTouched()");
-    StatePropertyWatch::letGo(m_connections, this, state);
-    m_now = QDateTime::currentDateTimeUtc();
-    Q_EMIT stateChanged();
-    Q_EMIT changed();
-}
-
 void OverviewFigures::setWeatherState(WeatherState *weather)
 {
     if (m_weather == weather)
@@ -191,7 +178,7 @@ bool OverviewFigures::prayerActive() const
 
 QString OverviewFigures::prayerStatus() const
 {
-    if (!m_state || !m_location)
+    if (!m_location)
         return tr("Set location");
     const std::optional<PrayerSchedule> schedule = m_prayer ? m_prayer->prayer() : std::nullopt;
     if (!schedule)
@@ -433,7 +420,7 @@ QString OverviewFigures::prayerSource() const
 QList<OverviewPrayerCell> OverviewFigures::prayerCells() const
 {
     QList<OverviewPrayerCell> cells;
-    if (!m_state || !m_prayer || !m_prayer->prayer())
+    if (!m_prayer || !m_prayer->prayer())
         return cells;
     const PrayerSchedule &schedule = *m_prayer->prayer();
     const std::optional<UpcomingPrayer> next = schedule.nextPrayer(m_now);

@@ -4,7 +4,6 @@
 #include "OverviewPrayerCell.h"
 #include "Weather/OverviewWeatherHour.h"
 
-#include "CorvaneCore/State/Features/OverviewState.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/Location/LocationState.h"
 #include "CorvaneFeatures/Media/MediaState.h"
@@ -17,16 +16,15 @@
 #include <QtCore/QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-/// What the Overview page writes, worked out from its OverviewState at an instant: the status
+/// What the Overview page writes, worked out from the features' states at an instant: the status
 /// tiles, the now-playing card's texts and progress, the calendar rows, the prayer cells and
-/// the weather card (the calendar's and the weather's from their features' states). `now` moves to the current time whenever the state changes (the page has
+/// the weather card. `now` moves to the current time whenever the state changes (the page has
 /// no timers of its own); the calendar list and a playing track's progress set it while they
 /// tick. Lists are arrays of plain objects, one per row, cell or hour.
 class OverviewFigures : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(OverviewState *state READ state WRITE setState NOTIFY stateChanged FINAL)
     Q_PROPERTY(WeatherState *weatherState READ weatherState WRITE setWeatherState NOTIFY weatherStateChanged FINAL)
     /// The media feature's state; without it nothing plays.
     Q_PROPERTY(MediaState *mediaState READ mediaState WRITE setMediaState NOTIFY mediaStateChanged FINAL)
@@ -87,8 +85,6 @@ class OverviewFigures : public QObject
 public:
     explicit OverviewFigures(QObject *parent = nullptr);
 
-    [[nodiscard]] OverviewState *state() const { return m_state; }
-    void setState(OverviewState *state);
     [[nodiscard]] WeatherState *weatherState() const { return m_weather; }
     [[nodiscard]] MediaState *mediaState() const { return m_media; }
     void setMediaState(MediaState *media);
@@ -154,7 +150,6 @@ public:
     [[nodiscard]] static QString batterySymbol(const std::optional<BatterySnapshot> &battery);
 
 Q_SIGNALS:
-    void stateChanged();
     void weatherStateChanged();
     void mediaStateChanged();
     void calendarStateChanged();
@@ -169,9 +164,7 @@ private Q_SLOTS:
 private:
     [[nodiscard]] bool locationDenied() const;
 
-    QPointer<OverviewState> m_state;
     QDateTime m_now;
-    QList<QMetaObject::Connection> m_connections;
     QPointer<WeatherState> m_weather;
     QList<QMetaObject::Connection> m_weatherConnections;
     QPointer<MediaState> m_media;

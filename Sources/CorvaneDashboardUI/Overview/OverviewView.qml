@@ -7,13 +7,16 @@ import Corvane.DashboardUI
 
 // The Overview page: the header with Refresh and Customize notch, the status strip, what plays
 // beside the calendar and weather (stacked when the page is too narrow), and the prayer times.
-// Everything comes from the model's OverviewState and the media, calendar, weather, prayer and
-// system status features' states; the page keeps nothing.
+// Everything comes from the media, calendar, weather, prayer and system status features' states;
+// the page keeps nothing.
 DashboardPage {
     id: page
 
     required property DashboardNavigation navigation
-    required property OverviewState overview
+    /// Turns the Dashboard to the Studio.
+    required property DashboardNavigationFeature dashboardNavigation
+    /// The model, which refreshes every source; none when the page is shown without it.
+    property AppModel model: null
     required property WeatherFeature weather
     required property CalendarFeature calendar
     required property PrayerFeature prayer
@@ -22,7 +25,6 @@ DashboardPage {
     required property SystemStatusFeature systemStatus
 
     readonly property OverviewFigures figures: OverviewFigures {
-        state: page.overview
         weatherState: page.weather.state
         calendarState: page.calendar.state
         prayerState: page.prayer.state
@@ -45,7 +47,8 @@ DashboardPage {
             symbol: "arrow.clockwise"
             tip: qsTr("Refresh all sources")
             dark: page.dark
-            onClicked: page.overview.refreshAll()
+            enabled: page.model !== null
+            onClicked: page.model.refreshAll()
         },
         DashboardButton {
             objectName: "customizeButton"
@@ -54,7 +57,7 @@ DashboardPage {
             prominent: true
             tip: qsTr("Open studio settings")
             dark: page.dark
-            onClicked: page.overview.openDashboardPage("Studio")
+            onClicked: page.dashboardNavigation.openDashboardPage("Studio")
         }
     ]
 

@@ -15,7 +15,6 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: page
 
-    required property StudioGeometryState geometry
     // The display choice and the screens to choose from.
     required property PanelBehaviorFeature panelBehavior
     // The footprint, corners and shoulders the sliders show and set.

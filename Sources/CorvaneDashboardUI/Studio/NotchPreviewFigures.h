@@ -11,8 +11,8 @@
 #include <QtCore/QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-/// What the Studio's live preview of the open panel draws, from its StudioGeometryState, the deck
-/// layout feature's state, the notch's look (its size) and the link shortcuts' state: the mock-up's size at 0.72 of the panel's, the player row's texts, and
+/// What the Studio's live preview of the open panel draws, from the deck layout feature's
+/// state, the notch's look (its size) and the link shortcuts' state: the mock-up's size at 0.72 of the panel's, the player row's texts, and
 /// the deck's rows as the deck lays them out: each band, and each card row's first page on the
 /// three-column grid.
 class NotchPreviewFigures : public QObject

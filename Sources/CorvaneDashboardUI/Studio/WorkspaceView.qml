@@ -71,7 +71,6 @@ DashboardPage {
 
         NotchGeometryPage {
             objectName: "geometryPage"
-            geometry: studio.features.studioGeometry
             panelBehavior: studio.features.panelBehavior
             appearance: studio.features.notchAppearance
             panelPresentation: studio.features.panelPresentation
@@ -147,7 +146,7 @@ DashboardPage {
                 accent: "#FF453A"
                 prominent: true
                 onClicked: {
-                    studio.features.studioGeometry.resetWorkspace()
+                    studio.features.model.resetWorkspace()
                     confirmation.close()
                 }
             }

@@ -116,7 +116,7 @@ private slots:
         QQuickItem *gear = findItemNamed(root, u"settingsButton"_s);
         // Pressed once the composer's header has come in.
         QTRY_COMPARE(gear->width(), 26.0);
-        QSignalSpy dashboard(&panel.model, &AppModel::dashboardRequested);
+        QSignalSpy dashboard(panel.model.dashboardNavigation(), &DashboardNavigationFeature::dashboardRequested);
 
         // Pressed as assistive technology presses it.
         QAccessibleInterface *button = QAccessible::queryAccessibleInterface(gear);
@@ -127,7 +127,7 @@ private slots:
         // The Dashboard comes forward on the computer agent's editor, and the composer goes.
         QTRY_COMPARE(dashboard.count(), 1);
         QCOMPARE(panel.model.deckLayout()->state()->pendingModuleEditor(), std::optional<ModuleID>(ModuleID::computerAgent));
-        QCOMPARE(panel.model.dashboardSection(), DashboardSection::extensions);
+        QCOMPARE(panel.model.dashboardNavigation()->state()->dashboardSection(), DashboardSection::extensions);
         QTRY_VERIFY(!panel.model.agent()->state()->agentComposerVisible());
     }
 };

@@ -58,7 +58,7 @@ private slots:
         QTest::mouseClick(&dashboard, Qt::LeftButton, {}, centre.toPoint());
 
         QTRY_VERIFY(panel.model.moduleCatalogue()->visibleModules().contains(ModuleID::notes));
-        QCOMPARE(panel.model.workspaceMessage(), std::optional<QString>(u"Notes added to the notch."_s));
+        QCOMPARE(panel.model.dashboardNavigation()->state()->workspaceMessage(), std::optional<QString>(u"Notes added to the notch."_s));
         QTRY_VERIFY(findItemNamed(view, u"row-notes"_s));
         QTRY_VERIFY(!findItemNamed(view, u"card-notes"_s));
 

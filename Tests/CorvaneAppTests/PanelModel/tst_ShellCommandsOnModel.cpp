@@ -165,7 +165,7 @@ void tst_ShellCommandsOnModel::menuAddsTheLinkOnTheClipboard()
     for (const QUrl &url : shell.model.linkShortcuts()->state()->shortcuts())
         added.append(url.toString());
     QCOMPARE(added, shortcuts);
-    QCOMPARE(shell.model.workspaceMessage().has_value(), told);
+    QCOMPARE(shell.model.dashboardNavigation()->state()->workspaceMessage().has_value(), told);
 }
 
 void tst_ShellCommandsOnModel::lyricsTimingFromTheMenuIsStoredAndShown()

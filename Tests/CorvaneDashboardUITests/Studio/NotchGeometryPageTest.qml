@@ -22,10 +22,6 @@ Rectangle {
     property PanelBehaviorFeatureFixture behavior
 
     Component {
-        id: stateComponent
-        StudioGeometryState { }
-    }
-    Component {
         id: pageComponent
         NotchGeometryPage { }
     }
@@ -51,13 +47,12 @@ Rectangle {
                 else
                     lookValues[key] = values[key]
             }
-            const state = stateComponent.createObject(root)
             const catalogue = ModuleCatalogueFixtures.make(values.moduleOrder ?? ["lyrics"], values.enabledModules)
             root.look = NotchAppearanceFixtures.make(lookValues)
             root.behavior = PanelBehaviorFixtures.make(behaviorValues)
             root.behavior.called.connect(operation => root.requests.push(operation))
             const page = createTemporaryObject(pageComponent, root, {
-                geometry: state, appearance: root.look.feature, panelBehavior: root.behavior.feature,
+                appearance: root.look.feature, panelBehavior: root.behavior.feature,
                 panelPresentation: PanelPresentationFixtures.make({}).feature, deckLayout: DeckLayoutFixtures.make([]).feature,
                 catalogue: catalogue.feature, width: root.width })
             verify(page)

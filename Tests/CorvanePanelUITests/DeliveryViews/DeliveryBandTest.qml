@@ -86,7 +86,7 @@ Item {
             // A count-less tile and the settings lead to the Integrations page.
             mouseClick(findAll(frame, "metricCount")[0])
             mouseClick(find(frame, "deliverySettings"))
-            compare(root.calls, ["dashboard integrations", "dashboard integrations"])
+            compare(root.calls, ["dashboard Integrations", "dashboard Integrations"])
         }
 
         function test_liveTilesOpenTheirPages() {
@@ -102,7 +102,7 @@ Item {
             const counts = findAll(frame, "metricCount")
             mouseClick(counts[1])
             mouseClick(counts[2])
-            compare(root.calls, ["open https://github.com/issues", "dashboard integrations"])
+            compare(root.calls, ["open https://github.com/issues", "dashboard Integrations"])
         }
 
         function test_syncingShowsEllipsisAndRefreshes() {
@@ -115,7 +115,7 @@ Item {
             compare(texts(frame, "metricCaption"), ["Review requests", "Assigned MRs", "Assigned issues"])
             // A count-less tile during a refresh still leads to the Integrations page.
             mouseClick(findAll(frame, "metricCount")[0])
-            compare(root.calls, ["refreshDelivery", "dashboard integrations"])
+            compare(root.calls, ["refreshDelivery", "dashboard Integrations"])
         }
 
         function test_pickerSelectsAndHighlights() {

@@ -160,7 +160,7 @@ Item {
             compare(button.text, data.button)
             root.calls = []
             mouseClick(button)
-            compare(root.calls, ["dashboard integrations"])
+            compare(root.calls, ["dashboard Integrations"])
             if (screenshotDirectory !== "" && data.tag === "failed") {
                 waitForRendering(view)
                 grabImage(view).save(screenshotDirectory + "/delivery-details-failed.png")

@@ -153,7 +153,7 @@ Item {
             const view = make({ deliveryGitLabProjectID: 0 })
             compare(find(view, "gitLabMessage").text, "Choose a project to follow its pipelines.")
             mouseClick(find(view, "chooseProject"))
-            compare(root.calls, ["dashboard integrations"])
+            compare(root.calls, ["dashboard Integrations"])
         }
     }
 }

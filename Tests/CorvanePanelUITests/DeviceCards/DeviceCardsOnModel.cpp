@@ -188,7 +188,7 @@ private Q_SLOTS:
         QFile written(marker);
         QVERIFY(written.open(QIODevice::ReadOnly));
         QCOMPARE(written.readAll().split('\n').first(), QByteArray("a;b"));
-        QVERIFY(!fixture.model->workspaceMessage());
+        QVERIFY(!fixture.model->dashboardNavigation()->state()->workspaceMessage());
     }
 
     void quickLaunchRefusesWhatIsNotAnEntry_data()
@@ -205,7 +205,7 @@ private Q_SLOTS:
         DeviceModelFixture fixture;
         fixture.model->features()->quickLaunch()->launchQuickLaunch(bundleID);
         QCOMPARE(fixture.factory->launches, QList<QStringList>{});
-        QCOMPARE(fixture.model->workspaceMessage(), std::optional<QString>(u"That app is no longer installed."_s));
+        QCOMPARE(fixture.model->dashboardNavigation()->state()->workspaceMessage(), std::optional<QString>(u"That app is no longer installed."_s));
     }
 
     void bluetoothSettingsOpenTheFirstProgramFound_data()

@@ -178,7 +178,7 @@ Item {
             // Its whole rectangle is the button, to the card's bottom.
             fuzzyCompare(add.mapToItem(card, 0, add.height).y, card.height, 1)
             mouseClick(add, 4, add.height - 4)
-            compare(root.calls, ["dashboard extensions"])
+            compare(root.calls, ["dashboard Extensions"])
         }
 
         function test_quickLaunchGrid_data() {

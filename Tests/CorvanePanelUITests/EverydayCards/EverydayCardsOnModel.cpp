@@ -182,7 +182,7 @@ private Q_SLOTS:
         everydayRun(band, u"addFromClipboard()"_s);
         QCOMPARE(band->property("addFailures").toInt(), 1);
         QCOMPARE(childText(band, "linkHint"), u"COPY A LINK FIRST"_s);
-        QCOMPARE(test.model->workspaceMessage(), std::optional(u"Copy a link first — the clipboard holds no URL."_s));
+        QCOMPARE(test.model->dashboardNavigation()->state()->workspaceMessage(), std::optional(u"Copy a link first — the clipboard holds no URL."_s));
         QGuiApplication::clipboard()->setText(u"b.example.org"_s);
         everydayRun(band, u"addFromClipboard()"_s);
         QCOMPARE(band->property("addFailures").toInt(), 1);

@@ -85,7 +85,7 @@ Item {
             verify(!findChild(card, "weatherRefresh").visible)
             if (!data.loading) {
                 findChild(card, "weatherSetUp").action()
-                compare(root.calls, ["dashboard workspace"])
+                compare(root.calls, ["dashboard Studio"])
             }
         }
 

@@ -337,7 +337,7 @@ void LyricsPresentationController::resetOffset()
 
 void LyricsPresentationController::openLyricsSettings()
 {
-    m_model.openDashboard(DashboardSection::settings);
+    m_model.dashboardNavigation()->openDashboard(DashboardSection::settings);
 }
 
 void LyricsPresentationController::seekTo(double seconds)

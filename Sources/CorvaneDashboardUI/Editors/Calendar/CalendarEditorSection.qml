@@ -14,7 +14,7 @@ import Corvane.DashboardUI
 ColumnLayout {
     id: section
 
-    required property ModuleEditorState moduleEditor
+    required property DashboardNavigationFeature dashboardNavigation
     required property CalendarFeature calendar
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
@@ -145,7 +145,7 @@ ColumnLayout {
     Text {
         objectName: "refusal"
         visible: text !== ""
-        text: section.moduleEditor.workspaceMessage ?? ""
+        text: section.dashboardNavigation.state.workspaceMessage ?? ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.caption

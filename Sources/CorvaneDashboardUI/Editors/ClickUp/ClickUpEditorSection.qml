@@ -10,7 +10,6 @@ ColumnLayout {
     id: section
 
     required property ClickUpFeature clickUp
-    required property IntegrationsPageState integrationsPage
     required property ModuleCatalogueFeature moduleCatalogue
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
@@ -20,7 +19,6 @@ ColumnLayout {
     ClickUpSettings {
         objectName: "clickUpSettings"
         clickUp: section.clickUp
-        integrations: section.integrationsPage
         catalogue: section.moduleCatalogue
         dark: section.dark
         Layout.fillWidth: true

@@ -17,12 +17,11 @@ ColumnLayout {
 
     required property ClickUpFeature clickUp
     /// Whether the ClickUp module is on, for the hint to add it.
-    required property IntegrationsPageState integrations
     // Whether the ClickUp module is on; none hides the hint to switch it on.
     required property ModuleCatalogueFeature catalogue
     readonly property ClickUpState clickUpState: clickUp.state
     property bool dark: Appearance.dashboardDark
-    readonly property IntegrationsFigures figures: IntegrationsFigures { pageState: settings.integrations; catalogue: settings.catalogue ? settings.catalogue.state : null; clickUpState: settings.clickUpState }
+    readonly property IntegrationsFigures figures: IntegrationsFigures { catalogue: settings.catalogue ? settings.catalogue.state : null; clickUpState: settings.clickUpState }
     readonly property bool connected: clickUpState.clickUpTokenSaved
 
     spacing: 8

@@ -43,7 +43,7 @@ Item {
         if (link.hasCount)
             delivery.openWebPage(link.address)
         else
-            delivery.openDashboardPage("integrations")
+            delivery.openDashboardPage("Integrations")
     }
 
     implicitWidth: 560
@@ -148,7 +148,7 @@ Item {
                         id: settingsArea
                         anchors.fill: parent
                         hoverEnabled: true
-                        onClicked: band.delivery.openDashboardPage("integrations")
+                        onClicked: band.delivery.openDashboardPage("Integrations")
                     }
                     ToolTip.visible: settingsArea.containsMouse
                     ToolTip.text: qsTr("Manage delivery connections")

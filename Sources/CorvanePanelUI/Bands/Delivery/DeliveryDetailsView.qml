@@ -135,7 +135,7 @@ Rectangle {
                     objectName: "activityIntegrations"
                     visible: view.content.button !== ""
                     text: view.content.button
-                    onClicked: view.delivery.openDashboardPage("integrations")
+                    onClicked: view.delivery.openDashboardPage("Integrations")
                 }
                 Row {
                     objectName: "activityEmpty"

@@ -127,7 +127,7 @@ Rectangle {
                     objectName: "chooseProject"
                     visible: view.content.kind === "chooseProject"
                     text: qsTr("Choose project in Integrations")
-                    onClicked: view.delivery.openDashboardPage("integrations")
+                    onClicked: view.delivery.openDashboardPage("Integrations")
                 }
 
                 // The latest pipeline and its failed jobs.

@@ -140,7 +140,7 @@ Item {
             pressed: addArea.pressed && addArea.containsMouse
             Accessible.role: Accessible.Button
             Accessible.name: qsTr("Add apps")
-            Accessible.onPressAction: card.quickLaunch.openDashboardPage("extensions")
+            Accessible.onPressAction: card.quickLaunch.openDashboardPage("Extensions")
             ToolTip.text: qsTr("Add apps to Quick Launch")
             ToolTip.visible: addHover.hovered
             ToolTip.delay: 600
@@ -170,7 +170,7 @@ Item {
             MouseArea {
                 id: addArea
                 anchors.fill: parent
-                onClicked: card.quickLaunch.openDashboardPage("extensions")
+                onClicked: card.quickLaunch.openDashboardPage("Extensions")
             }
         }
     }

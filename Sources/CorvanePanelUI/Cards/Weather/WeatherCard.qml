@@ -111,7 +111,7 @@ Item {
             message: qsTr("Set your city to see the weather.")
             button: qsTr("Set up")
             tint: card.accent
-            onAction: card.weather.openDashboardPage("workspace")
+            onAction: card.weather.openDashboardPage("Studio")
         }
 
         // Small: temperature and icon at the top, place and range at the bottom.
