@@ -40,9 +40,9 @@ private slots:
         // The last installed module stays: the catalogue says why, through the composition root.
         const QList<ModuleID> order = model.moduleCatalogue()->state()->moduleOrder();
         for (qsizetype i = 1; i < order.size(); ++i)
-            model.moduleCatalogue()->uninstallModule(toRaw(order.at(i)));
+            model.moduleCatalogue()->uninstallModule(order.at(i));
         changed.clear();
-        model.moduleCatalogue()->uninstallModule(toRaw(order.first()));
+        model.moduleCatalogue()->uninstallModule(order.first());
         QCOMPARE(navigation->workspaceMessage(), std::optional(u"Keep at least one extension installed."_s));
         QCOMPARE(changed.count(), 1);
     }

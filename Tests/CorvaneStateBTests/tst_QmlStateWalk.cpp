@@ -1,5 +1,6 @@
 #include "CorvaneStateA/CorvaneStateA.h"
 #include "CorvaneStateB/CorvaneStateB.h"
+#include "SampleState/SampleState.h"
 #include "StateHolderChecks.h"
 
 #include <QtCore/QAbstractItemModel>
@@ -63,6 +64,10 @@ void tst_QmlStateWalk::everyValueIsReadableFromQml_data()
         QTest::addRow("CorvaneStateA.%s", property.name()) << u"a"_s << QByteArray(property.name());
     for (const QMetaProperty &property : StateHolderChecks::ownProperties(b))
         QTest::addRow("CorvaneStateB.%s", property.name()) << u"b"_s << QByteArray(property.name());
+    // The holders keep no property now; the tests' own holder, generated alike, has every kind.
+    const SampleState sample;
+    for (const QMetaProperty &property : StateHolderChecks::ownProperties(sample))
+        QTest::addRow("SampleState.%s", property.name()) << u"sample"_s << QByteArray(property.name());
 }
 
 void tst_QmlStateWalk::everyValueIsReadableFromQml()
@@ -72,11 +77,13 @@ void tst_QmlStateWalk::everyValueIsReadableFromQml()
     QQmlEngine engine;
     CorvaneStateA a;
     CorvaneStateB b;
+    SampleState sample;
     fill(a);
     fill(b);
-    QJSEngine::setObjectOwnership(&a, QJSEngine::CppOwnership);
-    QJSEngine::setObjectOwnership(&b, QJSEngine::CppOwnership);
-    const QJSValue object = engine.newQObject(holder == u"a"_s ? static_cast<QObject *>(&a) : &b);
+    fill(sample);
+    QObject *const held = holder == u"a"_s ? static_cast<QObject *>(&a) : holder == u"b"_s ? static_cast<QObject *>(&b) : &sample;
+    QJSEngine::setObjectOwnership(held, QJSEngine::CppOwnership);
+    const QJSValue object = engine.newQObject(held);
 
     const QJSValue value = object.property(QString::fromLatin1(name));
     QVERIFY2(!value.isUndefined(), "every value is present, so none reads as undefined");
