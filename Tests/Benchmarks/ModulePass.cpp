@@ -7,6 +7,9 @@
 // Reports figures; asserts nothing.
 #include "CorvaneCore/State/AppModel.h"
 #include "FakeAppModelFactory.h"
+#include "CorvaneCore/Schedule/SystemLoop.h"
+#include "CorvaneCore/Schedule/ModuleLoop.h"
+#include "CorvaneCore/Schedule/StoreLoop.h"
 
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvaneServices/Calendar/CalendarStore.h"
@@ -209,7 +212,7 @@ QStringList staleValues(const AppModel &model, const QDateTime &now)
 {
     QStringList stale;
     const auto check = [&](const QString &name, const std::optional<QDateTime> &updated, double interval) {
-        if (AppModel::isStale(updated, interval, now))
+        if (ModuleLoop::isStale(updated, interval, now))
             stale.append(name);
     };
     // The intervals the loop refreshes at, as its own tests of freshness and staleness say.
@@ -265,12 +268,12 @@ int main(int argc, char *argv[])
     model.start();
     settle();
     // Only the module loop runs on: the others' passes are not this one's.
-    for (const TaskHandle *task : {&model.pollTask(), &model.aiUsageTask(), &model.updates()->updateCheckTask()})
+    for (const TaskHandle *task : {&model.systemLoop()->task(), &model.storeLoop()->task(), &model.updates()->updateCheckTask()})
         task->cancel();
     settle();
 
     out << "Module loop, " << every.size() << " modules on, " << passes << " passes of "
-        << AppModel::moduleLoopPause << " s of the model's clock\n";
+        << ModuleLoop::period << " s of the model's clock\n";
     out << "first pass (start-up): requests " << requestText(requests) << "; stale "
         << (staleValues(model, factory.now()).join(u", "_s)) << "\n";
     requests.clear();
@@ -283,7 +286,7 @@ int main(int argc, char *argv[])
         QElapsedTimer wall;
         wall.start();
         const qint64 cpu0 = threadCpuNs();
-        factory.manualClock.advance(AppModel::moduleLoopPause);
+        factory.manualClock.advance(ModuleLoop::period);
         settle();
         wallMs.append(double(wall.nsecsElapsed()) / 1e6);
         cpuMs.append(double(threadCpuNs() - cpu0) / 1e6);

@@ -1,4 +1,5 @@
 #include "ModelUnderTest.h"
+#include "CorvaneCore/Schedule/SystemLoop.h"
 
 #include "CorvaneServices/Prayer/AdhanDownloadDelegate.h"
 #include "CorvaneModels/Prayer/AdhanRecording.h"
@@ -721,7 +722,7 @@ void tst_AdhanDownload::aWaitingAdhanPlaysTheChosenRecording()
     if (status != 200) {
         QVERIFY(model.prayer()->state()->adhanDownloadFailed());
         QVERIFY(model.prayer()->state()->adhanActivePrayer());
-        m_test->factory->manualClock.advance(AppModel::idlePollPause);
+        m_test->factory->manualClock.advance(SystemLoop::idlePollPause);
         AsyncTestSupport::settle();
         QCOMPARE(model.prayer()->state()->adhanActivePrayer(), std::nullopt);
         QVERIFY(!model.prayer()->adhanSound());

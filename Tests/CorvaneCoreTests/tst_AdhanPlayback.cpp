@@ -1,4 +1,5 @@
 #include "CorvaneServices/Media/StreamPlayer.h"
+#include "CorvaneCore/Schedule/SystemLoop.h"
 
 #include "MediaFakes.h"
 
@@ -256,7 +257,7 @@ void tst_AdhanPlayback::whatEndsTheAdhan()
     if (!atOnce) {
         QVERIFY(model.prayer()->state()->adhanActivePrayer());
         QVERIFY(model.systemBanners()->state()->systemEvent());
-        fixture.clock().advance(AppModel::idlePollPause);
+        fixture.clock().advance(SystemLoop::idlePollPause);
         AsyncTestSupport::settle();
     }
     QCOMPARE(model.prayer()->state()->adhanActivePrayer(), std::nullopt);

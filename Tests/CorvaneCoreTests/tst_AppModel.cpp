@@ -108,9 +108,9 @@ void tst_AppModel::ownedObjectsAreMadeInCreationOrder()
     QVERIFY(fixture.model->voiceMemo()->meter());
     // Creation starts nothing: no loop, no feed (expandWithoutCallbackChangesTheStateItself shows
     // it connects no window handler of its own).
-    QVERIFY(!fixture.model->pollTask());
-    QVERIFY(!fixture.model->calendarTask());
-    QVERIFY(!fixture.model->aiUsageTask());
+    QVERIFY(!fixture.model->systemLoop());
+    QVERIFY(!fixture.model->moduleLoop());
+    QVERIFY(!fixture.model->storeLoop());
     QVERIFY(!fixture.model->updates()->updateCheckTask());
 }
 

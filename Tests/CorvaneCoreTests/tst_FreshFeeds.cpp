@@ -1,6 +1,7 @@
 #include "CorvaneServices/Information/Markets/CurrencyService.h"
 #include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvaneServices/Prayer/PrayerService.h"
+#include "CorvaneCore/Schedule/ModuleLoop.h"
 
 #include "ModelUnderTest.h"
 
@@ -151,8 +152,8 @@ void tst_FreshFeeds::freshFeedsSendNothing()
 
     if (change)
         change(model);
-    for (double passed = 0; passed < after; passed += AppModel::moduleLoopPause) {
-        test.factory->manualClock.advance(AppModel::moduleLoopPause);
+    for (double passed = 0; passed < after; passed += ModuleLoop::period) {
+        test.factory->manualClock.advance(ModuleLoop::period);
         AsyncTestSupport::settle();
     }
 

@@ -1,6 +1,10 @@
 #include "MediaFakes.h"
 #include "DhuhrSchedule.h"
 #include "ModelUnderTest.h"
+#include "CorvaneCore/Schedule/SystemLoop.h"
+#include "CorvaneCore/Schedule/ModuleLoop.h"
+#include "CorvaneCore/Schedule/StoreLoop.h"
+#include "CorvaneCore/Schedule/ClipboardPoll.h"
 
 #include "CorvaneModels/Clipboard/KeepAwake.h"
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
@@ -414,12 +418,12 @@ void tst_ModelLoops::aLongSleepStartsEachLoopAtOnce()
 void tst_ModelLoops::cancelDuringAPauseEndsTheLoop()
 {
     const auto test = startedModel({});
-    for (const TaskHandle *task : {&test->model->pollTask(), &test->model->calendarTask(), &test->model->aiUsageTask()})
+    for (const TaskHandle *task : {&test->model->systemLoop()->task(), &test->model->moduleLoop()->task(), &test->model->storeLoop()->task()})
         task->cancel();
     AsyncTestSupport::settle();
-    QVERIFY(test->model->pollTask().isFinished());
-    QVERIFY(test->model->calendarTask().isFinished());
-    QVERIFY(test->model->aiUsageTask().isFinished());
+    QVERIFY(test->model->systemLoop()->task().isFinished());
+    QVERIFY(test->model->moduleLoop()->task().isFinished());
+    QVERIFY(test->model->storeLoop()->task().isFinished());
     advance(*test, 1000);
     QCOMPARE(only(test->operations, systemSteps + moduleSteps + storeSteps), QStringList());
 }
@@ -608,13 +612,13 @@ void tst_ModelLoops::clipboard()
     LinkShortcutsState &links = *model.linkShortcuts()->state();
     links.setShortcuts({QUrl(u"https://saved.example"_s)});
     test.settleAndForget();
-    model.pollClipboard(); // whatever the clipboard held before counts as seen
+    model.clipboardPoll().poll(); // whatever the clipboard held before counts as seen
     links.setSuggestedClipboardURL(QUrl(u"https://before.example"_s));
     test.operations.clear();
 
     for (const QString &text : copies)
         QGuiApplication::clipboard()->setText(text);
-    model.pollClipboard();
+    model.clipboardPoll().poll();
 
     QCOMPARE(test.count(u"recordClipboardChange"_s), records);
     QCOMPARE(links.suggestedClipboardURL(), suggestion);
@@ -626,16 +630,16 @@ void tst_ModelLoops::textCopiedBeforeLaunchIsNotNew()
     test.model->moduleCatalogue()->state()->setEnabledModules({ModuleID::shortcuts, ModuleID::clipboardHistory});
     QGuiApplication::clipboard()->setText(u"https://copied-earlier.example"_s);
     // What creation does: the count at that moment is the one last handled.
-    test.model->setLastPasteboardChange(test.factory->clipboardCounter().changeCount());
+    test.model->clipboardPoll().setLastChange(test.factory->clipboardCounter().changeCount());
     test.settleAndForget();
 
-    test.model->pollClipboard();
+    test.model->clipboardPoll().poll();
     QCOMPARE(test.count(u"recordClipboardChange"_s), 0);
     QCOMPARE(test.model->linkShortcuts()->state()->suggestedClipboardURL(), std::nullopt);
 
     // Copying the same text again is a change.
     QGuiApplication::clipboard()->setText(u"https://copied-earlier.example"_s);
-    test.model->pollClipboard();
+    test.model->clipboardPoll().poll();
     QCOMPARE(test.count(u"recordClipboardChange"_s), 1);
 }
 

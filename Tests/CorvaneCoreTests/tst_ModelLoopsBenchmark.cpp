@@ -1,4 +1,7 @@
 #include "ModelUnderTest.h"
+#include "CorvaneCore/Schedule/SystemLoop.h"
+#include "CorvaneCore/Schedule/ModuleLoop.h"
+#include "CorvaneCore/Schedule/StoreLoop.h"
 
 #include <QtTest/QTest>
 
@@ -31,12 +34,12 @@ private Q_SLOTS:
         AsyncTestSupport::settle();
         // Only the system loop runs on.
         for (const TaskHandle *task :
-             {&model.calendarTask(), &model.aiUsageTask(), &model.updates()->updateCheckTask()})
+             {&model.moduleLoop()->task(), &model.storeLoop()->task(), &model.updates()->updateCheckTask()})
             task->cancel();
         AsyncTestSupport::settle();
 
         QBENCHMARK {
-            test.factory->manualClock.advance(AppModel::idlePollPause);
+            test.factory->manualClock.advance(SystemLoop::idlePollPause);
             QCoreApplication::processEvents();
         }
     }

@@ -1,4 +1,7 @@
 #include "ModelUnderTest.h"
+#include "CorvaneCore/Schedule/SystemLoop.h"
+#include "CorvaneCore/Schedule/ModuleLoop.h"
+#include "CorvaneCore/Schedule/StoreLoop.h"
 
 #include "CorvaneCore/State/MediaKeySource.h"
 #include "CorvaneServices/Events/SystemEventService.h"
@@ -60,9 +63,9 @@ void tst_ModelStartUp::startRunsOnce()
                                 u"setupRemoteCommands"_s, u"requestCurrentLocation"_s, u"startUpdateChecks"_s,
                                 u"scheduleReminderTask"_s, u"systemLoop"_s, u"moduleLoop"_s, u"storeLoop"_s})
         QVERIFY2(test.count(step) == 1, qPrintable(step + u" ran "_s + QString::number(test.count(step))));
-    QVERIFY(test.model->pollTask());
-    QVERIFY(test.model->calendarTask());
-    QVERIFY(test.model->aiUsageTask());
+    QVERIFY(test.model->systemLoop()->task());
+    QVERIFY(test.model->moduleLoop()->task());
+    QVERIFY(test.model->storeLoop()->task());
     QVERIFY(test.model->remoteCommandsConfigured());
 
     // One set of callbacks: a returning network refreshes everything once, not twice.

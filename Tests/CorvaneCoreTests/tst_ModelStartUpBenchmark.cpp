@@ -1,4 +1,6 @@
 #include "ModelUnderTest.h"
+#include "CorvaneCore/Schedule/SystemLoop.h"
+#include "CorvaneCore/Schedule/RefreshDispatch.h"
 
 #include <QtTest/QTest>
 
@@ -37,7 +39,7 @@ void tst_ModelStartUpBenchmark::refreshSystem()
 
     // Each pass reads what the background looks last found; none waits for them.
     QBENCHMARK {
-        test.model->refreshSystem();
+        test.model->refreshDispatch().refreshSystem();
     }
 }
 
@@ -50,7 +52,7 @@ void tst_ModelStartUpBenchmark::startReturnsAtOnce()
     QBENCHMARK_ONCE {
         test.model->start();
     }
-    QVERIFY(test.model->pollTask());
+    QVERIFY(test.model->systemLoop()->task());
 }
 
 } // namespace ModelStartUpBenchmarkTest

@@ -1,4 +1,5 @@
 #include "ModelUnderTest.h"
+#include "CorvaneCore/Schedule/RefreshDispatch.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
@@ -137,7 +138,7 @@ void tst_RefreshDispatch::refreshOneModule()
     test.model->location()->state()->setCurrentLatitude(latitude);
     test.model->location()->state()->setCurrentLongitude(101.7);
 
-    test.model->refresh(module);
+    test.model->refreshDispatch().refresh(module);
 
     QCOMPARE(test.operations, operations);
 }
@@ -224,7 +225,7 @@ void tst_RefreshDispatch::lowBattery()
 
     for (qsizetype step = 0; step < samples.size(); ++step) {
         test.operations.clear();
-        test.model->refreshSystem();
+        test.model->refreshDispatch().refreshSystem();
         QVERIFY2(test.count(u"showSystemEvent"_s) == banners.at(step), qPrintable(u"step "_s + QString::number(step)));
         QVERIFY(test.model->systemStatus()->state()->battery() == samples.at(step));
     }
@@ -249,8 +250,8 @@ void tst_RefreshDispatch::systemReadingsStoreOnlyChanges()
     QSignalSpy devices(model.bluetooth()->state(), &BluetoothState::bluetoothDevicesChanged);
     QSignalSpy camera(model.camera()->state(), &CameraState::cameraChanged);
 
-    model.refreshSystem();
-    model.refreshSystem();
+    model.refreshDispatch().refreshSystem();
+    model.refreshDispatch().refreshSystem();
 
     for (QSignalSpy *spy : {&batteries, &storage, &memory, &devices, &camera})
         QCOMPARE(spy->count(), 1);

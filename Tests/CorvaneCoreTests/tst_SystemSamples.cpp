@@ -1,4 +1,5 @@
 #include "ModelUnderTest.h"
+#include "CorvaneCore/Schedule/SystemLoop.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -62,7 +63,7 @@ private Q_SLOTS:
 
         const auto pass = [&] {
             proc.write();
-            test.factory->manualClock.advance(AppModel::idlePollPause);
+            test.factory->manualClock.advance(SystemLoop::idlePollPause);
             AsyncTestSupport::settle();
         };
         pass();

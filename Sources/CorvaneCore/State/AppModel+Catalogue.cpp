@@ -1,6 +1,7 @@
 // The module catalogue in the model: what follows its changes in the other features and the
 // panel.
 #include "AppModel.h"
+#include "CorvaneCore/Schedule/RefreshDispatch.h"
 
 #include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
@@ -15,12 +16,12 @@ void AppModel::createModuleCatalogue()
     connect(m_moduleCatalogue, &ModuleCatalogueFeature::visibleModulesChanged, this,
             emitting(&AppModel::layoutCardRowsHeightChanged));
     connect(m_moduleCatalogue, &ModuleCatalogueFeature::moduleSwitchedOn, this,
-            [this](ModuleID module) { refresh(module); });
+            [this](ModuleID module) { m_refresh->refresh(module); });
     connect(m_moduleCatalogue, &ModuleCatalogueFeature::workspaceMessageRequested, m_dashboardNavigation,
             &DashboardNavigationFeature::showWorkspaceMessage);
     // The deck gains a module that shows and loses one that no longer does.
     connect(m_moduleCatalogue, &ModuleCatalogueFeature::modulesStored, this, [this] { m_deckLayout->reconcileLayout(); });
-    connect(m_moduleCatalogue, &ModuleCatalogueFeature::moduleInstalled, this, [this] { refreshSystem(); });
+    connect(m_moduleCatalogue, &ModuleCatalogueFeature::moduleInstalled, this, [this] { m_refresh->refreshSystem(); });
     connect(m_moduleCatalogue, &ModuleCatalogueFeature::modulesChanged, this, [this] {
         syncAgentEnabled();
         Q_EMIT layoutChanged();

@@ -3,6 +3,11 @@
 #include "AppModelFactory.h"
 #include "CorvaneServices/Desktop/DesktopFiles.h"
 #include "MediaKeySource.h"
+#include "CorvaneCore/Schedule/ClipboardPoll.h"
+#include "CorvaneCore/Schedule/ModuleLoop.h"
+#include "CorvaneCore/Schedule/RefreshDispatch.h"
+#include "CorvaneCore/Schedule/StoreLoop.h"
+#include "CorvaneCore/Schedule/SystemLoop.h"
 #include "SettingsSaveNotice.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
 #include "CorvaneFeatures/LockScreen/LockScreenContent.h"
@@ -94,8 +99,11 @@ AppModel::~AppModel()
     if (m_defaults)
         disconnect(m_defaults, nullptr, this, nullptr);
     // Cancelled tasks see their token on their next step; their frames end by themselves.
-    for (const TaskHandle *task : {&m_pollTask, &m_calendarTask, &m_aiUsageTask, &m_secretsLoad})
-        task->cancel();
+    m_secretsLoad.cancel();
+    // The loops end first, before what their passes call.
+    m_storeLoop.reset();
+    m_moduleLoop.reset();
+    m_systemLoop.reset();
 }
 
 QDateTime AppModel::now() const
@@ -298,7 +306,7 @@ void AppModel::createFeatures()
     m_camera = new CameraFeature(featureContext(), [] { return CameraService().requestAccess(); }, this);
     connect(m_camera, &CameraFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
     connect(m_camera, &CameraFeature::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);
-    connect(m_camera, &CameraFeature::refreshRequested, this, &AppModel::refreshSystem);
+    connect(m_camera, &CameraFeature::refreshRequested, this, [this] { m_refresh->refreshSystem(); });
     connect(m_camera, &CameraFeature::privacySettingsRequested, m_dashboardNavigation,
             &DashboardNavigationFeature::openPrivacySettings);
     const auto launch = [this](const QString &program, const QStringList &arguments) {
@@ -317,7 +325,7 @@ void AppModel::createFeatures()
     connect(m_quickToggles, &QuickTogglesFeature::workspaceMessageRequested, m_dashboardNavigation,
             &DashboardNavigationFeature::showWorkspaceMessage);
     m_bluetooth = new BluetoothFeature(featureContext(), launch, this);
-    connect(m_bluetooth, &BluetoothFeature::refreshRequested, this, &AppModel::refreshSystem);
+    connect(m_bluetooth, &BluetoothFeature::refreshRequested, this, [this] { m_refresh->refreshSystem(); });
     // The reader's text service and offline copy are made when it first asks for them.
     m_quran = new QuranFeature(featureContext(), QuranServices{
         .text = [this]() -> QuranService & { return m_factory->quranService(); },
@@ -513,6 +521,57 @@ void AppModel::createFeatures()
     m_imageConverter = new ImageConverterFeature(featureContext(), ImageConverterServices::system(
         &ImageConverterService::presentModal, [this](const QUrl &file) { desktopFiles().reveal(file); }), this);
     createDeckLayout();
+    createRefreshDispatch();
+}
+
+void AppModel::createRefreshDispatch()
+{
+    m_refresh = std::make_unique<RefreshDispatch>(RefreshFeatures{
+        .catalogue = *m_moduleCatalogue,
+        .media = *m_media,
+        .calendar = *m_calendar,
+        .prayer = *m_prayer,
+        .location = *m_location,
+        .weather = *m_weather,
+        .football = *m_football,
+        .markets = *m_markets,
+        .newsFeed = *m_newsFeed,
+        .clickUp = *m_clickUp,
+        .aiUsage = *m_aiUsage,
+        .delivery = *m_delivery,
+        .voiceMemo = *m_voiceMemo,
+        .stores = *m_stores,
+        .revenue = *m_revenue,
+        .cloudflare = *m_cloudflare,
+        .m3u = *m_m3u,
+        .uptime = *m_uptime,
+        .smartHome = *m_smartHome,
+        .tvRemote = *m_tvRemote,
+        .systemStatus = *m_systemStatus,
+        .bluetooth = *m_bluetooth,
+        .camera = *m_camera,
+        .systemSampler = [this]() -> SystemSampler & { return systemSampler(); },
+    }, [this](QLatin1StringView operation) { trace(operation); });
+}
+
+SystemSampler &AppModel::systemSampler()
+{
+    if (!m_systemSampler) {
+        m_systemSampler = m_factory->systemSampler();
+        // Readings that arrive later are applied as a refresh of their own; whether the battery
+        // is followed may change with them, and with it the module loop's pace.
+        connect(m_systemSampler.get(), &SystemSampler::changed, this, [this] {
+            m_refresh->refreshSystem();
+            if (m_moduleLoop)
+                m_moduleLoop->reschedule();
+        });
+    }
+    return *m_systemSampler;
+}
+
+void AppModel::refreshAll()
+{
+    m_refresh->refreshAll();
 }
 
 void AppModel::createPrayer()
@@ -532,7 +591,7 @@ void AppModel::createPrayer()
         },
         .makeSound = [this] { return makeStreamPlayer("adhanSound"); },
         .prayerShown = [this] { return m_moduleCatalogue->isModuleVisible(ModuleID::prayer); },
-        .checkPause = [this] { return m_media->state()->media().isPlaying ? playingPollPause : idlePollPause; },
+        .checkPause = [this] { return SystemLoop::pollPause(m_media->state()->media().isPlaying); },
         .chooseAudioFile = [](QStringList mimeTypes) -> QCoro::Task<std::optional<QUrl>> {
             // Made before the co_await: GCC 12 destroys a braced temporary inside one twice.
             const FilePanel panel{FilePanel::Kind::open, false, std::move(mimeTypes), QString()};
@@ -563,7 +622,13 @@ void AppModel::createPrayer()
 void AppModel::takeInitialValues()
 {
     m_camera->showCamera(m_factory->cameraSnapshot());
-    m_lastPasteboardChange = m_factory->pasteboardChangeCount();
+    // What was copied before the start is not new.
+    m_clipboardPoll = std::make_unique<ClipboardPoll>(ClipboardPollSources{
+        .clipboard = m_factory->clipboardCounter(),
+        .history = *m_clipboard,
+        .shortcuts = *m_linkShortcuts,
+        .catalogue = *m_moduleCatalogue,
+    }, m_factory->pasteboardChangeCount(), [this](QLatin1StringView operation) { trace(operation); });
 }
 
 SystemEventService &AppModel::systemEventService()

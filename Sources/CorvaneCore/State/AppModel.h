@@ -2,7 +2,6 @@
 
 #include "CorvaneCore/State/AppModelState.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
-#include "LoopStepRuns.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvanePlatform/Concurrency/TaskHandle.h"
@@ -43,6 +42,11 @@ class BookService;
 class CalendarService;
 class ClickUpService;
 class AgentSession;
+class ClipboardPoll;
+class ModuleLoop;
+class RefreshDispatch;
+class StoreLoop;
+class SystemLoop;
 class CryptoService;
 class DesktopFiles;
 class DesktopNotifications;
@@ -206,9 +210,6 @@ public:
 
 private:
     // Task handles; each holds the task its operation started.
-    TaskHandle m_pollTask;         ///< the system loop; set once the model has started
-    TaskHandle m_calendarTask;     ///< the module loop
-    TaskHandle m_aiUsageTask;      ///< the store loop
     TaskHandle m_blackBandTask;    ///< the latest change of the black band over the desktop picture
     TaskHandle m_secretsLoad;      ///< the background credentials load
     /// Set once the loaded credentials are applied; refreshes needing credentials wait for it.
@@ -216,21 +217,21 @@ private:
 
     // Bookkeeping shared by the operations; views are never told of its changes.
     bool m_secretsLoaded = false;            ///< the credentials load has been applied
-    qint64 m_lastPasteboardChange = 0;
     bool m_remoteCommandsConfigured = false;
 
 public:
-    // The loops, the operations' tasks and the bookkeeping, read (and for some set) by their
-    // tests; the model keeps them.
-    [[nodiscard]] const TaskHandle &pollTask() const { return m_pollTask; }
-    [[nodiscard]] const TaskHandle &calendarTask() const { return m_calendarTask; }
-    [[nodiscard]] const TaskHandle &aiUsageTask() const { return m_aiUsageTask; }
+    // The refresh schedule: the three loops, made by start() (none before), the refreshes
+    // outside their passes and the clipboard poll.
+    [[nodiscard]] SystemLoop *systemLoop() const { return m_systemLoop.get(); }
+    [[nodiscard]] ModuleLoop *moduleLoop() const { return m_moduleLoop.get(); }
+    [[nodiscard]] StoreLoop *storeLoop() const { return m_storeLoop.get(); }
+    [[nodiscard]] RefreshDispatch &refreshDispatch() const { return *m_refresh; }
+    [[nodiscard]] ClipboardPoll &clipboardPoll() const { return *m_clipboardPoll; }
+    // The operations' tasks and the bookkeeping, read by their tests.
     [[nodiscard]] const TaskHandle &blackBandTask() const { return m_blackBandTask; }
     /// The loaded credentials are applied; refreshes needing them go ahead.
     [[nodiscard]] bool secretsReady() const { return m_secretsReady.isSet(); }
     [[nodiscard]] bool secretsLoaded() const { return m_secretsLoaded; }
-    [[nodiscard]] qint64 lastPasteboardChange() const { return m_lastPasteboardChange; }
-    void setLastPasteboardChange(qint64 change) { m_lastPasteboardChange = change; }
     [[nodiscard]] bool remoteCommandsConfigured() const { return m_remoteCommandsConfigured; }
 
     // Creation: the settings reading (AppModel+Settings.cpp) and the feed caches
@@ -238,18 +239,15 @@ public:
     void restoreExtensionCaches();
     void loadSecretsInBackground();
 
-    // Life cycle and dispatch (AppModel+Lifecycle.cpp, AppModel+Refresh.cpp).
+    // Life cycle (AppModel+Lifecycle.cpp).
     /// Starts the model once: the font, the band, the screens, the event sources and the
     /// loops; a second call does nothing. Returns at once.
     Q_INVOKABLE void start();
     /// The desktop widgets' snapshot, published after each media refresh and as the panel
     /// leaves the lock screen.
     [[nodiscard]] WidgetSnapshotPublisher &widgetSnapshot() { return *m_widgetSnapshot; }
-    /// Refreshes one module's data, as its card asks.
-    Q_INVOKABLE void refresh(ModuleID module);
-    /// Refreshes every module in use and the system readings, as the Dashboard's pages ask.
+    /// Everything enabled modules show, as the shell's menu and the Dashboard's pages ask.
     Q_INVOKABLE void refreshAll();
-    void refreshSystem();
     void syncAgentEnabled();
     void executeKnockAction(KnockAction action);
 
@@ -315,31 +313,11 @@ public:
 
 public:
 
-public:
-    // The store loop's pass over the cards (AppModel+Loops.cpp).
-    /// Each enabled store-operation and business card's refresh, one after another.
-    QCoro::Task<void> refreshVisibleStoreOps();
-
     /// Publishes the widgets' snapshot again.
     Q_INVOKABLE void refreshWidgetFallback();
 
     /// The folder of the files the model makes itself: "Corvane" in the user's data folder.
     [[nodiscard]] static QString supportFolder();
-
-    // Loops, wake handling and their steps (AppModel+Loops.cpp).
-    /// Pauses of the loops, in seconds.
-    static constexpr double playingPollPause = 3;
-    static constexpr double idlePollPause = 8;
-    /// The module loop's period for what has no age of its own (delivery, the storage and
-    /// memory cards on screen) and its first retry of a feed that failed.
-    static constexpr double moduleLoopPause = 60;
-    /// The longest pause between retries of a feed that keeps failing.
-    static constexpr double moduleRetryLongest = 900;
-    static constexpr double storeLoopPause = 300;
-    /// Whether data fetched at `date` is due again: no date, or at least `interval` seconds old.
-    [[nodiscard]] static bool isStale(const std::optional<QDateTime> &date, double interval, const QDateTime &now);
-    /// Records new clipboard text in the history and offers a copied link as a shortcut.
-    void pollClipboard();
 
     /// A banner's button (AppModel+Actions.cpp). Join: the calendar's event, else the first of
     /// the timeline that has not ended.
@@ -385,35 +363,17 @@ private:
     // Start-up (AppModel+Lifecycle.cpp).
     void installEventCallbacks();
     void setupRemoteCommands();
-    /// Calendar, then prayer, football and the markets without age tests.
-    QCoro::Task<void> refreshDatedContent();
     /// Draws the black band into the wallpaper or takes it away, as the general settings say.
     void applyBlackBand();
     /// The machine's readings, made on first use.
     [[nodiscard]] SystemSampler &systemSampler();
-    // Filled by the loops, the wake handling and the reminder; placeholders until then.
-    void handleWake();
-    /// Wakes only when a duty falls due: a reading sampled at the loop's pace (3 s while
-    /// music plays, else 8 s) while one needs it, the end of a timed keep-awake, the next
-    /// prayer with an adhan; copies and the players' announcements come as events.
-    QCoro::Task<void> systemLoop(CancellationToken token);
-    /// Seconds until the system loop has work, counted from now; infinity when none is due
-    /// until an event brings some. `passEnd` is when its last pass ended.
-    [[nodiscard]] double systemLoopPause(std::chrono::nanoseconds passEnd);
-    /// Ends the system loop's wait, so it works out its next wake from what holds now.
-    void rescheduleSystemLoop();
-    /// Wakes only when one of its steps falls due: a feed at the end of its freshness (or its
-    /// next retry), the calendar's next moment, the readings of a card on screen; a change of
-    /// what the steps depend on works the wait out again.
-    QCoro::Task<void> moduleLoop(CancellationToken token);
-    /// The module loop's steps, in the order of a pass.
-    enum class ModuleStep { calendar, system, weather, prayer, football, stocks, crypto, currency, delivery };
-    /// Seconds from now until `step` falls due: 0 when due, infinity when only a change can
-    /// make it due. Notes a feed found fresh.
-    [[nodiscard]] double moduleStepDue(ModuleStep step);
-    /// Ends the module loop's wait, so it works out its next wake from what holds now.
-    void rescheduleModuleLoop();
-    QCoro::Task<void> storeLoop(CancellationToken token);
+    /// Makes the loops, connects what reschedules them and starts them (AppModel+Lifecycle.cpp).
+    void startLoops();
+    /// Connects what the system loop's and the module loop's next wakes depend on.
+    void followForSystemLoop();
+    void followForModuleLoop();
+    /// Makes the refreshes outside the loops' passes and the clipboard poll, over the features.
+    void createRefreshDispatch();
 
     // Creation, in its four phases (AppModel.cpp, AppModel+Settings.cpp).
     void createOwnedObjects();
@@ -546,12 +506,6 @@ private:
     /// The M3U player, made on the first play; its reports reach the model for the current item.
     StreamPlayer &ensureM3UPlayer();
     void observeM3UItem();
-    /// The system loop's current wait; cancelling it makes the loop reschedule.
-    CancellationToken m_systemLoopWait;
-    /// The module loop's current wait and the runs of each of its steps.
-    CancellationToken m_moduleLoopWait;
-    std::array<LoopStepRuns, 9> m_moduleStepRuns;
-    /// Whether screen time was followed since its last sample: its module was on.
 
     // The reminder's services, made on first use.
     [[nodiscard]] DesktopNotifications &notifications();
@@ -559,6 +513,13 @@ private:
     std::unique_ptr<DesktopNotifications> m_notifications;
     std::unique_ptr<AlertSound> m_alertSound;
     std::unique_ptr<WidgetSnapshotPublisher> m_widgetSnapshot;
+
+    // The refresh schedule; the loops end before the features they drive.
+    std::unique_ptr<RefreshDispatch> m_refresh;
+    std::unique_ptr<ClipboardPoll> m_clipboardPoll;
+    std::unique_ptr<SystemLoop> m_systemLoop;
+    std::unique_ptr<ModuleLoop> m_moduleLoop;
+    std::unique_ptr<StoreLoop> m_storeLoop;
 
 
     // System tools.

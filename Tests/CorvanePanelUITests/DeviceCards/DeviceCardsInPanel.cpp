@@ -1,6 +1,7 @@
 // The screen time, quick launch, Bluetooth and camera mirror cards in the open panel on the
 // application's model: each shows the model's own data and none is a stand-in.
 #include "PanelOnModel.h"
+#include "CorvaneCore/Schedule/RefreshDispatch.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
@@ -50,7 +51,7 @@ private Q_SLOTS:
         today.foregroundAppName = u"Terminal"_s;
         model.screenTime()->state()->setScreenTime(today);
         model.quickLaunch()->state()->setQuickLaunchApps({{u"Nowhere"_s, u"com.corvane.test.Nowhere"_s}});
-        model.refreshSystem();
+        model.refreshDispatch().refreshSystem();
 
         QVERIFY(panel.expandUnderPointer());
         QQuickItem *root = panel.controller.rootView();
@@ -65,7 +66,7 @@ private Q_SLOTS:
 
         // The model's next readings reach the cards.
         panel.factory->sampler->cameraReading = CameraSnapshot{.available = true, .authorized = true, .inUse = false};
-        model.refreshSystem();
+        model.refreshDispatch().refreshSystem();
         QTRY_COMPARE(panel.textOf(u"cameraStatusText"_s), u"READY"_s);
     }
 };

@@ -3,6 +3,7 @@
 // holds, and sends its clicks to the model. Quick launch starts a real child from a temporary
 // desktop entry; the Bluetooth chip starts the first settings program found on the path.
 #include "FakeAppModelFactory.h"
+#include "CorvaneCore/Schedule/RefreshDispatch.h"
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
@@ -242,7 +243,7 @@ private Q_SLOTS:
     {
         DeviceModelFixture fixture;
         // The readings are made on the first refresh; none paired yet.
-        fixture.model->refreshSystem();
+        fixture.model->refreshDispatch().refreshSystem();
         QVERIFY(fixture.factory->sampler);
         QVERIFY(fixture.model->bluetooth()->state()->bluetoothDevices().isEmpty());
         QQmlEngine engine;
