@@ -444,10 +444,10 @@ void tst_AppModel::expandWithoutCallbackChangesTheStateItself()
     fixture.model->deckLayout()->setCameraPreviewExpanded(true);
     fixture.layoutChanges = 0;
     panel.requestExpand(std::optional<bool>());
-    QVERIFY(fixture.model->isExpanded());
+    QVERIFY(fixture.model->panelPresentation()->state()->isExpanded());
     QCOMPARE(fixture.layoutChanges, 1);
     panel.requestExpand(std::optional<bool>(true));
-    QVERIFY(fixture.model->isExpanded());
+    QVERIFY(fixture.model->panelPresentation()->state()->isExpanded());
     QVERIFY(fixture.model->deckLayout()->state()->cameraPreviewExpanded());
 
     QList<std::optional<bool>> asked;
@@ -455,7 +455,7 @@ void tst_AppModel::expandWithoutCallbackChangesTheStateItself()
                      [&](std::optional<bool> expand) { asked.append(expand); });
     panel.requestExpand(std::optional<bool>(false));
     QCOMPARE(asked, (QList<std::optional<bool>>{false}));
-    QVERIFY2(fixture.model->isExpanded(), "the panel controller decides");
+    QVERIFY2(fixture.model->panelPresentation()->state()->isExpanded(), "the panel controller decides");
 
     // The controller's report of a collapse closes the enlarged camera preview, which asks for
     // a layout of its own.

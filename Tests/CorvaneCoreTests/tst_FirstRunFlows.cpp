@@ -72,7 +72,7 @@ void tst_FirstRunFlows::expandWithoutController()
 
     model.panelPresentation()->requestExpand(request);
 
-    QCOMPARE(model.isExpanded(), expectedExpanded);
+    QCOMPARE(model.panelPresentation()->state()->isExpanded(), expectedExpanded);
     QCOMPARE(model.deckLayout()->state()->cameraPreviewExpanded(), expectedPreview);
     // Closing the preview asks for a layout of its own.
     QCOMPARE(layouts, layoutCalls);
@@ -88,7 +88,7 @@ void tst_FirstRunFlows::expandWithControllerOnlyAsksIt()
     test.model->panelPresentation()->requestExpand(std::optional<bool>(true));
 
     QCOMPARE(asked, (QList<std::optional<bool>>{std::nullopt, true}));
-    QVERIFY(!test.model->isExpanded());
+    QVERIFY(!test.model->panelPresentation()->state()->isExpanded());
 }
 
 void tst_FirstRunFlows::setExpanded_data()
@@ -116,7 +116,7 @@ void tst_FirstRunFlows::setExpanded()
 
     test.model->panelPresentation()->setExpanded(to);
 
-    QCOMPARE(test.model->isExpanded(), to);
+    QCOMPARE(test.model->panelPresentation()->state()->isExpanded(), to);
     QCOMPARE(test.model->deckLayout()->state()->cameraPreviewExpanded(), from == to || to);
     QCOMPARE(layouts, layoutCalls);
 }

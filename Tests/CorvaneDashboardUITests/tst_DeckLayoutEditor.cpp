@@ -257,7 +257,7 @@ private slots:
         test.figures.editInNotch();
 
         QVERIFY(test.model->deckLayout()->state()->layoutEditing());
-        QVERIFY(test.model->isExpanded());
+        QVERIFY(test.model->panelPresentation()->state()->isExpanded());
         QCOMPARE(test.count(u"requestExpand"_s), 1);
     }
 

@@ -149,8 +149,6 @@ public:
     [[nodiscard]] SpeedTestFeature *speedTest() const { return m_speedTest; }
     [[nodiscard]] KeepAwakeFeature *keepAwake() const { return m_keepAwake; }
     [[nodiscard]] PanelPresentationFeature *panelPresentation() const { return m_panelPresentation; }
-    /// The panel presentation's expansion, which the loops' steps read.
-    [[nodiscard]] bool isExpanded() const { return m_panelPresentation->state()->isExpanded(); }
     [[nodiscard]] AudioSpectrumFeature *audioSpectrum() const { return m_audioSpectrum; }
     [[nodiscard]] StoresFeature *stores() const { return m_stores; }
     [[nodiscard]] TranscriptFeature *transcript() const { return m_transcript; }

@@ -74,7 +74,7 @@ void tst_AppPanelModel::theModelsSettingsReachThePanel()
 
     panel.controller.handleHover(true);
     QCOMPARE(panel.expanded(), opensOnHover);
-    QCOMPARE(panel.model.isExpanded(), opensOnHover);
+    QCOMPARE(panel.model.panelPresentation()->state()->isExpanded(), opensOnHover);
 
     panel.controller.setExpanded(true);
     panel.controller.handleHover(false);
@@ -114,14 +114,14 @@ void tst_AppPanelModel::collapsingClosesTheEnlargedCameraPreview()
 
     PanelOnModel panel;
     panel.controller.setExpanded(true);
-    QVERIFY(panel.model.isExpanded());
+    QVERIFY(panel.model.panelPresentation()->state()->isExpanded());
     panel.model.deckLayout()->setCameraPreviewExpanded(true);
     const int changesBefore = panel.layoutChanges;
 
     collapse(panel);
 
     QVERIFY(!panel.expanded());
-    QVERIFY(!panel.model.isExpanded());
+    QVERIFY(!panel.model.panelPresentation()->state()->isExpanded());
     QVERIFY(!panel.model.deckLayout()->state()->cameraPreviewExpanded());
     // The model announced the change, so every panel lays out again.
     QVERIFY(panel.layoutChanges > changesBefore);

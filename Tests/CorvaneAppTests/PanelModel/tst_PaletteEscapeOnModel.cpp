@@ -83,7 +83,7 @@ void tst_PaletteEscapeOnModel::escapeGivesBackThePanelBeforeThePalette()
     // A collapse follows the model's delay, as when the pointer leaves.
     panel.factory->manualClock.advance(panel.model.panelBehavior()->state()->collapseDelay() + 0.5);
     QCOMPARE(panel.expanded(), expandedAfter);
-    QCOMPARE(panel.model.isExpanded(), expandedAfter);
+    QCOMPARE(panel.model.panelPresentation()->state()->isExpanded(), expandedAfter);
 }
 
 } // namespace PaletteEscapeOnModelTest
