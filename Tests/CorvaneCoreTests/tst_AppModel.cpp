@@ -78,7 +78,6 @@ private Q_SLOTS:
     void mediaPulsesTheSpectrumOncePerNewPlayingTrack();
     void spectrumStaysStillWithoutTheReactiveWave();
 
-    void everyHolderPropertyIsForwardedUnderItsName();
     void credentialsStayOutOfTheMetaObject();
 
     void systemEventServiceIsMadeOnceOnFirstRead();
@@ -90,7 +89,7 @@ void tst_AppModel::ownedObjectsAreMadeInCreationOrder()
 {
     ModelFixture fixture;
     const QStringList expected{
-        u"agent"_s, u"agentHooks"_s, u"stateA"_s, u"stateB"_s, u"liveTranscriber"_s, u"deliveryService"_s,
+        u"agent"_s, u"agentHooks"_s, u"liveTranscriber"_s, u"deliveryService"_s,
         u"clickUpService"_s, u"systemMonitorService"_s, u"keepAwakeService"_s, u"mediaService"_s,
         u"audioRecorder"_s, u"lyricsService"_s, u"artworkService"_s, u"calendarService"_s, u"weatherService"_s,
         u"footballService"_s, u"stockService"_s, u"cryptoService"_s, u"dictionaryService"_s,
@@ -103,8 +102,6 @@ void tst_AppModel::ownedObjectsAreMadeInCreationOrder()
     };
     QCOMPARE(fixture.factory->log, expected);
     QCOMPARE(&fixture.model->defaults(), &fixture.factory->defaults());
-    QVERIFY(fixture.model->stateA());
-    QVERIFY(fixture.model->stateB());
     QVERIFY(fixture.model->voiceMemo()->meter());
     // Creation starts nothing: no loop, no feed (expandWithoutCallbackChangesTheStateItself shows
     // it connects no window handler of its own).
@@ -358,41 +355,6 @@ void tst_AppModel::spectrumStaysStillWithoutTheReactiveWave()
     fixture.model->media()->state()->setMedia(track(u"Hammers"_s, true));
     QCOMPARE(spectrum.playingCalls, (QList<bool>{false, false}));
     QCOMPARE(spectrum.pulses, 0);
-}
-
-void tst_AppModel::everyHolderPropertyIsForwardedUnderItsName()
-{
-    const QMetaObject &model = AppModel::staticMetaObject;
-    const QStringList tracked = AppModel::trackedPropertyNames();
-    const QStringList forwarded = AppModel::forwardedPropertyNames();
-    QCOMPARE(QSet<QString>(tracked.cbegin(), tracked.cend()).intersect(QSet<QString>(forwarded.cbegin(), forwarded.cend())),
-             QSet<QString>());
-
-    int exposed = 0;
-    for (const QMetaObject *holder : {&CorvaneStateA::staticMetaObject, &CorvaneStateB::staticMetaObject}) {
-        for (int i = holder->propertyOffset(); i < holder->propertyCount(); ++i) {
-            const QMetaProperty property = holder->property(i);
-            const int index = model.indexOfProperty(property.name());
-            QVERIFY2(index >= 0, property.name());
-            if (property.isConstant()) { // a holder's list model comes along with its list
-                QVERIFY(model.property(index).isConstant());
-                QCOMPARE(model.property(index).metaType(), property.metaType());
-                continue;
-            }
-            QVERIFY2(forwarded.contains(QLatin1StringView(property.name())), property.name());
-            QVERIFY2(index >= 0, property.name());
-            QCOMPARE(model.property(index).metaType(), property.metaType());
-            QVERIFY(model.property(index).isWritable());
-            QVERIFY(model.property(index).hasNotifySignal());
-            ++exposed;
-        }
-    }
-    // Every forwarded name is a holder's property, and every holder's property is forwarded.
-    QCOMPARE(exposed, forwarded.size());
-    for (const QString &name : tracked)
-        QVERIFY2(CorvaneStateA::staticMetaObject.indexOfProperty(name.toLatin1()) < 0
-                     && CorvaneStateB::staticMetaObject.indexOfProperty(name.toLatin1()) < 0,
-                 qPrintable(name));
 }
 
 void tst_AppModel::credentialsStayOutOfTheMetaObject()

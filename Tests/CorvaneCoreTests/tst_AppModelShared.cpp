@@ -24,7 +24,6 @@ void tst_AppModelShared::madeAndReleasedByItsOwnerOnTheDesktopServices()
 {
     auto owned = std::make_unique<AppModel>(std::make_unique<PlatformAppModelFactory>());
     // Built on the real services and the placeholders, and started nowhere.
-    QVERIFY(owned->stateA() && owned->stateB());
     QVERIFY(!owned->systemLoop());
     QVERIFY(!owned->agentSession().isEnabled());
     QCOMPARE(owned->deckLayout()->state()->notchLayout().orderedModules(), owned->moduleCatalogue()->visibleModules());

@@ -1,7 +1,5 @@
 #include "ModelProperty.h"
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvaneStateA/CorvaneStateA.h"
-#include "CorvaneStateB/CorvaneStateB.h"
 #include "FakeAppModelFactory.h"
 #include "TestEnvironment.h"
 

@@ -75,7 +75,7 @@
 #include <QtQml/QQmlEngine>
 
 AppModel::AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent)
-    : AppModelState(parent)
+    : QObject(parent)
     , m_factory(std::move(factory))
     , m_clock(m_factory->clock())
 {
@@ -121,8 +121,6 @@ void AppModel::createOwnedObjects()
     AppModelFactory &make = *m_factory;
     m_agentSession = make.agentSession();
     m_agentHooks = make.agentHooks();
-    adoptStateA(make.stateA());
-    adoptStateB(make.stateB());
     m_liveTranscriber = make.liveTranscriber();
     m_deliveryService = make.deliveryService();
     m_clickUpService = make.clickUpService();
@@ -333,7 +331,7 @@ void AppModel::createFeatures()
         .makePlayer = [this] { return makeStreamPlayer("quranAudioPlayer"); },
     }, this);
     // The open reader sizes the panel.
-    connect(m_quran, &QuranFeature::quranExpandedWritten, this, &AppModel::layoutDidChange);
+    connect(m_quran, &QuranFeature::quranExpandedWritten, this, &AppModel::layoutChanged);
     connect(m_quran, &QuranFeature::panelExpansionRequested, this,
             [this] { m_panelPresentation->requestExpand(std::optional<bool>(true)); });
     m_markets = new MarketsFeature(featureContext(),
@@ -675,16 +673,6 @@ void AppModel::trace(QLatin1StringView operation) const
 {
     if (m_operationTrace)
         m_operationTrace(operation);
-}
-
-void AppModel::storeSetting(const QString &key, const QVariant &value)
-{
-    m_defaults->set(key, value);
-}
-
-void AppModel::layoutDidChange()
-{
-    Q_EMIT layoutChanged();
 }
 
 void AppModel::createMedia()

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CorvaneCore/State/AppModelState.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
@@ -86,14 +85,14 @@ class WeatherService;
 class WidgetSnapshotPublisher;
 
 /// The one central object of the application: every window, card and loop reads it, and every
-/// user action goes through one of its operations. It owns the services for the whole run, the
-/// two state holders (whose properties it shows under their own names) and its own tracked
-/// state (AppModelState). It lives on the GUI thread and has no locks.
+/// user action goes through one of its operations. It owns the services and the features for
+/// the whole run and connects the flows between features. It lives on the GUI thread and has
+/// no locks.
 ///
 /// Creation takes the initial values, reads the settings, restores the caches and hands over
 /// to the background credentials load; nothing runs until start(). The feature operations live
 /// in AppModel+<Feature>.cpp.
-class AppModel : public AppModelState
+class AppModel : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
@@ -321,8 +320,6 @@ public:
     /// the timeline that has not ended.
     void performSystemEventAction(SystemEventAction action);
 protected:
-    void storeSetting(const QString &key, const QVariant &value) override;
-    void layoutDidChange() override;
     /// Makes the media feature and connects its banner, widget and layout requests.
     void createMedia();
     /// Makes the lock-screen feature over the media feature's track and connects its layout requests.

@@ -5,8 +5,6 @@
 #include "MediaKeySource.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
 #include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
-#include "CorvaneStateA/CorvaneStateA.h"
-#include "CorvaneStateB/CorvaneStateB.h"
 #include "CorvaneServices/Agent/AgentSession.h"
 #include "CorvaneServices/Home/TuyaRegions.h"
 #include "CorvaneServices/Business/BusinessEndpoints.h"
@@ -135,18 +133,6 @@ std::unique_ptr<AgentHookCenter> AppModelFactory::agentHooks()
 {
     made("agentHooks");
     return makeAgentHooks();
-}
-
-std::unique_ptr<CorvaneStateA> AppModelFactory::stateA()
-{
-    made("stateA");
-    return std::make_unique<CorvaneStateA>();
-}
-
-std::unique_ptr<CorvaneStateB> AppModelFactory::stateB()
-{
-    made("stateB");
-    return std::make_unique<CorvaneStateB>();
 }
 
 std::unique_ptr<LiveTranscriber> AppModelFactory::liveTranscriber()

@@ -28,8 +28,6 @@ class ClipboardChangeCounter;
 class ClickUpService;
 struct BusinessEndpoints;
 class AgentSession;
-class CorvaneStateA;
-class CorvaneStateB;
 class CryptoService;
 class CurrencyService;
 class DeliveryService;
@@ -107,8 +105,6 @@ public:
 
     std::unique_ptr<AgentSession> agentSession();
     std::unique_ptr<AgentHookCenter> agentHooks();
-    std::unique_ptr<CorvaneStateA> stateA();
-    std::unique_ptr<CorvaneStateB> stateB();
     std::unique_ptr<LiveTranscriber> liveTranscriber();
     std::unique_ptr<DeliveryService> deliveryService();
     std::unique_ptr<ClickUpService> clickUpService();

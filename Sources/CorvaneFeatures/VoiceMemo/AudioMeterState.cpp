@@ -1,6 +1,6 @@
 #include "CorvaneFeatures/VoiceMemo/AudioMeterState.h"
 
-#include "CorvaneStateA/StateEquality.h"
+#include "CorvaneState/StateEquality.h"
 
 AudioMeterState::AudioMeterState(QObject *parent)
     : QObject(parent)

@@ -10,7 +10,6 @@
 #include "AsyncTestSupport.h"
 #include "../DeckCellOnModel.h"
 
-#include <QtCore/QMetaProperty>
 #include <QtCore/QRegularExpression>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
@@ -29,32 +28,6 @@ namespace {
 enum class DeckViewState { empty, loading, failed };
 
 const QString failureSentence = u"The service did not answer."_s;
-
-/// Sets, on one of the model's state objects, every flag that says work is under way
-/// (loading) or every sentence and flag that reports a failure (failed), by the names the
-/// state tables give them.
-void putStateObject(QObject &state, DeckViewState viewState)
-{
-    static const QRegularExpression busy(
-        u"(Busy|Loading|Syncing|Connecting|Refreshing|Searching|Downloading|Building|Sending|Checking)$|^isChecking"_s);
-    static const QRegularExpression failure(u"(Error|Status|Message|Problem|Outcome|Check)$"_s);
-    const QMetaObject *meta = state.metaObject();
-    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
-        const QMetaProperty property = meta->property(i);
-        if (!property.isWritable())
-            continue;
-        const QString name = QString::fromLatin1(property.name());
-        const int type = property.metaType().id();
-        if (viewState == DeckViewState::loading && type == QMetaType::Bool && busy.match(name).hasMatch())
-            QVERIFY2(property.write(&state, true), property.name());
-        if (viewState == DeckViewState::failed) {
-            if (type == QMetaType::Bool && name.endsWith(u"Failed"_s))
-                QVERIFY2(property.write(&state, true), property.name());
-            else if ((type == QMetaType::QString || type == QMetaType::QVariant) && failure.match(name).hasMatch())
-                QVERIFY2(property.write(&state, failureSentence), property.name());
-        }
-    }
-}
 
 /// The integrations whose state is one value: connected and busy, or connected with the
 /// failure's sentence.
@@ -153,9 +126,6 @@ void tst_DeckViewStates::everyViewLoadsWithoutAWarning()
     const auto viewState = DeckViewState(state);
     AppModel model(std::make_unique<FakeAppModelFactory>());
     AsyncTestSupport::settle();
-    putStateObject(model, viewState);
-    putStateObject(*model.stateA(), viewState);
-    putStateObject(*model.stateB(), viewState);
     putIntegrations(model, viewState);
     if (QTest::currentTestFailed())
         return;

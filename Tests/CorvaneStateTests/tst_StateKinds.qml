@@ -14,8 +14,8 @@ TestCase {
         id: runs
     }
 
-    // The optional structure, the list of structs, the set and the enumeration, which neither holder
-    // keeps any more, on the tests' own holder.
+    // The optional structure, the list of structs, the set and the enumeration, on the tests' own
+    // state.
     SampleState {
         id: sample
     }

@@ -1,7 +1,6 @@
 #include "CorvaneModels/Clipboard/ClipboardClip.h"
-#include "CorvaneStateA/CorvaneStateA.h"
 #include "SampleState/SampleState.h"
-#include "CorvaneStateA/Qml/ValueListModel.h"
+#include "CorvaneState/Qml/ValueListModel.h"
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>

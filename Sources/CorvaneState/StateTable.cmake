@@ -1,6 +1,5 @@
-# Reading a property table (the state holders' and the model's own) and the rules by which a
-# property's C++ type reaches QML. Included by both generators, so a table means one thing
-# and QML sees every property by the same rules.
+# Reading a state's property table and the rules by which a property's C++ type reaches QML,
+# for StateHolderGenerator.cmake; state_write_if_changed serves every generator.
 
 # ';', '[' and ']' are list syntax to CMake: they travel through the parsing as control
 # characters and are put back in each column.
@@ -146,25 +145,6 @@ function(state_qml_type type enums)
         set(result "${type}")
     endif()
     set(qml_type "${result}" PARENT_SCOPE)
-endfunction()
-
-# state_argument_names(<parameters> <out>)
-# Sets <out> to the names of a C++ parameter list ("double minutes, const QString &section"
-# gives "minutes, section"), joined by ", ", to pass the parameters on.
-function(state_argument_names parameters out)
-    set(arguments "")
-    if(NOT parameters STREQUAL "")
-        string(REPLACE "," ";" parameter_list "${parameters}")
-        foreach(parameter IN LISTS parameter_list)
-            string(STRIP "${parameter}" parameter)
-            if(NOT parameter MATCHES "([A-Za-z_][A-Za-z0-9_]*)$")
-                message(FATAL_ERROR "'${parameters}' has a parameter without a name")
-            endif()
-            list(APPEND arguments "${CMAKE_MATCH_1}")
-        endforeach()
-    endif()
-    list(JOIN arguments ", " arguments)
-    set(${out} "${arguments}" PARENT_SCOPE)
 endfunction()
 
 # state_write_if_changed(<path> <text>)

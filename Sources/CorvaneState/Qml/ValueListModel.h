@@ -4,8 +4,8 @@
 #include <QtCore/QList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-#include "CorvaneStateA/Qml/ListDiff.h"
-#include "CorvaneStateA/StateEquality.h"
+#include "CorvaneState/Qml/ListDiff.h"
+#include "CorvaneState/StateEquality.h"
 
 /// A list held by a state holder, as a Qt Quick view shows it: one row per element, one role
 /// per property of the element's gadget, and `modelData` for the whole element. When the

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "CorvaneStateA/CorvaneStateA.h"
-#include "CorvaneStateB/CorvaneStateB.h"
 #include "SampleState/SampleState.h"
 
 #include <QtCore/QObject>

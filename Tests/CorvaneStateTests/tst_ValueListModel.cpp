@@ -1,5 +1,4 @@
-#include "CorvaneStateA/CorvaneStateA.h"
-#include "CorvaneStateA/Qml/ValueListModel.h"
+#include "CorvaneState/Qml/ValueListModel.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>

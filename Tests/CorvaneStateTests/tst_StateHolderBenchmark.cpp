@@ -1,4 +1,4 @@
-#include "CorvaneStateA/StateEquality.h"
+#include "CorvaneState/StateEquality.h"
 #include "SampleState/SampleState.h"
 
 #include <QtTest/QTest>
@@ -8,8 +8,8 @@ using namespace Qt::StringLiterals;
 namespace StateHolderBenchmarkTest {
 
 // The features write unconditionally (the spectrum on every update, status lines and busy flags
-// on every refresh), so an equal write must cost no signal and little more than the compare. The
-// holders keep none of these any more; the tests' own holder is generated as the states are.
+// on every refresh), so an equal write must cost no signal and little more than the compare, on
+// the tests' own state, generated as the features' states are.
 class tst_StateHolderBenchmark : public QObject
 {
     Q_OBJECT

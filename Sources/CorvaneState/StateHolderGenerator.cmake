@@ -14,12 +14,7 @@
 # writes dir/Name.h and dir/Name.cpp, touching them only when their text changes. Optional:
 # HEADER_PATH, how the source includes its header (default Name/Name.h); UNCREATABLE, the
 # reason QML may not create one (empty: QML may); OPAQUE_TYPES, types QML's tools do not know,
-# shown to QML as a variant holding the value; ACTIONS, a list of `name(parameters)` signatures, each made a
-# Q_INVOKABLE that emits `<name>Requested(...)` with its arguments, for the owner to carry out;
-# QUERIES, a list of `type name(parameters)` signatures, each declared a const Q_INVOKABLE that
-# the class named QUERY_ANSWERER defines, asking the QUERY_OWNER it points the class at (see
-# FeatureStateGenerator.cmake); ALLOW_EMPTY, accept a table without properties (otherwise an
-# empty table is refused as a mistake).
+# shown to QML as a variant holding the value. A table without properties is refused as a mistake.
 #
 # Table syntax, one entry per line; blank lines and lines starting with '#' are skipped:
 #   @doc <text>          the class's documentation line (may repeat)
@@ -65,42 +60,11 @@ set(line_number 0)
 if(NOT DEFINED HEADER_PATH)
     set(HEADER_PATH "${CLASS_NAME}/${CLASS_NAME}.h")
 endif()
-if(NOT DEFINED UNCREATABLE)
-    set(UNCREATABLE "The model owns its state holders.")
-endif()
 
 set(assign_cases "")
-set(action_decls "")
-set(action_signals "")
-foreach(action IN LISTS ACTIONS)
-    if(NOT action MATCHES "^([a-z][A-Za-z0-9]*)\\((.*)\\)$")
-        message(FATAL_ERROR "${CLASS_NAME}: '${action}' is not an action signature")
-    endif()
-    set(action_name "${CMAKE_MATCH_1}")
-    set(parameters "${CMAKE_MATCH_2}")
-    state_argument_names("${parameters}" arguments)
-    string(APPEND action_decls
-        "    Q_INVOKABLE void ${action_name}(${parameters}) { Q_EMIT ${action_name}Requested(${arguments}); }\n")
-    string(APPEND action_signals "    void ${action_name}Requested(${parameters});\n")
-endforeach()
-set(query_decls "")
-set(query_members "")
-foreach(query IN LISTS QUERIES)
-    string(APPEND query_decls "    Q_INVOKABLE ${query} const;\n")
-endforeach()
-if(NOT query_decls STREQUAL "")
-    set(query_decls "    // Queries: answered by the owner when there is one, else from the stored values.\n${query_decls}\n")
-    set(query_members "    friend class ${QUERY_ANSWERER};\n    const ${QUERY_OWNER} *m_owner = nullptr;\n")
-    set(query_forward "class ${QUERY_OWNER};\n\n")
-else()
-    set(query_forward "")
-endif()
 set(uncreatable_line "")
-if(NOT UNCREATABLE STREQUAL "")
+if(NOT "${UNCREATABLE}" STREQUAL "")
     set(uncreatable_line "    QML_UNCREATABLE(\"${UNCREATABLE}\")\n")
-endif()
-if(NOT action_decls STREQUAL "")
-    set(action_decls "    // Actions: the owner carries each out on its request signal.\n${action_decls}\n")
 endif()
 
 foreach(entry IN LISTS table_entries)
@@ -244,7 +208,7 @@ foreach(entry IN LISTS table_entries)
         "}\n\n")
 endforeach()
 
-if(names STREQUAL "" AND ACTIONS STREQUAL "" AND NOT ALLOW_EMPTY)
+if(names STREQUAL "")
     message(FATAL_ERROR "${TABLE}: no properties")
 endif()
 set(assign_decl "")
@@ -271,11 +235,10 @@ string(APPEND header
     "#include <QtCore/QObject>\n"
     "#include <QtQmlIntegration/qqmlintegration.h>\n\n"
     "#include \"CorvaneModels/Qml/QmlValue.h\"\n"
-    "#include \"CorvaneStateA/Qml/ValueListModel.h\"\n"
-    "#include \"CorvaneStateA/StateEquality.h\"\n"
+    "#include \"CorvaneState/Qml/ValueListModel.h\"\n"
+    "#include \"CorvaneState/StateEquality.h\"\n"
     "${includes}\n"
     "#include <utility>\n\n"
-    "${query_forward}"
     "${class_docs}"
     "///\n"
     "/// Each property notifies through its own signal, and only when a write changes its value\n"
@@ -290,23 +253,20 @@ string(APPEND header
     "${property_decls}\n"
     "public:\n"
     "    explicit ${CLASS_NAME}(QObject *parent = nullptr);\n\n"
-    "${action_decls}"
-    "${query_decls}"
     "${assign_decl}"
     "${accessors}"
     "Q_SIGNALS:\n"
     "${signal_decls}"
-    "${action_signals}\n"
+    "\n"
     "private:\n"
     "${private_decls}\n"
-    "${query_members}"
     "${members}"
     "};\n")
 
 string(APPEND source
     "${banner}"
     "#include \"${HEADER_PATH}\"\n\n"
-    "#include \"CorvaneStateA/Qml/StateQmlWrite.h\"\n\n"
+    "#include \"CorvaneState/Qml/StateQmlWrite.h\"\n\n"
     "#include <type_traits>\n\n"
     "using namespace Qt::StringLiterals;\n\n"
     "${CLASS_NAME}::${CLASS_NAME}(QObject *parent)\n"

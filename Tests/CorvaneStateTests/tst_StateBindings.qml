@@ -4,7 +4,7 @@ import Corvane.StateTesting
 
 // A binding runs again when the property it reads changes, and only then: every property has
 // its own change signal, and a write of an equal value sends none. The texts are the tests' own
-// holder's, generated as the two holders are.
+// state's, generated as the features' states are.
 TestCase {
     id: testCase
     name: "StateBindings"

@@ -1,6 +1,6 @@
 #pragma once
 
-// Checks shared by the tests of both state holders. They walk the holder's meta-object, so
+// Checks of a generated state (see StateHolderGenerator.cmake). They walk the holder's meta-object, so
 // every generated property is covered without being named a second time. The meta-object is
 // what QML reads: values go in and come out in their QML form (see QmlValue), while cases
 // are written with the holder's C++ types.

@@ -1,5 +1,4 @@
-#include "CorvaneStateA/CorvaneStateA.h"
-#include "CorvaneStateB/CorvaneStateB.h"
+#include "SampleReadings/SampleReadings.h"
 #include "SampleState/SampleState.h"
 #include "StateHolderChecks.h"
 
@@ -14,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace QmlStateWalkTest {
 
-// Every property of both holders, read the way a binding reads it, with every value present
+// Every property of a generated state, read the way a binding reads it, with every value present
 // and every list filled: a value QML cannot look into (an opaque variant wrapper) fails here,
 // so a property of a type QML cannot read breaks the tests as soon as it is added.
 class tst_QmlStateWalk : public QObject
@@ -56,32 +55,26 @@ void fill(QObject &holder)
 
 void tst_QmlStateWalk::everyValueIsReadableFromQml_data()
 {
-    QTest::addColumn<QString>("holder");
+    QTest::addColumn<QString>("table");
     QTest::addColumn<QByteArray>("name");
-    const CorvaneStateA a;
-    const CorvaneStateB b;
-    for (const QMetaProperty &property : StateHolderChecks::ownProperties(a))
-        QTest::addRow("CorvaneStateA.%s", property.name()) << u"a"_s << QByteArray(property.name());
-    for (const QMetaProperty &property : StateHolderChecks::ownProperties(b))
-        QTest::addRow("CorvaneStateB.%s", property.name()) << u"b"_s << QByteArray(property.name());
-    // The holders keep no property now; the tests' own holder, generated alike, has every kind.
+    // The tests' own tables hold every kind of value a feature's state table declares.
     const SampleState sample;
     for (const QMetaProperty &property : StateHolderChecks::ownProperties(sample))
-        QTest::addRow("SampleState.%s", property.name()) << u"sample"_s << QByteArray(property.name());
+        QTest::addRow("SampleState.%s", property.name()) << u"SampleState"_s << QByteArray(property.name());
+    const SampleReadings readings;
+    for (const QMetaProperty &property : StateHolderChecks::ownProperties(readings))
+        QTest::addRow("SampleReadings.%s", property.name()) << u"SampleReadings"_s << QByteArray(property.name());
 }
 
 void tst_QmlStateWalk::everyValueIsReadableFromQml()
 {
-    QFETCH(QString, holder);
+    QFETCH(QString, table);
     QFETCH(QByteArray, name);
     QQmlEngine engine;
-    CorvaneStateA a;
-    CorvaneStateB b;
     SampleState sample;
-    fill(a);
-    fill(b);
-    fill(sample);
-    QObject *const held = holder == u"a"_s ? static_cast<QObject *>(&a) : holder == u"b"_s ? static_cast<QObject *>(&b) : &sample;
+    SampleReadings readings;
+    QObject *const held = table == u"SampleState"_s ? static_cast<QObject *>(&sample) : &readings;
+    fill(*held);
     QJSEngine::setObjectOwnership(held, QJSEngine::CppOwnership);
     const QJSValue object = engine.newQObject(held);
 
