@@ -227,13 +227,13 @@ void tst_GeneratedState::inPlaceEditAlwaysNotifies()
     state.editOrder([](QList<ModuleID> &) {});
     QCOMPARE(order.count(), 1);
 
-    state.editOrder([&first](QList<ModuleID> &list) { list = {first}; });
+    state.editOrder([&](QList<ModuleID> &list) { list = {first}; });
     QCOMPARE(order.count(), 2);
     QCOMPARE(state.order(), QList<ModuleID>{first});
 
     // The edit works on the stored value itself: a copy taken before is left alone.
     const QList<ModuleID> before = state.order();
-    state.editOrder([&second](QList<ModuleID> &list) { list.first() = second; });
+    state.editOrder([&](QList<ModuleID> &list) { list.first() = second; });
     QCOMPARE(before, QList<ModuleID>{first});
     QCOMPARE(state.order(), QList<ModuleID>{second});
     QCOMPARE(others.count(), 0);

@@ -44,7 +44,6 @@
 #include "CorvaneServices/Location/LocationService.h"
 #include "CorvaneServices/Media/NullArtworkService.h"
 #include "CorvaneServices/Media/NullAudioRecorderService.h"
-#include "CorvaneServices/Media/NullAudioSpectrumService.h"
 #include "CorvaneServices/Media/NullLiveTranscriber.h"
 #include "CorvaneServices/Media/NullLyricsService.h"
 #include "CorvaneServices/Media/NullMediaService.h"
@@ -64,6 +63,16 @@
 #include <QtCore/QStandardPaths>
 
 AppModelFactory::AppModelFactory() = default;
+
+template <typename T, typename Make>
+T &AppModelFactory::madeOnce(std::unique_ptr<T> &slot, const char *name, Make make)
+{
+    if (!slot) {
+        made(name);
+        slot = make();
+    }
+    return *slot;
+}
 
 AppModelFactory::~AppModelFactory() = default;
 
@@ -222,7 +231,7 @@ std::unique_ptr<CryptoService> AppModelFactory::cryptoService()
 std::unique_ptr<DictionaryService> AppModelFactory::dictionaryService()
 {
     made("dictionaryService");
-    return makeDictionaryService();
+    return std::make_unique<DictionaryService>();
 }
 
 std::unique_ptr<LinkPreviewService> AppModelFactory::linkPreviewService()
@@ -326,75 +335,46 @@ LocationService &AppModelFactory::locationService()
 
 RSSService &AppModelFactory::rssService()
 {
-    if (!m_rss) {
-        made("rssService");
-        m_rss = makeRSSService();
-    }
-    return *m_rss;
+    return madeOnce(m_rss, "rssService", [this] { return makeRSSService(); });
 }
 
 TranslationService &AppModelFactory::translationService()
 {
-    if (!m_translation) {
-        made("translationService");
-        m_translation = makeTranslationService();
-    }
-    return *m_translation;
+    return madeOnce(m_translation, "translationService", [this] { return makeTranslationService(); });
 }
 
 NDT7Service &AppModelFactory::speedTestService()
 {
-    if (!m_speedTest) {
-        made("speedTestService");
-        m_speedTest = makeSpeedTestService();
-    }
-    return *m_speedTest;
+    return madeOnce(m_speedTest, "speedTestService", [this] { return makeSpeedTestService(); });
 }
 
 QuickToggleService &AppModelFactory::quickToggleService()
 {
-    if (!m_quickToggles) {
-        made("quickToggleService");
-        m_quickToggles = makeQuickToggleService();
-    }
-    return *m_quickToggles;
+    return madeOnce(m_quickToggles, "quickToggleService", [this] { return makeQuickToggleService(); });
 }
 
 AudioOutputService &AppModelFactory::audioOutputService()
 {
-    if (!m_audioOutputs) {
-        made("audioOutputService");
-        m_audioOutputs = makeAudioOutputService();
-    }
-    return *m_audioOutputs;
+    return madeOnce(m_audioOutputs, "audioOutputService", [this] { return makeAudioOutputService(); });
 }
 
 QuranService &AppModelFactory::quranService()
 {
-    if (!m_quran) {
-        made("quranService");
-        m_quran = makeQuranService();
-    }
-    return *m_quran;
+    return madeOnce(m_quran, "quranService", [this] { return makeQuranService(); });
 }
 
 const StoreClients &AppModelFactory::storeClients()
 {
-    if (!m_storeClients) {
-        made("storeClients");
-        m_storeClients = std::make_unique<StoreClients>(makeStoreClients());
-    }
-    return *m_storeClients;
+    return madeOnce(m_storeClients, "storeClients", [this] { return std::make_unique<StoreClients>(makeStoreClients()); });
 }
 
 StoreOperations &AppModelFactory::storeOperations()
 {
-    if (!m_storeOperations) {
-        const StoreClients &clients = storeClients();
-        made("storeOperations");
-        m_storeOperations = std::make_unique<StoreOperations>(clients.appStore, clients.googlePlay, clients.appGallery);
-    }
-    return *m_storeOperations;
+    // The clients come first, in the log too.
+    const StoreClients &clients = storeClients();
+    return madeOnce(m_storeOperations, "storeOperations", [&clients] {
+        return std::make_unique<StoreOperations>(clients.appStore, clients.googlePlay, clients.appGallery);
+    });
 }
 
 StoreClients AppModelFactory::makeStoreClients()
@@ -404,11 +384,8 @@ StoreClients AppModelFactory::makeStoreClients()
 
 QuranOfflineStore &AppModelFactory::quranOfflineStore()
 {
-    if (!m_quranOfflineStore) {
-        made("quranOfflineStore");
-        m_quranOfflineStore = std::make_unique<QuranOfflineStore>(quranCacheDirectory());
-    }
-    return *m_quranOfflineStore;
+    return madeOnce(m_quranOfflineStore, "quranOfflineStore",
+                    [this] { return std::make_unique<QuranOfflineStore>(quranCacheDirectory()); });
 }
 
 QString AppModelFactory::quranCacheDirectory()
@@ -491,11 +468,6 @@ std::unique_ptr<CryptoService> AppModelFactory::makeCryptoService()
     return std::make_unique<NullCryptoService>();
 }
 
-std::unique_ptr<DictionaryService> AppModelFactory::makeDictionaryService()
-{
-    return std::make_unique<DictionaryService>();
-}
-
 std::unique_ptr<LinkPreviewService> AppModelFactory::makeLinkPreviewService()
 {
     return std::make_unique<NullLinkPreviewService>();
@@ -514,11 +486,6 @@ std::unique_ptr<AIUsageService> AppModelFactory::makeAIUsageService()
 std::unique_ptr<CurrencyService> AppModelFactory::makeCurrencyService()
 {
     return std::make_unique<NullCurrencyService>();
-}
-
-std::unique_ptr<AudioSpectrumService> AppModelFactory::makeAudioSpectrumService()
-{
-    return std::make_unique<NullAudioSpectrumService>();
 }
 
 std::unique_ptr<RSSService> AppModelFactory::makeRSSService()
@@ -628,11 +595,7 @@ QString AppModelFactory::widgetDirectory()
 UpdateNoticeSource &AppModelFactory::updateNoticeSource(FirebaseInstallationService &installation,
                                                         RemoteFeatureFlagService &flags)
 {
-    if (!m_updateNotices) {
-        made("updateNoticeSource");
-        m_updateNotices = makeUpdateNoticeSource(installation, flags);
-    }
-    return *m_updateNotices;
+    return madeOnce(m_updateNotices, "updateNoticeSource", [&] { return makeUpdateNoticeSource(installation, flags); });
 }
 
 std::unique_ptr<UpdateNoticeSource> AppModelFactory::makeUpdateNoticeSource(FirebaseInstallationService &installation,
@@ -643,11 +606,7 @@ std::unique_ptr<UpdateNoticeSource> AppModelFactory::makeUpdateNoticeSource(Fire
 
 const LinkOpener &AppModelFactory::linkOpener()
 {
-    if (!m_linkOpener) {
-        made("linkOpener");
-        m_linkOpener = makeLinkOpener();
-    }
-    return *m_linkOpener;
+    return madeOnce(m_linkOpener, "linkOpener", [this] { return makeLinkOpener(); });
 }
 
 std::unique_ptr<LinkOpener> AppModelFactory::makeLinkOpener()
@@ -669,11 +628,7 @@ std::optional<WhatsNewRelease> AppModelFactory::whatsNewRelease()
 
 ReadinessProvider &AppModelFactory::readinessProvider()
 {
-    if (!m_readiness) {
-        made("readinessProvider");
-        m_readiness = makeReadinessProvider();
-    }
-    return *m_readiness;
+    return madeOnce(m_readiness, "readinessProvider", [this] { return makeReadinessProvider(); });
 }
 
 std::unique_ptr<ReadinessProvider> AppModelFactory::makeReadinessProvider()

@@ -86,8 +86,6 @@ struct SystemEvent;
 class AppModelFactory
 {
 public:
-    /// Events of the system-events feed, handed to the model.
-
     virtual ~AppModelFactory();
     AppModelFactory(const AppModelFactory &) = delete;
     AppModelFactory &operator=(const AppModelFactory &) = delete;
@@ -136,7 +134,7 @@ public:
 
     // Made when first needed, not at creation.
 
-    /// The system-events feed, passing its events to `sink`.
+    /// The system-events feed.
     std::unique_ptr<SystemEventService> systemEventService();
     std::unique_ptr<MenuBarWallpaperService> menuBarWallpaperService();
     /// Shows album art as the desktop picture and puts the user's back.
@@ -253,12 +251,10 @@ protected:
     virtual std::unique_ptr<FootballService> makeFootballService();
     virtual std::unique_ptr<StockService> makeStockService();
     virtual std::unique_ptr<CryptoService> makeCryptoService();
-    virtual std::unique_ptr<DictionaryService> makeDictionaryService();
     virtual std::unique_ptr<LinkPreviewService> makeLinkPreviewService();
     virtual std::unique_ptr<PrayerService> makePrayerService();
     virtual std::unique_ptr<AIUsageService> makeAIUsageService();
     virtual std::unique_ptr<CurrencyService> makeCurrencyService();
-    virtual std::unique_ptr<AudioSpectrumService> makeAudioSpectrumService();
     virtual std::unique_ptr<BookService> makeBookService();
     virtual std::unique_ptr<RSSService> makeRSSService();
     virtual std::unique_ptr<TranslationService> makeTranslationService();
@@ -288,6 +284,7 @@ protected:
     virtual std::unique_ptr<RemoteFeatureFlagService> makeRemoteFeatureFlagService() = 0;
     virtual std::unique_ptr<FirebaseInstallationService> makeFirebaseInstallationService(SettingsStore &defaults) = 0;
     virtual std::unique_ptr<KnockDetectionService> makeKnockDetectionService() = 0;
+    virtual std::unique_ptr<AudioSpectrumService> makeAudioSpectrumService() = 0;
     virtual std::unique_ptr<SystemEventService> makeSystemEventService() = 0;
     virtual std::unique_ptr<MenuBarWallpaperService> makeMenuBarWallpaperService(SettingsStore &defaults) = 0;
     virtual std::unique_ptr<LockWallpaperService> makeLockWallpaperService(SettingsStore &defaults) = 0;
@@ -304,6 +301,10 @@ protected:
     virtual std::unique_ptr<ReadinessProvider> makeReadinessProvider();
 
 private:
+    /// What `slot` holds, made by `make` and logged as `name` on the first call.
+    template <typename T, typename Make>
+    T &madeOnce(std::unique_ptr<T> &slot, const char *name, Make make);
+
     LocationService *m_location = nullptr;
     std::unique_ptr<RSSService> m_rss;
     std::unique_ptr<TranslationService> m_translation;
