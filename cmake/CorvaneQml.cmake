@@ -4,9 +4,7 @@
 #
 # Modules are put in one tree, ${CORVANE_QML_DIR} (Corvane/Models, Corvane/State, ...), which
 # qmllint reads, and embedded under the engine's default import path, so an executable that
-# links a module's library imports it with no import path and no registration call. Types of
-# another library are registered with QML_FOREIGN; that library then calls
-# corvane_qml_foreign_types() so the registration can read its types.
+# links a module's library imports it with no import path and no registration call.
 
 set(CORVANE_QML_DIR "${CMAKE_BINARY_DIR}/qml")
 set(CORVANE_QML_LINT_FILES "" CACHE INTERNAL "QML files qmllint checks")
@@ -92,10 +90,4 @@ function(corvane_add_qmllint_test)
                 "-DWORK_DIR=${work}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}" -DJOBS=3 -P "${PROJECT_SOURCE_DIR}/cmake/QmlLintEachFile.cmake")
     # Its qmllint runs take three processors.
     set_tests_properties("${ARG_NAME}" PROPERTIES PROCESSORS 3)
-endfunction()
-
-# corvane_qml_foreign_types(TARGET)
-# Lets the QML module of a library that links TARGET register TARGET's types with QML_FOREIGN.
-function(corvane_qml_foreign_types target)
-    qt_extract_metatypes(${target})
 endfunction()
