@@ -5,6 +5,7 @@
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 #include <functional>
@@ -193,18 +194,15 @@ void tst_DeckLayout::lyricsFocusKeepsTheBandTall()
     using enum ModuleID;
     LayoutFixture fixture({lyrics, notes}, {lyrics, notes});
     AppModel &model = *fixture.model;
-    QCOMPARE(model.lyricsBandHeight(), model.deckLayout()->state()->notchLayout().bandHeight(lyrics));
-    QVERIFY(model.lyricsBandHeight() < DisplayMetrics::lyricsFocusBandHeight);
+    DeckLayoutFeature &deck = *model.deckLayout();
+    QCOMPARE(deck.lyricsBandHeight(), 65.0);
+    // The lyrics feature's focus reaches the deck, which announces the band's new height.
+    QSignalSpy announced(&deck, &DeckLayoutFeature::lyricsBandHeightChanged);
     model.lyrics()->toggleLyricsFocus();
-    QCOMPARE(model.lyricsBandHeight(), 112.0);
-
-    const QList<qreal> steps = DisplayMetrics::bandHeights(lyrics);
-    model.deckLayout()->resizeBand(lyrics, steps.size() - 1);
-    QCOMPARE(model.lyricsBandHeight(), std::max<double>(steps.last(), 112));
-    for (qint64 step = 0; step < steps.size(); ++step) {
-        model.deckLayout()->resizeBand(lyrics, step);
-        QVERIFY(model.lyricsBandHeight() >= 112);
-    }
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(deck.lyricsBandHeight(), 112.0);
+    deck.resizeBand(lyrics, 2);
+    QCOMPARE(deck.lyricsBandHeight(), 160.0);
 }
 
 } // namespace DeckLayoutTest

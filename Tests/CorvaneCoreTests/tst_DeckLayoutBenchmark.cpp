@@ -55,8 +55,8 @@ void tst_DeckLayoutBenchmark::derivedValuesOfTheFullDeck()
     double sink = 0;
     QBENCHMARK {
         sink += double(model.moduleCatalogue()->visibleModules().size() + model.moduleCatalogue()->visibleCardModules().size());
-        sink += double(model.effectiveLayout().rows.size());
-        sink += model.lyricsBandHeight() + model.layoutCardRowsHeight();
+        sink += double(model.deckLayout()->effectiveLayout().rows.size());
+        sink += model.deckLayout()->lyricsBandHeight() + model.deckLayout()->layoutCardRowsHeight();
     }
     QVERIFY(sink > 0);
 }

@@ -207,7 +207,9 @@ void tst_DeliveryActions::checksAreForgotten()
     delivery.model().clickUp()->saveClickUpToken(u"pk"_s);
     QTRY_COMPARE(delivery.model().delivery()->state()->deliveryGitHubCheck(), u"Connected"_s);
     QTRY_COMPARE(delivery.model().clickUp()->state()->clickUpCheck(), u"Connected"_s);
-    delivery.model().forgetCredentialChecks();
+    // As the Integrations page does when it shows.
+    delivery.model().delivery()->forgetDeliveryChecks();
+    delivery.model().clickUp()->forgetClickUpCheck();
     QCOMPARE(delivery.model().delivery()->state()->deliveryGitHubCheck(), std::nullopt);
     QCOMPARE(delivery.model().clickUp()->state()->clickUpCheck(), std::nullopt);
 }

@@ -479,7 +479,8 @@ void tst_FeedRefresh::openCalendarApp()
 void tst_FeedRefresh::openApplication_data()
 {
     // The identifier asked for, the entries installed, the user's default music player (empty:
-    // none) and the entry started (empty: none, and nothing said).
+    // none) and the entry started (empty: none, and nothing said). Every lookup is a row of the
+    // quick launch feature's tests; these start real programs through the model's launcher.
     QTest::addColumn<QString>("bundleID");
     QTest::addColumn<QStringList>("installed");
     QTest::addColumn<QString>("musicDefault");
@@ -487,17 +488,9 @@ void tst_FeedRefresh::openApplication_data()
     const QStringList all{u"org.example.Player"_s, u"spotify"_s, u"com.spotify.Client"_s};
     QTest::newRow("music: the default player") << u"com.apple.Music"_s << all << u"org.example.Player.desktop"_s
                                                << u"org.example.Player"_s;
-    QTest::newRow("music: no default player") << u"com.apple.Music"_s << all << QString() << QString();
-    QTest::newRow("music: the default is not installed")
-        << u"com.apple.Music"_s << QStringList{u"spotify"_s} << u"org.example.Player.desktop"_s << QString();
-    QTest::newRow("spotify: the package's entry") << u"com.spotify.client"_s << all << QString() << u"spotify"_s;
     QTest::newRow("spotify: the Flatpak's entry")
         << u"com.spotify.client"_s << QStringList{u"com.spotify.Client"_s} << QString() << u"com.spotify.Client"_s;
-    QTest::newRow("spotify: not installed") << u"com.spotify.client"_s << QStringList{u"org.example.Player"_s}
-                                            << u"org.example.Player.desktop"_s << QString();
-    QTest::newRow("a desktop entry") << u"org.example.Player.desktop"_s << all << QString() << u"org.example.Player"_s;
     QTest::newRow("an unknown identifier") << u"com.example.Unknown"_s << all << QString() << QString();
-    QTest::newRow("not a plain identifier") << u"../applications/spotify.desktop"_s << all << QString() << QString();
 }
 
 void tst_FeedRefresh::openApplication()
@@ -542,7 +535,7 @@ void tst_FeedRefresh::openApplication()
     FeedFixture fixture;
     AppModel &model = fixture.model();
     fixture.test->factory->launchForReal = true;
-    model.openApplication(bundleID);
+    model.quickLaunch()->openApplication(bundleID);
     QCOMPARE(model.dashboardNavigation()->state()->workspaceMessage(), std::optional<QString>());
     if (opened.isEmpty()) {
         QVERIFY(fixture.test->factory->launches.isEmpty());

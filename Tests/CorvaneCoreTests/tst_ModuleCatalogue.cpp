@@ -232,7 +232,7 @@ void tst_ModuleCatalogue::transitions()
     QCOMPARE(model.agentHooks().isEnabled(), transition.hooksEnabled);
     // The deck draws exactly the visible modules; where persistModules owns the reconcile, at
     // least nothing that is not visible.
-    const QList<ModuleID> drawnList = model.effectiveLayout().orderedModules();
+    const QList<ModuleID> drawnList = model.deckLayout()->effectiveLayout().orderedModules();
     const QSet<ModuleID> drawn(drawnList.cbegin(), drawnList.cend());
     const QSet<ModuleID> visible(transition.visibleAfter.cbegin(), transition.visibleAfter.cend());
     if (persisted.isEmpty())
@@ -254,7 +254,7 @@ void tst_ModuleCatalogue::repeatedOrderPlacesAModuleOnce()
     catalogue.setModule(notes, false);
     catalogue.setModule(notes, true);
     QCOMPARE(model.deckLayout()->state()->notchLayout().orderedModules().count(notes), 1);
-    QCOMPARE(model.effectiveLayout().orderedModules().count(notes), 1);
+    QCOMPARE(model.deckLayout()->effectiveLayout().orderedModules().count(notes), 1);
 }
 
 void tst_ModuleCatalogue::derivedValuesAnnounceTheirInputs()
@@ -263,9 +263,10 @@ void tst_ModuleCatalogue::derivedValuesAnnounceTheirInputs()
     CatalogueFixture fixture({lyrics, notes, clock}, {lyrics, notes});
     AppModel &model = *fixture.model;
     ModuleCatalogueState &catalogue = *model.moduleCatalogue()->state();
-    QSignalSpy effective(&model, &AppModel::effectiveLayoutChanged);
-    QSignalSpy rows(&model, &AppModel::layoutCardRowsHeightChanged);
-    QSignalSpy lyricsHeight(&model, &AppModel::lyricsBandHeightChanged);
+    DeckLayoutFeature *deck = model.deckLayout();
+    QSignalSpy effective(deck, &DeckLayoutFeature::effectiveLayoutChanged);
+    QSignalSpy rows(deck, &DeckLayoutFeature::layoutCardRowsHeightChanged);
+    QSignalSpy lyricsHeight(deck, &DeckLayoutFeature::lyricsBandHeightChanged);
 
     catalogue.setEnabledModules({lyrics});
     QCOMPARE(effective.size(), 1);

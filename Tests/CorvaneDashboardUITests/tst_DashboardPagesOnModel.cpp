@@ -103,7 +103,8 @@ private slots:
         QVERIFY(dashboard.view);
         QVERIFY(QTest::qWaitForWindowExposed(&dashboard.window));
         // Check outcomes belong to the form that showed them: shown afresh, the page forgets them.
-        QTRY_COMPARE(test.count(u"forgetCredentialChecks"_s), 1);
+        QTRY_COMPARE(test.count(u"forgetDeliveryChecks"_s), 1);
+        QCOMPARE(test.count(u"forgetClickUpCheck"_s), 1);
         QCOMPARE(test.count(u"refreshAll"_s), 0);
 
         dashboard.click(u"refreshAllButton"_s);

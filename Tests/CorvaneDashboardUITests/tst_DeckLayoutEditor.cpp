@@ -68,7 +68,6 @@ struct EditorModel : ModelUnderTest {
     {
         figures.setPanel(model->features()->panelPresentation());
         figures.setLayout(model->features()->deckLayout());
-        figures.setCatalogue(model->features()->moduleCatalogue());
     }
 
     [[nodiscard]] QString deck() const { return editorDeckText(model->deckLayout()->state()->notchLayout()); }

@@ -6,8 +6,9 @@ import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
 // The Integrations page and its credential forms offscreen without the model, on the Dashboard
-// navigation and calendar features on test parts and a ClickUp feature on test services whose
-// keyring refuses every write: the not-connected and connected texts, the actions reaching the
+// navigation, calendar, quick launch and delivery features on test parts and a ClickUp feature on
+// test services whose keyring refuses every write: the not-connected and connected texts, the
+// checks forgotten as the page shows, the actions reaching the
 // features (what the model carries out is tested on it, in tst_DashboardPagesOnModel), the secret
 // field's reveal and copy, the token rows' save and clear, the delivery form's validity
 // rules, and pictures of the page that are neither blank nor black.
@@ -56,9 +57,15 @@ Rectangle {
             const calendar = CalendarFixtures.make({})
             calendar.called.connect(text => root.requests.push(text))
             root.hotKeysFixture = HotKeysFixtures.make({})
+            const quickLaunch = QuickLaunchFixtures.make({})
+            // What the desktop has installed is no concern of the page's.
+            quickLaunch.called.connect(text => { if (text === "openApplication") root.requests.push(text) })
+            const delivery = DeliveryFixtures.make({})
+            delivery.called.connect(text => root.requests.push(text))
             const page = createTemporaryObject(pageComponent, root,
                                                { dashboardNavigation: root.navigationFixture.feature, catalogue: catalogue.feature,
-                                                 clickUp: root.clickUpFixture.feature,
+                                                 clickUp: root.clickUpFixture.feature, quickLaunch: quickLaunch.feature,
+                                                 delivery: delivery.feature,
                                                  calendar: calendar.feature, media: MediaFixtures.make({}).feature,
                                                  hotKeys: root.hotKeysFixture.feature,
                                                  width: root.width, height: root.height })
@@ -73,8 +80,8 @@ Rectangle {
 
         function test_notConnected() {
             const page = makePage({})
-            // Without the model no check is there to forget.
-            compare(root.requests, [])
+            // Check outcomes belong to the form that showed them: shown afresh, the page forgets them.
+            compare(root.requests, ["forgetDeliveryChecks", "forgetClickUpCheck"])
             compare(page.header.title, "Sources")
             compare(statusOf(page, "musicCard"), "Waiting for playback")
             compare(statusOf(page, "calendarCard"), "Not connected")
@@ -94,14 +101,15 @@ Rectangle {
         function test_actions() {
             const page = makePage({})
             root.requests = []
-            // Without the model there is nothing to refresh and no player to open.
+            // Without the model there is nothing to refresh.
             verify(!findChild(page, "refreshAllButton").enabled)
             mouseClick(findChild(page, "refreshAllButton"))
             mouseClick(findChild(page, "studioLink"))
             mouseClick(findChild(page, "openMusicButton"))
             mouseClick(findChild(page, "openSpotifyButton"))
             mouseClick(findChild(page, "calendarButton"))
-            compare(root.requests, ["openDashboard", "dashboardRequested", "connectCalendar", "refreshCalendar"])
+            compare(root.requests, ["openDashboard", "dashboardRequested", "openApplication", "openApplication",
+                                    "connectCalendar", "refreshCalendar"])
             compare(root.navigationFixture.state.dashboardSection, "Studio")
         }
 
@@ -141,9 +149,12 @@ Rectangle {
         }
 
         function test_clickUpConnected() {
-            const page = makePage({ clickUpTokenSaved: true, clickUpCheck: "Invalid",
+            const page = makePage({ clickUpTokenSaved: true,
                                     clickUpError: "ClickUp unavailable. Check the token, its permissions, and your connection.",
                                     clickUpVisibleElements: ["openTile"] })
+            // A check that ends while the page shows: the one before it was forgotten as the page came.
+            verify(!root.clickUpFixture.feature.state.clickUpCheck)
+            root.clickUpFixture.assign("clickUpCheck", "Invalid")
             compare(statusOf(page, "clickUpCard"), "0 open tasks")
             verify(findChild(page, "connectedRows").visible)
             verify(findChild(page, "moduleHint").visible)
@@ -314,8 +325,8 @@ Rectangle {
         }
 
         function test_pictureConnected() {
-            const page = makePage({ clickUpTokenSaved: true, clickUpCheck: "Connected", enabledModules: ["clickUp"],
-                                    clickUpWorkspaceFilter: "" })
+            const page = makePage({ clickUpTokenSaved: true, enabledModules: ["clickUp"], clickUpWorkspaceFilter: "" })
+            root.clickUpFixture.assign("clickUpCheck", "Connected")
             page.contentY = 700
             waitForRendering(page)
             picture(page, "connected")

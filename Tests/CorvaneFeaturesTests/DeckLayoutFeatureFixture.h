@@ -8,7 +8,8 @@
 #include <QtCore/QVariantMap>
 
 /// The deck layout feature the views are handed in their tests, on settings in memory: it shows
-/// `visibleModules` (raw values, in order; writable), is loaded as at launch, and its state is
+/// `visibleModules` (raw values, in order; writable), without lyrics focus (`lyricsFocus`,
+/// writable), is loaded as at launch, and its state is
 /// then set from `fields` (the state's property names, in the form QML reads them; a
 /// "notchLayout" field is taken as it stands). `layoutChanges` counts the feature's requests to
 /// lay the panel out again; `called` tells each traced operation as it starts.
@@ -18,14 +19,20 @@ class DeckLayoutFeatureFixture : public FeatureFixture
     Q_PROPERTY(DeckLayoutFeature *feature READ feature CONSTANT)
     Q_PROPERTY(DeckLayoutState *state READ state CONSTANT)
     Q_PROPERTY(QStringList visibleModules MEMBER m_visible NOTIFY visibleModulesChanged)
+    Q_PROPERTY(bool lyricsFocus MEMBER m_lyricsFocus NOTIFY lyricsFocusChanged)
     Q_PROPERTY(int layoutChanges MEMBER m_layoutChanges NOTIFY layoutChangesChanged)
 
 public:
     DeckLayoutFeatureFixture(const QStringList &visible, const QVariantMap &fields, QObject *parent)
         : FeatureFixture(parent)
         , m_visible(visible)
-        , m_feature(context(), [this] { return shown(); })
+        , m_feature(context(), DeckLayoutInputs{
+              .visibleModules = [this] { return shown(); },
+              .lyricsFocus = [this] { return m_lyricsFocus; },
+          })
     {
+        connect(this, &DeckLayoutFeatureFixture::visibleModulesChanged, &m_feature, &DeckLayoutFeature::followVisibleModules);
+        connect(this, &DeckLayoutFeatureFixture::lyricsFocusChanged, &m_feature, &DeckLayoutFeature::followLyricsFocus);
         m_feature.loadLayout();
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
@@ -40,6 +47,7 @@ public:
 
 Q_SIGNALS:
     void visibleModulesChanged();
+    void lyricsFocusChanged();
     void layoutChangesChanged();
 
 private:
@@ -59,6 +67,7 @@ private:
     }
 
     QStringList m_visible;
+    bool m_lyricsFocus = false;
     int m_layoutChanges = 0;
     DeckLayoutFeature m_feature;
 };

@@ -4,6 +4,7 @@
 #include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
 #include "CorvanePlatform/Json/Json.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 #include <functional>
@@ -34,10 +35,12 @@ QList<QList<ModuleID>> rowModules(const NotchLayout &layout)
 }
 
 /// The feature over settings in memory, `stored` under "notchLayout" (none: the key absent),
-/// showing `visible`, loaded as at launch; counts its change requests and edits.
+/// showing `visible` (with lyrics focus while `lyricsFocus`), loaded as at launch; counts its
+/// change requests and edits.
 struct DeckFlow {
     FeatureTestContext context;
     QList<ModuleID> visible;
+    bool lyricsFocus = false;
     std::unique_ptr<DeckLayoutFeature> feature;
     int layoutChanges = 0;
     QList<NotchLayout> edits;
@@ -47,7 +50,10 @@ struct DeckFlow {
     {
         if (stored)
             context.settings->set(u"notchLayout"_s, *stored);
-        feature = std::make_unique<DeckLayoutFeature>(context.context(), [this] { return visible; });
+        feature = std::make_unique<DeckLayoutFeature>(context.context(), DeckLayoutInputs{
+            .visibleModules = [this] { return visible; },
+            .lyricsFocus = [this] { return lyricsFocus; },
+        });
         QObject::connect(feature.get(), &DeckLayoutFeature::layoutChangeRequested, [this] { ++layoutChanges; });
         QObject::connect(feature.get(), &DeckLayoutFeature::layoutEdited,
                          [this](const NotchLayout &layout) { edits.append(layout); });
@@ -81,7 +87,8 @@ QByteArray encoded(QList<LayoutRow> rows)
 
 /// The deck layout on its feature: loading writes nothing, every effective edit passes the one
 /// funnel (normalised, stored, told once), a no-op edit costs nothing, edit mode and the camera
-/// preview, the card rows' height and the spoken positions.
+/// preview, the card rows' and lyrics band's heights with what announces them, and the spoken
+/// positions.
 class tst_DeckLayoutFeature : public QObject
 {
     Q_OBJECT
@@ -273,6 +280,73 @@ private Q_SLOTS:
         QCOMPARE(rowModules(f.feature->effectiveLayout()), (QList<QList<ModuleID>>{{notes, clock}}));
         // The stored layout keeps the module until the catalogue asks for a reconcile.
         QCOMPARE(rowModules(f.layout()), (QList<QList<ModuleID>>{{notes, weather, clock}}));
+    }
+
+    void lyricsFocusKeepsTheBandTall_data()
+    {
+        // The band's size step, whether lyrics focus is on, and the band's height in points.
+        QTest::addColumn<qint64>("step");
+        QTest::addColumn<bool>("focus");
+        QTest::addColumn<double>("height");
+        QTest::newRow("slim") << qint64(0) << false << 65.0;
+        QTest::newRow("slim, in focus") << qint64(0) << true << 112.0;
+        QTest::newRow("standard, in focus") << qint64(1) << true << 112.0;
+        QTest::newRow("tall") << qint64(2) << false << 160.0;
+        QTest::newRow("tall, in focus") << qint64(2) << true << 160.0;
+    }
+    void lyricsFocusKeepsTheBandTall()
+    {
+        QFETCH(qint64, step);
+        QFETCH(bool, focus);
+        QFETCH(double, height);
+        DeckFlow f({ModuleID::lyrics, ModuleID::notes});
+        f.feature->resizeBand(ModuleID::lyrics, step);
+        f.lyricsFocus = focus;
+        QCOMPARE(f.feature->lyricsBandHeight(), height);
+    }
+
+    void derivedValuesAnnounceTheirInputs_data()
+    {
+        // What changes, and how often the drawn deck, the lyrics band's height and the card
+        // rows' height are announced for it.
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<int>("effective");
+        QTest::addColumn<int>("lyricsHeight");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("an edit") << u"edit"_s << 1 << 1 << 1;
+        QTest::newRow("an edit that changes nothing") << u"no-op edit"_s << 0 << 0 << 0;
+        QTest::newRow("the visible modules") << u"visible"_s << 1 << 0 << 1;
+        QTest::newRow("lyrics focus") << u"focus"_s << 0 << 1 << 0;
+        QTest::newRow("edit mode") << u"editing"_s << 0 << 0 << 1;
+        QTest::newRow("the camera preview") << u"preview"_s << 0 << 0 << 1;
+    }
+    void derivedValuesAnnounceTheirInputs()
+    {
+        QFETCH(QString, input);
+        QFETCH(int, effective);
+        QFETCH(int, lyricsHeight);
+        QFETCH(int, rows);
+        using enum ModuleID;
+        DeckFlow f({lyrics, camera, notes});
+        DeckLayoutFeature &deck = *f.feature;
+        QSignalSpy effectiveSpy(&deck, &DeckLayoutFeature::effectiveLayoutChanged);
+        QSignalSpy lyricsSpy(&deck, &DeckLayoutFeature::lyricsBandHeightChanged);
+        QSignalSpy rowsSpy(&deck, &DeckLayoutFeature::layoutCardRowsHeightChanged);
+        if (input == u"edit")
+            deck.resizeBand(lyrics, 2);
+        else if (input == u"no-op edit")
+            deck.nudgeModule(notes, 0);
+        else if (input == u"visible")
+            deck.followVisibleModules();
+        else if (input == u"focus")
+            deck.followLyricsFocus();
+        else if (input == u"editing")
+            deck.setLayoutEditing(true);
+        else
+            deck.setCameraPreviewExpanded(true);
+        QCOMPARE(effectiveSpy.size(), effective);
+        QCOMPARE(lyricsSpy.size(), lyricsHeight);
+        QCOMPARE(rowsSpy.size(), rows);
     }
 
     void positionDescriptions_data()

@@ -155,6 +155,7 @@ private Q_SLOTS:
     void pauseGrace();
     void assetsOfAnOvertakenPassAreDropped();
     void unchangedPassesFetchNothing();
+    void reloadFetchesTheSameTrackAgain();
     void announcementsReadThePlayers();
 
     void optimisticUpdate_data();
@@ -360,6 +361,22 @@ void tst_MediaFeature::unchangedPassesFetchNothing()
     QCOMPARE(fixture.artwork.asked.size(), fetched);
     // The anchor stayed, so the extrapolated position ran on through the passes.
     QCOMPARE(media.currentPosition(fixture.context.now()), 25.0);
+}
+
+void tst_MediaFeature::reloadFetchesTheSameTrackAgain()
+{
+    MediaFlow fixture;
+    MediaFeature &media = *fixture.feature;
+    fixture.show(track(u"A"_s, true, 10));
+    const qsizetype fetched = fixture.artwork.asked.size();
+    fixture.context.traced.clear();
+
+    // Two presses, two reloads: the button is not guarded.
+    media.reloadLyrics();
+    media.reloadLyrics();
+    QTRY_COMPARE(fixture.lyricsAsked, (QStringList{u"A"_s, u"A"_s, u"A"_s}));
+    QCOMPARE(fixture.artwork.asked.size(), fetched + 2);
+    QCOMPARE(fixture.context.traced.count(u"reloadLyrics"_s), 2);
 }
 
 void tst_MediaFeature::optimisticUpdate_data()

@@ -14,6 +14,7 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QTest>
 
@@ -91,6 +92,7 @@ struct QuickLaunchFlow {
 } // namespace
 
 /// Quick launch on its feature: the installed check and the start go by the desktop's entries,
+/// the players other platforms name are found by the default music player and the client's entries,
 /// the pinned list keeps four distinct applications in the user's order and is stored as it is
 /// changed, and a desktop entry chosen in the panel is pinned by its identifier and name.
 class tst_QuickLaunchFeature : public QObject
@@ -137,6 +139,61 @@ private Q_SLOTS:
                                                              : QStringList{u"That app is no longer installed."_s};
         QCOMPARE(f.messages, told);
         QCOMPARE(f.context.traced, QStringList{u"launchQuickLaunch"_s});
+    }
+
+    void openApplicationFindsTheNamedPlayer_data()
+    {
+        // The identifier asked for, the entries installed, the user's default music player (empty:
+        // none) and the entry started (empty: none, and nothing said).
+        QTest::addColumn<QString>("bundleID");
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("musicDefault");
+        QTest::addColumn<QString>("opened");
+        const QStringList all{u"org.example.Player"_s, u"spotify"_s, u"com.spotify.Client"_s};
+        QTest::newRow("music: the default player") << u"com.apple.Music"_s << all << u"org.example.Player.desktop"_s
+                                                   << u"org.example.Player"_s;
+        QTest::newRow("music: no default player") << u"com.apple.Music"_s << all << QString() << QString();
+        QTest::newRow("music: the default is not installed")
+            << u"com.apple.Music"_s << QStringList{u"spotify"_s} << u"org.example.Player.desktop"_s << QString();
+        QTest::newRow("spotify: the package's entry") << u"com.spotify.client"_s << all << QString() << u"spotify"_s;
+        QTest::newRow("spotify: the Flatpak's entry")
+            << u"com.spotify.client"_s << QStringList{u"com.spotify.Client"_s} << QString() << u"com.spotify.Client"_s;
+        QTest::newRow("spotify: not installed") << u"com.spotify.client"_s << QStringList{u"org.example.Player"_s}
+                                                << u"org.example.Player.desktop"_s << QString();
+        QTest::newRow("a desktop entry") << u"org.example.Player.desktop"_s << all << QString() << u"org.example.Player"_s;
+        QTest::newRow("an unknown identifier") << u"com.example.Unknown"_s << all << QString() << QString();
+        QTest::newRow("not a plain identifier") << u"../applications/spotify.desktop"_s << all << QString() << QString();
+    }
+    void openApplicationFindsTheNamedPlayer()
+    {
+        QFETCH(QString, bundleID);
+        QFETCH(QStringList, installed);
+        QFETCH(QString, musicDefault);
+        QFETCH(QString, opened);
+        DesktopEntryTree tree({{u"xdg/.keep"_s, QByteArray()}});
+        for (const QString &id : installed)
+            tree.write(u"home/applications/"_s + id + u".desktop"_s, "[Desktop Entry]\nType=Application\nName=App\nExec=app %U\n");
+        if (!musicDefault.isEmpty())
+            tree.write(u"config/mimeapps.list"_s, "[Default Applications]\naudio/mpeg=" + musicDefault.toUtf8() + ";\n");
+        // The default player is looked up in the tree's configuration only.
+        const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+        const QByteArray savedConfigDirs = qgetenv("XDG_CONFIG_DIRS");
+        qputenv("XDG_CONFIG_HOME", tree.path(u"config"_s).toUtf8());
+        qputenv("XDG_CONFIG_DIRS", tree.path(u"xdg"_s).toUtf8());
+        const auto restore = qScopeGuard([&] {
+            qputenv("XDG_CONFIG_HOME", savedConfig);
+            qputenv("XDG_CONFIG_DIRS", savedConfigDirs);
+        });
+        QuickLaunchFlow f;
+
+        f.feature->openApplication(bundleID);
+
+        const QList<QStringList> launched =
+            opened.isEmpty() ? QList<QStringList>{}
+                             : QList<QStringList>{{u"gio"_s, u"launch"_s, tree.path(u"home/applications/"_s + opened + u".desktop"_s)}};
+        QCOMPARE(f.launches, launched);
+        QCOMPARE(f.messages, QStringList());
+        QCOMPARE(f.context.traced, QStringList{u"openApplication"_s});
     }
 
     void pinningKeepsFourDistinctApplications()

@@ -40,14 +40,14 @@ AppModelDeckTarget::AppModelDeckTarget(AppModel &model, QObject *parent)
     , m_model(model)
 {
     registerDeckRawValueConverters();
-    connect(&m_model, &AppModel::effectiveLayoutChanged, this, &DeckLayoutTarget::layoutChanged);
+    connect(m_model.deckLayout(), &DeckLayoutFeature::effectiveLayoutChanged, this, &DeckLayoutTarget::layoutChanged);
     connect(m_model.deckLayout()->state(), &DeckLayoutState::layoutEditingChanged, this,
             &DeckLayoutTarget::layoutEditingChanged);
 }
 
 NotchLayout AppModelDeckTarget::effectiveLayout() const
 {
-    return m_model.effectiveLayout();
+    return m_model.deckLayout()->effectiveLayout();
 }
 
 NotchLayout AppModelDeckTarget::notchLayout() const

@@ -50,8 +50,8 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
     syncRootModel();
 
     // The deck's rows and bands grow and shrink the expanded panel.
-    for (auto changed : {&AppModel::layoutCardRowsHeightChanged, &AppModel::lyricsBandHeightChanged})
-        QObject::connect(&m_model, changed, m_rootModel.get(), [this] { layoutDidChange(); });
+    for (auto changed : {&DeckLayoutFeature::layoutCardRowsHeightChanged, &DeckLayoutFeature::lyricsBandHeightChanged})
+        QObject::connect(m_model.deckLayout(), changed, m_rootModel.get(), [this] { layoutDidChange(); });
     QObject::connect(m_model.moduleCatalogue(), &ModuleCatalogueFeature::visibleModulesChanged, m_rootModel.get(),
                      [this] { layoutDidChange(); });
     QObject::connect(m_model.quran()->state(), &QuranState::quranExpandedChanged, m_rootModel.get(),
@@ -265,8 +265,8 @@ NotchPanelSettings AppModelPanelModel::settings() const
     settings.pdfDocumentOpen = m_model.pdfQuickEdit()->state()->pdfDocumentOpen();
     settings.showsTrackDetails = m_model.media()->state()->showsTrackDetails();
     settings.showsLyricsFocus = m_model.lyrics()->state()->showsLyricsFocus();
-    settings.layoutCardRowsHeight = m_model.layoutCardRowsHeight();
-    settings.lyricsBandHeight = m_model.lyricsBandHeight();
+    settings.layoutCardRowsHeight = m_model.deckLayout()->layoutCardRowsHeight();
+    settings.lyricsBandHeight = m_model.deckLayout()->lyricsBandHeight();
     settings.unconfiguredBands = unconfiguredBands();
     return settings;
 }

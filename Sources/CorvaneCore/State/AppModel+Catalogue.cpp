@@ -9,12 +9,6 @@
 void AppModel::createModuleCatalogue()
 {
     m_moduleCatalogue = new ModuleCatalogueFeature(featureContext(), this);
-    const auto emitting = [this](auto signal) { return [this, signal] { Q_EMIT(this->*signal)(); }; };
-    // The drawn deck is the layout restricted to the visible modules.
-    connect(m_moduleCatalogue, &ModuleCatalogueFeature::visibleModulesChanged, this,
-            emitting(&AppModel::effectiveLayoutChanged));
-    connect(m_moduleCatalogue, &ModuleCatalogueFeature::visibleModulesChanged, this,
-            emitting(&AppModel::layoutCardRowsHeightChanged));
     connect(m_moduleCatalogue, &ModuleCatalogueFeature::moduleSwitchedOn, this,
             [this](ModuleID module) { m_refresh->refresh(module); });
     connect(m_moduleCatalogue, &ModuleCatalogueFeature::workspaceMessageRequested, m_dashboardNavigation,

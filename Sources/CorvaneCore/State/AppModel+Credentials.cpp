@@ -65,13 +65,6 @@ void AppModel::applyLoadedSecrets(const std::optional<QList<ClipboardClip>> &cli
     m_delivery->refreshDelivery();
 }
 
-void AppModel::forgetCredentialChecks()
-{
-    trace("forgetCredentialChecks"_L1);
-    m_delivery->forgetDeliveryChecks();
-    m_clickUp->forgetClickUpCheck();
-}
-
 QCoro::Task<void> AppModel::awaitSecrets()
 {
     co_await m_secretsReady.wait();

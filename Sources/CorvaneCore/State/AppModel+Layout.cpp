@@ -1,12 +1,8 @@
-// The deck layout feature in the model: made over the visible modules, its edits carrying the
-// module order, and the heights the panel sizes itself by.
+// The deck layout feature in the model: made over the visible modules and the lyrics focus, its
+// edits carrying the module order.
 #include "AppModel.h"
-#include "CorvaneModels/Settings/SettingKeys.h"
 
-#include "CorvaneModels/Geometry/DisplayMetrics.h"
 #include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
-
-#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
@@ -46,7 +42,14 @@ QList<ModuleID> orderFollowingLayout(const QList<ModuleID> &order, const NotchLa
 
 void AppModel::createDeckLayout()
 {
-    m_deckLayout = new DeckLayoutFeature(featureContext(), [this] { return m_moduleCatalogue->visibleModules(); }, this);
+    m_deckLayout = new DeckLayoutFeature(featureContext(), DeckLayoutInputs{
+        .visibleModules = [this] { return m_moduleCatalogue->visibleModules(); },
+        .lyricsFocus = [this] { return m_lyrics->state()->showsLyricsFocus(); },
+    }, this);
+    // The drawn deck is the layout restricted to the visible modules; lyrics focus enlarges its band.
+    connect(m_moduleCatalogue, &ModuleCatalogueFeature::visibleModulesChanged, m_deckLayout,
+            &DeckLayoutFeature::followVisibleModules);
+    connect(m_lyrics->state(), &LyricsState::showsLyricsFocusChanged, m_deckLayout, &DeckLayoutFeature::followLyricsFocus);
     // The stored module order follows every edit among the modules laid out.
     connect(m_deckLayout, &DeckLayoutFeature::layoutEdited, this, [this](const NotchLayout &layout) {
         m_moduleCatalogue->followOrder(orderFollowingLayout(m_moduleCatalogue->state()->moduleOrder(), layout));
@@ -58,27 +61,4 @@ void AppModel::createDeckLayout()
     connect(m_deckLayout, &DeckLayoutFeature::batterySettingsRequested, m_systemStatus,
             &SystemStatusFeature::openBatterySettings);
     connect(m_deckLayout, &DeckLayoutFeature::storageRequested, m_systemStatus, &SystemStatusFeature::openStorage);
-    const DeckLayoutState *state = m_deckLayout->state();
-    const auto emitting = [this](auto signal) { return [this, signal] { Q_EMIT(this->*signal)(); }; };
-    connect(state, &DeckLayoutState::notchLayoutChanged, this, emitting(&AppModel::effectiveLayoutChanged));
-    connect(state, &DeckLayoutState::notchLayoutChanged, this, emitting(&AppModel::lyricsBandHeightChanged));
-    for (auto input : {&DeckLayoutState::notchLayoutChanged, &DeckLayoutState::layoutEditingChanged,
-                       &DeckLayoutState::cameraPreviewExpandedChanged})
-        connect(state, input, this, emitting(&AppModel::layoutCardRowsHeightChanged));
-}
-
-NotchLayout AppModel::effectiveLayout() const
-{
-    return m_deckLayout->effectiveLayout();
-}
-
-double AppModel::lyricsBandHeight() const
-{
-    const double height = m_deckLayout->state()->notchLayout().bandHeight(ModuleID::lyrics);
-    return m_lyrics->state()->showsLyricsFocus() ? std::max<double>(height, DisplayMetrics::lyricsFocusBandHeight) : height;
-}
-
-double AppModel::layoutCardRowsHeight() const
-{
-    return m_deckLayout->layoutCardRowsHeight();
 }

@@ -403,7 +403,6 @@ void AppModel::createFeatures()
             [this](double seconds) { m_media->send(PlayerCommand{PlayerCommand::Seek{seconds}}); });
     createMedia();
     createLockScreen();
-    connect(m_lyrics->state(), &LyricsState::showsLyricsFocusChanged, this, &AppModel::lyricsBandHeightChanged);
     m_speedTest = new SpeedTestFeature(featureContext(), [this]() -> NDT7Service & {
         return m_factory->speedTestService();
     }, this);

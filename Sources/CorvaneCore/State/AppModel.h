@@ -99,11 +99,6 @@ class AppModel : public QObject
     QML_UNCREATABLE("The application makes and owns the model.")
     /// The typed feature states handed to the views.
     Q_PROPERTY(FeatureStates *features READ features CONSTANT FINAL)
-    // Derived from the visible modules, the layout and the panel flags on every read; each
-    // signal fires once per change of an input, so views re-read once.
-    Q_PROPERTY(NotchLayout effectiveLayout READ effectiveLayout NOTIFY effectiveLayoutChanged FINAL)
-    Q_PROPERTY(double lyricsBandHeight READ lyricsBandHeight NOTIFY lyricsBandHeightChanged FINAL)
-    Q_PROPERTY(double layoutCardRowsHeight READ layoutCardRowsHeight NOTIFY layoutCardRowsHeightChanged FINAL)
 
 public:
     /// Told the name of each dispatched operation and loop step, for sequence tests.
@@ -284,29 +279,9 @@ public:
     /// load calls it.
     void applyLoadedSecrets(const std::optional<QList<ClipboardClip>> &clips);
 
-    // Deck layout (AppModel+Layout.cpp): the layout is the deck layout feature's; the model
-    // combines it with the visible modules and the lyrics focus.
-    /// The layout the panel draws: the stored one without the modules that are not visible.
-    [[nodiscard]] NotchLayout effectiveLayout() const;
-    /// The lyrics band's height in points; at least the focus height in lyrics focus.
-    [[nodiscard]] double lyricsBandHeight() const;
-    /// The card rows' height in points, with the edit bar and new-row target while editing.
-    [[nodiscard]] double layoutCardRowsHeight() const;
-
     // Workspace reset (AppModel+Workspace.cpp).
     /// The Studio's settings as a fresh launch has them; their keys leave the store.
     Q_INVOKABLE void resetWorkspace();
-
-public:
-    /// Forgets the outcomes of the token checks, so a newly shown form starts without them.
-    Q_INVOKABLE void forgetCredentialChecks();
-    /// Starts the installed application named by `bundleID`: "com.apple.Music" is the desktop's
-    /// music player, "com.spotify.client" the Spotify client, anything else a desktop-entry
-    /// identifier ("org.gnome.Calendar.desktop"); nothing happens and nothing is said when it
-    /// is not installed.
-    Q_INVOKABLE void openApplication(const QString &bundleID);
-    /// Reads the playing track again and fetches its artwork and lyrics anew; returns at once.
-    Q_INVOKABLE void reloadLyrics();
 
 public:
 
@@ -326,10 +301,6 @@ protected:
     void createLockScreen();
 
 Q_SIGNALS:
-    void effectiveLayoutChanged();
-    void lyricsBandHeightChanged();
-    void layoutCardRowsHeightChanged();
-
     // The windows' notices; the application shell connects to them after creation.
     /// The panels' layout must change.
     void layoutChanged();

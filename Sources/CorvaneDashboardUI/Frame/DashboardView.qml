@@ -154,6 +154,8 @@ Rectangle {
             hotKeys: detail.features.hotKeys
             lyrics: detail.features.lyrics
             media: detail.features.media
+            quickLaunch: detail.features.quickLaunch
+            delivery: detail.features.delivery
             clickUp: detail.features.clickUp
             stores: detail.features.stores
         }

@@ -14,14 +14,17 @@ DashboardPage {
 
     /// Turns the Dashboard to the Studio.
     required property DashboardNavigationFeature dashboardNavigation
-    /// The model, which refreshes every source, opens the players, reloads the lyrics and forgets
-    /// the credential checks; none when the page is shown without it.
+    /// The model, which refreshes every source; none when the page is shown without it.
     property AppModel model: null
     // The modules that are on.
     required property ModuleCatalogueFeature catalogue
     required property CalendarFeature calendar
-    /// The music card's player.
+    /// The music card's player, which also reloads the lyrics.
     required property MediaFeature media
+    /// Opens the music players; without it (a page shown without the model) they are not opened.
+    property QuickLaunchFeature quickLaunch: null
+    /// Its token checks are forgotten as the page shows; without it there are none to forget.
+    property DeliveryFeature delivery: null
     /// The shortcut card's combinations.
     required property HotKeysFeature hotKeys
     /// The lyrics card's feature; without it the card shows no lines.
@@ -47,8 +50,10 @@ DashboardPage {
 
     // Check outcomes belong to the form that showed them.
     Component.onCompleted: {
-        if (page.model)
-            page.model.forgetCredentialChecks()
+        if (page.delivery)
+            page.delivery.forgetDeliveryChecks()
+        if (page.clickUp)
+            page.clickUp.forgetClickUpCheck()
     }
 
     actions: [
@@ -102,8 +107,8 @@ DashboardPage {
                     tip: qsTr("Open Apple Music")
                     dark: page.dark
                     onClicked: {
-                        if (page.model)
-                            page.model.openApplication("com.apple.Music")
+                        if (page.quickLaunch)
+                            page.quickLaunch.openApplication("com.apple.Music")
                     }
                 }
                 DashboardButton {
@@ -113,8 +118,8 @@ DashboardPage {
                     tip: qsTr("Open Spotify")
                     dark: page.dark
                     onClicked: {
-                        if (page.model)
-                            page.model.openApplication("com.spotify.client")
+                        if (page.quickLaunch)
+                            page.quickLaunch.openApplication("com.spotify.client")
                     }
                 }
             }
@@ -161,10 +166,7 @@ DashboardPage {
                     enabled: page.figures.mediaAvailable
                     tip: page.figures.reloadTip
                     dark: page.dark
-                    onClicked: {
-                        if (page.model)
-                            page.model.reloadLyrics()
-                    }
+                    onClicked: page.media.reloadLyrics()
                 }
             }
         }

@@ -58,35 +58,20 @@ void DeckLayoutEditorFigures::setPanel(PanelPresentationFeature *panel)
     Q_EMIT panelChanged();
 }
 
-void DeckLayoutEditorFigures::setCatalogue(ModuleCatalogueFeature *catalogue)
-{
-    if (m_catalogue == catalogue)
-        return;
-    m_catalogue = catalogue;
-    StatePropertyWatch::followSignalsUntil(m_catalogueConnections, this, catalogue, [this] { setCatalogue(nullptr); },
-                                           &ModuleCatalogueFeature::visibleModulesChanged);
-    Q_EMIT catalogueChanged();
-    Q_EMIT changed();
-}
-
 void DeckLayoutEditorFigures::setLayout(DeckLayoutFeature *layout)
 {
     if (m_layout == layout)
         return;
     m_layout = layout;
-    StatePropertyWatch::followSignalsUntil(
-        m_layoutConnections, this, layout ? layout->state() : nullptr, [this] { setLayout(nullptr); },
-        &DeckLayoutState::notchLayoutChanged);
+    StatePropertyWatch::followSignalsUntil(m_layoutConnections, this, layout, [this] { setLayout(nullptr); },
+                                           &DeckLayoutFeature::effectiveLayoutChanged);
     Q_EMIT layoutChanged();
     Q_EMIT changed();
 }
 
 NotchLayout DeckLayoutEditorFigures::effectiveLayout() const
 {
-    if (!m_catalogue || !m_layout)
-        return {};
-    const QList<ModuleID> visible = m_catalogue->visibleModules();
-    return m_layout->state()->notchLayout().filtered(QSet<ModuleID>(visible.cbegin(), visible.cend()));
+    return m_layout ? m_layout->effectiveLayout() : NotchLayout{};
 }
 
 bool DeckLayoutEditorFigures::empty() const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
-#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneFeatures/PanelPresentation/PanelPresentationFeature.h"
 #include "CorvaneModels/Layout/NotchLayout.h"
 #include "LayoutEditorRowFigures.h"
@@ -14,8 +13,8 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// What the Dashboard's deck layout editor draws and does, worked out from the deck layout
-/// feature and the module catalogue's visible modules: the rows of the layout the panel draws
-/// (the stored one restricted to the visible modules), each card row's pages of chips, the mini
+/// feature: the rows of the layout the panel draws (the stored one restricted to the visible
+/// modules), each card row's pages of chips, the mini
 /// grid's geometry, and the editor's drops and menu actions, each handed to the feature's layout
 /// operations. Recomputed on every
 /// change of the state. Modules and rows are named by raw value and by identifier text.
@@ -26,7 +25,6 @@ class DeckLayoutEditorFigures : public QObject
     /// The panel that "Edit in Notch" expands.
     Q_PROPERTY(PanelPresentationFeature *panel READ panel WRITE setPanel NOTIFY panelChanged FINAL)
     Q_PROPERTY(DeckLayoutFeature *layout READ layout WRITE setLayout NOTIFY layoutChanged FINAL)
-    Q_PROPERTY(ModuleCatalogueFeature *catalogue READ catalogue WRITE setCatalogue NOTIFY catalogueChanged FINAL)
     /// One per drawn row, top to bottom.
     Q_PROPERTY(QList<LayoutEditorRowFigures> rows READ rows NOTIFY changed FINAL)
     /// No module is visible: the editor shows its empty line in place of the rows.
@@ -47,8 +45,6 @@ public:
     void setPanel(PanelPresentationFeature *panel);
     [[nodiscard]] DeckLayoutFeature *layout() const { return m_layout; }
     void setLayout(DeckLayoutFeature *layout);
-    [[nodiscard]] ModuleCatalogueFeature *catalogue() const { return m_catalogue; }
-    void setCatalogue(ModuleCatalogueFeature *catalogue);
 
     [[nodiscard]] QList<LayoutEditorRowFigures> rows() const;
     [[nodiscard]] bool empty() const;
@@ -87,7 +83,6 @@ public:
 Q_SIGNALS:
     void panelChanged();
     void layoutChanged();
-    void catalogueChanged();
     void changed();
     void draggedTextChanged();
 
@@ -96,6 +91,4 @@ private:
     QPointer<PanelPresentationFeature> m_panel;
     QPointer<DeckLayoutFeature> m_layout;
     QList<QMetaObject::Connection> m_layoutConnections;
-    QPointer<ModuleCatalogueFeature> m_catalogue;
-    QList<QMetaObject::Connection> m_catalogueConnections;
 };

@@ -20,8 +20,6 @@ ColumnLayout {
     required property PanelPresentationFeature panelPresentation
     // The layout and its operations.
     required property DeckLayoutFeature deckLayout
-    // The modules the editor draws.
-    required property ModuleCatalogueFeature catalogue
     // True while the reset confirmation is open.
     property bool confirmsReset: false
     property bool dark: Appearance.dashboardDark
@@ -33,7 +31,6 @@ ColumnLayout {
         id: figures
         panel: editor.panelPresentation
         layout: editor.deckLayout
-        catalogue: editor.catalogue
     }
     LayoutEditorGlide {
         id: glide

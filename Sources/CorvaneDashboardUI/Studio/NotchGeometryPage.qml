@@ -21,7 +21,7 @@ ColumnLayout {
     required property NotchAppearanceFeature appearance
     // The panel the layout editor hands over to.
     required property PanelPresentationFeature panelPresentation
-    // The modules the preview and the layout editor show.
+    // The modules the preview shows.
     required property ModuleCatalogueFeature catalogue
     // The deck's layout, which the preview draws and the layout editor changes.
     required property DeckLayoutFeature deckLayout
@@ -150,7 +150,6 @@ ColumnLayout {
         LayoutEditorView {
             panelPresentation: page.panelPresentation
             deckLayout: page.deckLayout
-            catalogue: page.catalogue
             dark: page.dark
             Layout.fillWidth: true
         }

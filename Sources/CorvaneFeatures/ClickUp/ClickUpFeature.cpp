@@ -74,6 +74,7 @@ void ClickUpFeature::refreshIfConnected()
 
 void ClickUpFeature::forgetClickUpCheck()
 {
+    m_context.traceOperation("forgetClickUpCheck"_L1);
     m_state->setClickUpCheck(std::nullopt);
 }
 

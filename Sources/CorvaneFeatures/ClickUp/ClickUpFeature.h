@@ -39,7 +39,7 @@ public:
     /// The refresh loop's step: reloads whenever a token is stored, whatever the modules.
     void refreshIfConnected();
     /// Forgets the token's latest check, as when the Integrations page is left.
-    void forgetClickUpCheck();
+    Q_INVOKABLE void forgetClickUpCheck();
     /// Whether ClickUp accepts the stored token; changes nothing.
     QCoro::Task<bool> verifyClickUp();
     /// The tasks of the chosen workspace, or every task when no workspace is chosen.

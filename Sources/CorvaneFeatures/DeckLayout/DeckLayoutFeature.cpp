@@ -2,6 +2,7 @@
 // edit passes, edit mode and the heights the panel sizes itself by.
 #include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
 
+#include "CorvaneModels/Geometry/DisplayMetrics.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Localization/Localization.h"
@@ -15,18 +16,22 @@
 
 using namespace Qt::StringLiterals;
 
-DeckLayoutFeature::DeckLayoutFeature(FeatureContext context, std::function<QList<ModuleID>()> visibleModules,
-                                     QObject *parent)
+DeckLayoutFeature::DeckLayoutFeature(FeatureContext context, DeckLayoutInputs inputs, QObject *parent)
     : QObject(parent)
     , m_context(std::move(context))
-    , m_visibleModules(std::move(visibleModules))
+    , m_inputs(std::move(inputs))
     , m_state(new DeckLayoutState(this))
 {
+    connect(m_state, &DeckLayoutState::notchLayoutChanged, this, &DeckLayoutFeature::effectiveLayoutChanged);
+    connect(m_state, &DeckLayoutState::notchLayoutChanged, this, &DeckLayoutFeature::lyricsBandHeightChanged);
+    for (auto input : {&DeckLayoutState::notchLayoutChanged, &DeckLayoutState::layoutEditingChanged,
+                       &DeckLayoutState::cameraPreviewExpandedChanged})
+        connect(m_state, input, this, &DeckLayoutFeature::layoutCardRowsHeightChanged);
 }
 
 void DeckLayoutFeature::loadLayout()
 {
-    const QList<ModuleID> visible = m_visibleModules();
+    const QList<ModuleID> visible = m_inputs.visibleModules();
     // An unreadable layout is copied aside first: the next save replaces it.
     if (const std::optional<NotchLayout> stored =
             SettingsReader(m_context.settings).decodedKeepingUnreadable(SettingKeys::notchLayout))
@@ -38,7 +43,7 @@ void DeckLayoutFeature::loadLayout()
 void DeckLayoutFeature::reconcileLayout()
 {
     m_context.traceOperation("reconcileLayout"_L1);
-    NotchLayout reconciled = m_state->notchLayout().reconciled(m_visibleModules());
+    NotchLayout reconciled = m_state->notchLayout().reconciled(m_inputs.visibleModules());
     if (reconciled == m_state->notchLayout())
         return;
     m_state->setNotchLayout(reconciled);
@@ -54,7 +59,7 @@ void DeckLayoutFeature::saveLayout()
 
 void DeckLayoutFeature::restoreDefaultLayout()
 {
-    m_state->setNotchLayout(NotchLayout::migrated(m_visibleModules()));
+    m_state->setNotchLayout(NotchLayout::migrated(m_inputs.visibleModules()));
 }
 
 void DeckLayoutFeature::updateLayout(const Transform &transform)
@@ -77,7 +82,7 @@ void DeckLayoutFeature::updateLayout(const NotchLayout &layout)
 void DeckLayoutFeature::resetLayout()
 {
     m_context.settings.remove(SettingKeys::notchLayout);
-    updateLayout([visible = m_visibleModules()](const NotchLayout &) { return NotchLayout::migrated(visible); });
+    updateLayout([visible = m_inputs.visibleModules()](const NotchLayout &) { return NotchLayout::migrated(visible); });
 }
 
 void DeckLayoutFeature::nudgeModule(ModuleID module, int step)
@@ -150,7 +155,7 @@ void DeckLayoutFeature::setPendingModuleEditor(std::optional<ModuleID> module)
 
 NotchLayout DeckLayoutFeature::effectiveLayout() const
 {
-    const QList<ModuleID> visible = m_visibleModules();
+    const QList<ModuleID> visible = m_inputs.visibleModules();
     return m_state->notchLayout().filtered(QSet<ModuleID>(visible.cbegin(), visible.cend()));
 }
 
@@ -161,6 +166,18 @@ double DeckLayoutFeature::layoutCardRowsHeight() const
         m_state->cameraPreviewExpanded() ? std::optional<ModuleID>(ModuleID::camera) : std::nullopt;
     const double height = effectiveLayout().cardRowsHeight(expanded, editing);
     return editing ? height + layoutEditBarHeight + layoutNewRowHeight : height;
+}
+
+double DeckLayoutFeature::lyricsBandHeight() const
+{
+    const double height = m_state->notchLayout().bandHeight(ModuleID::lyrics);
+    return m_inputs.lyricsFocus() ? std::max<double>(height, DisplayMetrics::lyricsFocusBandHeight) : height;
+}
+
+void DeckLayoutFeature::followVisibleModules()
+{
+    Q_EMIT effectiveLayoutChanged();
+    Q_EMIT layoutCardRowsHeightChanged();
 }
 
 std::optional<QString> DeckLayoutFeature::layoutPositionDescription(ModuleID module) const

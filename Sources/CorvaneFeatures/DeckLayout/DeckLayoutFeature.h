@@ -14,19 +14,31 @@
 #include <functional>
 #include <optional>
 
+/// What the deck layout reads of other features, asked for on each use.
+struct DeckLayoutInputs {
+    /// The modules the deck shows, in their order (the catalogue's).
+    std::function<QList<ModuleID>()> visibleModules;
+    /// Lyrics focus mode is on (the lyrics feature's): the lyrics band takes its focus height.
+    std::function<bool()> lyricsFocus;
+};
+
 /// The deck's layout: the one stored layout, loaded at launch, kept in step with the visible
 /// modules and changed only through one funnel that normalises, saves and announces every edit;
-/// edit mode, the camera card's enlarged preview and the module editor the Dashboard opens next.
-/// The one writer of its state; the deck, its edit mode and the Dashboard's layout page read the
-/// state and call these operations, and the deck's cards ask through it for what other parts of
-/// the application do. Which modules are visible is the catalogue's, asked for on
-/// each use.
+/// edit mode, the camera card's enlarged preview, the module editor the Dashboard opens next,
+/// and the drawn deck with the heights the panel sizes itself by. The one writer of its state;
+/// the deck, its edit mode and the Dashboard's layout page read the state and call these
+/// operations, and the deck's cards ask through it for what other parts of the application do.
 class DeckLayoutFeature : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the application over its module catalogue.")
     Q_PROPERTY(DeckLayoutState *state READ state CONSTANT FINAL)
+    // Derived from the layout, the visible modules, edit mode, the preview and the lyrics focus
+    // on every read; each signal fires once per change of an input, so views re-read once.
+    Q_PROPERTY(NotchLayout effectiveLayout READ effectiveLayout NOTIFY effectiveLayoutChanged FINAL)
+    Q_PROPERTY(double lyricsBandHeight READ lyricsBandHeight NOTIFY lyricsBandHeightChanged FINAL)
+    Q_PROPERTY(double layoutCardRowsHeight READ layoutCardRowsHeight NOTIFY layoutCardRowsHeightChanged FINAL)
 
 public:
     using Transform = std::function<NotchLayout(const NotchLayout &)>;
@@ -35,9 +47,7 @@ public:
     /// Height reserved for the new-row drop target while editing, in points.
     static constexpr double layoutNewRowHeight = 46;
 
-    /// `visibleModules` answers the modules the deck shows, in their order.
-    DeckLayoutFeature(FeatureContext context, std::function<QList<ModuleID>()> visibleModules,
-                      QObject *parent = nullptr);
+    DeckLayoutFeature(FeatureContext context, DeckLayoutInputs inputs, QObject *parent = nullptr);
 
     [[nodiscard]] DeckLayoutState *state() const { return m_state; }
 
@@ -81,6 +91,12 @@ public:
     [[nodiscard]] NotchLayout effectiveLayout() const;
     /// The card rows' height in points, with the edit bar and new-row target while editing.
     [[nodiscard]] double layoutCardRowsHeight() const;
+    /// The lyrics band's height in points; at least the focus height in lyrics focus.
+    [[nodiscard]] double lyricsBandHeight() const;
+    /// The visible modules changed: the drawn deck and its card rows follow.
+    void followVisibleModules();
+    /// Lyrics focus was switched: the lyrics band's height follows.
+    void followLyricsFocus() { Q_EMIT lyricsBandHeightChanged(); }
     /// Where the module sits in the drawn deck ("Row 2, position 1, 2 by 1"); none when it is
     /// not drawn.
     [[nodiscard]] std::optional<QString> layoutPositionDescription(ModuleID module) const;
@@ -99,9 +115,12 @@ Q_SIGNALS:
     void dashboardPageRequested(const QString &section);
     void batterySettingsRequested();
     void storageRequested();
+    void effectiveLayoutChanged();
+    void lyricsBandHeightChanged();
+    void layoutCardRowsHeightChanged();
 
 private:
     FeatureContext m_context;
-    std::function<QList<ModuleID>()> m_visibleModules;
+    DeckLayoutInputs m_inputs;
     DeckLayoutState *m_state;
 };

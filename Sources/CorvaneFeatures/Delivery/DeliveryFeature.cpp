@@ -535,6 +535,7 @@ QCoro::Task<bool> DeliveryFeature::verifyDelivery(QString provider)
 
 void DeliveryFeature::forgetDeliveryChecks()
 {
+    m_context.traceOperation("forgetDeliveryChecks"_L1);
     m_state->setDeliveryGitHubCheck(std::nullopt);
     m_state->setDeliveryGitLabCheck(std::nullopt);
     m_state->setDeliveryJiraCheck(std::nullopt);

@@ -64,7 +64,7 @@ public:
     /// Whether the combined workflows module or a provider's delivery module is enabled.
     [[nodiscard]] bool isDeliveryVisible() const;
     /// Forgets the outcomes of the token checks, so a newly shown form starts without them.
-    void forgetDeliveryChecks();
+    Q_INVOKABLE void forgetDeliveryChecks();
     /// Whether the provider ("github", "gitlab" or "jira") answers its profile request for
     /// the stored credentials with 200; changes nothing.
     QCoro::Task<bool> verifyDelivery(QString provider);

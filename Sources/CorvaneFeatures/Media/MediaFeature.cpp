@@ -195,6 +195,13 @@ QCoro::Task<void> MediaFeature::refreshMedia(bool forceAssets)
         showArtwork(image);
 }
 
+void MediaFeature::reloadLyrics()
+{
+    m_context.traceOperation("reloadLyrics"_L1);
+    // Presses are not guarded: each starts its own reload, as the page's button stays enabled.
+    Async::detach(refreshMedia(true));
+}
+
 void MediaFeature::send(const PlayerCommand &asked)
 {
     m_context.traceOperation("send"_L1);

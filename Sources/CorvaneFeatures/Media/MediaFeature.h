@@ -53,6 +53,8 @@ public:
     void followMediaPlayers();
     /// Reads the followed player; a new track (or `forceAssets`) fetches its artwork and lyrics.
     QCoro::Task<void> refreshMedia(bool forceAssets = false);
+    /// Reads the playing track again and fetches its artwork and lyrics anew; returns at once.
+    Q_INVOKABLE void reloadLyrics();
 
     /// Sends `command` to the player of the shown track and shows its effect at once; the
     /// player is read again as the command settles. Nothing without a player.

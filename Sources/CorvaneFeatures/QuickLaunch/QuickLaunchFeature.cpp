@@ -1,5 +1,5 @@
-// Quick launch: the pinned applications, found by their desktop-entry identifiers and started
-// through the desktop's launcher.
+// Quick launch: the pinned applications, found by their desktop-entry identifiers, and the
+// players other platforms name, started through the desktop's launcher.
 #include "CorvaneFeatures/QuickLaunch/QuickLaunchFeature.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 
@@ -8,6 +8,7 @@
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Desktop/AppIconProvider.h"
+#include "CorvaneServices/Desktop/DefaultApplication.h"
 #include "CorvaneServices/Desktop/DesktopEntryReader.h"
 
 #include <QtCore/QFileInfo>
@@ -94,6 +95,40 @@ void QuickLaunchFeature::launchQuickLaunch(const QString &bundleID)
     // The entry file is one argument of the launcher, never text for a shell.
     if (!entry || !m_services.launch(u"gio"_s, {u"launch"_s, *entry}))
         Q_EMIT workspaceMessageRequested(u"That app is no longer installed."_s);
+}
+
+namespace {
+
+/// The desktop entry of the application another platform names by `bundleID`: the music
+/// player is whichever application the desktop opens music files with; the streaming client
+/// is found by the entry names its packages install (the Flatpak's included). Any other
+/// identifier is taken as a desktop-entry identifier.
+std::optional<QString> applicationEntry(const QString &bundleID)
+{
+    const QString lowered = bundleID.toLower();
+    if (lowered == u"com.apple.music"_s) {
+        for (const QString &type : {u"audio/mpeg"_s, u"audio/flac"_s, u"audio/x-vorbis+ogg"_s})
+            if (std::optional<QString> entry = DefaultApplication::entryFor(type))
+                return entry;
+        return std::nullopt;
+    }
+    if (lowered == u"com.spotify.client"_s) {
+        for (const QString &id : {u"spotify.desktop"_s, u"com.spotify.Client.desktop"_s, u"spotify-client.desktop"_s})
+            if (std::optional<QString> entry = AppIconProvider::desktopEntryPath(id))
+                return entry;
+        return std::nullopt;
+    }
+    return QuickLaunchFeature::desktopEntry(bundleID);
+}
+
+} // namespace
+
+void QuickLaunchFeature::openApplication(const QString &bundleID)
+{
+    m_context.traceOperation("openApplication"_L1);
+    // An application that is not installed is simply not opened, without a word.
+    if (const std::optional<QString> entry = applicationEntry(bundleID))
+        m_services.launch(u"gio"_s, {u"launch"_s, *entry});
 }
 
 void QuickLaunchFeature::chooseQuickLaunchApplication()

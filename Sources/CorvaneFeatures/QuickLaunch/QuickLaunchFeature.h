@@ -26,9 +26,9 @@ struct QuickLaunchServices {
 };
 
 /// Quick launch: up to four applications the user pinned, found by their desktop-entry
-/// identifiers and started through the desktop's launcher. The one writer of its state; the
-/// quick-launch card and the editor section's shelf list read the state and call these
-/// operations.
+/// identifiers and started through the desktop's launcher, and the players the Integrations page
+/// opens. The one writer of its state; the quick-launch card and the editor section's shelf list
+/// read the state and call these operations.
 class QuickLaunchFeature : public QObject
 {
     Q_OBJECT
@@ -55,6 +55,11 @@ public:
     Q_INVOKABLE bool quickLaunchInstalled(const QuickLaunchApp &app) const;
     /// Starts the application, or asks for "That app is no longer installed." in the workspace.
     Q_INVOKABLE void launchQuickLaunch(const QString &bundleID);
+    /// Starts the installed application named by `bundleID`: "com.apple.Music" is the desktop's
+    /// music player, "com.spotify.client" the Spotify client, anything else a desktop-entry
+    /// identifier ("org.gnome.Calendar.desktop"); nothing happens and nothing is said when it
+    /// is not installed.
+    Q_INVOKABLE void openApplication(const QString &bundleID);
     /// Asks for a desktop entry and pins its application.
     Q_INVOKABLE void chooseQuickLaunchApplication();
     /// Appends the application unless four are pinned or it is pinned already.

@@ -34,12 +34,10 @@ Rectangle {
             // Stands for the shell: the expansions the editor asks for are only recorded.
             const panel = PanelPresentationFixtures.make({})
             panel.called.connect(text => { if (text.startsWith("expand:")) root.requests.push(text) })
-            const catalogue = ModuleCatalogueFixtures.make(StudioFixtures.modules(deck))
             const layout = DeckLayoutFixtures.make(StudioFixtures.modules(deck),
                                                    { notchLayout: StudioFixtures.layout(deck) })
             const editor = createTemporaryObject(editorComponent, root, { panelPresentation: panel.feature,
-                                                                          deckLayout: layout.feature,
-                                                                          catalogue: catalogue.feature, x: 10, y: 10,
+                                                                          deckLayout: layout.feature, x: 10, y: 10,
                                                                           width: root.width - 20 })
             verify(editor)
             waitForRendering(editor)

@@ -158,7 +158,8 @@ private slots:
         FeatureTestContext context;
         NullRSSService reader;
         NewsFeedFeature feed(context.context(), [&reader]() -> RSSService & { return reader; });
-        DeckLayoutFeature deck(context.context(), [] { return QList<ModuleID>(); });
+        DeckLayoutFeature deck(context.context(), DeckLayoutInputs{.visibleModules = [] { return QList<ModuleID>(); },
+                                                                   .lyricsFocus = [] { return false; }});
         QVERIFY(ModuleCards::runAction(u"rss"_s, &deck, &feed, nullptr, nullptr, nullptr));
         QCOMPARE(context.traced, QStringList{u"refreshRSS"_s});
         AsyncTestSupport::settle();
@@ -190,7 +191,8 @@ private slots:
         });
         KeyboardLockService lockService(std::make_unique<TakenKeyboardGrab>(), context.clock);
         KeyboardLockFeature keyboardLock(context.context(), lockService);
-        DeckLayoutFeature deck(context.context(), [] { return QList<ModuleID>(); });
+        DeckLayoutFeature deck(context.context(), DeckLayoutInputs{.visibleModules = [] { return QList<ModuleID>(); },
+                                                                   .lyricsFocus = [] { return false; }});
         QVERIFY(ModuleCards::runAction(module, &deck, nullptr, &voiceMemo, &airDrop, &keyboardLock));
         QVERIFY(context.traced.contains(operation));
         AsyncTestSupport::settle();
