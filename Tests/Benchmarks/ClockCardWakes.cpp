@@ -82,11 +82,13 @@ int main(int argc, char **argv)
     BootTimeClock sleepClock;
     InMemorySecretBackend secrets;
     SecretCache secretCache;
+    FeatureRequests requests;
     ClockFeature clock(FeatureContext{
         .settings = *settings,
         .clock = sleepClock,
         .secrets = secrets,
         .secretCache = secretCache,
+        .requests = requests,
         .now = [] { return QDateTime::currentDateTimeUtc(); },
         .trace = {},
     });

@@ -31,9 +31,9 @@ public:
             m_feature.setEnabled(true);
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
-        connect(&m_feature, &AgentFeature::permissionRequestWillBegin, this,
+        connect(&m_context.requests, &FeatureRequests::permissionRequestWillBegin, this,
                 [this] { Q_EMIT called(QStringLiteral("permissions begin")); });
-        connect(&m_feature, &AgentFeature::permissionRequestDidEnd, this,
+        connect(&m_context.requests, &FeatureRequests::permissionRequestDidEnd, this,
                 [this] { Q_EMIT called(QStringLiteral("permissions end")); });
     }
 

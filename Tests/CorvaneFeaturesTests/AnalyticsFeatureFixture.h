@@ -31,7 +31,7 @@ public:
                     }},
                     m_secretsRead)
     {
-        tellAs(QStringLiteral("dashboard"), &m_feature, &AnalyticsFeature::dashboardPageRequested);
+        tellAs(QStringLiteral("dashboard"), &m_context.requests, &FeatureRequests::dashboardPageRequested);
         const QString email = fields.value(QStringLiteral("gaServiceAccountEmail")).toString();
         if (!email.isEmpty()) {
             const QJsonObject key{{QStringLiteral("client_email"), email},

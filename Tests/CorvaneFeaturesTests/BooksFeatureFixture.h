@@ -41,7 +41,7 @@ public:
         , m_feature(context(), m_service)
     {
         m_feature.load(SettingsReader(*m_context.settings));
-        tellAs(QStringLiteral("dashboard"), &m_feature, &BooksFeature::dashboardPageRequested);
+        tellAs(QStringLiteral("dashboard"), &m_context.requests, &FeatureRequests::dashboardPageRequested);
     }
 
     ~BooksFeatureFixture() override { releasePendingWaits(); }

@@ -90,10 +90,10 @@ public:
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
         connect(&m_feature, &CalendarFeature::overviewRequested, this, [this] { Q_EMIT called(QStringLiteral("overview")); });
-        connect(&m_feature, &CalendarFeature::calendarSettingsRequested, this,
+        connect(&m_context.requests, &FeatureRequests::moduleSettingsRequested, this,
                 [this] { Q_EMIT called(QStringLiteral("settings")); });
-        tellAs(QStringLiteral("privacy"), &m_feature, &CalendarFeature::privacySettingsRequested);
-        connect(&m_feature, &CalendarFeature::workspaceMessageRequested, this, [this](const std::optional<QString> &text) {
+        tellAs(QStringLiteral("privacy"), &m_context.requests, &FeatureRequests::privacySettingsRequested);
+        connect(&m_context.requests, &FeatureRequests::workspaceMessageRequested, this, [this](const std::optional<QString> &text) {
             Q_EMIT called(QStringLiteral("message ") + text.value_or(QString()));
         });
     }

@@ -22,7 +22,7 @@ public:
     {
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
-        tellAs(QStringLiteral("openPrivacySettings"), &m_feature, &CameraFeature::privacySettingsRequested);
+        tellAs(QStringLiteral("openPrivacySettings"), &m_context.requests, &FeatureRequests::privacySettingsRequested);
     }
 
     [[nodiscard]] CameraFeature *feature() { return &m_feature; }

@@ -67,8 +67,8 @@ public:
             state.setClickUpToken(QStringLiteral("pk_view_test"));
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
-        tellAs(QStringLiteral("dashboard"), &m_feature, &ClickUpFeature::dashboardPageRequested);
-        tellAs(QStringLiteral("open"), &m_feature, &ClickUpFeature::webPageRequested);
+        tellAs(QStringLiteral("dashboard"), &m_context.requests, &FeatureRequests::dashboardPageRequested);
+        tellAs(QStringLiteral("open"), &m_context.requests, &FeatureRequests::webPageRequested);
     }
 
     ~ClickUpFeatureFixture() override { releasePendingWaits(); }

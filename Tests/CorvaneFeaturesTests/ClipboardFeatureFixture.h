@@ -33,7 +33,7 @@ public:
         m_feature.loadClipboardHistoryIfNeeded();
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
-        connect(&m_feature, &ClipboardFeature::webPageRequested, this,
+        connect(&m_context.requests, &FeatureRequests::webPageRequested, this,
                 [this](const QString &text) { Q_EMIT called(QStringLiteral("openWebPage:") + text); });
     }
 

@@ -23,8 +23,8 @@ public:
         : FeatureFixture(parent)
         , m_feature(context(), CloudflareServices{.cardShown = [] { return true; }}, m_secretsRead)
     {
-        tellAs(QStringLiteral("open"), &m_feature, &CloudflareFeature::webPageRequested);
-        connect(&m_feature, &CloudflareFeature::moduleSettingsRequested, this,
+        tellAs(QStringLiteral("open"), &m_context.requests, &FeatureRequests::webPageRequested);
+        connect(&m_context.requests, &FeatureRequests::moduleSettingsRequested, this,
                 [this] { Q_EMIT called(QStringLiteral("settings")); });
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());

@@ -36,7 +36,7 @@ public:
         m_feature.loadLayout();
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
-        connect(&m_feature, &DeckLayoutFeature::layoutChangeRequested, this, [this] {
+        connect(&m_context.requests, &FeatureRequests::layoutChangeRequested, this, [this] {
             ++m_layoutChanges;
             Q_EMIT layoutChangesChanged();
         });

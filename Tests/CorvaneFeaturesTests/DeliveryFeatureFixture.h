@@ -73,9 +73,9 @@ public:
             state.setDeliveryJiraToken(QStringLiteral("jira_view_test"));
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
-        tellAs(QStringLiteral("open"), &m_feature, &DeliveryFeature::webPageRequested);
-        tellAs(QStringLiteral("dashboard"), &m_feature, &DeliveryFeature::dashboardPageRequested);
-        tellAs(QStringLiteral("settings"), &m_feature, &DeliveryFeature::moduleSettingsRequested);
+        tellAs(QStringLiteral("open"), &m_context.requests, &FeatureRequests::webPageRequested);
+        tellAs(QStringLiteral("dashboard"), &m_context.requests, &FeatureRequests::dashboardPageRequested);
+        tellAs(QStringLiteral("settings"), &m_context.requests, &FeatureRequests::moduleSettingsRequested);
     }
 
     ~DeliveryFeatureFixture() override { releasePendingWaits(); }

@@ -17,11 +17,15 @@
 class FeatureFixture : public QObject
 {
     Q_OBJECT
+    /// What the feature asks of the rest of the application; nobody answers.
+    Q_PROPERTY(FeatureRequests *requests READ requests CONSTANT)
 
 public:
     /// How long a test service's request waits: longer than any test, so it waits until cancelled
     /// or until the fixture lets it go.
     static constexpr double neverSeconds = 1e9;
+
+    [[nodiscard]] FeatureRequests *requests() { return &m_context.requests; }
 
     /// Turns the feature's clock by `seconds`.
     Q_INVOKABLE void advance(double seconds) { m_context.clock.advance(seconds); }
@@ -58,6 +62,13 @@ protected:
     void tellAs(const QString &prefix, const Sender *sender, void (Sender::*signal)(const QString &))
     {
         connect(sender, signal, this, [this, prefix](const QString &text) { Q_EMIT called(prefix + u' ' + text); });
+    }
+    /// The same for a sentence that may be none (told as "<prefix> ").
+    template <typename Sender>
+    void tellAs(const QString &prefix, const Sender *sender, void (Sender::*signal)(const std::optional<QString> &))
+    {
+        connect(sender, signal, this,
+                [this, prefix](const std::optional<QString> &text) { Q_EMIT called(prefix + u' ' + text.value_or(QString())); });
     }
 
     /// Lets every request of a test service still waiting end, so no suspended call outlives the

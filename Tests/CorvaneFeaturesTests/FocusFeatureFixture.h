@@ -30,7 +30,7 @@ public:
         m_feature.load(SettingsReader(*m_context.settings));
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
-        tellAs(QStringLiteral("openDashboardPage"), &m_feature, &FocusFeature::dashboardPageRequested);
+        tellAs(QStringLiteral("openDashboardPage"), &m_context.requests, &FeatureRequests::dashboardPageRequested);
     }
 
     [[nodiscard]] FocusFeature *feature() { return &m_feature; }

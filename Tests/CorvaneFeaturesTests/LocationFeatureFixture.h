@@ -33,7 +33,7 @@ public:
             if (field.key() != QLatin1StringView("access"))
                 assign(field.key(), field.value());
         }
-        tellAs(QStringLiteral("privacy"), &m_feature, &LocationFeature::privacySettingsRequested);
+        tellAs(QStringLiteral("privacy"), &m_context.requests, &FeatureRequests::privacySettingsRequested);
     }
 
     ~LocationFeatureFixture() override { releasePendingWaits(); }

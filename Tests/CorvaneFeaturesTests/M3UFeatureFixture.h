@@ -36,7 +36,7 @@ public:
     {
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
-        tellAs(QStringLiteral("settings"), &m_feature, &M3UFeature::moduleSettingsRequested);
+        tellAs(QStringLiteral("settings"), &m_context.requests, &FeatureRequests::moduleSettingsRequested);
     }
 
     ~M3UFeatureFixture() override { releasePendingWaits(); }

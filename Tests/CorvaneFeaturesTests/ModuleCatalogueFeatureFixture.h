@@ -28,7 +28,7 @@ public:
         connect(&m_feature, &ModuleCatalogueFeature::deckMoveRequested, this, [this](ModuleID module, int step) {
             Q_EMIT called(QStringLiteral("deckMove ") + toRaw(module) + u' ' + QString::number(step));
         });
-        connect(&m_feature, &ModuleCatalogueFeature::workspaceMessageRequested, this,
+        connect(&m_context.requests, &FeatureRequests::workspaceMessageRequested, this,
                 [this](const std::optional<QString> &message) {
                     Q_EMIT called(message ? QStringLiteral("message ") + *message : QStringLiteral("message"));
                 });

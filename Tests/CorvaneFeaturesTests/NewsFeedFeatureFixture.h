@@ -46,7 +46,7 @@ public:
     {
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
-        tellAs(QStringLiteral("open"), &m_feature, &NewsFeedFeature::webPageRequested);
+        tellAs(QStringLiteral("open"), &m_context.requests, &FeatureRequests::webPageRequested);
     }
 
     ~NewsFeedFeatureFixture() override { releasePendingWaits(); }

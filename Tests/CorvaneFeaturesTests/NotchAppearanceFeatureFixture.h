@@ -25,7 +25,7 @@ public:
         m_feature.load(SettingsReader(*m_context.settings));
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
-        connect(&m_feature, &NotchAppearanceFeature::layoutChangeRequested, this,
+        connect(&m_context.requests, &FeatureRequests::layoutChangeRequested, this,
                 [this] { Q_EMIT called(QStringLiteral("layoutChangeRequested")); });
         connect(&m_feature, &NotchAppearanceFeature::hoverBeamChanged, this,
                 [this] { Q_EMIT called(QStringLiteral("hoverBeamChanged")); });

@@ -77,8 +77,8 @@ public:
         connect(&m_feature, &PrayerFeature::prayerBannerWithdrawn, this,
                 [this] { Q_EMIT called(QStringLiteral("banner withdrawn")); });
         connect(&m_feature, &PrayerFeature::mediaPauseRequested, this, [this] { Q_EMIT called(QStringLiteral("pause media")); });
-        tellAs(QStringLiteral("privacy settings"), &m_feature, &PrayerFeature::privacySettingsRequested);
-        tellAs(QStringLiteral("web page"), &m_feature, &PrayerFeature::webPageRequested);
+        tellAs(QStringLiteral("privacy settings"), &m_context.requests, &FeatureRequests::privacySettingsRequested);
+        tellAs(QStringLiteral("web page"), &m_context.requests, &FeatureRequests::webPageRequested);
         // Downloads go to a closed port of this machine: nothing leaves it.
         m_feature.adhanDownloadDelegate().setRequestPreparation(
             [](QNetworkRequest &request) { request.setUrl(QUrl(QStringLiteral("https://127.0.0.1:9/adhan.mp3"))); });

@@ -33,8 +33,8 @@ public:
     {
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
-        tellAs(QStringLiteral("message"), &m_feature, &QuickLaunchFeature::workspaceMessageRequested);
-        tellAs(QStringLiteral("dashboard"), &m_feature, &QuickLaunchFeature::dashboardPageRequested);
+        tellAs(QStringLiteral("message"), &m_context.requests, &FeatureRequests::workspaceMessageRequested);
+        tellAs(QStringLiteral("dashboard"), &m_context.requests, &FeatureRequests::dashboardPageRequested);
     }
 
     [[nodiscard]] QuickLaunchFeature *feature() { return &m_feature; }

@@ -25,8 +25,8 @@ public:
         : FeatureFixture(parent)
         , m_feature(context(), serviceEndpoints(), m_secretsRead)
     {
-        tellAs(QStringLiteral("open"), &m_feature, &RevenueFeature::webPageRequested);
-        tellAs(QStringLiteral("settings"), &m_feature, &RevenueFeature::moduleSettingsRequested);
+        tellAs(QStringLiteral("open"), &m_context.requests, &FeatureRequests::webPageRequested);
+        tellAs(QStringLiteral("settings"), &m_context.requests, &FeatureRequests::moduleSettingsRequested);
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
     }

@@ -34,7 +34,7 @@ public:
         if (!m_cloud.listen())
             qFatal("the loopback cloud did not start");
         m_cloud.setHandler([this](const LoopbackRequest &request) { return answer(request); });
-        connect(&m_feature, &SmartHomeFeature::moduleSettingsRequested, this,
+        connect(&m_context.requests, &FeatureRequests::moduleSettingsRequested, this,
                 [this] { Q_EMIT called(QStringLiteral("settings")); });
         QCoro::waitFor(TuyaKeychain::write({QStringLiteral("id"), QStringLiteral("secret")}, m_context.secrets,
                                            m_context.secretCache));

@@ -40,9 +40,9 @@ public:
     {
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
-        tellAs(QStringLiteral("web"), &m_feature, &StoresFeature::webPageRequested);
-        tellAs(QStringLiteral("dashboard"), &m_feature, &StoresFeature::dashboardPageRequested);
-        tellAs(QStringLiteral("settings"), &m_feature, &StoresFeature::moduleSettingsRequested);
+        tellAs(QStringLiteral("web"), &m_context.requests, &FeatureRequests::webPageRequested);
+        tellAs(QStringLiteral("dashboard"), &m_context.requests, &FeatureRequests::dashboardPageRequested);
+        tellAs(QStringLiteral("settings"), &m_context.requests, &FeatureRequests::moduleSettingsRequested);
     }
 
     ~StoresFeatureFixture() override { releasePendingWaits(); }

@@ -91,7 +91,7 @@ public:
         , m_television(m_context.clock, [this](const QString &text) { Q_EMIT called(text); })
         , m_feature(context(), m_television)
     {
-        connect(&m_feature, &TVRemoteFeature::moduleSettingsRequested, this,
+        connect(&m_context.requests, &FeatureRequests::moduleSettingsRequested, this,
                 [this] { Q_EMIT called(QStringLiteral("settings")); });
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());

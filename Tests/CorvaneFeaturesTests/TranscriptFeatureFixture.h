@@ -25,8 +25,8 @@ public:
                         std::make_unique<RecordingInput>(m_log), m_context.clock)
         , m_feature(context(), TranscriptServices{.transcriber = m_transcriber, .reveal = {}})
     {
-        tellAs(QStringLiteral("settings"), &m_feature, &TranscriptFeature::moduleSettingsRequested);
-        tellAs(QStringLiteral("privacy"), &m_feature, &TranscriptFeature::privacySettingsRequested);
+        tellAs(QStringLiteral("settings"), &m_context.requests, &FeatureRequests::moduleSettingsRequested);
+        tellAs(QStringLiteral("privacy"), &m_context.requests, &FeatureRequests::privacySettingsRequested);
     }
 
     [[nodiscard]] TranscriptFeature *feature() { return &m_feature; }

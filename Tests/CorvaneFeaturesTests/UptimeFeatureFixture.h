@@ -32,8 +32,8 @@ public:
               .notifications = [this]() -> DesktopNotifications & { return m_notifications; },
           })
     {
-        tellAs(QStringLiteral("open"), &m_feature, &UptimeFeature::webPageRequested);
-        connect(&m_feature, &UptimeFeature::moduleSettingsRequested, this,
+        tellAs(QStringLiteral("open"), &m_context.requests, &FeatureRequests::webPageRequested);
+        connect(&m_context.requests, &FeatureRequests::moduleSettingsRequested, this,
                 [this] { Q_EMIT called(QStringLiteral("settings")); });
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());

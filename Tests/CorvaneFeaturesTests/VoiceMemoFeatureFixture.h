@@ -53,7 +53,7 @@ public:
     {
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
-        connect(&m_feature, &VoiceMemoFeature::privacySettingsRequested, this,
+        connect(&m_context.requests, &FeatureRequests::privacySettingsRequested, this,
                 [this](const QString &anchor) { Q_EMIT called(QStringLiteral("openPrivacySettings:") + anchor); });
     }
     ~VoiceMemoFeatureFixture() override { releasePendingWaits(); }

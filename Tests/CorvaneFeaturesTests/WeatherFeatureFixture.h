@@ -46,7 +46,7 @@ public:
     {
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
-        tellAs(QStringLiteral("dashboard"), &m_feature, &WeatherFeature::dashboardPageRequested);
+        tellAs(QStringLiteral("dashboard"), &m_context.requests, &FeatureRequests::dashboardPageRequested);
     }
 
     ~WeatherFeatureFixture() override { releasePendingWaits(); }

@@ -194,8 +194,8 @@ private Q_SLOTS:
     void grantingPermissionsHidesThePanelsForTheCheck()
     {
         AgentFlow agent(u"/nonexistent/cua-driver"_s);
-        QSignalSpy began(agent.feature.get(), &AgentFeature::permissionRequestWillBegin);
-        QSignalSpy ended(agent.feature.get(), &AgentFeature::permissionRequestDidEnd);
+        QSignalSpy began(&agent.context.requests, &FeatureRequests::permissionRequestWillBegin);
+        QSignalSpy ended(&agent.context.requests, &FeatureRequests::permissionRequestDidEnd);
         agent.feature->grantAgentPermissions();
         QCOMPARE(began.size(), 1);
         QTRY_COMPARE(ended.size(), 1);

@@ -111,7 +111,7 @@ private Q_SLOTS:
     void theCardAsksForTheShelfPage()
     {
         BooksFlow flow;
-        QSignalSpy asked(flow.feature.get(), &BooksFeature::dashboardPageRequested);
+        QSignalSpy asked(&flow.context.requests, &FeatureRequests::dashboardPageRequested);
         flow.feature->openDashboardPage(u"Extensions"_s);
         QCOMPARE(asked.count(), 1);
         QCOMPARE(asked.constFirst().constFirst().toString(), u"Extensions"_s);

@@ -91,12 +91,12 @@ struct CalendarFlow {
             .chooseFile = [this]() -> QCoro::Task<std::optional<QUrl>> { co_return chosenFile; },
         });
         CalendarFeature *made = feature.get();
-        QObject::connect(made, &CalendarFeature::bannerRequested, made,
+        QObject::connect(&context.requests, &FeatureRequests::bannerRequested, made,
                          [this](const SystemEvent &banner) { banners.append(banner); });
-        QObject::connect(made, &CalendarFeature::workspaceMessageRequested, made,
+        QObject::connect(&context.requests, &FeatureRequests::workspaceMessageRequested, made,
                          [this](const std::optional<QString> &message) { messages.append(message); });
-        QObject::connect(made, &CalendarFeature::calendarSettingsRequested, made,
-                         [this] { requests.append(u"settings"_s); });
+        QObject::connect(&context.requests, &FeatureRequests::moduleSettingsRequested, made,
+                         [this](const QString &module) { requests.append(u"settings "_s + module); });
         QObject::connect(made, &CalendarFeature::overviewRequested, made, [this] { requests.append(u"overview"_s); });
         feature->load(SettingsReader(*context.settings));
     }
@@ -148,7 +148,7 @@ private Q_SLOTS:
             << QStringList();
         QTest::newRow("connecting with nothing to read asks for the calendar settings")
             << CalendarAuthorization::notDetermined << CalendarAccess::undetermined << true << u"notDetermined"_s << 0
-            << QStringList{u"settings"_s};
+            << QStringList{u"settings calendar"_s};
         QTest::newRow("connecting with calendars to read")
             << CalendarAuthorization::notDetermined << CalendarAccess::granted << true << u"event"_s << 2 << QStringList();
     }
@@ -166,8 +166,8 @@ private Q_SLOTS:
         flow.store->answer = answer;
         const QDateTime now = flow.context.now();
         flow.store->stored = {meeting(u"Earlier"_s, now.addSecs(-3600)), meeting(u"Review"_s, now.addSecs(3600))};
-        QSignalSpy began(flow.feature.get(), &CalendarFeature::permissionRequestWillBegin);
-        QSignalSpy ended(flow.feature.get(), &CalendarFeature::permissionRequestDidEnd);
+        QSignalSpy began(&flow.context.requests, &FeatureRequests::permissionRequestWillBegin);
+        QSignalSpy ended(&flow.context.requests, &FeatureRequests::permissionRequestDidEnd);
 
         if (requestAccess)
             flow.feature->connectCalendar();

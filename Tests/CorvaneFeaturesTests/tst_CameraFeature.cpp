@@ -29,10 +29,10 @@ struct CameraFlow {
             told.append(u"ask"_s);
             return true;
         });
-        QObject::connect(feature.get(), &CameraFeature::permissionRequestWillBegin, [this] { told.append(u"begin"_s); });
+        QObject::connect(&context.requests, &FeatureRequests::permissionRequestWillBegin, [this] { told.append(u"begin"_s); });
         QObject::connect(feature.get(), &CameraFeature::refreshRequested, [this] { told.append(u"refresh"_s); });
-        QObject::connect(feature.get(), &CameraFeature::permissionRequestDidEnd, [this] { told.append(u"end"_s); });
-        QObject::connect(feature.get(), &CameraFeature::privacySettingsRequested,
+        QObject::connect(&context.requests, &FeatureRequests::permissionRequestDidEnd, [this] { told.append(u"end"_s); });
+        QObject::connect(&context.requests, &FeatureRequests::privacySettingsRequested,
                          [this](const QString &anchor) { told.append(u"privacy "_s + anchor); });
     }
 };

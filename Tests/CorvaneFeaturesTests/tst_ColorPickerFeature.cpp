@@ -36,8 +36,11 @@ struct PickerFlow {
 
     PickerFlow()
     {
-        QObject::connect(&feature, &ColorPickerFeature::workspaceMessageRequested,
-                         [this](const QString &message) { messages.append(message); });
+        QObject::connect(&context.requests, &FeatureRequests::workspaceMessageRequested,
+                         [this](const std::optional<QString> &message) {
+                             if (message)
+                                 messages.append(*message);
+                         });
     }
 
     [[nodiscard]] QList<QString> colors() const { return feature.state()->pickedColors(); }

@@ -54,7 +54,7 @@ struct DeckFlow {
             .visibleModules = [this] { return visible; },
             .lyricsFocus = [this] { return lyricsFocus; },
         });
-        QObject::connect(feature.get(), &DeckLayoutFeature::layoutChangeRequested, [this] { ++layoutChanges; });
+        QObject::connect(&context.requests, &FeatureRequests::layoutChangeRequested, [this] { ++layoutChanges; });
         QObject::connect(feature.get(), &DeckLayoutFeature::layoutEdited,
                          [this](const NotchLayout &layout) { edits.append(layout); });
         feature->loadLayout();
@@ -347,6 +347,17 @@ private Q_SLOTS:
         QCOMPARE(effectiveSpy.size(), effective);
         QCOMPARE(lyricsSpy.size(), lyricsHeight);
         QCOMPARE(rowsSpy.size(), rows);
+    }
+
+    void aBandOnItsOwnRowMovesWithItsRow()
+    {
+        using enum ModuleID;
+        DeckFlow f({lyrics, notes, weather}, encoded({bandRow(lyrics), cardRow({notes, weather})}));
+        f.feature->moveModule(lyrics, 1);
+        QCOMPARE(rowModules(f.layout()), (QList<QList<ModuleID>>{{notes, weather}, {lyrics}}));
+        // A card moves as a card.
+        f.feature->moveModule(weather, -1);
+        QCOMPARE(rowModules(f.layout()), (QList<QList<ModuleID>>{{weather, notes}, {lyrics}}));
     }
 
     void positionDescriptions_data()

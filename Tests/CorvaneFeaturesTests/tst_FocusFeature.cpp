@@ -335,7 +335,7 @@ private Q_SLOTS:
     void theCardAsksForTheSettingsPage()
     {
         FocusFlow f;
-        QSignalSpy asked(&f.feature, &FocusFeature::dashboardPageRequested);
+        QSignalSpy asked(&f.context.requests, &FeatureRequests::dashboardPageRequested);
         f.feature.openDashboardPage(u"Settings"_s);
         QCOMPARE(asked.count(), 1);
         QCOMPARE(asked.first().first().toString(), u"Settings"_s);

@@ -36,8 +36,11 @@ struct KeepAwakeFlow {
             qWarning() << mock.errorString();
         service = std::make_unique<KeepAwakeService>(mock.connection());
         feature = std::make_unique<KeepAwakeFeature>(context.context(), *service);
-        QObject::connect(feature.get(), &KeepAwakeFeature::workspaceMessageRequested,
-                         [this](const QString &message) { messages.append(message); });
+        QObject::connect(&context.requests, &FeatureRequests::workspaceMessageRequested,
+                         [this](const std::optional<QString> &message) {
+                             if (message)
+                                 messages.append(*message);
+                         });
     }
 
     [[nodiscard]] std::optional<QDateTime> until() const { return feature->state()->keepAwakeUntil(); }

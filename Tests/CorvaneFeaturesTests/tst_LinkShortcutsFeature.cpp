@@ -80,7 +80,7 @@ struct LinksFlow {
             .links = [this]() -> const LinkOpener & { return opener; },
             .previews = std::move(previews),
         });
-        QObject::connect(feature.get(), &LinkShortcutsFeature::workspaceMessageRequested, feature.get(),
+        QObject::connect(&context.requests, &FeatureRequests::workspaceMessageRequested, feature.get(),
                          [this](const std::optional<QString> &message) { messages.append(message.value_or(QString())); });
         feature->load(SettingsReader(*context.settings));
     }

@@ -176,7 +176,7 @@ private slots:
     void showingOnTheLockScreenStoresAndLaysOutEveryTime()
     {
         LockScreenFlow flow;
-        QSignalSpy layouts(flow.feature.get(), &LockScreenFeature::layoutChangeRequested);
+        QSignalSpy layouts(&flow.context.requests, &FeatureRequests::layoutChangeRequested);
         flow.feature->setShowOnLockScreen(true);
         flow.feature->setShowOnLockScreen(true);
         QVERIFY(flow.state().showOnLockScreen());
@@ -201,7 +201,7 @@ private slots:
         QFETCH(bool, value);
         QFETCH(QString, key);
         LockScreenFlow flow;
-        QSignalSpy layouts(flow.feature.get(), &LockScreenFeature::layoutChangeRequested);
+        QSignalSpy layouts(&flow.context.requests, &FeatureRequests::layoutChangeRequested);
 
         flow.feature->setLockScreenPreference(flag, value);
 
@@ -216,7 +216,7 @@ private slots:
     {
         LockScreenFlow flow;
         bool storedBeforeLayout = false;
-        connect(flow.feature.get(), &LockScreenFeature::layoutChangeRequested, this,
+        connect(&flow.context.requests, &FeatureRequests::layoutChangeRequested, this,
                 [&] { storedBeforeLayout = flow.context.settings->contains(u"lockScreenShowsLyrics"_s); });
         QSignalSpy changes(flow.feature->state(), &LockScreenState::lockScreenPreferencesChanged);
 
@@ -257,7 +257,7 @@ private slots:
         QFETCH(QString, flag);
         QFETCH(bool, value);
         LockScreenFlow flow;
-        QSignalSpy layouts(flow.feature.get(), &LockScreenFeature::layoutChangeRequested);
+        QSignalSpy layouts(&flow.context.requests, &FeatureRequests::layoutChangeRequested);
 
         flow.feature->setLockScreenPreference(flag, value);
 

@@ -453,7 +453,7 @@ void tst_LyricsFeature::linesFollowTheTrack()
 void tst_LyricsFeature::focusToggles()
 {
     LyricsFlow flow;
-    QSignalSpy layouts(flow.feature.get(), &LyricsFeature::layoutChangeRequested);
+    QSignalSpy layouts(&flow.context.requests, &FeatureRequests::layoutChangeRequested);
     flow.feature->toggleLyricsFocus();
     QVERIFY(flow.state().showsLyricsFocus());
     flow.feature->toggleLyricsFocus();

@@ -72,7 +72,7 @@ struct MediaFlow {
                          [this](const MediaSnapshot &shown) { started.append(shown); });
         QObject::connect(feature.get(), &MediaFeature::nowPlayingStopped, [this] { ++stopped; });
         QObject::connect(feature.get(), &MediaFeature::mediaRefreshed, [this] { ++refreshed; });
-        QObject::connect(feature.get(), &MediaFeature::layoutChangeRequested, [this] { ++layouts; });
+        QObject::connect(&context.requests, &FeatureRequests::layoutChangeRequested, [this] { ++layouts; });
     }
 
     MediaFlow(const MediaFlow &) = delete;

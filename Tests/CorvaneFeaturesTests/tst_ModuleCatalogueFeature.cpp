@@ -51,7 +51,7 @@ struct Catalogue {
         ModuleCatalogueFeature *f = feature.get();
         QObject::connect(f, &ModuleCatalogueFeature::moduleSwitchedOn,
                          [this](ModuleID module) { told.append(u"refresh "_s + toRaw(module)); });
-        QObject::connect(f, &ModuleCatalogueFeature::workspaceMessageRequested,
+        QObject::connect(&context.requests, &FeatureRequests::workspaceMessageRequested,
                          [this](const std::optional<QString> &message) {
                              told.append(message ? u"message "_s + *message : u"message cleared"_s);
                          });
@@ -319,6 +319,35 @@ private Q_SLOTS:
         QCOMPARE(f.stored(u"moduleOrder"_s), std::optional<QStringList>({u"clock"_s, u"lyrics"_s, u"notes"_s}));
         QCOMPARE(f.stored(u"enabledModules"_s), enabledBefore);
         QVERIFY(f.told.isEmpty());
+    }
+
+    void theOrderFollowsTheDeck_data()
+    {
+        using enum ModuleID;
+        // The stored order, the deck's modules in its order, and the order after.
+        QTest::addColumn<QList<ModuleID>>("order");
+        QTest::addColumn<QList<ModuleID>>("laidOut");
+        QTest::addColumn<QList<ModuleID>>("after");
+        QTest::newRow("a swap in the deck") << QList<ModuleID>{lyrics, notes, clock} << QList<ModuleID>{lyrics, clock, notes}
+                                            << QList<ModuleID>{lyrics, clock, notes};
+        QTest::newRow("a module off the deck keeps its slot")
+            << QList<ModuleID>{notes, weather, clock} << QList<ModuleID>{clock, notes} << QList<ModuleID>{clock, weather, notes};
+        QTest::newRow("a repeat keeps its first slot only")
+            << QList<ModuleID>{notes, lyrics, notes, clock} << QList<ModuleID>{clock, lyrics, notes}
+            << QList<ModuleID>{clock, lyrics, notes};
+        QTest::newRow("a module the order does not hold is left out")
+            << QList<ModuleID>{notes, clock} << QList<ModuleID>{weather, clock, notes} << QList<ModuleID>{clock, notes};
+    }
+    void theOrderFollowsTheDeck()
+    {
+        QFETCH(QList<ModuleID>, order);
+        QFETCH(QList<ModuleID>, laidOut);
+        QFETCH(QList<ModuleID>, after);
+        Catalogue f(order, order);
+        // A list written with a repeat (by an older version, or by hand) reaches the catalogue as is.
+        f.feature->state()->setModuleOrder(order);
+        f.feature->followLaidOutOrder(laidOut);
+        QCOMPARE(f.state().moduleOrder(), after);
     }
 
     void derivedListsAnnounceTheirInputs()

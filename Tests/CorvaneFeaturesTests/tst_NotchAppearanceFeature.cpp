@@ -24,7 +24,7 @@ using Setter = std::function<void(NotchAppearanceFeature &)>;
 struct Appearance {
     FeatureTestContext context;
     NotchAppearanceFeature feature{context.context()};
-    QSignalSpy layout{&feature, &NotchAppearanceFeature::layoutChangeRequested};
+    QSignalSpy layout{&context.requests, &FeatureRequests::layoutChangeRequested};
     QSignalSpy beam{&feature, &NotchAppearanceFeature::hoverBeamChanged};
 
     explicit Appearance(const QVariantMap &stored = {})

@@ -20,7 +20,7 @@ struct PanelFlow {
     FeatureTestContext context;
     std::unique_ptr<PanelPresentationFeature> feature = std::make_unique<PanelPresentationFeature>(context.context());
     QSignalSpy collapses{feature.get(), &PanelPresentationFeature::collapsed};
-    QSignalSpy layouts{feature.get(), &PanelPresentationFeature::layoutChangeRequested};
+    QSignalSpy layouts{&context.requests, &FeatureRequests::layoutChangeRequested};
 
     [[nodiscard]] bool expanded() const { return feature->state()->isExpanded(); }
 };

@@ -72,8 +72,11 @@ struct QuickLaunchFlow {
                 co_return answer;
             },
         });
-        QObject::connect(feature.get(), &QuickLaunchFeature::workspaceMessageRequested,
-                         [this](const QString &message) { messages.append(message); });
+        QObject::connect(&context.requests, &FeatureRequests::workspaceMessageRequested,
+                         [this](const std::optional<QString> &message) {
+                             if (message)
+                                 messages.append(*message);
+                         });
     }
 
     [[nodiscard]] QList<QuickLaunchApp> apps() const { return feature->state()->quickLaunchApps(); }

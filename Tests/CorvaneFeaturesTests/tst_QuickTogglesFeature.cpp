@@ -53,8 +53,11 @@ struct ToggleFixture {
         auto owned = std::make_unique<ToggleCardMicrophone>();
         microphone = owned.get();
         service = std::make_unique<QuickToggleService>(std::move(owned), QDBusConnection(u"corvane-no-bus"_s));
-        QObject::connect(&feature, &QuickTogglesFeature::workspaceMessageRequested,
-                         [this](const QString &message) { messages.append(message); });
+        QObject::connect(&context.requests, &FeatureRequests::workspaceMessageRequested,
+                         [this](const std::optional<QString> &message) {
+                             if (message)
+                                 messages.append(*message);
+                         });
     }
     [[nodiscard]] QuickToggleState toggles() const { return feature.state()->quickToggles(); }
 };

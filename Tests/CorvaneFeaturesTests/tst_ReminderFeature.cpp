@@ -65,9 +65,9 @@ struct ReminderFlow {
             .notifications = [this]() -> DesktopNotifications & { return notifications; },
             .alertSound = [this]() -> AlertSound & { return sound; },
         });
-        QObject::connect(feature.get(), &ReminderFeature::workspaceMessageRequested, feature.get(),
+        QObject::connect(&context.requests, &FeatureRequests::workspaceMessageRequested, feature.get(),
                          [this](const std::optional<QString> &message) { messages.append(message); });
-        QObject::connect(feature.get(), &ReminderFeature::bannerRequested, feature.get(),
+        QObject::connect(&context.requests, &FeatureRequests::bannerRequested, feature.get(),
                          [this](const SystemEvent &banner) { banners.append(banner); });
         feature->load(SettingsReader(*context.settings));
     }

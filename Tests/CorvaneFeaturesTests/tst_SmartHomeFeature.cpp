@@ -300,7 +300,7 @@ private slots:
     void settingsAreAskedForThroughASignal()
     {
         SmartHome home(m_server.url());
-        QSignalSpy asked(home.feature.get(), &SmartHomeFeature::moduleSettingsRequested);
+        QSignalSpy asked(&home.context.requests, &FeatureRequests::moduleSettingsRequested);
         QMetaObject::invokeMethod(home.feature.get(), "openModuleSettings");
         QCOMPARE(asked.count(), 1);
     }

@@ -39,7 +39,7 @@ struct BannerScript {
 
     BannerScript()
     {
-        QObject::connect(&feature, &SystemBannersFeature::layoutChangeRequested, [this] { ++layoutCalls; });
+        QObject::connect(&context.requests, &FeatureRequests::layoutChangeRequested, [this] { ++layoutCalls; });
     }
 
     [[nodiscard]] const std::optional<SystemEvent> &shown() const { return feature.state()->systemEvent(); }

@@ -70,7 +70,7 @@ struct StatusFixture {
 
     StatusFixture()
     {
-        QObject::connect(&feature, &SystemStatusFeature::bannerRequested,
+        QObject::connect(&context.requests, &FeatureRequests::bannerRequested,
                          [this](const SystemEvent &banner) { banners.append(banner); });
     }
     [[nodiscard]] SystemStatusState &state() const { return *feature.state(); }

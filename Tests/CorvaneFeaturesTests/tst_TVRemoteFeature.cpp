@@ -364,9 +364,10 @@ private slots:
     void settingsAreAskedForThroughASignal()
     {
         TVRemoteTelevision tv;
-        QSignalSpy asked(&tv.remote(), &TVRemoteFeature::moduleSettingsRequested);
+        QSignalSpy asked(&tv.context.requests, &FeatureRequests::moduleSettingsRequested);
         QMetaObject::invokeMethod(&tv.remote(), "openModuleSettings");
         QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.constFirst().constFirst().toString(), u"tvRemote"_s);
     }
 
     void viewsCannotAssignTheState()

@@ -47,7 +47,7 @@ struct TranscriptFixture {
             .transcriber = *transcriber,
             .reveal = [this](const QUrl &file) { revealed.append(file); },
         });
-        QObject::connect(feature.get(), &TranscriptFeature::privacySettingsRequested, feature.get(),
+        QObject::connect(&context.requests, &FeatureRequests::privacySettingsRequested, feature.get(),
                          [this](const QString &anchor) { privacyAnchors.append(anchor); });
         feature->load(SettingsReader(*context.settings));
     }

@@ -54,7 +54,7 @@ struct UptimeFlow {
             },
             .notifications = [this]() -> DesktopNotifications & { return notifications; },
         });
-        QObject::connect(feature.get(), &UptimeFeature::bannerRequested, feature.get(),
+        QObject::connect(&context.requests, &FeatureRequests::bannerRequested, feature.get(),
                          [this](const SystemEvent &banner) { banners.append(banner); });
         feature->load(SettingsReader(*context.settings));
     }

@@ -101,7 +101,7 @@ struct MemoFlow {
             .recorder = *recorder,
             .reveal = [this](const QUrl &file) { revealed.append(file); },
         });
-        QObject::connect(feature.get(), &VoiceMemoFeature::privacySettingsRequested,
+        QObject::connect(&context.requests, &FeatureRequests::privacySettingsRequested,
                          [this](const QString &anchor) { privacy.append(anchor); });
     }
 

@@ -12,12 +12,14 @@
 #include <memory>
 
 /// What a feature is handed, on test parts: settings in memory, a manual clock with "now" tied
-/// to it, an in-memory keyring, and a trace that collects the operations' names.
+/// to it, an in-memory keyring, requests nobody answers (a test listens to them), and a trace
+/// that collects the operations' names.
 struct FeatureTestContext {
     std::unique_ptr<SettingsStore> settings = SettingsStore::inMemory();
     ManualClock clock;
     InMemorySecretBackend secrets;
     SecretCache secretCache;
+    FeatureRequests requests;
     QStringList traced;
 
     /// The time the manual clock's origin stands for.
@@ -35,6 +37,7 @@ struct FeatureTestContext {
             .clock = clock,
             .secrets = secrets,
             .secretCache = secretCache,
+            .requests = requests,
             .now = [this] { return now(); },
             .trace = [this](QLatin1StringView operation) { traced.append(operation); },
         };

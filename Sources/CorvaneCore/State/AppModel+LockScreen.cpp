@@ -15,7 +15,6 @@ void AppModel::createLockScreen()
         .artwork = *m_artworkService,
         .media = *m_media->state(),
     }, this);
-    connect(m_lockScreen, &LockScreenFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
     m_lockScreenContent = std::make_unique<LockScreenContent>(
         LockScreenSources{
             .choices = *m_lockScreen->state(),

@@ -154,11 +154,11 @@ void AppModel::createOwnedObjects()
 
 namespace {
 
-/// The file the user chooses in an open panel offering `mimeType`; none when cancelled.
-QCoro::Task<std::optional<QUrl>> chooseFileToOpen(QString mimeType)
+/// The file the user chooses in an open panel offering `mimeTypes`; none when cancelled.
+QCoro::Task<std::optional<QUrl>> chooseFileToOpen(QStringList mimeTypes)
 {
     // Made before the co_await: GCC 12 destroys a braced temporary inside one twice.
-    const FilePanel panel{FilePanel::Kind::open, false, {mimeType}, QString()};
+    const FilePanel panel{FilePanel::Kind::open, false, std::move(mimeTypes), QString()};
     std::optional<QUrl> chosen = co_await ImageConverterService::presentModal(panel);
     co_return chosen;
 }
@@ -184,6 +184,7 @@ FeatureContext AppModel::featureContext()
         .clock = m_clock,
         .secrets = make.secretBackend(),
         .secretCache = make.secretCache(),
+        .requests = m_requests,
         .now = [this] { return now(); },
         .trace = [this](QLatin1StringView operation) { trace(operation); },
     };
@@ -205,7 +206,21 @@ void AppModel::createFeatures()
     m_systemBanners = new SystemBannersFeature(featureContext(),
         [this] { return m_prayer->state()->adhanActivePrayer().has_value(); },
         [this] { return m_prayer->state()->prayerUses24Hour(); }, this);
-    connect(m_systemBanners, &SystemBannersFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
+    // What any feature asks of the rest of the application, answered here once for all.
+    const FeatureRequests *requests = &m_requests;
+    connect(requests, &FeatureRequests::dashboardPageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openDashboardPage);
+    connect(requests, &FeatureRequests::moduleSettingsRequested, m_dashboardNavigation,
+            qOverload<const QString &>(&DashboardNavigationFeature::openModuleSettings));
+    connect(requests, &FeatureRequests::privacySettingsRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::openPrivacySettings);
+    connect(requests, &FeatureRequests::workspaceMessageRequested, m_dashboardNavigation,
+            &DashboardNavigationFeature::showWorkspaceMessage);
+    connect(requests, &FeatureRequests::webPageRequested, this, &AppModel::openWebPage);
+    connect(requests, &FeatureRequests::bannerRequested, m_systemBanners, &SystemBannersFeature::showSystemEvent);
+    connect(requests, &FeatureRequests::layoutChangeRequested, this, &AppModel::layoutChanged);
+    connect(requests, &FeatureRequests::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
+    connect(requests, &FeatureRequests::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);
     m_generalSettings = new GeneralSettingsFeature(featureContext(), GeneralSettingsServices{
         .configFolder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation),
         .launchAtLoginEnabled = [this] { return m_factory->launchAtLoginEnabled(); },
@@ -220,11 +235,9 @@ void AppModel::createFeatures()
     // A collapsed panel has no room for the enlarged camera preview.
     connect(m_panelPresentation, &PanelPresentationFeature::collapsed, this,
             [this] { m_deckLayout->setCameraPreviewExpanded(false); });
-    connect(m_panelPresentation, &PanelPresentationFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
     // The panels' windows move to the display chosen.
     connect(m_panelBehavior, &PanelBehaviorFeature::displayChanged, this, &AppModel::layoutChanged);
     m_notchAppearance = new NotchAppearanceFeature(featureContext(), this);
-    connect(m_notchAppearance, &NotchAppearanceFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
     connect(m_notchAppearance, &NotchAppearanceFeature::hoverBeamChanged, this, &AppModel::hoverBeamChanged);
     m_audioSpectrum = new AudioSpectrumFeature(featureContext(), std::move(m_audioSpectrumService), this);
     m_compactWave = new CompactWaveFeature(featureContext(), CompactWaveServices{
@@ -234,13 +247,8 @@ void AppModel::createFeatures()
         .supportFolder = &AppModel::supportFolder,
     }, this);
     m_clickUp = new ClickUpFeature(featureContext(), *m_clickUpService, this);
-    connect(m_clickUp, &ClickUpFeature::dashboardPageRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::openDashboardPage);
-    connect(m_clickUp, &ClickUpFeature::webPageRequested, this, &AppModel::openWebPage);
     // The place that prayer times, the weather and the Qibla share.
     m_location = new LocationFeature(featureContext(), [this]() -> LocationService & { return locationService(); }, this);
-    connect(m_location, &LocationFeature::privacySettingsRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::openPrivacySettings);
     m_weather = new WeatherFeature(featureContext(), *m_weatherService, [this] {
         const LocationState &place = *m_location->state();
         return WeatherPlace{
@@ -252,21 +260,14 @@ void AppModel::createFeatures()
             .country = place.country(),
         };
     }, this);
-    connect(m_weather, &WeatherFeature::dashboardPageRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::openDashboardPage);
     connect(m_weather, &WeatherFeature::currentLocationNeeded, m_location, &LocationFeature::requestCurrentLocation);
     m_todo = new TodoFeature(featureContext(), this);
     m_notes = new NotesFeature(featureContext(), this);
     m_books = new BooksFeature(featureContext(), *m_bookService, this);
-    connect(m_books, &BooksFeature::dashboardPageRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::openDashboardPage);
     m_reminder = new ReminderFeature(featureContext(), ReminderServices{
         .notifications = [this]() -> DesktopNotifications & { return notifications(); },
         .alertSound = [this]() -> AlertSound & { return alertSound(); },
     }, this);
-    connect(m_reminder, &ReminderFeature::workspaceMessageRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::showWorkspaceMessage);
-    connect(m_reminder, &ReminderFeature::bannerRequested, m_systemBanners, &SystemBannersFeature::showSystemEvent);
     m_calendar = new CalendarFeature(featureContext(), CalendarServices{
         .reader = *m_calendarService,
         .links = [this]() -> const LinkOpener & { return m_factory->linkOpener(); },
@@ -275,17 +276,8 @@ void AppModel::createFeatures()
         },
         .useSources = [this](const QList<QUrl> &sources) { m_factory->useCalendarSources(sources); },
         .bigCalendarShown = [this] { return m_moduleCatalogue->isModuleVisible(ModuleID::bigCalendar); },
-        .chooseFile = [] { return chooseFileToOpen(QStringLiteral("text/calendar")); },
+        .chooseFile = [] { return chooseFileToOpen({QStringLiteral("text/calendar")}); },
     }, this);
-    connect(m_calendar, &CalendarFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
-    connect(m_calendar, &CalendarFeature::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);
-    connect(m_calendar, &CalendarFeature::bannerRequested, m_systemBanners, &SystemBannersFeature::showSystemEvent);
-    connect(m_calendar, &CalendarFeature::workspaceMessageRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::showWorkspaceMessage);
-    connect(m_calendar, &CalendarFeature::calendarSettingsRequested, m_dashboardNavigation,
-            [this] { m_dashboardNavigation->openModuleSettings(ModuleID::calendar); });
-    connect(m_calendar, &CalendarFeature::privacySettingsRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::openPrivacySettings);
     // Without a calendar application, the Dashboard's Overview shows the calendar.
     connect(m_calendar, &CalendarFeature::overviewRequested, m_dashboardNavigation,
             [this] { m_dashboardNavigation->openDashboard(DashboardSection::overview); });
@@ -296,17 +288,11 @@ void AppModel::createFeatures()
             return next->date;
         return std::nullopt;
     }, this);
-    connect(m_focusTimer, &FocusFeature::dashboardPageRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::openDashboardPage);
     m_clockSettings = new ClockFeature(featureContext(), this);
     m_screenTime = new ScreenTimeFeature(featureContext(), *m_screenTimeService,
                                          [this] { return m_moduleCatalogue->isModuleVisible(ModuleID::screenTime); }, this);
     m_camera = new CameraFeature(featureContext(), [] { return CameraService().requestAccess(); }, this);
-    connect(m_camera, &CameraFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
-    connect(m_camera, &CameraFeature::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);
     connect(m_camera, &CameraFeature::refreshRequested, this, [this] { m_refresh->refreshSystem(); });
-    connect(m_camera, &CameraFeature::privacySettingsRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::openPrivacySettings);
     const auto launch = [this](const QString &program, const QStringList &arguments) {
         return m_factory->launchProgram(program, arguments);
     };
@@ -315,13 +301,10 @@ void AppModel::createFeatures()
         .launch = launch,
         .openFolder = [this](const QUrl &folder) { return desktopFiles().open(folder); },
     }, this);
-    connect(m_systemStatus, &SystemStatusFeature::bannerRequested, m_systemBanners, &SystemBannersFeature::showSystemEvent);
     // The desktop's switches are reached only once the card first reads them.
     m_quickToggles = new QuickTogglesFeature(featureContext(), [this]() -> QuickToggleService & {
         return m_factory->quickToggleService();
     }, this);
-    connect(m_quickToggles, &QuickTogglesFeature::workspaceMessageRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::showWorkspaceMessage);
     m_bluetooth = new BluetoothFeature(featureContext(), launch, this);
     connect(m_bluetooth, &BluetoothFeature::refreshRequested, this, [this] { m_refresh->refreshSystem(); });
     // The reader's text service and offline copy are made when it first asks for them.
@@ -339,56 +322,33 @@ void AppModel::createFeatures()
     const BusinessEndpoints business = m_factory->businessEndpoints();
     m_revenue = new RevenueFeature(featureContext(), RevenueEndpoints{.polar = business.polar, .metaAds = business.metaAds},
                                    m_secretsReady, this);
-    connect(m_revenue, &RevenueFeature::webPageRequested, this, &AppModel::openWebPage);
-    connect(m_revenue, &RevenueFeature::moduleSettingsRequested, m_dashboardNavigation,
-            qOverload<const QString &>(&DashboardNavigationFeature::openModuleSettings));
     m_tvRemoteService = std::make_unique<BraviaTVRemoteService>();
     m_tvRemote = new TVRemoteFeature(featureContext(), *m_tvRemoteService, this);
-    connect(m_tvRemote, &TVRemoteFeature::moduleSettingsRequested, m_dashboardNavigation,
-            [this] { m_dashboardNavigation->openModuleSettings(ModuleID::tvRemote); });
     m_pdfQuickEdit = new PDFQuickEditFeature(featureContext(), PDFQuickEditServices::engine(
         &ImageConverterService::presentModal, [this]() -> DesktopNotifications & { return notifications(); }), this);
     m_smartHome = new SmartHomeFeature(featureContext(), SmartHomeServices{
         .cloudAddress = [this](TuyaRegion region) { return m_factory->tuyaBaseAddress(region); },
     }, this);
-    connect(m_smartHome, &SmartHomeFeature::moduleSettingsRequested, m_dashboardNavigation,
-            [this] { m_dashboardNavigation->openModuleSettings(ModuleID::smartHome); });
     m_analytics = new AnalyticsFeature(featureContext(), AnalyticsServices{
         .dataAPI = business.analytics,
         .token = business.analyticsToken,
-        .chooseKeyFile = [] { return chooseFileToOpen(QStringLiteral("application/json")); },
+        .chooseKeyFile = [] { return chooseFileToOpen({QStringLiteral("application/json")}); },
     }, m_secretsReady, this);
-    connect(m_analytics, &AnalyticsFeature::dashboardPageRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::openDashboardPage);
     m_uptime = new UptimeFeature(featureContext(), UptimeServices{
         .checkAll = [timeout = business.uptimeTimeout](QList<QString> addresses) {
             return UptimeService::checkAll(std::move(addresses), timeout);
         },
         .notifications = [this]() -> DesktopNotifications & { return notifications(); },
     }, this);
-    connect(m_uptime, &UptimeFeature::bannerRequested, m_systemBanners, &SystemBannersFeature::showSystemEvent);
-    connect(m_uptime, &UptimeFeature::webPageRequested, this, &AppModel::openWebPage);
-    connect(m_uptime, &UptimeFeature::moduleSettingsRequested, m_dashboardNavigation,
-            [this] { m_dashboardNavigation->openModuleSettings(ModuleID::uptime); });
     m_cloudflare = new CloudflareFeature(featureContext(), CloudflareServices{
         .api = business.cloudflare,
         .cardShown = [this] { return m_moduleCatalogue->isModuleVisible(ModuleID::cloudflare); },
     }, m_secretsReady, this);
-    connect(m_cloudflare, &CloudflareFeature::webPageRequested, this, &AppModel::openWebPage);
-    connect(m_cloudflare, &CloudflareFeature::moduleSettingsRequested, m_dashboardNavigation,
-            [this] { m_dashboardNavigation->openModuleSettings(ModuleID::cloudflare); });
     m_delivery = new DeliveryFeature(featureContext(), DeliveryServices{
         .client = *m_deliveryService,
         .enabledModules = [this] { return m_moduleCatalogue->state()->enabledModules(); },
     }, this);
-    connect(m_delivery, &DeliveryFeature::webPageRequested, this, &AppModel::openWebPage);
-    connect(m_delivery, &DeliveryFeature::dashboardPageRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::openDashboardPage);
-    connect(m_delivery, &DeliveryFeature::moduleSettingsRequested, m_dashboardNavigation,
-            qOverload<const QString &>(&DashboardNavigationFeature::openModuleSettings));
     m_agent = new AgentFeature(featureContext(), *m_agentSession, this);
-    connect(m_agent, &AgentFeature::permissionRequestWillBegin, this, &AppModel::permissionRequestWillBegin);
-    connect(m_agent, &AgentFeature::permissionRequestDidEnd, this, &AppModel::permissionRequestDidEnd);
     m_aiUsage = new AIUsageFeature(featureContext(), AIUsageServices{
         .usage = *m_aiUsageService,
         .hooks = *m_agentHooks,
@@ -398,7 +358,6 @@ void AppModel::createFeatures()
         .position = [this](const QDateTime &date) { return m_media->currentPosition(date); },
         .mediaAvailable = [this] { return m_media->state()->media().isAvailable(); },
     }, this);
-    connect(m_lyrics, &LyricsFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
     connect(m_lyrics, &LyricsFeature::seekRequested, this,
             [this](double seconds) { m_media->send(PlayerCommand{PlayerCommand::Seek{seconds}}); });
     createMedia();
@@ -407,8 +366,6 @@ void AppModel::createFeatures()
         return m_factory->speedTestService();
     }, this);
     m_keepAwake = new KeepAwakeFeature(featureContext(), *m_keepAwakeService, this);
-    connect(m_keepAwake, &KeepAwakeFeature::workspaceMessageRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::showWorkspaceMessage);
     m_keyboardLock = new KeyboardLockFeature(featureContext(), *m_keyboardLockService, this);
     // A gesture's action reaches the panel, the player or the deck.
     m_knock = new KnockFeature(featureContext(), *m_knockDetectionService, this);
@@ -419,7 +376,6 @@ void AppModel::createFeatures()
         .recording = [this] { return m_moduleCatalogue->isModuleVisible(ModuleID::clipboardHistory); },
         .secretsLoaded = [this] { return m_secretsLoaded; },
     }, this);
-    connect(m_clipboard, &ClipboardFeature::webPageRequested, this, &AppModel::openWebPage);
     m_fileShelf = new FileShelfFeature(featureContext(), [this]() -> DesktopFiles & { return desktopFiles(); }, this);
     // The store clients and the operations service are made on their first use.
     m_stores = new StoresFeature(featureContext(), StoresServices{
@@ -428,19 +384,10 @@ void AppModel::createFeatures()
         .enabledModules = [this] { return m_moduleCatalogue->state()->enabledModules(); },
         .awaitSecrets = [this] { return awaitSecrets(); },
     }, this);
-    connect(m_stores, &StoresFeature::webPageRequested, this, &AppModel::openWebPage);
-    connect(m_stores, &StoresFeature::dashboardPageRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::openDashboardPage);
-    connect(m_stores, &StoresFeature::moduleSettingsRequested, m_dashboardNavigation,
-            qOverload<const QString &>(&DashboardNavigationFeature::openModuleSettings));
     m_transcript = new TranscriptFeature(featureContext(), TranscriptServices{
         .transcriber = *m_liveTranscriber,
         .reveal = [this](const QUrl &file) { desktopFiles().reveal(file); },
     }, this);
-    connect(m_transcript, &TranscriptFeature::privacySettingsRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::openPrivacySettings);
-    connect(m_transcript, &TranscriptFeature::moduleSettingsRequested, m_dashboardNavigation,
-            qOverload<const QString &>(&DashboardNavigationFeature::openModuleSettings));
     m_dictionary = new DictionaryFeature(featureContext(), DictionaryServices{
         .dictionary = *m_dictionaryService,
         .choose = &ImageConverterService::presentModal,
@@ -451,19 +398,14 @@ void AppModel::createFeatures()
         .recorder = *m_audioRecorder,
         .reveal = [this](const QUrl &file) { desktopFiles().reveal(file); },
     }, this);
-    connect(m_voiceMemo, &VoiceMemoFeature::privacySettingsRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::openPrivacySettings);
     m_m3u = new M3UFeature(featureContext(), M3UServices{
         .loadPlaylist = [this](QString source) { return m_factory->loadPlaylist(std::move(source)); },
         .makePlayer = [this] { return makeStreamPlayer("m3uPlayer"); },
         .choose = &ImageConverterService::presentModal,
     }, this);
-    connect(m_m3u, &M3UFeature::moduleSettingsRequested, m_dashboardNavigation,
-            qOverload<const QString &>(&DashboardNavigationFeature::openModuleSettings));
     m_football = new FootballFeature(featureContext(), *m_footballService, this);
     // The feed reader is made on the first load.
     m_newsFeed = new NewsFeedFeature(featureContext(), [this]() -> RSSService & { return m_factory->rssService(); }, this);
-    connect(m_newsFeed, &NewsFeedFeature::webPageRequested, this, &AppModel::openWebPage);
     m_feedback = new FeedbackFeature(featureContext(), [this] { return m_factory->feedbackEndpoint(); }, this);
     // The sound server is reached on the first read.
     m_audioOutputs = new AudioOutputsFeature(
@@ -473,23 +415,15 @@ void AppModel::createFeatures()
         .links = [this]() -> const LinkOpener & { return m_factory->linkOpener(); },
         .previews = std::move(m_linkPreviewService),
     }, this);
-    connect(m_linkShortcuts, &LinkShortcutsFeature::workspaceMessageRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::showWorkspaceMessage);
     m_quickLaunch = new QuickLaunchFeature(featureContext(), QuickLaunchServices{
         .launch = [this](const QString &program, const QStringList &arguments) {
             return m_factory->launchProgram(program, arguments);
         },
         .choose = &ImageConverterService::presentModal,
     }, this);
-    connect(m_quickLaunch, &QuickLaunchFeature::workspaceMessageRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::showWorkspaceMessage);
-    connect(m_quickLaunch, &QuickLaunchFeature::dashboardPageRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::openDashboardPage);
     m_colorPicker = new ColorPickerFeature(featureContext(), [] {
         return ColorPickerPortal::pick(QDBusConnection::sessionBus());
     }, this);
-    connect(m_colorPicker, &ColorPickerFeature::workspaceMessageRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::showWorkspaceMessage);
     m_airDrop = new AirDropFeature(featureContext(), &ImageConverterService::presentModal, this);
     m_hotKeys = new HotKeysFeature(featureContext(), HotKeysServices{
         .alertSound = [this]() -> AlertSound & { return alertSound(); },
@@ -589,12 +523,7 @@ void AppModel::createPrayer()
         .makeSound = [this] { return makeStreamPlayer("adhanSound"); },
         .prayerShown = [this] { return m_moduleCatalogue->isModuleVisible(ModuleID::prayer); },
         .checkPause = [this] { return SystemLoop::pollPause(m_media->state()->media().isPlaying); },
-        .chooseAudioFile = [](QStringList mimeTypes) -> QCoro::Task<std::optional<QUrl>> {
-            // Made before the co_await: GCC 12 destroys a braced temporary inside one twice.
-            const FilePanel panel{FilePanel::Kind::open, false, std::move(mimeTypes), QString()};
-            std::optional<QUrl> chosen = co_await ImageConverterService::presentModal(panel);
-            co_return chosen;
-        },
+        .chooseAudioFile = &chooseFileToOpen,
     }, this);
     connect(m_prayer, &PrayerFeature::currentLocationNeeded, m_location, &LocationFeature::requestCurrentLocation);
     // A typed place replaces the current location.
@@ -611,9 +540,6 @@ void AppModel::createPrayer()
         m_systemBanners->showSystemEvent(m_systemBanners->makePrayerBanner(prayer));
     });
     connect(m_prayer, &PrayerFeature::prayerBannerWithdrawn, m_systemBanners, &SystemBannersFeature::withdrawPrayerBanner);
-    connect(m_prayer, &PrayerFeature::privacySettingsRequested, m_dashboardNavigation,
-            &DashboardNavigationFeature::openPrivacySettings);
-    connect(m_prayer, &PrayerFeature::webPageRequested, this, &AppModel::openWebPage);
 }
 
 void AppModel::takeInitialValues()
@@ -695,7 +621,6 @@ void AppModel::createMedia()
         .directory = [this] { return m_factory->widgetDirectory(); },
     });
     connect(m_media, &MediaFeature::mediaRefreshed, this, [this] { m_widgetSnapshot->publishWidgetSnapshot(); });
-    connect(m_media, &MediaFeature::layoutChangeRequested, this, &AppModel::layoutChanged);
     // The spectrum follows what plays.
     m_audioSpectrum->setTrack(m_media->state()->media().identity());
     connect(m_media->state(), &MediaState::mediaChanged, this, [this] {

@@ -255,19 +255,13 @@ public:
 
     /// A new player for a media feature (adhan, recitation), from the factory.
     [[nodiscard]] std::unique_ptr<StreamPlayer> makeStreamPlayer(const char *use);
-
-public:
     /// "Dictionaries" in supportFolder(): the only place dictionaries are copied to and deleted from.
     [[nodiscard]] static QString dictionariesFolder();
-
-public:
 
     // Lock screen (AppModel+LockScreen.cpp).
     /// What the locked notch and the lock-screen deck show now.
     [[nodiscard]] const LockScreenContent &lockScreenContent() const { return *m_lockScreenContent; }
     [[nodiscard]] LockWallpaperService &lockWallpaperService();
-
-
 
     // Quitting (AppModel+Quit.cpp).
     Q_INVOKABLE void quitApp();
@@ -283,8 +277,6 @@ public:
     /// The Studio's settings as a fresh launch has them; their keys leave the store.
     Q_INVOKABLE void resetWorkspace();
 
-public:
-
     /// Publishes the widgets' snapshot again.
     Q_INVOKABLE void refreshWidgetFallback();
 
@@ -295,9 +287,9 @@ public:
     /// the timeline that has not ended.
     void performSystemEventAction(SystemEventAction action);
 protected:
-    /// Makes the media feature and connects its banner, widget and layout requests.
+    /// Makes the media feature and connects its banner and widget flows.
     void createMedia();
-    /// Makes the lock-screen feature over the media feature's track and connects its layout requests.
+    /// Makes the lock-screen feature and its content over the other features' states.
     void createLockScreen();
 
 Q_SIGNALS:
@@ -343,9 +335,9 @@ private:
 
     // Creation, in its four phases (AppModel.cpp, AppModel+Settings.cpp).
     void createOwnedObjects();
-    /// What every feature is handed: the store, the clocks, the secrets and the trace.
+    /// What every feature is handed: the store, the clocks, the secrets, the requests and the trace.
     [[nodiscard]] FeatureContext featureContext();
-    /// Makes the features and connects their requests to the model's flows.
+    /// Makes the features, answers their common requests and connects the flows between them.
     void createFeatures();
     /// Makes the module catalogue and connects what follows its changes (AppModel+Catalogue.cpp).
     void createModuleCatalogue();
@@ -362,6 +354,8 @@ private:
     // Declared first: the factory keeps what the services lean on, so it goes last.
     std::unique_ptr<AppModelFactory> m_factory;
     SleepClock &m_clock;
+    /// What the features ask of the rest of the application; connected once in createFeatures().
+    FeatureRequests m_requests;
 
     std::unique_ptr<AgentSession> m_agentSession;
     std::unique_ptr<AgentHookCenter> m_agentHooks;

@@ -183,10 +183,10 @@ void AgentFeature::grantAgentPermissions()
     // The session ignores a check while another check or a task runs.
     if (m_session.isCheckingSetup() || m_session.isActive())
         return;
-    Q_EMIT permissionRequestWillBegin();
+    m_context.requests.beginPermissionRequest();
     m_session.checkSetup(true);
     if (!m_session.isCheckingSetup()) {
-        Q_EMIT permissionRequestDidEnd();
+        m_context.requests.endPermissionRequest();
         return;
     }
     // The panels come back when the check ends, whatever its outcome.
@@ -195,7 +195,7 @@ void AgentFeature::grantAgentPermissions()
         if (m_session.isCheckingSetup())
             return;
         disconnect(*ended);
-        Q_EMIT permissionRequestDidEnd();
+        m_context.requests.endPermissionRequest();
     });
 }
 

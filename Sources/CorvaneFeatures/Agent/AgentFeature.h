@@ -73,10 +73,6 @@ public:
     Q_INVOKABLE void enableAgentHoldTab();
 
 Q_SIGNALS:
-    /// The panels step aside while the driver may show the system's permission prompt, and
-    /// come back when the check ends, whatever its outcome.
-    void permissionRequestWillBegin();
-    void permissionRequestDidEnd();
     /// The settings ask for the hold-Tab gesture to be armed again.
     void holdTabRequested();
 

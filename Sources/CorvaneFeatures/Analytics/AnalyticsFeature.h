@@ -78,10 +78,7 @@ public:
     /// Starts refreshGoogleAnalytics() when a property and a key are there.
     Q_INVOKABLE void refreshGoogleAnalyticsNow();
     /// Asks for a Dashboard page (the band's set-up button).
-    Q_INVOKABLE void openDashboardPage(const QString &section) { Q_EMIT dashboardPageRequested(section); }
-
-Q_SIGNALS:
-    void dashboardPageRequested(const QString &section);
+    Q_INVOKABLE void openDashboardPage(const QString &section) { m_context.requests.openDashboardPage(section); }
 
 private:
     /// Normalises and stores a typed property ID: none when it is no property ID (said in

@@ -75,13 +75,10 @@ public:
     /// A books section built anew: no hits, no note, nothing pending or running.
     Q_INVOKABLE void resetBookSearch();
     /// Asks for a Dashboard page (the card's way to the shelf).
-    Q_INVOKABLE void openDashboardPage(const QString &section) { Q_EMIT dashboardPageRequested(section); }
+    Q_INVOKABLE void openDashboardPage(const QString &section) { m_context.requests.openDashboardPage(section); }
 
     /// How long the section waits after the last change of its query before it searches, in seconds.
     static constexpr double bookSearchDelay = 0.4;
-
-Q_SIGNALS:
-    void dashboardPageRequested(const QString &section);
 
 private:
     /// Selects `id` and stores it; none removes the stored key.

@@ -90,7 +90,7 @@ QCoro::Task<void> CalendarFeature::refreshCalendar(bool requestAccess)
     const LivenessToken alive = m_liveness.token();
     if (requestAccess) {
         m_state->setCalendarConnecting(true);
-        Q_EMIT permissionRequestWillBegin();
+        m_context.requests.beginPermissionRequest();
         static_cast<void>(co_await Async::sleep(calendarPromptDelay, {}, m_context.clock));
         if (!alive)
             co_return;
@@ -117,7 +117,7 @@ QCoro::Task<void> CalendarFeature::refreshCalendar(bool requestAccess)
 
     if (requestAccess) {
         m_state->setCalendarConnecting(false);
-        Q_EMIT permissionRequestDidEnd();
+        m_context.requests.endPermissionRequest();
     }
 }
 
@@ -136,7 +136,7 @@ QCoro::Task<void> CalendarFeature::connectingCalendar()
     // Nothing to read, not even the desktop's own calendars: asking again would change
     // nothing, so the place where calendars are added opens.
     if (std::holds_alternative<CalendarState::NotDetermined>(m_state->calendar().value))
-        Q_EMIT calendarSettingsRequested();
+        m_context.requests.openModuleSettings(ModuleID::calendar);
 }
 
 void CalendarFeature::announceMeeting(const QList<CalendarEvent> &timeline, const QDateTime &at)
@@ -155,7 +155,7 @@ void CalendarFeature::announceMeeting(const QList<CalendarEvent> &timeline, cons
     if (m_lastMeetingAlertKey == key)
         return;
     m_lastMeetingAlertKey = key;
-    Q_EMIT bannerRequested(*banner);
+    m_context.requests.showBanner(*banner);
 }
 
 void CalendarFeature::openCalendarApp()
@@ -297,16 +297,16 @@ void CalendarFeature::addCalendarSource(const QString &text)
     const QString entry = text.trimmed();
     // The reader's own rules decide what it can read.
     if (entry.isEmpty() || CalendarSources::resolve(QStringList{entry}, QString()).isEmpty()) {
-        Q_EMIT workspaceMessageRequested(u"\""_s + entry + u"\" is neither a calendar file nor a calendar address."_s);
+        m_context.requests.showWorkspaceMessage(u"\""_s + entry + u"\" is neither a calendar file nor a calendar address."_s);
         return;
     }
     QStringList sources = m_state->calendarSources();
     if (sources.contains(entry)) {
-        Q_EMIT workspaceMessageRequested(u"That calendar is already listed."_s);
+        m_context.requests.showWorkspaceMessage(u"That calendar is already listed."_s);
         return;
     }
     sources.append(entry);
-    Q_EMIT workspaceMessageRequested(std::nullopt);
+    m_context.requests.showWorkspaceMessage(std::nullopt);
     applyCalendarSources(sources);
 }
 

@@ -73,7 +73,7 @@ public:
     /// Opens a link of the big calendar's agenda when it is a web or mail link.
     Q_INVOKABLE void openWebPage(const QString &text);
     /// Asks for the place the calendars read are set ("Privacy_Calendars").
-    Q_INVOKABLE void openPrivacySettings(const QString &anchor) { Q_EMIT privacySettingsRequested(anchor); }
+    Q_INVOKABLE void openPrivacySettings(const QString &anchor) { m_context.requests.openPrivacySettings(anchor); }
     /// Read afresh on every call; reading a calendar address takes a download, so it is awaited.
     QCoro::Task<CalendarAuthorization> calendarAuthStatus();
 
@@ -103,18 +103,8 @@ public:
     [[nodiscard]] Q_INVOKABLE QDateTime now() const { return m_context.now(); }
 
 Q_SIGNALS:
-    /// Asking for access begins: the shell brings the application forward and moves the panels aside.
-    void permissionRequestWillBegin();
-    void permissionRequestDidEnd();
-    /// A meeting is about to start: the banner the notch shows.
-    void bannerRequested(const SystemEvent &banner);
-    /// The sentence the workspace shows for a refused source; none clears it.
-    void workspaceMessageRequested(const std::optional<QString> &message);
-    /// The calendar's settings, where the calendars read are added.
-    void calendarSettingsRequested();
     /// No calendar application: the Dashboard's Overview shows the calendar.
     void overviewRequested();
-    void privacySettingsRequested(const QString &anchor);
 
 private:
     /// Raises "MEETING SOON" for the first event of `timeline` about to start at `at`, once per

@@ -24,7 +24,7 @@ void CameraFeature::requestCameraAccess()
 {
     m_context.traceOperation("requestCameraAccess"_L1);
     // Bringing the windows forward is the shell's part of the callback.
-    Q_EMIT permissionRequestWillBegin();
+    m_context.requests.beginPermissionRequest();
     m_requestTask = TaskHandle::start([this](CancellationToken) -> QCoro::Task<void> {
         const LivenessToken alive = m_liveness.token();
         // Not cancellable: the windows are always told the question is over.
@@ -33,7 +33,7 @@ void CameraFeature::requestCameraAccess()
             co_return;
         static_cast<void>(m_requestAccess());
         Q_EMIT refreshRequested();
-        Q_EMIT permissionRequestDidEnd();
+        m_context.requests.endPermissionRequest();
     });
 }
 

@@ -36,17 +36,14 @@ public:
     /// reading and tells the windows the question is over.
     Q_INVOKABLE void requestCameraAccess();
     /// Asks for the desktop's privacy settings page named by `anchor` ("Privacy_Camera").
-    Q_INVOKABLE void openPrivacySettings(const QString &anchor) { Q_EMIT privacySettingsRequested(anchor); }
+    Q_INVOKABLE void openPrivacySettings(const QString &anchor) { m_context.requests.openPrivacySettings(anchor); }
 
     /// The launch's reading and each one the system refresh takes.
     void showCamera(const CameraSnapshot &camera);
 
 Q_SIGNALS:
-    void permissionRequestWillBegin();
-    void permissionRequestDidEnd();
     /// The answer shows in the camera reading a refresh takes.
     void refreshRequested();
-    void privacySettingsRequested(const QString &anchor);
 
 private:
     FeatureContext m_context;

@@ -61,13 +61,9 @@ public:
     /// Lists the tasks of the workspace named `name` only; empty lists every workspace's.
     Q_INVOKABLE void setClickUpWorkspaceFilter(const QString &name);
     /// Asks for a Dashboard page (the views' way to the ClickUp settings).
-    Q_INVOKABLE void openDashboardPage(const QString &section) { Q_EMIT dashboardPageRequested(section); }
+    Q_INVOKABLE void openDashboardPage(const QString &section) { m_context.requests.openDashboardPage(section); }
     /// Asks for a task's web page in the browser.
-    Q_INVOKABLE void openWebPage(const QString &text) { Q_EMIT webPageRequested(text); }
-
-Q_SIGNALS:
-    void dashboardPageRequested(const QString &section);
-    void webPageRequested(const QString &text);
+    Q_INVOKABLE void openWebPage(const QString &text) { m_context.requests.openWebPage(text); }
 
 private:
     /// Empties what a token or view loaded, when the other one's tasks are not these.

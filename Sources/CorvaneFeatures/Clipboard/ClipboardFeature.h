@@ -61,7 +61,7 @@ public:
     /// Empties the history and deletes its file.
     Q_INVOKABLE void clearClipboardHistory();
     /// Opens a clip's link in the browser, through the application.
-    Q_INVOKABLE void openWebPage(const QString &text) { Q_EMIT webPageRequested(text); }
+    Q_INVOKABLE void openWebPage(const QString &text) { m_context.requests.openWebPage(text); }
 
     /// The stored history, read in the writer's line, so a write made meanwhile lands after
     /// the read. Touches nothing of the feature once it resumes.
@@ -69,9 +69,6 @@ public:
     /// Takes `clips`, read by readStoredHistory(), unless the history was read meanwhile: that
     /// one is newer.
     void applyStoredHistory(const QList<ClipboardClip> &clips);
-
-Q_SIGNALS:
-    void webPageRequested(const QString &text);
 
 private:
     /// Saves the list, or deletes the file for none, off the GUI thread and in order.

@@ -84,13 +84,9 @@ public:
     /// The settings' refresh: the pickers' options, then the deployment and traffic.
     Q_INVOKABLE void refreshCloudflareNow();
     /// Asks for a page to be opened (the card's deployment).
-    Q_INVOKABLE void openWebPage(const QString &text) { Q_EMIT webPageRequested(text); }
+    Q_INVOKABLE void openWebPage(const QString &text) { m_context.requests.openWebPage(text); }
     /// Asks for the Cloudflare module's settings (the views' way there).
-    Q_INVOKABLE void openModuleSettings() { Q_EMIT moduleSettingsRequested(); }
-
-Q_SIGNALS:
-    void webPageRequested(const QString &text);
-    void moduleSettingsRequested();
+    Q_INVOKABLE void openModuleSettings() { m_context.requests.openModuleSettings(ModuleID::cloudflare); }
 
 private:
     /// "Updated " and the time of day now in the user's short form.

@@ -54,7 +54,7 @@ QCoro::Task<void> ColorPickerFeature::pickAndApply(LivenessToken alive)
     if (!alive)
         co_return;
     if (!pick.available) {
-        Q_EMIT workspaceMessageRequested(ColorPickerPortal::unavailableMessage());
+        m_context.requests.showWorkspaceMessage(ColorPickerPortal::unavailableMessage());
         co_return;
     }
     // Cancelled, or a colour without an sRGB form: nothing happens.

@@ -53,8 +53,6 @@ public:
 
 Q_SIGNALS:
     void colorPicked(const QString &code);
-    /// The sentence the workspace shows when the desktop has no picker.
-    void workspaceMessageRequested(const QString &message);
 
 private:
     void loadStoredColors();

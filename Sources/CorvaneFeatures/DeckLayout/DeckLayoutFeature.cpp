@@ -71,7 +71,7 @@ void DeckLayoutFeature::updateLayout(const Transform &transform)
     m_state->setNotchLayout(updated);
     Q_EMIT layoutEdited(updated);
     saveLayout();
-    Q_EMIT layoutChangeRequested();
+    m_context.requests.relayout();
 }
 
 void DeckLayoutFeature::updateLayout(const NotchLayout &layout)
@@ -120,6 +120,19 @@ void DeckLayoutFeature::moveRow(const QUuid &rowId, int step)
     updateLayout([&](const NotchLayout &layout) { return layout.movingRow(rowId, target); });
 }
 
+void DeckLayoutFeature::moveModule(ModuleID module, int step)
+{
+    if (ModuleCatalog::isBand(module)) {
+        for (const LayoutRow &row : m_state->notchLayout().rows) {
+            if (row.modules() == QList<ModuleID>{module}) {
+                moveRow(row.id, step);
+                return;
+            }
+        }
+    }
+    nudgeModule(module, step);
+}
+
 void DeckLayoutFeature::moveModuleToRow(ModuleID module, const QUuid &rowId, qint64 index)
 {
     updateLayout([&](const NotchLayout &layout) { return layout.moving(module, rowId, index); });
@@ -137,7 +150,7 @@ void DeckLayoutFeature::setLayoutEditing(bool editing)
     if (editing)
         setCameraPreviewExpanded(false);
     m_state->setLayoutEditing(editing);
-    Q_EMIT layoutChangeRequested();
+    m_context.requests.relayout();
 }
 
 void DeckLayoutFeature::setCameraPreviewExpanded(bool expanded)
@@ -145,7 +158,7 @@ void DeckLayoutFeature::setCameraPreviewExpanded(bool expanded)
     if (expanded == m_state->cameraPreviewExpanded())
         return;
     m_state->setCameraPreviewExpanded(expanded);
-    Q_EMIT layoutChangeRequested();
+    m_context.requests.relayout();
 }
 
 void DeckLayoutFeature::setPendingModuleEditor(std::optional<ModuleID> module)

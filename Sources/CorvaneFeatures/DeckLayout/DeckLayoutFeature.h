@@ -73,6 +73,9 @@ public:
     Q_INVOKABLE void resizeBand(ModuleID module, qint64 step);
     Q_INVOKABLE void setRowCarousel(const QUuid &rowId, bool carousel);
     Q_INVOKABLE void moveRow(const QUuid &rowId, int step);
+    /// The module `step` places on in the deck: a band on a row of its own moves with its row,
+    /// anything else as a card, across rows when it leaves its own.
+    void moveModule(ModuleID module, int step);
     /// A card dropped in the Dashboard's editor: into the card row `rowId` at `index` (limited
     /// to the row), or into a new row of its own at the bottom.
     void moveModuleToRow(ModuleID module, const QUuid &rowId, qint64 index);
@@ -102,7 +105,7 @@ public:
     [[nodiscard]] std::optional<QString> layoutPositionDescription(ModuleID module) const;
 
     // A card's own click that opens another part of the application; the model carries it out.
-    Q_INVOKABLE void openDashboardPage(const QString &section) { Q_EMIT dashboardPageRequested(section); }
+    Q_INVOKABLE void openDashboardPage(const QString &section) { m_context.requests.openDashboardPage(section); }
     Q_INVOKABLE void openBatterySettings() { Q_EMIT batterySettingsRequested(); }
     Q_INVOKABLE void openStorage() { Q_EMIT storageRequested(); }
 
@@ -110,9 +113,6 @@ Q_SIGNALS:
     /// An edit changed the layout to `layout`; told before it is saved, so the module order
     /// can follow it.
     void layoutEdited(const NotchLayout &layout);
-    /// Something the panel's size or content depends on changed.
-    void layoutChangeRequested();
-    void dashboardPageRequested(const QString &section);
     void batterySettingsRequested();
     void storageRequested();
     void effectiveLayoutChanged();

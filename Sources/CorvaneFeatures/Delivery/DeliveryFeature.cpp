@@ -333,7 +333,7 @@ void DeliveryFeature::openGitLabResource(const QString &text)
 {
     m_context.traceOperation("openGitLabResource"_L1);
     if (isGitLabResource(text, m_state->deliveryGitLabHost()))
-        Q_EMIT webPageRequested(text);
+        m_context.requests.openWebPage(text);
 }
 
 void DeliveryFeature::checkGitLabApprovals(double projectNumber, double reviewNumber)
@@ -608,7 +608,7 @@ void DeliveryFeature::openDeliveryActivityLink(const QString &provider, const QS
 {
     m_context.traceOperation("openDeliveryActivityLink"_L1);
     if (isDeliveryActivityLink(text, provider, m_state->jiraWorkspaceURL()))
-        Q_EMIT webPageRequested(text);
+        m_context.requests.openWebPage(text);
 }
 
 QCoro::Task<void> DeliveryFeature::readStoredSecrets()

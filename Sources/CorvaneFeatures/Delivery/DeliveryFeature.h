@@ -134,16 +134,11 @@ public:
     Q_INVOKABLE void setDeliveryJiraCredentials(const QString &email, const QString &token, bool replaceToken = true);
 
     /// Asks for a page to be opened (a tile, a count, a provider's page).
-    Q_INVOKABLE void openWebPage(const QString &text) { Q_EMIT webPageRequested(text); }
+    Q_INVOKABLE void openWebPage(const QString &text) { m_context.requests.openWebPage(text); }
     /// Asks for a Dashboard page (the views' way to the Integrations page).
-    Q_INVOKABLE void openDashboardPage(const QString &section) { Q_EMIT dashboardPageRequested(section); }
+    Q_INVOKABLE void openDashboardPage(const QString &section) { m_context.requests.openDashboardPage(section); }
     /// Asks for a module's settings by its raw value (a provider card's way there).
-    Q_INVOKABLE void openModuleSettings(const QString &module) { Q_EMIT moduleSettingsRequested(module); }
-
-Q_SIGNALS:
-    void webPageRequested(const QString &text);
-    void dashboardPageRequested(const QString &section);
-    void moduleSettingsRequested(const QString &module);
+    Q_INVOKABLE void openModuleSettings(const QString &module) { m_context.requests.openModuleSettings(module); }
 
 private:
     /// Keeps the "saved" flags of the views in step with the tokens, and the open activity

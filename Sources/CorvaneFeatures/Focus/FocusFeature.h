@@ -66,10 +66,7 @@ public:
     /// Seconds; the whole length while no focus period runs.
     [[nodiscard]] Q_INVOKABLE double focusRemaining(const QDateTime &date) const;
     /// Asks for a Dashboard page (the card's way to the settings).
-    Q_INVOKABLE void openDashboardPage(const QString &section) { Q_EMIT dashboardPageRequested(section); }
-
-Q_SIGNALS:
-    void dashboardPageRequested(const QString &section);
+    Q_INVOKABLE void openDashboardPage(const QString &section) { m_context.requests.openDashboardPage(section); }
 
 private:
     /// Ends the running period, if any, and its wait.

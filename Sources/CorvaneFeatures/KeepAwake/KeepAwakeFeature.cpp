@@ -12,16 +12,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QCoro::Task<void> beginKeepAwake(KeepAwakeFeature *feature, KeepAwakeService &service, LivenessToken alive,
-                                 quint64 generation, const quint64 *current, std::optional<double> seconds,
-                                 std::function<QDateTime()> now)
+QCoro::Task<void> beginKeepAwake(KeepAwakeFeature *feature, FeatureRequests *requests, KeepAwakeService &service,
+                                 LivenessToken alive, quint64 generation, const quint64 *current,
+                                 std::optional<double> seconds, std::function<QDateTime()> now)
 {
     const bool held = co_await service.start();
     // A stop or a newer start since then decides instead.
     if (!alive || *current != generation)
         co_return;
     if (!held) {
-        Q_EMIT feature->workspaceMessageRequested(u"The desktop refused the keep-awake request."_s);
+        requests->showWorkspaceMessage(u"The desktop refused the keep-awake request."_s);
         co_return;
     }
     const QDateTime until = seconds ? now().addMSecs(qint64(*seconds * 1000)) : KeepAwake::distantFuture();
@@ -50,8 +50,8 @@ void KeepAwakeFeature::startKeepAwake(const QVariant &seconds)
     bool isNumber = false;
     if (const double value = seconds.toDouble(&isNumber); seconds.isValid() && !seconds.isNull() && isNumber)
         duration = value;
-    Async::detach(beginKeepAwake(this, m_service, m_liveness.token(), ++m_generation, &m_generation, duration,
-                                 m_context.now));
+    Async::detach(beginKeepAwake(this, &m_context.requests, m_service, m_liveness.token(), ++m_generation,
+                                 &m_generation, duration, m_context.now));
 }
 
 void KeepAwakeFeature::stopKeepAwake()

@@ -38,10 +38,6 @@ public:
     /// The system loop's step: ends a timed period that is over, whatever the modules in use.
     void endExpiredKeepAwake();
 
-Q_SIGNALS:
-    /// The sentence the workspace shows for a refused start.
-    void workspaceMessageRequested(const QString &message);
-
 private:
     FeatureContext m_context;
     KeepAwakeService &m_service;

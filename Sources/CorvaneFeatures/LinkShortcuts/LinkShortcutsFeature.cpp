@@ -106,7 +106,7 @@ bool LinkShortcutsFeature::addShortcutFromClipboard()
         addShortcuts({*url});
         return true;
     }
-    Q_EMIT workspaceMessageRequested(u"Copy a link first — the clipboard holds no URL."_s);
+    m_context.requests.showWorkspaceMessage(u"Copy a link first — the clipboard holds no URL."_s);
     return false;
 }
 
@@ -123,7 +123,7 @@ void LinkShortcutsFeature::addShortcuts(const QList<QUrl> &urls)
     for (const QUrl &url : urls)
         list = LinkShortcut::adding(url, list);
     m_state->setShortcuts(list);
-    Q_EMIT workspaceMessageRequested(std::nullopt);
+    m_context.requests.showWorkspaceMessage(std::nullopt);
     persistShortcuts();
     refreshLinkPreviews();
 }
@@ -133,7 +133,7 @@ void LinkShortcutsFeature::addShortcut(const QString &text)
     m_context.traceOperation("addShortcut"_L1);
     const std::optional<QUrl> url = LinkShortcut::parse(text);
     if (!url) {
-        Q_EMIT workspaceMessageRequested(text + u" is not a link."_s);
+        m_context.requests.showWorkspaceMessage(text + u" is not a link."_s);
         return;
     }
     addShortcuts({*url});
@@ -178,7 +178,7 @@ void LinkShortcutsFeature::openShortcut(const QUrl &url)
     // on, so a one-click tile can never start some other handler.
     if (const std::optional<LinkOpener::Error> error = m_services.links().open(url)) {
         qCWarning(lcLinkShortcuts) << "shortcut not opened, scheme" << url.scheme();
-        Q_EMIT workspaceMessageRequested(LinkOpener::message(*error));
+        m_context.requests.showWorkspaceMessage(LinkOpener::message(*error));
     }
 }
 
@@ -247,7 +247,7 @@ void LinkShortcutsFeature::addGroup(const QString &name)
         return;
     for (const ShortcutGroup &group : m_state->shortcutGroups()) {
         if (group.name.compare(trimmed, Qt::CaseInsensitive) == 0) {
-            Q_EMIT workspaceMessageRequested(u"\""_s + trimmed + u"\" already exists."_s);
+            m_context.requests.showWorkspaceMessage(u"\""_s + trimmed + u"\" already exists."_s);
             return;
         }
     }
@@ -256,7 +256,7 @@ void LinkShortcutsFeature::addGroup(const QString &name)
     group.name = trimmed;
     groups.append(group);
     m_state->setShortcutGroups(groups);
-    Q_EMIT workspaceMessageRequested(std::nullopt);
+    m_context.requests.showWorkspaceMessage(std::nullopt);
     persistShortcutGroups();
 }
 

@@ -104,10 +104,6 @@ public:
     /// saved is offered, anything else withdraws the offer.
     void offerClipboardLink(const QString &text);
 
-Q_SIGNALS:
-    /// The sentence the workspace shows, or none to clear it.
-    void workspaceMessageRequested(const std::optional<QString> &message);
-
 private:
     void persistShortcuts();
     void persistShortcutTitles();

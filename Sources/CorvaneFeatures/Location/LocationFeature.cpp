@@ -130,7 +130,7 @@ void LocationFeature::switchCurrentLocation(bool on)
 
 void LocationFeature::openLocationSettings()
 {
-    Q_EMIT privacySettingsRequested(u"Privacy_LocationServices"_s);
+    m_context.requests.openPrivacySettings(u"Privacy_LocationServices"_s);
 }
 
 bool LocationFeature::locationAccessDenied() const

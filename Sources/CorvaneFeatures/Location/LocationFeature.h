@@ -62,7 +62,6 @@ Q_SIGNALS:
     /// The place in force changed (a located position, or the typed city after switching off):
     /// what depends on it refreshes.
     void placeChanged();
-    void privacySettingsRequested(const QString &anchor);
 
 private:
     FeatureContext m_context;

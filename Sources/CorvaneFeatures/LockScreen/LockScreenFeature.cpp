@@ -123,14 +123,14 @@ void LockScreenFeature::setShowOnLockScreen(bool on)
 {
     m_state->setShowOnLockScreen(on);
     m_context.settings.set(SettingKeys::showOnLockScreen, on);
-    Q_EMIT layoutChangeRequested();
+    m_context.requests.relayout();
 }
 
 void LockScreenFeature::setLockScreenPreferences(const LockScreenSections::Preferences &preferences)
 {
     m_state->setLockScreenPreferences(preferences);
     persistLockScreenPreferences();
-    Q_EMIT layoutChangeRequested();
+    m_context.requests.relayout();
 }
 
 void LockScreenFeature::persistLockScreenPreferences()

@@ -66,10 +66,6 @@ public:
     /// The time the lock-screen views' clock reads.
     [[nodiscard]] Q_INVOKABLE QDateTime now() const { return m_context.now(); }
 
-Q_SIGNALS:
-    /// The panels' layout must change.
-    void layoutChangeRequested();
-
 private:
     void persistLockScreenPreferences();
 

@@ -113,7 +113,7 @@ void LyricsFeature::seek(const LyricLine &line)
 void LyricsFeature::toggleLyricsFocus()
 {
     m_state->setShowsLyricsFocus(!m_state->showsLyricsFocus());
-    Q_EMIT layoutChangeRequested();
+    m_context.requests.relayout();
 }
 
 void LyricsFeature::storeSwitch(const FlagSetting &key, bool on, bool (LyricsState::*read)() const,

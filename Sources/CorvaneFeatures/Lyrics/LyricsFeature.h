@@ -117,8 +117,6 @@ Q_SIGNALS:
     /// A switch of the floating window or the top-bar lyric, or the offset, changed: the
     /// lyrics windows apply their presentation again.
     void presentationChanged();
-    /// The band's focus view opened or closed: the panels fit their new height.
-    void layoutChangeRequested();
     /// The player is asked to go to `seconds`.
     void seekRequested(double seconds);
 

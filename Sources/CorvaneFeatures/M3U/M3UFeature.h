@@ -76,10 +76,7 @@ public:
     /// The player, once made.
     [[nodiscard]] StreamPlayer *m3uPlayer() const { return m_player.get(); }
     /// Asks for a module's settings by its raw value (the card's way to its section).
-    Q_INVOKABLE void openModuleSettings(const QString &module) { Q_EMIT moduleSettingsRequested(module); }
-
-Q_SIGNALS:
-    void moduleSettingsRequested(const QString &module);
+    Q_INVOKABLE void openModuleSettings(const QString &module) { m_context.requests.openModuleSettings(module); }
 
 private:
     /// The player, made on the first play; its reports reach the state for the current item.

@@ -170,7 +170,7 @@ QCoro::Task<void> MediaFeature::refreshMedia(bool forceAssets)
             m_services.clearLyrics();
         if (m_state->showsTrackDetails()) {
             m_state->setShowsTrackDetails(false);
-            Q_EMIT layoutChangeRequested();
+            m_context.requests.relayout();
         }
         co_return;
     }
@@ -318,5 +318,5 @@ void MediaFeature::toggleTrackDetails()
     if (!m_state->media().isAvailable())
         return;
     m_state->setShowsTrackDetails(!m_state->showsTrackDetails());
-    Q_EMIT layoutChangeRequested();
+    m_context.requests.relayout();
 }

@@ -109,8 +109,6 @@ Q_SIGNALS:
     void nowPlayingStopped();
     /// A pass read the players, whether or not anything changed.
     void mediaRefreshed();
-    /// The track details view opened or closed: the panels fit their new height.
-    void layoutChangeRequested();
 
 private:
     /// Stores a new sample and its anchor.

@@ -152,7 +152,7 @@ void ModuleCatalogueFeature::setModule(ModuleID module, bool enabled)
     } else {
         m_state->editEnabledModules([module](QSet<ModuleID> &modules) { modules.remove(module); });
     }
-    Q_EMIT workspaceMessageRequested(std::nullopt);
+    m_context.requests.showWorkspaceMessage(std::nullopt);
     storeEnabledModules();
     Q_EMIT modulesStored();
     Q_EMIT modulesChanged();
@@ -165,7 +165,7 @@ void ModuleCatalogueFeature::installModule(ModuleID module)
     m_state->editModuleOrder([module](QList<ModuleID> &order) { order.append(module); });
     m_state->editEnabledModules([module](QSet<ModuleID> &modules) { modules.insert(module); });
     Q_EMIT moduleSwitchedOn(module);
-    Q_EMIT workspaceMessageRequested(
+    m_context.requests.showWorkspaceMessage(
         localized(CORVANE_TR_NOOP("%1 added to the notch.")).arg(ModuleCatalog::title(module)));
     persistModules();
     Q_EMIT moduleInstalled(module);
@@ -186,12 +186,12 @@ void ModuleCatalogueFeature::toggleModuleFromSearch(ModuleID module)
 void ModuleCatalogueFeature::uninstallModule(ModuleID module)
 {
     if (installedModules().size() <= 1 || !m_state->moduleOrder().contains(module)) {
-        Q_EMIT workspaceMessageRequested(localized(CORVANE_TR_NOOP("Keep at least one extension installed.")));
+        m_context.requests.showWorkspaceMessage(localized(CORVANE_TR_NOOP("Keep at least one extension installed.")));
         return;
     }
     m_state->editModuleOrder([module](QList<ModuleID> &order) { order.removeAll(module); });
     m_state->editEnabledModules([module](QSet<ModuleID> &modules) { modules.remove(module); });
-    Q_EMIT workspaceMessageRequested(localized(CORVANE_TR_NOOP("%1 removed. You can add it again from the catalog."))
+    m_context.requests.showWorkspaceMessage(localized(CORVANE_TR_NOOP("%1 removed. You can add it again from the catalog."))
                                          .arg(ModuleCatalog::title(module)));
     persistModules();
     Q_EMIT modulesChanged();
@@ -234,6 +234,33 @@ void ModuleCatalogueFeature::followOrder(const QList<ModuleID> &order)
         return;
     m_state->setModuleOrder(order);
     m_context.settings.set(SettingKeys::moduleOrder, rawValues(order));
+}
+
+void ModuleCatalogueFeature::followLaidOutOrder(const QList<ModuleID> &laidOut)
+{
+    QList<ModuleID> once;
+    QSet<ModuleID> inOrder;
+    for (ModuleID module : m_state->moduleOrder()) {
+        if (!inOrder.contains(module)) {
+            inOrder.insert(module);
+            once.append(module);
+        }
+    }
+    QList<ModuleID> queue;
+    QSet<ModuleID> placed;
+    for (ModuleID module : laidOut) {
+        if (inOrder.contains(module) && !placed.contains(module))
+            queue.append(module);
+        placed.insert(module);
+    }
+    // Both sides hold each module of the order and the deck once, so the queue lasts exactly.
+    qsizetype next = 0;
+    for (ModuleID &slot : once) {
+        if (placed.contains(slot))
+            slot = queue.at(next++);
+    }
+    Q_ASSERT(next == queue.size());
+    followOrder(once);
 }
 
 bool ModuleCatalogueFeature::isModuleVisible(const QString &module) const

@@ -74,14 +74,16 @@ public:
     void persistModules();
     /// The order the deck's edits leave, stored alone (the deck already shows it).
     void followOrder(const QList<ModuleID> &order);
+    /// The order rearranged so the modules the deck lays out (`laidOut`, in the deck's order)
+    /// follow it, each in one of their slots, then followOrder(); modules the deck does not hold
+    /// keep theirs, and a module listed twice keeps only its first slot.
+    void followLaidOutOrder(const QList<ModuleID> &laidOut);
 
 Q_SIGNALS:
     void installedModulesChanged();
     void visibleModulesChanged();
     /// A module was switched on or installed; it is refreshed before anything else follows.
     void moduleSwitchedOn(ModuleID module);
-    /// The sentence the workspace shows for an operation; none clears it.
-    void workspaceMessageRequested(const std::optional<QString> &message);
     /// The stored lists were written; the deck's layout follows what is visible.
     void modulesStored();
     /// A module was installed and stored; the system is sampled for its card.

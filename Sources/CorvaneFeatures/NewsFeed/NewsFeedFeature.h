@@ -46,14 +46,11 @@ public:
     /// Loads the followed feed, or the built-in one (which then becomes the followed one).
     Q_INVOKABLE void refreshRSS();
     /// Asks for an item's link to be opened outside the application.
-    Q_INVOKABLE void openWebPage(const QString &text) { Q_EMIT webPageRequested(text); }
+    Q_INVOKABLE void openWebPage(const QString &text) { m_context.requests.openWebPage(text); }
 
     /// How long a typed address waits after its last edit before it is loaded, in seconds:
     /// every keystroke is stored, but only the finished address is fetched.
     static constexpr double typingPause = 1.0;
-
-Q_SIGNALS:
-    void webPageRequested(const QString &text);
 
 private:
     /// setRSSFeed() without its load; whether the address was taken.

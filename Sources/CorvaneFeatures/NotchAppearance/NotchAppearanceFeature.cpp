@@ -121,7 +121,7 @@ bool NotchAppearanceFeature::storeFlag(const FlagSetting &row, bool value, Flag 
 void NotchAppearanceFeature::storeGeometry(const NumberSetting &row, double value, Number get, SetNumber set)
 {
     if (storeNumber(row, value, get, set))
-        Q_EMIT layoutChangeRequested();
+        m_context.requests.relayout();
 }
 
 void NotchAppearanceFeature::updateCompactWidth(double width)
@@ -194,7 +194,7 @@ void NotchAppearanceFeature::setNotchAnimationStyle(NotchAnimationStyle style)
         return;
     m_state->setNotchAnimationStyle(style);
     m_context.settings.set(SettingKeys::notchAnimationStyle, style);
-    Q_EMIT layoutChangeRequested();
+    m_context.requests.relayout();
 }
 
 void NotchAppearanceFeature::setNotchAnimationStyle(const QString &style)
@@ -206,20 +206,20 @@ void NotchAppearanceFeature::setNotchAnimationStyle(const QString &style)
 void NotchAppearanceFeature::setAmbientLightEnabled(bool on)
 {
     if (storeFlag(SettingKeys::ambientLightEnabled, on, &State::ambientLightEnabled, &State::setAmbientLightEnabled))
-        Q_EMIT layoutChangeRequested();
+        m_context.requests.relayout();
 }
 
 void NotchAppearanceFeature::setAmbientLightInCompact(bool on)
 {
     if (storeFlag(SettingKeys::glowInCompactView, on, &State::ambientInCompactView, &State::setAmbientInCompactView))
-        Q_EMIT layoutChangeRequested();
+        m_context.requests.relayout();
 }
 
 void NotchAppearanceFeature::setAmbientLightInExpanded(bool on)
 {
     if (storeFlag(SettingKeys::ambientLightInExpanded, on, &State::ambientInExpandedView,
                   &State::setAmbientInExpandedView))
-        Q_EMIT layoutChangeRequested();
+        m_context.requests.relayout();
 }
 
 void NotchAppearanceFeature::updateAmbientLight(std::optional<double> spread, std::optional<double> brightness,
@@ -238,7 +238,7 @@ void NotchAppearanceFeature::updateAmbientLight(std::optional<double> spread, st
         m_state->setAmbientPalette(*palette);
         m_context.settings.set(SettingKeys::glowPalette, *palette);
     }
-    Q_EMIT layoutChangeRequested();
+    m_context.requests.relayout();
 }
 
 void NotchAppearanceFeature::updateAmbientPalette(const QString &palette)

@@ -86,8 +86,6 @@ public:
     Q_INVOKABLE void updateHoverBeamWidth(double width);
 
 Q_SIGNALS:
-    /// The panels' layout must change.
-    void layoutChangeRequested();
     /// A value of the hover beam changed.
     void hoverBeamChanged();
 

@@ -40,7 +40,7 @@ void PanelPresentationFeature::setExpanded(bool expanded)
     m_state->setIsExpanded(expanded);
     if (!expanded)
         Q_EMIT collapsed();
-    Q_EMIT layoutChangeRequested();
+    m_context.requests.relayout();
 }
 
 void PanelPresentationFeature::storeExpanded(bool expanded)

@@ -55,8 +55,6 @@ Q_SIGNALS:
     void searchClosed();
     /// The panel collapsed: the deck has no room for the enlarged camera preview.
     void collapsed();
-    /// The panel's size changed with its expansion.
-    void layoutChangeRequested();
 
 private:
     FeatureContext m_context;

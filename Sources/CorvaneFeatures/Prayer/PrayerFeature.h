@@ -101,8 +101,8 @@ public:
     /// Today falls in the ninth month of the Umm al-Qura calendar; worked out on every call.
     [[nodiscard]] Q_INVOKABLE bool isRamadan() const;
     /// The prayer settings' links: the desktop's privacy page at `anchor`, a calculation's page.
-    Q_INVOKABLE void openPrivacySettings(const QString &anchor) { Q_EMIT privacySettingsRequested(anchor); }
-    Q_INVOKABLE void openWebPage(const QString &text) { Q_EMIT webPageRequested(text); }
+    Q_INVOKABLE void openPrivacySettings(const QString &anchor) { m_context.requests.openPrivacySettings(anchor); }
+    Q_INVOKABLE void openWebPage(const QString &text) { m_context.requests.openWebPage(text); }
 
     // The adhan's switches and playback.
     /// Switches the adhan of one prayer on or off and stores the whole set of names.
@@ -183,8 +183,6 @@ Q_SIGNALS:
     void prayerBannerRequested(const PrayerTime &prayer);
     /// The adhan ended: the prayer's own banner goes, any other stays.
     void prayerBannerWithdrawn();
-    void privacySettingsRequested(const QString &anchor);
-    void webPageRequested(const QString &text);
 
 private:
     /// Ends the download line: nothing runs, no progress, with or without a failure.

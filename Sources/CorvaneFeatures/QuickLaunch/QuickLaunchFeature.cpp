@@ -94,7 +94,7 @@ void QuickLaunchFeature::launchQuickLaunch(const QString &bundleID)
     const std::optional<QString> entry = desktopEntry(bundleID);
     // The entry file is one argument of the launcher, never text for a shell.
     if (!entry || !m_services.launch(u"gio"_s, {u"launch"_s, *entry}))
-        Q_EMIT workspaceMessageRequested(u"That app is no longer installed."_s);
+        m_context.requests.showWorkspaceMessage(u"That app is no longer installed."_s);
 }
 
 namespace {

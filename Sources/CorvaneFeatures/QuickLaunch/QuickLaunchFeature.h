@@ -67,7 +67,7 @@ public:
     /// Unpins every application with that identifier.
     Q_INVOKABLE void removeQuickLaunch(const QString &bundleID);
     /// Asks for the Dashboard at `section` (where applications are pinned).
-    Q_INVOKABLE void openDashboardPage(const QString &section) { Q_EMIT dashboardPageRequested(section); }
+    Q_INVOKABLE void openDashboardPage(const QString &section) { m_context.requests.openDashboardPage(section); }
     /// Writes the pinned list to its settings key; nothing when it cannot be encoded.
     void persistQuickLaunch();
 
@@ -78,11 +78,6 @@ public:
     /// The application of a desktop entry file in an XDG applications folder: its identifier
     /// and Name=; none for a file that is no such entry or that its identifier does not find.
     [[nodiscard]] static std::optional<QuickLaunchApp> quickLaunchApp(const QString &entryPath);
-
-Q_SIGNALS:
-    /// The sentence the workspace shows for an application that cannot be started.
-    void workspaceMessageRequested(const QString &message);
-    void dashboardPageRequested(const QString &section);
 
 private:
     /// persistQuickLaunch() without its trace, for the creation step.

@@ -19,14 +19,14 @@ QCoro::Task<void> readToggles(QuickTogglesState *state, LivenessToken alive, Qui
     state->setQuickToggles(read);
 }
 
-QCoro::Task<void> flipMicrophone(QuickTogglesFeature *feature, LivenessToken alive, QuickToggleService *service,
-                                 bool muted)
+QCoro::Task<void> flipMicrophone(QuickTogglesFeature *feature, FeatureRequests *requests, LivenessToken alive,
+                                 QuickToggleService *service, bool muted)
 {
     const bool done = co_await service->setMicrophoneMuted(muted);
     if (!alive)
         co_return;
     if (!done)
-        Q_EMIT feature->workspaceMessageRequested(u"This microphone has no mute control."_s);
+        requests->showWorkspaceMessage(u"This microphone has no mute control."_s);
     feature->refreshQuickToggles();
 }
 
@@ -61,7 +61,7 @@ void QuickTogglesFeature::toggleDarkMode()
 {
     m_context.traceOperation("toggleDarkMode"_L1);
     if (!m_service().setDarkMode(!m_state->quickToggles().darkMode))
-        Q_EMIT workspaceMessageRequested(u"Couldn't switch Dark Mode: the desktop did not take the new colour scheme."_s);
+        m_context.requests.showWorkspaceMessage(u"Couldn't switch Dark Mode: the desktop did not take the new colour scheme."_s);
     refreshQuickToggles();
 }
 
@@ -69,12 +69,12 @@ void QuickTogglesFeature::toggleDesktopIcons()
 {
     m_context.traceOperation("toggleDesktopIcons"_L1);
     if (!m_service().setDesktopIconsHidden(!m_state->quickToggles().desktopIconsHidden))
-        Q_EMIT workspaceMessageRequested(QuickToggleService::desktopIconsUnavailableMessage());
+        m_context.requests.showWorkspaceMessage(QuickToggleService::desktopIconsUnavailableMessage());
     refreshQuickToggles();
 }
 
 void QuickTogglesFeature::toggleMicrophoneMute()
 {
     m_context.traceOperation("toggleMicrophoneMute"_L1);
-    Async::detach(flipMicrophone(this, m_liveness.token(), &m_service(), !m_state->quickToggles().microphoneMuted));
+    Async::detach(flipMicrophone(this, &m_context.requests, m_liveness.token(), &m_service(), !m_state->quickToggles().microphoneMuted));
 }

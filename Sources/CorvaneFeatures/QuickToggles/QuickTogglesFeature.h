@@ -39,10 +39,6 @@ public:
     Q_INVOKABLE void toggleDesktopIcons();
     Q_INVOKABLE void toggleMicrophoneMute();
 
-Q_SIGNALS:
-    /// The sentence the workspace shows for a switch the desktop refused.
-    void workspaceMessageRequested(const QString &message);
-
 private:
     FeatureContext m_context;
     Service m_service;

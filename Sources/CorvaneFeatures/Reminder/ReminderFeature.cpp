@@ -89,14 +89,14 @@ void ReminderFeature::armReminder()
     m_state->setReminderTitle(title.isEmpty() ? u"Reminder"_s : title);
     const QDateTime time = m_state->reminderTime();
     if (time <= m_context.now()) {
-        Q_EMIT workspaceMessageRequested(u"Choose a future reminder time."_s);
+        m_context.requests.showWorkspaceMessage(u"Choose a future reminder time."_s);
         return;
     }
     m_state->setReminderDate(time);
     m_context.settings.set(SettingKeys::reminderTitle, m_state->reminderTitle());
     m_context.settings.set(SettingKeys::reminderTime, time);
     m_context.settings.set(SettingKeys::reminderDate, time);
-    Q_EMIT workspaceMessageRequested(std::nullopt);
+    m_context.requests.showWorkspaceMessage(std::nullopt);
     scheduleReminderNotification(time, m_state->reminderTitle());
     scheduleReminderTask();
 }
@@ -157,7 +157,7 @@ void ReminderFeature::fireReminder()
     banner.title = localized(CORVANE_TR_NOOP("Reminder"));
     banner.detail = m_state->reminderTitle();
     banner.symbol = u"alarm.fill"_s;
-    Q_EMIT bannerRequested(banner);
+    m_context.requests.showBanner(banner);
 }
 
 void ReminderFeature::scheduleReminderNotification(const QDateTime &date, const QString &title)

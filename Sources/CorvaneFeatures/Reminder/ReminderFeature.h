@@ -65,12 +65,6 @@ public:
     /// The time the card counts down from.
     [[nodiscard]] Q_INVOKABLE QDateTime now() const { return m_context.now(); }
 
-Q_SIGNALS:
-    /// The sentence the workspace shows for a refused arm; none clears it.
-    void workspaceMessageRequested(const std::optional<QString> &message);
-    /// The reminder rang: the banner the notch shows.
-    void bannerRequested(const SystemEvent &banner);
-
 private:
     /// Arms the alarm for reminderDate (none armed when it is empty); a due one fires at once.
     void scheduleReminderTask();

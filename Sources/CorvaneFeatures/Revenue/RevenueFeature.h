@@ -79,13 +79,9 @@ public:
     Q_INVOKABLE void setMetaAdAccount(const QString &id);
     Q_INVOKABLE void loadMetaAdAccounts();
     /// Asks for a web page in the browser (the cards' dashboards).
-    Q_INVOKABLE void openWebPage(const QString &text) { Q_EMIT webPageRequested(text); }
+    Q_INVOKABLE void openWebPage(const QString &text) { m_context.requests.openWebPage(text); }
     /// Asks for the module's settings (the cards' set-up buttons).
-    Q_INVOKABLE void openModuleSettings(const QString &module) { Q_EMIT moduleSettingsRequested(module); }
-
-Q_SIGNALS:
-    void webPageRequested(const QString &text);
-    void moduleSettingsRequested(const QString &module);
+    Q_INVOKABLE void openModuleSettings(const QString &module) { m_context.requests.openModuleSettings(module); }
 
 private:
     /// "Updated " and the time of day now in the user's short form.

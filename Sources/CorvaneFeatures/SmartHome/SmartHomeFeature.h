@@ -93,15 +93,12 @@ public:
     /// The chosen hue at full saturation, keeping the brightness the device shows.
     Q_INVOKABLE void startTuyaColor(const QString &deviceID, const QString &code, double hue);
     /// Asks for the smart home's module settings (the views' way there).
-    Q_INVOKABLE void openModuleSettings() { Q_EMIT moduleSettingsRequested(); }
+    Q_INVOKABLE void openModuleSettings() { m_context.requests.openModuleSettings(ModuleID::smartHome); }
 
     /// A client for the stored credentials and data centre with a token valid now.
     QCoro::Task<TuyaResult<TuyaAuth>> tuyaAuth();
     /// The access token kept between operations; none before the first or after a refusal.
     [[nodiscard]] const std::optional<TuyaToken> &tuyaToken() const { return m_tuyaToken; }
-
-Q_SIGNALS:
-    void moduleSettingsRequested();
 
 private:
     [[nodiscard]] TuyaService tuyaClient(const TuyaKeychain::Credentials &credentials) const;

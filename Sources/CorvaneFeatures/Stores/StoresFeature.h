@@ -222,11 +222,11 @@ public:
     Q_INVOKABLE void sendReviewReply(const QString &request, const StoreReview &review, const QString &text);
 
     /// Asks for a page to be opened (a console link, a store's sign-up page).
-    Q_INVOKABLE void openWebPage(const QString &text) { Q_EMIT webPageRequested(text); }
+    Q_INVOKABLE void openWebPage(const QString &text) { m_context.requests.openWebPage(text); }
     /// Asks for a Dashboard page (the cards' way to the Integrations page).
-    Q_INVOKABLE void openDashboardPage(const QString &section) { Q_EMIT dashboardPageRequested(section); }
+    Q_INVOKABLE void openDashboardPage(const QString &section) { m_context.requests.openDashboardPage(section); }
     /// Asks for a module's settings by its raw value (a card's way there).
-    Q_INVOKABLE void openModuleSettings(const QString &module) { Q_EMIT moduleSettingsRequested(module); }
+    Q_INVOKABLE void openModuleSettings(const QString &module) { m_context.requests.openModuleSettings(module); }
 
     // What one store operation uses: the app and a credential made for the call.
     struct AppStoreContext {
@@ -249,11 +249,6 @@ public:
         QString appID;
         QString token;
     };
-
-Q_SIGNALS:
-    void webPageRequested(const QString &text);
-    void dashboardPageRequested(const QString &section);
-    void moduleSettingsRequested(const QString &module);
 
 private:
     /// The one store-operations service; its state is copied into storeOps.

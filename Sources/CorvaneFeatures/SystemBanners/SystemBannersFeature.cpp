@@ -39,7 +39,7 @@ void SystemBannersFeature::showSystemEvent(const SystemEvent &incoming)
     m_systemEventTask.cancel();
     m_state->setSystemEvent(event);
     if (!keepsIdentity)
-        Q_EMIT layoutChangeRequested();
+        m_context.requests.relayout();
 
     const double lifetime = event.levelKind ? levelBannerLifetime : bannerLifetime;
     m_systemEventTask = TaskHandle::start([this, id = event.id, lifetime](CancellationToken token) -> QCoro::Task<void> {
@@ -52,7 +52,7 @@ void SystemBannersFeature::showSystemEvent(const SystemEvent &incoming)
         if (!onScreen || onScreen->id != id || m_adhanPlaying())
             co_return;
         m_state->setSystemEvent(std::nullopt);
-        Q_EMIT layoutChangeRequested();
+        m_context.requests.relayout();
     });
 }
 
@@ -116,5 +116,5 @@ void SystemBannersFeature::takeDown()
 {
     m_systemEventTask.cancel();
     m_state->setSystemEvent(std::nullopt);
-    Q_EMIT layoutChangeRequested();
+    m_context.requests.relayout();
 }

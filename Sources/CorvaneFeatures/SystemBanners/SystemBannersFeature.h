@@ -63,10 +63,6 @@ public:
     /// The timer of the banner on show.
     [[nodiscard]] const TaskHandle &systemEventTask() const { return m_systemEventTask; }
 
-Q_SIGNALS:
-    /// A banner came or went: the panel's size follows it.
-    void layoutChangeRequested();
-
 private:
     void takeDown();
 

@@ -106,7 +106,7 @@ void SystemStatusFeature::showReadings(const std::optional<BatterySnapshot> &bat
     // Each setter stores and notifies only a changed value.
     m_state->setBattery(battery);
     if (const std::optional<SystemEvent> event = ContextRuleService::lowBatteryEvent(m_previousBattery, battery))
-        Q_EMIT bannerRequested(*event);
+        m_context.requests.showBanner(*event);
     m_previousBattery = battery;
     m_state->setAvailableStorage(storage);
     m_state->setAppMemory(memory);

@@ -69,9 +69,6 @@ public:
     /// the limit dropped; nothing changes when none can be taken.
     void sampleSystem();
 
-Q_SIGNALS:
-    void bannerRequested(const SystemEvent &banner);
-
 private:
     FeatureContext m_context;
     SystemStatusServices m_services;

@@ -66,13 +66,10 @@ public:
     Q_INVOKABLE void tvSend(const QString &key);
     Q_INVOKABLE void tvLaunch(const TVApp &app);
     /// Asks for the TV remote's module settings (the views' way there).
-    Q_INVOKABLE void openModuleSettings() { Q_EMIT moduleSettingsRequested(); }
+    Q_INVOKABLE void openModuleSettings() { m_context.requests.openModuleSettings(ModuleID::tvRemote); }
 
     /// The pause between a power, volume or mute command's answer and the read-back, seconds.
     static constexpr double readBackDelay = 0.35;
-
-Q_SIGNALS:
-    void moduleSettingsRequested();
 
 private:
     using Command = std::function<QCoro::Task<std::optional<BraviaError>>(TVRemoteService &, QString host, QString key)>;

@@ -216,5 +216,5 @@ void TranscriptFeature::openSpeechPrivacySettings()
 {
     m_context.traceOperation("openSpeechPrivacySettings"_L1);
     const bool microphone = transcript().error == TranscriberError::micDenied;
-    Q_EMIT privacySettingsRequested(microphone ? u"Privacy_Microphone"_s : u"Privacy_SpeechRecognition"_s);
+    m_context.requests.openPrivacySettings(microphone ? u"Privacy_Microphone"_s : u"Privacy_SpeechRecognition"_s);
 }

@@ -63,13 +63,9 @@ public:
     /// otherwise speech recognition's.
     Q_INVOKABLE void openSpeechPrivacySettings();
     /// Asks for the sound input settings (the editor section's way there).
-    Q_INVOKABLE void openPrivacySettings(const QString &anchor) { Q_EMIT privacySettingsRequested(anchor); }
+    Q_INVOKABLE void openPrivacySettings(const QString &anchor) { m_context.requests.openPrivacySettings(anchor); }
     /// Asks for a module's settings by its raw value (the card's way to its section).
-    Q_INVOKABLE void openModuleSettings(const QString &module) { Q_EMIT moduleSettingsRequested(module); }
-
-Q_SIGNALS:
-    void privacySettingsRequested(const QString &anchor);
-    void moduleSettingsRequested(const QString &module);
+    Q_INVOKABLE void openModuleSettings(const QString &module) { m_context.requests.openModuleSettings(module); }
 
 private:
     void transcriberUpdated(const QString &committed, const QString &partial);

@@ -133,7 +133,7 @@ void UptimeFeature::announceUptimeChange(const QString &site, const UptimeCheck 
         banner.detail = name + u" · "_s + check.error.value_or(localized(CORVANE_TR_NOOP("Unreachable")));
         banner.symbol = u"exclamationmark.octagon.fill"_s;
     }
-    Q_EMIT bannerRequested(banner);
+    m_context.requests.showBanner(banner);
     // Only a site going down sounds.
     Async::detach(notify(site, banner, check.isUp));
 }

@@ -58,14 +58,9 @@ public:
     /// Stops watching `site` (as stored) and forgets its result.
     Q_INVOKABLE void removeUptimeSite(const QString &site);
     /// Asks for a site to be opened (a row of the card).
-    Q_INVOKABLE void openWebPage(const QString &text) { Q_EMIT webPageRequested(text); }
+    Q_INVOKABLE void openWebPage(const QString &text) { m_context.requests.openWebPage(text); }
     /// Asks for the uptime module's settings (the views' way there).
-    Q_INVOKABLE void openModuleSettings() { Q_EMIT moduleSettingsRequested(); }
-
-Q_SIGNALS:
-    void bannerRequested(const SystemEvent &banner);
-    void webPageRequested(const QString &text);
-    void moduleSettingsRequested();
+    Q_INVOKABLE void openModuleSettings() { m_context.requests.openModuleSettings(ModuleID::uptime); }
 
 private:
     /// Checks `sites`, confirms failures a moment later, announces changes, stores results.

@@ -56,10 +56,7 @@ public:
     /// Shows `recording` in the file manager.
     Q_INVOKABLE void revealAudioRecording(const AudioRecording &recording);
     /// Asks for the privacy settings at `anchor` (the editor section's way to the microphone's).
-    Q_INVOKABLE void openPrivacySettings(const QString &anchor) { Q_EMIT privacySettingsRequested(anchor); }
-
-Q_SIGNALS:
-    void privacySettingsRequested(const QString &anchor);
+    Q_INVOKABLE void openPrivacySettings(const QString &anchor) { m_context.requests.openPrivacySettings(anchor); }
 
 private:
     void recordingFinished();

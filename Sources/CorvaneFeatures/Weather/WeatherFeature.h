@@ -54,13 +54,12 @@ public:
     /// Shows temperatures in Fahrenheit or Celsius and stores the choice; nothing is fetched.
     Q_INVOKABLE void changeWeatherUnits(bool fahrenheit);
     /// Asks for a Dashboard page (the card's way to its settings).
-    Q_INVOKABLE void openDashboardPage(const QString &section) { Q_EMIT dashboardPageRequested(section); }
+    Q_INVOKABLE void openDashboardPage(const QString &section) { m_context.requests.openDashboardPage(section); }
 
     /// How long a forecast counts as fresh, in seconds.
     static constexpr double freshnessSeconds = 600;
 
 Q_SIGNALS:
-    void dashboardPageRequested(const QString &section);
     /// The current location is used but has no position yet.
     void currentLocationNeeded();
 

@@ -23,17 +23,19 @@ namespace KnockTestPanelTest {
 namespace {
 
 /// What a knock feature is handed, on test parts: settings in memory, a clock that does not
-/// move, an empty keyring, and the operations it ran.
+/// move, an empty keyring, requests nobody answers, and the operations it ran.
 struct KnockContext {
     std::unique_ptr<SettingsStore> settings = SettingsStore::inMemory();
     ManualClock clock;
     InMemorySecretBackend secrets;
     SecretCache secretCache;
+    FeatureRequests requests;
     QStringList traced;
 
     [[nodiscard]] FeatureContext context()
     {
         return FeatureContext{.settings = *settings, .clock = clock, .secrets = secrets, .secretCache = secretCache,
+                              .requests = requests,
                               .now = [] { return QDateTime::currentDateTimeUtc(); },
                               .trace = [this](QLatin1StringView operation) { traced.append(operation); }};
     }

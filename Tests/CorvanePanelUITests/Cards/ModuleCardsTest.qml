@@ -56,10 +56,11 @@ Item {
             const recorder = createTemporaryObject(recorderComponent, root)
             const features = featuresComponent.createObject(root)
             // The deck's card actions, recorded.
-            const deck = DeckLayoutFixtures.make([]).feature
+            const deckFixture = DeckLayoutFixtures.make([])
+            const deck = deckFixture.feature
             deck.batterySettingsRequested.connect(() => recorder.record("openBatterySettings", []))
             deck.storageRequested.connect(() => recorder.record("openStorage", []))
-            deck.dashboardPageRequested.connect(section => recorder.record("openDashboard", [section]))
+            deckFixture.requests.dashboardPageRequested.connect(section => recorder.record("openDashboard", [section]))
             root.recorder = recorder
             const card = createTemporaryObject(cardComponent, root, { module: module, features: features, deckLayout: deck })
             verify(card)

@@ -127,7 +127,7 @@ Rectangle {
 
         function test_theRingSwitchesFocusAndAsksForALayoutOnce() {
             const band = makeBand({ lyrics: root.threeLines, media: root.playing, position: 11 })
-            const spy = createTemporaryObject(spyComponent, root, { target: band.lyrics, signalName: "layoutChangeRequested" })
+            const spy = createTemporaryObject(spyComponent, root, { target: harness.fixture.requests, signalName: "layoutChangeRequested" })
             const pulse = findChild(band, "pulseButton")
             compare(pulse.Accessible.name, "Focus lyrics")
             mouseClick(pulse)

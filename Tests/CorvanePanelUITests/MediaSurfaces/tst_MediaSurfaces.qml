@@ -36,7 +36,7 @@ Item {
                 }
             }
             readonly property Connections layouts: Connections {
-                target: model.fixture.feature
+                target: model.fixture.requests
                 function onLayoutChangeRequested() { model.layoutChanges += 1 }
             }
         }

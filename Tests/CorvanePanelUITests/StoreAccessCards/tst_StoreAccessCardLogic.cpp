@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(logic.stale(), problem.has_value());
 
         // A click opens the roster only when it has members; otherwise the module's settings.
-        QSignalSpy settings(fixture.feature(), &StoresFeature::moduleSettingsRequested);
+        QSignalSpy settings(fixture.requests(), &FeatureRequests::moduleSettingsRequested);
         QCOMPARE(logic.activate(u"appStore"_s), expected.opensRoster);
         QCOMPARE(settings.size(), expected.opensRoster ? 0 : 1);
         if (!settings.isEmpty())
