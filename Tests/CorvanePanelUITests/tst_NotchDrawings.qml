@@ -73,6 +73,34 @@ Item {
             compare(primary.shownOpacity, 0.34)
         }
 
+        // Without effects (the software renderer here) every change of the pulse repaints the
+        // whole glow window: the layers show it only at the drawing's shared steps, and the
+        // steps run only while a layer pulses.
+        function test_glowPulseStepsWithoutEffects() {
+            const glow = createTemporaryObject(glowComponent, root)
+            verify(glow)
+            verify(!glow.effects)
+            const steps = findChild(glow, "pulseSteps")
+            verify(!steps.running)
+            const primary = findChild(glow, "primaryGlow")
+            const secondary = findChild(glow, "secondaryGlow")
+            primary.pulseDuration = 1700
+            primary.pulsing = true
+            verify(steps.running)
+            const step = glow.pulseStep
+            tryVerify(() => glow.pulseStep > step)
+            compare(secondary.pulseStep, glow.pulseStep)
+            compare(primary.pulseStep, glow.pulseStep)
+            primary.pulsing = false
+            verify(!steps.running)
+            // Between steps the layer keeps showing the pulse of the latest one.
+            const shown = primary.shownPulse
+            primary.pulse = 0.5
+            compare(primary.shownPulse, shown)
+            primary.pulseStep += 1
+            compare(primary.shownPulse, 0.5)
+        }
+
         function test_drawingsReadTheDesktopsReduceMotion() {
             const shoulder = createTemporaryObject(shoulderComponent, root)
             const glow = createTemporaryObject(glowComponent, root)

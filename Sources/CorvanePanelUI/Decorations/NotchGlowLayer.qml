@@ -36,18 +36,35 @@ Item {
     property real pulse: 0
     // The first pulse has begun (after its delay).
     property bool pulseBegun: false
+    // Without effects each step of the pulse repaints the glow window's whole area in software:
+    // the pulse then shows only the steps the drawing counts in `pulseStep`, a few a second,
+    // which a breath of several seconds does not show; with effects it follows every frame.
+    readonly property bool stepped: !effects
+    property int pulseStep: 0
+    // The pulse as shown: `pulse` itself, or where it stood at the latest step.
+    property real shownPulse: pulse
+    property real steppedPulse: 0
+    onPulseStepChanged: steppedPulse = pulse
+    onPulsingChanged: steppedPulse = pulse
+    Binding on shownPulse {
+        when: glowLayer.stepped
+        value: glowLayer.steppedPulse
+        restoreMode: Binding.RestoreBinding
+    }
 
     readonly property bool pulseShown: pulsing && pulseBegun
-    readonly property real shownOpacity: pulseShown ? pulseOpacityFrom + (pulseOpacityTo - pulseOpacityFrom) * pulse
-                                                    : restOpacity
+    readonly property real shownOpacity: pulseShown
+        ? pulseOpacityFrom + (pulseOpacityTo - pulseOpacityFrom) * shownPulse
+        : restOpacity
     readonly property point shownOffset: pulseShown
-        ? Qt.point(restOffset.x + (pulseOffsetTo.x - restOffset.x) * pulse,
-                   restOffset.y + (pulseOffsetTo.y - restOffset.y) * pulse)
+        ? Qt.point(restOffset.x + (pulseOffsetTo.x - restOffset.x) * shownPulse,
+                   restOffset.y + (pulseOffsetTo.y - restOffset.y) * shownPulse)
         : restOffset
     readonly property size shownScale: pulseShown
-        ? Qt.size(pulseScaleFrom.width + (pulseScaleTo.width - pulseScaleFrom.width) * pulse,
-                  pulseScaleFrom.height + (pulseScaleTo.height - pulseScaleFrom.height) * pulse)
+        ? Qt.size(pulseScaleFrom.width + (pulseScaleTo.width - pulseScaleFrom.width) * shownPulse,
+                  pulseScaleFrom.height + (pulseScaleTo.height - pulseScaleFrom.height) * shownPulse)
         : restScale
+
 
     Shape {
         id: outlineFill
@@ -106,6 +123,8 @@ Item {
         id: stroked
 
         Shape {
+            // Stroked once per outline; a step of the pulse only lays the line down again.
+            layer.enabled: true
             ShapePath {
                 fillColor: "transparent"
                 strokeColor: glowLayer.color
