@@ -82,6 +82,31 @@ QList<QRectF> AnimatedPerimeterBorder::advance()
     return areas;
 }
 
+QBrush AnimatedPerimeterBorder::outlineGradient(const QPainter &painter)
+{
+    // An angular gradient works out an angle for every pixel it fills, and every frame fills
+    // the same pixels of it again: it is laid once into an image, over the tiles' areas, and
+    // the strokes take their colours from there.
+    const QPaintDevice *device = painter.device();
+    const double ratio = device ? device->devicePixelRatioF() : 1.0;
+    if (m_gradientImage.isNull() || m_gradientLayout != tileLayoutCount() || m_gradientRatio != ratio
+        || m_gradientColors != colorList()) {
+        const QSizeF size = boundingRect().size();
+        m_gradientImage = QImage((size * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        m_gradientImage.setDevicePixelRatio(ratio);
+        m_gradientImage.fill(Qt::transparent);
+        QPainter image(&m_gradientImage);
+        const QConicalGradient gradient = BorderGradients::outline(colorList(), boundingRect().center());
+        for (const QRectF &area : paintedAreas())
+            image.fillRect(area, gradient);
+        image.end();
+        m_gradientLayout = tileLayoutCount();
+        m_gradientRatio = ratio;
+        m_gradientColors = colorList();
+    }
+    return QBrush(m_gradientImage);
+}
+
 void AnimatedPerimeterBorder::paintBorder(QPainter &painter, const QRectF &area)
 {
     const QPainterPath path = outline();
@@ -90,7 +115,7 @@ void AnimatedPerimeterBorder::paintBorder(QPainter &painter, const QRectF &area)
         strokeInside(painter, path, QColor::fromRgbF(1, 1, 1, 0.14), m_baseLineWidth, Qt::FlatCap, Qt::MiterJoin);
     if (colorList().isEmpty())
         return;
-    const QConicalGradient gradient = BorderGradients::outline(colorList(), centre);
+    const QBrush gradient = outlineGradient(painter);
 
     if (reduceMotion()) {
         painter.setOpacity(PerimeterTrail::stillOpacity(m_settings.mode));

@@ -3,6 +3,8 @@
 #include "BorderItem.h"
 #include "PerimeterTrail.h"
 
+#include <QtGui/QImage>
+
 /// A comet of light running around an outline: a faint fixed ring, and over it a trail of a
 /// wide soft glow, a sharper core and a small bright head, coloured by a gradient that stays
 /// fixed to the outline while the trail moves through it. The trail's place is a function of
@@ -63,10 +65,18 @@ protected:
 private:
     template<typename T>
     void store(T &field, T value);
+    /// The trail's outline gradient as a brush for `painter`'s device, made once per size,
+    /// colours and tiles.
+    [[nodiscard]] QBrush outlineGradient(const QPainter &painter);
 
     PerimeterTrail::Settings m_settings;
     /// The trail of the frame on screen, as it stood when that frame was asked for.
     PerimeterTrail::Trail m_shown;
     double m_baseLineWidth = 1;
     double m_duration = PerimeterTrail::defaultDuration;
+    QImage m_gradientImage;
+    /// The tile layout the image was made for (see tileLayoutCount()).
+    int m_gradientLayout = -1;
+    double m_gradientRatio = 0;
+    QList<QColor> m_gradientColors;
 };

@@ -52,7 +52,7 @@ void BorderItem::setCornerRadius(double radius)
     if (qFuzzyCompare(radius, m_cornerRadius))
         return;
     m_cornerRadius = radius;
-    m_trimmerValid = false;
+    invalidateOutline();
     emit cornerRadiusChanged();
     repaint();
 }
@@ -62,7 +62,7 @@ void BorderItem::setCorner(int corner, double radius)
     if (radius == m_corners[size_t(corner)])
         return;
     m_corners[size_t(corner)] = radius;
-    m_trimmerValid = false;
+    invalidateOutline();
     emit cornerRadiusChanged();
     repaint();
 }
@@ -72,7 +72,7 @@ void BorderItem::setBleed(double bleed)
     if (qFuzzyCompare(bleed, m_bleed))
         return;
     m_bleed = bleed;
-    m_trimmerValid = false;
+    invalidateOutline();
     emit bleedChanged();
     repaint();
 }
@@ -80,11 +80,27 @@ void BorderItem::setBleed(double bleed)
 void BorderItem::setOutline(const QPainterPath &outline)
 {
     m_customOutline = outline;
-    m_trimmerValid = false;
+    invalidateOutline();
     repaint();
 }
 
 QPainterPath BorderItem::outline() const
+{
+    // Every tile of every frame strokes along it; it is built once per size and corners.
+    if (!m_outlineValid) {
+        m_outline = buildOutline();
+        m_outlineValid = true;
+    }
+    return m_outline;
+}
+
+void BorderItem::invalidateOutline()
+{
+    m_outlineValid = false;
+    m_trimmerValid = false;
+}
+
+QPainterPath BorderItem::buildOutline() const
 {
     if (!m_customOutline.isEmpty())
         return m_customOutline;
@@ -201,6 +217,7 @@ void BorderItem::layoutTiles()
         m_tiles[i]->setPosition(area.topLeft());
         m_tiles[i]->setSize(area.size());
     }
+    ++m_tileLayoutCount;
 }
 
 QList<QRectF> BorderItem::paintedAreas() const
@@ -345,7 +362,7 @@ void BorderItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
 {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
     if (newGeometry.size() != oldGeometry.size()) {
-        m_trimmerValid = false;
+        invalidateOutline();
         refresh();
     }
 }

@@ -79,6 +79,8 @@ public:
     [[nodiscard]] QList<QRectF> paintedAreas() const;
     /// The areas of the tiles the latest frame asked to repaint.
     [[nodiscard]] const QList<QRectF> &lastRepaintedAreas() const { return m_lastRepainted; }
+    /// Counts the times the tiles were laid out anew: what is kept per tile layout compares it.
+    [[nodiscard]] int tileLayoutCount() const { return m_tileLayoutCount; }
     /// Longest side of a tile along an edge, in points.
     static constexpr double tileLength = 48;
 
@@ -129,6 +131,9 @@ private:
     [[nodiscard]] QList<QRectF> tileAreas() const;
     /// The corner radii drawn, top left first, each within half of `rect`'s shorter side.
     [[nodiscard]] std::array<double, 4> cornerRadii(const QRectF &rect) const;
+    [[nodiscard]] QPainterPath buildOutline() const;
+    /// The outline and its trimmer follow a new size, corners or outline.
+    void invalidateOutline();
     void layoutTiles();
     void setCorner(int corner, double radius);
     void findMotion();
@@ -142,10 +147,13 @@ private:
     QPainterPath m_customOutline;
     PathTrimmer m_trimmer;
     bool m_trimmerValid = false;
+    mutable QPainterPath m_outline;
+    mutable bool m_outlineValid = false;
     QTimer m_frames;
     QPointer<Motion> m_motion;
     QMetaObject::Connection m_windowVisibility;
     int m_paintCount = 0;
+    int m_tileLayoutCount = 0;
     /// A frame has been asked for and no tile has painted it yet.
     bool m_framePending = false;
     /// The tiles in use come first; the rest have no size and draw nothing.
