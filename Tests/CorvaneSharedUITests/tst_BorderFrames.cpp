@@ -47,6 +47,18 @@ Item {
 }
 )";
 
+// The tall beam with other corners, height and colours from the start.
+constexpr auto changedTallBeam = R"(
+import QtQuick
+import Corvane.SharedUI
+AnimatedPerimeterBorder {
+    width: 400; height: 700; topLeftRadius: 30; topRightRadius: 12; cornerRadius: 8
+    lineWidth: 2; glowRadius: 24; baseLineWidth: 1
+    colors: ["#30d158", "#ffd60a"]
+    %1
+}
+)";
+
 // The beam of a tall panel, on its own; %1 more settings.
 constexpr auto tallBeam = R"(
 import QtQuick
@@ -93,10 +105,10 @@ struct TallBeam {
     QQuickWindow window;
     BorderItem *beam = nullptr;
 
-    bool make(const QString &settings)
+    bool make(const QString &settings, const char *source = tallBeam)
     {
         QQmlComponent component(&engine);
-        component.setData(QString::fromUtf8(tallBeam).arg(settings).toUtf8(), QUrl(u"file:///tall.qml"_s));
+        component.setData(QString::fromUtf8(source).arg(settings).toUtf8(), QUrl(u"file:///tall.qml"_s));
         root.reset(component.create());
         beam = qobject_cast<BorderItem *>(root.get());
         if (!beam) {
@@ -375,6 +387,38 @@ private slots:
         seconds += 1.0 / 15;
         QTRY_VERIFY(tall.beam->paintCount() > paints);
         tall.verifyShowsTheWholeFrame();
+    }
+
+    // The outline and the trail's colours are kept from frame to frame: a beam whose corners,
+    // size and colours change draws what a beam made with the new ones draws.
+    void changedBorderDrawsAsANewOne()
+    {
+        ReferenceClock::setSource([] { return 1234.5; });
+        const auto restore = qScopeGuard([] { ReferenceClock::setSource({}); });
+        TallBeam changed;
+        QVERIFY(changed.make({}));
+        QTRY_VERIFY(changed.beam->paintCount() > 0);
+        const int paints = changed.beam->paintCount();
+        changed.beam->setProperty("colors", QVariantList{u"#30d158"_s, u"#ffd60a"_s});
+        changed.beam->setProperty("topLeftRadius", 30.0);
+        changed.beam->setProperty("cornerRadius", 8.0);
+        changed.beam->setHeight(700);
+        TallBeam made;
+        QVERIFY(made.make({}, changedTallBeam));
+        const auto whole = [](BorderItem &border) {
+            QImage image(400, 900, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            border.paint(&painter);
+            return image;
+        };
+        QTRY_VERIFY(changed.beam->paintCount() > paints);
+        QCOMPARE(changed.beam->outline(), made.beam->outline());
+        const QImage drawn = whole(*changed.beam);
+        QVERIFY(meanDifference(drawn, whole(*made.beam)) < 0.01);
+        QImage nothing(drawn.size(), drawn.format());
+        nothing.fill(Qt::transparent);
+        QVERIFY(meanDifference(drawn, nothing) > 0);
     }
 
     // Each frame repaints the tiles where the trail's ends moved (all its glow and head while
