@@ -147,7 +147,8 @@ steady() {
         sleep "$hover_seconds"
         cpu1="$(cpu_ticks "$pid")"
         echo "$name hover_cpu_ms $(( (cpu1 - cpu0) * 1000 / ticks ))" >>"$work/figures"
-        echo "$name hover_core_percent $(( (cpu1 - cpu0) * 1000 / ticks / hover_seconds / 10 ))" >>"$work/figures"
+        # A tenth of a percent: whole percents hide the changes that matter at these figures.
+        echo "$name hover_core_percent $(awk -v t=$(( cpu1 - cpu0 )) -v hz="$ticks" -v s="$hover_seconds" 'BEGIN { printf "%.1f", t * 100 / hz / s }')" >>"$work/figures"
         xdotool mousemove 960 800
     fi
 }
