@@ -45,7 +45,7 @@ ColumnLayout {
         objectName: "notchPreview"
         catalogue: page.catalogue
         look: page.appearance.state
-        layout: page.deckLayout.state
+        deck: page.deckLayout
         lyrics: page.lyrics
         links: page.links
         media: page.media

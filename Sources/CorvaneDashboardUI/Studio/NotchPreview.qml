@@ -22,8 +22,8 @@ Item {
     required property NotchAppearanceState look
     // The lyrics band's line is read from here; none leaves that line empty.
     property LyricsFeature lyrics: null
-    // The deck layout feature's state, whose layout the rows follow; none lays them out afresh.
-    property DeckLayoutState layout: null
+    // The deck layout feature, whose laid-out deck the rows follow; none lays them out afresh.
+    property DeckLayoutFeature deck: null
     // The shortcuts band's row counts these links; none counts none.
     property LinkShortcutsState links: null
     // The player row draws this track; none draws none playing.
@@ -44,7 +44,7 @@ Item {
         id: figures
         catalogue: preview.catalogue
         look: preview.look
-        layout: preview.layout
+        deck: preview.deck
         links: preview.links
         media: preview.media
     }

@@ -39,14 +39,14 @@ void NotchPreviewFigures::setLook(NotchAppearanceState *look)
     Q_EMIT changed();
 }
 
-void NotchPreviewFigures::setLayout(DeckLayoutState *layout)
+void NotchPreviewFigures::setDeck(DeckLayoutFeature *deck)
 {
-    if (m_layout == layout)
+    if (m_deck == deck)
         return;
-    m_layout = layout;
-    StatePropertyWatch::followSignalsUntil(m_layoutConnections, this, layout, [this] { setLayout(nullptr); },
-                                           &DeckLayoutState::notchLayoutChanged);
-    Q_EMIT layoutChanged();
+    m_deck = deck;
+    StatePropertyWatch::followSignalsUntil(m_deckConnections, this, deck, [this] { setDeck(nullptr); },
+                                           &DeckLayoutFeature::effectiveLayoutChanged);
+    Q_EMIT deckChanged();
     Q_EMIT changed();
 }
 
@@ -120,7 +120,8 @@ QList<NotchPreviewRow> NotchPreviewFigures::rows() const
     QList<NotchPreviewRow> rows;
     if (!m_catalogue)
         return rows;
-    const NotchLayout layout = (m_layout ? m_layout->notchLayout() : NotchLayout()).reconciled(visibleModules());
+    // The deck's own layout, so the preview cannot drift from what the panel draws.
+    const NotchLayout layout = m_deck ? m_deck->effectiveLayout() : NotchLayout().reconciled(visibleModules());
     for (const LayoutRow &layoutRow : layout.rows) {
         NotchPreviewRow row;
         if (const auto *band = std::get_if<LayoutRow::Band>(&layoutRow.kind)) {

@@ -2,7 +2,7 @@
 
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneFeatures/NotchAppearance/NotchAppearanceState.h"
-#include "CorvaneFeatures/DeckLayout/DeckLayoutState.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
 #include "CorvaneFeatures/LinkShortcuts/LinkShortcutsState.h"
 #include "CorvaneFeatures/Media/MediaState.h"
 #include "NotchPreviewRow.h"
@@ -11,8 +11,8 @@
 #include <QtCore/QPointer>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-/// What the Studio's live preview of the open panel draws, from the deck layout feature's
-/// state, the notch's look (its size) and the link shortcuts' state: the mock-up's size at 0.72 of the panel's, the player row's texts, and
+/// What the Studio's live preview of the open panel draws, from the deck layout feature, the
+/// notch's look (its size) and the link shortcuts' state: the mock-up's size at 0.72 of the panel's, the player row's texts, and
 /// the deck's rows as the deck lays them out: each band, and each card row's first page on the
 /// three-column grid.
 class NotchPreviewFigures : public QObject
@@ -22,8 +22,8 @@ class NotchPreviewFigures : public QObject
     Q_PROPERTY(ModuleCatalogueFeature *catalogue READ catalogue WRITE setCatalogue NOTIFY catalogueChanged FINAL)
     /// The notch's look: the open panel's width and corner; without it the mock-up has no size.
     Q_PROPERTY(NotchAppearanceState *look READ look WRITE setLook NOTIFY lookChanged FINAL)
-    /// The deck layout feature's state: the layout the rows follow; none lays the modules out afresh.
-    Q_PROPERTY(DeckLayoutState *layout READ layout WRITE setLayout NOTIFY layoutChanged FINAL)
+    /// The deck layout feature, whose laid-out deck the rows follow; none lays the modules out afresh.
+    Q_PROPERTY(DeckLayoutFeature *deck READ deck WRITE setDeck NOTIFY deckChanged FINAL)
     /// The saved links the shortcuts band's row counts; none counts none.
     Q_PROPERTY(LinkShortcutsState *links READ links WRITE setLinks NOTIFY linksChanged FINAL)
     /// The media feature's state: the player the preview draws; without it nothing plays.
@@ -39,8 +39,7 @@ class NotchPreviewFigures : public QObject
     /// "4 active extensions": every module in use, bands and cards.
     Q_PROPERTY(QString countText READ countText NOTIFY changed FINAL)
     Q_PROPERTY(QString accessibleName READ accessibleName NOTIFY changed FINAL)
-    /// The deck's rows in use, top to bottom: the layout restricted to the modules in use, with
-    /// any module in use that it lacks placed as the deck would place it.
+    /// The deck's rows in use, top to bottom, as the deck draws them.
     Q_PROPERTY(QList<NotchPreviewRow> rows READ rows NOTIFY changed FINAL)
     /// A lyrics band is shown, whose line the view reads again while it shows.
     Q_PROPERTY(bool showsLyrics READ showsLyrics NOTIFY changed FINAL)
@@ -54,8 +53,8 @@ public:
     void setCatalogue(ModuleCatalogueFeature *catalogue);
     [[nodiscard]] NotchAppearanceState *look() const { return m_look; }
     void setLook(NotchAppearanceState *look);
-    [[nodiscard]] DeckLayoutState *layout() const { return m_layout; }
-    void setLayout(DeckLayoutState *layout);
+    [[nodiscard]] DeckLayoutFeature *deck() const { return m_deck; }
+    void setDeck(DeckLayoutFeature *deck);
     [[nodiscard]] LinkShortcutsState *links() const { return m_links; }
     void setLinks(LinkShortcutsState *links);
     [[nodiscard]] MediaState *media() const { return m_media; }
@@ -80,7 +79,7 @@ public:
 Q_SIGNALS:
     void catalogueChanged();
     void lookChanged();
-    void layoutChanged();
+    void deckChanged();
     void linksChanged();
     void mediaChanged();
     void changed();
@@ -90,8 +89,8 @@ private:
     QList<QMetaObject::Connection> m_connections;
     QPointer<NotchAppearanceState> m_look;
     QList<QMetaObject::Connection> m_lookConnections;
-    QPointer<DeckLayoutState> m_layout;
-    QList<QMetaObject::Connection> m_layoutConnections;
+    QPointer<DeckLayoutFeature> m_deck;
+    QList<QMetaObject::Connection> m_deckConnections;
     QPointer<LinkShortcutsState> m_links;
     QList<QMetaObject::Connection> m_linkConnections;
     QPointer<MediaState> m_media;

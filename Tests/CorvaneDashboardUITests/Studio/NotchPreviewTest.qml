@@ -28,12 +28,14 @@ Rectangle {
         // `values.notchLayout`, when given, is the deck layout feature's layout.
         // The notch's look of the preview made last.
         property NotchAppearanceFeatureFixture look
+        // The deck layout of the preview made last, when it was given one.
+        property DeckLayoutFeatureFixture deckFixture
 
         // `values` of the notch's look (its width and corners) go to a notch appearance fixture,
         // the layout to a deck layout fixture, the module lists to a module catalogue fixture.
         function makePreview(values, links) {
-            const layout = values.notchLayout === undefined ? null
-                : DeckLayoutFixtures.make([], { notchLayout: values.notchLayout }).state
+            deckFixture = values.notchLayout === undefined ? null
+                : DeckLayoutFixtures.make(values.enabledModules ?? [], { notchLayout: values.notchLayout })
             const stateValues = {}
             const lookValues = {}
             for (const key in values) {
@@ -50,7 +52,8 @@ Rectangle {
             look = NotchAppearanceFixtures.make(lookValues)
             const linkState = links === undefined ? null : LinkShortcutsFixtures.make({ shortcuts: links }).state
             const preview = createTemporaryObject(previewComponent, root,
-                                                  { catalogue: catalogue.feature, look: look.state, layout: layout, links: linkState,
+                                                  { catalogue: catalogue.feature, look: look.state,
+                                                    deck: deckFixture ? deckFixture.feature : null, links: linkState,
                                                     width: root.width })
             verify(preview)
             preview.height = Qt.binding(() => preview.implicitHeight)
@@ -174,6 +177,11 @@ Rectangle {
                 verify(tile.mapToItem(preview, tile.width, 0).x <= right - 14 + 0.5, module)
             }
             grabImage(preview).save("/tmp/corvane-notch-preview-deck-rows.png")
+            // A module the deck stops showing leaves the preview with it.
+            deckFixture.visibleModules = StudioFixtures.modules(deck).filter(module => module !== "notes")
+            tryCompare(preview.figures.rows[0].tiles, "length", 2)
+            compare(findChild(preview, "card_notes"), null)
+            verify(findChild(preview, "card_todo"))
         }
 
         function test_pictures_data() {
