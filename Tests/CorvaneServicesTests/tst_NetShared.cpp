@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
+#include <QtCore/QProcess>
 #include <QtCore/QTemporaryFile>
 #include <QtCore/QThread>
 #include <QtNetwork/QNetworkAccessManager>
@@ -224,6 +225,22 @@ private slots:
         const NetResponse response = QCoro::waitFor(NetShared::send(request));
         QVERIFY2(NetShared::ok(response), qPrintable(response.errorText));
         QCOMPARE(response.body, QByteArrayLiteral("sealed"));
+    }
+
+    // The main thread's session goes before the application. The application takes Qt's TLS
+    // backends with it, before its children: a session still holding TLS connections then
+    // brought a backend back into the half-destroyed application, with a warning, and now and
+    // then corrupted the heap at exit. The TLS test run alone ends without a warning.
+    void sessionGoesBeforeTheApplicationsTlsBackends()
+    {
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"QT_FATAL_WARNINGS"_qs, u"1"_qs);
+        run.setProcessEnvironment(environment);
+        run.start(QCoreApplication::applicationFilePath(), {u"tst_NetShared"_qs, u"httpsWithTheTestAuthority"_qs});
+        QVERIFY(run.waitForFinished(60'000));
+        QVERIFY2(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0,
+                 run.readAllStandardError().constData());
     }
 
 private:

@@ -186,23 +186,36 @@ QString describe(NetResponse::Error error, const QNetworkReply &reply)
     return {};
 }
 
+/// The session of the calling thread.
+thread_local QPointer<QNetworkAccessManager> threadSession;
+
+/// Deletes the main thread's session at the start of the application's destruction. Qt takes
+/// its TLS backends down when the application is destroyed, before the application's children:
+/// a session still alive then closes its kept connections in its HTTP thread without a backend,
+/// which loads one again into the half-destroyed application and now and then corrupts the
+/// heap at exit.
+void deleteMainSession()
+{
+    delete threadSession.data();
+}
+
 } // namespace
 
 QNetworkAccessManager &session()
 {
-    thread_local QPointer<QNetworkAccessManager> manager;
-    if (!manager) {
-        manager = new QNetworkAccessManager;
+    if (!threadSession) {
+        auto *manager = new QNetworkAccessManager;
         manager->setTransferTimeout(int(requestTimeout.count()));
-        // The main thread's manager goes with the application; others go with their thread.
+        threadSession = manager;
+        // The main thread's session goes as the application starts going; others go with their thread.
         QCoreApplication *application = QCoreApplication::instance();
         if (application && application->thread() == QThread::currentThread())
-            manager->setParent(application);
+            qAddPostRoutine(deleteMainSession);
         else
             QObject::connect(QThread::currentThread(), &QThread::finished, manager, &QObject::deleteLater,
                              Qt::DirectConnection);
     }
-    return *manager;
+    return *threadSession;
 }
 
 bool ok(const QNetworkReply *reply)

@@ -36,7 +36,8 @@ struct Limits {
 };
 
 /// The shared session of the calling thread (network managers belong to one thread), made on
-/// first use and kept until the thread ends. It sets no headers: clients set their own.
+/// first use and kept until the thread ends (the main thread's until the application starts
+/// being destroyed). It sets no headers: clients set their own.
 [[nodiscard]] QNetworkAccessManager &session();
 
 /// True only for an HTTP response whose status is exactly 200.
