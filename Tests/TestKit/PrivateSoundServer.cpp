@@ -90,14 +90,20 @@ void PrivateSoundServer::stop()
 
 QString PrivateSoundServer::pactl(const QStringList &arguments) const
 {
-    QProcess process;
+    const std::unique_ptr<QProcess> process = startPactl(arguments);
+    if (!process->waitForFinished(processTimeoutMs) || process->exitCode() != 0)
+        return u"<pactl failed: %1>"_s.arg(QString::fromUtf8(process->readAllStandardError()));
+    return QString::fromUtf8(process->readAllStandardOutput()).trimmed();
+}
+
+std::unique_ptr<QProcess> PrivateSoundServer::startPactl(const QStringList &arguments) const
+{
+    auto process = std::make_unique<QProcess>();
     QProcessEnvironment env = environment();
     env.insert(u"PULSE_SERVER"_s, QString::fromUtf8(address()));
-    process.setProcessEnvironment(env);
-    process.start(QStandardPaths::findExecutable(u"pactl"_s), arguments);
-    if (!process.waitForFinished(processTimeoutMs) || process.exitCode() != 0)
-        return u"<pactl failed: %1>"_s.arg(QString::fromUtf8(process.readAllStandardError()));
-    return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    process->setProcessEnvironment(env);
+    process->start(QStandardPaths::findExecutable(u"pactl"_s), arguments);
+    return process;
 }
 
 QString PrivateSoundServer::socket() const

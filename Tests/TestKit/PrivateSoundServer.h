@@ -41,6 +41,9 @@ public:
 
     /// What pactl, another client, prints.
     [[nodiscard]] QString pactl(const QStringList &arguments) const;
+    /// pactl with `arguments`, started and left running: "subscribe" reports the server's
+    /// events as they happen, where a look at a list can miss what came and went between two.
+    [[nodiscard]] std::unique_ptr<QProcess> startPactl(const QStringList &arguments) const;
 
 private:
     [[nodiscard]] QString socket() const;
