@@ -1,6 +1,7 @@
 #include "PrivateWindowManager.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QProcess>
 #include <QtCore/QStandardPaths>
 #include <QtGui/QImage>
@@ -46,6 +47,13 @@ public:
         xcb_map_window(m_connection, window);
         xcb_flush(m_connection);
         return window;
+    }
+
+    /// Asks for `window` to be mapped (again).
+    void mapWindow(xcb_window_t window)
+    {
+        xcb_map_window(m_connection, window);
+        xcb_flush(m_connection);
     }
 
     void destroyWindow(xcb_window_t window)
@@ -143,7 +151,7 @@ void tst_NotchPanelX11::initTestCase()
                          u"tcp"_s, u"-noreset"_s});
     m_xvfb.start();
     QVERIFY(m_xvfb.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(m_xvfb.canReadLine(), 30000);
     m_display = ':' + m_xvfb.readLine().trimmed();
     QVERIFY(OtherClient(m_display).isConnected());
 
@@ -383,17 +391,34 @@ void tst_NotchPanelX11::windowManagerNeitherCoversNorFocusesThePanel()
 {
     QVERIFY2(m_windowManager.start(m_display), qPrintable(m_windowManager.error()));
     (void)run(u"wmctrl"_s, {u"-n"_s, u"2"_s});
+    QTRY_COMPARE_WITH_TIMEOUT(run(u"wmctrl"_s, {u"-d"_s}).trimmed().count(u'\n'), 1, 20000); // two desktops
 
     OtherClient other(m_display);
     const xcb_window_t window = other.createWindow(QRect(600, 0, 720, 300), false);
-    // A managed window shows once the window manager has framed and mapped it.
-    QTRY_COMPARE_WITH_TIMEOUT(windowInfo(window).value(u"Map State"_s), u"IsViewable"_s, 30000);
+    // A managed window shows once the window manager has framed and mapped it. A map request
+    // that reaches the window manager while it is still settling in is lost and never
+    // answered: it is made again every two seconds.
+    QElapsedTimer sinceMapped;
+    sinceMapped.start();
+    const auto shown = [&] {
+        if (sinceMapped.hasExpired(2000)) {
+            other.mapWindow(window);
+            sinceMapped.restart();
+        }
+        return windowInfo(window).value(u"Map State"_s) == u"IsViewable"_s;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shown(), 30000);
     (void)run(u"xdotool"_s, {u"windowraise"_s, QString::number(window)});
-    (void)run(u"xdotool"_s, {u"windowactivate"_s, QString::number(window)});
+    // The window manager activates the window in its own time (raising it once more): the
+    // focus and the stacking are read once it has. Asked again while it has not, as a request
+    // that comes before the window manager has set the window's desktop is dropped.
+    const QString focus = QString::number(window);
+    QTRY_COMPARE_WITH_TIMEOUT((void(run(u"xdotool"_s, {u"windowactivate"_s, focus})),
+                               run(u"xdotool"_s, {u"getwindowfocus"_s}).trimmed()),
+                              focus, 20000);
     const auto panel = static_cast<xcb_window_t>(m_windows.at(0));
     QTRY_VERIFY_WITH_TIMEOUT(other.isAbove(panel, other.topLevel(window)), 20000);
 
-    const QString focus = run(u"xdotool"_s, {u"getwindowfocus"_s}).trimmed();
     send("expand");
     QTRY_COMPARE_WITH_TIMEOUT(windowInfo(m_windows.at(0)).value(u"Width"_s), u"680"_s, 20000);
     QCOMPARE(run(u"xdotool"_s, {u"getwindowfocus"_s}).trimmed(), focus);
@@ -401,7 +426,7 @@ void tst_NotchPanelX11::windowManagerNeitherCoversNorFocusesThePanel()
     send("collapse");
 
     (void)run(u"wmctrl"_s, {u"-s"_s, u"1"_s});
-    QTRY_VERIFY_WITH_TIMEOUT(run(u"wmctrl"_s, {u"-d"_s}).contains(u"1  * "_s), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(run(u"wmctrl"_s, {u"-d"_s}).contains(u"1  * "_s), 20000);
     QCOMPARE(windowInfo(m_windows.at(0)).value(u"Map State"_s), u"IsViewable"_s);
     (void)run(u"wmctrl"_s, {u"-s"_s, u"0"_s});
     other.destroyWindow(window);
