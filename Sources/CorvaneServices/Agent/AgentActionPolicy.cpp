@@ -6,6 +6,7 @@
 #include "CorvanePlatform/Json/JsonSchemaKeys.h"
 #include "CorvanePlatform/Json/JsonValue.h"
 #include "CorvanePlatform/Json/JsonValueCodec.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
@@ -60,7 +61,7 @@ std::optional<QJsonObject> trustedContent(const CuaToolResult &result)
 std::optional<QJsonValue> findElement(const QJsonValue &elements, const QString &key, const QJsonValue &wanted)
 {
     // The driver decides what an element holds: the search is over whatever it sent.
-    for (const QJsonValue &element : Json::decode<QList<QJsonValue>>(elements).valueOr({}))
+    for (const QJsonValue &element : ReplyJson::decode<QList<QJsonValue>>(elements).valueOr({}))
         if (Json::orNull(element[key]) == Json::orNull(wanted))
             return element;
     return std::nullopt;
@@ -106,7 +107,7 @@ QStringList keysOf(const AgentCall &call)
         const QJsonValue value = call.arguments[member];
         if (const std::optional<QString> text = Json::string(value))
             add(*text);
-        for (const QJsonValue &element : Json::decode<QList<QJsonValue>>(value).valueOr({}))
+        for (const QJsonValue &element : ReplyJson::decode<QList<QJsonValue>>(value).valueOr({}))
             if (const std::optional<QString> text = Json::string(element))
                 add(*text);
     }
@@ -244,7 +245,7 @@ std::optional<AgentError> validate(const AgentCall &call, const AgentTool &tool,
     if (!allowed().contains(call.name) || !call.arguments.isObject())
         return refuse(notPermitted);
     // The model's arguments are an object of any members: the checks below are the reading.
-    const QJsonObject arguments = Json::decode<QJsonObject>(call.arguments).valueOr({});
+    const QJsonObject arguments = ReplyJson::decode<QJsonObject>(call.arguments).valueOr({});
 
     if (!Json::fitsSchemaKeys(arguments, tool.schema))
         return refuse(schemaMismatch);
@@ -360,7 +361,7 @@ Expected<AgentCall, AgentFailure> refreshed(const AgentCall &call, const QJsonVa
         return AgentFailure{unverified};
 
     // Kept whole, members the policy does not know included: it goes back to the driver.
-    QJsonObject arguments = Json::decode<QJsonObject>(call.arguments).valueOr({});
+    QJsonObject arguments = ReplyJson::decode<QJsonObject>(call.arguments).valueOr({});
     // A coordinate is only meaningful on the same picture.
     const bool aimsAtPoint = Json::hasValue(arguments.value(u"x"_s)) || Json::hasValue(arguments.value(u"from_x"_s));
     if (fingerprint(previous, aimsAtPoint) != fingerprint(current, aimsAtPoint))

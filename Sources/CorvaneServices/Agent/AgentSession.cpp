@@ -1,5 +1,6 @@
 #include "AgentSession.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 #include "CuaMCPClient.h"
 #include "CuaToolResult.h"
@@ -310,7 +311,7 @@ QJsonArray AgentSession::trimImages(QJsonArray contents)
             if (!Json::hasValue(GeminiContent::Part::read(part).inlineData))
                 parts.append(part);
         // The turn is kept whole but for its parts.
-        QJsonObject changedEntry = Json::decode<QJsonObject>(contents.at(index)).valueOr({});
+        QJsonObject changedEntry = ReplyJson::decode<QJsonObject>(contents.at(index)).valueOr({});
         changedEntry.insert(u"parts"_s, parts);
         contents[index] = changedEntry;
     }

@@ -8,6 +8,7 @@
 #include "GeminiContent.h"
 #include "JevClient.h"
 
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Secrets/AgentKeychain.h"
 
 #include "CorvanePlatform/Json/Json.h"
@@ -290,7 +291,7 @@ QCoro::Task<AgentSession::Result> AgentSession::act(AgentCall call, AgentTool to
     if (!isLaunch)
         m_observations.insert(key, *reading);
 
-    QJsonObject answer = Json::decode<QJsonObject>(*reading).valueOr({});
+    QJsonObject answer = ReplyJson::decode<QJsonObject>(*reading).valueOr({});
     answer.insert(u"actionResult"_s, Json::orNull(*action));
     co_return QJsonValue(answer);
 }

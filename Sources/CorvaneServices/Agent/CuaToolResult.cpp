@@ -1,6 +1,7 @@
 #include "CuaToolResult.h"
 
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 using namespace Qt::StringLiterals;
 
@@ -15,7 +16,7 @@ bool isImage(const QJsonValue &item)
 
 CuaToolResult CuaToolResult::read(const QJsonValue &result)
 {
-    return Json::decode<CuaToolResult>(result).valueOr(CuaToolResult());
+    return ReplyJson::decode<CuaToolResult>(result).valueOr(CuaToolResult());
 }
 
 QList<QJsonValue> CuaToolResult::images() const

@@ -1,17 +1,18 @@
 #include "CuaToolsPage.h"
 
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 CuaToolsPage CuaToolsPage::read(const QJsonValue &page)
 {
-    return Json::decode<CuaToolsPage>(page).valueOr(CuaToolsPage());
+    return ReplyJson::decode<CuaToolsPage>(page).valueOr(CuaToolsPage());
 }
 
 QList<AgentTool> CuaToolsPage::usableTools() const
 {
     QList<AgentTool> usable;
     for (const QJsonValue &item : tools.valueOr({})) {
-        const Entry entry = Json::decode<Entry>(item).valueOr(Entry());
+        const Entry entry = ReplyJson::decode<Entry>(item).valueOr(Entry());
         if (!entry.name.value || !entry.inputSchema.value)
             continue;
         const QString &name = *entry.name.value;

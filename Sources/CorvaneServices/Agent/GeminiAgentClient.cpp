@@ -5,6 +5,7 @@
 #include "GeminiCandidate.h"
 #include "GeminiContent.h"
 
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include "CorvanePlatform/Json/Json.h"
@@ -71,7 +72,7 @@ QCoro::Task<GeminiAgentClient::Result> geminiSend(GeminiAgentClient client, QJso
     const std::optional<QJsonValue> reply = Json::parseValue(answer->body);
     if (!reply)
         co_return AgentError::other(u"The model's answer is not JSON."_s);
-    const Json::Result<GeminiCandidate> first = Json::decode<GeminiCandidate>((*reply)[u"candidates"_s][0]);
+    const Json::Result<GeminiCandidate> first = ReplyJson::decode<GeminiCandidate>((*reply)[u"candidates"_s][0]);
     const bool complete = first && first->finishReason == u"STOP"_s && first->content && !first->content->isEmpty()
                           && !GeminiContent::read(*first->content).parts.valueOr({}).isEmpty();
     if (!complete)
@@ -128,7 +129,7 @@ QString GeminiAgentClient::visibleText(const QJsonObject &content)
 QJsonArray GeminiAgentClient::toolParts(const AgentCall &call, const QJsonValue &result)
 {
     const CuaToolResult read = CuaToolResult::read(result);
-    QJsonObject textual = Json::decode<QJsonObject>(result).valueOr({});
+    QJsonObject textual = ReplyJson::decode<QJsonObject>(result).valueOr({});
     QJsonArray others;
     for (const QJsonValue &item : read.others())
         others.append(item);

@@ -1,13 +1,14 @@
 #include "GeminiContent.h"
 
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 GeminiContent::Part GeminiContent::Part::read(const QJsonValue &part)
 {
-    return Json::decode<Part>(part).valueOr(Part());
+    return ReplyJson::decode<Part>(part).valueOr(Part());
 }
 
 GeminiContent GeminiContent::read(const QJsonValue &content)
 {
-    return Json::decode<GeminiContent>(content).valueOr(GeminiContent());
+    return ReplyJson::decode<GeminiContent>(content).valueOr(GeminiContent());
 }

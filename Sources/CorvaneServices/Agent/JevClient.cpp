@@ -3,6 +3,7 @@
 #include "AgentWeb.h"
 #include "JevAnswer.h"
 
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include "CorvanePlatform/Json/Json.h"
@@ -80,7 +81,7 @@ QJsonObject JevClient::requestBody(const QString &state)
 
 JevClient::Result JevClient::parseAnswer(const QJsonValue &body)
 {
-    const Json::Result<JevAnswer> answer = Json::decode<JevAnswer>(body);
+    const Json::Result<JevAnswer> answer = ReplyJson::decode<JevAnswer>(body);
     const std::optional<QString> choice = answer ? answer->answers.risk.choice.value : std::nullopt;
     if (!(choice == u"routine"_s || choice == u"consequential"_s || choice == u"uncertain"_s))
         return AgentError::failure(u"Jev did not return a usable risk classification."_s);

@@ -2,6 +2,7 @@
 
 #include "CorvaneModels/App/AppVersion.h"
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 #include "CorvaneServices/Networking/WebRequest.h"
 
@@ -149,7 +150,7 @@ std::optional<T> clickUpRead(const std::optional<QByteArray> &body)
 {
     if (!body)
         return std::nullopt;
-    Json::Result<T> read = Json::decodeBytes<T>(*body);
+    Json::Result<T> read = ReplyJson::decodeBytes<T>(*body);
     if (!read)
         return std::nullopt;
     return std::move(read).value();

@@ -1,5 +1,6 @@
 #include "CloudflareClient.h"
 
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 #include "CorvaneServices/Networking/WebRequest.h"
 
@@ -193,7 +194,7 @@ QCoro::Task<std::optional<QByteArray>> cloudflareCall(QUrl url, QByteArray body,
 template <typename T>
 std::optional<T> cloudflareReply(const QByteArray &body)
 {
-    Json::Result<T> read = Json::decodeBytes<T>(body);
+    Json::Result<T> read = ReplyJson::decodeBytes<T>(body);
     if (!read)
         return std::nullopt;
     return std::move(read).value();

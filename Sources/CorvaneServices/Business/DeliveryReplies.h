@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QByteArray>
@@ -38,7 +38,7 @@ QCoro::Task<std::optional<T>> decodedAs(QCoro::Task<std::optional<QByteArray>> r
     const std::optional<QByteArray> body = co_await std::move(reply);
     if (!body)
         co_return std::nullopt;
-    Json::Result<T> decoded = Json::decodeBytes<T>(*body);
+    Json::Result<T> decoded = ReplyJson::decodeBytes<T>(*body);
     if (!decoded)
         co_return std::nullopt;
     co_return std::move(decoded).value();

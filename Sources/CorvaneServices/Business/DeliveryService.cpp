@@ -3,6 +3,7 @@
 #include "DeliveryReplies.h"
 
 #include "CorvaneServices/Networking/QueryEncoding.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 using namespace Qt::StringLiterals;
@@ -161,13 +162,13 @@ QUrl DeliveryService::githubSearchURL(const QString &query, const QUrl &api)
 
 std::optional<qint64> DeliveryService::parseSearchTotal(QByteArrayView body)
 {
-    const Json::Result<SearchTotal> reply = Json::decodeBytes<SearchTotal>(body);
+    const Json::Result<SearchTotal> reply = ReplyJson::decodeBytes<SearchTotal>(body);
     return reply ? std::optional<qint64>(reply->total_count) : std::nullopt;
 }
 
 std::optional<qint64> DeliveryService::parseCount(QByteArrayView body)
 {
-    const Json::Result<QList<DeliveryReplies::AnyValue>> reply = Json::decodeBytes<QList<DeliveryReplies::AnyValue>>(body);
+    const Json::Result<QList<DeliveryReplies::AnyValue>> reply = ReplyJson::decodeBytes<QList<DeliveryReplies::AnyValue>>(body);
     return reply ? std::optional<qint64>(reply->size()) : std::nullopt;
 }
 
@@ -349,7 +350,7 @@ QCoro::Task<std::optional<qint64>> DeliveryService::jiraIssueCount(QString email
         const std::optional<QByteArray> body = co_await request(url, "Authorization", authorization, call.token);
         if (!alive || !body)
             co_return std::nullopt;
-        const Json::Result<JiraCountPage> page = Json::decodeBytes<JiraCountPage>(*body);
+        const Json::Result<JiraCountPage> page = ReplyJson::decodeBytes<JiraCountPage>(*body);
         if (!page)
             co_return std::nullopt;
         total += page->issues.size();

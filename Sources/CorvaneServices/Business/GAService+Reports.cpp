@@ -4,6 +4,7 @@
 
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Text/CNumber.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 #include <QtCore/QHash>
 
@@ -104,7 +105,7 @@ std::optional<qint64> integerValue(const QString &text)
 
 std::optional<QList<ReportRow>> rows(QByteArrayView answer)
 {
-    const Json::Result<ReportShape> report = Json::decodeBytes<ReportShape>(answer);
+    const Json::Result<ReportShape> report = ReplyJson::decodeBytes<ReportShape>(answer);
     if (!report)
         return std::nullopt;
     return reportRows(*report);
@@ -161,7 +162,7 @@ std::optional<QList<GARow>> parseRows(QByteArrayView answer)
 
 std::optional<GABreakdown> parseBreakdown(QByteArrayView answer, const QDateTime &today, const QTimeZone &zone)
 {
-    const Json::Result<BatchShape> batch = Json::decodeBytes<BatchShape>(answer);
+    const Json::Result<BatchShape> batch = ReplyJson::decodeBytes<BatchShape>(answer);
     if (!batch || batch->reports.size() != 5)
         return std::nullopt;
     QList<QList<GARow>> lists;

@@ -3,6 +3,7 @@
 #include "NumberText.h"
 
 #include "CorvanePlatform/Text/CNumber.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include <QtCore/QHash>
@@ -80,7 +81,7 @@ struct ErrorReply {
 template <typename T>
 std::optional<T> decoded(QByteArrayView body)
 {
-    Json::Result<T> read = Json::decodeBytes<T>(body);
+    Json::Result<T> read = ReplyJson::decodeBytes<T>(body);
     if (!read)
         return std::nullopt;
     return std::move(read).value();

@@ -1,5 +1,6 @@
 #include "PolarService.h"
 
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include <QtCore/QUrlQuery>
@@ -41,7 +42,7 @@ QUrl defaultBase()
 
 std::optional<PolarSnapshot> parseMetrics(QByteArrayView body)
 {
-    const Json::Result<PolarMetrics> metrics = Json::decodeBytes<PolarMetrics>(body);
+    const Json::Result<PolarMetrics> metrics = ReplyJson::decodeBytes<PolarMetrics>(body);
     if (!metrics)
         return std::nullopt;
     const QList<PolarPeriod> &days = metrics->periods;

@@ -3,6 +3,7 @@
 #include "LocalNetworkHost.h"
 
 #include "CorvanePlatform/Logging/Logging.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 #include "CorvanePlatform/Json/JsonValueCodec.h"
 #include "CorvanePlatform/Json/Lenient.h"
@@ -121,13 +122,13 @@ struct Application {
 /// The error a JSON-RPC reply carries; badResponse when the body is not a JSON object.
 std::optional<BraviaError> rpcError(const QByteArray &body)
 {
-    const Json::Result<BraviaWire::Reply> reply = Json::decodeBytes<BraviaWire::Reply>(body);
+    const Json::Result<BraviaWire::Reply> reply = ReplyJson::decodeBytes<BraviaWire::Reply>(body);
     if (!reply)
         return BraviaError::badResponse();
     if (!reply->error.value)
         return std::nullopt;
     const QList<QJsonValue> &entries = *reply->error.value;
-    const int code = entries.isEmpty() ? 0 : Json::decode<Json::Lenient<int>>(entries.first())->valueOr(0);
+    const int code = entries.isEmpty() ? 0 : ReplyJson::decode<Json::Lenient<int>>(entries.first())->valueOr(0);
     if (code == 401 || code == 403)
         return BraviaError::unauthorized();
     return BraviaError::rejected(code);
@@ -137,10 +138,10 @@ std::optional<BraviaError> rpcError(const QByteArray &body)
 template <typename T>
 std::optional<T> resultAt(const QByteArray &body, qsizetype index)
 {
-    const Json::Result<BraviaWire::Reply> reply = Json::decodeBytes<BraviaWire::Reply>(body);
+    const Json::Result<BraviaWire::Reply> reply = ReplyJson::decodeBytes<BraviaWire::Reply>(body);
     if (!reply || !reply->result.value || reply->result.value->size() <= index)
         return std::nullopt;
-    Json::Result<T> read = Json::decode<T>(reply->result.value->at(index));
+    Json::Result<T> read = ReplyJson::decode<T>(reply->result.value->at(index));
     if (!read)
         return std::nullopt;
     return std::move(read).value();

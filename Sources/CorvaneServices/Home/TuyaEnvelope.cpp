@@ -3,6 +3,7 @@
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Json/JsonValueCodec.h"
 #include "CorvanePlatform/Json/Lenient.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 using namespace Qt::StringLiterals;
 
@@ -30,7 +31,7 @@ struct TuyaEnvelopeResult {
 
 std::optional<TuyaEnvelopeShape> envelope(QByteArrayView bytes)
 {
-    const Json::Result<TuyaEnvelopeShape> read = Json::decodeBytes<TuyaEnvelopeShape>(bytes);
+    const Json::Result<TuyaEnvelopeShape> read = ReplyJson::decodeBytes<TuyaEnvelopeShape>(bytes);
     if (!read)
         return std::nullopt;
     return *read;
@@ -40,11 +41,11 @@ std::optional<TuyaEnvelopeShape> envelope(QByteArrayView bytes)
 
 std::optional<QJsonValue> TuyaEnvelope::successResult(QByteArrayView bytes)
 {
-    const Json::Result<QJsonValue> json = Json::decodeBytes<QJsonValue>(bytes);
+    const Json::Result<QJsonValue> json = ReplyJson::decodeBytes<QJsonValue>(bytes);
     if (!json)
         return std::nullopt;
-    const Json::Result<TuyaEnvelopeShape> shape = Json::decode<TuyaEnvelopeShape>(*json);
-    const Json::Result<TuyaEnvelopeResult> read = Json::decode<TuyaEnvelopeResult>(*json);
+    const Json::Result<TuyaEnvelopeShape> shape = ReplyJson::decode<TuyaEnvelopeShape>(*json);
+    const Json::Result<TuyaEnvelopeResult> read = ReplyJson::decode<TuyaEnvelopeResult>(*json);
     if (!shape || shape->success.value != true || !read)
         return std::nullopt;
     return read->result;

@@ -3,6 +3,7 @@
 #include "TuyaEnvelope.h"
 
 #include "CorvaneModels/Home/TuyaNumbers.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Json/JsonValueCodec.h"
@@ -130,8 +131,8 @@ struct PointValues {
     static QJsonValue jsonEncode(const PointValues &values) { return Json::encode(values.limits); }
     static Json::Result<PointValues> jsonDecode(const QJsonValue &json)
     {
-        const Json::Result<PointLimits> limits = json.isString() ? Json::decodeBytes<PointLimits>(json.toString().toUtf8())
-                                                                 : Json::decode<PointLimits>(json);
+        const Json::Result<PointLimits> limits = json.isString() ? ReplyJson::decodeBytes<PointLimits>(json.toString().toUtf8())
+                                                                 : ReplyJson::decode<PointLimits>(json);
         return PointValues{limits ? *limits : PointLimits()};
     }
 };
@@ -192,7 +193,7 @@ std::optional<T> tuyaResult(QByteArrayView bytes)
     const std::optional<QJsonValue> result = TuyaEnvelope::successResult(bytes);
     if (!result)
         return std::nullopt;
-    Json::Result<T> read = Json::decode<T>(*result);
+    Json::Result<T> read = ReplyJson::decode<T>(*result);
     if (!read)
         return std::nullopt;
     return std::move(read).value();

@@ -5,6 +5,7 @@
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Json/JsonValueCodec.h"
 #include "CorvanePlatform/Json/Lenient.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 using namespace Qt::StringLiterals;
 
@@ -156,16 +157,16 @@ std::optional<QString> AgentHookEvent::projectName(const QString &directory)
 std::optional<AgentHookEvent::Update> AgentHookEvent::parse(const QString &source, QByteArrayView body,
                                                             const QDateTime &now)
 {
-    const Json::Result<QJsonValue> post = Json::decodeBytes<QJsonValue>(body);
+    const Json::Result<QJsonValue> post = ReplyJson::decodeBytes<QJsonValue>(body);
     // Every shape reads from any object, so only the place's read can fail.
-    const Json::Result<HookPostPlace> place = post ? Json::decode<HookPostPlace>(*post) : post.error();
+    const Json::Result<HookPostPlace> place = post ? ReplyJson::decode<HookPostPlace>(*post) : post.error();
     if (!place)
         return std::nullopt;
     const std::optional<QString> &directory = place->cwd.value;
     const SessionMaker make{source, directory ? projectName(*directory) : std::nullopt, now};
     if (source == "claude"_L1)
-        return readClaude(*Json::decode<ClaudeHookPost>(*post), make);
+        return readClaude(*ReplyJson::decode<ClaudeHookPost>(*post), make);
     if (source == "codex"_L1)
-        return readCodex(*Json::decode<CodexHookPost>(*post), make);
-    return readGeneric(*Json::decode<GenericHookPost>(*post), make);
+        return readCodex(*ReplyJson::decode<CodexHookPost>(*post), make);
+    return readGeneric(*ReplyJson::decode<GenericHookPost>(*post), make);
 }

@@ -5,6 +5,7 @@
 #include "TrackText.h"
 
 #include "CorvaneServices/Networking/QueryEncoding.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include <QtCore/QBuffer>
@@ -62,7 +63,7 @@ struct ArtworkSearch {
 /// an address, makes the whole answer unreadable, as does an answer without a "results" array.
 std::optional<QUrl> firstArtwork(const QByteArray &answer)
 {
-    const Json::Result<ArtworkSearch> search = Json::decodeBytes<ArtworkSearch>(answer);
+    const Json::Result<ArtworkSearch> search = ReplyJson::decodeBytes<ArtworkSearch>(answer);
     if (!search || search->results.isEmpty())
         return std::nullopt;
     return search->results.first().artworkUrl100;

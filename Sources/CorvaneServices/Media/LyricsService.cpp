@@ -5,6 +5,7 @@
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Text/CNumber.h"
 #include "CorvaneServices/Networking/QueryEncoding.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 
@@ -30,7 +31,7 @@ struct LyricsRecord {
 /// The synced text of a lookup answer when it is present and not empty.
 std::optional<QString> syncedText(const QByteArray &body)
 {
-    Json::Result<LyricsRecord> record = Json::decodeBytes<LyricsRecord>(body);
+    Json::Result<LyricsRecord> record = ReplyJson::decodeBytes<LyricsRecord>(body);
     if (!record || !record->syncedLyrics || record->syncedLyrics->isEmpty())
         return std::nullopt;
     return std::move(record->syncedLyrics);
@@ -151,7 +152,7 @@ QList<LyricLine> LyricsService::parse(QStringView lrc)
 std::optional<QString> LyricsService::firstSynced(const QByteArray &searchResults)
 {
     // One unreadable record makes the whole answer unreadable, as if it were empty.
-    Json::Result<QList<LyricsRecord>> records = Json::decodeBytes<QList<LyricsRecord>>(searchResults);
+    Json::Result<QList<LyricsRecord>> records = ReplyJson::decodeBytes<QList<LyricsRecord>>(searchResults);
     if (!records)
         return std::nullopt;
     for (LyricsRecord &record : *records) {

@@ -3,6 +3,7 @@
 #include "CorvanePlatform/Json/Json.h"
 #include "NetResponse.h"
 #include "NetResult.h"
+#include "ReplyJson.h"
 #include "WebRequest.h"
 
 #include <QCoro/QCoroTask>
@@ -53,7 +54,7 @@ QCoro::Task<NetResult<T>> jsonReply(WebRequest request, QByteArray verb, QByteAr
     const NetResult<QByteArray> bytes = co_await jsonBody(std::move(request), std::move(verb), std::move(body));
     if (!bytes)
         co_return bytes.error();
-    Json::Result<T> decoded = Json::decodeBytes<T>(*bytes);
+    Json::Result<T> decoded = ReplyJson::decodeBytes<T>(*bytes);
     if (!decoded)
         co_return undecodable(url, decoded.error());
     co_return std::move(decoded).value();
@@ -64,7 +65,7 @@ QCoro::Task<NetResult<T>> jsonReply(WebRequest request, QByteArray verb, QByteAr
 template<typename T>
 [[nodiscard]] NetResult<T> decodeBody(QByteArrayView bytes)
 {
-    Json::Result<T> decoded = Json::decodeBytes<T>(bytes);
+    Json::Result<T> decoded = ReplyJson::decodeBytes<T>(bytes);
     if (!decoded)
         return Detail::undecodable(QUrl(), decoded.error());
     return std::move(decoded).value();

@@ -2,6 +2,7 @@
 
 #include "CorvaneModels/Prayer/CoordinateText.h"
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 #include "PrayerDates.h"
 #include "PrayerFetch.h"
@@ -115,7 +116,7 @@ std::optional<QUrl> url(const QUrl &base, double latitude, double longitude, QSt
 
 std::optional<PrayerSchedule> parse(QByteArrayView body)
 {
-    const Json::Result<Response> response = Json::decodeBytes<Response>(body);
+    const Json::Result<Response> response = ReplyJson::decodeBytes<Response>(body);
     if (!response || response->code != 200)
         return std::nullopt;
     const QTimeZone zone(response->data.meta.timezone.toUtf8());

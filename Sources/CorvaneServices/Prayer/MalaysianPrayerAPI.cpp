@@ -2,6 +2,7 @@
 
 #include "CorvaneModels/Prayer/CoordinateText.h"
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 #include "PrayerDates.h"
 #include "PrayerFetch.h"
@@ -140,7 +141,7 @@ QCoro::Task<std::optional<QString>> zone(QUrl base, double latitude, double long
     const std::optional<QByteArray> body = co_await PrayerFetch::get(url, std::move(token));
     if (!body)
         co_return std::nullopt;
-    const Json::Result<Detection> detection = Json::decodeBytes<Detection>(*body);
+    const Json::Result<Detection> detection = ReplyJson::decodeBytes<Detection>(*body);
     if (!detection)
         co_return std::nullopt;
     co_return acceptedZone(detection->zone);
@@ -151,7 +152,7 @@ std::optional<std::pair<double, double>> matchLocation(const QString &city, QByt
     const QString needle = city.trimmed().toLower();
     if (needle.isEmpty())
         return std::nullopt;
-    const Json::Result<QList<SolatLocation>> list = Json::decodeBytes<QList<SolatLocation>>(locationList);
+    const Json::Result<QList<SolatLocation>> list = ReplyJson::decodeBytes<QList<SolatLocation>>(locationList);
     if (!list)
         return std::nullopt;
     const SolatLocation *chosen = nullptr;
@@ -178,7 +179,7 @@ std::optional<std::pair<double, double>> matchLocation(const QString &city, QByt
 
 std::optional<PrayerSchedule> parseSchedule(QByteArrayView timetable, const QDateTime &at)
 {
-    const Json::Result<Response> response = Json::decodeBytes<Response>(timetable);
+    const Json::Result<Response> response = ReplyJson::decodeBytes<Response>(timetable);
     if (!response)
         return std::nullopt;
     const QString wanted = PrayerDates::format(at, malaysianTime(), u"dd-MMM-yyyy");

@@ -1,6 +1,7 @@
 #include "SingaporePrayerAPI.h"
 
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 #include "PrayerDates.h"
 #include "PrayerFetch.h"
@@ -87,7 +88,7 @@ std::optional<PrayerSchedule> parse(QByteArrayView body, const QDateTime &at)
     const QString dayText = PrayerDates::format(at, singaporeTime(), dayPattern);
     if (dayText.isEmpty() || dayText < firstDay)
         return std::nullopt;
-    const Json::Result<Response> response = Json::decodeBytes<Response>(body);
+    const Json::Result<Response> response = ReplyJson::decodeBytes<Response>(body);
     if (!response || !response->success || response->result.records.size() != 1)
         return std::nullopt;
     const Row &row = response->result.records.first();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QString>
@@ -34,7 +35,7 @@ public:
         const std::optional<QByteArray> bytes = readBytes(key);
         if (!bytes)
             return std::nullopt;
-        Json::Result<T> decoded = Json::decodeBytes<T>(*bytes);
+        Json::Result<T> decoded = ReplyJson::decodeBytes<T>(*bytes);
         if (!decoded)
             return std::nullopt;
         return std::move(decoded).value();

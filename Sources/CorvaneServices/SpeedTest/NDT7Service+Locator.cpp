@@ -3,6 +3,7 @@
 
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Json/Lenient.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QMap>
@@ -84,7 +85,7 @@ Expected<NDT7Server, SpeedTestError> NDT7Service::parseLocator(QByteArrayView bo
         return SpeedTestError{SpeedTestError::Kind::network, unreadable};
     }
     const QJsonValue top = document.isObject() ? QJsonValue(document.object()) : QJsonValue(document.array());
-    const Json::Result<NDT7Offers> offers = Json::decode<NDT7Offers>(top);
+    const Json::Result<NDT7Offers> offers = ReplyJson::decode<NDT7Offers>(top);
     if (!offers || offers->results.isEmpty() || !offers->results.first().urls.value)
         return locateFailed();
     const NDT7Offer &result = offers->results.first();

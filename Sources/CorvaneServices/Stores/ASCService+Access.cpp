@@ -6,6 +6,7 @@
 #include "StorePath.h"
 
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 #include <QtCore/QJsonArray>
 
@@ -88,7 +89,7 @@ bool ascIsAdminRole(const QString &role)
 std::optional<QList<TeamMember>> ascPeople(QByteArrayView body, bool invitations)
 {
     const Json::Result<ASCData<ASCAttributed<ASCPersonAttributes>>> list =
-        Json::decodeBytes<ASCData<ASCAttributed<ASCPersonAttributes>>>(body);
+        ReplyJson::decodeBytes<ASCData<ASCAttributed<ASCPersonAttributes>>>(body);
     if (!list)
         return std::nullopt;
     QList<TeamMember> members;
@@ -205,7 +206,7 @@ QCoro::Task<std::optional<QString>> ascTesterID(QCoro::Task<std::optional<QByteA
     const std::optional<QByteArray> body = co_await std::move(get);
     if (!body)
         co_return std::nullopt;
-    const Json::Result<ASCData<ASCIdOnly>> list = Json::decodeBytes<ASCData<ASCIdOnly>>(*body);
+    const Json::Result<ASCData<ASCIdOnly>> list = ReplyJson::decodeBytes<ASCData<ASCIdOnly>>(*body);
     if (!list || list->data.isEmpty())
         co_return std::nullopt;
     co_return list->data.constFirst().id;
@@ -265,7 +266,7 @@ std::optional<ASCService::SubmissionSummary> ASCService::parseFeedbackSubmission
                                                                                    const QDateTime &since)
 {
     const Json::Result<ASCData<ASCAttributed<ASCSubmissionAttributes>>> list =
-        Json::decodeBytes<ASCData<ASCAttributed<ASCSubmissionAttributes>>>(body);
+        ReplyJson::decodeBytes<ASCData<ASCAttributed<ASCSubmissionAttributes>>>(body);
     if (!list)
         return std::nullopt;
     QList<FeedbackSummary::Entry> entries;
@@ -291,7 +292,7 @@ std::optional<QList<TeamMember>> ASCService::parseInvitations(QByteArrayView bod
 std::optional<QList<BetaGroup>> ASCService::parseBetaGroups(QByteArrayView body)
 {
     const Json::Result<ASCData<ASCIdentified<ASCGroupAttributes>>> list =
-        Json::decodeBytes<ASCData<ASCIdentified<ASCGroupAttributes>>>(body);
+        ReplyJson::decodeBytes<ASCData<ASCIdentified<ASCGroupAttributes>>>(body);
     if (!list)
         return std::nullopt;
     QList<BetaGroup> groups;

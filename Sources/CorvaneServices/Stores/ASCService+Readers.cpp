@@ -3,6 +3,7 @@
 #include "RFC3339.h"
 
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 #include <utility>
 
@@ -99,7 +100,7 @@ struct ReviewAttributes {
 template<typename Attributes>
 std::optional<QList<ASCResource<Attributes>>> rows(QByteArrayView body)
 {
-    Json::Result<ASCListResponse<Attributes>> list = Json::decodeBytes<ASCListResponse<Attributes>>(body);
+    Json::Result<ASCListResponse<Attributes>> list = ReplyJson::decodeBytes<ASCListResponse<Attributes>>(body);
     if (!list)
         return std::nullopt;
     return std::move(list->data);

@@ -6,6 +6,7 @@
 #include "StorePath.h"
 
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include <QtCore/QJsonDocument>
@@ -240,7 +241,7 @@ QCoro::Task<ReleaseChange> ASCService::changePhasedRelease(const QString &appID,
 std::optional<QList<StoreReview>> ASCService::parseCustomerReviews(QByteArrayView body, const QString &appID,
                                                                    const QString &appName)
 {
-    Json::Result<ASCReviewList> list = Json::decodeBytes<ASCReviewList>(body);
+    Json::Result<ASCReviewList> list = ReplyJson::decodeBytes<ASCReviewList>(body);
     if (!list)
         return std::nullopt;
     QList<StoreReview> reviews;
@@ -265,7 +266,7 @@ std::optional<QList<StoreReview>> ASCService::parseCustomerReviews(QByteArrayVie
 
 ReleaseRead<ASCPhasedRelease> ASCService::parsePhasedRelease(QByteArrayView body)
 {
-    const Json::Result<ASCVersionList> list = Json::decodeBytes<ASCVersionList>(body);
+    const Json::Result<ASCVersionList> list = ReplyJson::decodeBytes<ASCVersionList>(body);
     if (!list)
         return ReleaseRead<ASCPhasedRelease>::failure();
     for (const ASCVersion &version : list->data) {

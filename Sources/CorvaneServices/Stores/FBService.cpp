@@ -6,6 +6,7 @@
 #include "TokenAddress.h"
 
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include <utility>
@@ -162,7 +163,7 @@ QCoro::Task<std::optional<BetaFeedback>> fbFeedback(QUrl host, QString releases,
         co_return parse(*all);
     const std::optional<QByteArray> list = co_await fbFetch(fbOnHost(host, releases + u"?pageSize=1"_s), token);
     const Json::Result<FBReleaseNames> names =
-        list ? Json::decodeBytes<FBReleaseNames>(*list) : Json::Result<FBReleaseNames>(Json::DecodeError{});
+        list ? ReplyJson::decodeBytes<FBReleaseNames>(*list) : Json::Result<FBReleaseNames>(Json::DecodeError{});
     if (!names || !names->releases || names->releases->isEmpty())
         co_return std::nullopt;
     const std::optional<QString> release = fbResourcePath(names->releases->constFirst().name);
@@ -239,7 +240,7 @@ QCoro::Task<std::optional<FBRelease>> FBService::latestRelease(const QString &ap
 
 std::optional<QList<FBApp>> FBService::parseApps(QByteArrayView body, const QString &platform)
 {
-    const Json::Result<FBAppList> decoded = Json::decodeBytes<FBAppList>(body);
+    const Json::Result<FBAppList> decoded = ReplyJson::decodeBytes<FBAppList>(body);
     if (!decoded)
         return std::nullopt;
     QList<FBApp> apps;
@@ -252,7 +253,7 @@ std::optional<QList<FBApp>> FBService::parseApps(QByteArrayView body, const QStr
 
 std::optional<FBRelease> FBService::parseLatestRelease(QByteArrayView body, const QDateTime &now)
 {
-    const Json::Result<FBReleaseList> decoded = Json::decodeBytes<FBReleaseList>(body);
+    const Json::Result<FBReleaseList> decoded = ReplyJson::decodeBytes<FBReleaseList>(body);
     if (!decoded || !decoded->releases || decoded->releases->isEmpty())
         return std::nullopt;
     const FBReleaseEntry &first = decoded->releases->constFirst();
@@ -273,7 +274,7 @@ QCoro::Task<std::optional<BetaFeedback>> FBService::feedback(const QString &appI
 
 std::optional<BetaFeedback> FBService::parseFeedback(QByteArrayView body, const QDateTime &since)
 {
-    const Json::Result<FBFeedbackList> list = Json::decodeBytes<FBFeedbackList>(body);
+    const Json::Result<FBFeedbackList> list = ReplyJson::decodeBytes<FBFeedbackList>(body);
     if (!list)
         return std::nullopt;
     QList<FeedbackSummary::Entry> entries;

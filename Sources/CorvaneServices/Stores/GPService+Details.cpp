@@ -3,6 +3,7 @@
 #include "OffThreadParse.h"
 
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 #include <array>
 #include <utility>
@@ -125,7 +126,7 @@ QCoro::Task<std::optional<GPReviewsSummary>> GPService::reviewsSummary(const QSt
 
 std::optional<QString> GPService::parseTitle(QByteArrayView body)
 {
-    const Json::Result<GPListingsResponse> decoded = Json::decodeBytes<GPListingsResponse>(body);
+    const Json::Result<GPListingsResponse> decoded = ReplyJson::decodeBytes<GPListingsResponse>(body);
     if (!decoded || decoded->listings.isEmpty())
         return std::nullopt;
     return decoded->listings.constFirst().title;
@@ -133,7 +134,7 @@ std::optional<QString> GPService::parseTitle(QByteArrayView body)
 
 std::optional<GPRelease> GPService::parseTrackRelease(QByteArrayView body, const QString &track)
 {
-    const Json::Result<GPTrackResponse> decoded = Json::decodeBytes<GPTrackResponse>(body);
+    const Json::Result<GPTrackResponse> decoded = ReplyJson::decodeBytes<GPTrackResponse>(body);
     if (!decoded || !decoded->releases || decoded->releases->isEmpty())
         return std::nullopt;
     // Only the first release counts; a later one of the same track is never looked at.
@@ -146,7 +147,7 @@ std::optional<GPRelease> GPService::parseTrackRelease(QByteArrayView body, const
 
 std::optional<GPReviewsSummary> GPService::parseReviewsSummary(QByteArrayView body)
 {
-    const Json::Result<GPReviewsResponse> decoded = Json::decodeBytes<GPReviewsResponse>(body);
+    const Json::Result<GPReviewsResponse> decoded = ReplyJson::decodeBytes<GPReviewsResponse>(body);
     if (!decoded || !decoded->reviews)
         return std::nullopt;
     qint64 sum = 0;

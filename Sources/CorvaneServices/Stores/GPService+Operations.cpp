@@ -6,6 +6,7 @@
 
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Text/CNumber.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -308,7 +309,7 @@ QCoro::Task<std::optional<TeamRoster>> GPService::roster(const QString &develope
 std::optional<QList<StoreReview>> GPService::parseReviews(QByteArrayView body, const QString &packageName,
                                                           const QString &appName)
 {
-    const Json::Result<GPOpsReviews> answer = Json::decodeBytes<GPOpsReviews>(body);
+    const Json::Result<GPOpsReviews> answer = ReplyJson::decodeBytes<GPOpsReviews>(body);
     if (!answer)
         return std::nullopt;
     QList<StoreReview> reviews;
@@ -347,7 +348,7 @@ std::optional<QList<StoreReview>> GPService::parseReviews(QByteArrayView body, c
 
 std::optional<QDate> GPService::parseFreshness(QByteArrayView body)
 {
-    const Json::Result<GPOpsMetricSet> set = Json::decodeBytes<GPOpsMetricSet>(body);
+    const Json::Result<GPOpsMetricSet> set = ReplyJson::decodeBytes<GPOpsMetricSet>(body);
     if (!set)
         return std::nullopt;
     for (const GPOpsFreshness &entry : set->freshnessInfo.freshnesses) {
@@ -371,7 +372,7 @@ std::optional<QDate> GPService::dayBefore(QDate date)
 
 std::optional<double> GPService::parseMetric(QByteArrayView body, const QString &metric)
 {
-    const Json::Result<GPOpsQueryAnswer> answer = Json::decodeBytes<GPOpsQueryAnswer>(body);
+    const Json::Result<GPOpsQueryAnswer> answer = ReplyJson::decodeBytes<GPOpsQueryAnswer>(body);
     if (!answer || !answer->rows || answer->rows->isEmpty())
         return std::nullopt;
     for (const GPOpsMetricValue &value : answer->rows->constLast().metrics) {
@@ -386,7 +387,7 @@ std::optional<double> GPService::parseMetric(QByteArrayView body, const QString 
 
 std::optional<GPService::UsersPage> GPService::parseUsers(QByteArrayView body)
 {
-    const Json::Result<GPOpsUsers> answer = Json::decodeBytes<GPOpsUsers>(body);
+    const Json::Result<GPOpsUsers> answer = ReplyJson::decodeBytes<GPOpsUsers>(body);
     if (!answer)
         return std::nullopt;
     UsersPage page;

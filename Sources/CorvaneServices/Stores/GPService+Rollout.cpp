@@ -7,6 +7,7 @@
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Json/JsonValueCodec.h"
 #include "CorvanePlatform/Json/Lenient.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 #include <QtCore/QJsonArray>
 
@@ -47,7 +48,7 @@ struct GPReleaseStatus {
 /// A release's status when it is text.
 std::optional<QString> gpStatusOf(const QJsonObject &release)
 {
-    return Json::decode<GPReleaseStatus>(release)->status.value;
+    return ReplyJson::decode<GPReleaseStatus>(release)->status.value;
 }
 
 struct GPNewEdit {
@@ -74,7 +75,7 @@ QCoro::Task<std::optional<GPEdit>> gpInsertEdit(GPService service, QString packa
         co_await service.request(package + u"/edits"_s, "POST"_ba, std::optional<QByteArray>("{}"_ba), token);
     if (!answer || answer->status != 200)
         co_return std::nullopt;
-    const Json::Result<GPNewEdit> edit = Json::decodeBytes<GPNewEdit>(answer->body);
+    const Json::Result<GPNewEdit> edit = ReplyJson::decodeBytes<GPNewEdit>(answer->body);
     const std::optional<QString> id = edit ? StorePath::segment(edit->id) : std::nullopt;
     if (!id)
         co_return std::nullopt;
@@ -122,7 +123,7 @@ QCoro::Task<ReleaseChange::Outcome> gpChangeInEdit(GPService service, GPEdit edi
         if (now.found != *confirmed)
             co_return ReleaseChange::Outcome::releaseChanged;
     }
-    const Json::Result<QJsonObject> track = Json::decodeBytes<QJsonObject>(*body);
+    const Json::Result<QJsonObject> track = ReplyJson::decodeBytes<QJsonObject>(*body);
     if (!track)
         co_return ReleaseChange::Outcome::failed;
     const std::optional<QJsonObject> rewritten = GPService::applying(change, *track);
@@ -209,7 +210,7 @@ QCoro::Task<ReleaseChange> GPService::changeProductionRollout(const QString &pac
 
 ReleaseRead<PlayRollout> GPService::parseRollout(QByteArrayView body, const QString &packageName)
 {
-    const Json::Result<GPRolloutTrack> track = Json::decodeBytes<GPRolloutTrack>(body);
+    const Json::Result<GPRolloutTrack> track = ReplyJson::decodeBytes<GPRolloutTrack>(body);
     if (!track)
         return ReleaseRead<PlayRollout>::failure();
     if (!track->releases)
@@ -225,7 +226,7 @@ ReleaseRead<PlayRollout> GPService::parseRollout(QByteArrayView body, const QStr
 
 std::optional<QJsonObject> GPService::applying(const PlayRolloutChange &change, QJsonObject track)
 {
-    const Json::Result<GPTrackReleases> read = Json::decode<GPTrackReleases>(track);
+    const Json::Result<GPTrackReleases> read = ReplyJson::decode<GPTrackReleases>(track);
     if (!read || read->releases.isEmpty())
         return std::nullopt;
     const QList<QJsonObject> &releases = read->releases;

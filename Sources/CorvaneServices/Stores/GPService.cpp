@@ -3,6 +3,7 @@
 #include "TokenAddress.h"
 
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include <utility>
@@ -64,7 +65,7 @@ QCoro::Task<bool> gpOpenRunDelete(QUrl host, QString package, QString token, std
         co_await gpSend(gpApplicationsURL(host, edits), QByteArrayLiteral("POST"), std::nullopt, token);
     if (!opened || opened->status != 200)
         co_return false;
-    Json::Result<GPEditResponse> edit = Json::decodeBytes<GPEditResponse>(opened->body);
+    Json::Result<GPEditResponse> edit = ReplyJson::decodeBytes<GPEditResponse>(opened->body);
     if (!edit)
         co_return false;
     const QString id = edit->id;

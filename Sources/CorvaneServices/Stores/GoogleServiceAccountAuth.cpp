@@ -6,6 +6,7 @@
 #include "TokenAddress.h"
 
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include <QtCore/QJsonDocument>
@@ -95,7 +96,7 @@ QUrl GoogleServiceAccountAuth::defaultTokenEndpoint()
 
 std::optional<GoogleServiceAccountAuth::ServiceAccount> GoogleServiceAccountAuth::parse(const QString &json)
 {
-    Json::Result<ServiceAccount> decoded = Json::decodeBytes<ServiceAccount>(json.toUtf8());
+    Json::Result<ServiceAccount> decoded = ReplyJson::decodeBytes<ServiceAccount>(json.toUtf8());
     if (!decoded)
         return std::nullopt;
     return std::move(decoded).value();
@@ -139,7 +140,7 @@ QCoro::Task<std::optional<QString>> GoogleServiceAccountAuth::accessToken(const 
 
 std::optional<QString> GoogleServiceAccountAuth::parseAccessToken(QByteArrayView body)
 {
-    Json::Result<GSATokenResponse> decoded = Json::decodeBytes<GSATokenResponse>(body);
+    Json::Result<GSATokenResponse> decoded = ReplyJson::decodeBytes<GSATokenResponse>(body);
     if (!decoded)
         return std::nullopt;
     return std::move(decoded).value().accessToken;

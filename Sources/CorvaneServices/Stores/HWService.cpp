@@ -4,6 +4,7 @@
 #include "TokenAddress.h"
 
 #include "CorvanePlatform/Json/Json.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include <QtCore/QJsonDocument>
@@ -84,7 +85,7 @@ QCoro::Task<std::optional<QString>> hwExchange(QUrl url, QByteArray body)
         co_await WebClient::send(std::move(token), QByteArrayLiteral("POST"), std::move(body));
     if (!response || !response->isHttp || response->statusCode != 200)
         co_return std::nullopt;
-    Json::Result<HWTokenResponse> decoded = Json::decodeBytes<HWTokenResponse>(response->body);
+    Json::Result<HWTokenResponse> decoded = ReplyJson::decodeBytes<HWTokenResponse>(response->body);
     if (!decoded)
         co_return std::nullopt;
     co_return std::move(decoded).value().accessToken;
@@ -180,7 +181,7 @@ QCoro::Task<bool> hwSendReply(QUrl url, QByteArray body, QString clientID, QStri
     // AppGallery's answer code decides, not the HTTP status.
     if (!response || !response->isHttp)
         co_return false;
-    const Json::Result<HWReplyResponse> answer = Json::decodeBytes<HWReplyResponse>(response->body);
+    const Json::Result<HWReplyResponse> answer = ReplyJson::decodeBytes<HWReplyResponse>(response->body);
     co_return answer && answer->ret.rtnCode == 0;
 }
 
@@ -220,7 +221,7 @@ QCoro::Task<std::optional<HWApp>> HWService::app(const QString &appID, const QSt
 
 std::optional<HWApp> HWService::parseApp(QByteArrayView body, const QString &appID)
 {
-    const Json::Result<HWAppResponse> decoded = Json::decodeBytes<HWAppResponse>(body);
+    const Json::Result<HWAppResponse> decoded = ReplyJson::decodeBytes<HWAppResponse>(body);
     if (!decoded)
         return std::nullopt;
     HWApp app{appID, appID};
@@ -272,7 +273,7 @@ QCoro::Task<bool> HWService::replyToReview(const StoreReview &review, const QStr
 std::optional<QList<StoreReview>> HWService::parseReviews(QByteArrayView body, const QString &appID,
                                                           const QString &appName)
 {
-    const Json::Result<HWReviewsResponse> answer = Json::decodeBytes<HWReviewsResponse>(body);
+    const Json::Result<HWReviewsResponse> answer = ReplyJson::decodeBytes<HWReviewsResponse>(body);
     if (!answer || answer->ret.rtnCode != 0)
         return std::nullopt;
     QList<StoreReview> reviews;

@@ -6,6 +6,7 @@
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvaneServices/Information/Fetch/FeedFetch.h"
 #include "CorvaneServices/Networking/QueryEncoding.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include <QtCore/QSet>
@@ -197,7 +198,7 @@ QUrl BookService::googleURL(const QString &query, const Addresses &addresses)
 
 QList<BookResult> BookService::parseOpenLibrary(QByteArrayView body, const Addresses &addresses)
 {
-    const Json::Result<OpenLibraryResponse> response = Json::decodeBytes<OpenLibraryResponse>(body);
+    const Json::Result<OpenLibraryResponse> response = ReplyJson::decodeBytes<OpenLibraryResponse>(body);
     if (!response)
         return {};
     QList<BookResult> hits;
@@ -221,7 +222,7 @@ QList<BookResult> BookService::parseOpenLibrary(QByteArrayView body, const Addre
 
 QList<BookResult> BookService::parseiTunes(QByteArrayView body)
 {
-    const Json::Result<ITunesResponse> response = Json::decodeBytes<ITunesResponse>(body);
+    const Json::Result<ITunesResponse> response = ReplyJson::decodeBytes<ITunesResponse>(body);
     if (!response)
         return {};
     QList<BookResult> hits;
@@ -247,7 +248,7 @@ QList<BookResult> BookService::parseiTunes(QByteArrayView body)
 
 QList<BookResult> BookService::parseGoogle(QByteArrayView body)
 {
-    const Json::Result<GoogleResponse> response = Json::decodeBytes<GoogleResponse>(body);
+    const Json::Result<GoogleResponse> response = ReplyJson::decodeBytes<GoogleResponse>(body);
     if (!response || !response->items)
         return {};
     QList<BookResult> hits;

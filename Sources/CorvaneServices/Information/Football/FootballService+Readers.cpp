@@ -3,6 +3,7 @@
 #include "CorvaneModels/Clipboard/Graphemes.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvaneServices/Networking/InternetDateTime.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 #include <QtCore/QHash>
 #include <QtCore/QLocale>
@@ -352,7 +353,7 @@ std::optional<Fixture> fixtureFrom(const Event &event, const QDateTime &now)
 
 QList<LeagueRow> FootballService::parseTable(QByteArrayView body)
 {
-    const Json::Result<StandingsResponse> response = Json::decodeBytes<StandingsResponse>(body);
+    const Json::Result<StandingsResponse> response = ReplyJson::decodeBytes<StandingsResponse>(body);
     if (!response || !response->children || response->children->isEmpty())
         return {};
     const std::optional<Standing> &standing = response->children->first().standings;
@@ -370,7 +371,7 @@ QList<LeagueRow> FootballService::parseTable(QByteArrayView body)
 
 QList<Fixture> FootballService::parseScoreboard(QByteArrayView body, qsizetype limit, const QDateTime &now)
 {
-    const Json::Result<ScoreboardResponse> response = Json::decodeBytes<ScoreboardResponse>(body);
+    const Json::Result<ScoreboardResponse> response = ReplyJson::decodeBytes<ScoreboardResponse>(body);
     if (!response)
         return {};
     QList<Fixture> open;
@@ -389,7 +390,7 @@ QList<Fixture> FootballService::parseScoreboard(QByteArrayView body, qsizetype l
 
 std::optional<QUrl> FootballService::parseLeagueLogo(QByteArrayView body)
 {
-    const Json::Result<ScoreboardResponse> response = Json::decodeBytes<ScoreboardResponse>(body);
+    const Json::Result<ScoreboardResponse> response = ReplyJson::decodeBytes<ScoreboardResponse>(body);
     if (!response || !response->leagues || response->leagues->isEmpty())
         return std::nullopt;
     const std::optional<QList<HrefLogo>> &logos = response->leagues->first().logos;

@@ -5,6 +5,7 @@
 #include "CorvanePlatform/Json/JsonValueCodec.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvaneServices/Information/Fetch/FeedFetch.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 #include "QuoteOrder.h"
 
@@ -26,13 +27,13 @@ struct HistoryPoint {
     static QJsonValue jsonEncode(const HistoryPoint &point) { return QJsonArray{0, point.price}; }
     static Json::Result<HistoryPoint> jsonDecode(const QJsonValue &json)
     {
-        const Json::Result<QList<QJsonValue>> values = Json::decode<QList<QJsonValue>>(json);
+        const Json::Result<QList<QJsonValue>> values = ReplyJson::decode<QList<QJsonValue>>(json);
         if (!values || values->size() < 2)
             return Json::Detail::mismatch("an array of two numbers", json);
-        const Json::Result<double> time = Json::decode<double>(values->at(0));
+        const Json::Result<double> time = ReplyJson::decode<double>(values->at(0));
         if (!time)
             return time.error();
-        const Json::Result<double> price = Json::decode<double>(values->at(1));
+        const Json::Result<double> price = ReplyJson::decode<double>(values->at(1));
         if (!price)
             return price.error();
         return HistoryPoint{*price};
@@ -146,7 +147,7 @@ QList<CryptoQuote> CryptoService::parse(QByteArrayView body)
 {
     // Every value inside must be a number (a finite one): a null anywhere spoils the answer.
     const Json::Result<QMap<QString, QMap<QString, double>>> response =
-        Json::decodeBytes<QMap<QString, QMap<QString, double>>>(body);
+        ReplyJson::decodeBytes<QMap<QString, QMap<QString, double>>>(body);
     if (!response)
         return {};
     QList<CryptoQuote> quotes;
@@ -177,7 +178,7 @@ QUrl CryptoService::historyURL(const QString &id, int days, const QUrl &base)
 
 QList<double> CryptoService::parseHistory(QByteArrayView body)
 {
-    const Json::Result<HistoryResponse> response = Json::decodeBytes<HistoryResponse>(body);
+    const Json::Result<HistoryResponse> response = ReplyJson::decodeBytes<HistoryResponse>(body);
     if (!response)
         return {};
     QList<double> prices;

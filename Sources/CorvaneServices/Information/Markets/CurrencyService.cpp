@@ -3,6 +3,7 @@
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvaneServices/Information/Fetch/FeedFetch.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include <QtCore/QMap>
@@ -90,7 +91,7 @@ QUrl CurrencyService::url(const QString &base, const QList<QString> &symbols, co
 
 QList<CurrencyRate> CurrencyService::parse(QByteArrayView body, const QList<QString> &symbols)
 {
-    const Json::Result<RatesResponse> response = Json::decodeBytes<RatesResponse>(body);
+    const Json::Result<RatesResponse> response = ReplyJson::decodeBytes<RatesResponse>(body);
     if (!response)
         return {};
     QList<CurrencyRate> rates;

@@ -4,6 +4,7 @@
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvanePlatform/Text/CNumber.h"
 #include "CorvaneServices/Information/Fetch/FeedFetch.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 #include "QuoteOrder.h"
 
@@ -204,7 +205,7 @@ QUrl StockService::chartURL(const QString &symbol, const QUrl &base)
 
 QList<StockQuote> StockService::parse(QByteArrayView body)
 {
-    const Json::Result<WireResponse> response = Json::decodeBytes<WireResponse>(body);
+    const Json::Result<WireResponse> response = ReplyJson::decodeBytes<WireResponse>(body);
     if (!response || !response->formattedQuoteResult || !response->formattedQuoteResult->formattedQuote)
         return {};
     QList<StockQuote> quotes;
@@ -227,7 +228,7 @@ QList<StockQuote> StockService::parse(QByteArrayView body)
 
 QList<double> StockService::parseChart(QByteArrayView body)
 {
-    const Json::Result<ChartResponse> response = Json::decodeBytes<ChartResponse>(body);
+    const Json::Result<ChartResponse> response = ReplyJson::decodeBytes<ChartResponse>(body);
     if (!response)
         return {};
     const std::optional<QList<ChartResult>> &results = response->chart.result;

@@ -3,6 +3,7 @@
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvaneServices/Networking/QueryEncoding.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Networking/WebClient.h"
 
 #include <optional>
@@ -85,7 +86,7 @@ QUrl TranslationService::requestURL(const QUrl &base, const QString &text, const
 
 Expected<TranslationService::Result, TranslationError> TranslationService::parseAnswer(QByteArrayView body)
 {
-    const Json::Result<Answer> answer = Json::decodeBytes<Answer>(body);
+    const Json::Result<Answer> answer = ReplyJson::decodeBytes<Answer>(body);
     if (!answer) {
         qCDebug(lcTranslation) << "unreadable answer:" << answer.error().codingPath << answer.error().description;
         return failure(TranslationError::Kind::undecodable);

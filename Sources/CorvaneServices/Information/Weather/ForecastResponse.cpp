@@ -2,6 +2,7 @@
 
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvaneServices/Networking/InternetDateTime.h"
+#include "CorvaneServices/Networking/ReplyJson.h"
 
 void ForecastResponse::TimeSeries::jsonDidDecode()
 {
@@ -10,7 +11,7 @@ void ForecastResponse::TimeSeries::jsonDidDecode()
 
 std::optional<ForecastResponse> ForecastResponse::read(QByteArrayView bytes)
 {
-    Json::Result<ForecastResponse> decoded = Json::decodeBytes<ForecastResponse>(bytes);
+    Json::Result<ForecastResponse> decoded = ReplyJson::decodeBytes<ForecastResponse>(bytes);
     if (!decoded)
         return std::nullopt;
     return std::move(decoded).value();
