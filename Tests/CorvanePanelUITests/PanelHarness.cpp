@@ -1,7 +1,7 @@
 // A panel stack on the display it is started on, for the window tests and the benchmark.
 //
-// Prints one line per panel, "panel <panel> <glow> <left shoulder> <right shoulder>" (X window
-// ids in decimal), then "ready". Reads commands from standard input, one a line: "expand",
+// Prints two lines per panel, "panel <panel> <glow> <left shoulder> <right shoulder>" and
+// "beam <the beam's window over the panel>" (X window ids in decimal), then "ready". Reads commands from standard input, one a line: "expand",
 // "collapse", "hover", "unhover", "state" (answers "expanded 1" or "expanded 0"), "close", "quit", and for the root view's contents "media"
 // (a track plays), "volume", "muted", "notice", "meeting" (an event in the strip) and "clear" (no
 // event). The harness has no features, so no focus period runs. Options: --all-displays (one panel per
@@ -404,6 +404,7 @@ int main(int argc, char **argv)
         for (const qint64 number : controller->ownedWindowNumbers())
             line.append(QString::number(number));
         say(line.join(u' '));
+        say(u"beam "_s + QString::number(controller->beamPanel().winId()));
     }
 
     if (arguments.contains(u"--benchmark"_s)) {

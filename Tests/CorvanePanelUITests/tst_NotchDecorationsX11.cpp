@@ -36,6 +36,7 @@ private slots:
     void cleanupTestCase();
     void expandedPanelGlowsInItsPalette();
     void hoveredCompactNotchRunsTheBeamAlongTheShoulders();
+    void expandedPanelsBeamRunsInAWindowOverIt();
 
 private:
     [[nodiscard]] QString run(const QString &program, const QStringList &arguments);
@@ -51,6 +52,7 @@ private:
     QProcess m_harness;
     QByteArray m_display;
     QList<qint64> m_windows; // panel, glow, left and right shoulder
+    qint64 m_beamWindow = 0;
 };
 
 void tst_NotchDecorationsX11::initTestCase()
@@ -91,9 +93,12 @@ void tst_NotchDecorationsX11::initTestCase()
                 for (const QByteArray &number : line.mid(6).split(' '))
                     m_windows.append(number.toLongLong());
             }
+            if (line.startsWith("beam "))
+                m_beamWindow = line.mid(5).toLongLong();
         }
     }
     QCOMPARE(m_windows.size(), 4);
+    QVERIFY(m_beamWindow > 0);
 }
 
 void tst_NotchDecorationsX11::cleanupTestCase()
@@ -244,6 +249,53 @@ void tst_NotchDecorationsX11::hoveredCompactNotchRunsTheBeamAlongTheShoulders()
                            [&](const QImage &image) { return flareBeamPixels(image) == 0; });
     QCOMPARE(flareBeamPixels(shot), 0);
     QCOMPARE(shot.pixelColor(848, 1), QColor(Qt::black));
+}
+
+void tst_NotchDecorationsX11::expandedPanelsBeamRunsInAWindowOverIt()
+{
+    if (QStandardPaths::findExecutable(u"xdotool"_s).isEmpty())
+        QSKIP("xdotool is not installed");
+    send("expand");
+    QTRY_COMPARE_WITH_TIMEOUT(windowInfo(m_windows.at(0)).value(u"Width"_s), u"680"_s, 20000);
+    QCOMPARE(windowInfo(m_beamWindow).value(u"Map State"_s), u"IsUnMapped"_s);
+
+    // The pointer resting on the panel: the beam's window lies exactly over it, and the pointer
+    // still belongs to the panel beneath.
+    (void)run(u"xdotool"_s, {u"mousemove"_s, u"--sync"_s, u"960"_s, u"200"_s});
+    QTRY_COMPARE_WITH_TIMEOUT(windowInfo(m_beamWindow).value(u"Map State"_s), u"IsViewable"_s, 20000);
+    const QMap<QString, QString> panel = windowInfo(m_windows.at(0));
+    const QMap<QString, QString> beam = windowInfo(m_beamWindow);
+    for (const QString &key : {u"Absolute upper-left X"_s, u"Absolute upper-left Y"_s, u"Width"_s, u"Height"_s})
+        QCOMPARE(beam.value(key), panel.value(key));
+    QVERIFY(run(u"xdotool"_s, {u"getmouselocation"_s}).contains(u"window:"_s + QString::number(m_windows.at(0))));
+
+    // The accent's cyan runs along the panel's edge (x 620 to 1299, y 0 to 419), inside it,
+    // where the ember glow outside it never reaches.
+    const auto beamPixels = [](const QImage &image) {
+        const auto beamColour = [&image](int x, int y) {
+            const QColor colour = image.pixelColor(x, y);
+            return tinted(colour) && colour.blue() > colour.red() + 40 ? 1 : 0;
+        };
+        int count = 0;
+        for (int y = 0; y < 420; ++y) {
+            for (const int x : {620, 621, 1298, 1299})
+                count += beamColour(x, y);
+        }
+        for (int x = 620; x < 1300; ++x) {
+            for (const int y : {0, 1, 418, 419})
+                count += beamColour(x, y);
+        }
+        return count;
+    };
+    const QImage shot = screenshotUntil(u"notch-beam-expanded.png"_s, [&](const QImage &image) {
+        return beamPixels(image) > 0;
+    });
+    QVERIFY(beamPixels(shot) > 0);
+    QCOMPARE(shot.pixelColor(960, 200), QColor(Qt::black));
+
+    // The pointer gone, so is the beam's window.
+    (void)run(u"xdotool"_s, {u"mousemove"_s, u"--sync"_s, u"300"_s, u"700"_s});
+    QTRY_COMPARE_WITH_TIMEOUT(windowInfo(m_beamWindow).value(u"Map State"_s), u"IsUnMapped"_s, 20000);
 }
 
 } // namespace NotchDecorationsX11Test

@@ -17,8 +17,8 @@ namespace NotchPanelDecorationsTest {
 namespace {
 
 struct DecoratedPanel {
-    explicit DecoratedPanel(FakePanelModel &model, FakeScreenSource &screens)
-        : controller(model, screens, std::nullopt, clock, std::make_unique<PlainPanelWindowSystem>(true))
+    explicit DecoratedPanel(FakePanelModel &model, FakeScreenSource &screens, bool compositor = true)
+        : controller(model, screens, std::nullopt, clock, std::make_unique<PlainPanelWindowSystem>(compositor))
     {
     }
     ManualClock clock;
@@ -39,6 +39,18 @@ void decorate(FakePanelModel &model)
     model.values.ambientInCompactView = true;
 }
 
+// `item`'s bounds on the screen, in Qt's coordinates.
+QRectF onScreen(const QQuickItem &item)
+{
+    return {item.mapToGlobal(QPointF(0, 0)), item.size()};
+}
+
+bool sameFrame(const QRectF &a, const QRectF &b)
+{
+    const auto near = [](qreal x, qreal y) { return std::abs(x - y) < 0.5; };
+    return near(a.x(), b.x()) && near(a.y(), b.y()) && near(a.width(), b.width()) && near(a.height(), b.height());
+}
+
 } // namespace
 
 /// The controller's side of the decorations: hover raises the glow and shows the beam where
@@ -55,6 +67,8 @@ private slots:
     void hoverShowsTheBeamOnTheCompactPanel_data();
     void hoverShowsTheBeamOnTheCompactPanel();
     void hoverTwiceIsOneChange();
+    void theBeamFollowsThePanelInAWindowOverIt_data();
+    void theBeamFollowsThePanelInAWindowOverIt();
 };
 
 void tst_NotchPanelDecorations::viewsAreDrawn()
@@ -141,6 +155,66 @@ void tst_NotchPanelDecorations::hoverTwiceIsOneChange()
     panel.controller.handleHover(true);
     QCOMPARE(boosts.count(), 1);
     QCOMPARE(beams.count(), 1);
+}
+
+void tst_NotchPanelDecorations::theBeamFollowsThePanelInAWindowOverIt_data()
+{
+    QTest::addColumn<bool>("compositor");
+    QTest::newRow("compositing manager: a window of its own") << true;
+    QTest::newRow("none: drawn in the panel") << false;
+}
+
+void tst_NotchPanelDecorations::theBeamFollowsThePanelInAWindowOverIt()
+{
+    QFETCH(bool, compositor);
+    FakePanelModel model;
+    decorate(model);
+    FakeScreenSource source;
+    source.list = {plainScreen(QRectF(0, 0, 1512, 982))};
+    DecoratedPanel panel(model, source, compositor);
+    QQuickWindow &window = panel.controller.panel();
+    QQuickWindow &beamWindow = panel.controller.beamPanel();
+    QTRY_VERIFY(window.isVisible());
+    // The pointer passes through it to the panel under it.
+    QVERIFY(beamWindow.flags().testFlag(Qt::WindowTransparentForInput));
+    QVERIFY(!beamWindow.isVisible());
+    auto *beam = panel.controller.rootView()->findChild<QQuickItem *>(QStringLiteral("hoverBeam"));
+    const auto *chassis = panel.controller.rootView()->findChild<QQuickItem *>(QStringLiteral("chassis"));
+    const auto *fill = panel.controller.rootView()->findChild<QQuickItem *>(QStringLiteral("chassisFill"));
+    QVERIFY(beam && chassis && fill);
+    QQuickWindow *const drawnIn = compositor ? &beamWindow : &window;
+
+    // The pointer on the notch, then on the panel it opens into: the beam runs round the
+    // chassis's outline, corners and all, wherever it is drawn.
+    for (const bool expanded : {false, true}) {
+        panel.controller.setExpanded(expanded);
+        // Moved, as a pointer that comes to rest does.
+        QTest::mouseMove(&window, QPoint(window.width() / 2 - 4, 9));
+        QTest::mouseMove(&window, QPoint(window.width() / 2, 5));
+        QTRY_VERIFY(beam->property("active").toBool());
+        auto *border = beam->property("item").value<QQuickItem *>();
+        QVERIFY(border);
+        QCOMPARE(border->window(), drawnIn);
+        QTRY_VERIFY(border->property("animating").toBool());
+        QCOMPARE(beamWindow.isVisible(), compositor);
+        QCOMPARE(beamWindow.geometry(), window.geometry());
+        QTRY_VERIFY2(sameFrame(onScreen(*border), onScreen(*chassis)),
+                     qPrintable(QStringLiteral("beam %1,%2 %3x%4").arg(onScreen(*border).x()).arg(onScreen(*border).y())
+                                    .arg(border->width()).arg(border->height())));
+        QTRY_COMPARE(border->property("bottomLeftRadius").toDouble(), fill->property("bottomLeading").toDouble());
+        QCOMPARE(border->property("topRightRadius").toDouble(), fill->property("topTrailing").toDouble());
+    }
+
+    // Hidden with the panel, its frames stopped; back with it.
+    auto *border = beam->property("item").value<QQuickItem *>();
+    panel.controller.setPanelsHidden(true);
+    QVERIFY(!window.isVisible());
+    QVERIFY(!beamWindow.isVisible());
+    QTRY_VERIFY(!border->property("animating").toBool());
+    panel.controller.setPanelsHidden(false);
+    QTRY_VERIFY(window.isVisible());
+    QCOMPARE(beamWindow.isVisible(), compositor);
+    QCOMPARE(beamWindow.geometry(), window.geometry());
 }
 
 } // namespace NotchPanelDecorationsTest

@@ -190,6 +190,11 @@ void NotchPanelController::createRootView(QQmlEngine &engine)
     m_rootView->setParentItem(m_container);
     m_rootView->setParent(m_container);
     m_container->pinChildren();
+    // The beam's window mirrors the root view's place in the panel.
+    m_windows->sizeBeamLayer(m_rootView->size());
+    if (m_rootView->metaObject()->indexOfSignal("beamShownChanged()") >= 0)
+        connect(m_rootView, SIGNAL(beamShownChanged()), this, SLOT(updateBeamWindow()));
+    connect(&m_windows->panel(), &QWindow::visibleChanged, this, &NotchPanelController::updateBeamWindow);
 }
 
 void NotchPanelController::preloadExpandedView()
@@ -224,6 +229,11 @@ QQuickWindow &NotchPanelController::leftShoulderPanel() const
 QQuickWindow &NotchPanelController::rightShoulderPanel() const
 {
     return m_windows->rightShoulderPanel();
+}
+
+QQuickWindow &NotchPanelController::beamPanel() const
+{
+    return m_windows->beamPanel();
 }
 
 void NotchPanelController::refreshLayout(bool animated)
@@ -267,8 +277,13 @@ void NotchPanelController::closePanel()
     if (m_windowSystem)
         disconnect(m_windowSystem.get(), nullptr, this, nullptr);
     m_closed = true;
-    if (m_windows)
+    if (m_windows) {
         m_windows->orderOutAll(true);
+        // Nothing of the beam's window follows the views as they go.
+        disconnect(&m_windows->panel(), &QWindow::visibleChanged, this, nullptr);
+        if (m_rootView)
+            disconnect(m_rootView, SIGNAL(beamShownChanged()), this, SLOT(updateBeamWindow()));
+    }
 }
 
 bool NotchPanelController::containsPointerDisplay() const
@@ -354,6 +369,10 @@ void NotchPanelController::layout(bool animated)
         frame = hanging(std::min(visible.width() - 32, 560.0), std::min(visible.height(), 420.0));
 
     const bool compositor = m_windowSystem->hasCompositor();
+    if (compositor != m_compositor) {
+        m_compositor = compositor;
+        updateBeamWindow();
+    }
     // Without a compositing manager every change is instant: a growing transparent window
     // would show black.
     state.setAnimatesGeometry(animated && !state.conservesEnergy() && !settings.reduceMotion && compositor);
@@ -825,6 +844,19 @@ void NotchPanelController::updatePanelRegions()
     const QRegion mask = m_windowSystem->hasCompositor() ? QRegion() : QRegion(region);
     if (m_windows->panel().mask() != mask)
         m_windows->panel().setMask(mask);
+}
+
+void NotchPanelController::updateBeamWindow()
+{
+    if (m_closed)
+        return;
+    // Without a compositing manager the beam's window would show black around the beam; the
+    // beam then stays in the panel, whose window is cut to the panel's shape.
+    QQuickItem *layer = m_compositor ? &m_windows->beamLayer() : nullptr;
+    if (m_rootView->property("beamLayer").value<QQuickItem *>() != layer)
+        m_rootView->setProperty("beamLayer", QVariant::fromValue(layer));
+    m_windows->showBeamPanel(m_compositor && !windowsHeldOut()
+                             && m_rootView->property("beamShown").toBool());
 }
 
 void NotchPanelController::restack()

@@ -146,6 +146,9 @@ public:
     [[nodiscard]] QQuickWindow &menuBarPanel() const;
     [[nodiscard]] QQuickWindow &leftShoulderPanel() const;
     [[nodiscard]] QQuickWindow &rightShoulderPanel() const;
+    /// Over the panel, with its geometry: the hover beam draws there when a compositing
+    /// manager shows transparent windows.
+    [[nodiscard]] QQuickWindow &beamPanel() const;
     [[nodiscard]] QRectF panelFrame() const { return m_windows->panelFrame(); }
     [[nodiscard]] QRectF glowFrame() const { return m_windows->glowFrame(); }
     [[nodiscard]] QRectF leftShoulderFrame() const { return m_windows->leftShoulderFrame(); }
@@ -183,6 +186,11 @@ public slots:
     void openDashboardFromView();
     /// A PDF was opened in the expanded content: lay it out again, or expand a compact panel.
     void pdfDocumentOpened();
+
+private slots:
+    /// Hands the root view the beam's window where a compositing manager shows it over the
+    /// panel, and shows that window while the beam shows on the shown panel.
+    void updateBeamWindow();
 
 private:
     void createRootView(QQmlEngine &engine);
@@ -230,6 +238,8 @@ private:
     bool m_closed = false;
     /// setPanelsHidden(true) holds until setPanelsHidden(false).
     bool m_panelsHidden = false;
+    /// A compositing manager drew transparent windows at the last layout.
+    bool m_compositor = false;
 
     std::unique_ptr<QQmlEngine> m_ownEngine;
     std::unique_ptr<NotchRootModel> m_ownRootModel;

@@ -8,6 +8,7 @@
 #include "CorvanePanelUI/Windows/NotchPanel.h"
 #include "CorvanePanelUI/Windows/NotchShoulderPanel.h"
 #include "CorvanePanelUI/Windows/PanelWindowSystem.h"
+#include "CorvanePanelUI/Windows/TopPinnedContainer.h"
 
 #include <QtQuick/QQuickItem>
 
@@ -22,8 +23,14 @@ NotchPanelWindows::NotchPanelWindows(PanelWindowSystem &windowSystem, const Pane
     , m_menuBarPanel(std::make_unique<NotchGlowPanel>())
     , m_leftShoulderPanel(std::make_unique<NotchShoulderPanel>())
     , m_rightShoulderPanel(std::make_unique<NotchShoulderPanel>())
+    , m_beamPanel(std::make_unique<NotchGlowPanel>())
+    , m_displayAvailable(displayAvailable)
 {
     m_menuBarPanel->setColor(Qt::black);
+    // Sized with the window where the panel is placed (placePanel()), and its layer with the
+    // root view.
+    m_beamContainer = new TopPinnedContainer(m_beamPanel->contentItem());
+    m_beamLayer = new QQuickItem(m_beamContainer);
 
     m_glowView = new NotchGlowView(0, settings.cornerRadius, settings.ambientSpread, settings.ambientBrightness,
                                    settings.ambientPulseSpeed, settings.ambientPalette, m_glowPanel->contentItem());
@@ -52,15 +59,18 @@ NotchPanelWindows::NotchPanelWindows(PanelWindowSystem &windowSystem, const Pane
         {m_menuBarPanel.get(), PanelWindowRole::menuBar},
         {m_leftShoulderPanel.get(), PanelWindowRole::shoulder},
         {m_rightShoulderPanel.get(), PanelWindowRole::shoulder},
+        {m_beamPanel.get(), PanelWindowRole::beam},
     };
     for (const auto &[window, role] : stack) {
         window->create();
         m_windowSystem.prepare(*window, role);
     }
-    // Pointer input passes through the glow and the shoulders everywhere.
+    // Pointer input passes through the glow, the shoulders and the beam everywhere: the panel
+    // under the beam takes the pointer as if the beam's window were not there.
     for (QWindow *window : {static_cast<QWindow *>(m_glowPanel.get()), static_cast<QWindow *>(m_menuBarPanel.get()),
                             static_cast<QWindow *>(m_leftShoulderPanel.get()),
-                            static_cast<QWindow *>(m_rightShoulderPanel.get())})
+                            static_cast<QWindow *>(m_rightShoulderPanel.get()),
+                            static_cast<QWindow *>(m_beamPanel.get())})
         m_windowSystem.setInputRegion(*window, std::nullopt);
 }
 
@@ -73,7 +83,10 @@ QList<QWindow *> NotchPanelWindows::shoulderPanels() const
 
 QRect NotchPanelWindows::placePanel(const QRectF &frame)
 {
-    return place(*m_panel, m_panelFrame, frame);
+    const QRect geometry = place(*m_panel, m_panelFrame, frame);
+    m_beamPanel->setGeometry(geometry);
+    m_beamContainer->setSize(geometry.size());
+    return geometry;
 }
 
 void NotchPanelWindows::placeGlow(const QRectF &frame)
@@ -103,11 +116,30 @@ void NotchPanelWindows::orderOut(QWindow &window)
         window.hide();
 }
 
+void NotchPanelWindows::sizeBeamLayer(const QSizeF &size)
+{
+    m_beamLayer->setSize(size);
+    m_beamContainer->pinChildren();
+}
+
+void NotchPanelWindows::showBeamPanel(bool shown)
+{
+    if (!shown || !m_displayAvailable || !m_panel->isVisible()) {
+        orderOut(*m_beamPanel);
+        return;
+    }
+    if (m_beamPanel->isVisible())
+        return;
+    m_beamPanel->show();
+    m_windowSystem.raise(*m_beamPanel);
+}
+
 void NotchPanelWindows::orderOutAll(bool menuBar)
 {
     for (QWindow *window : {static_cast<QWindow *>(m_panel.get()), static_cast<QWindow *>(m_glowPanel.get()),
                             static_cast<QWindow *>(m_leftShoulderPanel.get()),
-                            static_cast<QWindow *>(m_rightShoulderPanel.get())})
+                            static_cast<QWindow *>(m_rightShoulderPanel.get()),
+                            static_cast<QWindow *>(m_beamPanel.get())})
         orderOut(*window);
     if (menuBar)
         orderOut(*m_menuBarPanel);
@@ -116,6 +148,8 @@ void NotchPanelWindows::orderOutAll(bool menuBar)
 void NotchPanelWindows::restack()
 {
     m_windowSystem.raise(*m_panel);
+    if (m_beamPanel->isVisible())
+        m_windowSystem.raise(*m_beamPanel);
     for (QWindow *window : {static_cast<QWindow *>(m_glowPanel.get()),
                             static_cast<QWindow *>(m_leftShoulderPanel.get()),
                             static_cast<QWindow *>(m_rightShoulderPanel.get())}) {
@@ -143,4 +177,5 @@ void NotchPanelWindows::prepareAgain()
     m_windowSystem.prepare(*m_glowPanel, PanelWindowRole::glow);
     m_windowSystem.prepare(*m_leftShoulderPanel, PanelWindowRole::shoulder);
     m_windowSystem.prepare(*m_rightShoulderPanel, PanelWindowRole::shoulder);
+    m_windowSystem.prepare(*m_beamPanel, PanelWindowRole::beam);
 }

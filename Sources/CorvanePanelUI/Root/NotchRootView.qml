@@ -49,6 +49,11 @@ Item {
         model.hookHasCompactStatus)
     readonly property bool eventShown: model.systemEvent !== undefined && model.systemEvent !== null && !presentationUp
     readonly property real eventHeight: eventShown ? NotchViewLogic.eventHeight(model.systemEvent) : 0
+    /// Where the hover beam draws instead of over the chassis: an item as large as this view,
+    /// placed in a window over the panel's as this view is in the panel's; none keeps it here.
+    property Item beamLayer: null
+    /// The hover beam shows.
+    readonly property bool beamShown: hoverBeam.active
     property bool isHovering: false
     property bool isDropTarget: false
     readonly property alias gestures: gestures
@@ -333,8 +338,18 @@ Item {
         }
 
         ContextLoader {
+            id: hoverBeam
+
             objectName: "hoverBeam"
-            anchors.fill: parent
+            // In the beam's own window where the controller gives one: a step of the beam then
+            // repaints that window's few items, not the deck under it. That window lies over the
+            // panel and pins its layer as the panel pins this view, so the chassis's own
+            // coordinates place the beam there.
+            parent: root.beamLayer ? root.beamLayer : chassis
+            x: root.beamLayer ? chassis.x : 0
+            y: root.beamLayer ? chassis.y : 0
+            width: chassis.width
+            height: chassis.height
             active: NotchViewLogic.showsHoverBeam(root.look.hoverBeamEnabled, root.look.hoverBeamInCompact,
                                                   root.look.hoverBeamInExpanded, root.panelState.isExpanded,
                                                   root.isHovering, root.calmUI)

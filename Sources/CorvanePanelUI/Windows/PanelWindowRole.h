@@ -6,4 +6,5 @@ enum class PanelWindowRole {
     glow,
     menuBar,
     shoulder,
+    beam,
 };
