@@ -390,8 +390,12 @@ void tst_NotchPanelX11::twoMonitorsGiveTwoPanels()
 void tst_NotchPanelX11::windowManagerNeitherCoversNorFocusesThePanel()
 {
     QVERIFY2(m_windowManager.start(m_display), qPrintable(m_windowManager.error()));
-    (void)run(u"wmctrl"_s, {u"-n"_s, u"2"_s});
-    QTRY_COMPARE_WITH_TIMEOUT(run(u"wmctrl"_s, {u"-d"_s}).trimmed().count(u'\n'), 1, 20000); // two desktops
+    // Asked again until it holds: a request the window manager gets while settling in is lost.
+    const auto askForTwoDesktops = [this] {
+        (void)run(u"wmctrl"_s, {u"-n"_s, u"2"_s});
+        return run(u"wmctrl"_s, {u"-d"_s}).trimmed().count(u'\n') + 1;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(askForTwoDesktops(), 2, 20000);
 
     OtherClient other(m_display);
     const xcb_window_t window = other.createWindow(QRect(600, 0, 720, 300), false);
