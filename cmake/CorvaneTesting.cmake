@@ -455,6 +455,9 @@ endfunction()
 
 # corvane_add_qml_tests(NAME name [IMPORT_PATHS ...] [LIBS ...])
 # Runs every tst_*.qml in the calling folder with Qt Quick Test, rendered offscreen.
+# Qt Quick Test's waitForRendering waits for the window's next frame, and a window with nothing
+# left to draw makes none: the wait then runs out its five seconds. The tests ask the window for
+# a frame first (`item.Window.window.update()`), so the wait ends on the frame drawn next.
 function(corvane_add_qml_tests)
     cmake_parse_arguments(ARG "" "NAME" "IMPORT_PATHS;LIBS" ${ARGN})
     _corvane_scale_timeouts_at_end()

@@ -103,6 +103,7 @@ Rectangle {
                                                   { aiUsage: root.fixture.feature, drafts: draftsComponent.createObject(root),
                                                     width: 460 })
             verify(section)
+            section.Window.window.update()
             waitForRendering(section)
             return section
         }
@@ -225,9 +226,11 @@ Rectangle {
             })
             const sheet = createTemporaryObject(cellComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             verify(sheet.section !== null)
             fixture.assign("agentHookTestStatus", "Sent — check the notch")
+            sheet.Window.window.update()
             waitForRendering(sheet)
             const image = grabImage(sheet)
             compare(image.width, 500)
@@ -242,6 +245,7 @@ Rectangle {
             verify(!colours["#000000"], "no black holes in the light sheet")
 
             fixture.assign("agentHookServerError", "Port 47821 unavailable: The bound address is already in use")
+            sheet.Window.window.update()
             waitForRendering(sheet)
             grabImage(sheet).save("/tmp/corvane-editor-agentStatus-error.png")
         }

@@ -84,6 +84,7 @@ Rectangle {
                                                   { agent: fixture.feature, drafts: draftsComponent.createObject(root),
                                                     width: 460 })
             verify(section)
+            section.Window.window.update()
             waitForRendering(section)
             compare(root.requests, ["forgetAgentCredentialStatus"])
             root.requests = []
@@ -138,6 +139,7 @@ Rectangle {
             const section = createTemporaryObject(sectionComponent, root,
                                                   { agent: fixture.feature, drafts: draftsComponent.createObject(root),
                                                     width: 460 })
+            section.Window.window.update()
             waitForRendering(section)
             root.requests = []
             const field = findChild(section, data.field)
@@ -201,9 +203,11 @@ Rectangle {
                                           agentSetupStatus: "Cua is ready. Add your Gemini API key." })
             const sheet = createTemporaryObject(cellComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             verify(sheet.section !== null)
             fixture.assign("agentKeyStatus", "Saved in the system keyring.")
+            sheet.Window.window.update()
             waitForRendering(sheet)
             const image = grabImage(sheet)
             compare(image.width, 500)

@@ -210,6 +210,7 @@ Rectangle {
             const sheet = createTemporaryObject(module === "polarRevenue" ? polarSectionComponent : metaAdsSectionComponent,
                                                 root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             root.requests = []
             return sheet
@@ -226,6 +227,7 @@ Rectangle {
             })
             const sheet = createTemporaryObject(cloudflareSectionComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             root.requests = []
             return sheet
@@ -333,6 +335,7 @@ Rectangle {
             fixture.called.connect(text => operations.push(text))
             const sheet = createTemporaryObject(uptimeSectionComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             const field = child(sheet.section, "siteField")
             verify(!child(sheet.section, "addButton").enabled)
@@ -363,6 +366,7 @@ Rectangle {
             })
             const sheet = createTemporaryObject(televisionSectionComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             const section = sheet.section
             const host = child(section, "hostField")
@@ -418,6 +422,7 @@ Rectangle {
             })
             const sheet = createTemporaryObject(smartHomeSectionComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             const section = sheet.section
             compare(child(section, "regionPicker").selection, "sg")
@@ -448,6 +453,7 @@ Rectangle {
             })
             const cell = createTemporaryObject(transcriptSectionComponent, root, { fixture: fixture })
             verify(cell)
+            cell.Window.window.update()
             waitForRendering(cell)
             root.requests = []
             const section = cell.section
@@ -472,6 +478,7 @@ Rectangle {
             })
             const cell = createTemporaryObject(playlistSectionComponent, root, { fixture: fixture })
             verify(cell)
+            cell.Window.window.update()
             waitForRendering(cell)
             root.requests = []
             const section = cell.section

@@ -214,6 +214,7 @@ Item {
 
         function test_longStatusStaysOnOneLine() {
             const card = make(integrationComponent, { status: "Connected as a very long account name that never fits the pill", connected: true })
+            card.Window.window.update()
             waitForRendering(card)
             const title = findChild(card, "cardTitle")
             const text = findChild(card.statusPill, "pillText")
@@ -341,6 +342,7 @@ Item {
         // surfaces on the window colour. The picture is kept for a look.
         function test_samplePage(data) {
             const page = make(sampleComponent, { dark: data.dark })
+            page.Window.window.update()
             waitForRendering(page)
             const image = grabImage(page)
             compare(image.width, page.width)

@@ -66,6 +66,7 @@ Item {
             verify(navigation.searching)
             verify(view.results.visible)
             verify(!view.page.visible)
+            view.Window.window.update()
             waitForRendering(view)
             const first = view.results.list.itemAtIndex(0)
             compare(first.title, "Ambient light")

@@ -186,6 +186,7 @@ Rectangle {
                         : createTemporaryObject(sheetComponent, root, { module: module, features: features })
             verify(sheet)
             verify(sheet.section, module + " has its section")
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -272,6 +273,7 @@ Rectangle {
             // Redrawn at once: hours, minutes and seconds.
             compare(preview.text.split(":").length, 3)
             // The longer text may move the rows below: click where they are laid out now.
+            sheet.Window.window.update()
             waitForRendering(sheet)
             mouseClick(control(sheet, "uses24Hour"))
             verify(/ (AM|PM)$/.test(preview.text), preview.text)
@@ -384,6 +386,7 @@ Rectangle {
 
             const longName = "a-very-long-file-name-that-goes-on-and-on-well-past-the-width-of-the-sheet-itself.txt"
             shelf.assign("shelfItems", ["file:///tmp/shelf/" + longName, "file:///tmp/shelf/b.png"])
+            sheet.Window.window.update()
             waitForRendering(sheet)
             const opened = findChild(sheet.section, "openFile")
             compare(opened.text, longName)

@@ -58,6 +58,7 @@ Rectangle {
                                                  dashboardNavigation: root.navigationFixture.feature,
                                                  width: root.width, height: root.height })
             verify(page)
+            page.Window.window.update()
             waitForRendering(page)
             return page
         }
@@ -258,6 +259,7 @@ Rectangle {
             compare(page.editorSheet.module, "notes")
             compare(layout.state.pendingModuleEditor, undefined)
             // Nothing else is pending: the sheet stays the one it was.
+            page.Window.window.update()
             waitForRendering(page)
             compare(opened, 1)
             compare(page.editedModule, "notes")
@@ -268,11 +270,13 @@ Rectangle {
             const features = makeFeatures(["clock", "notes", "lyrics", "weather"], ["clock", "lyrics", "weather"])
             const page = makePage(features)
             root.navigationFixture.assign("workspaceMessage", "Weather added to the notch.")
+            page.Window.window.update()
             waitForRendering(page)
             // The column is the page's width less its margins, at most 1000 points.
             verifyPicture(findChild(page, "installedSection"), "installed", 10, root.width - 56)
             verifyPicture(findChild(page, "group-System"), "catalogue", 10, root.width - 56 - 2 * DashboardMetrics.cardPadding)
             const actions = openActions(page, "notes")
+            actions.popup.contentItem.Window.window.update()
             waitForRendering(actions.popup.contentItem)
             verifyPicture(actions.popup.background, "popover", 4, 176)
         }

@@ -45,6 +45,7 @@ Rectangle {
                                                  lyrics: LyricsFixtures.make({}).feature, width: root.width,
                                                  height: root.height })
             verify(page)
+            page.Window.window.update()
             waitForRendering(page)
             return page
         }
@@ -54,6 +55,7 @@ Rectangle {
             const fixture = LyricsFixtures.make(values)
             const controls = createTemporaryObject(lyricsComponent, root, { lyrics: fixture.feature, width: root.width })
             verify(controls)
+            controls.Window.window.update()
             waitForRendering(controls)
             return controls
         }
@@ -144,6 +146,7 @@ Rectangle {
             if (!GeneralSettingsTexts.hasWhatsNew)
                 skip("this version has no release notes")
             page.contentY = Math.max(0, button.mapToItem(page.contentItem, 0, 0).y - page.height / 2)
+            page.Window.window.update()
             waitForRendering(page)
             mouseClick(button)
             compare(root.requests, ["openWhatsNew"])
@@ -154,6 +157,7 @@ Rectangle {
             const page = makePage({})
             // The feedback form above pushes the button below the fold: scroll to it first.
             page.contentY = Math.max(0, page.contentHeight - page.height)
+            page.Window.window.update()
             waitForRendering(page)
             mouseClick(findChild(page, "quitButton"))
             compare(root.requests, ["quit"])

@@ -70,6 +70,7 @@ Rectangle {
                                                  hotKeys: root.hotKeysFixture.feature,
                                                  width: root.width, height: root.height })
             verify(page)
+            page.Window.window.update()
             waitForRendering(page)
             return page
         }
@@ -193,6 +194,7 @@ Rectangle {
             verify(findChild(page, "scopeRow").visible)
             compare(findChild(findChild(page, "scopeRow"), "rowValue").text, "6-901-2")
             root.requests = []
+            page.Window.window.update()
             waitForRendering(page)
             mouseClick(findChild(page, "clearScopeButton"))
             compare(root.requests.slice(0, 1), ["saveClickUpViewID"])
@@ -225,6 +227,7 @@ Rectangle {
             })
             const form = createTemporaryObject(formComponent, root, { delivery: root.deliveryFixture.feature, only: only })
             verify(form)
+            form.Window.window.update()
             waitForRendering(form)
             return form
         }
@@ -316,6 +319,7 @@ Rectangle {
             const form = makeForm({ deliveryGitLabHost: "https://gitlab.com", deliveryGitHubTokenSaved: true,
                                     deliveryGitLabCheck: "Invalid", deliveryJiraCheck: "Connected" }, "")
             form.githubRepository = "https://github.com/a/b"
+            form.Window.window.update()
             waitForRendering(form)
             picture(form, "delivery", true)
         }
@@ -328,6 +332,7 @@ Rectangle {
             const page = makePage({ clickUpTokenSaved: true, enabledModules: ["clickUp"], clickUpWorkspaceFilter: "" })
             root.clickUpFixture.assign("clickUpCheck", "Connected")
             page.contentY = 700
+            page.Window.window.update()
             waitForRendering(page)
             picture(page, "connected")
         }

@@ -213,6 +213,7 @@ Rectangle {
             const states = features ?? makeFeatures()
             const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: states })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -256,6 +257,7 @@ Rectangle {
             const navigation = DashboardNavigationFixtures.make({})
             const sheet = createTemporaryObject(calendarSectionComponent, root,
                                                 { fixture: fixture, navigation: navigation })
+            sheet.Window.window.update()
             waitForRendering(sheet)
             // The refusal line is the workspace sentence, shown only while there is one.
             const refusal = findChild(sheet.section, "refusal")
@@ -285,6 +287,7 @@ Rectangle {
         function test_focus() {
             const focus = FocusFixtures.make({ focusDuration: 1800 })
             const sheet = focusSheet(focus)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             root.requests = []
             focus.called.connect(text => root.requests.push(text))
@@ -321,6 +324,7 @@ Rectangle {
             fixture.assign("reminderTime", new Date(Date.UTC(2030, 0, 2, 9, 30)))
             const sheet = createTemporaryObject(reminderSectionComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             root.requests = []
             fixture.called.connect(name => root.requests.push(name))
@@ -351,6 +355,7 @@ Rectangle {
             root.requests = []
             const sheet = createTemporaryObject(notesSectionComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             fixture.called.connect(name => root.requests.push(name))
             const save = findChild(sheet.section, "saveNote")
@@ -363,10 +368,12 @@ Rectangle {
             compare(sheet.drafts.noteDraft, "")
             compare(findChild(sheet.section, "noteField").text, "")
             compare(fixture.state.notes, ["hello", "first note", "second"])
+            sheet.Window.window.update()
             waitForRendering(sheet)
             mouseClick(findChild(sheet.section, "noteButton"))
             mouseClick(findChild(sheet.section, "deleteNote"))
             compare(fixture.state.notes, ["first note", "second"])
+            sheet.Window.window.update()
             waitForRendering(sheet)
             mouseClick(findChild(sheet.section, "clearNotes"))
             compare(root.requests, ["addNote", "copyNote", "removeNote", "clearNotes"])
@@ -378,6 +385,7 @@ Rectangle {
             const a = "https://a.example/page"
             const fixture = LinkShortcutsFixtures.make({ shortcuts: [a] })
             const sheet = createTemporaryObject(linksSectionComponent, root, { fixture: fixture })
+            sheet.Window.window.update()
             waitForRendering(sheet)
             root.requests = []
             fixture.called.connect(text => root.requests.push(text))
@@ -475,6 +483,7 @@ Rectangle {
                             : module === "reminder" ? createTemporaryObject(reminderSectionComponent, root, { fixture: reminder })
                             : module === "quickLaunch" ? createTemporaryObject(quickLaunchSectionComponent, root, { fixture: quickLaunch })
                                                     : makeSheet(module, features)
+                sheet.Window.window.update()
                 waitForRendering(sheet)
                 const image = grabImage(sheet)
                 compare(image.width, 500)

@@ -53,6 +53,7 @@ Rectangle {
                                                  systemStatus: SystemStatusFixtures.make({}).feature, width: width,
                                                  height: root.height })
             verify(page)
+            page.Window.window.update()
             waitForRendering(page)
             return page
         }

@@ -511,6 +511,7 @@ Rectangle {
             const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: features })
             verify(sheet)
             verify(sheet.section, module + " has its section")
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -522,6 +523,7 @@ Rectangle {
                 ? createTemporaryObject(calendarSectionComponent, root, { fixture: fixture, navigation: DashboardNavigationFixtures.make({}) })
                 : createTemporaryObject(bigCalendarSectionComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -535,6 +537,7 @@ Rectangle {
             })
             const sheet = createTemporaryObject(component, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -551,6 +554,7 @@ Rectangle {
             fixture.state.quranReciterChanged.connect(() => root.requests.push("quranReciter:" + fixture.state.quranReciter))
             const sheet = createTemporaryObject(quranSectionComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -569,6 +573,7 @@ Rectangle {
             const sheet = createTemporaryObject(deliverySectionComponent, root, { fixture: fixture, module: module })
             verify(sheet)
             verify(sheet.section, module + " has its section")
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -582,6 +587,7 @@ Rectangle {
             })
             const sheet = createTemporaryObject(aiUsageSectionComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -598,6 +604,7 @@ Rectangle {
             fixture.state.gaPropertyIDChanged.connect(() => root.requests.push("gaPropertyID:" + fixture.state.gaPropertyID))
             const sheet = createTemporaryObject(analyticsSectionComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -612,6 +619,7 @@ Rectangle {
             fixture.state.rssFeedURLChanged.connect(() => root.requests.push("rssFeedURL:" + fixture.state.rssFeedURL))
             const sheet = createTemporaryObject(newsFeedSectionComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -626,6 +634,7 @@ Rectangle {
             const sheet = createTemporaryObject(module === "ocr" ? ocrSectionComponent : imageConverterSectionComponent,
                                                 root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }

@@ -41,6 +41,7 @@ Rectangle {
             tryVerify(() => made.banner.visible)
             compare(findChild(made.banner, "headline").text, "Corvane 1.2 is available")
             compare(findChild(made.banner, "notes").text, "Faster cards.")
+            made.banner.Window.window.update()
             waitForRendering(made.banner)
 
             mouseClick(findChild(made.banner, "downloadButton"))

@@ -165,6 +165,7 @@ Item {
                           { value: 3, label: "A long label that wraps onto a second line" }, { value: 4, label: "Flip" }],
                 selection: 2, isEnabled: value => value !== 4
             })
+            control.Window.window.update()
             waitForRendering(control)
             const image = grabImage(control)
             verify(image.width >= 400 && image.height > 80)

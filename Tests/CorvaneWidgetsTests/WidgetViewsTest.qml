@@ -67,6 +67,7 @@ Item {
             view.width = state.size.width
             view.height = state.size.height
             const spy = createTemporaryObject(spyComponent, root, { target: state })
+            view.Window.window.update()
             waitForRendering(view)
             return { view: view, state: state, spy: spy }
         }

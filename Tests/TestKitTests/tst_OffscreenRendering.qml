@@ -22,6 +22,7 @@ TestCase {
     function test_grabbedPixelsMatchTheScene() {
         const row = createTemporaryObject(swatches, testCase)
         verify(row)
+        row.Window.window.update()
         waitForRendering(row)
         const image = grabImage(row)
         compare(image.width, 40)

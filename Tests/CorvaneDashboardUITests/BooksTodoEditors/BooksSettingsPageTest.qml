@@ -55,6 +55,7 @@ Rectangle {
             root.requests = []
             const sheet = createTemporaryObject(sheetComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -66,12 +67,14 @@ Rectangle {
         // Scrolls the sheet's form to the item, then clicks it: the long section scrolls.
         function click(sheet, item) {
             // Rows the model just added are placed by the next polish.
+            sheet.Window.window.update()
             waitForRendering(sheet)
             let flick = sheet.section.parent
             while (flick && flick.contentY === undefined)
                 flick = flick.parent
             const y = item.mapToItem(sheet.section, 0, 0).y
             flick.contentY = Math.max(0, Math.min(y - 20, flick.contentHeight - flick.height))
+            sheet.Window.window.update()
             waitForRendering(sheet)
             mouseClick(item)
         }
@@ -238,6 +241,7 @@ Rectangle {
         function test_picture(data) {
             const sheet = makeSheet(data.books, "ol:1")
             BooksTodoFixtures.set(sheet.fixture, "bookSearchResults", data.hits)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             const image = grabImage(sheet)
             compare(image.width, 500)

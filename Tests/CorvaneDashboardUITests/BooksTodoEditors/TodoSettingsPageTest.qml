@@ -69,6 +69,7 @@ Rectangle {
             const sheet = createTemporaryObject(sheetComponent, root, { fixture: fixture })
             verify(sheet)
             root.requests = []
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -83,12 +84,14 @@ Rectangle {
         // Scrolls the sheet's form to the item, then clicks it: the long section scrolls.
         function click(sheet, item) {
             // Rows the model just added are placed by the next polish.
+            sheet.Window.window.update()
             waitForRendering(sheet)
             let flick = sheet.section.parent
             while (flick && flick.contentY === undefined)
                 flick = flick.parent
             const y = item.mapToItem(sheet.section, 0, 0).y
             flick.contentY = Math.max(0, Math.min(y - 20, flick.contentHeight - flick.height))
+            sheet.Window.window.update()
             waitForRendering(sheet)
             mouseClick(item)
         }
@@ -205,6 +208,7 @@ Rectangle {
             const before = sheet.section.dueDate
             mouseClick(child(picker, "nextMonth"))
             const shown = new Date(before.getFullYear(), before.getMonth() + 1, 15)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             mouseClick(child(child(picker, "monthGrid"),
                              "day-" + shown.getFullYear() + "-" + (shown.getMonth() + 1) + "-15"))
@@ -302,6 +306,7 @@ Rectangle {
 
         function test_picture() {
             const sheet = makeSheet(lists, tasks(), "inbox")
+            sheet.Window.window.update()
             waitForRendering(sheet)
             const image = grabImage(sheet)
             compare(image.width, 500)

@@ -232,6 +232,7 @@ Rectangle {
             const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: features })
             verify(sheet)
             verify(sheet.section, module + " has its section")
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -262,6 +263,7 @@ Rectangle {
                             : module === "crypto" ? cryptoSectionComponent : currencySectionComponent
             const sheet = createTemporaryObject(component, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -276,6 +278,7 @@ Rectangle {
             const component = module === "leagueTable" ? leagueTableSectionComponent : fixturesSectionComponent
             const sheet = createTemporaryObject(component, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -289,6 +292,7 @@ Rectangle {
             })
             const sheet = createTemporaryObject(dictionarySectionComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -301,6 +305,7 @@ Rectangle {
             })
             const sheet = createTemporaryObject(cameraSectionComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -313,6 +318,7 @@ Rectangle {
             })
             const sheet = createTemporaryObject(screenTimeSectionComponent, root, { fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -321,6 +327,7 @@ Rectangle {
             root.requests = []
             const sheet = createTemporaryObject(weatherSectionComponent, root, { locationFixture: place, fixture: fixture })
             verify(sheet)
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }
@@ -486,6 +493,7 @@ Rectangle {
             verify(child(sheet, "direction").visible)
             verify(!child(sheet, "reverseNote").visible)
             // The picker has just appeared: clicked once it is laid out.
+            sheet.Window.window.update()
             waitForRendering(sheet)
             mouseClick(findChild(child(sheet, "direction"), "segment1"))
             compare(dictionary.state.dictionaryReversed, true)

@@ -63,6 +63,7 @@ Rectangle {
         }
 
         function click(sheet, item) {
+            sheet.Window.window.update()
             waitForRendering(sheet)
             mouseClick(item)
         }
@@ -352,6 +353,7 @@ Rectangle {
                 const section = createTemporaryObject(sectionComponent, root,
                                                       { prayer: prayer.feature, location: place.feature,
                                                         dark: dark })
+                section.Window.window.update()
                 waitForRendering(section)
                 const whole = grabImage(section)
                 compare(whole.width, 476)
@@ -369,6 +371,7 @@ Rectangle {
             const open = createTemporaryObject(sectionComponent, root, { prayer: prayer.feature,
                                                                          location: place.feature })
             mouseClick(findChild(open, "calculationDisclosure"))
+            open.Window.window.update()
             waitForRendering(open)
             const busy = grabImage(open)
             checkPicture(busy, "open section", false)
@@ -401,6 +404,7 @@ Rectangle {
                                                                           location: place.feature })
             verify(sheet)
             verify(sheet.section, "the prayer module has its section")
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }

@@ -39,6 +39,7 @@ Rectangle {
         function makePicker(moment) {
             const picker = createTemporaryObject(pickerComponent, root, { date: moment, earliest: earliest })
             verify(picker)
+            picker.Window.window.update()
             waitForRendering(picker)
             return picker
         }
@@ -49,6 +50,7 @@ Rectangle {
             tryVerify(() => popup.opened)
             const grid = findChild(picker, "monthGrid")
             tryVerify(() => grid.activeFocus, 5000, "the month takes the keys")
+            grid.Window.window.update()
             waitForRendering(grid)
             return popup
         }
@@ -198,6 +200,7 @@ Rectangle {
             fixture.feature.setReminderTime(soon)
             const section = createTemporaryObject(sectionComponent, root, { reminder: fixture.feature })
             verify(section)
+            section.Window.window.update()
             waitForRendering(section)
             const picker = findChild(section, "alarmPicker")
             verify(picker)
@@ -208,6 +211,7 @@ Rectangle {
             mouseClick(findChild(picker, "nextMonth"))
             const next = new Date(start.getFullYear(), start.getMonth() + 1, 15, 9, 0)
             compare(findChild(picker, "monthTitle").text, next.toLocaleDateString(Qt.locale(), "MMMM yyyy"))
+            picker.Window.window.update()
             waitForRendering(picker)
             mouseClick(cell(picker, next.getFullYear(), next.getMonth() + 1, 15))
             compareMoment(reminder.reminderTime, next, "the clicked day reaches the state")

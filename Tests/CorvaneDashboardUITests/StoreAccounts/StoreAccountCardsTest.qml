@@ -39,6 +39,7 @@ Rectangle {
                 StoreFixtures.select(root.fixture.state, store, selected)
             const card = createTemporaryObject(cardComponent, root, { stores: root.fixture.feature, store: store })
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }
@@ -100,6 +101,7 @@ Rectangle {
             compare(root.fixture.stored("ascSelectedAccount"), root.teamA)
             // The rows are made anew from the feature's state.
             tryVerify(() => findChild(findChild(rows, "account_Alpha"), "selectButton").symbol === "checkmark.circle.fill")
+            rows.Window.window.update()
             waitForRendering(rows)
             mouseClick(findChild(child(rows, "account_Alpha"), "removeButton"))
             tryVerify(() => findChild(rows, "account_Alpha") === null)
@@ -170,6 +172,7 @@ Rectangle {
             verify(line.visible)
             compare(line.text, "The key couldn\u2019t be removed from your keyring.")
             compare(line.color, Appearance.systemColor("orange", false))
+            card.Window.window.update()
             waitForRendering(card)
             picture(card, "asc-removal-refused")
             root.fixture.assign("storeAccountRemovalProblem", "")
@@ -237,6 +240,7 @@ Rectangle {
             tryVerify(() => findChild(card, "tracked_com.new") !== null)
             // The rows are made anew from the feature's state; the old ones go on the next turn.
             wait(0)
+            card.Window.window.update()
             waitForRendering(card)
             mouseClick(findChild(child(card, "tracked_com.a"), "removeTrackedButton"))
             tryVerify(() => findChild(card, "tracked_com.a") === null)
@@ -267,16 +271,19 @@ Rectangle {
             const keyed = makeCard("asc", [])
             mouseClick(child(keyed, "openFormButton"))
             root.fixture.assign("storeKeyFile", "asc:AuthKey_ABC123.p8")
+            keyed.Window.window.update()
             waitForRendering(keyed)
             picture(keyed, "asc-key-file")
             const play = makeCard("gp", [{ id: root.teamA, name: "Play team", packageNames: ["com.example.app"] }], root.teamA)
             picture(play, "gp-connected")
             const gallery = makeCard("hw", [{ id: root.teamA, name: "Gallery", clientID: "c", appIDs: ["101"] }], root.teamA)
             mouseClick(child(gallery, "openFormButton"))
+            gallery.Window.window.update()
             waitForRendering(gallery)
             picture(gallery, "hw-form")
             const firebase = makeCard("fb", [{ id: root.teamA, name: "Project 1", projectID: "p" }], root.teamA)
             mouseClick(findChild(child(firebase, "account_Project 1"), "editButton"))
+            firebase.Window.window.update()
             waitForRendering(firebase)
             picture(firebase, "fb-editing")
         }

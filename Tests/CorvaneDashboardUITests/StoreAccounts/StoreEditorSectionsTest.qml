@@ -84,6 +84,7 @@ Rectangle {
             const sheet = createTemporaryObject(sheetComponent, root, { module: module, fixture: fixture })
             verify(sheet)
             verify(sheet.section, module + " has its section")
+            sheet.Window.window.update()
             waitForRendering(sheet)
             return sheet
         }

@@ -40,6 +40,7 @@ Rectangle {
                                                                           deckLayout: layout.feature, x: 10, y: 10,
                                                                           width: root.width - 20 })
             verify(editor)
+            editor.Window.window.update()
             waitForRendering(editor)
             return editor
         }
@@ -78,6 +79,7 @@ Rectangle {
             const moved = findChild(editor, "layoutRow_0")
             // Clicked where the row has glided to.
             tryVerify(() => !moved.gliding)
+            editor.Window.window.update()
             waitForRendering(editor)
             mouseClick(findChild(moved, "carouselSwitch"))
             // Wrapping again, the four cards fill the three columns and the next row.
@@ -145,6 +147,7 @@ Rectangle {
             if (Motion.reduce) {
                 // At once under reduce motion: no glide is noted.
                 verify(!findChild(editor, "layoutGlide").pending)
+                editor.Window.window.update()
                 waitForRendering(editor)
                 verify(!chip.gliding)
                 compare(chip.transform[0].x, 0)
@@ -179,6 +182,7 @@ Rectangle {
             const notes = findChild(editor, "chip_notes")
             verify(notesRow.children.length > 0 && findChild(notesRow, "chip_notes") === notes)
             if (Motion.reduce) {
+                editor.Window.window.update()
                 waitForRendering(editor)
                 verify(!notesRow.gliding)
                 compare(notesRow.transform[0].y, 0)
@@ -205,6 +209,7 @@ Rectangle {
             verify(!glide.pending)
             editor.figures.dropOnNewRow("notes")
             editor.visible = true
+            editor.Window.window.update()
             waitForRendering(editor)
             verify(!findChild(editor, "chip_notes").gliding)
             // Hidden when the drop comes: nothing is noted.
@@ -224,6 +229,7 @@ Rectangle {
 
         function test_picture() {
             const editor = makeEditor("lyrics | *clock notes weather calendar | todo")
+            editor.Window.window.update()
             waitForRendering(editor)
             const image = grabImage(editor)
             compare(image.width, editor.width)

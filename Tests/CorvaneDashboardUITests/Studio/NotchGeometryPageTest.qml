@@ -56,6 +56,7 @@ Rectangle {
                 panelPresentation: PanelPresentationFixtures.make({}).feature, deckLayout: DeckLayoutFixtures.make([]).feature,
                 catalogue: catalogue.feature, width: root.width })
             verify(page)
+            page.Window.window.update()
             waitForRendering(page)
             return page
         }
@@ -179,6 +180,7 @@ Rectangle {
                                     moduleOrder: ["lyrics", "clipboard", "clock", "notes"],
                                     enabledModules: ["lyrics", "clipboard", "clock", "notes"] })
             page.height = page.implicitHeight
+            page.Window.window.update()
             waitForRendering(page)
             const image = grabImage(page)
             compare(image.width, root.width)

@@ -57,6 +57,7 @@ Rectangle {
                                                     width: root.width })
             verify(preview)
             preview.height = Qt.binding(() => preview.implicitHeight)
+            preview.Window.window.update()
             waitForRendering(preview)
             return preview
         }

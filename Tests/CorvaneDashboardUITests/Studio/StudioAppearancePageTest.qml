@@ -50,6 +50,7 @@ Rectangle {
                                                                       notchAppearance: root.look.feature,
                                                                       width: root.width })
             verify(page)
+            page.Window.window.update()
             waitForRendering(page)
             return page
         }
@@ -154,6 +155,7 @@ Rectangle {
 
             root.wave.assign("customWaveGIFURL", "file:///home/someone/.local/share/com.corvane.native/compact-wave.gif")
             root.wave.assign("waveSettingsMessage", "The image could not be read.")
+            page.Window.window.update()
             waitForRendering(page)
             verify(findChild(page, "removeGIFButton").visible)
             compare(findChild(page, "gifName").text, "compact-wave.gif")
@@ -221,6 +223,7 @@ Rectangle {
             const page = makePage({ ambientLightEnabled: false, compactWaveStyle: "ribbon",
                                     waveSettingsMessage: "The image is larger than 12 MB." })
             page.height = page.implicitHeight
+            page.Window.window.update()
             waitForRendering(page)
             const image = grabImage(page)
             compare(image.width, root.width)

@@ -48,6 +48,7 @@ Rectangle {
                                                                       lockScreen: root.lock.feature,
                                                                       width: root.width })
             verify(page)
+            page.Window.window.update()
             waitForRendering(page)
             return page
         }
@@ -115,6 +116,7 @@ Rectangle {
             mouseClick(findChild(lockSwitch(page, "mediaCard"), "toggleSwitch"))
             compare(root.lock.stored("lockScreenShowsMediaCard"), false)
             // The rows follow the feature's new choices before the next switch is flipped.
+            page.Window.window.update()
             waitForRendering(page)
             mouseClick(findChild(lockSwitch(page, "calendar"), "toggleSwitch"))
             compare(root.lock.stored("lockScreenShowsCalendar"), true)
@@ -138,6 +140,7 @@ Rectangle {
             const page = makePage({ showOnLockScreen: true })
             root.lock.assign("lockScreenPreferences", StudioFixtures.lockScreen(false))
             page.height = page.implicitHeight
+            page.Window.window.update()
             waitForRendering(page)
             const image = grabImage(page)
             compare(image.width, root.width)

@@ -82,6 +82,7 @@ Rectangle {
             view.width = view.implicitWidth
             // The height follows the wrapped texts, known only once laid out at that width.
             view.height = Qt.binding(() => view.implicitHeight)
+            view.Window.window.update()
             waitForRendering(view)
             return view
         }
@@ -96,6 +97,7 @@ Rectangle {
             view.width = view.implicitWidth
             // The height follows the wrapped texts, known only once laid out at that width.
             view.height = Qt.binding(() => view.implicitHeight)
+            view.Window.window.update()
             waitForRendering(view)
             return view
         }
@@ -106,6 +108,7 @@ Rectangle {
             fixture.called.connect(operation => root.requests.push(operation))
             const ground = createTemporaryObject(feedbackComponent, root, { fixture: fixture })
             verify(ground)
+            ground.Window.window.update()
             waitForRendering(ground)
             return ground
         }
@@ -350,6 +353,7 @@ Rectangle {
             compare(String(findChild(ground, "resultText").color), data.colour)
             compare(ground.form.message, data.message)
             compare(ground.form.email, "me@example.com")
+            ground.Window.window.update()
             waitForRendering(ground)
             checkPicture(ground, "feedback-" + (data.ok ? "sent" : "failed"), 560)
         }

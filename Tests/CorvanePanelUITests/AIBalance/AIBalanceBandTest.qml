@@ -55,11 +55,13 @@ Item {
             })
             const frame = createTemporaryObject(frameComponent, root, { fixture: fixture, width: width || 620, height: 150 })
             frame.band.now = balanceFixtures.now
+            frame.Window.window.update()
             waitForRendering(frame)
             root.calls = []
             return frame
         }
         function checkScreenshot(frame, file) {
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, frame.width)

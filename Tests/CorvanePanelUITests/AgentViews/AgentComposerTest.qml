@@ -57,6 +57,7 @@ Item {
                 fixture.setTranscript(transcript)
             fixture.called.connect(name => root.calls.push(root.callNames[name] || name))
             const frame = createTemporaryObject(frameComponent, root, { fixture: fixture, width: 520, height: height || 360 })
+            frame.Window.window.update()
             waitForRendering(frame)
             root.calls = []
             return frame

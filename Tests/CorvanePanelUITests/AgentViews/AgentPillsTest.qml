@@ -52,6 +52,7 @@ Item {
         function makePill(component, values) {
             const fixture = AIUsageFixtures.make(values)
             const frame = createTemporaryObject(component, root, { fixture: fixture, width: 400, height: 32 })
+            frame.Window.window.update()
             waitForRendering(frame)
             root.calls = []
             return frame
@@ -60,6 +61,7 @@ Item {
             const fixture = AgentFixtures.make(values)
             fixture.called.connect(name => root.calls.push(root.callNames[name] || name))
             const frame = createTemporaryObject(agentFrame, root, { fixture: fixture, width: 400, height: 32 })
+            frame.Window.window.update()
             waitForRendering(frame)
             root.calls = []
             return frame

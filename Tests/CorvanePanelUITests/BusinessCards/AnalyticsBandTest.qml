@@ -88,6 +88,7 @@ Item {
         function make(values) {
             const feature = analyticsFeature(values)
             const frame = createTemporaryObject(frameComponent, root, { feature: feature, width: 620, height: 168 })
+            frame.Window.window.update()
             waitForRendering(frame)
             root.calls = []
             return frame
@@ -97,6 +98,7 @@ Item {
                      gaSnapshot: businessFixtures.gaSnapshot(snapshot || {}), gaStatus: status || undefined }
         }
         function checkScreenshot(frame, file) {
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, frame.width)

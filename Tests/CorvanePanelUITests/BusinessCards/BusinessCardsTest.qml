@@ -99,11 +99,13 @@ Item {
         function make(stateMaker, frameComponent, values, width, height) {
             const state = typeof stateMaker === "function" ? stateMaker(values) : stateMaker.createObject(root, values)
             const frame = createTemporaryObject(frameComponent, root, { state: state, width: width || 238, height: height || 130 })
+            frame.Window.window.update()
             waitForRendering(frame)
             root.calls = []
             return frame
         }
         function checkScreenshot(frame, file) {
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, frame.width)

@@ -64,6 +64,7 @@ Item {
             const fixture = makeFeature(values)
             const cell = createTemporaryObject(bandComponent, root, { calendar: fixture.feature })
             verify(cell)
+            cell.Window.window.update()
             waitForRendering(cell)
             root.calls = []
             return cell.band
@@ -176,6 +177,7 @@ Item {
             verify(!todayButton.enabled)
             // A day of the neighbouring month is a day like any other: it is selected and its
             // month shown. The new month's cells are placed on the next frame.
+            band.Window.window.update()
             waitForRendering(band)
             const first = findChild(band, "bigCalendarCellRepeater").itemAt(0)
             mouseClick(first)

@@ -64,6 +64,7 @@ Item {
             const cell = createTemporaryObject(cardComponent, root, Object.assign({ calendar: fixture.feature }, size || {}))
             root.calls = []
             verify(cell)
+            cell.Window.window.update()
             waitForRendering(cell)
             return cell.card
         }

@@ -43,6 +43,7 @@ Item {
             root.fixture = ClockFixtures.make(values)
             const cell = createTemporaryObject(cardComponent, root, Object.assign({ clockSettings: root.fixture.feature }, size || {}))
             verify(cell)
+            cell.Window.window.update()
             waitForRendering(cell)
             return cell.card
         }

@@ -51,6 +51,7 @@ Item {
             const cell = createTemporaryObject(cardComponent, root, { reminder: root.fixture.feature })
             root.calls = []
             verify(cell)
+            cell.Window.window.update()
             waitForRendering(cell)
             return cell.card
         }

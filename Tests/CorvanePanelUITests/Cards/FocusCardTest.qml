@@ -37,6 +37,7 @@ Item {
             const card = createTemporaryObject(cardComponent, root, { focusTimer: fixture.feature })
             root.calls = []
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }

@@ -64,6 +64,7 @@ Item {
             root.recorder = recorder
             const card = createTemporaryObject(cardComponent, root, { module: module, features: features, deckLayout: deck })
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }

@@ -59,6 +59,7 @@ Item {
                                                { features: features, target: target, quran: quran ?? null,
                                                  deckLayout: layout.feature })
             verify(deck)
+            deck.Window.window.update()
             waitForRendering(deck)
             return deck
         }
@@ -288,6 +289,7 @@ Item {
                                                  deckLayout: DeckLayoutFixtures.make([]).feature,
                                                  wave: CompactWaveFixtures.make({}).state })
             verify(view)
+            view.Window.window.update()
             waitForRendering(view)
             const cardFace = findChild(view, "card_quran")
             const cardFrame = frameOf(findChild(view, "cell_quran"), view)
@@ -344,6 +346,7 @@ Item {
             // Wider lines at rest: fewer of them.
             if (!Motion.reduce)
                 verify(flow.implicitHeight < growingLines, flow.implicitHeight + " " + growingLines)
+            view.Window.window.update()
             waitForRendering(view)
             const third = findChild(flow, "ayah-3")
             verify(third)
@@ -435,6 +438,7 @@ Item {
                                    ["focus", "storage"], { cards: ["memory", "clock"], carousel: true }])
             deck.target.setSize("focus", 2, 2)
             deck.target.editing = data.editing
+            deck.Window.window.update()
             waitForRendering(deck)
             compare(rowHeights(deck), deck.target.rowHeights("", data.editing))
             // The deck is as tall as its rows, with the edit bar and new-row zone while editing.
@@ -454,6 +458,7 @@ Item {
                                                  deckLayout: DeckLayoutFixtures.make([]).feature,
                                                  wave: CompactWaveFixtures.make({}).state })
             verify(view)
+            view.Window.window.update()
             waitForRendering(view)
             const scroller = findChild(view, "expandedScroller")
             const face = module => findChild(findChild(view, "cell_" + module), "face")
@@ -477,6 +482,7 @@ Item {
         function test_screenshot() {
             const deck = makeDeck([["calendar", "focus", "battery"], ["storage", "memory", "keyboardLock"],
                                    ["qiblah", "camera", "weather"]])
+            deck.Window.window.update()
             waitForRendering(deck)
             const image = grabImage(deck)
             verify(image.width === 380 && image.height > 300)

@@ -54,6 +54,7 @@ Item {
             carousel = createTemporaryObject(carouselComponent, root, { x: 10, y: 20 })
             verify(carousel)
             pager = findChild(carousel, "carouselPager")
+            carousel.Window.window.update()
             waitForRendering(carousel)
         }
 
@@ -125,6 +126,7 @@ Item {
             tryCompare(carousel, "hovering", true)
             carousel.go(1)
             tryCompare(pager, "contentX", 380)
+            carousel.Window.window.update()
             waitForRendering(carousel)
             const image = grabImage(carousel)
             compare(image.width, 380)

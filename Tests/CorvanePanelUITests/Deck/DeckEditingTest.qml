@@ -36,6 +36,7 @@ Item {
             target.load([["clock", "battery", "storage"], { band: "lyrics" }, ["weather"]])
             deck = createTemporaryObject(deckComponent, root, { target: target })
             verify(deck)
+            deck.Window.window.update()
             waitForRendering(deck)
         }
 
@@ -96,6 +97,7 @@ Item {
 
         function test_cornerDragOfOneColumnAndAGapWidensTheCard() {
             target.editing = true
+            deck.Window.window.update()
             waitForRendering(deck)
             const clock = card("clock")
             compare(clock.width, 116)
@@ -109,6 +111,7 @@ Item {
 
         function test_escapeRunsDone() {
             target.editing = true
+            deck.Window.window.update()
             waitForRendering(deck)
             verify(findChild(deck, "editBar").visible)
             keyClick(Qt.Key_Escape)
@@ -118,6 +121,7 @@ Item {
 
         function test_newRowZoneLightsOnlyUnderADraggedCard() {
             target.editing = true
+            deck.Window.window.update()
             waitForRendering(deck)
             const zone = findChild(deck, "newRowZone")
             const zoneCentre = zone.mapToItem(deck, zone.width / 2, zone.height / 2)
@@ -142,6 +146,7 @@ Item {
 
         function test_sizeMenuPicksAPresetAtOnce() {
             target.editing = true
+            deck.Window.window.update()
             waitForRendering(deck)
             const chip = findChild(card("battery"), "cardSizeChip")
             compare(chip.title, "1×1")
@@ -176,6 +181,7 @@ Item {
         function test_screenshotOfTheDeck() {
             target.load([["clock", "battery"], { band: "lyrics" }, { cards: ["weather", "calendar", "notes", "stocks", "crypto"], carousel: true }])
             target.setSize("clock", 2, 1)
+            deck.Window.window.update()
             waitForRendering(deck)
             for (const editing of [false, true]) {
                 target.editing = editing
@@ -183,6 +189,7 @@ Item {
                 const over = pointOf("clock", 60, 60)
                 mouseMove(deck, over.x, over.y)
                 wait(200)
+                deck.Window.window.update()
                 waitForRendering(deck)
                 const image = grabImage(deck)
                 compare(image.width, deck.width)

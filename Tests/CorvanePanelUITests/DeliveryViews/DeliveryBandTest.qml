@@ -55,11 +55,13 @@ Item {
             const fixture = DeliveryFixtures.make(properties)
             fixture.called.connect(text => root.calls.push(text))
             const frame = createTemporaryObject(frameComponent, root, { fixture: fixture, width: width || 600, height: 110 })
+            frame.Window.window.update()
             waitForRendering(frame)
             root.calls = []
             return frame
         }
         function checkScreenshot(frame, file) {
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, frame.width)

@@ -54,6 +54,7 @@ Item {
             const view = createTemporaryObject(viewComponent, root, { delivery: fixture.feature, provider: provider })
             if (page !== undefined)
                 answer(page)
+            view.Window.window.update()
             waitForRendering(view)
             return view
         }
@@ -83,6 +84,7 @@ Item {
             mouseClick(links[0])
             compare(root.calls, ["loadDeliveryActivity", "openDeliveryActivityLink", "open https://github.com/o/r/pull/12"])
 
+            view.Window.window.update()
             waitForRendering(view)
             const image = grabImage(view)
             compare(image.width, 440)
@@ -129,6 +131,7 @@ Item {
             verify(!find(view, "activityRefresh").enabled)
             compare(find(view, "activityMessage").text, "Loading activity…")
             if (screenshotDirectory !== "") {
+                view.Window.window.update()
                 waitForRendering(view)
                 grabImage(view).save(screenshotDirectory + "/delivery-details-loading.png")
             }
@@ -162,6 +165,7 @@ Item {
             mouseClick(button)
             compare(root.calls, ["dashboard Integrations"])
             if (screenshotDirectory !== "" && data.tag === "failed") {
+                view.Window.window.update()
                 waitForRendering(view)
                 grabImage(view).save(screenshotDirectory + "/delivery-details-failed.png")
             }

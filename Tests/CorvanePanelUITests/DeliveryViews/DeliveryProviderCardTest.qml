@@ -62,11 +62,13 @@ Item {
             const frame = createTemporaryObject(frameComponent, root, {
                 fixture: fixture, provider: provider, width: width + 20, height: height + 20 + 12
             })
+            frame.Window.window.update()
             waitForRendering(frame)
             root.calls = []
             return frame
         }
         function checkScreenshot(frame, file) {
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, frame.width)

@@ -49,6 +49,7 @@ Item {
             fixture.called.connect(text => root.calls.push(text))
             root.fixture = fixture
             const view = createTemporaryObject(viewComponent, root, { delivery: fixture.feature })
+            view.Window.window.update()
             waitForRendering(view)
             root.calls = []
             return view
@@ -66,6 +67,7 @@ Item {
             mouseClick(find(view, "jobLink"))
             compare(root.calls, ["openGitLabResource", "open https://gitlab.com/team/app/-/jobs/1"])
 
+            view.Window.window.update()
             waitForRendering(view)
             const image = grabImage(view)
             compare(image.width, 420)
@@ -92,6 +94,7 @@ Item {
             mouseClick(links[0])
             compare(root.calls, ["openGitLabResource", "open https://gitlab.com/team/app/-/merge_requests/4"])
             if (screenshotDirectory !== "") {
+                view.Window.window.update()
                 waitForRendering(view)
                 grabImage(view).save(screenshotDirectory + "/gitlab-details-reviews.png")
             }
@@ -124,6 +127,7 @@ Item {
             compare(root.calls, data.enabled ? ["checkGitLabApprovals"] : [])
             verify(view.delivery.state.deliveryGitLabApprovalsChecking.includes("9/4"))
             if (screenshotDirectory !== "" && data.tag === "one left") {
+                view.Window.window.update()
                 waitForRendering(view)
                 grabImage(view).save(screenshotDirectory + "/gitlab-details-approvals.png")
             }

@@ -56,6 +56,7 @@ Item {
             const fixture = DeliveryFixtures.make(properties)
             fixture.called.connect(text => root.calls.push(text))
             const frame = createTemporaryObject(frameComponent, root, { fixture: fixture })
+            frame.Window.window.update()
             waitForRendering(frame)
             root.calls = []
             return frame
@@ -98,6 +99,7 @@ Item {
             compare(frame.state.deliveryGitLabProjectID, 0)
             compare(frame.fixture.stored("deliveryGitLabProjectID"), 0)
 
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, frame.width)

@@ -51,6 +51,7 @@ Item {
                 properties[key] = flags[key]
             const card = createTemporaryObject(cameraComponent, root, properties)
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }
@@ -216,6 +217,7 @@ Item {
             const card = makeCard(data.state, data.flags)
             card.width = data.width
             card.height = data.height
+            card.Window.window.update()
             waitForRendering(card)
             const image = grabImage(card)
             compare(image.width, data.width)

@@ -65,12 +65,14 @@ Item {
             }
             const card = createTemporaryObject(component, root, properties)
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }
         function makeQuickLaunchCard(pinned) {
             const card = createTemporaryObject(quickLaunchComponent, root, { quickLaunch: root.makeQuickLaunch(pinned) })
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             root.calls = []
             return card
@@ -331,6 +333,7 @@ Item {
                                                      : data.component === screenTimeComponent ? { screenTime: root.makeScreenTime(data.values) }
                                                      : { bluetooth: root.makeBluetooth(data.values) })
             card.anchors.fill = body
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, data.width)

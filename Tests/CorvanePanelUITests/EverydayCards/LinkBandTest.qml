@@ -43,6 +43,7 @@ Item {
                                                { linkShortcuts: fixture.feature, width: 560, height: 116 })
             verify(band)
             root.fixture = fixture
+            band.Window.window.update()
             waitForRendering(band)
             root.calls = []
             return band

@@ -57,6 +57,7 @@ Item {
             const card = createTemporaryObject(cardComponent, root, { fileShelf: fixture.feature, fixture: fixture,
                                                                       width: 220, height: height ?? 113 })
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             root.calls = []
             return card

@@ -40,6 +40,7 @@ Item {
             const fixture = makeFixture(fields)
             const card = createTemporaryObject(cardComponent, root, { transcript: fixture.feature, width: 220, height: 200 })
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             root.calls = []
             return card

@@ -38,6 +38,7 @@ Item {
             const band = createTemporaryObject(bandComponent, root, { voiceMemo: fixture.feature, width: 560, height: 176 })
             verify(band)
             root.fixture = fixture
+            band.Window.window.update()
             waitForRendering(band)
             return band
         }

@@ -49,6 +49,7 @@ Item {
 
         function test_picture() {
             const glass = createTemporaryObject(glassComponent, root, { radius: 34 })
+            glass.Window.window.update()
             waitForRendering(glass)
             const image = grabImage(root)
             shot.save(image, "lock-glass")

@@ -116,6 +116,7 @@ Item {
             const deck = makeDeck({ media: lockFixtures.track("So What", "Miles Davis", "Kind of Blue", true, 200, 40) })
             tryCompare(findChild(deck, "lockDeckMediaCard"), "opacity", 1)
             tryCompare(findChild(deck, "lockPrayerBody"), "opacity", 1)
+            deck.Window.window.update()
             waitForRendering(deck)
             const image = grabImage(root)
             shot.save(image, "lock-deck")

@@ -68,6 +68,7 @@ Item {
             const card = createTemporaryObject(cardComponent, root, { lockScreen: lockScreen, lyrics: lyricsFixture.feature,
                                                                      audioOutputs: makeSound(sound), media: media })
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }
@@ -267,6 +268,7 @@ Item {
                 media: lockFixtures.track("So What", "Miles Davis", "Kind of Blue", data.playing, 200, 40),
             }, [[10, "So blue"], [60, "in green"]])
             tryVerify(() => card.height > 150)
+            card.Window.window.update()
             waitForRendering(card)
             const image = grabImage(root)
             shot.save(image, "lock-media-card-" + data.tag)

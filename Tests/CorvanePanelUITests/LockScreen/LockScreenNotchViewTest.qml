@@ -71,6 +71,7 @@ Item {
                 properties.systemStatus = SystemStatusFixtures.make({ battery: battery }).state
             const view = createTemporaryObject(viewComponent, root, properties)
             verify(view)
+            view.Window.window.update()
             waitForRendering(view)
             return view
         }

@@ -192,6 +192,7 @@ Item {
             tryCompare(findChild(card, "lockPrayerBody"), "opacity", 1)
             tryCompare(column(card, 4), "opacity", 1)
             tryCompare(findChild(card, "railReveal"), "width", findChild(card, "lockDayRail").width)
+            card.Window.window.update()
             waitForRendering(card)
             const image = grabImage(root)
             shot.save(image, Motion.reduce ? "lock-prayer-card-reduced" : "lock-prayer-card")

@@ -167,6 +167,7 @@ Item {
             const spy = createTemporaryObject(spyComponent, root, { target: view, signalName: "seekRequested" })
             const current = slotsOf(view)[data.lines ? 0 : 1]
             compare(current.line.id, data.line)
+            view.Window.window.update()
             waitForRendering(view)
             mouseDoubleClickSequence(current)
             compare(spy.count, 1)
@@ -300,6 +301,7 @@ Item {
         function test_screenshot() {
             const view = makeView({ position: 15, floatingLyricsKaraoke: true, lyricsOffset: 0.5,
                                     floatingLyricsShowsArtwork: true })
+            view.Window.window.update()
             waitForRendering(view)
             const image = grabImage(view)
             compare(image.width, 720)
@@ -314,6 +316,7 @@ Item {
             // Hovered, the header's controls replace the badge.
             mouseMove(view, 300, 100)
             tryCompare(view, "hovering", true)
+            view.Window.window.update()
             waitForRendering(view)
             grabImage(view).save("/tmp/corvane-floating-lyrics-hover.png")
             // The card is dark, not blank.

@@ -250,6 +250,7 @@ Rectangle {
         function test_screenshot() {
             const band = makeBand({ lyrics: root.threeLines, media: root.playing, position: 15, lyricsOffset: 0.5 })
             wait(300)
+            band.Window.window.update()
             waitForRendering(band)
             const image = grabImage(band)
             compare(image.width, 680)
@@ -270,6 +271,7 @@ Rectangle {
             // The new line eases in; its pixels are judged once it is fully drawn.
             const line = findChild(band, "focusCurrentLine")
             tryVerify(() => line.text === "Second line" && line.opacity === 1, 5000, "the focused line has eased in")
+            band.Window.window.update()
             waitForRendering(band)
             const image = grabImage(band)
             compare(image.height, 150)

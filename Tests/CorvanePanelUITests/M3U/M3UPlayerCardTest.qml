@@ -69,6 +69,7 @@ Item {
         function makeCard(fields) {
             const card = createTemporaryObject(cardComponent, root, { m3u: root.makeFixture(fields).feature })
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }
@@ -239,6 +240,7 @@ Item {
             tryVerify(() => root.Window.window.active)
             const list = createTemporaryObject(listComponent, root, { m3u: root.makeFixture(fields).feature })
             verify(list)
+            list.Window.window.update()
             waitForRendering(list)
             return list
         }

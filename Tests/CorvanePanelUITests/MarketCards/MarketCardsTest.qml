@@ -81,6 +81,7 @@ Item {
             root.calls = []
             const card = createTemporaryObject(component, root, { markets: state.feature })
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }
@@ -214,6 +215,7 @@ Item {
         function test_sparklineDrawing(data) {
             const sparkline = createTemporaryObject(sparklineComponent, root)
             sparkline.values = data.values
+            sparkline.Window.window.update()
             waitForRendering(sparkline)
             compare(findChild(sparkline, "sparklineMidline").visible, data.midline)
             compare(findChild(sparkline, "sparklineChart").visible, !data.midline)
@@ -251,6 +253,7 @@ Item {
             const body = findChild(frame, "chromeBody")
             const card = data.component.createObject(body, { markets: state.feature })
             card.anchors.fill = body
+            frame.Window.window.update()
             waitForRendering(frame)
             const sparkline = findChild(card, "marketSparkline")
             if (data.full)
@@ -298,6 +301,7 @@ Item {
             const body = findChild(frame, "chromeBody")
             const card = data.component.createObject(body, { markets: state.feature })
             card.anchors.fill = body
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, data.width)

@@ -53,6 +53,7 @@ Item {
             const card = createTemporaryObject(cardComponent, root, { location: location.feature })
             card.fixture = location
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }
@@ -149,6 +150,7 @@ Item {
             const body = findChild(frame, "chromeBody")
             const card = cardComponent.createObject(body, { location: location.feature })
             card.anchors.fill = body
+            frame.Window.window.update()
             waitForRendering(frame)
             tryVerify(() => !findChild(card, "qiblaArrowTurn").running)
             const image = grabImage(frame)
@@ -166,9 +168,11 @@ Item {
             if (screenshotDirectory !== "") {
                 image.save(screenshotDirectory + "/qibla-small" + (Motion.reduce ? "-reduced" : "") + ".png")
                 frame.width = 238
+                frame.Window.window.update()
                 waitForRendering(frame)
                 grabImage(frame).save(screenshotDirectory + "/qibla-medium.png")
                 location.assign("currentLatitude", undefined)
+                frame.Window.window.update()
                 waitForRendering(frame)
                 grabImage(frame).save(screenshotDirectory + "/qibla-locating.png")
             }

@@ -416,6 +416,7 @@ Item {
             model.wave.feature.setShowMediaPlatformIcon(true)
             model.fixture.assign("showsTrackDetails", true)
             const scene = createTemporaryObject(sceneComponent, root, { nowPlaying: model.fixture.feature, look: model.look, deckLayout: model.deck.feature })
+            scene.Window.window.update()
             waitForRendering(scene)
             const image = grabImage(scene)
             compare(image.width, 680)

@@ -53,6 +53,7 @@ Item {
             fixture.called.connect(text => root.calls.push(text))
             fixture.openPages("marks.pdf", pages || [[200, 100, 0]])
             const frame = createTemporaryObject(frameComponent, root, { fixture: fixture })
+            frame.Window.window.update()
             waitForRendering(frame)
             root.calls = []
             return frame
@@ -75,6 +76,7 @@ Item {
             compare(find(editor, "pdfSize").displayText, "18 pt")
             verify(!find(editor, "pdfBold").checked && !find(editor, "pdfItalic").checked)
 
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, 560)
@@ -315,6 +317,7 @@ Item {
         }
         // Pages are white, the gaps between them and the well dark; not blank, not black.
         function checkColumnPicture(frame, name) {
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, 560)

@@ -59,6 +59,7 @@ Item {
             const frame = createTemporaryObject(frameComponent, root, { fixture: fixture })
             // The document area has come in.
             tryCompare(frame.band, "entering", 1)
+            frame.Window.window.update()
             waitForRendering(frame)
             root.calls = []
             return frame
@@ -74,6 +75,7 @@ Item {
         }
         // The picture is the band's size, not blank, not all black, and has the accent somewhere.
         function checkPicture(frame, name) {
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, frame.width)

@@ -80,6 +80,7 @@ Item {
             const card = createTemporaryObject(todoCard, root, { todo: root.todoFixture.feature })
             if (size)
                 card.height = size
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }
@@ -268,6 +269,7 @@ Item {
             const card = makeTodo(ids, [], 300)
             const list = findChild(card, "taskList")
             tryCompare(list, "count", ids.length)
+            card.Window.window.update()
             waitForRendering(card)
             const image = grabImage(card)
             if (screenshotDirectory !== "")
@@ -303,6 +305,7 @@ Item {
             const state = NotesFixtures.make()
             state.assign("notes", ["one", "two"])
             const card = createTemporaryObject(notesCard, root, { notes: state.feature })
+            card.Window.window.update()
             waitForRendering(card)
             const list = findChild(card, "noteList")
             tryCompare(list, "count", 2)
@@ -333,6 +336,7 @@ Item {
             const state = BooksFixtures.make()
             cardFixtures.set(state, "readingBooks", [{ bookID: "b", title: "Dune", totalPages: 300, currentPage: 10 }])
             const card = createTemporaryObject(booksCard, root, { books: state.feature })
+            card.Window.window.update()
             waitForRendering(card)
             const text = findChild(card, "pageText")
             const count = findChild(card, "pageCount")
@@ -374,6 +378,7 @@ Item {
                                                       { symbol: "MYR", rate: 5.1 }, { symbol: "JPY", rate: 160.5 }])
             state.assign("currencyConverterTarget", "USD")
             const card = createTemporaryObject(currencyCard, root, { markets: state.feature })
+            card.Window.window.update()
             waitForRendering(card)
             const turn = findChild(card, "swapTurn")
             const copied = findChild(card, "copiedMix")
@@ -415,6 +420,7 @@ Item {
                                                       { symbol: "MYR", rate: 5.1 }, { symbol: "JPY", rate: 160.5 }])
             state.assign("currencyConverterTarget", "USD")
             const card = createTemporaryObject(currencyCard, root, { markets: state.feature })
+            card.Window.window.update()
             waitForRendering(card)
             const row = findChild(card, "quickRate_JPY")
             const count = findChild(row, "quickCount")
@@ -437,6 +443,7 @@ Item {
                                                       { symbol: "MYR", rate: 5.1 }, { symbol: "JPY", rate: 160.5 }])
             state.assign("currencyConverterTarget", "USD")
             const card = createTemporaryObject(currencyCard, root, { markets: state.feature })
+            card.Window.window.update()
             waitForRendering(card)
             // USD is the target: the rows read GBP, MYR, JPY.
             const gbp = findChild(card, "quickRate_GBP")
@@ -481,6 +488,7 @@ Item {
                                                                     prayer: PrayerFixtures.make({}).feature })
             const pager = findChild(card, "pager")
             tryVerify(() => pager.count === 2)
+            card.Window.window.update()
             waitForRendering(card)
             const page = pager.itemAtIndex(0)
             const centre = findChild(page, "centreText")

@@ -79,6 +79,7 @@ Item {
             }
             root.calls = []
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }
@@ -191,6 +192,7 @@ Item {
                 image.save(screenshotDirectory + "/currency-roomy.png")
                 card.width = 180
                 card.height = 120
+                card.Window.window.update()
                 waitForRendering(card)
                 grabImage(card).save(screenshotDirectory + "/currency-compact.png")
             }

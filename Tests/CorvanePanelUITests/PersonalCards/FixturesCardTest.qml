@@ -53,6 +53,7 @@ Item {
             }
             const card = createTemporaryObject(cardComponent, root, { football: football.feature, prayer: prayer.feature })
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }

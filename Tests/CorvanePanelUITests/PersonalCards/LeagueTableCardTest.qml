@@ -69,6 +69,7 @@ Item {
                 card.width = width
             root.calls = []
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }
@@ -163,6 +164,7 @@ Item {
             if (screenshotDirectory !== "") {
                 image.save(screenshotDirectory + "/league-table.png")
                 cardFixtures.set(root.fixture, "leagueTable", [])
+                card.Window.window.update()
                 waitForRendering(card)
                 grabImage(card).save(screenshotDirectory + "/league-loading.png")
             }

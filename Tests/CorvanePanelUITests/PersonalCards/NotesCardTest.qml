@@ -54,6 +54,7 @@ Item {
             const card = createTemporaryObject(cardComponent, root, { notes: root.notes.feature })
             root.calls = []
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }

@@ -80,6 +80,7 @@ Item {
             }
             root.calls = []
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }
@@ -259,6 +260,7 @@ Item {
             if (screenshotDirectory !== "") {
                 image.save(screenshotDirectory + "/todo-roomy.png")
                 card.height = 110
+                card.Window.window.update()
                 waitForRendering(card)
                 grabImage(card).save(screenshotDirectory + "/todo-compact.png")
             }

@@ -56,6 +56,7 @@ Item {
             const card = createTemporaryObject(cardComponent, root, { prayer: fixture.feature,
                                                                       location: LocationFixtures.make(placeValues).feature })
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }
@@ -137,6 +138,7 @@ Item {
             const card = makeCard({ prayer: prayerFixtures.schedule("10 Mar 2026", root.sixPrayers),
                                     adhanPrayerNames: ["Dhuhr"] })
             tryVerify(() => row(card, 4) !== null)
+            card.Window.window.update()
             waitForRendering(card)
             const image = grabImage(card)
             if (screenshotDirectory !== "")

@@ -47,6 +47,7 @@ Item {
             const card = createTemporaryObject(cardComponent, root, { quran: fixture.feature })
             verify(card)
             card.fixture = fixture
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }
@@ -124,6 +125,7 @@ Item {
             const card = makeCard({ quranSurahNumber: 36, quranSurahName: "Ya-Sin", quranAyahNumber: 5,
                                     quranArabic: "\u0628" })
             card.fixture.assign("quranPage", prayerFixtures.quranAyahs(83, 3, 83, 440, 3706))
+            card.Window.window.update()
             waitForRendering(card)
             const image = grabImage(card)
             if (screenshotDirectory !== "")

@@ -67,6 +67,7 @@ Item {
             const reader = createTemporaryObject(readerComponent, root, { quran: fixture.feature })
             verify(reader)
             reader.fixture = fixture
+            reader.Window.window.update()
             waitForRendering(reader)
             return reader
         }
@@ -298,6 +299,7 @@ Item {
             const shadow = findChild(reader, "mushafShadow")
             compare(shadow.blur, 18)
             compare(shadow.drop, 8)
+            reader.Window.window.update()
             waitForRendering(reader)
             const image = grabImage(reader)
             const bottom = page.mapToItem(reader, page.width / 2, page.height)
@@ -323,6 +325,7 @@ Item {
                                         quranTranslation: "This is the Book about which there is no doubt.",
                                         quranAyahNumber: 2 })
             tryVerify(() => offCentre(reader, word(reader, 2)) < 1.5 || findChild(reader, "mushafScroller").contentY === 0)
+            reader.Window.window.update()
             waitForRendering(reader)
             const image = grabImage(reader)
             if (screenshotDirectory !== "")

@@ -56,6 +56,7 @@ Item {
         }
 
         function shoot(frame, file) {
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, 238)
@@ -240,6 +241,7 @@ Item {
         }
 
         function shoot(frame, file) {
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, frame.width)
@@ -301,6 +303,7 @@ Item {
             const made = makeCard(full, 180, 236)
             const tall = visualChild(made.card, "vitalsTall")
             tryVerify(() => tall !== null && visualChild(tall, "metricGauge") !== null)
+            made.frame.Window.window.update()
             waitForRendering(made.frame)
             const gauge = visualChild(tall, "metricGauge")
             fuzzyCompare(visualChild(gauge, "gaugeFill").width, gauge.width / 2, 0.5)
@@ -310,6 +313,7 @@ Item {
             compare(visualChild(visualChild(tall, "testFlightRow"), "feedbackCounts").text, "2 crashes · 5 notes")
             compare(visualChild(visualChild(tall, "firebaseRow"), "feedbackCounts").text, "3 notes")
             compare(visualChild(visualChild(tall, "testFlightRow"), "feedbackComment").text, "\u201CCrashes on launch\u201D")
+            made.frame.Window.window.update()
             waitForRendering(made.frame)
             mouseClick(visualChild(tall, "playButton"))
             mouseClick(visualChild(tall, "firebaseRow"))
@@ -333,6 +337,7 @@ Item {
             const made = makeCard(full, data.width, data.height)
             const layout = visualChild(made.card, data.shown)
             verify(layout !== null)
+            made.frame.Window.window.update()
             waitForRendering(made.frame)
             for (const rowName of ["testFlightRow", "firebaseRow"]) {
                 const row = visualChild(layout, rowName)

@@ -45,6 +45,7 @@ Item {
                                                                        notchWidth: notchHeight > 0 ? 180 : 0, quran: quran,
                                                                        media: root.player.feature })
             verify(view)
+            view.Window.window.update()
             waitForRendering(view) // the stack positions its rows when it is polished
             return view
         }
@@ -129,6 +130,7 @@ Item {
             const view = createTemporaryObject(viewComponent, chassis, { features: model, deckTarget: null,
                                                                           wave: CompactWaveFixtures.make({}).state,
                                                                           notchHeight: 32, notchWidth: 180 })
+            chassis.Window.window.update()
             waitForRendering(chassis)
             const image = grabImage(chassis)
             compare(image.width, 680)

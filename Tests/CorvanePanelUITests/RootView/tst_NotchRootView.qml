@@ -258,6 +258,7 @@ Item {
             const strip = findChild(view, "eventStrip")
             if (data.event)
                 tryCompare(strip.item, "opacity", 1)
+            view.Window.window.update()
             waitForRendering(view)
             const image = grabImage(view)
             compare(image.width, view.width)
@@ -295,6 +296,7 @@ Item {
             panelState.targetHeight = 300
             const glow = findChild(view, "welcomeGlow")
             tryVerify(() => glow.item !== null, 5000, "the glow is made")
+            view.Window.window.update()
             waitForRendering(view)
             const image = grabImage(view)
             const left = (view.width - 680) / 2

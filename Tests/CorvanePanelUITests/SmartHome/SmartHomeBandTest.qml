@@ -63,6 +63,7 @@ Item {
             const fixture = SmartHomeFixtures.make({ tuya: homeFixtures.state(fields) })
             fixture.called.connect(text => root.calls.push(text))
             const frame = createTemporaryObject(frameComponent, root, { feature: fixture.feature, width: 620, height: 150 })
+            frame.Window.window.update()
             waitForRendering(frame)
             root.calls = []
             return frame
@@ -79,6 +80,7 @@ Item {
                       "received " + JSON.stringify(requests()))
         }
         function checkScreenshot(frame, file) {
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, frame.width)
@@ -224,6 +226,7 @@ Item {
         function test_sliderSendsOnceWhenReleased() {
             const frame = makeBand({ connected: true, devices: [root.lamp], specs: { lamp: root.lampSpec } })
             frame.band.selectedID = "lamp"
+            frame.Window.window.update()
             waitForRendering(frame)
             const controls = find(frame.band, "smartHomeControls")
             const slider = find(controls, "levelSlider")

@@ -58,6 +58,7 @@ Item {
         // Fails on a blank, black or mis-sized picture of the item alone; saves it when asked.
         // A height of 0 stands for the item's own, a form's that follows its content.
         function shoot(item, width, height, file) {
+            item.Window.window.update()
             waitForRendering(item)
             const path = storeAccessFixtures.picturePath(file)
             let saved = null
@@ -110,6 +111,7 @@ Item {
 
         function test_lineOpensRosterOrSettings() {
             const made = makeCard("access", accessCard, "problem")
+            made.card.Window.window.update()
             waitForRendering(made.card)
             // Google Play has no roster: its line opens the module's settings.
             mouseClick(visualChild(made.card, "accessLine1"))

@@ -52,6 +52,7 @@ Item {
         }
 
         function shoot(frame, file) {
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, 238)
@@ -124,6 +125,7 @@ Item {
 
         function test_dotTapSlidesToItsPage() {
             const filled = makeCard(test_cards_data()[0], true)
+            filled.frame.Window.window.update()
             waitForRendering(filled.frame)
             const pager = visualChild(filled.card, "teamPager")
             const scroll = findChild(filled.card, "teamPageScroll")

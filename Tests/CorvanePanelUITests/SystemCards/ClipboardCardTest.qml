@@ -63,6 +63,7 @@ Item {
                                                { clipboard: fixture.feature, width: width || 220, height: height || 150 })
             card.fixture = fixture
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             root.calls = []
             return card
@@ -272,6 +273,7 @@ Item {
             const body = findChild(frame, "chromeBody")
             const card = cardComponent.createObject(body, { clipboard: fixture.feature })
             card.anchors.fill = body
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, data.width)

@@ -56,6 +56,7 @@ Item {
             const body = findChild(frame, "chromeBody")
             const card = component.createObject(body, features)
             card.anchors.fill = body
+            frame.Window.window.update()
             waitForRendering(frame)
             return { frame: frame, card: card, fixture: toggles ?? status }
         }
@@ -66,6 +67,7 @@ Item {
             const body = findChild(frame, "chromeBody")
             const card = colorPickerComponent.createObject(body, { colorPicker: fixture.feature })
             card.anchors.fill = body
+            frame.Window.window.update()
             waitForRendering(frame)
             return { frame: frame, card: card, fixture: fixture }
         }
@@ -76,6 +78,7 @@ Item {
             const body = findChild(frame, "chromeBody")
             const card = keepAwakeComponent.createObject(body, { keepAwake: fixture.feature })
             card.anchors.fill = body
+            frame.Window.window.update()
             waitForRendering(frame)
             return { frame: frame, card: card, fixture: fixture }
         }

@@ -62,6 +62,7 @@ Item {
             root.calls = []
             const card = createTemporaryObject(component, root, root.cardFeatures(component, values))
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }
@@ -72,6 +73,7 @@ Item {
             root.calls = []
             const card = createTemporaryObject(colorPickerComponent, root, { colorPicker: fixture.feature })
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return { card: card, fixture: fixture }
         }
@@ -81,6 +83,7 @@ Item {
             root.calls = []
             const card = createTemporaryObject(keepAwakeComponent, root, { keepAwake: fixture.feature })
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }
@@ -270,6 +273,7 @@ Item {
                 ? data.component.createObject(body, { colorPicker: ColorPickerFixtures.make(data.values).feature })
                 : data.component.createObject(body, root.cardFeatures(data.component, data.values))
             card.anchors.fill = body
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, 238)

@@ -67,6 +67,7 @@ Item {
             properties.height = height
             const card = createTemporaryObject(cardComponent, root, properties)
             verify(card)
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }
@@ -136,6 +137,7 @@ Item {
             const body = findChild(frame, "chromeBody")
             const card = cardComponent.createObject(body, properties)
             card.anchors.fill = body
+            frame.Window.window.update()
             waitForRendering(frame)
             const refresh = findChild(card, "weatherRefresh")
             mouseMove(refresh)
@@ -162,6 +164,7 @@ Item {
             const frame = createTemporaryObject(chromeComponent, root, { width: 360, height: 232 })
             const card = cardComponent.createObject(findChild(frame, "chromeBody"), properties)
             card.anchors.fill = card.parent
+            frame.Window.window.update()
             waitForRendering(frame)
             const motion = findChild(card, "weatherTemperatureMotion")
             const shown = findChildren(card, "weatherTemperature").filter(text => text.visible)
@@ -209,6 +212,7 @@ Item {
             const body = findChild(frame, "chromeBody")
             const card = cardComponent.createObject(body, properties)
             card.anchors.fill = body
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             compare(image.width, data.width)

@@ -49,6 +49,7 @@ Item {
                 card.width = size[0]
                 card.height = size[1]
             }
+            card.Window.window.update()
             waitForRendering(card)
             return card
         }

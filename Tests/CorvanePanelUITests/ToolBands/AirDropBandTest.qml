@@ -46,6 +46,7 @@ Item {
             fixture.called.connect(text => root.calls.push(text))
             const band = createTemporaryObject(bandComponent, root, { airDrop: fixture.feature, width: 560, height: 112 })
             verify(band)
+            band.Window.window.update()
             waitForRendering(band)
             root.calls = []
             return { band: band, fixture: fixture }

@@ -35,6 +35,7 @@ Item {
             fixture.called.connect(name => root.calls.push(name))
             const band = createTemporaryObject(bandComponent, root, { dictionary: fixture.feature, width: 560, height: 88 })
             verify(band)
+            band.Window.window.update()
             waitForRendering(band)
             return band
         }

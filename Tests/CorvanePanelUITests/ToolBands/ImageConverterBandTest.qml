@@ -42,6 +42,7 @@ Item {
             fixture.called.connect(name => root.calls.push(name))
             const band = createTemporaryObject(bandComponent, root, { converter: fixture.feature, width: 560, height: 180 })
             verify(band)
+            band.Window.window.update()
             waitForRendering(band)
             root.calls = []
             return band
@@ -110,6 +111,7 @@ Item {
             compare(band.converterState.imageConverterFormat, "jpeg")
             const slider = findChild(band, "converterQualitySlider")
             tryCompare(slider, "visible", true)
+            band.Window.window.update()
             waitForRendering(band)
             mouseClick(slider, slider.width * 0.25, slider.height / 2)
             verify(band.converterState.imageConverterQuality < 40, band.converterState.imageConverterQuality)

@@ -34,6 +34,7 @@ Item {
             fixture.called.connect(name => root.calls.push(name))
             const band = createTemporaryObject(bandComponent, root, { ocr: fixture.feature, width: 560, height: 150 })
             verify(band)
+            band.Window.window.update()
             waitForRendering(band)
             root.calls = []
             return band

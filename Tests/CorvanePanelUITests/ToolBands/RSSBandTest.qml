@@ -48,6 +48,7 @@ Item {
             root.fixture = root.makeFixture(fields)
             const band = createTemporaryObject(bandComponent, root, { newsFeed: root.fixture.feature, width: 560, height: 176 })
             verify(band)
+            band.Window.window.update()
             waitForRendering(band)
             return band
         }

@@ -22,6 +22,7 @@ Item {
             verify(Motion.reduce)
             const fixture = SpeedTestFixtures.make({ speedTestPhase: "downloading", speedTestDownloadMbps: 40 })
             const band = createTemporaryObject(bandComponent, root, { speedTest: fixture.feature, width: 560, height: 150 })
+            band.Window.window.update()
             waitForRendering(band)
             const meter = findChild(band, "speedMeter")
             verify(meter.active)

@@ -46,6 +46,7 @@ Item {
             const fixture = makeFixture(fields)
             const band = createTemporaryObject(bandComponent, root, { speedTest: fixture.feature, width: 560, height: 150 })
             verify(band)
+            band.Window.window.update()
             waitForRendering(band)
             root.calls = []
             return band
@@ -122,6 +123,7 @@ Item {
         function test_gaugeNeedle(data) {
             const frame = createTemporaryObject(gaugeComponent, root, { width: 70, height: 70 })
             frame.gauge.fraction = data.fraction
+            frame.Window.window.update()
             waitForRendering(frame)
             const image = grabImage(frame)
             const radians = data.angle * Math.PI / 180

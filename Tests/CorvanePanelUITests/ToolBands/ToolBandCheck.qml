@@ -23,6 +23,7 @@ TestCase {
     // Renders `band` on black, checks the picture's size and that it shows more than a few
     // lit pixels, and saves it under `file` when a screenshot folder is set.
     function checkScreenshot(frame, file) {
+        frame.Window.window.update()
         waitForRendering(frame)
         const image = grabImage(frame)
         compare(image.width, frame.width)

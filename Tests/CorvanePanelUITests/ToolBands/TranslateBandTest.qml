@@ -40,6 +40,7 @@ Item {
             const band = createTemporaryObject(bandComponent, root,
                                                { translate: fixture.feature, width: width || 560, height: height || 196 })
             verify(band)
+            band.Window.window.update()
             waitForRendering(band)
             root.calls = []
             return band

@@ -61,6 +61,7 @@ Item {
             const fixture = makeFixture(fields)
             const frame = createTemporaryObject(frameComponent, root, { fixture: fixture, width: 620, height: deckHeight })
             frame.band.now = workFixtures.now
+            frame.Window.window.update()
             waitForRendering(frame)
             root.calls = []
             return frame
@@ -73,6 +74,7 @@ Item {
             }
         }
         function checkScreenshot(item, file) {
+            item.Window.window.update()
             waitForRendering(item)
             const image = grabImage(item)
             compare(image.width, item.width)
@@ -237,6 +239,7 @@ Item {
         function makeBrowser(fields) {
             const fixture = makeFixture(fields)
             const browser = createTemporaryObject(browserComponent, root, { clickUpFeature: fixture.feature, now: workFixtures.now })
+            browser.Window.window.update()
             waitForRendering(browser)
             return browser
         }

@@ -31,10 +31,12 @@ Item {
         function makeBand() {
             const panel = PanelPresentationFixtures.make({})
             const frame = createTemporaryObject(frameComponent, root, { panel: panel, width: 620, height: 100 })
+            frame.Window.window.update()
             waitForRendering(frame)
             return frame
         }
         function checkScreenshot(item, file) {
+            item.Window.window.update()
             waitForRendering(item)
             const image = grabImage(item)
             compare(image.width, item.width)

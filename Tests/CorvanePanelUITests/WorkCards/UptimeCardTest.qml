@@ -46,12 +46,14 @@ Item {
             const fixture = UptimeFixtures.make({ uptime: workFixtures.uptime(rows) })
             const frame = createTemporaryObject(frameComponent, root, { fixture: fixture, width: width || 260, height: height || 170 })
             frame.card.now = workFixtures.now
+            frame.Window.window.update()
             waitForRendering(frame)
             root.calls = []
             fixture.called.connect(text => root.calls.push(text))
             return frame
         }
         function checkScreenshot(item, file) {
+            item.Window.window.update()
             waitForRendering(item)
             const image = grabImage(item)
             compare(image.width, item.width)
