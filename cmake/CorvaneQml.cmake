@@ -88,6 +88,11 @@ function(corvane_add_qmllint_test)
         COMMAND "${CMAKE_COMMAND}" "-DQMLLINT=${CORVANE_QMLLINT}" "-DIMPORT_DIR=${CORVANE_QML_DIR}"
                 "-DMODULE=${ARG_MODULE}" "-DFILE_LIST=${work}.files" "-DCOUNTS=${ARG_COUNTS}"
                 "-DWORK_DIR=${work}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}" -DJOBS=3 -P "${PROJECT_SOURCE_DIR}/cmake/QmlLintEachFile.cmake")
-    # Its qmllint runs take three processors.
-    set_tests_properties("${ARG_NAME}" PROPERTIES PROCESSORS 3)
+    # Its qmllint runs take three processors. A test that needs three waits until three are free
+    # at once, which on a small machine comes only when the rest has run, and a large module's
+    # lint then runs alone at the end: its cost (about a seventh of a second a file) makes ctest
+    # start it first in a build folder with no timings yet.
+    list(LENGTH ARG_FILES count)
+    math(EXPR cost "${count} * 15 / 100")
+    set_tests_properties("${ARG_NAME}" PROPERTIES PROCESSORS 3 COST ${cost})
 endfunction()

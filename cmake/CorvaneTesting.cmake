@@ -484,9 +484,18 @@ function(corvane_add_qml_tests)
     endforeach()
     get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
     add_test(NAME "${folder}.${target}" COMMAND ${target} ${args})
+    # A folder's files take two or three seconds each: with that cost ctest starts the large
+    # runs first where it has no timings yet, rather than last among the short tests.
+    set(file_count 1)
+    if(NOT own_count EQUAL 1)
+        file(GLOB_RECURSE run_files "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.qml")
+        list(LENGTH run_files file_count)
+    endif()
+    math(EXPR cost "${file_count} * 2")
     set_tests_properties("${folder}.${target}" PROPERTIES
         ENVIRONMENT "${CORVANE_TEST_ENVIRONMENT}"
         TIMEOUT 120
+        COST ${cost}
         LABELS "${folder}")
 endfunction()
 
