@@ -20,6 +20,11 @@ ALLOWED_MACROS = re.compile(
     r"\b(QTEST_MAIN|QTEST_GUILESS_MAIN|QTEST_APPLESS_MAIN|CORVANE_REGISTER_TEST|Q_DECLARE_METATYPE|Q_DECLARE_TYPEINFO)\s*\((?:[^()]|\([^()]*\))*\)\s*;?")
 
 
+# A preprocessor line's start, matched in place: slicing the rest of the text at every indented
+# line made the check quadratic in a file's length.
+DIRECTIVE = re.compile(r"[ \t]*#")
+
+
 def code_only(text):
     """The text with comments, string and character literals and preprocessor lines blanked
     (newlines kept, so that line numbers stay right)."""
@@ -28,7 +33,7 @@ def code_only(text):
     line_start = True
     while i < n:
         c = text[i]
-        if line_start and c == "#" or (line_start and c in " \t" and text[i:].lstrip(" \t").startswith("#")):
+        if line_start and DIRECTIVE.match(text, i):
             # A directive, with its continuation lines.
             while i < n and text[i] != "\n":
                 if text[i] == "\\" and i + 1 < n and text[i + 1] == "\n":
