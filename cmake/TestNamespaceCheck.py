@@ -20,9 +20,11 @@ ALLOWED_MACROS = re.compile(
     r"\b(QTEST_MAIN|QTEST_GUILESS_MAIN|QTEST_APPLESS_MAIN|CORVANE_REGISTER_TEST|Q_DECLARE_METATYPE|Q_DECLARE_TYPEINFO)\s*\((?:[^()]|\([^()]*\))*\)\s*;?")
 
 
-# A preprocessor line's start, matched in place: slicing the rest of the text at every indented
-# line made the check quadratic in a file's length.
+# A preprocessor line's start.
 DIRECTIVE = re.compile(r"[ \t]*#")
+# What code_only looks at; the text between is kept as it stands. A raw string's prefix counts
+# only where no identifier ends just before it.
+SPECIAL = re.compile(r'\n|//|/\*|["\']|(?<!\w)(?:u8|u|U|L)?R"([^(\s]*)\(')
 
 
 def code_only(text):
@@ -32,40 +34,62 @@ def code_only(text):
     i, n = 0, len(text)
     line_start = True
     while i < n:
-        c = text[i]
         if line_start and DIRECTIVE.match(text, i):
             # A directive, with its continuation lines.
-            while i < n and text[i] != "\n":
-                if text[i] == "\\" and i + 1 < n and text[i + 1] == "\n":
+            while True:
+                end = text.find("\n", i)
+                if end < 0:
+                    i = n
+                    break
+                if end > i and text[end - 1] == "\\":
                     out.append("\n")
-                    i += 2
+                    i = end + 1
                     continue
-                i += 1
+                i = end
+                break
             continue
-        if c == "\n":
-            out.append(c)
+        found = SPECIAL.search(text, i)
+        if not found:
+            out.append(text[i:])
+            break
+        start = found.start()
+        if start > i:
+            plain = text[i:start]
+            out.append(plain)
+            if plain.strip(" \t"):
+                line_start = False
+            i = start
+        token = found.group(0)
+        if token == "\n":
+            out.append(token)
             line_start = True
             i += 1
             continue
-        if c not in " \t":
-            line_start = False
-        if text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                i += 1
+        line_start = False
+        if token == "//":
+            end = text.find("\n", i)
+            i = n if end < 0 else end
             continue
-        if text.startswith("/*", i):
+        if token == "/*":
             end = text.find("*/", i + 2)
             end = n if end < 0 else end + 2
             out.append("\n" * text.count("\n", i, end))
             i = end
             continue
-        raw = re.match(r'(?:u8|u|U|L)?R"([^(\s]*)\(', text[i:i + 40]) if c in 'uULR' else None
-        if raw and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
-            end = text.find(")" + raw.group(1) + '"', i)
-            end = n if end < 0 else end + len(raw.group(1)) + 2
+        if token.endswith("("):
+            if found.end() - i > 40:
+                # Too long a delimiter to be one: the prefix is plain text, the quote a string's.
+                prefix = token[:token.index('"')]
+                out.append(prefix)
+                i += len(prefix)
+                continue
+            delimiter = found.group(1)
+            end = text.find(")" + delimiter + '"', i)
+            end = n if end < 0 else end + len(delimiter) + 2
             out.append('""' + "\n" * text.count("\n", i, end))
             i = end
             continue
+        c = token
         if c == "'":
             # A digit separator (30'000) belongs to the number before it.
             j = i
@@ -74,15 +98,11 @@ def code_only(text):
             if j < i and text[j].isdigit():
                 i += 1
                 continue
-        if c in "\"'":
-            j = i + 1
-            while j < n and text[j] != c and text[j] != "\n":
-                j += 2 if text[j] == "\\" else 1
-            out.append(c + c)
-            i = j + 1
-            continue
-        out.append(c)
-        i += 1
+        j = i + 1
+        while j < n and text[j] != c and text[j] != "\n":
+            j += 2 if text[j] == "\\" else 1
+        out.append(c + c)
+        i = j + 1
     return "".join(out)
 
 
