@@ -13,9 +13,10 @@
 #     compact wave's size at its rate (mpv with its MPRIS script; left out without them).
 # Corvane's launch brings the Dashboard forward; it is closed, as a user would, before the idle
 # stretch, so the figures are those of the notch alone.
-# Corvane is measured in two homes: an empty one (a new user's) and a populated one with the 34
-# modules of a real user's deck turned on (Tests/Benchmarks/Homes/populated), each against the
-# same bare window of the same run.
+# Corvane is measured in three homes: an empty one (a new user's), a populated one with the 34
+# modules of a real user's deck turned on (Tests/Benchmarks/Homes/populated), and the populated
+# one with the ambient glow on (Tests/Benchmarks/Homes/glowing), each against the same bare
+# window of the same run.
 # Each figure is given per run, as a median, and as the median of the run-by-run ratios to the
 # bare window, so a machine that drifts in speed still compares like with like.
 #
@@ -23,7 +24,7 @@
 # Settings (environment): BENCH_RUNS (3), BENCH_IDLE_SECONDS (30), BENCH_HOVER_SECONDS (30),
 # BENCH_SETTLE_SECONDS (6, after the start, before the idle stretch), CORVANE_BUILD_DIR (build),
 # BENCH_CORVANE (another corvane executable to measure, e.g. a copy of an earlier build),
-# BENCH_HOMES ("empty populated", or one of them), BENCH_PLAYING (1; 0 leaves the playing
+# BENCH_HOMES ("empty populated glowing", or some of them), BENCH_PLAYING (1; 0 leaves the playing
 # stretch out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,9 +34,9 @@ runs="${BENCH_RUNS:-3}"
 idle_seconds="${BENCH_IDLE_SECONDS:-30}"
 hover_seconds="${BENCH_HOVER_SECONDS:-30}"
 settle_seconds="${BENCH_SETTLE_SECONDS:-6}"
-homes="${BENCH_HOMES:-empty populated}"
+homes="${BENCH_HOMES:-empty populated glowing}"
 playing="${BENCH_PLAYING:-1}"
-populated_settings="$PWD/Tests/Benchmarks/Homes/populated/settings.json"
+homes_dir="$PWD/Tests/Benchmarks/Homes"
 
 # A session bus of its own, so nothing of the desktop the script is started from answers.
 if [[ -z "${BENCH_COST_INNER:-}" ]]; then
@@ -173,9 +174,10 @@ for run in $(seq "$runs"); do
     for who in $(for home in $homes; do echo "corvane-$home"; done) bare; do
         if [[ "$who" == bare ]]; then program="$bare" kind=""; else program="$corvane" kind="--dock"; fi
         home="$work/home-$who-$run"
-        if [[ "$who" == corvane-populated ]]; then
+        # A home without a settings file of its own is a new user's.
+        if [[ -f "$homes_dir/${who#corvane-}/settings.json" ]]; then
             mkdir -p "$home/.config/com.corvane.native"
-            cp "$populated_settings" "$home/.config/com.corvane.native/settings.json"
+            cp "$homes_dir/${who#corvane-}/settings.json" "$home/.config/com.corvane.native/settings.json"
         fi
         read -r pid ms < <(launch "$who" "$home" "$kind" "$program")
         echo "$who first_start_ms $ms" >>"$work/figures"
