@@ -101,6 +101,75 @@ Item {
             compare(primary.shownPulse, 0.5)
         }
 
+        // The panel's outline collapsed and expanded: its box (x, y, width, height) and corner
+        // radius, as the glow view hands them over, and the path they make.
+        function test_glowLineShowsAllAlongTheOutline_data() {
+            return [
+                { tag: "collapsed", left: 52, width: 196, height: 38, radius: 12 },
+                { tag: "expanded", left: 20, width: 260, height: 90, radius: 24 },
+            ]
+        }
+
+        // Without effects the line is laid down in strips along the outline's edges: every point
+        // of it shows in the layer's colour, once (a pixel laid down twice would show brighter).
+        function test_glowLineShowsAllAlongTheOutline(data) {
+            const l = data.left, r = data.left + data.width, b = data.height, k = data.radius
+            const c = 0.5523 * k
+            const path = `M ${l} 0 L ${r} 0 L ${r} ${b - k} C ${r} ${b - k + c} ${r - k + c} ${b} ${r - k} ${b} `
+                + `L ${l + k} ${b} C ${l + k - c} ${b} ${l} ${b - k + c} ${l} ${b - k} Z`
+            const glow = createTemporaryObject(glowComponent, root, {
+                outlinePath: path,
+                outlineBounds: Qt.rect(l, 0, data.width, data.height),
+                outlineReach: k,
+            })
+            verify(glow)
+            const primary = findChild(glow, "primaryGlow")
+            primary.color = "#ff0000"
+            primary.restOpacity = 0.5
+            // Points on the line: along each edge, and around both lower corners.
+            const points = []
+            for (let x = l + 1; x < r; x += 4)
+                points.push([x, 0])
+            for (let x = l + k; x <= r - k; x += 4)
+                points.push([x, b])
+            for (let y = 1; y < b - k; y += 3)
+                points.push([l, y], [r, y])
+            for (let degrees = 0; degrees <= 90; degrees += 10) {
+                const a = degrees * Math.PI / 180
+                points.push([l + k - k * Math.cos(a), b - k + k * Math.sin(a)],
+                            [r - k + k * Math.cos(a), b - k + k * Math.sin(a)])
+            }
+            // How red a pixel shows over the window's white: 127 where the line covers it at the
+            // layer's half opacity, more where it was laid twice.
+            const redness = (image, x, y) => image.red(x, y) - image.green(x, y)
+            // The reddest pixel near a point: the 2 px line may fall between pixels.
+            const reddestNear = (image, x, y) => {
+                let most = 0
+                for (let dx = -1; dx <= 1; ++dx) {
+                    for (let dy = -1; dy <= 1; ++dy) {
+                        const px = Math.round(x) + dx, py = Math.round(y) + dy
+                        if (px >= 0 && py >= 0 && px < image.width && py < image.height)
+                            most = Math.max(most, redness(image, px, py))
+                    }
+                }
+                return most
+            }
+            let image = null
+            tryVerify(() => {
+                image = grabImage(glow)
+                return reddestNear(image, (l + r) / 2, b) > 0
+            })
+            for (const [x, y] of points) {
+                const red = reddestNear(image, x, y)
+                const at = `${x.toFixed(1)}, ${y.toFixed(1)}`
+                verify(red > 60, `no line at ${at}: ${red}`)
+                verify(red <= 131, `line laid twice at ${at}: ${red}`)
+            }
+            // Inside the outline and away from it nothing shows.
+            compare(redness(image, (l + r) / 2, b / 2), 0)
+            compare(redness(image, (l + r) / 2, b + 8), 0)
+        }
+
         function test_drawingsReadTheDesktopsReduceMotion() {
             const shoulder = createTemporaryObject(shoulderComponent, root)
             const glow = createTemporaryObject(glowComponent, root)

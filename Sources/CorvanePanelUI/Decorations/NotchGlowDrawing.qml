@@ -16,6 +16,9 @@ Item {
     readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software
 
     property string outlinePath
+    // The outline's bounding box, and how far in from its edges its line runs.
+    property rect outlineBounds
+    property real outlineReach: 0
     property real hoverDuration: 0
     property real hoverLevel: 0
     property real hoverPeakOpacity: 0
@@ -51,6 +54,8 @@ Item {
             anchors.fill: parent
             pulseStep: drawing.pulseStep
             outlinePath: drawing.outlinePath
+            lineBounds: drawing.outlineBounds
+            lineReach: drawing.outlineReach
             effects: drawing.effects
             maskSource: panelShape
         }
@@ -60,6 +65,8 @@ Item {
             anchors.fill: parent
             pulseStep: drawing.pulseStep
             outlinePath: drawing.outlinePath
+            lineBounds: drawing.outlineBounds
+            lineReach: drawing.outlineReach
             effects: drawing.effects
             maskSource: panelShape
         }
@@ -69,6 +76,8 @@ Item {
             anchors.fill: parent
             pulseStep: drawing.pulseStep
             outlinePath: drawing.outlinePath
+            lineBounds: drawing.outlineBounds
+            lineReach: drawing.outlineReach
             effects: drawing.effects
             maskSource: panelShape
         }
@@ -76,6 +85,8 @@ Item {
             objectName: "hoverGlow"
             anchors.fill: parent
             outlinePath: drawing.outlinePath
+            lineBounds: drawing.outlineBounds
+            lineReach: drawing.outlineReach
             effects: drawing.effects
             maskSource: panelShape
             restOpacity: drawing.hoverPeakOpacity * drawing.hoverLevel

@@ -7,7 +7,8 @@ import Corvane.SharedUI
 // One shadow of the panel outline: the outline filled in the layer's colour, blurred and cut
 // off inside the panel once per change (both steps cached); the pulse moves only its opacity,
 // offset and scale. Without effects (Qt Quick's software renderer) it is a plain line along
-// the outline.
+// the outline, laid down through a few strips along the outline's edges: the software renderer
+// blends every pixel of what it draws, and most of the window is empty.
 Item {
     id: glowLayer
 
@@ -22,6 +23,9 @@ Item {
     property point origin: Qt.point(0, 0)
     property int blurRadius: 0
     property real strokeWidth: 2
+    // The outline's bounding box, and how far in from its edges the line runs (its corners).
+    property rect lineBounds
+    property real lineReach: 0
 
     // The pulse: there and back for ever, from the rest figures to the far ones.
     property bool pulsing: false
@@ -122,16 +126,73 @@ Item {
     Component {
         id: stroked
 
-        Shape {
-            // Stroked once per outline; a step of the pulse only lays the line down again.
-            layer.enabled: true
-            ShapePath {
-                fillColor: "transparent"
-                strokeColor: glowLayer.color
-                strokeWidth: glowLayer.strokeWidth
-                PathSvg { path: glowLayer.outlinePath }
+        Item {
+            id: strips
+
+            // Half the stroke and a pixel of antialiasing around the line, in whole pixels.
+            readonly property real margin: glowLayer.strokeWidth / 2 + 1
+            readonly property real leftEdge: Math.floor(glowLayer.lineBounds.x - margin)
+            readonly property real topEdge: Math.floor(glowLayer.lineBounds.y - margin)
+            readonly property real rightEdge: Math.ceil(glowLayer.lineBounds.x + glowLayer.lineBounds.width + margin)
+            readonly property real bottomEdge: Math.ceil(glowLayer.lineBounds.y + glowLayer.lineBounds.height + margin)
+            readonly property real reach: Math.ceil(glowLayer.lineReach + margin)
+            // The strips must not overlap: a pixel blended twice would show brighter.
+            readonly property real band: Math.max(0, Math.min(reach, Math.floor((bottomEdge - topEdge) / 2)))
+            readonly property real side: Math.max(0, Math.min(reach, Math.floor((rightEdge - leftEdge) / 2)))
+
+            Shape {
+                id: line
+
+                // Stroked once per outline into the strips; a step of the pulse only lays them
+                // down again.
+                width: glowLayer.width
+                height: glowLayer.height
+                visible: false
+                ShapePath {
+                    fillColor: "transparent"
+                    strokeColor: glowLayer.color
+                    strokeWidth: glowLayer.strokeWidth
+                    PathSvg { path: glowLayer.outlinePath }
+                }
+            }
+
+            LineStrip {
+                sourceItem: line
+                x: strips.leftEdge
+                y: strips.topEdge
+                width: strips.rightEdge - strips.leftEdge
+                height: strips.band
+            }
+            LineStrip {
+                sourceItem: line
+                x: strips.leftEdge
+                y: strips.bottomEdge - strips.band
+                width: strips.rightEdge - strips.leftEdge
+                height: strips.band
+            }
+            LineStrip {
+                sourceItem: line
+                x: strips.leftEdge
+                y: strips.topEdge + strips.band
+                width: strips.side
+                height: Math.max(0, strips.bottomEdge - strips.topEdge - 2 * strips.band)
+            }
+            LineStrip {
+                sourceItem: line
+                x: strips.rightEdge - strips.side
+                y: strips.topEdge + strips.band
+                width: strips.side
+                height: Math.max(0, strips.bottomEdge - strips.topEdge - 2 * strips.band)
             }
         }
+    }
+
+    // A piece of the stroked line, shown where it stands in the layer.
+    component LineStrip: ShaderEffectSource {
+        id: strip
+
+        smooth: false
+        sourceRect: Qt.rect(strip.x, strip.y, strip.width, strip.height)
     }
 
     SequentialAnimation {

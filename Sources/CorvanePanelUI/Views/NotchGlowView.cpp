@@ -11,6 +11,7 @@
 #include <QtQml/QQmlProperty>
 #include <QtQuick/QQuickWindow>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +30,49 @@ QPointF flipped(QPointF offset)
 QVariant sizeValue(QSizeF size)
 {
     return QVariant::fromValue(size);
+}
+
+// Where an outline's line runs: its bounding box, and how far in from the box's edges a
+// segment reaches (a corner's curve; a straight edge lies on the box). Each segment keeps
+// inside the box of its end points and control points.
+struct LineExtent {
+    QRectF bounds;
+    double reach = 0;
+};
+
+LineExtent lineExtent(const QList<PathElement> &outline)
+{
+    LineExtent extent;
+    QPointF current;
+    bool started = false;
+    const auto include = [&extent, &started](const QRectF &box) {
+        extent.bounds = started ? extent.bounds.united(box) : box;
+        started = true;
+        extent.reach = std::max(extent.reach, std::min(box.width(), box.height()));
+    };
+    for (const PathElement &element : outline) {
+        switch (element.kind) {
+        case PathElement::Kind::moveTo:
+            include(QRectF(element.point, QSizeF(0, 0)));
+            current = element.point;
+            break;
+        case PathElement::Kind::lineTo:
+            include(QRectF(current, element.point).normalized());
+            current = element.point;
+            break;
+        case PathElement::Kind::curveTo: {
+            const std::array<QPointF, 4> points{current, element.control1, element.control2, element.point};
+            const auto [minX, maxX] = std::minmax({points[0].x(), points[1].x(), points[2].x(), points[3].x()});
+            const auto [minY, maxY] = std::minmax({points[0].y(), points[1].y(), points[2].y(), points[3].y()});
+            include(QRectF(QPointF(minX, minY), QPointF(maxX, maxY)));
+            current = element.point;
+            break;
+        }
+        case PathElement::Kind::closeSubpath:
+            break;
+        }
+    }
+    return extent;
 }
 
 } // namespace
@@ -224,7 +268,12 @@ void NotchGlowView::updateGeometry(double duration)
 void NotchGlowView::showOutline(const QList<PathElement> &outline)
 {
     m_presentedOutline = outline;
-    QmlDrawing::assign(m_drawing, {{u"outlinePath"_s, svgPathData(outline)}});
+    const LineExtent extent = lineExtent(outline);
+    QmlDrawing::assign(m_drawing, {
+                                      {u"outlineBounds"_s, extent.bounds},
+                                      {u"outlineReach"_s, extent.reach},
+                                      {u"outlinePath"_s, svgPathData(outline)},
+                                  });
 }
 
 void NotchGlowView::setAnimationActive(bool active)
