@@ -7,8 +7,8 @@ import Corvane.SharedUI
 // One shadow of the panel outline: the outline filled in the layer's colour, blurred and cut
 // off inside the panel once per change (both steps cached); the pulse moves only its opacity,
 // offset and scale. Without effects (Qt Quick's software renderer) it is a plain line along
-// the outline, laid down through a few strips along the outline's edges: the software renderer
-// blends every pixel of what it draws, and most of the window is empty.
+// the outline, laid down through a few pieces along the outline's edges and corners: the
+// software renderer blends every pixel of what it draws, and most of the window is empty.
 Item {
     id: glowLayer
 
@@ -135,15 +135,19 @@ Item {
             readonly property real topEdge: Math.floor(glowLayer.lineBounds.y - margin)
             readonly property real rightEdge: Math.ceil(glowLayer.lineBounds.x + glowLayer.lineBounds.width + margin)
             readonly property real bottomEdge: Math.ceil(glowLayer.lineBounds.y + glowLayer.lineBounds.height + margin)
-            readonly property real reach: Math.ceil(glowLayer.lineReach + margin)
-            // The strips must not overlap: a pixel blended twice would show brighter.
-            readonly property real band: Math.max(0, Math.min(reach, Math.floor((bottomEdge - topEdge) / 2)))
-            readonly property real side: Math.max(0, Math.min(reach, Math.floor((rightEdge - leftEdge) / 2)))
+            // The straight edges lie on the box: thin strips; the corners' curves get squares.
+            readonly property real edge: Math.ceil(2 * margin) + 1
+            readonly property real corner: Math.max(0, Math.min(Math.max(edge, Math.ceil(glowLayer.lineReach + 2 * margin)),
+                                                                Math.floor((bottomEdge - topEdge) / 2),
+                                                                Math.floor((rightEdge - leftEdge) / 2)))
+            // The pieces must not overlap: a pixel blended twice would show brighter.
+            readonly property real innerWidth: Math.max(0, rightEdge - leftEdge - 2 * corner)
+            readonly property real innerHeight: Math.max(0, bottomEdge - topEdge - 2 * corner)
 
             Shape {
                 id: line
 
-                // Stroked once per outline into the strips; a step of the pulse only lays them
+                // Stroked once per outline into the pieces; a step of the pulse only lays them
                 // down again.
                 width: glowLayer.width
                 height: glowLayer.height
@@ -156,33 +160,63 @@ Item {
                 }
             }
 
+            // The corners.
             LineStrip {
                 sourceItem: line
                 x: strips.leftEdge
                 y: strips.topEdge
-                width: strips.rightEdge - strips.leftEdge
-                height: strips.band
+                width: strips.corner
+                height: strips.corner
+            }
+            LineStrip {
+                sourceItem: line
+                x: strips.rightEdge - strips.corner
+                y: strips.topEdge
+                width: strips.corner
+                height: strips.corner
             }
             LineStrip {
                 sourceItem: line
                 x: strips.leftEdge
-                y: strips.bottomEdge - strips.band
-                width: strips.rightEdge - strips.leftEdge
-                height: strips.band
+                y: strips.bottomEdge - strips.corner
+                width: strips.corner
+                height: strips.corner
+            }
+            LineStrip {
+                sourceItem: line
+                x: strips.rightEdge - strips.corner
+                y: strips.bottomEdge - strips.corner
+                width: strips.corner
+                height: strips.corner
+            }
+            // The edges between them.
+            LineStrip {
+                sourceItem: line
+                x: strips.leftEdge + strips.corner
+                y: strips.topEdge
+                width: strips.innerWidth
+                height: Math.min(strips.edge, strips.corner)
+            }
+            LineStrip {
+                sourceItem: line
+                x: strips.leftEdge + strips.corner
+                y: strips.bottomEdge - height
+                width: strips.innerWidth
+                height: Math.min(strips.edge, strips.corner)
             }
             LineStrip {
                 sourceItem: line
                 x: strips.leftEdge
-                y: strips.topEdge + strips.band
-                width: strips.side
-                height: Math.max(0, strips.bottomEdge - strips.topEdge - 2 * strips.band)
+                y: strips.topEdge + strips.corner
+                width: Math.min(strips.edge, strips.corner)
+                height: strips.innerHeight
             }
             LineStrip {
                 sourceItem: line
-                x: strips.rightEdge - strips.side
-                y: strips.topEdge + strips.band
-                width: strips.side
-                height: Math.max(0, strips.bottomEdge - strips.topEdge - 2 * strips.band)
+                x: strips.rightEdge - width
+                y: strips.topEdge + strips.corner
+                width: Math.min(strips.edge, strips.corner)
+                height: strips.innerHeight
             }
         }
     }
