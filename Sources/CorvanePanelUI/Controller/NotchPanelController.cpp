@@ -922,7 +922,10 @@ void NotchPanelController::hideForLock()
 {
     releaseKeyboard();
     m_panelState->setLockScreenActive(false);
-    m_model.publishWidgetSnapshot();
+    // The first reading of the session and its lock notification can both report one lock:
+    // the widgets hear of it once.
+    if (!m_hiddenForLock)
+        m_model.publishWidgetSnapshot();
     m_windows->glowView().setAnimationActive(false);
     m_hiddenForLock = true;
     m_windows->orderOutAll(false);
