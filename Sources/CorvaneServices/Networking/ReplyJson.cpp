@@ -99,88 +99,28 @@ bool readOptional(const QJsonValue &json, void *target, void *(*engage)(void *op
     return read(json, engage(target), error);
 }
 
-template <>
-bool read<bool>(const QJsonValue &json, void *target, Json::DecodeError &error)
+template <PlainRead T>
+bool readPlain(const QJsonValue &json, void *target, Json::DecodeError &error)
 {
-    return readThroughCodec<bool>(json, target, error);
+    if constexpr (isLenient<T>)
+        return readLenient<typename decltype(T::value)::value_type>(json, target, error);
+    else
+        return readThroughCodec<T>(json, target, error);
 }
 
-template <>
-bool read<int>(const QJsonValue &json, void *target, Json::DecodeError &error)
-{
-    return readThroughCodec<int>(json, target, error);
-}
-
-template <>
-bool read<qint64>(const QJsonValue &json, void *target, Json::DecodeError &error)
-{
-    return readThroughCodec<qint64>(json, target, error);
-}
-
-template <>
-bool read<double>(const QJsonValue &json, void *target, Json::DecodeError &error)
-{
-    return readThroughCodec<double>(json, target, error);
-}
-
-template <>
-bool read<QString>(const QJsonValue &json, void *target, Json::DecodeError &error)
-{
-    return readThroughCodec<QString>(json, target, error);
-}
-
-template <>
-bool read<QUrl>(const QJsonValue &json, void *target, Json::DecodeError &error)
-{
-    return readThroughCodec<QUrl>(json, target, error);
-}
-
-template <>
-bool read<QDateTime>(const QJsonValue &json, void *target, Json::DecodeError &error)
-{
-    return readThroughCodec<QDateTime>(json, target, error);
-}
-
-template <>
-bool read<QJsonValue>(const QJsonValue &json, void *target, Json::DecodeError &error)
-{
-    return readThroughCodec<QJsonValue>(json, target, error);
-}
-
-template <>
-bool read<QJsonObject>(const QJsonValue &json, void *target, Json::DecodeError &error)
-{
-    return readThroughCodec<QJsonObject>(json, target, error);
-}
-
-template <>
-bool read<Json::Lenient<QString>>(const QJsonValue &json, void *target, Json::DecodeError &error)
-{
-    return readLenient<QString>(json, target, error);
-}
-
-template <>
-bool read<Json::Lenient<int>>(const QJsonValue &json, void *target, Json::DecodeError &error)
-{
-    return readLenient<int>(json, target, error);
-}
-
-template <>
-bool read<Json::Lenient<qint64>>(const QJsonValue &json, void *target, Json::DecodeError &error)
-{
-    return readLenient<qint64>(json, target, error);
-}
-
-template <>
-bool read<Json::Lenient<double>>(const QJsonValue &json, void *target, Json::DecodeError &error)
-{
-    return readLenient<double>(json, target, error);
-}
-
-template <>
-bool read<Json::Lenient<bool>>(const QJsonValue &json, void *target, Json::DecodeError &error)
-{
-    return readLenient<bool>(json, target, error);
-}
+template bool readPlain<bool>(const QJsonValue &, void *, Json::DecodeError &);
+template bool readPlain<int>(const QJsonValue &, void *, Json::DecodeError &);
+template bool readPlain<qint64>(const QJsonValue &, void *, Json::DecodeError &);
+template bool readPlain<double>(const QJsonValue &, void *, Json::DecodeError &);
+template bool readPlain<QString>(const QJsonValue &, void *, Json::DecodeError &);
+template bool readPlain<QUrl>(const QJsonValue &, void *, Json::DecodeError &);
+template bool readPlain<QDateTime>(const QJsonValue &, void *, Json::DecodeError &);
+template bool readPlain<QJsonValue>(const QJsonValue &, void *, Json::DecodeError &);
+template bool readPlain<QJsonObject>(const QJsonValue &, void *, Json::DecodeError &);
+template bool readPlain<Json::Lenient<QString>>(const QJsonValue &, void *, Json::DecodeError &);
+template bool readPlain<Json::Lenient<int>>(const QJsonValue &, void *, Json::DecodeError &);
+template bool readPlain<Json::Lenient<qint64>>(const QJsonValue &, void *, Json::DecodeError &);
+template bool readPlain<Json::Lenient<double>>(const QJsonValue &, void *, Json::DecodeError &);
+template bool readPlain<Json::Lenient<bool>>(const QJsonValue &, void *, Json::DecodeError &);
 
 } // namespace ReplyJson::Detail

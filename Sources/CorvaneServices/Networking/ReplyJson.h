@@ -80,38 +80,20 @@ concept OptionalRead = Json::Detail::isOptional<T> && std::default_initializable
 template <typename T>
 concept LenientRead = isLenient<T> && std::default_initializable<typename decltype(T::value)::value_type>;
 
+template <typename T, typename... Candidates>
+concept OneOf = (std::same_as<T, Candidates> || ...);
+
+/// The plain members, read once for every reply type (ReplyJson.cpp).
+template <typename T>
+concept PlainRead = OneOf<T, bool, int, qint64, double, QString, QUrl, QDateTime, QJsonValue, QJsonObject,
+                          Json::Lenient<QString>, Json::Lenient<int>, Json::Lenient<qint64>, Json::Lenient<double>,
+                          Json::Lenient<bool>>;
+
+template <PlainRead T>
+bool readPlain(const QJsonValue &json, void *target, Json::DecodeError &error);
+
 template <typename T>
 bool read(const QJsonValue &json, void *target, Json::DecodeError &error);
-
-// The plain members, read once for every reply type (ReplyJson.cpp).
-template <>
-bool read<bool>(const QJsonValue &json, void *target, Json::DecodeError &error);
-template <>
-bool read<int>(const QJsonValue &json, void *target, Json::DecodeError &error);
-template <>
-bool read<qint64>(const QJsonValue &json, void *target, Json::DecodeError &error);
-template <>
-bool read<double>(const QJsonValue &json, void *target, Json::DecodeError &error);
-template <>
-bool read<QString>(const QJsonValue &json, void *target, Json::DecodeError &error);
-template <>
-bool read<QUrl>(const QJsonValue &json, void *target, Json::DecodeError &error);
-template <>
-bool read<QDateTime>(const QJsonValue &json, void *target, Json::DecodeError &error);
-template <>
-bool read<QJsonValue>(const QJsonValue &json, void *target, Json::DecodeError &error);
-template <>
-bool read<QJsonObject>(const QJsonValue &json, void *target, Json::DecodeError &error);
-template <>
-bool read<Json::Lenient<QString>>(const QJsonValue &json, void *target, Json::DecodeError &error);
-template <>
-bool read<Json::Lenient<int>>(const QJsonValue &json, void *target, Json::DecodeError &error);
-template <>
-bool read<Json::Lenient<qint64>>(const QJsonValue &json, void *target, Json::DecodeError &error);
-template <>
-bool read<Json::Lenient<double>>(const QJsonValue &json, void *target, Json::DecodeError &error);
-template <>
-bool read<Json::Lenient<bool>>(const QJsonValue &json, void *target, Json::DecodeError &error);
 
 template <typename T, typename Owner, typename Member>
 Slot slot(T &out, const Json::Field<Owner, Member> &field)
@@ -175,7 +157,9 @@ template <typename T>
 bool read(const QJsonValue &json, void *target, Json::DecodeError &error)
 {
     T &out = *static_cast<T *>(target);
-    if constexpr (TableRead<T>) {
+    if constexpr (PlainRead<T>) {
+        return readPlain<T>(json, target, error);
+    } else if constexpr (TableRead<T>) {
         return readFields<T>(json, out, error);
     } else if constexpr (ListRead<T>) {
         out = T();
