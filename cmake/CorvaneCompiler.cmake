@@ -88,6 +88,16 @@ target_link_libraries(corvane_pch PRIVATE corvane_warnings Qt6::Core QCoro6::Cor
 target_precompile_headers(corvane_pch PRIVATE ${CORVANE_PCH_HEADERS})
 set_target_properties(corvane_pch PROPERTIES AUTOMOC OFF)
 
+# The libraries that draw with Qt Quick spend about a second of each unit in its headers: they
+# share a second header with those added.
+set(CORVANE_QUICK_PCH_HEADERS ${CORVANE_PCH_HEADERS}
+    <QtGui/QColor> <QtGui/QImage> <QtQml/QQmlEngine> <QtQml/QQmlComponent> <QtQuick/QQuickItem>
+    <QtQuick/QQuickWindow>)
+add_library(corvane_quick_pch OBJECT "${CMAKE_CURRENT_LIST_DIR}/empty.cpp")
+target_link_libraries(corvane_quick_pch PRIVATE corvane_warnings Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick QCoro6::Core)
+target_precompile_headers(corvane_quick_pch PRIVATE ${CORVANE_QUICK_PCH_HEADERS})
+set_target_properties(corvane_quick_pch PROPERTIES AUTOMOC OFF)
+
 # Headers are included by their library's name ("CorvaneModels/Layout/NotchLayout.h"), so one
 # path can never resolve into two libraries.
 set(CORVANE_INCLUDE_ROOT "${CMAKE_SOURCE_DIR}/Sources")
@@ -113,6 +123,10 @@ function(corvane_library name)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC "${CORVANE_INCLUDE_ROOT}")
     target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE corvane_warnings ${ARG_PRIVATE_LIBS})
-    target_precompile_headers(${name} REUSE_FROM corvane_pch)
+    if("Qt6::Quick" IN_LIST ARG_PUBLIC_LIBS OR "Qt6::Quick" IN_LIST ARG_PRIVATE_LIBS)
+        target_precompile_headers(${name} REUSE_FROM corvane_quick_pch)
+    else()
+        target_precompile_headers(${name} REUSE_FROM corvane_pch)
+    endif()
 endfunction()
 

@@ -57,6 +57,8 @@ function(corvane_test_folder_pch pch_target libraries headers)
     endif()
     target_precompile_headers(${pch_target} PRIVATE ${CORVANE_PCH_HEADERS}
         <QtTest/QTest> <QtTest/QSignalSpy> <QtNetwork/QNetworkAccessManager> <QtNetwork/QNetworkReply>
+        <QtGui/QGuiApplication> <QtGui/QImage> <QtQml/QQmlEngine> <QtQml/QQmlComponent> <QtQml/QQmlContext>
+        <QtQuick/QQuickItem> <QtQuick/QQuickWindow>
         ${headers} ${registration} "${CORVANE_TEST_WAITS_HEADER}")
 endfunction()
 
