@@ -287,8 +287,10 @@ void tst_NotchDecorationsX11::expandedPanelsBeamRunsInAWindowOverIt()
         }
         return count;
     };
+    // The panel grown to its expanded size may show the desktop through it for a frame or two
+    // before it has drawn itself again.
     const QImage shot = screenshotUntil(u"notch-beam-expanded.png"_s, [&](const QImage &image) {
-        return beamPixels(image) > 0;
+        return beamPixels(image) > 0 && image.pixelColor(960, 200) == QColor(Qt::black);
     });
     QVERIFY(beamPixels(shot) > 0);
     QCOMPARE(shot.pixelColor(960, 200), QColor(Qt::black));
