@@ -4,7 +4,10 @@
 #   - start: from exec to the first drawing in the notch panel (the bare window's first drawing),
 #     on a first launch (a new home) and on a later launch (the same home again);
 #   - idle: processor time and wake-ups of the GUI thread over a stretch with nothing playing
-#     and the pointer away;
+#     and the pointer away, and over a second stretch of the same length right after it (Qt's
+#     font and image caches age out what the closed Dashboard used over the first half minute or
+#     so, a few wake-ups that end by themselves; a feed that could not be fetched, as on a
+#     machine without the internet, is tried again a minute after the start);
 #   - hover: processor time while the pointer rests on the notch, which expands the panel and
 #     runs the hover beam (Corvane only);
 #   - resident memory and threads after the idle stretch;
@@ -135,6 +138,10 @@ steady() {
     cpu1="$(cpu_ticks "$pid")"; wake1="$(wakeups "$pid")"
     echo "$name idle_cpu_ms $(( (cpu1 - cpu0) * 1000 / ticks ))" >>"$work/figures"
     echo "$name idle_wakeups $(( wake1 - wake0 ))" >>"$work/figures"
+    sleep "$idle_seconds"
+    cpu0="$(cpu_ticks "$pid")"; wake0="$(wakeups "$pid")"
+    echo "$name idle_later_cpu_ms $(( (cpu0 - cpu1) * 1000 / ticks ))" >>"$work/figures"
+    echo "$name idle_later_wakeups $(( wake0 - wake1 ))" >>"$work/figures"
     echo "$name rss_mb $(( $(status_field "$pid" VmRSS) / 1024 ))" >>"$work/figures"
     echo "$name threads $(status_field "$pid" Threads)" >>"$work/figures"
     if [[ "$hover" == 1 ]]; then
@@ -218,7 +225,7 @@ done
 
 for home in $homes; do
     echo
-    echo "Corvane ($home home) beside a bare Qt Quick window: $runs runs, idle ${idle_seconds} s, hover ${hover_seconds} s;"
+    echo "Corvane ($home home) beside a bare Qt Quick window: $runs runs, idle ${idle_seconds} s and ${idle_seconds} s more, hover ${hover_seconds} s;"
     echo "per-run values, median, and the median of the run-by-run ratios Corvane / bare window"
     echo "(playing: beside the bare window drawing the compact wave's bars at its rate)"
     awk -v corvane="corvane-$home" '
@@ -230,9 +237,9 @@ for home in $homes; do
             return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
         }
         END {
-            split("first_start_ms later_start_ms idle_cpu_ms idle_wakeups rss_mb threads hover_cpu_ms hover_core_percent playing_cpu_ms playing_wakeups", order, " ")
+            split("first_start_ms later_start_ms idle_cpu_ms idle_wakeups idle_later_cpu_ms idle_later_wakeups rss_mb threads hover_cpu_ms hover_core_percent playing_cpu_ms playing_wakeups", order, " ")
             printf "%-20s %-28s %-22s %s\n", "figure", "corvane (median)", "bare (median)", "ratio (median)"
-            for (k = 1; k <= 10; k++) {
+            for (k = 1; k in order; k++) {
                 key = order[k]
                 if (!(key in keys)) continue
                 c = values[corvane " " key]; b = values["bare " key]
