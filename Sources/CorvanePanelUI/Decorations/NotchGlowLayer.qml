@@ -83,6 +83,25 @@ Item {
         }
     }
 
+    // The line the pieces show, stroked once per outline; a step of the pulse only lays the
+    // pieces down again. It stays out of the moving container: the software renderer counts a
+    // hidden item's whole box as repainted whenever its place on screen changes, and the line's
+    // box is the outline's.
+    Shape {
+        id: line
+
+        anchors.fill: parent
+        visible: false
+
+        ShapePath {
+            fillColor: "transparent"
+            strokeColor: glowLayer.color
+            strokeWidth: glowLayer.strokeWidth
+            // With effects the blurred fill shows instead; nothing is stroked.
+            PathSvg { path: glowLayer.effects ? "" : glowLayer.outlinePath }
+        }
+    }
+
     ContextLoader {
         id: shadow
 
@@ -143,22 +162,6 @@ Item {
             // The pieces must not overlap: a pixel blended twice would show brighter.
             readonly property real innerWidth: Math.max(0, rightEdge - leftEdge - 2 * corner)
             readonly property real innerHeight: Math.max(0, bottomEdge - topEdge - 2 * corner)
-
-            Shape {
-                id: line
-
-                // Stroked once per outline into the pieces; a step of the pulse only lays them
-                // down again.
-                width: glowLayer.width
-                height: glowLayer.height
-                visible: false
-                ShapePath {
-                    fillColor: "transparent"
-                    strokeColor: glowLayer.color
-                    strokeWidth: glowLayer.strokeWidth
-                    PathSvg { path: glowLayer.outlinePath }
-                }
-            }
 
             // The corners.
             LineStrip {
