@@ -1,3 +1,4 @@
+#include "CorvanePanelUI/Views/NotchGlowAppearance.h"
 #include "CorvanePanelUI/Views/NotchGlowView.h"
 #include "CorvanePanelUI/Views/NotchShoulderView.h"
 
@@ -8,6 +9,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -30,6 +33,15 @@ QList<bool> running(const QQuickItem *drawing, const QString &name)
 bool anyRunning(const QQuickItem *drawing, const QString &name)
 {
     return running(drawing, name).contains(true);
+}
+
+// Which of the glow's layers pulse: the three ambient ones, then the hover one.
+QList<bool> pulsingLayers(const QQuickItem *drawing)
+{
+    QList<bool> states;
+    for (const QString &name : {u"primaryGlow"_s, u"secondaryGlow"_s, u"lowerGlow"_s, u"hoverGlow"_s})
+        states.append(drawing->findChild<QObject *>(name)->property("pulsing").toBool());
+    return states;
 }
 
 // A view in a window of its own, filling it.
@@ -75,6 +87,7 @@ private slots:
     void hoverBoostJumpsWhenCalm();
     void animationActiveTwiceDoesNotRestartThePulse();
     void pulseRunsOnlyWhenAllowedAndShown();
+    void softwarePulseStepsTheLayersFromOneClock();
     void softwareRendererDrawsPlainLines();
 
 private:
@@ -334,9 +347,12 @@ void tst_NotchDecorationViews::animationActiveTwiceDoesNotRestartThePulse()
 
     view.setAnimationActive(false);
     QCOMPARE(running(view.drawing(), u"pulseAnimation"_s), (QList<bool>{false, false, false, false}));
+    QCOMPARE(pulsingLayers(view.drawing()), (QList<bool>{false, false, false, false}));
+    QVERIFY(!view.pulseStepping());
     view.setAnimationActive(true);
     QCOMPARE(appearance.count(), 1);
     QVERIFY(view.pulseRunning());
+    QVERIFY(view.pulseStepping());
 }
 
 void tst_NotchDecorationViews::pulseRunsOnlyWhenAllowedAndShown()
@@ -344,24 +360,33 @@ void tst_NotchDecorationViews::pulseRunsOnlyWhenAllowedAndShown()
     Hosted<NotchGlowView> glow(m_engine, {300, 100}, 0.0, 12.0, 10.0, 0.5, 1.0, GlowPalette::aurora);
     NotchGlowView &view = *glow.view;
     QQuickItem *drawing = view.drawing();
-    // The three ambient layers pulse; the hover layer never does.
+    // The three ambient layers pulse; the hover layer never does. Without effects (here) the
+    // view steps their pulse, and no animation of the drawing runs.
     const QList<bool> none{false, false, false, false};
-    QCOMPARE(running(drawing, u"pulseAnimation"_s), none);
+    const QList<bool> ambient{true, true, true, false};
+    QCOMPARE(pulsingLayers(drawing), none);
+    QVERIFY(!view.pulseStepping());
     QVERIFY(!view.pulseRunning());
 
     glow.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&glow.window));
-    QCOMPARE(running(drawing, u"pulseAnimation"_s).count(true), 3);
+    QCOMPARE(pulsingLayers(drawing), ambient);
+    QVERIFY(view.pulseStepping());
+    QCOMPARE(running(drawing, u"pulseAnimation"_s), none);
 
     view.setMotionEnvironment(true, false);
-    QCOMPARE(running(drawing, u"pulseAnimation"_s), none);
+    QCOMPARE(pulsingLayers(drawing), none);
+    QVERIFY(!view.pulseStepping());
     view.setMotionEnvironment(false, true);
-    QCOMPARE(running(drawing, u"pulseAnimation"_s), none);
+    QCOMPARE(pulsingLayers(drawing), none);
+    QVERIFY(!view.pulseStepping());
     view.setMotionEnvironment(false, false);
-    QCOMPARE(running(drawing, u"pulseAnimation"_s).count(true), 3);
+    QCOMPARE(pulsingLayers(drawing), ambient);
+    QVERIFY(view.pulseStepping());
 
     glow.window.hide();
-    QCOMPARE(running(drawing, u"pulseAnimation"_s), none);
+    QCOMPARE(pulsingLayers(drawing), none);
+    QVERIFY(!view.pulseStepping());
     QVERIFY(!view.pulseRunning());
 
     // Without a pulse speed there is nothing to run.
@@ -369,7 +394,55 @@ void tst_NotchDecorationViews::pulseRunsOnlyWhenAllowedAndShown()
     QVERIFY(QTest::qWaitForWindowExposed(&glow.window));
     view.setPulseSpeed(0);
     view.applyAppearance();
+    QCOMPARE(pulsingLayers(drawing), none);
+    QVERIFY(!view.pulseStepping());
     QCOMPARE(running(drawing, u"pulseAnimation"_s), none);
+}
+
+void tst_NotchDecorationViews::softwarePulseStepsTheLayersFromOneClock()
+{
+    Hosted<NotchGlowView> glow(m_engine, {300, 100}, 0.0, 12.0, 10.0, 0.5, 1.0, GlowPalette::aurora);
+    NotchGlowView &view = *glow.view;
+    QObject *layers[3] = {};
+    const QString names[3] = {u"primaryGlow"_s, u"secondaryGlow"_s, u"lowerGlow"_s};
+    for (int index = 0; index < 3; ++index)
+        layers[index] = view.drawing()->findChild<QObject *>(names[index]);
+    QSignalSpy primary(layers[0], SIGNAL(pulseChanged()));
+    glow.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&glow.window));
+    QVERIFY(view.pulseStepping());
+    // Nothing animates at the display's rate.
+    QCOMPARE(running(view.drawing(), u"pulseAnimation"_s), (QList<bool>{false, false, false, false}));
+
+    // The primary begins at once and moves at the steps; the lower one after its delay.
+    QTRY_VERIFY(primary.count() >= 3);
+    QTRY_VERIFY_WITH_TIMEOUT(layers[2]->property("pulseBegun").toBool(), 5000);
+
+    // One moment on one clock, less each layer's delay, gives all three pulses shown: the
+    // moment, to the millisecond, that fits them best.
+    double worst = 1;
+    for (int ms = 0; ms < 60'000; ++ms) {
+        double misfit = 0;
+        for (int index = 0; index < 3; ++index) {
+            const NotchGlowAppearance::AmbientLayer layer =
+                NotchGlowAppearance::ambientLayer(GlowPalette::aurora, index, 10.0, 0.5, 1.0);
+            const double expected = NotchGlowAppearance::pulseAt(ms / 1000.0 - layer.pulseDelay, layer.pulseDuration);
+            misfit = std::max(misfit, std::abs(expected - layers[index]->property("pulse").toDouble()));
+        }
+        worst = std::min(worst, misfit);
+    }
+    QVERIFY2(worst < 0.002, qPrintable(QString::number(worst)));
+    // A pulse shown moves the layer's figures from its rest.
+    QObject *first = layers[0];
+    QVERIFY(first->property("pulseShown").toBool());
+    const double from = first->property("pulseOpacityFrom").toDouble();
+    const double to = first->property("pulseOpacityTo").toDouble();
+    QCOMPARE(first->property("shownOpacity").toDouble(), from + (to - from) * first->property("pulse").toDouble());
+
+    view.setAnimationActive(false);
+    QVERIFY(!view.pulseStepping());
+    for (QObject *layer : layers)
+        QVERIFY(!layer->property("pulseShown").toBool());
 }
 
 void tst_NotchDecorationViews::softwareRendererDrawsPlainLines()

@@ -65,7 +65,8 @@ Item {
             const primary = findChild(glow, "primaryGlow")
             primary.pulseDuration = 1700
             primary.pulsing = true
-            verify(findChild(primary, "pulseAnimation").running)
+            // With effects the layer animates its pulse; without them (here) the view steps it.
+            compare(findChild(primary, "pulseAnimation").running, glow.effects)
             primary.pulsing = false
             verify(!findChild(primary, "pulseAnimation").running)
             // At rest the layer shows its rest figures, not a pulse's.
@@ -73,32 +74,29 @@ Item {
             compare(primary.shownOpacity, 0.34)
         }
 
-        // Without effects (the software renderer here) every change of the pulse repaints the
-        // whole glow window: the layers show it only at the drawing's shared steps, and the
-        // steps run only while a layer pulses.
-        function test_glowPulseStepsWithoutEffects() {
+        // Without effects (the software renderer here) the view sets the pulse at its steps: the
+        // layer shows the pulse it is given once begun, and its rest figures otherwise.
+        function test_glowShowsThePulseItIsGiven() {
             const glow = createTemporaryObject(glowComponent, root)
             verify(glow)
             verify(!glow.effects)
-            const steps = findChild(glow, "pulseSteps")
-            verify(!steps.running)
             const primary = findChild(glow, "primaryGlow")
-            const secondary = findChild(glow, "secondaryGlow")
+            primary.restOpacity = 0.3
+            primary.restOffset = Qt.point(0, 2)
+            primary.pulseOpacityFrom = 0.2
+            primary.pulseOpacityTo = 0.6
+            primary.pulseOffsetTo = Qt.point(4, 10)
             primary.pulseDuration = 1700
             primary.pulsing = true
-            verify(steps.running)
-            const step = glow.pulseStep
-            tryVerify(() => glow.pulseStep > step)
-            compare(secondary.pulseStep, glow.pulseStep)
-            compare(primary.pulseStep, glow.pulseStep)
-            primary.pulsing = false
-            verify(!steps.running)
-            // Between steps the layer keeps showing the pulse of the latest one.
-            const shown = primary.shownPulse
+            compare(primary.shownOpacity, 0.3)
+            primary.pulseBegun = true
             primary.pulse = 0.5
-            compare(primary.shownPulse, shown)
-            primary.pulseStep += 1
-            compare(primary.shownPulse, 0.5)
+            fuzzyCompare(primary.shownOpacity, 0.4, 1e-9)
+            compare(primary.shownOffset, Qt.point(2, 6))
+            verify(!findChild(primary, "pulseAnimation").running)
+            primary.pulsing = false
+            compare(primary.shownOpacity, 0.3)
+            compare(primary.shownOffset, Qt.point(0, 2))
         }
 
         // The panel's outline collapsed and expanded: its box (x, y, width, height) and corner

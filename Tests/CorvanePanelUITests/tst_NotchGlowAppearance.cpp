@@ -3,6 +3,7 @@
 #include <QtTest/QTest>
 
 #include <cmath>
+#include <limits>
 
 using namespace NotchGlowAppearance;
 namespace NotchGlowAppearanceTest {
@@ -37,6 +38,8 @@ private slots:
     void noPulseSpeedStandsStill();
     void hoverLayer();
     void whenThingsMove();
+    void pulseAt_data();
+    void pulseAt();
     void blurRadius_data();
     void blurRadius();
     void radiusScaleMovesEachEdge();
@@ -166,6 +169,36 @@ void tst_NotchGlowAppearance::whenThingsMove()
     QVERIFY(!pulseRuns(true, true, false, true));   // reduce motion
     QVERIFY(!pulseRuns(true, false, true, true));   // saving energy
     QVERIFY(!pulseRuns(true, false, false, false)); // window not shown
+}
+
+void tst_NotchGlowAppearance::pulseAt_data()
+{
+    QTest::addColumn<double>("seconds");
+    QTest::addColumn<double>("duration");
+    QTest::addColumn<double>("expected");
+    // Ease in and out: a quarter of the way in time is 0.129 of the way.
+    const double quarter = 0.1292;
+    const double never = std::numeric_limits<double>::infinity();
+    QTest::newRow("as it begins") << 0.0 << 2.0 << 0.0;
+    QTest::newRow("a quarter of the way there") << 0.5 << 2.0 << quarter;
+    QTest::newRow("half way there") << 1.0 << 2.0 << 0.5;
+    QTest::newRow("at the far end") << 2.0 << 2.0 << 1.0;
+    QTest::newRow("half way back") << 3.0 << 2.0 << 0.5;
+    QTest::newRow("three quarters of the way back") << 3.5 << 2.0 << quarter;
+    QTest::newRow("back at the near end") << 4.0 << 2.0 << 0.0;
+    QTest::newRow("a lap later") << 4.5 << 2.0 << quarter;
+    QTest::newRow("before it begins") << -1.0 << 2.0 << 0.0;
+    QTest::newRow("no pulse speed") << 1.0 << never << 0.0;
+    QTest::newRow("no duration") << 1.0 << 0.0 << 0.0;
+}
+
+void tst_NotchGlowAppearance::pulseAt()
+{
+    QFETCH(double, seconds);
+    QFETCH(double, duration);
+    QFETCH(double, expected);
+    QVERIFY2(std::abs(NotchGlowAppearance::pulseAt(seconds, duration) - expected) < 0.001,
+             qPrintable(QString::number(NotchGlowAppearance::pulseAt(seconds, duration))));
 }
 
 void tst_NotchGlowAppearance::blurRadius_data()

@@ -25,17 +25,6 @@ Item {
     property size hoverPeakScale: Qt.size(1, 1)
     property point hoverOrigin: Qt.point(0, 0)
 
-    // The steps of the ambient pulse without effects, shared by the layers so that one
-    // repaint shows them all: at most 15 a second, as the hover beam moves.
-    property int pulseStep: 0
-    Timer {
-        objectName: "pulseSteps"
-        interval: 67
-        repeat: true
-        running: !drawing.effects && (primary.pulsing || secondary.pulsing || lower.pulsing)
-        onTriggered: drawing.pulseStep++
-    }
-
     Behavior on hoverLevel {
         enabled: drawing.hoverDuration > 0
         NumberAnimation {
@@ -49,10 +38,8 @@ Item {
         anchors.fill: parent
 
         NotchGlowLayer {
-            id: primary
             objectName: "primaryGlow"
             anchors.fill: parent
-            pulseStep: drawing.pulseStep
             outlinePath: drawing.outlinePath
             lineBounds: drawing.outlineBounds
             lineReach: drawing.outlineReach
@@ -60,10 +47,8 @@ Item {
             maskSource: panelShape
         }
         NotchGlowLayer {
-            id: secondary
             objectName: "secondaryGlow"
             anchors.fill: parent
-            pulseStep: drawing.pulseStep
             outlinePath: drawing.outlinePath
             lineBounds: drawing.outlineBounds
             lineReach: drawing.outlineReach
@@ -71,10 +56,8 @@ Item {
             maskSource: panelShape
         }
         NotchGlowLayer {
-            id: lower
             objectName: "lowerGlow"
             anchors.fill: parent
-            pulseStep: drawing.pulseStep
             outlinePath: drawing.outlinePath
             lineBounds: drawing.outlineBounds
             lineReach: drawing.outlineReach

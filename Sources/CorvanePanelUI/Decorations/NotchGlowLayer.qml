@@ -40,33 +40,23 @@ Item {
     property real pulse: 0
     // The first pulse has begun (after its delay).
     property bool pulseBegun: false
-    // Without effects each step of the pulse repaints the glow window's whole area in software:
-    // the pulse then shows only the steps the drawing counts in `pulseStep`, a few a second,
-    // which a breath of several seconds does not show; with effects it follows every frame.
-    readonly property bool stepped: !effects
-    property int pulseStep: 0
-    // The pulse as shown: `pulse` itself, or where it stood at the latest step.
-    property real shownPulse: pulse
-    property real steppedPulse: 0
-    onPulseStepChanged: steppedPulse = pulse
-    onPulsingChanged: steppedPulse = pulse
-    Binding on shownPulse {
-        when: glowLayer.stepped
-        value: glowLayer.steppedPulse
-        restoreMode: Binding.RestoreBinding
-    }
+    // With effects the animation below moves the pulse at every frame. Without them each change
+    // of the pulse repaints the glow window in software, and an animation would tick the whole
+    // window's animations at the display's rate: the view then sets `pulse` and `pulseBegun`
+    // itself, a few times a second from one clock for all the layers, which a breath of several
+    // seconds does not show.
 
     readonly property bool pulseShown: pulsing && pulseBegun
     readonly property real shownOpacity: pulseShown
-        ? pulseOpacityFrom + (pulseOpacityTo - pulseOpacityFrom) * shownPulse
+        ? pulseOpacityFrom + (pulseOpacityTo - pulseOpacityFrom) * pulse
         : restOpacity
     readonly property point shownOffset: pulseShown
-        ? Qt.point(restOffset.x + (pulseOffsetTo.x - restOffset.x) * shownPulse,
-                   restOffset.y + (pulseOffsetTo.y - restOffset.y) * shownPulse)
+        ? Qt.point(restOffset.x + (pulseOffsetTo.x - restOffset.x) * pulse,
+                   restOffset.y + (pulseOffsetTo.y - restOffset.y) * pulse)
         : restOffset
     readonly property size shownScale: pulseShown
-        ? Qt.size(pulseScaleFrom.width + (pulseScaleTo.width - pulseScaleFrom.width) * shownPulse,
-                  pulseScaleFrom.height + (pulseScaleTo.height - pulseScaleFrom.height) * shownPulse)
+        ? Qt.size(pulseScaleFrom.width + (pulseScaleTo.width - pulseScaleFrom.width) * pulse,
+                  pulseScaleFrom.height + (pulseScaleTo.height - pulseScaleFrom.height) * pulse)
         : restScale
 
 
@@ -234,7 +224,7 @@ Item {
 
     SequentialAnimation {
         objectName: "pulseAnimation"
-        running: glowLayer.pulsing
+        running: glowLayer.pulsing && glowLayer.effects
         PropertyAction { target: glowLayer; property: "pulseBegun"; value: false }
         PauseAnimation { duration: glowLayer.pulseDelay }
         PropertyAction { target: glowLayer; property: "pulseBegun"; value: true }

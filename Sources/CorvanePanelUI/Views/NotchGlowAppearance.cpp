@@ -2,6 +2,8 @@
 
 #include "CorvaneModels/Geometry/NotchHaloPath.h"
 
+#include <QtCore/QEasingCurve>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -87,6 +89,21 @@ double hoverTransitionDuration(bool reduceMotion, bool conservesEnergy)
 bool pulseRuns(bool isAnimating, bool reduceMotion, bool conservesEnergy, bool shown)
 {
     return isAnimating && !reduceMotion && !conservesEnergy && shown;
+}
+
+double pulseAt(double seconds, double duration)
+{
+    if (!(duration > 0) || !std::isfinite(duration) || !(seconds > 0) || !std::isfinite(seconds))
+        return 0;
+    // The curve of the drawing's pulse animation, each way.
+    static const QEasingCurve curve = [] {
+        QEasingCurve bezier(QEasingCurve::BezierSpline);
+        bezier.addCubicBezierSegment({0.42, 0}, {0.58, 1}, {1, 1});
+        return bezier;
+    }();
+    const double lap = std::fmod(seconds, 2 * duration);
+    return lap < duration ? curve.valueForProgress(lap / duration)
+                          : 1 - curve.valueForProgress((lap - duration) / duration);
 }
 
 int blurRadius(double radius, double scale)

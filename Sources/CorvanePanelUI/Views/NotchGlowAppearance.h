@@ -65,6 +65,15 @@ struct HoverLayer {
 /// The ambient pulse runs: allowed, motion not reduced, energy not saved, and the glow shown.
 [[nodiscard]] bool pulseRuns(bool isAnimating, bool reduceMotion, bool conservesEnergy, bool shown);
 
+/// Where a pulse of `duration` seconds each way stands `seconds` after it began: there and back
+/// for ever, 0 at the near end and 1 at the far end, eased as the animated pulse is; 0 before
+/// it begins or without a positive, finite duration.
+[[nodiscard]] double pulseAt(double seconds, double duration);
+
+/// Milliseconds between the steps of the pulse without effects: at most 15 a second, as the
+/// hover beam moves.
+inline constexpr int pulseStepMs = 67;
+
 /// The reach in pixels of the blur that stands in for a shadow of `radius` points at `scale`
 /// pixels per point: twice the radius (a shadow's radius is about its blur's deviation), at
 /// most 64, the most the blur takes.

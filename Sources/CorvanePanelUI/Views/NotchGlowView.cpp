@@ -97,6 +97,10 @@ NotchGlowView::NotchGlowView(double topRadius, double bottomRadius, double sprea
             showOutline(NotchGlowAppearance::interpolated(m_animationStart, m_targetOutline, progress.toDouble()));
     });
     connect(&m_pathAnimation, &QVariantAnimation::finished, this, [this] { showOutline(m_targetOutline); });
+    m_pulseSteps.setInterval(NotchGlowAppearance::pulseStepMs);
+    // A coarse timer may fire early and repaint more often than the limit.
+    m_pulseSteps.setTimerType(Qt::PreciseTimer);
+    connect(&m_pulseSteps, &QTimer::timeout, this, &NotchGlowView::stepPulse);
     // Made inside a window, the scene change came before this class was complete.
     watchWindow(window());
     applyAppearance();
@@ -121,6 +125,7 @@ void NotchGlowView::createDrawing(QQmlEngine &engine)
         return;
     QQmlProperty(m_drawing, u"desktopReducesMotion"_s).connectNotifySignal(this, SLOT(desktopMotionChanged()));
     m_desktopReducesMotion = m_drawing->property("desktopReducesMotion").toBool();
+    m_stepsPulse = !m_drawing->property("effects").toBool();
     showOutline(m_presentedOutline);
     applyAppearance();
     applyHover(0);
@@ -234,10 +239,36 @@ void NotchGlowView::updatePulse(bool restart)
             QmlDrawing::assign(layer, {{u"pulsing"_s, runs}});
         }
     }
+    const bool steps = runs && m_drawing && m_stepsPulse;
+    if (steps && (restart || !m_pulseSteps.isActive())) {
+        // The pulse begins anew, as the drawing's animation would when it starts again.
+        m_pulseClock.start();
+        m_pulseSteps.start();
+        stepPulse();
+    } else if (!steps) {
+        m_pulseSteps.stop();
+    }
     if (runs == m_pulseRunning)
         return;
     m_pulseRunning = runs;
     emit pulseRunningChanged();
+}
+
+void NotchGlowView::stepPulse()
+{
+    if (!m_drawing)
+        return;
+    const double seconds = double(m_pulseClock.elapsed()) / 1000;
+    for (int index = 0; index < 3; ++index) {
+        const NotchGlowAppearance::AmbientLayer layer =
+            NotchGlowAppearance::ambientLayer(m_palette, index, m_spread, m_brightness, m_pulseSpeed);
+        const double since = seconds - layer.pulseDelay;
+        QmlDrawing::assign(m_drawing->findChild<QObject *>(QLatin1String(ambientNames[index])),
+                           {
+                               {u"pulse"_s, NotchGlowAppearance::pulseAt(since, layer.pulseDuration)},
+                               {u"pulseBegun"_s, since >= 0},
+                           });
+    }
 }
 
 void NotchGlowView::updateGeometry(double duration)

@@ -3,9 +3,11 @@
 #include "CorvaneModels/Appearance/GlowPalette.h"
 #include "CorvaneModels/Geometry/PathElement.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
+#include <QtCore/QTimer>
 #include <QtCore/QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
@@ -24,6 +26,9 @@ class QQmlEngine;
 /// once per geometry or appearance change and kept; the pulse moves only its opacity, offset
 /// and scale (the scale stands in for the primary shadow's swinging radius). The pulse runs
 /// only while allowed, motion is not reduced, energy is not saved and the window is shown.
+/// Without effects (the software renderer) each change of the pulse repaints the glow window,
+/// so the view steps the three shadows' pulse itself from one clock, a few times a second,
+/// instead of the drawing animating them at the display's rate.
 class NotchGlowView : public QQuickItem
 {
     Q_OBJECT
@@ -91,6 +96,8 @@ public:
     [[nodiscard]] bool conservesEnergy() const { return m_conservesEnergy; }
     /// The ambient pulse is running now.
     [[nodiscard]] bool pulseRunning() const { return m_pulseRunning; }
+    /// The view steps the pulse (drawn without effects) at pulseStepMs.
+    [[nodiscard]] bool pulseStepping() const { return m_pulseSteps.isActive(); }
     /// An outline change is being animated.
     [[nodiscard]] bool pathAnimating() const { return m_pathAnimation.state() == QAbstractAnimation::Running; }
 
@@ -131,6 +138,8 @@ private:
     /// Starts or stops the pulse as the conditions now say; `restart` begins it anew.
     void updatePulse(bool restart);
     void updateLayerScales();
+    /// Shows each ambient shadow's pulse where the pulse's clock stands now.
+    void stepPulse();
     void showOutline(const QList<PathElement> &outline);
     void applyHover(double duration);
 
@@ -157,5 +166,10 @@ private:
     QList<PathElement> m_targetOutline;
     QVariantAnimation m_pathAnimation;
     QPointer<QQuickItem> m_drawing;
+    /// The drawing draws without effects: the view steps the pulse.
+    bool m_stepsPulse = false;
+    QTimer m_pulseSteps;
+    /// Since the pulse began.
+    QElapsedTimer m_pulseClock;
     QMetaObject::Connection m_windowVisibility;
 };
