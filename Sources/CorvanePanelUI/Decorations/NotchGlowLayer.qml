@@ -41,10 +41,10 @@ Item {
     // The first pulse has begun (after its delay).
     property bool pulseBegun: false
     // With effects the animation below moves the pulse at every frame. Without them each change
-    // of the pulse repaints the glow window in software, and an animation would tick the whole
-    // window's animations at the display's rate: the view then sets `pulse` and `pulseBegun`
-    // itself, a few times a second from one clock for all the layers, which a breath of several
-    // seconds does not show.
+    // of the pulse repaints the glow window in software, and a running animation (or a QML
+    // Timer) wakes the GUI thread at the display's rate: the view then sets `pulse` and
+    // `pulseBegun` itself, a few times a second from one clock for all the layers, which a
+    // breath of several seconds does not show.
 
     readonly property bool pulseShown: pulsing && pulseBegun
     readonly property real shownOpacity: pulseShown

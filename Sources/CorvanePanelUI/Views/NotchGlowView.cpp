@@ -125,6 +125,8 @@ void NotchGlowView::createDrawing(QQmlEngine &engine)
         return;
     QQmlProperty(m_drawing, u"desktopReducesMotion"_s).connectNotifySignal(this, SLOT(desktopMotionChanged()));
     m_desktopReducesMotion = m_drawing->property("desktopReducesMotion").toBool();
+    // The drawing learns its renderer with its window's scene graph.
+    QQmlProperty(m_drawing, u"effects"_s).connectNotifySignal(this, SLOT(drawingEffectsChanged()));
     m_stepsPulse = !m_drawing->property("effects").toBool();
     showOutline(m_presentedOutline);
     applyAppearance();
@@ -137,6 +139,15 @@ void NotchGlowView::desktopMotionChanged()
     if (reduce == m_desktopReducesMotion)
         return;
     m_desktopReducesMotion = reduce;
+    updatePulse(false);
+}
+
+void NotchGlowView::drawingEffectsChanged()
+{
+    const bool steps = m_drawing && !m_drawing->property("effects").toBool();
+    if (steps == m_stepsPulse)
+        return;
+    m_stepsPulse = steps;
     updatePulse(false);
 }
 

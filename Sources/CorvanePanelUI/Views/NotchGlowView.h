@@ -130,6 +130,7 @@ protected:
 
 private slots:
     void desktopMotionChanged();
+    void drawingEffectsChanged();
 
 private:
     [[nodiscard]] bool windowShown() const;
