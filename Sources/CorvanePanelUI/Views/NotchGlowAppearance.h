@@ -70,10 +70,6 @@ struct HoverLayer {
 /// it begins or without a positive, finite duration.
 [[nodiscard]] double pulseAt(double seconds, double duration);
 
-/// Milliseconds between the steps of the pulse without effects: at most 15 a second, as the
-/// hover beam moves.
-inline constexpr int pulseStepMs = 67;
-
 /// The reach in pixels of the blur that stands in for a shadow of `radius` points at `scale`
 /// pixels per point: twice the radius (a shadow's radius is about its blur's deviation), at
 /// most 64, the most the blur takes.

@@ -97,10 +97,7 @@ NotchGlowView::NotchGlowView(double topRadius, double bottomRadius, double sprea
             showOutline(NotchGlowAppearance::interpolated(m_animationStart, m_targetOutline, progress.toDouble()));
     });
     connect(&m_pathAnimation, &QVariantAnimation::finished, this, [this] { showOutline(m_targetOutline); });
-    m_pulseSteps.setInterval(NotchGlowAppearance::pulseStepMs);
-    // A coarse timer may fire early and repaint more often than the limit.
-    m_pulseSteps.setTimerType(Qt::PreciseTimer);
-    connect(&m_pulseSteps, &QTimer::timeout, this, &NotchGlowView::stepPulse);
+    connect(&m_pulseSteps, &SharedFrameTimer::timeout, this, &NotchGlowView::stepPulse);
     // Made inside a window, the scene change came before this class was complete.
     watchWindow(window());
     applyAppearance();

@@ -2,12 +2,12 @@
 
 #include "CorvaneModels/Appearance/GlowPalette.h"
 #include "CorvaneModels/Geometry/PathElement.h"
+#include "CorvaneSharedUI/Motion/SharedFrameTimer.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtCore/QRectF>
-#include <QtCore/QTimer>
 #include <QtCore/QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickItem>
@@ -96,7 +96,7 @@ public:
     [[nodiscard]] bool conservesEnergy() const { return m_conservesEnergy; }
     /// The ambient pulse is running now.
     [[nodiscard]] bool pulseRunning() const { return m_pulseRunning; }
-    /// The view steps the pulse (drawn without effects) at pulseStepMs.
+    /// The view steps the pulse (drawn without effects), with the hover beam.
     [[nodiscard]] bool pulseStepping() const { return m_pulseSteps.isActive(); }
     /// An outline change is being animated.
     [[nodiscard]] bool pathAnimating() const { return m_pathAnimation.state() == QAbstractAnimation::Running; }
@@ -169,7 +169,7 @@ private:
     QPointer<QQuickItem> m_drawing;
     /// The drawing draws without effects: the view steps the pulse.
     bool m_stepsPulse = false;
-    QTimer m_pulseSteps;
+    SharedFrameTimer m_pulseSteps{decorationStepMs};
     /// Since the pulse began.
     QElapsedTimer m_pulseClock;
     QMetaObject::Connection m_windowVisibility;

@@ -30,7 +30,7 @@ class AnimatedPerimeterBorder : public BorderItem
     Q_PROPERTY(double trailScale READ trailScale WRITE setTrailScale NOTIFY settingsChanged FINAL)
 
 public:
-    static constexpr int frameIntervalMs = 67; ///< 15 frames a second at most
+    static constexpr int frameIntervalMs = decorationStepMs;
 
     explicit AnimatedPerimeterBorder(QQuickItem *parent = nullptr);
 

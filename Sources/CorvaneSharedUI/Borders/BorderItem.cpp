@@ -13,14 +13,11 @@
 #include <limits>
 #include <utility>
 
-BorderItem::BorderItem(int frameIntervalMs, QQuickItem *parent) : QQuickPaintedItem(parent)
+BorderItem::BorderItem(int frameIntervalMs, QQuickItem *parent) : QQuickPaintedItem(parent), m_frames(frameIntervalMs)
 {
     // The tiles paint; the item itself has nothing of its own to draw.
     setFlag(ItemHasContents, false);
-    m_frames.setInterval(frameIntervalMs);
-    // A precise timer: a coarse one may fire early and paint more often than the limit.
-    m_frames.setTimerType(Qt::PreciseTimer);
-    connect(&m_frames, &QTimer::timeout, this, [this] { repaintAreas(advance()); });
+    connect(&m_frames, &SharedFrameTimer::timeout, this, [this] { repaintAreas(advance()); });
 }
 
 QVariantList BorderItem::colors() const

@@ -2,13 +2,14 @@
 
 #include "PathTrimmer.h"
 
+#include "CorvaneSharedUI/Motion/SharedFrameTimer.h"
+
 #include <QtCore/QRectF>
 
 #include <array>
 #include <functional>
 
 #include <QtCore/QPointer>
-#include <QtCore/QTimer>
 #include <QtGui/QColor>
 #include <QtGui/QPainterPath>
 #include <QtQml/qqmlregistration.h>
@@ -149,7 +150,7 @@ private:
     bool m_trimmerValid = false;
     mutable QPainterPath m_outline;
     mutable bool m_outlineValid = false;
-    QTimer m_frames;
+    SharedFrameTimer m_frames;
     QPointer<Motion> m_motion;
     QMetaObject::Connection m_windowVisibility;
     int m_paintCount = 0;
