@@ -205,12 +205,12 @@ QList<QRectF> BorderItem::tileAreas() const
 
 void BorderItem::layoutTiles()
 {
-    const QList<QRectF> areas = tileAreas();
-    while (m_tiles.size() < areas.size())
+    m_tileAreas = tileAreas();
+    while (m_tiles.size() < m_tileAreas.size())
         m_tiles.append(new BorderTile(*this));
     // Tiles left over are kept for a larger size and drawn by nobody while they have no size.
     for (qsizetype i = 0; i < m_tiles.size(); ++i) {
-        const QRectF area = i < areas.size() ? areas[i] : QRectF();
+        const QRectF area = i < m_tileAreas.size() ? m_tileAreas[i] : QRectF();
         m_tiles[i]->setPosition(area.topLeft());
         m_tiles[i]->setSize(area.size());
     }
@@ -220,9 +220,9 @@ void BorderItem::layoutTiles()
 QList<QRectF> BorderItem::paintedAreas() const
 {
     QList<QRectF> areas;
-    for (const BorderTile *tile : m_tiles) {
-        if (!tile->size().isEmpty())
-            areas.append(QRectF(tile->position(), tile->size()));
+    for (const QRectF &area : m_tileAreas) {
+        if (!area.isEmpty())
+            areas.append(area);
     }
     return areas;
 }
@@ -243,12 +243,13 @@ void BorderItem::repaintAreas(const QList<QRectF> &areas)
 
 void BorderItem::repaintTiles(const std::function<bool(const QRectF &)> &changed)
 {
+    // The tiles' areas as laid out, not read back from each tile: this runs at every frame.
     QList<QRectF> repainted;
-    for (BorderTile *tile : std::as_const(m_tiles)) {
-        const QRectF area(tile->position(), tile->size());
+    for (qsizetype i = 0; i < m_tileAreas.size(); ++i) {
+        const QRectF &area = m_tileAreas[i];
         if (area.isEmpty() || !changed(area))
             continue;
-        tile->update();
+        m_tiles[i]->update();
         repainted.append(area);
     }
     // A frame where nothing changed leaves the last one's account.

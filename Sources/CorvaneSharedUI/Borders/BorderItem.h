@@ -159,5 +159,7 @@ private:
     bool m_framePending = false;
     /// The tiles in use come first; the rest have no size and draw nothing.
     QList<BorderTile *> m_tiles;
+    /// Where the tiles in use stand, in the order of `m_tiles`.
+    QList<QRectF> m_tileAreas;
     QList<QRectF> m_lastRepainted;
 };
