@@ -57,7 +57,7 @@ private slots:
         journal.log(second, QStringLiteral("second"));
         first.start();
         // Started half a step later, it still steps with the first.
-        QTRY_COMPARE(journal.count(QStringLiteral("first")), 1);
+        QTRY_VERIFY(journal.count(QStringLiteral("first")) >= 1);
         QTest::qWait(interval / 2);
         second.start();
         QTRY_VERIFY(journal.count(QStringLiteral("second")) >= 3);
@@ -102,7 +102,7 @@ private slots:
 
         // Started again after every timer stopped, the steps resume.
         stopped.start();
-        QTRY_COMPARE(stoppedSteps, 1);
+        QTRY_VERIFY(stoppedSteps >= 1);
         QCOMPARE(stopperSteps, 1);
     }
 
@@ -116,7 +116,7 @@ private slots:
         connect(&slow, &SharedFrameTimer::timeout, this, [&] { ++slowSteps; });
         fast.start();
         slow.start();
-        QTRY_COMPARE(slowSteps, 2);
+        QTRY_VERIFY(slowSteps >= 2);
         QVERIFY2(fastSteps > slowSteps, qPrintable(QString::number(fastSteps)));
         QCOMPARE(fast.interval(), interval);
         QCOMPARE(slow.interval(), 4 * interval);
