@@ -2,6 +2,7 @@
 
 #include "CorvaneServices/Business/ClickUpClient.h"
 #include "CorvaneServices/Business/DeliveryService.h"
+#include "CorvaneServices/Networking/NetShared.h"
 #include "CorvaneServices/Secrets/DeliveryTokenStore.h"
 
 #include "LoopbackHttpServer.h"
@@ -28,6 +29,9 @@ struct DeliveryActionsModel {
     DeliveryActionsModel()
     {
         QSslConfiguration::setDefaultConfiguration(authority.clientConfiguration());
+        // The session keeps connections open with the trust they were opened with: one kept for
+        // an earlier server that had this port would refuse this authority's certificate.
+        NetShared::session().clearConnectionCache();
         if (!authority.isValid() || !server.listenTls(authority))
             qFatal("loopback server did not start");
         server.setHandler([this](const LoopbackRequest &) { return LoopbackResponse::json("{}", status); });

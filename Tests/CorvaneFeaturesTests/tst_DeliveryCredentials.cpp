@@ -2,6 +2,7 @@
 
 #include "CorvaneFeatures/Delivery/DeliveryFeature.h"
 #include "CorvaneServices/Business/DeliveryService.h"
+#include "CorvaneServices/Networking/NetShared.h"
 #include "CorvaneServices/Secrets/DeliveryTokenStore.h"
 
 #include "LoopbackHttpServer.h"
@@ -31,6 +32,9 @@ struct DeliveryCredentialsFlow {
     DeliveryCredentialsFlow()
     {
         QSslConfiguration::setDefaultConfiguration(authority.clientConfiguration());
+        // The session keeps connections open with the trust they were opened with: one kept for
+        // an earlier server that had this port would refuse this authority's certificate.
+        NetShared::session().clearConnectionCache();
         if (!authority.isValid() || !server.listenTls(authority))
             qFatal("loopback server did not start");
         server.setHandler([this](const LoopbackRequest &) { return LoopbackResponse::json("{}", status); });

@@ -1,6 +1,7 @@
 #include "FeatureTestContext.h"
 
 #include "CorvaneFeatures/Feedback/FeedbackFeature.h"
+#include "CorvaneServices/Networking/NetShared.h"
 
 #include "LoopbackHttpServer.h"
 #include "ReadOnlyStateCheck.h"
@@ -34,6 +35,9 @@ struct FeedbackModel {
     explicit FeedbackModel(std::optional<QVariant> endpoint = std::nullopt)
     {
         QSslConfiguration::setDefaultConfiguration(authority.clientConfiguration());
+        // The session keeps connections open with the trust they were opened with: one kept for
+        // an earlier server that had this port would refuse this authority's certificate.
+        NetShared::session().clearConnectionCache();
         if (!authority.isValid() || !server.listenTls(authority))
             qFatal("loopback server did not start");
         server.setHandler([this](const LoopbackRequest &) { return reply; });

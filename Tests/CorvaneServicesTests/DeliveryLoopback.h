@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneServices/Business/DeliveryService.h"
+#include "CorvaneServices/Networking/NetShared.h"
 
 #include "LoopbackHttpServer.h"
 #include "TestCertificateAuthority.h"
@@ -21,6 +22,9 @@ struct DeliveryLoopback {
     [[nodiscard]] bool start()
     {
         QSslConfiguration::setDefaultConfiguration(authority.clientConfiguration());
+        // The session keeps connections open with the trust they were opened with: one kept for
+        // an earlier server that had this port would refuse this authority's certificate.
+        NetShared::session().clearConnectionCache();
         return authority.isValid() && server.listenTls(authority);
     }
 
