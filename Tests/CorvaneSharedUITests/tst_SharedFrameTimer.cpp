@@ -1,7 +1,9 @@
 #include "CorvaneSharedUI/Motion/SharedFrameTimer.h"
 
 #include <QtCore/QAbstractEventDispatcher>
+#include <QtCore/QEventLoop>
 #include <QtCore/QList>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -40,6 +42,25 @@ struct Journal {
 
     QObject guard;
 };
+
+// Runs the event loop until `timer` has timed out `count` times, or gives up after a long while;
+// unlike a polling wait it sleeps between wakes, so the wakes counted are the timers'.
+void runUntil(SharedFrameTimer &timer, const Journal &journal, const QString &name, qsizetype count)
+{
+    QEventLoop loop;
+    QObject::connect(&timer, &SharedFrameTimer::timeout, &loop, [&] {
+        if (journal.count(name) >= count)
+            loop.quit();
+    });
+    QTimer::singleShot(100 * count * timer.interval(), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// The wake a logged event came in.
+int wakeOf(const QString &event)
+{
+    return event.section(u'@', 1).toInt();
+}
 
 } // namespace
 
@@ -104,6 +125,47 @@ private slots:
         stopped.start();
         QTRY_VERIFY(stoppedSteps >= 1);
         QCOMPARE(stopperSteps, 1);
+    }
+
+    void timersOfSeveralStepsTimeOutOnSharedSteps()
+    {
+        Journal journal;
+        SharedFrameTimer every(interval);
+        SharedFrameTimer other(interval, 2);
+        journal.log(every, QStringLiteral("every"));
+        journal.log(other, QStringLiteral("other"));
+        QCOMPARE(other.interval(), 2 * interval);
+        // Alone, the timer of two steps wakes the thread once a timeout, not once a step.
+        other.start();
+        runUntil(other, journal, QStringLiteral("other"), 1);
+        const int firstWake = wakeOf(journal.events.constLast());
+        runUntil(other, journal, QStringLiteral("other"), 5);
+        const QString alone = journal.events.join(u' ');
+        QCOMPARE(journal.count(QStringLiteral("other")), 5);
+        QVERIFY2(journal.wakes - firstWake < 2 * 4, qPrintable(alone + QStringLiteral(" wakes ") + QString::number(journal.wakes)));
+
+        // With a timer of one step beside it, it times out at every other one of its steps, in
+        // the same wakes.
+        journal.events.clear();
+        every.start();
+        runUntil(other, journal, QStringLiteral("other"), 4);
+        every.stop();
+        other.stop();
+        const QString all = journal.events.join(u' ');
+        const qsizetype everySteps = journal.count(QStringLiteral("every"));
+        QVERIFY2(everySteps >= 2 * 3 && everySteps <= 2 * 4 + 1, qPrintable(all));
+        for (const QString &event : std::as_const(journal.events)) {
+            if (!event.startsWith(u"other@"))
+                continue;
+            QVERIFY2(journal.events.contains(QStringLiteral("every@%1").arg(wakeOf(event))), qPrintable(all));
+        }
+
+        // Left alone again, it keeps timing out.
+        journal.events.clear();
+        every.stop();
+        other.start();
+        runUntil(other, journal, QStringLiteral("other"), 2);
+        QCOMPARE(journal.count(QStringLiteral("other")), 2);
     }
 
     void eachIntervalKeepsItsOwnRate()

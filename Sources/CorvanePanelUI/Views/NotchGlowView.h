@@ -169,7 +169,8 @@ private:
     QPointer<QQuickItem> m_drawing;
     /// The drawing draws without effects: the view steps the pulse.
     bool m_stepsPulse = false;
-    SharedFrameTimer m_pulseSteps{decorationStepMs};
+    // The pulse of a breath of seconds steps every other step of the beam, with it.
+    SharedFrameTimer m_pulseSteps{decorationStepMs, 2};
     /// Since the pulse began.
     QElapsedTimer m_pulseClock;
     QMetaObject::Connection m_windowVisibility;
