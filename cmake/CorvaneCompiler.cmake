@@ -83,54 +83,20 @@ set(CORVANE_PCH_HEADERS
     <QtCore/QVariant> <QtCore/QDateTime> <QtCore/QJsonObject> <QtCore/QJsonArray>
     <QtCore/QJsonDocument> <QtCore/QTimer> <QtCore/QUuid> <QtCore/QUrl>
     <QCoro/QCoroTask> <optional> <variant> <functional> <memory> <tuple> <coroutine>)
+add_library(corvane_pch OBJECT "${CMAKE_CURRENT_LIST_DIR}/empty.cpp")
+target_link_libraries(corvane_pch PRIVATE corvane_warnings Qt6::Core QCoro6::Core)
+target_precompile_headers(corvane_pch PRIVATE ${CORVANE_PCH_HEADERS})
+set_target_properties(corvane_pch PROPERTIES AUTOMOC OFF)
+
 # The libraries that draw with Qt Quick spend about a second of each unit in its headers: they
 # share a second header with those added.
 set(CORVANE_QUICK_PCH_HEADERS ${CORVANE_PCH_HEADERS}
     <QtGui/QColor> <QtGui/QImage> <QtQml/QQmlEngine> <QtQml/QQmlComponent> <QtQuick/QQuickItem>
     <QtQuick/QQuickWindow>)
-
-# _corvane_pch(<name> <headers> <libraries>): the header <name> for the libraries' units, and
-# <name>_unoptimised, the same built without optimisation for their generated units (see
-# corvane_unoptimised_units): a compiler refuses a header built at another optimisation level.
-function(_corvane_pch name headers)
-    foreach(flavour "" _unoptimised)
-        add_library(${name}${flavour} OBJECT "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/empty.cpp")
-        target_link_libraries(${name}${flavour} PRIVATE corvane_warnings ${ARGN})
-        target_precompile_headers(${name}${flavour} PRIVATE ${headers})
-        set_target_properties(${name}${flavour} PROPERTIES AUTOMOC OFF)
-    endforeach()
-    target_compile_options(${name}_unoptimised PRIVATE -O0)
-endfunction()
-_corvane_pch(corvane_pch "${CORVANE_PCH_HEADERS}" Qt6::Core QCoro6::Core)
-_corvane_pch(corvane_quick_pch "${CORVANE_QUICK_PCH_HEADERS}" Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick QCoro6::Core)
-
-# corvane_unoptimised_units(<target> <source>...)
-# Builds the given generated units of a library without optimisation, with the unoptimised twin
-# of the library's precompiled header. moc's output and the QML type registrations are glue
-# that runs once at start or passes a call through, yet optimising their thousands of
-# instantiated metatype templates took half their compile time: the panel's moc unit took 73 s
-# at -O2 and 37 s at -O0, its type registrations 87 s and 45 s. A target without one of the
-# libraries' headers keeps its flags.
-function(corvane_unoptimised_units target)
-    get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
-    if(NOT reused MATCHES "^corvane_(quick_)?pch$" OR CMAKE_DISABLE_PRECOMPILE_HEADERS)
-        return()
-    endif()
-    set(pch_dir "${CMAKE_BINARY_DIR}/CMakeFiles/${reused}_unoptimised.dir")
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        set(pch_file "${pch_dir}/cmake_pch.hxx.pch")
-        set(use_pch -Xclang -include-pch -Xclang "${pch_file}" -Xclang -include -Xclang "${pch_dir}/cmake_pch.hxx")
-    else()
-        # GCC finds the built header beside the one included.
-        set(pch_file "${pch_dir}/cmake_pch.hxx.gch")
-        set(use_pch -include "${pch_dir}/cmake_pch.hxx")
-    endif()
-    set_source_files_properties(${ARGN} TARGET_DIRECTORY ${target} PROPERTIES
-        SKIP_PRECOMPILE_HEADERS ON
-        COMPILE_OPTIONS "-O0;-Winvalid-pch;${use_pch}"
-        OBJECT_DEPENDS "${pch_file}")
-    add_dependencies(${target} ${reused}_unoptimised)
-endfunction()
+add_library(corvane_quick_pch OBJECT "${CMAKE_CURRENT_LIST_DIR}/empty.cpp")
+target_link_libraries(corvane_quick_pch PRIVATE corvane_warnings Qt6::Core Qt6::Gui Qt6::Qml Qt6::Quick QCoro6::Core)
+target_precompile_headers(corvane_quick_pch PRIVATE ${CORVANE_QUICK_PCH_HEADERS})
+set_target_properties(corvane_quick_pch PROPERTIES AUTOMOC OFF)
 
 # Headers are included by their library's name ("CorvaneModels/Layout/NotchLayout.h"), so one
 # path can never resolve into two libraries.

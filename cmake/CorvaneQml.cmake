@@ -41,7 +41,6 @@ function(corvane_qml_module target)
     string(TOLOWER "${target}" lower)
     set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${lower}_qmltyperegistrations.cpp"
         TARGET_DIRECTORY ${target} PROPERTIES INCLUDE_DIRECTORIES "${header_dirs}")
-    corvane_unoptimised_units(${target} "${CMAKE_CURRENT_BINARY_DIR}/${lower}_qmltyperegistrations.cpp")
     target_link_libraries(${plugin} PRIVATE corvane_warnings)
     # Qt's small generated units (the plugin, its import line, the compiled QML's loader) would
     # each read Qt's headers from scratch: they share the libraries' precompiled header, unless
