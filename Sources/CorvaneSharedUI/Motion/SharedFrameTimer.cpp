@@ -56,7 +56,8 @@ private:
     void advance()
     {
         m_count += m_stride;
-        // A receiver may stop, start or delete timers, itself among them.
+        // A receiver may stop, start or delete timers, itself among them, which can restride
+        // the steps: who times out is decided on this step's count.
         const QList<QPointer<SharedFrameTimer>> running(m_running.cbegin(), m_running.cend());
         const long long count = m_count;
         for (const QPointer<SharedFrameTimer> &timer : running) {

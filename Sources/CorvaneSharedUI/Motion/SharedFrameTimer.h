@@ -24,7 +24,6 @@ public:
 
     /// Milliseconds between timeouts.
     [[nodiscard]] int interval() const { return m_step * m_stepsPerTimeout; }
-    [[nodiscard]] int step() const { return m_step; }
     [[nodiscard]] int stepsPerTimeout() const { return m_stepsPerTimeout; }
     [[nodiscard]] bool isActive() const { return m_active; }
 
