@@ -76,6 +76,17 @@ if(CORVANE_FUZZ)
     add_link_options(-fsanitize=fuzzer-no-link)
 endif()
 
+# No line tables in the default build, for code whose backtraces nobody reads: Qt's generated
+# glue (moc output, QML type registrations, compiled QML and its loaders), where writing them
+# took about a tenth of the compile time, and the tests. A Debug build keeps them.
+set(CORVANE_NO_LINE_TABLES $<$<CONFIG:RelWithDebInfo>:-g0>)
+
+# corvane_generated_units(<target> <source>...): generated units of a target go without them.
+function(corvane_generated_units target)
+    set_property(SOURCE ${ARGN} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS
+        ${CORVANE_NO_LINE_TABLES})
+endfunction()
+
 # One precompiled header for the libraries, built once and reused by every library: they
 # differ only in macros and include folders that the header does not depend on.
 set(CORVANE_PCH_HEADERS

@@ -41,6 +41,7 @@ function(corvane_qml_module target)
     string(TOLOWER "${target}" lower)
     set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${lower}_qmltyperegistrations.cpp"
         TARGET_DIRECTORY ${target} PROPERTIES INCLUDE_DIRECTORIES "${header_dirs}")
+    corvane_generated_units(${target} "${CMAKE_CURRENT_BINARY_DIR}/${lower}_qmltyperegistrations.cpp")
     target_link_libraries(${plugin} PRIVATE corvane_warnings)
     # Qt's small generated units (the plugin, its import line, the compiled QML's loader) would
     # each read Qt's headers from scratch: they share the libraries' precompiled header, unless
@@ -53,6 +54,11 @@ function(corvane_qml_module target)
             endif()
         endforeach()
     endif()
+    foreach(generated ${plugin} ${plugin}_init ${target}_qmlcache)
+        if(TARGET ${generated})
+            target_compile_options(${generated} PRIVATE ${CORVANE_NO_LINE_TABLES})
+        endif()
+    endforeach()
 
     # Qt links the static plugin's import line into whatever links the plugin: linking the
     # library is then enough to import the module.
