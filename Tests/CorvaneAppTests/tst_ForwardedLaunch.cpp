@@ -35,6 +35,11 @@ private slots:
     {
         const ForwardedLaunch launch{{QUrl(u"corvane://toggle"_s), QUrl(u"corvane://open"_s)}, "kde-1_TIME7"};
         QCOMPARE(ForwardedLaunch::decode(launch.encode()), launch);
+        // A second '#' is kept in the fragment when read, and escaped when sent.
+        const std::optional<ForwardedLaunch> hashes = ForwardedLaunch::decode(message({u"corvane:open#a##b"_s}));
+        QVERIFY(hashes);
+        QCOMPARE(hashes->urls, QList<QUrl>{QUrl(u"corvane:open#a%23%23b"_s)});
+        QCOMPARE(ForwardedLaunch::decode(hashes->encode()), hashes);
         const ForwardedLaunch reopen{{}, {}};
         QCOMPARE(ForwardedLaunch::decode(reopen.encode()), reopen);
     }

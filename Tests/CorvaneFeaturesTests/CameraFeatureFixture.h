@@ -24,6 +24,7 @@ public:
             assign(field.key(), field.value());
         tellAs(QStringLiteral("openPrivacySettings"), &m_context.requests, &FeatureRequests::privacySettingsRequested);
     }
+    ~CameraFeatureFixture() override { releasePendingWaits(); }
 
     [[nodiscard]] CameraFeature *feature() { return &m_feature; }
     [[nodiscard]] CameraState *state() { return m_feature.state(); }

@@ -23,6 +23,17 @@ struct LaunchMessage {
     }
 };
 
+/// `text` read as a link in the form it travels in: a link that QUrl accepts with characters
+/// it only escapes on the way out (a second '#' in the fragment) would otherwise read back as
+/// another link than the one sent.
+QUrl linkFrom(const QString &text)
+{
+    const QUrl parsed(text, QUrl::StrictMode);
+    if (!parsed.isValid())
+        return parsed;
+    return QUrl(parsed.toString(QUrl::FullyEncoded), QUrl::StrictMode);
+}
+
 } // namespace
 
 bool ForwardedLaunch::isCorvaneLink(const QUrl &url)
@@ -34,7 +45,7 @@ QList<QUrl> ForwardedLaunch::linksFromArguments(const QStringList &arguments)
 {
     QList<QUrl> links;
     for (const QString &argument : arguments) {
-        const QUrl url(argument, QUrl::StrictMode);
+        const QUrl url = linkFrom(argument);
         if (isCorvaneLink(url))
             links.append(url);
     }
@@ -61,7 +72,7 @@ std::optional<ForwardedLaunch> ForwardedLaunch::decode(const QByteArray &message
     for (const Json::Lenient<QString> &link : read->urls.value_or(QList<Json::Lenient<QString>>())) {
         if (launch.urls.size() == maxLinks)
             break;
-        const QUrl url(link.valueOr({}), QUrl::StrictMode);
+        const QUrl url = linkFrom(link.valueOr({}));
         if (isCorvaneLink(url))
             launch.urls.append(url);
     }

@@ -191,11 +191,12 @@ Rectangle {
             compareMoment(picker.date, new Date(2030, 2, 12, 8, 7), "an hour back")
         }
 
-        // The section's picker edits the feature's time as it is used; nothing else changes.
+        // The section's picker edits the feature's time as it is used; nothing else changes. The
+        // feature's clock stands still, so the months it steps through are the same every day.
         function test_reminderSection() {
             const fixture = ReminderFixtures.make()
             const reminder = fixture.state
-            const start = new Date()
+            const start = fixture.feature.now()
             const soon = new Date(start.getFullYear(), start.getMonth(), start.getDate() + 2, 9, 0)
             fixture.feature.setReminderTime(soon)
             const section = createTemporaryObject(sectionComponent, root, { reminder: fixture.feature })

@@ -14,7 +14,7 @@ ColumnLayout {
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     /// Alarm times before the minute the section was shown cannot be chosen.
-    readonly property date shownAt: new Date()
+    readonly property date shownAt: reminder.now()
     readonly property ReminderState reminderState: reminder.state
     readonly property bool armed: reminderState.reminderDate !== undefined
 
