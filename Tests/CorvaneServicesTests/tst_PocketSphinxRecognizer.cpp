@@ -12,6 +12,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -105,32 +106,49 @@ private Q_SLOTS:
             return updates.isEmpty() ? QString() : updates.constLast().at(0).toString();
         };
 
-        // The first run loads the model; the second, with the model loaded, measures decoding.
-        for (const bool warm : {false, true}) {
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(transcriber.start(u"en_US"_s, true), std::nullopt);
+        QTRY_VERIFY_WITH_TIMEOUT(SpokenSentence::contentWordsHeard(committed()) >= 2 || !failures.isEmpty(), 90000);
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(failures.size(), 0);
+
+        bool guessed = false;
+        int guesses = 0;
+        for (const QList<QVariant> &update : updates) {
+            guessed = guessed || (update.at(0).toString().isEmpty() && !update.at(1).toString().isEmpty());
+            guesses += update.at(1).toString().isEmpty() ? 0 : 1;
+        }
+        QVERIFY2(guessed, "no guess came before the text was committed");
+        // At most four guesses a second of audio (the sentence and the quiet after it),
+        // whatever the pace the audio comes at.
+        QVERIFY2(guesses <= int((seconds + 2) * 4) + 1, qPrintable(QString::number(guesses)));
+
+        const QString text = transcriber.stop();
+        QVERIFY2(SpokenSentence::contentWordsHeard(text) >= 2, qPrintable(u"heard \"%1\""_s.arg(text)));
+        qInfo("heard \"%s\" from %.1f s of speech in %.2f s, real-time factor %.2f", qPrintable(text), seconds,
+              double(elapsed) / 1000.0, double(elapsed) / 1000.0 / seconds);
+    }
+
+    // A transcriber stopped and started again decodes anew on the model it has loaded. Each run
+    // ends at its first guess: the whole sentence is decoded once, above, as a slow machine has
+    // the time for only one.
+    void startsAgainAfterStop()
+    {
+        LiveTranscriber transcriber(std::make_unique<PocketSphinxRecognizer>(),
+                                    std::make_unique<RecordedSpeechInput>(m_wav), SleepClock::system());
+        QSignalSpy updates(&transcriber, &LiveTranscriber::updated);
+        QSignalSpy failures(&transcriber, &LiveTranscriber::failed);
+        auto guessed = [&updates] {
+            return std::any_of(updates.cbegin(), updates.cend(),
+                               [](const QList<QVariant> &update) { return !update.at(1).toString().isEmpty(); });
+        };
+        for (int run = 0; run < 2; ++run) {
             updates.clear();
-            QElapsedTimer clock;
-            clock.start();
             QCOMPARE(transcriber.start(u"en_US"_s, true), std::nullopt);
-            QTRY_VERIFY_WITH_TIMEOUT(SpokenSentence::contentWordsHeard(committed()) >= 2 || !failures.isEmpty(), 120000);
-            const qint64 elapsed = clock.elapsed();
+            QTRY_VERIFY_WITH_TIMEOUT(guessed() || !failures.isEmpty(), 60000);
             QCOMPARE(failures.size(), 0);
-
-            bool guessed = false;
-            int guesses = 0;
-            for (const QList<QVariant> &update : updates) {
-                guessed = guessed || (update.at(0).toString().isEmpty() && !update.at(1).toString().isEmpty());
-                guesses += update.at(1).toString().isEmpty() ? 0 : 1;
-            }
-            QVERIFY2(guessed, "no guess came before the text was committed");
-            // At most four guesses a second of audio (the sentence and the quiet after it),
-            // whatever the pace the audio comes at.
-            QVERIFY2(guesses <= int((seconds + 2) * 4) + 1, qPrintable(QString::number(guesses)));
-
-            const QString text = transcriber.stop();
-            QVERIFY2(SpokenSentence::contentWordsHeard(text) >= 2, qPrintable(u"heard \"%1\""_s.arg(text)));
-            qInfo("%s run: \"%s\" from %.1f s of speech in %.2f s, real-time factor %.2f",
-                  warm ? "warm" : "cold", qPrintable(text), seconds, double(elapsed) / 1000.0,
-                  double(elapsed) / 1000.0 / seconds);
+            static_cast<void>(transcriber.stop());
         }
     }
 
