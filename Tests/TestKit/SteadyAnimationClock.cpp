@@ -4,6 +4,7 @@
 #include <QtCore/QBasicTimer>
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QPointer>
 #include <QtCore/QTimerEvent>
 
 #include <algorithm>
@@ -54,12 +55,22 @@ private:
     qint64 m_elapsed = 0;
 };
 
+QPointer<SteadyAnimationClock> installedClock;
+
+/// Goes as the application starts going, while its thread can still stop the clock's timer:
+/// left to go with the application's children, it would stop it after the event dispatcher.
+void deleteInstalledClock()
+{
+    delete installedClock.data();
+}
+
 void installOnApplication()
 {
-    // Owned by the application, so it goes with it; installing replaces Qt's default driver
-    // for the application's thread, where the views animate.
-    auto *clock = new SteadyAnimationClock(QCoreApplication::instance());
-    clock->install();
+    // Installing replaces Qt's default driver for the application's thread, where the views
+    // animate.
+    installedClock = new SteadyAnimationClock(QCoreApplication::instance());
+    installedClock->install();
+    qAddPostRoutine(deleteInstalledClock);
 }
 
 } // namespace
