@@ -241,6 +241,7 @@ set(CORVANE_TEST_ENVIRONMENT
     ASAN_OPTIONS=${corvane_asan_options}
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1${corvane_sanitizer_options}
+    TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp:halt_on_error=0:second_deadlock_stack=1${corvane_sanitizer_options}
     ${corvane_sanitizer_environment})
 
 # corvane_tests_draw_through_mesa(<test>...): tests whose processes draw on an X server through

@@ -7,6 +7,7 @@
 
 #include "CorvanePanelUI/Bands/Delivery/GitLabProjectOption.h"
 #include "CorvaneServices/Business/DeliveryService.h"
+#include "CorvaneServices/Networking/NetShared.h"
 
 #include "AsyncTestSupport.h"
 #include "LoopbackHttpServer.h"
@@ -29,6 +30,15 @@ using namespace Qt::StringLiterals;
 using DeckCellOnModel::childText;
 
 namespace {
+
+/// Trusts `authority` alone for this process's TLS clients, and drops what the shared session
+/// kept: a connection kept for an earlier case's server on the same port would be offered this
+/// case's requests and refuse the new certificate.
+void trustOnly(const TestCertificateAuthority &authority)
+{
+    QSslConfiguration::setDefaultConfiguration(authority.clientConfiguration());
+    NetShared::session().clearConnectionCache();
+}
 
 /// A delivery client with fixed answers: GitHub and Jira answer, GitLab fails.
 class DeliveryViewsAnswers final : public DeliveryService
@@ -103,7 +113,7 @@ struct ProjectPickerOnModel {
 
     ProjectPickerOnModel()
     {
-        QSslConfiguration::setDefaultConfiguration(authority.clientConfiguration());
+        trustOnly(authority);
         if (!authority.isValid() || !server.listenTls(authority))
             qFatal("loopback server did not start");
         test = std::make_unique<ModelUnderTest>([&](FakeAppModelFactory &factory) {
@@ -176,7 +186,7 @@ struct ApprovalsOnModel {
 
     ApprovalsOnModel()
     {
-        QSslConfiguration::setDefaultConfiguration(authority.clientConfiguration());
+        trustOnly(authority);
         if (!authority.isValid() || !server.listenTls(authority))
             qFatal("loopback server did not start");
         test = std::make_unique<ModelUnderTest>([&](FakeAppModelFactory &factory) {
@@ -224,7 +234,7 @@ struct ActivityOnModel {
 
     ActivityOnModel()
     {
-        QSslConfiguration::setDefaultConfiguration(authority.clientConfiguration());
+        trustOnly(authority);
         if (!authority.isValid() || !server.listenTls(authority))
             qFatal("loopback server did not start");
         test = std::make_unique<ModelUnderTest>([&](FakeAppModelFactory &factory) {
