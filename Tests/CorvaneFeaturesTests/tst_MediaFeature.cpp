@@ -150,6 +150,7 @@ private Q_SLOTS:
     void passes_data();
     void passes();
     void artworkColoursFollowTheArtwork();
+    void newTrackIsNeverShownWithTheOldCover();
     void browserPauseFreezesAndResumeContinues();
     void pauseGrace_data();
     void pauseGrace();
@@ -630,6 +631,39 @@ void tst_MediaFeature::artworkColoursFollowTheArtwork()
     QVERIFY(media.state()->artwork().isNull());
     QVERIFY(media.state()->artworkWaveColors().isEmpty());
     QVERIFY(!media.state()->artworkWaveAverage());
+}
+
+void tst_MediaFeature::newTrackIsNeverShownWithTheOldCover()
+{
+    MediaFlow fixture;
+    MediaFeature &media = *fixture.feature;
+    fixture.players.playing = track(u"A"_s, true);
+    static_cast<void>(media.refreshMedia());
+    AsyncTestSupport::settle();
+    fixture.artwork.release(0, solid(Qt::red));
+    fixture.releaseLyrics(0);
+    QCOMPARE(media.state()->artwork().pixelColor(0, 0), QColor(Qt::red));
+
+    // What anyone told of a change sees: the track's title with the colour of the cover.
+    QStringList seen;
+    const auto look = [&] {
+        const QImage &cover = media.state()->artwork();
+        seen.append(media.state()->media().title + u' '
+                    + (cover.isNull() ? u"none"_s : cover.pixelColor(0, 0).name()));
+    };
+    QObject::connect(media.state(), &MediaState::mediaChanged, look);
+    QObject::connect(media.state(), &MediaState::artworkChanged, look);
+    QObject::connect(&media, &MediaFeature::mediaRefreshed, look);
+
+    fixture.players.playing = track(u"B"_s, true);
+    static_cast<void>(media.refreshMedia());
+    AsyncTestSupport::settle();
+    fixture.artwork.release(1, solid(Qt::blue));
+    fixture.releaseLyrics(1);
+
+    const QString oldCover = QColor(Qt::red).name();
+    QVERIFY2(!seen.contains(u"B "_s + oldCover), qPrintable(seen.join(u", "_s)));
+    QCOMPARE(seen.constLast(), u"B "_s + QColor(Qt::blue).name());
 }
 
 void tst_MediaFeature::announcementsReadThePlayers()

@@ -149,8 +149,12 @@ QCoro::Task<void> MediaFeature::refreshMedia(bool forceAssets)
     const bool started = shouldShowNowPlaying(prior, next, m_hasObservedMedia);
 
     // An unchanged sample keeps the old anchor, so the extrapolated position keeps running.
-    if (next != prior)
+    if (next != prior) {
+        // Nobody is told of the new track while the old one's cover is still shown with it.
+        if (trackChanged && !m_state->artwork().isNull())
+            showArtwork(QImage());
         showMedia(next, at);
+    }
     m_hasObservedMedia = true;
 
     if (started)
