@@ -163,10 +163,8 @@ void AppModelPanelModel::syncRootModel()
     const MediaSnapshot &media = playing.media();
     root.setProperty("mediaAvailable", media.isAvailable());
     root.setProperty("mediaPlaying", media.isPlaying);
-    root.setProperty("mediaIdentity", media.identity());
     root.setProperty("mediaBundleID", media.effectiveBundleID().value_or(QString()));
     const QImage &artwork = playing.artwork();
-    root.setProperty("hasArtwork", !artwork.isNull());
     root.setProperty("artwork", artwork.isNull() ? QVariant() : QVariant(artwork));
     QVariantList waveColors;
     for (const QColor &colour : playing.artworkWaveColors())
