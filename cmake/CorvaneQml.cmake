@@ -83,7 +83,8 @@ endfunction()
 # corvane_add_qmllint_test(NAME name MODULE label COUNTS file FILES ...)
 # A test that lints each of FILES on its own against the project's QML modules (see
 # QmlLintEachFile.cmake): any warning at qmllint's default levels fails it, and the compiler's
-# warnings, counted per category, may not grow above the lines of `label` in COUNTS.
+# warnings, counted per category, must equal the lines of `label` in COUNTS: a count may not
+# grow, and one that falls is lowered in COUNTS with the change that lowers it.
 function(corvane_add_qmllint_test)
     cmake_parse_arguments(ARG "" "NAME;MODULE;COUNTS" "FILES" ${ARGN})
     find_program(CORVANE_QMLLINT qmllint HINTS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS}" /usr/lib/qt6/bin REQUIRED)

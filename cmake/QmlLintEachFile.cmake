@@ -5,8 +5,10 @@
 #
 # Any warning at qmllint's default levels fails, unqualified access included. The compiler's
 # level (the bindings the QML compiler cannot compile) is a ratchet: its warnings are counted
-# per category and the test fails when a count is above the one in COUNTS, the checked-in
-# counts file; when a count has come down it passes and says how to lower that file.
+# per category and the test fails when a count differs from the one in COUNTS, the checked-in
+# counts file. Above it, a binding was added that the compiler cannot compile; below it, the
+# file must be lowered with the change that brought the count down, or it goes stale and
+# lets that many come back unnoticed.
 #
 #   cmake -DQMLLINT=<qmllint> -DIMPORT_DIR=<build>/qml -DMODULE=<uri> -DFILE_LIST=<file of paths>
 #         -DCOUNTS=<counts file> -DWORK_DIR=<dir> -DSOURCE_DIR=<source root> [-DJOBS=3]
@@ -213,9 +215,10 @@ if(NOT grown STREQUAL "")
         "Run qmllint --compiler warning on the files you changed and type what they read.")
 endif()
 if(NOT shrunk STREQUAL "")
-    message(WARNING "${MODULE}: fewer bindings the QML compiler cannot compile than in ${COUNTS}:\n${shrunk}"
-        "Lower the ratchet: replace the lines of ${MODULE} in ${COUNTS} with those of ${WORK_DIR}/counts.txt.")
+    message(SEND_ERROR "${MODULE}: fewer bindings the QML compiler cannot compile than in ${COUNTS}:\n${shrunk}"
+        "Lower the ratchet with this change: replace the lines of ${MODULE} in ${COUNTS} with those of "
+        "${WORK_DIR}/counts.txt.")
 endif()
-if(failures STREQUAL "" AND grown STREQUAL "")
+if(failures STREQUAL "" AND grown STREQUAL "" AND shrunk STREQUAL "")
     message(STATUS "${MODULE}: ${count} QML files lint clean one by one; compiler counts as checked in")
 endif()

@@ -201,7 +201,7 @@ void tst_CredentialsLoad::clipboardHistory()
     // The file is read on a worker thread; the wait runs this thread's event loop meanwhile.
     QCoro::waitFor(test.model->awaitSecrets());
 
-    QCOMPARE(test.model->clipboard()->historyLoaded(), moduleEnabled);
+    QCOMPARE(test.model->clipboard()->clipboardHistoryLoaded(), moduleEnabled);
     QVERIFY(test.model->clipboard()->state()->clipboardClips()
             == (moduleEnabled ? savedClips() : QList<ClipboardClip>()));
 }

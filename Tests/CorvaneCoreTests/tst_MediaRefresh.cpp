@@ -92,7 +92,7 @@ void tst_MediaRefresh::pass_data()
                fixture.wait(1.1);
                // Neither follow-up read raised the banner over the optimistic play.
                QCOMPARE(fixture.test->count(u"showSystemEvent"_s), 0);
-               QCOMPARE(fixture.model().media()->pendingCommands(), 0);
+               QCOMPARE(fixture.model().media()->pendingMediaCommands(), 0);
            })
         << playingA << false << 0 << 0 << 0 << false << 0 << 0;
     QTest::newRow("another track while playing: banner and fetch")

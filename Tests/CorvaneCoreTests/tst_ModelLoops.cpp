@@ -225,7 +225,7 @@ void tst_ModelLoops::systemPass_data()
         << Setup([](AppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(KeepAwake::distantFuture()); })
         << QStringList{u"refreshMedia"_s, u"checkAdhan"_s};
     QTest::newRow("a player command under way: no media read")
-        << QList<ModuleID>() << Setup([](AppModel &model) { model.media()->setPendingCommands(1); })
+        << QList<ModuleID>() << Setup([](AppModel &model) { model.media()->setPendingMediaCommands(1); })
         << QStringList{u"checkAdhan"_s};
 }
 

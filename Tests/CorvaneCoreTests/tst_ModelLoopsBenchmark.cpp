@@ -27,7 +27,7 @@ private Q_SLOTS:
         schedule.times = {PrayerTime{.name = u"Fajr"_s, .value = u"05:45"_s},
                           PrayerTime{.name = u"Dhuhr"_s, .value = u"13:10"_s}};
         model.prayer()->state()->setPrayer(schedule);
-        model.media()->setPendingCommands(1);
+        model.media()->setPendingMediaCommands(1);
         test.settleAndForget();
         model.setOperationTrace(nullptr);
         model.start();

@@ -6,6 +6,7 @@
 #include "CorvaneServices/Media/ArtworkService.h"
 #include "CorvaneServices/Media/MediaService.h"
 #include "CorvaneServices/Media/MprisPlayerBackend.h"
+#include "CorvaneModels/Widget/WidgetSnapshotStore.h"
 
 #include <QtCore/QTemporaryDir>
 #include <QtDBus/QDBusObjectPath>
@@ -22,9 +23,9 @@ namespace {
 const QColor coverColour(0x33, 0x66, 0xcc);
 
 /// What mpv with its MPRIS script announces for a local file with a cover beside it.
-QVariantMap localTrack(const QUrl &artwork)
+QVariantMap localTrack(const QUrl &artwork, const QString &title = u"Rain"_s)
 {
-    return {{u"xesam:title"_s, u"Rain"_s},
+    return {{u"xesam:title"_s, title},
             {u"xesam:artist"_s, QStringList{u"Lo"_s}},
             {u"xesam:album"_s, u"Sky"_s},
             {u"mpris:length"_s, qlonglong(180'000'000)},
@@ -42,6 +43,7 @@ class tst_PlayerArtwork : public QObject
 
 private Q_SLOTS:
     void localPlayerCoverShows();
+    void widgetCoverFollowsTheTrack();
 };
 
 void tst_PlayerArtwork::localPlayerCoverShows()
@@ -89,6 +91,68 @@ void tst_PlayerArtwork::localPlayerCoverShows()
     QCOMPARE(model.media()->state()->artwork().size(), QSize(ArtworkService::thumbnailPixels, ArtworkService::thumbnailPixels));
     QCOMPARE(model.media()->state()->artwork().pixelColor(80, 80), coverColour);
     QVERIFY(search.requests().isEmpty());
+}
+
+void tst_PlayerArtwork::widgetCoverFollowsTheTrack()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const auto coverFile = [&folder](const QString &name, const QColor &colour) {
+        QImage cover(400, 400, QImage::Format_RGB32);
+        cover.fill(colour);
+        const QString path = folder.filePath(name);
+        return cover.save(path, "PNG") ? QUrl::fromLocalFile(path) : QUrl();
+    };
+    const QColor firstColour(0xcc, 0x33, 0x33);
+    const QUrl first = coverFile(u"first.png"_s, firstColour);
+    const QUrl second = coverFile(u"second.png"_s, coverColour);
+    QVERIFY(first.isValid() && second.isValid());
+    const QString widgets = folder.filePath(u"CorvaneWidget"_s);
+    const QString artworkFile = WidgetSnapshotStore::artworkURL(widgets).toLocalFile();
+    const auto widgetShows = [&](const QString &title, const QColor &colour) {
+        const std::optional<WidgetSnapshot> snapshot = WidgetSnapshotStore::read(widgets);
+        if (!snapshot || !snapshot->track || snapshot->track->title != title || !snapshot->track->hasArtwork)
+            return false;
+        const QImage shown(artworkFile);
+        return !shown.isNull() && shown.pixelColor(shown.width() / 2, shown.height() / 2) == colour;
+    };
+
+    LoopbackHttpServer search;
+    QVERIFY(search.listen());
+    FakeMprisPlayer mpv(u"org.mpris.MediaPlayer2.mpv"_s, u"mpv"_s, u"mpv"_s);
+    mpv.setProperties(FakeMprisPlayer::playerInterface,
+                      {{u"PlaybackStatus"_s, u"Playing"_s}, {u"Metadata"_s, localTrack(first, u"Rain"_s)}}, false);
+    QVERIFY(mpv.start());
+
+    MprisPlayerBackend *backend = nullptr;
+    ModelUnderTest test([&backend, &search, &widgets](FakeAppModelFactory &factory) {
+        auto players = std::make_unique<MprisPlayerBackend>(QDBusConnection::sessionBus(), factory.manualClock);
+        backend = players.get();
+        factory.media = std::make_unique<MediaService>(std::move(players), factory.manualClock);
+        factory.artwork = std::make_unique<ArtworkService>(search.url());
+        factory.widgetFolder = widgets;
+    });
+    AppModel &model = *test.model;
+    QTRY_COMPARE(backend->players().size(), 1);
+    test.settleAndForget();
+    model.start();
+    AsyncTestSupport::settle();
+    // The player's announcements come after a short gathering time on the model's clock.
+    // Each step also looks for the new title announced with the old cover.
+    bool mispaired = false;
+    const auto shownSoon = [&](const QString &title, const QColor &colour) {
+        return QTest::qWaitFor([&] {
+            test.factory->manualClock.advance(0.1);
+            mispaired = mispaired || widgetShows(u"Snow"_s, firstColour);
+            return widgetShows(title, colour);
+        });
+    };
+    QVERIFY2(shownSoon(u"Rain"_s, firstColour), "the first track's cover never reached the widget");
+
+    // The next track, with a cover of its own.
+    mpv.setProperties(FakeMprisPlayer::playerInterface, {{u"Metadata"_s, localTrack(second, u"Snow"_s)}});
+    QVERIFY2(shownSoon(u"Snow"_s, coverColour), "the new track's cover never reached the widget");
+    QVERIFY2(!mispaired, "the widget showed the new track with the old track's cover");
 }
 
 } // namespace PlayerArtworkTest

@@ -42,7 +42,7 @@ void tst_PlayerCommands::mediaKeys()
 
     Q_EMIT keys->pressed(key);
     // Answered at once: the command goes out on the next turn.
-    QCOMPARE(model.media()->pendingCommands(), 0);
+    QCOMPARE(model.media()->pendingMediaCommands(), 0);
     AsyncTestSupport::settle();
 
     QCOMPARE(fixture.media->sent.size(), sent ? 1 : 0);

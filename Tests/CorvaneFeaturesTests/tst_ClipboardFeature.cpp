@@ -140,7 +140,7 @@ private Q_SLOTS:
         f.secretsLoaded = secretsLoaded;
         f.copy({u"new"_s});
         QVERIFY(f.clips().isEmpty());
-        QVERIFY(!f.feature->historyLoaded());
+        QVERIFY(!f.feature->clipboardHistoryLoaded());
         QCOMPARE(f.storedTexts(), QStringList{u"from before"_s});
     }
 
@@ -206,7 +206,7 @@ private Q_SLOTS:
         ClipboardFlow f;
         QVERIFY(ClipboardHistoryStore::save({clipOf(u"first read"_s)}, f.file()));
         f.feature->loadClipboardHistoryIfNeeded();
-        QVERIFY(f.feature->historyLoaded());
+        QVERIFY(f.feature->clipboardHistoryLoaded());
         QVERIFY(ClipboardHistoryStore::save({clipOf(u"written elsewhere"_s)}, f.file()));
         f.feature->loadClipboardHistoryIfNeeded();
         QCOMPARE(f.texts(), QStringList{u"first read"_s});
@@ -223,7 +223,7 @@ private Q_SLOTS:
         QVERIFY(ClipboardHistoryStore::save({clipOf(u"kept"_s)}, f.file()));
         f.feature->applyStoredHistory(QCoro::waitFor(f.feature->readStoredHistory()));
         QCOMPARE(f.texts(), QStringList{u"kept"_s});
-        QVERIFY(f.feature->historyLoaded());
+        QVERIFY(f.feature->clipboardHistoryLoaded());
     }
 
     void viewsCannotWriteTheState()

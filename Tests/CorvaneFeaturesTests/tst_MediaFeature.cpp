@@ -150,6 +150,7 @@ private Q_SLOTS:
     void passes_data();
     void passes();
     void artworkColoursFollowTheArtwork();
+    void newTrackIsNeverShownWithTheOldCover();
     void browserPauseFreezesAndResumeContinues();
     void pauseGrace_data();
     void pauseGrace();
@@ -434,7 +435,7 @@ void tst_MediaFeature::optimisticUpdate()
     if (std::holds_alternative<PlayerCommand::Toggle>(command.action) && !shown.isPlaying)
         QVERIFY(!media.lastUserPauseAt());
     QCOMPARE(fixture.stopped, pausedByUser ? 1 : 0);
-    QCOMPARE(media.pendingCommands(), 1);
+    QCOMPARE(media.pendingMediaCommands(), 1);
     // The command reaches the player of the shown source, after a fresh browser read is asked.
     AsyncTestSupport::settle();
     QCOMPARE(fixture.players.sent.size(), 1);
@@ -457,8 +458,8 @@ void tst_MediaFeature::noSourceDoesNothing()
     AsyncTestSupport::settle();
 
     QCOMPARE(mediaSpy.count(), 0);
-    QCOMPARE(media.pendingCommands(), 0);
-    QCOMPARE(media.commandGeneration(), 0);
+    QCOMPARE(media.pendingMediaCommands(), 0);
+    QCOMPARE(media.mediaCommandGeneration(), 0);
     QVERIFY(fixture.players.sent.isEmpty());
 }
 
@@ -475,12 +476,12 @@ void tst_MediaFeature::pauseThenReadsThePlayerTwice()
     QCOMPARE(fixture.players.previousGiven.size(), reads);
     fixture.wait(0.1);
     QCOMPARE(fixture.players.previousGiven.size(), reads + 1);
-    QCOMPARE(media.pendingCommands(), 1);
+    QCOMPARE(media.pendingMediaCommands(), 1);
     fixture.wait(0.5);
     QCOMPARE(fixture.players.previousGiven.size(), reads + 1);
     fixture.wait(0.1);
     QCOMPARE(fixture.players.previousGiven.size(), reads + 2);
-    QCOMPARE(media.pendingCommands(), 0);
+    QCOMPARE(media.pendingMediaCommands(), 0);
 }
 
 void tst_MediaFeature::twoQuickNextsReadThePlayerOnce()
@@ -492,15 +493,15 @@ void tst_MediaFeature::twoQuickNextsReadThePlayerOnce()
     QList<qint64> pending;
 
     media.send({PlayerCommand::Next{}});
-    pending.append(media.pendingCommands());
+    pending.append(media.pendingMediaCommands());
     fixture.wait(0.1);
     media.send({PlayerCommand::Next{}});
-    pending.append(media.pendingCommands());
+    pending.append(media.pendingMediaCommands());
     fixture.wait(0.3); // the first command's wait ends: a newer one was sent
-    pending.append(media.pendingCommands());
+    pending.append(media.pendingMediaCommands());
     QCOMPARE(fixture.players.previousGiven.size(), reads);
     fixture.wait(0.1); // 0.4 s after the second
-    pending.append(media.pendingCommands());
+    pending.append(media.pendingMediaCommands());
 
     QCOMPARE(pending, (QList<qint64>{1, 2, 1, 0}));
     QCOMPARE(fixture.players.sent.size(), 2);
@@ -524,7 +525,7 @@ void tst_MediaFeature::toggleThenNextSkipsTheSecondRead()
 
     // The next's read at 0.9 s; the toggle's read at 1.0 s is skipped.
     QCOMPARE(fixture.players.previousGiven.size(), reads + 2);
-    QCOMPARE(media.pendingCommands(), 0);
+    QCOMPARE(media.pendingMediaCommands(), 0);
 }
 
 void tst_MediaFeature::featureGoneDuringTheWait()
@@ -632,6 +633,39 @@ void tst_MediaFeature::artworkColoursFollowTheArtwork()
     QVERIFY(!media.state()->artworkWaveAverage());
 }
 
+void tst_MediaFeature::newTrackIsNeverShownWithTheOldCover()
+{
+    MediaFlow fixture;
+    MediaFeature &media = *fixture.feature;
+    fixture.players.playing = track(u"A"_s, true);
+    static_cast<void>(media.refreshMedia());
+    AsyncTestSupport::settle();
+    fixture.artwork.release(0, solid(Qt::red));
+    fixture.releaseLyrics(0);
+    QCOMPARE(media.state()->artwork().pixelColor(0, 0), QColor(Qt::red));
+
+    // What anyone told of a change sees: the track's title with the colour of the cover.
+    QStringList seen;
+    const auto look = [&] {
+        const QImage &cover = media.state()->artwork();
+        seen.append(media.state()->media().title + u' '
+                    + (cover.isNull() ? u"none"_s : cover.pixelColor(0, 0).name()));
+    };
+    QObject::connect(media.state(), &MediaState::mediaChanged, look);
+    QObject::connect(media.state(), &MediaState::artworkChanged, look);
+    QObject::connect(&media, &MediaFeature::mediaRefreshed, look);
+
+    fixture.players.playing = track(u"B"_s, true);
+    static_cast<void>(media.refreshMedia());
+    AsyncTestSupport::settle();
+    fixture.artwork.release(1, solid(Qt::blue));
+    fixture.releaseLyrics(1);
+
+    const QString oldCover = QColor(Qt::red).name();
+    QVERIFY2(!seen.contains(u"B "_s + oldCover), qPrintable(seen.join(u", "_s)));
+    QCOMPARE(seen.constLast(), u"B "_s + QColor(Qt::blue).name());
+}
+
 void tst_MediaFeature::announcementsReadThePlayers()
 {
     MediaFlow fixture;
@@ -655,7 +689,7 @@ void tst_MediaFeature::announcementsReadThePlayers()
     // The command settles once the new track's artwork and lyrics have come.
     fixture.artwork.release(fixture.artwork.held.size() - 1, QImage());
     fixture.releaseLyrics(fixture.heldLyrics.size() - 1);
-    QCOMPARE(media.pendingCommands(), 0);
+    QCOMPARE(media.pendingMediaCommands(), 0);
     fixture.wait(2);
     QCOMPARE(fixture.players.previousGiven.size(), reads + 1);
 }
@@ -707,7 +741,7 @@ void tst_MediaFeature::mediaKeys()
     fixture.show(track(u"A"_s, playing));
     media.mediaKeyPressed(key);
     // Answered at once: the command goes out on the next turn.
-    QCOMPARE(media.pendingCommands(), 0);
+    QCOMPARE(media.pendingMediaCommands(), 0);
     AsyncTestSupport::settle();
     QCOMPARE(fixture.players.sent.size(), sent ? 1 : 0);
     if (sent)

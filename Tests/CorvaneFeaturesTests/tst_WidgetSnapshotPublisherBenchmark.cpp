@@ -2,6 +2,7 @@
 
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/Media/MediaState.h"
+#include "CorvaneFeatures/Prayer/PrayerState.h"
 #include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
 #include "CorvaneFeatures/WidgetSnapshot/WidgetSnapshotPublisher.h"
 #include "CorvaneModels/Calendar/CalendarContext.h"
@@ -46,6 +47,7 @@ void tst_WidgetSnapshotPublisherBenchmark::unchangedPublication()
     FeatureTestContext context;
     MediaState media;
     CalendarFeatureState calendar;
+    PrayerState prayer;
     PrayerSchedule schedule;
     schedule.times = {PrayerTime{.name = u"Asr"_s, .value = u"15:42"_s,
                                  .scheduledAt = FeatureTestContext::origin().addSecs(6 * 3600)}};
@@ -53,8 +55,8 @@ void tst_WidgetSnapshotPublisherBenchmark::unchangedPublication()
     WidgetSnapshotPublisher publisher(context.context(), WidgetSnapshotSources{
         .media = media,
         .calendar = calendar,
+        .prayer = prayer,
         .nextPrayer = [&schedule](const QDateTime &date) { return schedule.nextPrayer(date, CalendarContext::current()); },
-        .prayerUses24Hour = [] { return false; },
         .makeReloader = [&reloads] { return std::make_unique<CountingReloader>(reloads); },
         .directory = [&root] { return root.path(); },
     });

@@ -441,7 +441,6 @@ int main(int argc, char **argv)
             } else if (command == "media") {
                 model.root.setProperty("mediaAvailable", true);
                 model.root.setProperty("mediaPlaying", true);
-                model.root.setProperty("hasArtwork", true);
             } else if (command == "state") {
                 say(u"expanded "_s + (controllers.front()->panelState().isExpanded() ? u"1"_s : u"0"_s));
             } else if (command == "close") {

@@ -94,6 +94,8 @@ private slots:
     void aCutSourceSaysSo();
     void filesOfOtherPrograms_data();
     void filesOfOtherPrograms();
+    void headerLinesOfRealExports_data();
+    void headerLinesOfRealExports();
     void emptyLinesAreSkippedWhateverTheLineEnding_data();
     void emptyLinesAreSkippedWhateverTheLineEnding();
     void serviceMayGoAwayWhileACallRuns();
@@ -375,6 +377,90 @@ void tst_IcsCalendarStore::filesOfOtherPrograms()
         QCOMPARE(describe(QCoro::waitFor(service.events(from, to))), expected);
         QCOMPARE(store->problems(), problems);
     }
+}
+
+void tst_IcsCalendarStore::headerLinesOfRealExports_data()
+{
+    QTest::addColumn<QByteArrayList>("header");
+    QTest::addColumn<QByteArrayList>("event");
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::addColumn<bool>("byteOrderMark");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("summary");
+    QTest::addColumn<QStringList>("problems");
+
+    const QByteArrayList none;
+    const QString plain = u"Stand-up"_s;
+    QTest::newRow("an empty calendar description, as web calendars export one")
+        << QByteArrayList{"X-WR-CALNAME:Work", "X-WR-TIMEZONE:Europe/Berlin", "X-WR-CALDESC:"} << none << "\r\n"_ba
+        << false << u"Work"_s << plain << QStringList{};
+    QTest::newRow("an empty calendar name") << QByteArrayList{"X-WR-CALNAME:"} << none << "\r\n"_ba << false << QString()
+                                            << plain << QStringList{};
+    QTest::newRow("an empty description and location in every event")
+        << QByteArrayList{"X-WR-CALNAME:Work"} << QByteArrayList{"DESCRIPTION:", "LOCATION:", "SEQUENCE:0"}
+        << "\r\n"_ba << false << u"Work"_s << plain << QStringList{};
+    QTest::newRow("vendor properties with parameters, quoted colons among them")
+        << QByteArrayList{"X-WR-CALNAME:Work", "X-MS-OLK-FORCEINSPECTOROPEN:TRUE"}
+        << QByteArrayList{"X-APPLE-STRUCTURED-LOCATION;VALUE=URI;X-ADDRESS=\"1 Main St\\nTown\";"
+                          "X-TITLE=\"Office: 3rd floor\":geo:52.1,4.3",
+                          "X-MICROSOFT-CDO-BUSYSTATUS:BUSY", "X-ALT-DESC;FMTTYPE=text/html:<p>Agenda</p>"}
+        << "\r\n"_ba << false << u"Work"_s << plain << QStringList{};
+    QTest::newRow("vendor properties with parameters and empty values")
+        << QByteArrayList{"X-WR-CALNAME:Work", "X-WR-RELCALID;X-SOURCE=\"a:b\":"}
+        << QByteArrayList{"X-GOOGLE-CONFERENCE;LANGUAGE=en:", "COMMENT;VALUE=TEXT:"} << "\r\n"_ba << false
+        << u"Work"_s << plain << QStringList{};
+    QTest::newRow("a folded line that splits a UTF-8 character")
+        << QByteArrayList{"X-WR-CALNAME:Caf\xC3", " \xA9 Nord"} << QByteArrayList{} << "\r\n"_ba << false
+        << u"Caf\u00E9 Nord"_s << plain << QStringList{};
+    QTest::newRow("a folded summary that splits an Arabic letter")
+        << QByteArrayList{"X-WR-CALNAME:Work"} << QByteArrayList{"SUMMARY:\xD8", "\t\xB5\xD9\x84\xD8\xA7\xD8\xA9"}
+        << "\r\n"_ba << false << u"Work"_s << u"\u0635\u0644\u0627\u0629"_s << QStringList{};
+    QTest::newRow("a byte order mark before the calendar")
+        << QByteArrayList{"X-WR-CALNAME:Work", "X-WR-CALDESC:"} << none << "\r\n"_ba << true << u"Work"_s << plain
+        << QStringList{};
+    QTest::newRow("bare LF line ends with an empty value")
+        << QByteArrayList{"X-WR-CALNAME:Work", "X-WR-CALDESC:"} << QByteArrayList{"LOCATION:"} << "\n"_ba << false
+        << u"Work"_s << plain << QStringList{};
+    QTest::newRow("a line that is no property is still counted")
+        << QByteArrayList{"X-WR-CALNAME:Work", "X-WR-CALDESC:", "NOT A PROPERTY"} << none << "\r\n"_ba << false
+        << u"Work"_s << plain << QStringList{u"1 line in Work.ics could not be read."_s};
+    QTest::newRow("an empty address is no address and is counted")
+        << QByteArrayList{"X-WR-CALNAME:Work"} << QByteArrayList{"URL:"} << "\r\n"_ba << false << u"Work"_s << plain
+        << QStringList{u"1 line in Work.ics could not be read."_s};
+}
+
+void tst_IcsCalendarStore::headerLinesOfRealExports()
+{
+    QFETCH(QByteArrayList, header);
+    QFETCH(QByteArrayList, event);
+    QFETCH(QByteArray, lineEnd);
+    QFETCH(bool, byteOrderMark);
+    QFETCH(QString, title);
+    QFETCH(QString, summary);
+    QFETCH(QStringList, problems);
+
+    QByteArrayList lines{"BEGIN:VCALENDAR", "VERSION:2.0", "PRODID:-//Corvane tests//EN", "CALSCALE:GREGORIAN",
+                         "METHOD:PUBLISH"};
+    lines += header;
+    lines += QByteArrayList{"BEGIN:VEVENT", "UID:standup@corvane.test", "DTSTAMP:20260101T000000Z",
+                            "DTSTART:20260113T090000Z", "DTEND:20260113T091500Z"};
+    if (!std::any_of(event.cbegin(), event.cend(), [](const QByteArray &line) { return line.startsWith("SUMMARY"); }))
+        lines.append("SUMMARY:Stand-up");
+    lines += event;
+    lines += QByteArrayList{"END:VEVENT", "END:VCALENDAR"};
+    const QByteArray text = (byteOrderMark ? "\xEF\xBB\xBF"_ba : QByteArray()) + lines.join(lineEnd) + lineEnd;
+
+    QString error;
+    const std::optional<ICalendarData> data = ICalendar::parse(text, &error);
+    QVERIFY2(data, qPrintable(error));
+    QCOMPARE(data->title, title);
+    QCOMPARE(ICalendar::problems(*data, u"Work.ics"_s), problems);
+    const QList<CalendarStoreEvent> events
+        = ICalendar::expand(*data, data->title, utc(1, 13, 0), utc(1, 14, 0), QTimeZone::utc());
+    QCOMPARE(events.size(), 1);
+    QCOMPARE(events.constFirst().title, summary);
+    QCOMPARE(events.constFirst().startDate, utc(1, 13, 9));
+    QCOMPARE(events.constFirst().location, std::optional<QString>());
 }
 
 void tst_IcsCalendarStore::emptyLinesAreSkippedWhateverTheLineEnding_data()

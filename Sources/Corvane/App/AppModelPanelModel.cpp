@@ -12,6 +12,7 @@
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
 #include "CorvaneModels/Qml/QmlValue.h"
+#include "CorvaneModels/System/SystemEventAction.h"
 #include "CorvaneModels/Prayer/PrayerTime.h"
 #include "CorvanePanelUI/Bands/BandViewLogic.h"
 #include "CorvanePanelUI/Root/NotchRootModel.h"
@@ -140,6 +141,10 @@ void AppModelPanelModel::connectRootModel()
     // Clears the model's search flag too, so the next toggle opens the palette again.
     QObject::connect(root, &NotchRootModel::closeSearch, root, [this] { m_model.panelPresentation()->closeSearch(); });
     QObject::connect(root, &NotchRootModel::stopAdhan, root, [this] { m_model.prayer()->stopAdhan(); });
+    QObject::connect(root, &NotchRootModel::performSystemEventAction, root, [this](const QString &action) {
+        if (const std::optional<SystemEventAction> known = fromRaw<SystemEventAction>(action))
+            m_model.performSystemEventAction(*known);
+    });
     // The composer's gear opens the agent's own settings: its module's editor.
     QObject::connect(root, &NotchRootModel::openAgentSettings, root,
                      [this] { m_model.dashboardNavigation()->openModuleSettings(ModuleID::computerAgent); });
@@ -158,10 +163,8 @@ void AppModelPanelModel::syncRootModel()
     const MediaSnapshot &media = playing.media();
     root.setProperty("mediaAvailable", media.isAvailable());
     root.setProperty("mediaPlaying", media.isPlaying);
-    root.setProperty("mediaIdentity", media.identity());
     root.setProperty("mediaBundleID", media.effectiveBundleID().value_or(QString()));
     const QImage &artwork = playing.artwork();
-    root.setProperty("hasArtwork", !artwork.isNull());
     root.setProperty("artwork", artwork.isNull() ? QVariant() : QVariant(artwork));
     QVariantList waveColors;
     for (const QColor &colour : playing.artworkWaveColors())

@@ -611,12 +611,12 @@ void AppModel::createMedia()
     connect(m_media, &MediaFeature::nowPlayingStarted, m_systemBanners, &SystemBannersFeature::showNowPlayingBanner);
     connect(m_media, &MediaFeature::nowPlayingStopped, m_systemBanners, &SystemBannersFeature::clearNowPlayingBanner);
     // The widgets show the track, the next event and the next prayer; each media refresh
-    // publishes them.
+    // publishes them, and so does any change of them.
     m_widgetSnapshot = std::make_unique<WidgetSnapshotPublisher>(featureContext(), WidgetSnapshotSources{
         .media = *m_media->state(),
         .calendar = *m_calendar->state(),
+        .prayer = *m_prayer->state(),
         .nextPrayer = [this](const QDateTime &date) { return m_prayer->nextPrayer(date); },
-        .prayerUses24Hour = [this] { return m_prayer->state()->prayerUses24Hour(); },
         .makeReloader = [this] { return m_factory->widgetReloader(); },
         .directory = [this] { return m_factory->widgetDirectory(); },
     });

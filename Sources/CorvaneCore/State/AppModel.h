@@ -90,8 +90,8 @@ class WidgetSnapshotPublisher;
 /// no locks.
 ///
 /// Creation takes the initial values, reads the settings, restores the caches and hands over
-/// to the background credentials load; nothing runs until start(). The feature operations live
-/// in AppModel+<Feature>.cpp.
+/// to the background credentials load; nothing runs until start(). Each feature's operations
+/// live in its feature; the model's own flows in AppModel+<Area>.cpp.
 class AppModel : public QObject
 {
     Q_OBJECT
@@ -235,17 +235,16 @@ public:
     /// Starts the model once: the font, the band, the screens, the event sources and the
     /// loops; a second call does nothing. Returns at once.
     Q_INVOKABLE void start();
-    /// The desktop widgets' snapshot, published after each media refresh and as the panel
-    /// leaves the lock screen.
+    /// The desktop widgets' snapshot, published after each media refresh, as the panel leaves
+    /// the lock screen, and whenever what it shows changes.
     [[nodiscard]] WidgetSnapshotPublisher &widgetSnapshot() { return *m_widgetSnapshot; }
     /// Everything enabled modules show, as the shell's menu and the Dashboard's pages ask.
     Q_INVOKABLE void refreshAll();
     void syncAgentEnabled();
     void executeKnockAction(KnockAction action);
 
-    // The user's actions: panel actions (AppModel+Actions.cpp), location accessors and Qibla
-    // (AppModel+Qibla.cpp) and web pages (AppModel+WebPages.cpp). executeKnockAction is declared
-    // with the life cycle above.
+    // The user's actions: panel actions (AppModel+Actions.cpp) and web pages
+    // (AppModel+WebPages.cpp). executeKnockAction is declared with the life cycle above.
     /// Makes the module installed and switched on, and expands the panel onto it.
     Q_INVOKABLE void launchModule(ModuleID module);
     /// Opens a web or mail link from outside data; anything else is logged and not opened.
@@ -462,10 +461,6 @@ private:
 
     std::unique_ptr<SystemSampler> m_systemSampler;
     std::unique_ptr<MediaKeySource> m_mediaKeySource;
-
-    /// The M3U player, made on the first play; its reports reach the model for the current item.
-    StreamPlayer &ensureM3UPlayer();
-    void observeM3UItem();
 
     // The reminder's services, made on first use.
     [[nodiscard]] DesktopNotifications &notifications();

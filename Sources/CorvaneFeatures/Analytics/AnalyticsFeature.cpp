@@ -59,9 +59,9 @@ QCoro::Task<void> AnalyticsFeature::refreshGoogleAnalytics()
     const LivenessToken alive = m_liveness.token();
     co_await m_secretsRead.wait();
     // One at a time: an overlapping refresh is dropped.
-    if (!alive || m_busy)
+    if (!alive || m_gaBusy)
         co_return;
-    m_busy = true;
+    m_gaBusy = true;
     const QString propertyID = m_state->gaPropertyID();
     std::optional<GoogleServiceAccountAuth::ServiceAccount> account;
     if (!propertyID.isEmpty()) {
@@ -73,7 +73,7 @@ QCoro::Task<void> AnalyticsFeature::refreshGoogleAnalytics()
     }
     if (!account) {
         m_state->setGaStatus(u"Add your property ID and a service-account key in Settings."_s);
-        m_busy = false;
+        m_gaBusy = false;
         co_return;
     }
     const GoogleServiceAccountAuth auth(m_services.token);
@@ -82,14 +82,14 @@ QCoro::Task<void> AnalyticsFeature::refreshGoogleAnalytics()
         co_return;
     if (!token) {
         m_state->setGaStatus(u"Couldn't sign in with this key — it may be revoked."_s);
-        m_busy = false;
+        m_gaBusy = false;
         co_return;
     }
     const Expected<GASnapshot, GAService::Failure> result =
         co_await GAService::snapshot(propertyID, *token, m_services.dataAPI);
     if (!alive)
         co_return;
-    m_busy = false;
+    m_gaBusy = false;
     // A property chosen meanwhile must not show the old one's figures; its refresh was dropped
     // while this one ran, so it runs now.
     if (m_state->gaPropertyID() != propertyID) {

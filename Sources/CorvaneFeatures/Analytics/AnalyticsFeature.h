@@ -89,7 +89,7 @@ private:
     AnalyticsServices m_services;
     OneShotEvent &m_secretsRead;
     AnalyticsState *m_state;
-    bool m_busy = false;          ///< a refresh is in flight
+    bool m_gaBusy = false;          ///< a refresh is in flight
     bool m_accountLoaded = false; ///< the stored key's account has been read
     std::unique_ptr<SleepClock::Wake> m_typingWake;
     LivenessGuard m_liveness; ///< last: ends first

@@ -26,12 +26,12 @@ void ClipboardFeature::recordClipboardChange()
     m_context.traceOperation("recordClipboardChange"_L1);
     if (!m_services.recording())
         return;
-    if (!m_historyLoaded) {
+    if (!m_clipboardHistoryLoaded) {
         // Before the credentials load has run, a copy is not worth a history read of its own;
         // the stored history stays as it is.
         if (!m_services.secretsLoaded())
             return;
-        m_historyLoaded = true;
+        m_clipboardHistoryLoaded = true;
         m_state->setClipboardClips(ClipboardHistoryStore::load(m_services.historyPath));
     }
     if (!ClipboardClip::shouldRecord(m_services.clipboard.formats()))
@@ -50,9 +50,9 @@ void ClipboardFeature::recordClipboardChange()
 void ClipboardFeature::loadClipboardHistoryIfNeeded()
 {
     m_context.traceOperation("loadClipboardHistoryIfNeeded"_L1);
-    if (m_historyLoaded)
+    if (m_clipboardHistoryLoaded)
         return;
-    m_historyLoaded = true;
+    m_clipboardHistoryLoaded = true;
     m_state->setClipboardClips(ClipboardHistoryStore::load(m_services.historyPath));
 }
 
@@ -89,10 +89,10 @@ QCoro::Task<QList<ClipboardClip>> ClipboardFeature::readStoredHistory()
 
 void ClipboardFeature::applyStoredHistory(const QList<ClipboardClip> &clips)
 {
-    if (m_historyLoaded)
+    if (m_clipboardHistoryLoaded)
         return;
     m_state->setClipboardClips(clips);
-    m_historyLoaded = true;
+    m_clipboardHistoryLoaded = true;
 }
 
 void ClipboardFeature::writeHistory(std::optional<QList<ClipboardClip>> clips)

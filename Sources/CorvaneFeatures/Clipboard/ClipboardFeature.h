@@ -46,7 +46,7 @@ public:
 
     [[nodiscard]] ClipboardState *state() const { return m_state; }
     /// Whether the stored history has been read this run (it is read at most once).
-    [[nodiscard]] bool historyLoaded() const { return m_historyLoaded; }
+    [[nodiscard]] bool clipboardHistoryLoaded() const { return m_clipboardHistoryLoaded; }
 
     /// Adds the clipboard's text to the history, unless the module is off, the content is
     /// concealed or holds no text; saves the history when it changed. Before the stored history
@@ -77,6 +77,6 @@ private:
     FeatureContext m_context;
     ClipboardServices m_services;
     ClipboardState *m_state;
-    bool m_historyLoaded = false;
+    bool m_clipboardHistoryLoaded = false;
     BackgroundJobs m_writer; ///< last: its end waits for the writes still queued
 };

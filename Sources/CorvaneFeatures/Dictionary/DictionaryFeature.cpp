@@ -155,7 +155,7 @@ void DictionaryFeature::removeDictionary()
     m_state->setDictionaryEntries({});
     m_state->setDictionaryQuery(QString());
     m_state->setDictionaryMessage(std::nullopt);
-    m_reverseReady = false;
+    m_dictionaryReverseReady = false;
     m_context.settings.remove(SettingKeys::dictionaryFolder);
     Async::detach(m_services.dictionary.unload());
 }
@@ -193,7 +193,7 @@ QCoro::Task<void> DictionaryFeature::activateDictionary(QUrl folder, bool persis
         m_state->setDictionaryInfo(*loaded);
         m_state->setDictionaryFolder(folder);
         m_state->setDictionaryMessage(std::nullopt);
-        m_reverseReady = false;
+        m_dictionaryReverseReady = false;
         if (persist)
             m_context.settings.set(SettingKeys::dictionaryFolder, path);
         if (!m_state->dictionaryQuery().isEmpty())
@@ -232,7 +232,7 @@ void DictionaryFeature::lookUp(const QString &query)
         return;
     }
     const bool reversed = m_state->dictionaryReversed();
-    const bool building = reversed && !m_reverseReady;
+    const bool building = reversed && !m_dictionaryReverseReady;
     if (building)
         m_state->setDictionaryBuilding(true);
     Async::detach(answerLookUp(trimmed, reversed, building, ++m_generation));
@@ -248,7 +248,7 @@ QCoro::Task<void> DictionaryFeature::answerLookUp(QString query, bool reversed, 
     if (building) {
         // The reverse index now exists, unless another dictionary came meanwhile.
         if (isCurrent)
-            m_reverseReady = true;
+            m_dictionaryReverseReady = true;
         m_state->setDictionaryBuilding(false);
     }
     // An answer to an older query, or from a dictionary replaced since, is dropped.

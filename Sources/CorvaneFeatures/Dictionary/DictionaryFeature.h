@@ -74,7 +74,7 @@ private:
     FeatureContext m_context;
     DictionaryServices m_services;
     DictionaryState *m_state;
-    bool m_reverseReady = false;
+    bool m_dictionaryReverseReady = false;
     quint64 m_generation = 0; ///< an answer for an older query or dictionary is dropped
     LivenessGuard m_liveness; ///< last: ends first
 };

@@ -116,7 +116,7 @@ void MediaFeature::followMediaPlayers()
     // Nothing asks the players while nothing changes: each announcement brings one read.
     connect(&m_services.players, &MediaService::changed, this, [this] {
         // A command under way reads the player itself; what it may miss is read as it settles.
-        if (m_pendingCommands > 0) {
+        if (m_pendingMediaCommands > 0) {
             m_changedDuringCommand = true;
             return;
         }
@@ -149,8 +149,12 @@ QCoro::Task<void> MediaFeature::refreshMedia(bool forceAssets)
     const bool started = shouldShowNowPlaying(prior, next, m_hasObservedMedia);
 
     // An unchanged sample keeps the old anchor, so the extrapolated position keeps running.
-    if (next != prior)
+    if (next != prior) {
+        // Nobody is told of the new track while the old one's cover is still shown with it.
+        if (trackChanged && !m_state->artwork().isNull())
+            showArtwork(QImage());
         showMedia(next, at);
+    }
     m_hasObservedMedia = true;
 
     if (started)
@@ -236,8 +240,8 @@ void MediaFeature::send(const PlayerCommand &asked)
         }
     }
 
-    ++m_pendingCommands;
-    const qint64 generation = ++m_commandGeneration;
+    ++m_pendingMediaCommands;
+    const qint64 generation = ++m_mediaCommandGeneration;
     // Detached: it runs on and settles the count itself.
     Async::detach(followMediaCommand(command, source, generation));
 }
@@ -268,7 +272,7 @@ QCoro::Task<void> MediaFeature::followMediaCommand(PlayerCommand command, std::o
     if (!alive)
         co_return;
     // A newer command reads the player for both.
-    if (m_commandGeneration == generation) {
+    if (m_mediaCommandGeneration == generation) {
         m_changedDuringCommand = false;
         co_await refreshMedia(false);
         if (!alive)
@@ -277,7 +281,7 @@ QCoro::Task<void> MediaFeature::followMediaCommand(PlayerCommand command, std::o
             co_await Async::sleep(toggleSecondReadDelay, stop, waits);
             if (!alive)
                 co_return;
-            if (m_commandGeneration == generation) {
+            if (m_mediaCommandGeneration == generation) {
                 m_changedDuringCommand = false;
                 co_await refreshMedia(false);
                 if (!alive)
@@ -285,8 +289,8 @@ QCoro::Task<void> MediaFeature::followMediaCommand(PlayerCommand command, std::o
             }
         }
     }
-    --m_pendingCommands;
-    if (m_pendingCommands == 0 && std::exchange(m_changedDuringCommand, false))
+    --m_pendingMediaCommands;
+    if (m_pendingMediaCommands == 0 && std::exchange(m_changedDuringCommand, false))
         Async::detach(refreshMedia(false));
 }
 

@@ -76,7 +76,7 @@ public:
     /// The position counts on from now, as after a sleep.
     void restartPositionClock();
     /// A player command is under way: it reads the player itself as it settles.
-    [[nodiscard]] bool commandUnderWay() const { return m_pendingCommands > 0; }
+    [[nodiscard]] bool commandUnderWay() const { return m_pendingMediaCommands > 0; }
 
     /// Opens or closes the track details view of the track there is; nothing without one.
     Q_INVOKABLE void toggleTrackDetails();
@@ -96,9 +96,9 @@ public:
     // What tests set up and look at.
     [[nodiscard]] bool hasObservedMedia() const { return m_hasObservedMedia; }
     void setHasObservedMedia(bool observed) { m_hasObservedMedia = observed; }
-    [[nodiscard]] qint64 pendingCommands() const { return m_pendingCommands; }
-    void setPendingCommands(qint64 count) { m_pendingCommands = count; }
-    [[nodiscard]] qint64 commandGeneration() const { return m_commandGeneration; }
+    [[nodiscard]] qint64 pendingMediaCommands() const { return m_pendingMediaCommands; }
+    void setPendingMediaCommands(qint64 count) { m_pendingMediaCommands = count; }
+    [[nodiscard]] qint64 mediaCommandGeneration() const { return m_mediaCommandGeneration; }
     [[nodiscard]] const std::optional<QDateTime> &lastUserPauseAt() const { return m_lastUserPauseAt; }
     void setLastUserPauseAt(const std::optional<QDateTime> &at) { m_lastUserPauseAt = at; }
 
@@ -123,8 +123,8 @@ private:
     MediaState *m_state;
     bool m_hasObservedMedia = false;          ///< a pass has completed once
     std::optional<QDateTime> m_lastUserPauseAt;
-    qint64 m_commandGeneration = 0;
-    qint64 m_pendingCommands = 0;             ///< commands sent and not settled
+    qint64 m_mediaCommandGeneration = 0;
+    qint64 m_pendingMediaCommands = 0;        ///< commands sent and not settled
     bool m_changedDuringCommand = false;      ///< an announcement came while a command settled
     /// Ends the commands' waits with the feature.
     struct Stop {

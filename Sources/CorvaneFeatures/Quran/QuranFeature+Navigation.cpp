@@ -31,14 +31,14 @@ void QuranFeature::selectQuranSurah(qint64 surah, qint64 ayah)
         m_state->setQuranSurahNumber(surah);
         m_state->setQuranAyahNumber(selectedAyah);
         m_state->setQuranPage({});
-        m_pageSurah.reset();
+        m_quranPageSurah.reset();
         m_state->setQuranMushafPage(std::nullopt);
         m_context.settings.set(SettingKeys::quranSurahNumber, surah);
         m_context.settings.set(SettingKeys::quranAyahNumber, selectedAyah);
         startQuranAyahLoad();
         return;
     }
-    if (m_arabicCache.contains(surah) && m_translationCache.contains(surah)) {
+    if (m_quranArabicCache.contains(surah) && m_quranTranslationCache.contains(surah)) {
         selectQuranAyah(ayah);
         return;
     }
@@ -101,7 +101,7 @@ void QuranFeature::goToQuranVerseOfDay()
 
 std::optional<double> QuranFeature::quranPosition() const
 {
-    const QHash<qint64, qint64> globals = m_globalAyahCache.value(m_state->quranSurahNumber());
+    const QHash<qint64, qint64> globals = m_quranGlobalAyahCache.value(m_state->quranSurahNumber());
     const auto global = globals.constFind(m_state->quranAyahNumber());
     if (global == globals.cend())
         return std::nullopt;

@@ -18,7 +18,7 @@ void QuranFeature::toggleQuranRecitation()
         return;
     }
     const std::pair<qint64, qint64> selected{m_state->quranSurahNumber(), m_state->quranAyahNumber()};
-    if (m_player && m_audioAyah == selected && m_player->item() != 0 && m_player->item() == m_audioItem) {
+    if (m_player && m_quranAudioAyah == selected && m_player->item() != 0 && m_player->item() == m_audioItem) {
         m_player->play();
         m_state->setQuranPlaying(true);
         return;
@@ -46,7 +46,7 @@ void QuranFeature::playQuranAyah(qint64 number)
     if (!m_player)
         m_player = m_services.makePlayer();
     m_audioItem = m_player->setSource(*address);
-    m_audioAyah = std::pair{m_state->quranSurahNumber(), number};
+    m_quranAudioAyah = std::pair{m_state->quranSurahNumber(), number};
     observeQuranRecitationEnd(m_audioItem, m_state->quranSurahNumber(), number);
     m_player->play();
     m_state->setQuranPlaying(true);
@@ -92,7 +92,7 @@ void QuranFeature::stopQuranRecitation(bool discard)
         return;
     if (m_player)
         m_audioItem = m_player->setSource(QUrl());
-    m_audioAyah.reset();
+    m_quranAudioAyah.reset();
 }
 
 void QuranFeature::setQuranReciter(QuranReciter reciter)

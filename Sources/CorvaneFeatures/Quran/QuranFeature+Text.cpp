@@ -69,7 +69,7 @@ QCoro::Task<void> QuranFeature::loadQuranAyah()
     m_context.traceOperation("loadQuranAyah"_L1);
     const qint64 surah = m_state->quranSurahNumber();
     const QuranTranslation edition = m_state->quranTranslationEdition();
-    if (m_arabicCache.contains(surah) && m_translationCache.contains(surah)) {
+    if (m_quranArabicCache.contains(surah) && m_quranTranslationCache.contains(surah)) {
         updateQuranText();
         co_return;
     }
@@ -78,10 +78,10 @@ QCoro::Task<void> QuranFeature::loadQuranAyah()
 
     // The offline copies are read and decoded on the store's worker, never here.
     std::optional<QCoro::Task<std::optional<QuranSurahDetail>>> readingText;
-    if (!m_arabicCache.contains(surah))
+    if (!m_quranArabicCache.contains(surah))
         readingText.emplace(offline.surah(surah));
     std::optional<QCoro::Task<std::optional<QuranTranslationText>>> readingTranslation;
-    if (!m_translationCache.contains(surah))
+    if (!m_quranTranslationCache.contains(surah))
         readingTranslation.emplace(offline.translation(edition, surah));
     std::optional<QuranSurahDetail> storedText;
     if (readingText)
@@ -95,19 +95,19 @@ QCoro::Task<void> QuranFeature::loadQuranAyah()
         applyQuranSurah(*storedText, surah);
     // An edition changed meanwhile has emptied the translations: this one is no longer shown.
     if (storedTranslation && m_state->quranTranslationEdition() == edition)
-        m_translationCache.insert(surah, storedTranslation->texts);
-    if (m_arabicCache.contains(surah) && m_translationCache.contains(surah)) {
+        m_quranTranslationCache.insert(surah, storedTranslation->texts);
+    if (m_quranArabicCache.contains(surah) && m_quranTranslationCache.contains(surah)) {
         updateQuranText();
         co_return;
     }
 
-    if (m_arabicCache.contains(surah))
+    if (m_quranArabicCache.contains(surah))
         updateQuranText();
     m_state->setQuranBusy(true);
     QuranService &service = m_services.text();
     // Both fetches run at once; a failure of either counts as nothing arriving.
     std::optional<QCoro::Task<QuranResult<QuranSurahDetail>>> fetchingText;
-    if (!m_arabicCache.contains(surah))
+    if (!m_quranArabicCache.contains(surah))
         fetchingText.emplace(service.surah(surah));
     const QString editionID = toRaw(edition);
     QCoro::Task<QuranResult<QuranTranslationText>> fetchingTranslation = service.translation(surah, editionID);
@@ -128,10 +128,10 @@ QCoro::Task<void> QuranFeature::loadQuranAyah()
     if (translation) {
         offline.storeTranslation(edition, surah, *translation);
         if (m_state->quranTranslationEdition() == edition)
-            m_translationCache.insert(surah, translation->texts);
+            m_quranTranslationCache.insert(surah, translation->texts);
     }
     m_state->setQuranBusy(false);
-    if (m_arabicCache.contains(surah)) {
+    if (m_quranArabicCache.contains(surah)) {
         m_state->setQuranError(std::nullopt);
     } else {
         m_state->setQuranError(
@@ -166,25 +166,25 @@ void QuranFeature::applyQuranSurah(const QuranSurahDetail &surah, qint64 number)
         page.append(QuranPageAyah{.number = ayah.numberInSurah, .text = ayah.text, .page = ayah.page,
                                   .globalNumber = ayah.number});
     }
-    m_arabicCache.insert(number, std::move(arabic));
-    m_mushafPageCache.insert(number, std::move(pages));
-    m_globalAyahCache.insert(number, std::move(globals));
+    m_quranArabicCache.insert(number, std::move(arabic));
+    m_quranMushafPageCache.insert(number, std::move(pages));
+    m_quranGlobalAyahCache.insert(number, std::move(globals));
     if (number != m_state->quranSurahNumber())
         return;
     m_state->setQuranSurahName(surah.englishName);
     m_state->setQuranPage(page);
-    m_pageSurah = number;
+    m_quranPageSurah = number;
 }
 
 void QuranFeature::updateQuranText()
 {
     const qint64 surah = m_state->quranSurahNumber();
-    if (m_pageSurah != surah && m_arabicCache.contains(surah)) {
-        const QHash<qint64, QString> &arabic = m_arabicCache.value(surah);
+    if (m_quranPageSurah != surah && m_quranArabicCache.contains(surah)) {
+        const QHash<qint64, QString> &arabic = m_quranArabicCache.value(surah);
         QList<qint64> numbers = arabic.keys();
         std::sort(numbers.begin(), numbers.end());
-        const QHash<qint64, qint64> pages = m_mushafPageCache.value(surah);
-        const QHash<qint64, qint64> globals = m_globalAyahCache.value(surah);
+        const QHash<qint64, qint64> pages = m_quranMushafPageCache.value(surah);
+        const QHash<qint64, qint64> globals = m_quranGlobalAyahCache.value(surah);
         QList<QuranPageAyah> page;
         page.reserve(numbers.size());
         for (const qint64 number : std::as_const(numbers)) {
@@ -197,7 +197,7 @@ void QuranFeature::updateQuranText()
                 .globalNumber = globalOf == globals.cend() ? std::nullopt : std::optional<qint64>(*globalOf)});
         }
         m_state->setQuranPage(page);
-        m_pageSurah = surah;
+        m_quranPageSurah = surah;
     }
 
     if (const std::optional<qint64> count = currentSurahAyahCount(); count && *count < m_state->quranAyahNumber()) {
@@ -205,8 +205,8 @@ void QuranFeature::updateQuranText()
         m_context.settings.set(SettingKeys::quranAyahNumber, *count);
     }
     const qint64 ayah = m_state->quranAyahNumber();
-    m_state->setQuranArabic(m_arabicCache.value(surah).value(ayah));
-    m_state->setQuranTranslation(m_translationCache.value(surah).value(ayah));
+    m_state->setQuranArabic(m_quranArabicCache.value(surah).value(ayah));
+    m_state->setQuranTranslation(m_quranTranslationCache.value(surah).value(ayah));
 
     const QList<QuranPageAyah> &page = m_state->quranPage();
     const auto onPage = std::find_if(page.cbegin(), page.cend(),
@@ -228,7 +228,7 @@ std::optional<qint64> QuranFeature::currentSurahAyahCount() const
     const qint64 surah = m_state->quranSurahNumber();
     if (const QuranSurah *listed = findSurah(m_state->quranSurahs(), surah))
         return listed->numberOfAyahs;
-    if (m_pageSurah == surah && !m_state->quranPage().isEmpty())
+    if (m_quranPageSurah == surah && !m_state->quranPage().isEmpty())
         return m_state->quranPage().size();
     return std::nullopt;
 }
@@ -249,7 +249,7 @@ void QuranFeature::setQuranTranslationEdition(QuranTranslation edition)
         return;
     m_state->setQuranTranslationEdition(edition);
     m_context.settings.set(SettingKeys::quranTranslation, edition);
-    m_translationCache.clear();
+    m_quranTranslationCache.clear();
     m_state->setQuranTranslation(QString());
     startQuranAyahLoad();
 }

@@ -146,14 +146,14 @@ private:
     QuranServices m_services;
     QuranState *m_state;
     bool m_surahsLoading = false;                 ///< a surah-list load is running
-    std::optional<qint64> m_pageSurah;            ///< the surah whose Mushaf page quranPage holds
-    QHash<qint64, QHash<qint64, QString>> m_arabicCache;       ///< by surah, then ayah
-    QHash<qint64, QHash<qint64, QString>> m_translationCache;  ///< by surah, then ayah
-    QHash<qint64, QHash<qint64, qint64>> m_mushafPageCache;    ///< by surah, then ayah
-    QHash<qint64, QHash<qint64, qint64>> m_globalAyahCache;    ///< by surah, then ayah
+    std::optional<qint64> m_quranPageSurah;            ///< the surah whose Mushaf page quranPage holds
+    QHash<qint64, QHash<qint64, QString>> m_quranArabicCache;       ///< by surah, then ayah
+    QHash<qint64, QHash<qint64, QString>> m_quranTranslationCache;  ///< by surah, then ayah
+    QHash<qint64, QHash<qint64, qint64>> m_quranMushafPageCache;    ///< by surah, then ayah
+    QHash<qint64, QHash<qint64, qint64>> m_quranGlobalAyahCache;    ///< by surah, then ayah
     std::unique_ptr<StreamPlayer> m_player;       ///< the player of the running recitation
     StreamPlayer::Item m_audioItem = 0;           ///< the item the recitation reports must be about
-    std::optional<std::pair<qint64, qint64>> m_audioAyah; ///< (surah, ayah) being recited
+    std::optional<std::pair<qint64, qint64>> m_quranAudioAyah; ///< (surah, ayah) being recited
     QMetaObject::Connection m_audioEndObserver;   ///< the end of the recited item
     QMetaObject::Connection m_audioFailureObserver; ///< the failure of the recited item
     LivenessGuard m_liveness; ///< last: ends first

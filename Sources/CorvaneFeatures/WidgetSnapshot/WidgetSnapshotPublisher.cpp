@@ -2,6 +2,7 @@
 
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/Media/MediaState.h"
+#include "CorvaneFeatures/Prayer/PrayerState.h"
 #include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
 #include "CorvaneModels/Widget/WidgetSnapshotStore.h"
 #include "CorvanePlatform/Files/AtomicFile.h"
@@ -22,10 +23,19 @@ constexpr QLatin1StringView widgetKinds[] = {"NotchNowPlaying"_L1, "NotchUpNext"
 
 } // namespace
 
-WidgetSnapshotPublisher::WidgetSnapshotPublisher(FeatureContext context, WidgetSnapshotSources sources)
-    : m_context(std::move(context))
+WidgetSnapshotPublisher::WidgetSnapshotPublisher(FeatureContext context, WidgetSnapshotSources sources,
+                                                 QObject *parent)
+    : QObject(parent)
+    , m_context(std::move(context))
     , m_sources(std::move(sources))
 {
+    // Whatever the widgets show may change without a media refresh: a command toggles playing,
+    // the cover arrives after its track, the calendar or the prayer schedule is read again.
+    connect(&m_sources.media, &MediaState::mediaChanged, this, &WidgetSnapshotPublisher::publishSoon);
+    connect(&m_sources.media, &MediaState::artworkChanged, this, &WidgetSnapshotPublisher::publishSoon);
+    connect(&m_sources.calendar, &CalendarFeatureState::calendarChanged, this, &WidgetSnapshotPublisher::publishSoon);
+    connect(&m_sources.prayer, &PrayerState::prayerChanged, this, &WidgetSnapshotPublisher::publishSoon);
+    connect(&m_sources.prayer, &PrayerState::prayerUses24HourChanged, this, &WidgetSnapshotPublisher::publishSoon);
 }
 
 WidgetSnapshotPublisher::~WidgetSnapshotPublisher() = default;
@@ -48,6 +58,40 @@ const QString &WidgetSnapshotPublisher::directory()
 void WidgetSnapshotPublisher::publishWidgetSnapshot()
 {
     m_context.traceOperation("publishWidgetSnapshot"_L1);
+    publish();
+}
+
+void WidgetSnapshotPublisher::publishSoon()
+{
+    if (m_publicationQueued)
+        return;
+    m_publicationQueued = true;
+    QMetaObject::invokeMethod(this, [this] {
+        m_publicationQueued = false;
+        publish();
+    }, Qt::QueuedConnection);
+}
+
+void WidgetSnapshotPublisher::wakeAtPassing(const std::optional<QDateTime> &moment)
+{
+    if (moment == m_passingAt)
+        return;
+    m_passingAt = moment;
+    m_passingWake.reset();
+    if (!moment)
+        return;
+    const double seconds = double(m_context.now().msecsTo(*moment)) / 1000.0;
+    SleepClock &clock = m_context.clock;
+    m_passingWake = clock.wakeAt(SleepClock::deadlineAfter(clock.now(), SleepClock::fromSeconds(seconds)), [this] {
+        // Spent: the publication sets the next one.
+        m_passingAt.reset();
+        publish();
+    });
+}
+
+void WidgetSnapshotPublisher::publish()
+{
+    const QDateTime now = m_context.now();
     WidgetSnapshot snapshot;
     const MediaState &media = m_sources.media;
     if (const MediaSnapshot &track = media.media(); track.isAvailable()) {
@@ -58,15 +102,22 @@ void WidgetSnapshotPublisher::publishWidgetSnapshot()
                                                .isPlaying = track.isPlaying,
                                                .hasArtwork = !media.artwork().isNull()};
     }
-    if (const std::optional<CalendarEvent> event = m_sources.calendar.calendar().event()) {
+    // An event that has ended is no longer next, though the calendar may not have been read
+    // again since.
+    std::optional<QDateTime> passing;
+    if (const std::optional<CalendarEvent> event = m_sources.calendar.calendar().event(); event && event->endDate > now) {
         snapshot.nextEvent = WidgetSnapshot::UpcomingEvent{
             .title = event->title, .calendar = event->calendar, .start = event->startDate, .end = event->endDate};
+        passing = event->endDate;
     }
-    if (const std::optional<UpcomingPrayer> next = m_sources.nextPrayer(m_context.now())) {
+    if (const std::optional<UpcomingPrayer> next = m_sources.nextPrayer(now)) {
         snapshot.nextPrayer = WidgetSnapshot::Prayer{.name = next->prayer.name,
-                                                     .time = next->prayer.displayValue(m_sources.prayerUses24Hour()),
+                                                     .time = next->prayer.displayValue(m_sources.prayer.prayerUses24Hour()),
                                                      .date = next->date};
+        if (!passing || next->date < *passing)
+            passing = next->date;
     }
+    wakeAtPassing(passing);
 
     const bool artworkInPlace =
         media.artwork().isNull() || QFileInfo::exists(WidgetSnapshotStore::artworkURL(directory()).toLocalFile());

@@ -3,8 +3,11 @@
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneModels/Prayer/UpcomingPrayer.h"
 
+#include "CorvanePlatform/Concurrency/SleepClock.h"
+
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
+#include <QtCore/QObject>
 #include <QtCore/QString>
 
 #include <functional>
@@ -13,17 +16,19 @@
 
 class CalendarFeatureState;
 class MediaState;
+class PrayerState;
 class QImage;
 class WidgetReloader;
 
-/// What the desktop widgets' snapshot is made of, handed in by the composition root: the media
-/// and calendar features' states, the prayer schedule's next prayer and its clock form, and the
-/// widgets' reloader and folder, both made on the first publication.
+/// What the desktop widgets' snapshot is made of, handed in by the composition root: the media,
+/// calendar and prayer features' states, the prayer schedule's next prayer, and the widgets'
+/// reloader and folder, both made on the first publication.
 struct WidgetSnapshotSources {
     const MediaState &media;
     const CalendarFeatureState &calendar;
+    /// The schedule and the clock form of prayer times.
+    const PrayerState &prayer;
     std::function<std::optional<UpcomingPrayer>(const QDateTime &)> nextPrayer;
-    std::function<bool()> prayerUses24Hour;
     std::function<std::unique_ptr<WidgetReloader>()> makeReloader;
     std::function<QString()> directory;
 };
@@ -32,11 +37,17 @@ struct WidgetSnapshotSources {
 /// event and the next prayer: a file is written only when what the widgets show changed, the
 /// artwork before the snapshot that announces it, each file replaced in one step, and a failed
 /// write is tried again at the next publication.
-class WidgetSnapshotPublisher
+///
+/// Any change of the states it reads publishes again on the next turn of the event loop, so
+/// the changes of one step are written once; and the moment the shown prayer comes or the
+/// shown event ends publishes again too, by one wake on the context's clock.
+class WidgetSnapshotPublisher : public QObject
 {
+    Q_OBJECT
+
 public:
-    WidgetSnapshotPublisher(FeatureContext context, WidgetSnapshotSources sources);
-    ~WidgetSnapshotPublisher();
+    WidgetSnapshotPublisher(FeatureContext context, WidgetSnapshotSources sources, QObject *parent = nullptr);
+    ~WidgetSnapshotPublisher() override;
     WidgetSnapshotPublisher(const WidgetSnapshotPublisher &) = delete;
     WidgetSnapshotPublisher &operator=(const WidgetSnapshotPublisher &) = delete;
 
@@ -47,8 +58,17 @@ public:
     [[nodiscard]] const std::optional<QByteArray> &lastWidgetPayload() const { return m_lastWidgetPayload; }
     /// The track whose cover the artwork file holds; empty when the file holds none.
     [[nodiscard]] const QString &lastWidgetArtworkIdentity() const { return m_lastWidgetArtworkIdentity; }
+    /// When the shown prayer comes or the shown event ends, whichever is first; none when
+    /// neither is shown.
+    [[nodiscard]] const std::optional<QDateTime> &nextPassingMoment() const { return m_passingAt; }
 
 private:
+    /// Builds the snapshot and writes what changed.
+    void publish();
+    /// Publishes on the next turn; changes made meanwhile join that one publication.
+    void publishSoon();
+    /// Sets the one wake to `moment`, or none.
+    void wakeAtPassing(const std::optional<QDateTime> &moment);
     /// Keeps the artwork file in step with the track: written, kept or removed.
     void writeWidgetArtworkIfNeeded(bool trackAvailable);
     /// Replaces the artwork file with `image` as PNG in one step; false when that failed.
@@ -62,4 +82,7 @@ private:
     QString m_directory; ///< resolved on the first publication
     std::optional<QByteArray> m_lastWidgetPayload;
     QString m_lastWidgetArtworkIdentity;
+    bool m_publicationQueued = false;
+    std::optional<QDateTime> m_passingAt;
+    std::unique_ptr<SleepClock::Wake> m_passingWake;
 };

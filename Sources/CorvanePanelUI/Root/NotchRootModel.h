@@ -24,11 +24,8 @@ class NotchRootModel : public QObject
     // The now-playing track.
     Q_PROPERTY(bool mediaAvailable MEMBER m_mediaAvailable NOTIFY mediaChanged FINAL)
     Q_PROPERTY(bool mediaPlaying MEMBER m_mediaPlaying NOTIFY mediaChanged FINAL)
-    /// Equal for every snapshot of one track.
-    Q_PROPERTY(QString mediaIdentity MEMBER m_mediaIdentity NOTIFY mediaChanged FINAL)
     /// The playing application's identifier; empty when unknown.
     Q_PROPERTY(QString mediaBundleID MEMBER m_mediaBundleID NOTIFY mediaChanged FINAL)
-    Q_PROPERTY(bool hasArtwork MEMBER m_hasArtwork NOTIFY mediaChanged FINAL)
     /// The track's artwork (a QImage); undefined when there is none.
     Q_PROPERTY(QVariant artwork MEMBER m_artwork NOTIFY mediaChanged FINAL)
     // The compact wave's colours from the artwork (its look is the compact wave feature's).
@@ -44,9 +41,6 @@ class NotchRootModel : public QObject
     /// The coding-assistant hooks have a compact status and a current session.
     Q_PROPERTY(bool hookHasCompactStatus MEMBER m_hookHasCompactStatus NOTIFY pillsChanged FINAL)
     // What the expanded panel stacks.
-    /// The track-details band replaces the media header.
-    Q_PROPERTY(bool showsTrackDetails MEMBER m_showsTrackDetails NOTIFY expandedContentChanged FINAL)
-    Q_PROPERTY(bool showsLyricsFocus MEMBER m_showsLyricsFocus NOTIFY expandedContentChanged FINAL)
     /// The raw values of the modules switched on, in the deck's order.
     Q_PROPERTY(QStringList enabledModules MEMBER m_enabledModules NOTIFY expandedContentChanged FINAL)
     // The welcome's glance.
@@ -82,7 +76,6 @@ signals:
     void stopAdhan();
     /// The shown event's action ("joinMeeting").
     void performSystemEventAction(const QString &action);
-    void dismissAgent();
     void openAgentSettings();
     void dismissAgentHooks();
     /// The light tick of an armed pull.
@@ -91,9 +84,7 @@ signals:
 private:
     bool m_mediaAvailable = false;
     bool m_mediaPlaying = false;
-    QString m_mediaIdentity;
     QString m_mediaBundleID;
-    bool m_hasArtwork = false;
     QVariant m_artwork;
     QVariantList m_artworkWaveColors;
     QVariant m_artworkWaveAverage;
@@ -102,8 +93,6 @@ private:
     bool m_adhanPlaying = false;
     bool m_agentHasCompactStatus = false;
     bool m_hookHasCompactStatus = false;
-    bool m_showsTrackDetails = false;
-    bool m_showsLyricsFocus = false;
     QStringList m_enabledModules;
     WelcomePrayerGlance m_nextPrayer;
     WelcomeEventGlance m_calendarEvent;

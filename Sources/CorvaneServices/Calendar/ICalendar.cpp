@@ -517,27 +517,96 @@ bool overlaps(qint64 occurrenceStart, qint64 occurrenceEnd, qint64 start, qint64
     return occurrenceEnd > start && occurrenceStart < end;
 }
 
-/// `text` with every line ended by CRLF and its empty lines left out. Calendars exported from
-/// the web have empty lines, also inside a folded line, where libical would end the fold and
-/// reject its continuation; and files of other systems end their lines with a LF or a CR alone,
-/// also mixed with CRLF within one file. A CR or LF alone ends a line as CRLF does: the
-/// standard allows neither inside a line.
-QByteArray withoutEmptyLines(const QByteArray &text)
+/// Where the value of the content line `line` begins: after its first colon outside a quoted
+/// parameter value; -1 when it has none.
+qsizetype valueStart(QByteArrayView line)
 {
+    bool quoted = false;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        if (line[at] == '"')
+            quoted = !quoted;
+        else if (line[at] == ':' && !quoted)
+            return at + 1;
+    }
+    return -1;
+}
+
+/// Whether the unfolded content line `line` is a property whose value is empty and may be: a
+/// TEXT value may have no characters at all ("X-WR-CALDESC:", "LOCATION:", as calendar services
+/// export them), and so may a value of a type nobody here knows, which is kept uninterpreted.
+/// libical drops such a property and reports it as a value it could not read.
+bool isEmptyText(QByteArrayView line)
+{
+    const qsizetype start = valueStart(line);
+    if (start < 0 || start < line.size())
+        return false;
+    const QByteArrayView head = line.first(start - 1);
+    QList<QByteArrayView> parts;
+    bool quoted = false;
+    qsizetype from = 0;
+    for (qsizetype at = 0; at <= head.size(); ++at) {
+        if (at < head.size() && head[at] == '"')
+            quoted = !quoted;
+        if (at == head.size() || (head[at] == ';' && !quoted)) {
+            parts.append(head.sliced(from, at - from));
+            from = at + 1;
+        }
+    }
+    const QByteArray name = parts.constFirst().toByteArray().toUpper();
+    if (name.isEmpty() || name == "BEGIN" || name == "END")
+        return false;
+    for (qsizetype index = 1; index < parts.size(); ++index) {
+        const QByteArrayView parameter = parts.at(index);
+        if (parameter.size() > 6 && parameter.first(6).compare("VALUE=", Qt::CaseInsensitive) == 0) {
+            const QByteArray type = parameter.sliced(6).toByteArray().toUpper();
+            const icalvalue_kind kind = icalvalue_string_to_kind(type.constData());
+            return kind == ICAL_TEXT_VALUE || kind == ICAL_NO_VALUE || kind == ICAL_X_VALUE;
+        }
+    }
+    const icalproperty_kind kind = icalproperty_string_to_kind(name.constData());
+    if (kind == ICAL_X_PROPERTY || kind == ICAL_NO_PROPERTY)
+        return true;
+    return icalproperty_kind_to_value_kind(kind) == ICAL_TEXT_VALUE;
+}
+
+/// `text` as libical reads it best: a byte order mark before it dropped, folded lines unfolded
+/// (a fold may split a UTF-8 character; its bytes join again here), every line ended by CRLF,
+/// its empty lines left out, and properties with an empty text value left out, which read as
+/// no value. Calendars exported from the web have empty lines, also inside a folded line,
+/// where libical would end the fold and reject its continuation; and files of other systems
+/// end their lines with a LF or a CR alone, also mixed with CRLF within one file. A CR or LF
+/// alone ends a line as CRLF does: the standard allows neither inside a line.
+QByteArray contentLines(QByteArrayView text)
+{
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
     QByteArray kept;
     kept.reserve(text.size() + text.size() / 16);
-    const char *at = text.constData();
+    QByteArray logical;
+    const auto flush = [&] {
+        if (!logical.isEmpty() && !isEmptyText(logical)) {
+            kept.append(logical);
+            kept.append("\r\n", 2);
+        }
+        logical.clear();
+    };
+    const char *at = text.data();
     const char *const end = at + text.size();
     while (at < end) {
         const char *lineEnd = std::find_if(at, end, [](char c) { return c == '\r' || c == '\n'; });
         if (lineEnd > at) {
-            kept.append(at, lineEnd - at);
-            kept.append("\r\n", 2);
+            if ((*at == ' ' || *at == '\t') && !logical.isEmpty()) {
+                logical.append(at + 1, lineEnd - at - 1);
+            } else {
+                flush();
+                logical.append(at, lineEnd - at);
+            }
         }
         if (lineEnd == end)
             break;
         at = lineEnd + (*lineEnd == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n' ? 2 : 1);
     }
+    flush();
     return kept;
 }
 
@@ -559,7 +628,7 @@ std::optional<ICalendarData> parse(const QByteArray &text, QString *error)
     if (!QLatin1StringView(text).contains("BEGIN:VCALENDAR"_L1, Qt::CaseInsensitive))
         return fail(u"It is not an iCalendar file."_s);
     const QMutexLocker locker(&libicalLock());
-    const QByteArray lines = withoutEmptyLines(text);
+    const QByteArray lines = contentLines(text);
     const std::unique_ptr<icalcomponent, ComponentDeleter> root(icalparser_parse_string(lines.constData()));
     if (!root)
         return fail(u"It could not be read as an iCalendar file."_s);
