@@ -141,7 +141,7 @@ void tst_PlayerArtwork::widgetCoverFollowsTheTrack()
     // Each step also looks for the new title announced with the old cover.
     bool mispaired = false;
     const auto shownSoon = [&](const QString &title, const QColor &colour) {
-        return QTest::qWaitFor([&] {
+        return TestWait::until([&] {
             test.factory->manualClock.advance(0.1);
             mispaired = mispaired || widgetShows(u"Snow"_s, firstColour);
             return widgetShows(title, colour);
