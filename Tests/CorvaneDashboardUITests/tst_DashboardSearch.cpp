@@ -140,6 +140,18 @@ private slots:
             << u"lyrics"_s << catalog << QStringList{u"Integrations/Synced lyrics=1"_s} << false;
         QTest::newRow("only the given modules have rows")
             << u"weather"_s << QList<ModuleID>{ModuleID::clock} << QStringList{} << true;
+        // The settings the editor sheets show are found too, each under its module.
+        const QString prayerPlace = u"Extensions \u203A Prayer time"_s;
+        QTest::newRow("an editor's switch through its words")
+            << u"sound"_s << catalog << QStringList{prayerPlace + u"/Play adhan at prayer time=2"_s} << false;
+        QTest::newRow("an editor's switch through its title")
+            << u"adhan"_s << catalog
+            << QStringList{prayerPlace + u"/Adhan recording=0"_s, prayerPlace + u"/Play adhan at prayer time=1"_s}
+            << false;
+        QTest::newRow("an editor's slider by its label")
+            << u"volume"_s << catalog << QStringList{prayerPlace + u"/Volume=0"_s} << true;
+        QTest::newRow("an editor's settings only for the given modules")
+            << u"adhan"_s << QList<ModuleID>{ModuleID::clock} << QStringList{} << true;
     }
 
     void ranking()

@@ -33,7 +33,7 @@ Rectangle {
         name: "GeneralSettingsPage"
         when: windowShown
 
-        function makePage(values) {
+        function makePage(values, updates) {
             root.requests = []
             const general = GeneralSettingsFixtures.make(values)
             general.called.connect(operation => root.requests.push(operation))
@@ -42,7 +42,8 @@ Rectangle {
             const page = createTemporaryObject(generalPageComponent, root,
                                                { generalSettings: general.feature, feedback: FeedbackFixtures.make({}).feature,
                                                  onboarding: onboarding.feature,
-                                                 lyrics: LyricsFixtures.make({}).feature, width: root.width,
+                                                 lyrics: LyricsFixtures.make({}).feature,
+                                                 updates: (updates ?? UpdatesFixtures.make({})).feature, width: root.width,
                                                  height: root.height })
             verify(page)
             page.Window.window.update()
@@ -120,6 +121,20 @@ Rectangle {
             const page = makePage({ settingsMessage: "The system did not apply the login-item change." })
             verify(findChild(page, "settingsMessage").visible)
             compare(findChild(page, "settingsMessageText").text, "The system did not apply the login-item change.")
+        }
+
+        // The menu's check opens this page; what came of it shows under the version, a failure
+        // included.
+        function test_updateCheckOutcome() {
+            const updates = UpdatesFixtures.make({})
+            const page = makePage({}, updates)
+            const line = findChild(page, "updateCheckMessage")
+            verify(!line.visible)
+            updates.checkFromMenu()
+            tryCompare(line, "text", "Couldn't check for updates right now.")
+            verify(line.visible)
+            updates.announce("99.0", "https://example.com/corvane", "")
+            tryCompare(line, "text", "Corvane 99.0 is available (you have 1.1.0).")
         }
 
         function test_restoreNeedsConfirmation() {

@@ -58,6 +58,10 @@ public:
         Async::detach(m_feature.checkForUpdates(false));
     }
 
+    /// The menu's "Check for Updates…": a check that reports being current and failures too;
+    /// with no notice given, the source answers nothing, as when it cannot be reached.
+    Q_INVOKABLE void checkFromMenu() { Async::detach(m_feature.checkForUpdates(true)); }
+
 private:
     bool assignState(QLatin1StringView name, const QVariant &value) override
     {

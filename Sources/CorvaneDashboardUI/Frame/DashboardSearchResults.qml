@@ -31,6 +31,7 @@ Item {
             color: DashboardSurfaceStyle.textColor(results.dark, 1)
         }
         Text {
+            objectName: "noResultsTitle"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("No Results for “%1”").arg(results.query)

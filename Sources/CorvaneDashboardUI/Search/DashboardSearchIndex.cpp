@@ -1,5 +1,6 @@
 #include "DashboardSearchIndex.h"
 
+#include "DashboardEditorSetting.h"
 #include "DashboardSearchMatcher.h"
 
 #include "CorvanePlatform/Localization/Localization.h"
@@ -93,6 +94,20 @@ DashboardSearchEntry moduleEntryOf(ModuleID module)
     return entry;
 }
 
+/// A setting of a module's editor sheet: its label, found under the module's place on the
+/// Extensions page, with the module's symbol; it opens the module's editor.
+DashboardSearchEntry settingEntryOf(const DashboardEditorSetting &setting)
+{
+    DashboardSearchEntry entry;
+    entry.title = localized(setting.title);
+    entry.location = title(DashboardSection::extensions) + u" \u203A "_s + ModuleCatalog::title(setting.module);
+    entry.keywords = QString::fromUtf8(setting.keywords);
+    entry.symbol = ModuleCatalog::symbol(setting.module);
+    entry.destination = DashboardSearchTarget::Module{setting.module};
+    entry.requiredModule = setting.module;
+    return entry;
+}
+
 // Built once, on first use, with their folded forms: a keystroke then only folds the query.
 const std::vector<PreparedSearchEntry> &preparedStaticRows()
 {
@@ -113,6 +128,18 @@ const std::vector<PreparedSearchEntry> &preparedModuleRows()
         prepared.reserve(EnumTable<ModuleID>::count);
         for (ModuleID module : ModuleCatalog::allCases())
             prepared.emplace_back(moduleEntryOf(module));
+        return prepared;
+    }();
+    return rows;
+}
+
+const std::vector<PreparedSearchEntry> &preparedSettingRows()
+{
+    static const std::vector<PreparedSearchEntry> rows = [] {
+        std::vector<PreparedSearchEntry> prepared;
+        prepared.reserve(dashboardEditorSettings().size());
+        for (const DashboardEditorSetting &setting : dashboardEditorSettings())
+            prepared.emplace_back(settingEntryOf(setting));
         return prepared;
     }();
     return rows;
@@ -161,6 +188,13 @@ QList<DashboardSearchEntry> results(QStringView query, const QList<ModuleID> &mo
     const std::vector<PreparedSearchEntry> &moduleRows = preparedModuleRows();
     for (ModuleID module : modules) {
         const PreparedSearchEntry &row = moduleRows[std::size_t(module)];
+        if (const std::optional<int> score = matcher.score(row))
+            hits.append({*score, &row});
+    }
+    // The editors' settings of the searched modules, after the modules themselves.
+    for (const PreparedSearchEntry &row : preparedSettingRows()) {
+        if (!offered.test(std::size_t(*row.entry.requiredModule)))
+            continue;
         if (const std::optional<int> score = matcher.score(row))
             hits.append({*score, &row});
     }

@@ -12,8 +12,9 @@ namespace DashboardSearchIndex {
 [[nodiscard]] const QList<DashboardSearchEntry> &staticEntries();
 /// The row of one module: its title, "Extensions", its description and group as keywords.
 [[nodiscard]] const DashboardSearchEntry &moduleEntry(ModuleID module);
-/// The hits for `query` among the fixed rows offered for `modules` and the rows of `modules`,
-/// best first; rows of equal score in title order, fixed rows before module rows on a tie.
+/// The hits for `query` among the fixed rows offered for `modules`, the rows of `modules` and
+/// the settings of their editor sheets, best first; rows of equal score in title order, fixed
+/// rows before module rows and module rows before settings on a tie.
 [[nodiscard]] QList<DashboardSearchEntry> results(QStringView query, const QList<ModuleID> &modules);
 
 } // namespace DashboardSearchIndex

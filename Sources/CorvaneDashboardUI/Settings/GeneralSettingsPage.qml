@@ -7,7 +7,8 @@ import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // The general Settings page: opening at login, the top band and lyric, the feedback
-// form, the version with What's New, the Studio restore behind a confirmation, and quitting.
+// form, the version with the last update check's outcome and What's New, the Studio restore
+// behind a confirmation, and quitting.
 // The restore and quitting are the model's: the page asks for them and its owner calls the model.
 DashboardPage {
     id: page
@@ -18,6 +19,8 @@ DashboardPage {
     required property OnboardingFeature onboarding
     /// The top-bar lyric's switch is the lyrics feature's.
     required property LyricsFeature lyrics
+    /// The menu's update check opens this page: the About section says how it went.
+    required property UpdatesFeature updates
     // True while the restore confirmation is open.
     property bool confirmsReset: false
 
@@ -128,6 +131,16 @@ DashboardPage {
                 font: DashboardFonts.body
                 color: DashboardSurfaceStyle.textColor(page.dark, 1)
             }
+        }
+        Text {
+            objectName: "updateCheckMessage"
+            visible: page.updates.state.updateCheckMessage !== undefined
+            text: page.updates.state.updateCheckMessage ?? ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: DashboardFonts.callout
+            color: DashboardSurfaceStyle.textColor(page.dark, 1)
+            Layout.fillWidth: true
         }
         DashboardButton {
             objectName: "whatsNewButton"

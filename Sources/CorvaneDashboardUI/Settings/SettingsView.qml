@@ -29,6 +29,7 @@ ContextLoader {
             feedback: view.features.feedback
             onboarding: view.features.onboarding
             lyrics: view.features.lyrics
+            updates: view.features.updates
             onRestoreRequested: view.features.model.resetWorkspace()
             onQuitRequested: view.features.model.quitApp()
 

@@ -14,12 +14,16 @@ Item {
         model: 12
         delegate: WaveBar {
             required property int index
-            frame: root.controller.spectrumBar(index)
-            tint: root.controller.spectrumColor(index)
-            barScale: root.controller.barScales[index] ?? 0.28
+            // The bars read the controller through their own property, never through `root`:
+            // a repeater deletes its bars a turn after this item, and the controller's
+            // levels still reach them then.
+            readonly property CompactWaveController wave: root.controller
+            frame: wave.spectrumBar(index)
+            tint: wave.spectrumColor(index)
+            barScale: wave.barScales[index] ?? 0.28
             radius: 1
-            barOpacity: root.playing ? 0.95 : 0.3
-            haloOpacity: root.playing ? 0.4 : 0
+            barOpacity: wave.isPlaying ? 0.95 : 0.3
+            haloOpacity: wave.isPlaying ? 0.4 : 0
         }
     }
 }

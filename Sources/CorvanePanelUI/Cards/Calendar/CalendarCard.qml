@@ -18,11 +18,14 @@ Item {
     property CardTime time: null
 
     readonly property CalendarFeatureState calendarState: calendar.state
+    // Chosen when the calendar's properties change, at that moment's time, not at the clock's
+    // ticks: the clock runs only for the event variants, so following its time here would feed
+    // the variant back into itself.
     readonly property string variant: {
         // Read here so the binding follows them; the logic takes them from the state.
         calendarState.calendarTimeline
         calendarState.calendar
-        return CalendarCardLogic.variant(calendarState, clock.now)
+        return CalendarCardLogic.variant(calendarState, card.time ? card.time.now() : card.calendar.now())
     }
     readonly property bool showsEvents: variant === "paged" || variant === "single" || variant === "event"
 
