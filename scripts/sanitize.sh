@@ -4,6 +4,9 @@
 #
 #   scripts/sanitize.sh [ctest arguments…]     e.g. scripts/sanitize.sh -R CorvaneCoreTests
 #
+# CORVANE_SANITIZERS=thread builds with ThreadSanitizer instead, in build-tsan; its reports in
+# Qt's own code are suppressed through cmake/tsan.supp, ours never are.
+#
 # The tests' environment (cmake/CorvaneTesting.cmake) turns leak detection on, symbolises the
 # reports with the compiler's own llvm-symbolizer and suppresses only the outside libraries'
 # leaks (cmake/lsan.supp). A sanitizer build shares nothing with the ordinary one.
@@ -18,9 +21,12 @@ if ! dpkg-query -W -f='${Status}' llvm-16 2>/dev/null | grep -q "install ok inst
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends llvm-16 >/dev/null
 fi
 
-build_dir="${CORVANE_SANITIZE_BUILD_DIR:-build-asan}"
+sanitizers="${CORVANE_SANITIZERS:-address;undefined}"
+default_dir=build-asan
+[ "$sanitizers" = thread ] && default_dir=build-tsan
+build_dir="${CORVANE_SANITIZE_BUILD_DIR:-$default_dir}"
 jobs="${CORVANE_JOBS:-$(nproc)}"
-cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING=ON -DCORVANE_SANITIZE="address;undefined" >/dev/null
+cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING=ON -DCORVANE_SANITIZE="$sanitizers" >/dev/null
 cmake --build "$build_dir" --parallel "$jobs"
 cd "$build_dir"
 # The sanitizers make the tests several times slower, so fewer run at once than in test.sh
