@@ -35,6 +35,10 @@ Rectangle {
         DeliveryTokensForm { width: 600 }
     }
     Component {
+        id: draftsComponent
+        ModuleEditorDrafts { }
+    }
+    Component {
         id: fieldComponent
         RevealableSecretField { width: 400 }
     }
@@ -258,6 +262,29 @@ Rectangle {
             form.gitlabHost = "http://gitlab.example.com"
             verify(!findChild(form, "gitlabToken").enabled)
             compare(findChild(form, "gitlabHostCaption").text, "Enter an HTTPS host without a path, username, or query.")
+        }
+
+        // The editor sheet's "Done" keeps a typed repository as "Save repository" would: a valid
+        // one is stored, one the button refuses is not, and an untouched one saves nothing.
+        function test_doneKeepsTheTypedRepository_data() {
+            return [
+                { tag: "typed", typed: "owner/repo", stored: "owner/repo", requests: ["saveDeliveryGitHubRepository"] },
+                { tag: "untouched", typed: "old/repo", stored: "old/repo", requests: [] },
+                { tag: "not a repository", typed: "https://github.com/a/b", stored: "old/repo", requests: [] },
+            ]
+        }
+        function test_doneKeepsTheTypedRepository(data) {
+            const form = makeForm({ deliveryGitHubRepository: "old/repo" }, "github")
+            const drafts = createTemporaryObject(draftsComponent, root)
+            form.drafts = drafts
+            const field = findChild(form, "repositoryField")
+            field.forceActiveFocus()
+            field.selectAll()
+            for (const c of data.typed)
+                keyClick(c)
+            drafts.commit()
+            compare(root.deliveryFixture.state.deliveryGitHubRepository, data.stored)
+            compare(root.requests, data.requests)
         }
 
         function test_deliverySaves() {

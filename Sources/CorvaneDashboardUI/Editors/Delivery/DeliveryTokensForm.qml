@@ -20,6 +20,8 @@ ColumnLayout {
     required property DeliveryFeature delivery
     /// "github", "gitlab" or "jira"; empty for all three.
     property string only
+    /// The editor sheet's drafts, whose "Done" keeps a typed repository; none outside a sheet.
+    property ModuleEditorDrafts drafts: null
     property bool dark: Appearance.dashboardDark
 
     // The drafts, filled from the model each time the form is made.
@@ -33,6 +35,16 @@ ColumnLayout {
     }
 
     spacing: 10
+
+    // "Done" keeps a typed repository as "Save repository" would: only one it would take.
+    Connections {
+        target: form.drafts
+        function onCommitting() {
+            if (form.githubRepository !== form.delivery.state.deliveryGitHubRepository
+                    && IntegrationsTexts.repositorySavable(form.githubRepository))
+                form.delivery.saveDeliveryGitHubRepository(form.githubRepository)
+        }
+    }
 
     Component.onCompleted: {
         // Drafts, not bindings: typing is not overwritten by a model change while the form shows.
