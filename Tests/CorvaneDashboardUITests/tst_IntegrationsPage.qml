@@ -205,10 +205,10 @@ Rectangle {
             compare(state.clickUpViewID, "")
         }
 
-        function test_tokenRowClearSavesNothing() {
-            const page = makePage({ clickUpTokenSaved: true })
+        // With nothing saved, Clear only empties the field; beside a saved token it removes it.
+        function test_tokenRowClear() {
+            const page = makePage({})
             const token = findChild(page, "clickUpToken")
-            compare(findChild(token, "tokenStateText").text, "Saved")
             token.text = "pk_typed"
             root.requests = []
             mouseClick(findChild(token, "clearButton"))
@@ -217,6 +217,17 @@ Rectangle {
             // Save is never disabled, empty or not.
             mouseClick(findChild(token, "saveButton"))
             compare(root.requests, ["saveClickUpToken"])
+
+            const saved = makePage({ clickUpTokenSaved: true })
+            const savedToken = findChild(saved, "clickUpToken")
+            compare(findChild(savedToken, "tokenStateText").text, "Saved")
+            savedToken.text = "pk_typed"
+            root.requests = []
+            mouseClick(findChild(savedToken, "clearButton"))
+            compare(savedToken.text, "")
+            compare(root.requests.slice(0, 1), ["saveClickUpToken"])
+            // The page's keyring refuses: the row says the removal did not happen.
+            tryCompare(findChild(savedToken, "tokenStateText"), "text", "Not saved: keyring locked or unavailable")
         }
 
         // The delivery form on a delivery feature whose state starts from `values`; its saves are
@@ -287,6 +298,27 @@ Rectangle {
             compare(root.requests, data.requests)
         }
 
+        // Clear beside a saved token removes it from the keyring, and the row says "Not connected";
+        // with nothing saved it only empties the field.
+        function test_clearRemovesTheSavedToken() {
+            const form = makeForm({ deliveryGitLabHost: "https://gitlab.com" }, "github")
+            const fixture = root.deliveryFixture
+            const github = findChild(form, "githubToken")
+            github.text = "ghp_kept"
+            mouseClick(findChild(github, "saveButton"))
+            tryVerify(() => fixture.secret("github") === "ghp_kept")
+            root.requests = []
+            github.text = "typing"
+            mouseClick(findChild(github, "clearButton"))
+            compare(github.text, "")
+            tryVerify(() => !fixture.state.deliveryGitHubTokenSaved)
+            compare(fixture.secret("github"), "")
+            tryCompare(findChild(github, "tokenStateText"), "text", "Not connected")
+            compare(root.requests, ["saveDeliveryGitHubToken"])
+            mouseClick(findChild(github, "clearButton"))
+            compare(root.requests, ["saveDeliveryGitHubToken"], "nothing saved: only the field is emptied")
+        }
+
         function test_deliverySaves() {
             const form = makeForm({ deliveryGitLabHost: "https://gitlab.com", deliveryJiraEmail: "me@example.com",
                                     deliveryGitHubTokenSaved: true, deliveryGitHubCheck: "Checking\u2026" }, "")
@@ -302,11 +334,13 @@ Rectangle {
             mouseClick(findChild(github, "saveButton"))
             compare(github.text, "")
             tryVerify(() => fixture.secret("github") === "ghp_new")
-            // Cleared and saved: the stored token goes.
+            // Cleared beside the stored token: it goes at once; saving the empty field after
+            // removes nothing more.
             github.text = "x"
             mouseClick(findChild(github, "clearButton"))
-            mouseClick(findChild(github, "saveButton"))
             tryVerify(() => !state.deliveryGitHubTokenSaved)
+            compare(fixture.secret("github"), "")
+            mouseClick(findChild(github, "saveButton"))
             compare(fixture.secret("github"), "")
             const gitlab = findChild(form, "gitlabToken")
             gitlab.text = "glpat"
@@ -323,7 +357,7 @@ Rectangle {
             compare(state.deliveryGitHubRepository, "")
             compare(fixture.stored("deliveryGitHubRepository"), "")
             compare(root.requests, ["saveDeliveryGitHubToken", "saveDeliveryGitHubToken", "saveDeliveryGitHubToken",
-                                    "setDeliveryGitLabConnection", "setDeliveryJiraCredentials",
+                                    "saveDeliveryGitHubToken", "setDeliveryGitLabConnection", "setDeliveryJiraCredentials",
                                     "saveDeliveryGitHubRepository"])
         }
 

@@ -13,7 +13,7 @@ import Corvane.PanelUI
 // to the model, which keeps tokens in the keyring and checks each one right after it is saved.
 // The repository, host and e-mail start from what is stored; a token field starts empty (a
 // stored token never reaches a view) and, until it is typed in or cleared, saving its row
-// keeps the stored token.
+// keeps the stored token; Clear beside a stored token removes it.
 ColumnLayout {
     id: form
 
@@ -74,6 +74,10 @@ ColumnLayout {
         onSave: {
             form.delivery.saveDeliveryGitHubToken(text, touched)
             text = ""
+            touched = false
+        }
+        onRemoveRequested: {
+            form.delivery.saveDeliveryGitHubToken("", true)
             touched = false
         }
     }
@@ -141,6 +145,10 @@ ColumnLayout {
             text = ""
             touched = false
         }
+        onRemoveRequested: {
+            form.delivery.setDeliveryGitLabConnection(form.delivery.state.deliveryGitLabHost, "", true)
+            touched = false
+        }
     }
     ContextLoader {
         active: form.shows("gitlab")
@@ -179,6 +187,10 @@ ColumnLayout {
             text = ""
             touched = false
             form.jiraEmail = ""
+        }
+        onRemoveRequested: {
+            form.delivery.setDeliveryJiraCredentials(form.delivery.state.deliveryJiraEmail, "", true)
+            touched = false
         }
     }
 
