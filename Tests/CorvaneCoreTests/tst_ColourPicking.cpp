@@ -110,6 +110,11 @@ private Q_SLOTS:
         test.settleAndForget();
         test.model->colorPicker()->pickColor();
         QTRY_COMPARE(test.model->dashboardNavigation()->state()->workspaceMessage(), std::optional(ColorPickerPortal::unavailableMessage()));
+        // The notch, where "Pick colour" was pressed, says it too.
+        const std::optional<SystemEvent> banner = test.model->systemBanners()->state()->systemEvent();
+        QVERIFY(banner);
+        QCOMPARE(banner->title, u"Color Picker"_s);
+        QCOMPARE(banner->detail, ColorPickerPortal::unavailableMessage());
         QVERIFY(test.model->colorPicker()->state()->pickedColors().isEmpty());
     }
 };

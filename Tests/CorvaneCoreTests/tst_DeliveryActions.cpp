@@ -103,14 +103,16 @@ void tst_DeliveryActions::clickUpToken()
     QVERIFY(delivery.model().clickUp()->state()->clickUpTokenSaved());
     QVERIFY(delivery.headers("Authorization").contains(u"pk_1"_s));
 
-    // An empty save disconnects: the item goes, so does what it loaded; no reload, and the
-    // check of no token fails.
+    // An empty save disconnects: the item goes, so does what it loaded; no reload, and with no
+    // token there is nothing to check: "Not connected", not "Invalid".
     delivery.model().clickUp()->state()->setClickUpTasks({ClickUpTask{.id = u"t"_s, .name = u"t"_s}});
     delivery.model().clickUp()->state()->setClickUpError(u"old"_s);
     delivery.test->operations.clear();
     delivery.status = 401;
+    const qsizetype asked = delivery.headers("Authorization").size();
     delivery.model().clickUp()->saveClickUpToken(QString());
-    QTRY_COMPARE(delivery.model().clickUp()->state()->clickUpCheck(), u"Invalid"_s);
+    QTRY_COMPARE(delivery.model().clickUp()->state()->clickUpCheck(), u"Not connected"_s);
+    QCOMPARE(delivery.headers("Authorization").size(), asked);
     QCOMPARE(delivery.stored(DeliveryTokenStore::clickUp), std::nullopt);
     QVERIFY(!delivery.model().clickUp()->state()->clickUpTokenSaved());
     QVERIFY(delivery.model().clickUp()->state()->clickUpTasks().isEmpty());

@@ -139,6 +139,7 @@ private Q_SLOTS:
     void transitions();
     void repeatedOrderPlacesAModuleOnce();
     void derivedValuesAnnounceTheirInputs();
+    void anOldDeliveryBandLeavesPlacedCardsInTheirRows();
 };
 
 void tst_ModuleCatalogue::transitions_data()
@@ -184,6 +185,9 @@ void tst_ModuleCatalogue::transitions_data()
                       {lyrics, computerAgent}, true, false};
     QTest::newRow("installing an installed, disabled module leaves it off")
         << Transition{{lyrics, notes}, {lyrics}, Operation::install, notes, {}, earlier, ignored, 0, {lyrics}};
+    QTest::newRow("installing the retired delivery module is ignored")
+        << Transition{{lyrics, notes}, {lyrics, notes}, Operation::install, workflows, {}, earlier, ignored, 0,
+                      {lyrics, notes}};
     QTest::newRow("uninstalling removes and reports")
         << Transition{{lyrics, notes, clock}, {lyrics, notes}, Operation::uninstall, notes, {},
                       title(notes) + u" removed. You can add it again from the catalog."_s,
@@ -282,6 +286,31 @@ void tst_ModuleCatalogue::derivedValuesAnnounceTheirInputs()
     // An equal write changes nothing, so nothing is announced.
     catalogue.setModuleOrder({clock, lyrics, notes});
     QCOMPARE(effective.size(), 2);
+}
+
+void tst_ModuleCatalogue::anOldDeliveryBandLeavesPlacedCardsInTheirRows()
+{
+    using enum ModuleID;
+    // Stored by a version whose palette installed the retired band beside its successors.
+    const QList<ModuleID> modules{clickUp, workflows, gitlab, github, jira, notes};
+    NotchLayout stored;
+    stored.rows = {LayoutRow{.kind = LayoutRow::Band{clickUp}}, LayoutRow{.kind = LayoutRow::Band{workflows}},
+                   LayoutRow::cards({gitlab, github, jira}), LayoutRow::cards({notes})};
+    auto made = std::make_unique<FakeAppModelFactory>();
+    SettingsStore &store = made->defaults();
+    store.set(u"moduleOrder"_s, rawModules(modules));
+    store.set(u"enabledModules"_s, rawModules(modules));
+    store.set(u"lyricsExtensionMigrated"_s, true);
+    store.set(u"cameraOverlayReverted"_s, true);
+    store.set(u"notchLayout"_s, Json::encodeBytes(stored));
+    AppModel model(std::move(made));
+
+    QCOMPARE(model.moduleCatalogue()->visibleModules(), (QList<ModuleID>{clickUp, gitlab, github, jira, notes}));
+    const NotchLayout launched = model.deckLayout()->effectiveLayout();
+    QCOMPARE(launched.rows.size(), 3);
+    QCOMPARE(launched.rows.at(0), stored.rows.at(0));
+    QCOMPARE(launched.rows.at(1), stored.rows.at(2));
+    QCOMPARE(launched.rows.at(2), stored.rows.at(3));
 }
 
 } // namespace ModuleCatalogueTest

@@ -132,7 +132,8 @@ void tst_SettingsReading::readsEveryForm_data()
     row("adhanVolume above 1", u"adhanVolume"_s, 1.5, u"adhanVolume"_s, 1.0);
     row("adhanVolume below 0", u"adhanVolume"_s, -1, u"adhanVolume"_s, 0.0);
     row("quranFontSize above 46", u"quranFontSize"_s, 60, u"quranFontSize"_s, 46.0);
-    row("focusDuration below 300", u"focusDuration"_s, 60, u"focusDuration"_s, 300.0);
+    row("focusDuration below a minute", u"focusDuration"_s, 30, u"focusDuration"_s, 60.0);
+    row("focusDuration of one minute, as the card sets it", u"focusDuration"_s, 60, u"focusDuration"_s, 60.0);
     row("focusDuration above 5400", u"focusDuration"_s, 10000, u"focusDuration"_s, 5400.0);
     row("keyboardLockDuration below 5", u"keyboardLockDuration"_s, 1, u"keyboardLockDuration"_s, 5.0);
     row("keyboardLockDuration above 1800", u"keyboardLockDuration"_s, 3600, u"keyboardLockDuration"_s, 1800.0);

@@ -35,6 +35,10 @@ Rectangle {
         DeliveryTokensForm { width: 600 }
     }
     Component {
+        id: draftsComponent
+        ModuleEditorDrafts { }
+    }
+    Component {
         id: fieldComponent
         RevealableSecretField { width: 400 }
     }
@@ -201,10 +205,10 @@ Rectangle {
             compare(state.clickUpViewID, "")
         }
 
-        function test_tokenRowClearSavesNothing() {
-            const page = makePage({ clickUpTokenSaved: true })
+        // With nothing saved, Clear only empties the field; beside a saved token it removes it.
+        function test_tokenRowClear() {
+            const page = makePage({})
             const token = findChild(page, "clickUpToken")
-            compare(findChild(token, "tokenStateText").text, "Saved")
             token.text = "pk_typed"
             root.requests = []
             mouseClick(findChild(token, "clearButton"))
@@ -213,6 +217,17 @@ Rectangle {
             // Save is never disabled, empty or not.
             mouseClick(findChild(token, "saveButton"))
             compare(root.requests, ["saveClickUpToken"])
+
+            const saved = makePage({ clickUpTokenSaved: true })
+            const savedToken = findChild(saved, "clickUpToken")
+            compare(findChild(savedToken, "tokenStateText").text, "Saved")
+            savedToken.text = "pk_typed"
+            root.requests = []
+            mouseClick(findChild(savedToken, "clearButton"))
+            compare(savedToken.text, "")
+            compare(root.requests.slice(0, 1), ["saveClickUpToken"])
+            // The page's keyring refuses: the row says the removal did not happen.
+            tryCompare(findChild(savedToken, "tokenStateText"), "text", "Not saved: keyring locked or unavailable")
         }
 
         // The delivery form on a delivery feature whose state starts from `values`; its saves are
@@ -260,6 +275,50 @@ Rectangle {
             compare(findChild(form, "gitlabHostCaption").text, "Enter an HTTPS host without a path, username, or query.")
         }
 
+        // The editor sheet's "Done" keeps a typed repository as "Save repository" would: a valid
+        // one is stored, one the button refuses is not, and an untouched one saves nothing.
+        function test_doneKeepsTheTypedRepository_data() {
+            return [
+                { tag: "typed", typed: "owner/repo", stored: "owner/repo", requests: ["saveDeliveryGitHubRepository"] },
+                { tag: "untouched", typed: "old/repo", stored: "old/repo", requests: [] },
+                { tag: "not a repository", typed: "https://github.com/a/b", stored: "old/repo", requests: [] },
+            ]
+        }
+        function test_doneKeepsTheTypedRepository(data) {
+            const form = makeForm({ deliveryGitHubRepository: "old/repo" }, "github")
+            const drafts = createTemporaryObject(draftsComponent, root)
+            form.drafts = drafts
+            const field = findChild(form, "repositoryField")
+            field.forceActiveFocus()
+            field.selectAll()
+            for (const c of data.typed)
+                keyClick(c)
+            drafts.commit()
+            compare(root.deliveryFixture.state.deliveryGitHubRepository, data.stored)
+            compare(root.requests, data.requests)
+        }
+
+        // Clear beside a saved token removes it from the keyring, and the row says "Not connected";
+        // with nothing saved it only empties the field.
+        function test_clearRemovesTheSavedToken() {
+            const form = makeForm({ deliveryGitLabHost: "https://gitlab.com" }, "github")
+            const fixture = root.deliveryFixture
+            const github = findChild(form, "githubToken")
+            github.text = "ghp_kept"
+            mouseClick(findChild(github, "saveButton"))
+            tryVerify(() => fixture.secret("github") === "ghp_kept")
+            root.requests = []
+            github.text = "typing"
+            mouseClick(findChild(github, "clearButton"))
+            compare(github.text, "")
+            tryVerify(() => !fixture.state.deliveryGitHubTokenSaved)
+            compare(fixture.secret("github"), "")
+            tryCompare(findChild(github, "tokenStateText"), "text", "Not connected")
+            compare(root.requests, ["saveDeliveryGitHubToken"])
+            mouseClick(findChild(github, "clearButton"))
+            compare(root.requests, ["saveDeliveryGitHubToken"], "nothing saved: only the field is emptied")
+        }
+
         function test_deliverySaves() {
             const form = makeForm({ deliveryGitLabHost: "https://gitlab.com", deliveryJiraEmail: "me@example.com",
                                     deliveryGitHubTokenSaved: true, deliveryGitHubCheck: "Checking\u2026" }, "")
@@ -275,11 +334,13 @@ Rectangle {
             mouseClick(findChild(github, "saveButton"))
             compare(github.text, "")
             tryVerify(() => fixture.secret("github") === "ghp_new")
-            // Cleared and saved: the stored token goes.
+            // Cleared beside the stored token: it goes at once; saving the empty field after
+            // removes nothing more.
             github.text = "x"
             mouseClick(findChild(github, "clearButton"))
-            mouseClick(findChild(github, "saveButton"))
             tryVerify(() => !state.deliveryGitHubTokenSaved)
+            compare(fixture.secret("github"), "")
+            mouseClick(findChild(github, "saveButton"))
             compare(fixture.secret("github"), "")
             const gitlab = findChild(form, "gitlabToken")
             gitlab.text = "glpat"
@@ -296,7 +357,7 @@ Rectangle {
             compare(state.deliveryGitHubRepository, "")
             compare(fixture.stored("deliveryGitHubRepository"), "")
             compare(root.requests, ["saveDeliveryGitHubToken", "saveDeliveryGitHubToken", "saveDeliveryGitHubToken",
-                                    "setDeliveryGitLabConnection", "setDeliveryJiraCredentials",
+                                    "saveDeliveryGitHubToken", "setDeliveryGitLabConnection", "setDeliveryJiraCredentials",
                                     "saveDeliveryGitHubRepository"])
         }
 

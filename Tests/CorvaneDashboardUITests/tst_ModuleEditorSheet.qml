@@ -238,11 +238,15 @@ Rectangle {
             compare(sheet.section !== null, data.section)
             compare(findChild(sheet, "form").visible, data.section)
             const done = signalSpy.createObject(sheet, { target: sheet, signalName: "done" })
+            // Each way out first has the section keep what is typed.
+            const committed = signalSpy.createObject(sheet, { target: sheet.drafts, signalName: "committing" })
             mouseClick(findChild(sheet, "doneButton"))
             compare(done.count, 1)
+            compare(committed.count, 1)
             sheet.forceActiveFocus()
             keyClick(Qt.Key_Return)
             compare(done.count, 2)
+            compare(committed.count, 2)
         }
 
         function test_explanation() {

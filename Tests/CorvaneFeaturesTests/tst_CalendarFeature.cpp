@@ -56,9 +56,11 @@ struct CalendarFlow {
     FeatureTestContext context;
     std::shared_ptr<ListedCalendarStore> store = std::make_shared<ListedCalendarStore>();
     CalendarService reader{store};
+    /// Whether a program takes the links handed to the desktop.
+    bool linksOpen = true;
     LinkOpener links{[this](const QUrl &url) {
         opened.append(url);
-        return true;
+        return linksOpen;
     }};
     std::unique_ptr<CalendarFeature> feature;
     bool bigCalendarShown = false;
@@ -271,13 +273,19 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<QUrl>>("url");
         QTest::addColumn<QList<QUrl>>("opened");
         QTest::addColumn<QStringList>("requests");
+        QTest::addColumn<bool>("linksOpen");
+        QTest::addColumn<QString>("failure");
 
         const QStringList calendarApp{u"overview"_s};
-        QTest::newRow("web meeting link") << std::optional(QUrl(u"https://meet.example.com/abc"_s))
-                                          << QList<QUrl>{QUrl(u"https://meet.example.com/abc"_s)} << QStringList();
-        QTest::newRow("no link: the calendar application") << std::optional<QUrl>() << QList<QUrl>() << calendarApp;
+        const QUrl meet(u"https://meet.example.com/abc"_s);
+        QTest::newRow("web meeting link") << std::optional(meet) << QList<QUrl>{meet} << QStringList() << true << QString();
+        QTest::newRow("no link: the calendar application")
+            << std::optional<QUrl>() << QList<QUrl>() << calendarApp << true << QString();
         QTest::newRow("a launcher file from an invitation is refused")
-            << std::optional(QUrl(u"file:///tmp/evil.desktop"_s)) << QList<QUrl>() << calendarApp;
+            << std::optional(QUrl(u"file:///tmp/evil.desktop"_s)) << QList<QUrl>() << calendarApp << true << QString();
+        QTest::newRow("no program opens the link: a banner says so")
+            << std::optional(meet) << QList<QUrl>{meet} << QStringList() << false
+            << u"No application could open this link."_s;
     }
 
     void eventLinks()
@@ -285,12 +293,22 @@ private Q_SLOTS:
         QFETCH(std::optional<QUrl>, url);
         QFETCH(QList<QUrl>, opened);
         QFETCH(QStringList, requests);
+        QFETCH(bool, linksOpen);
+        QFETCH(QString, failure);
         CalendarFlow flow;
+        flow.linksOpen = linksOpen;
         CalendarEvent event;
         event.title = u"Review"_s;
         event.url = url;
 
         flow.feature->openEvent(event);
+
+        QCOMPARE(flow.banners.size(), failure.isEmpty() ? 0 : 1);
+        if (!failure.isEmpty()) {
+            QCOMPARE(flow.banners.constFirst().title, u"Up next"_s);
+            QCOMPARE(flow.banners.constFirst().detail, failure);
+            QCOMPARE(flow.messages, (QList<std::optional<QString>>{failure}));
+        }
 
         QCOMPARE(flow.opened, opened);
         // The desktop's calendar application is tried first where it names one.

@@ -130,9 +130,11 @@ void tst_DeliveryCredentials::emptyTokenDeletesTheStoredOne()
     delivery.feature->saveDeliveryGitHubToken(u"ghp_secret"_s);
     QTRY_COMPARE(delivery.state().deliveryGitHubCheck(), u"Connected"_s);
     delivery.status = 401;
+    const qsizetype asked = delivery.server.requests().size();
     delivery.feature->saveDeliveryGitHubToken(u"   "_s);
-    // The check runs against what is now stored: nothing.
-    QTRY_COMPARE(delivery.state().deliveryGitHubCheck(), u"Invalid"_s);
+    // Nothing is stored now, so nothing is checked: the row says so rather than "Invalid".
+    QTRY_COMPARE(delivery.state().deliveryGitHubCheck(), u"Not connected"_s);
+    QCOMPARE(delivery.server.requests().size(), asked);
     QCOMPARE(delivery.stored(DeliveryTokenStore::gitHub), std::nullopt);
     QCOMPARE(delivery.state().deliveryGitHubToken(), QString());
     QVERIFY(!delivery.state().deliveryGitHubTokenSaved());

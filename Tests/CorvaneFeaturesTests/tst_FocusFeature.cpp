@@ -256,7 +256,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("length");
 
         QTest::newRow("absent") << QVariant() << 1500.0;
-        QTest::newRow("below 300") << QVariant(60) << 300.0;
+        QTest::newRow("below a minute") << QVariant(30) << 60.0;
+        QTest::newRow("one minute, the card's shortest") << QVariant(60) << 60.0;
         QTest::newRow("above 5400") << QVariant(10000) << 5400.0;
         QTest::newRow("a fraction") << QVariant(2850.25) << 2850.25;
     }
@@ -277,6 +278,26 @@ private Q_SLOTS:
         QCOMPARE(feature.state()->focusEnd(), std::nullopt);
         // Reading writes nothing back.
         QCOMPARE(context.settings->value(u"focusDuration"_s), stored.isValid() ? std::optional(stored) : std::nullopt);
+    }
+
+    void theCardsPresetIsKeptOverARestart_data()
+    {
+        QTest::addColumn<double>("minutes");
+        QTest::newRow("1 minute") << 1.0;
+        QTest::newRow("4 minutes") << 4.0;
+        QTest::newRow("60 minutes") << 60.0;
+    }
+    void theCardsPresetIsKeptOverARestart()
+    {
+        QFETCH(double, minutes);
+        FocusFlow f;
+        f.feature.startFocus(minutes);
+        QCOMPARE(f.length(), minutes * 60);
+
+        // The next start reads the same settings file.
+        FocusFeature restarted(f.context.context(), {});
+        restarted.load(SettingsReader(*f.context.settings));
+        QCOMPARE(restarted.state()->focusDuration(), minutes * 60);
     }
 
     void thePrayerOptionIsStoredAtOnce()

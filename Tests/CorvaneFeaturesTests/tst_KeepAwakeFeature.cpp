@@ -25,13 +25,16 @@ struct KeepAwakeFlow {
     std::unique_ptr<KeepAwakeService> service;
     std::unique_ptr<KeepAwakeFeature> feature;
     QStringList messages;
+    QList<SystemEvent> banners;
 
     /// `inhibit` is the Python of the screen saver's Inhibit.
-    explicit KeepAwakeFlow(const QString &inhibit = u"ret = dbus.UInt32(42)"_s)
+    /// Without `inhibit` no screen saver is on the bus.
+    explicit KeepAwakeFlow(const std::optional<QString> &inhibit = u"ret = dbus.UInt32(42)"_s)
     {
-        const bool started = mock.start(screenSaver, u"/org/freedesktop/ScreenSaver"_s, screenSaver)
-            && mock.addMethod(screenSaver, {u"Inhibit"_s, u"ss"_s, u"u"_s, inhibit})
-            && mock.addMethod(screenSaver, {u"UnInhibit"_s, u"u"_s, u""_s, u""_s});
+        const bool started = !inhibit
+            || (mock.start(screenSaver, u"/org/freedesktop/ScreenSaver"_s, screenSaver)
+                && mock.addMethod(screenSaver, {u"Inhibit"_s, u"ss"_s, u"u"_s, *inhibit})
+                && mock.addMethod(screenSaver, {u"UnInhibit"_s, u"u"_s, u""_s, u""_s}));
         if (!started)
             qWarning() << mock.errorString();
         service = std::make_unique<KeepAwakeService>(mock.connection());
@@ -41,6 +44,8 @@ struct KeepAwakeFlow {
                              if (message)
                                  messages.append(*message);
                          });
+        QObject::connect(&context.requests, &FeatureRequests::bannerRequested,
+                         [this](const SystemEvent &banner) { banners.append(banner); });
     }
 
     [[nodiscard]] std::optional<QDateTime> until() const { return feature->state()->keepAwakeUntil(); }
@@ -100,12 +105,24 @@ private Q_SLOTS:
         QCOMPARE(f.messages, QStringList());
     }
 
+    void aRefusalSaysSoAndStaysOff_data()
+    {
+        QTest::addColumn<std::optional<QString>>("inhibit");
+        QTest::newRow("the screen saver refuses")
+            << std::optional(u"raise dbus.exceptions.DBusException('not now', name='org.freedesktop.DBus.Error.AccessDenied')"_s);
+        QTest::newRow("no screen saver service") << std::optional<QString>();
+    }
     void aRefusalSaysSoAndStaysOff()
     {
-        KeepAwakeFlow f(
-            u"raise dbus.exceptions.DBusException('not now', name='org.freedesktop.DBus.Error.AccessDenied')"_s);
+        QFETCH(std::optional<QString>, inhibit);
+        KeepAwakeFlow f(inhibit);
         f.feature->startKeepAwake(3600.0);
-        QTRY_COMPARE(f.messages, QStringList{u"The desktop refused the keep-awake request."_s});
+        const QString sentence = u"Keep awake isn't available: the desktop's screen saver service is missing or refused."_s;
+        QTRY_COMPARE(f.messages, QStringList{sentence});
+        // Where the user pressed "1h": the notch's banner, under the card's title.
+        QCOMPARE(f.banners.size(), 1);
+        QCOMPARE(f.banners.constFirst().title, u"Keep Awake"_s);
+        QCOMPARE(f.banners.constFirst().detail, sentence);
         QCOMPARE(f.until(), std::nullopt);
     }
 

@@ -47,6 +47,7 @@ struct ToggleFixture {
     std::unique_ptr<QuickToggleService> service;
     QuickTogglesFeature feature{context.context(), [this]() -> QuickToggleService & { return *service; }};
     QStringList messages;
+    QStringList banners; ///< their details
 
     ToggleFixture()
     {
@@ -58,6 +59,8 @@ struct ToggleFixture {
                              if (message)
                                  messages.append(*message);
                          });
+        QObject::connect(&context.requests, &FeatureRequests::bannerRequested,
+                         [this](const SystemEvent &banner) { banners.append(banner.detail); });
     }
     [[nodiscard]] QuickToggleState toggles() const { return feature.state()->quickToggles(); }
 };
@@ -145,6 +148,8 @@ private Q_SLOTS:
         QTRY_COMPARE(f.messages, QStringList{u"This microphone has no mute control."_s});
         f.feature.toggleDesktopIcons();
         QCOMPARE(f.messages.last(), QuickToggleService::desktopIconsUnavailableMessage());
+        // On the card's banner as well, where the tile was pressed.
+        QCOMPARE(f.banners, f.messages);
         AsyncTestSupport::settle();
         QVERIFY(!f.toggles().desktopIconsHidden);
     }

@@ -56,11 +56,13 @@ struct StatusFixture {
     QList<QStringList> launches;
     QList<QUrl> opened;
     QList<SystemEvent> banners;
+    QStringList messages;
+    bool programsStart = true;
     SystemStatusFeature feature{context.context(), SystemStatusServices{
         .monitor = monitor,
         .launch = [this](const QString &program, const QStringList &arguments) {
             launches.append(QStringList{program} + arguments);
-            return true;
+            return programsStart;
         },
         .openFolder = [this](const QUrl &folder) {
             opened.append(folder);
@@ -72,6 +74,8 @@ struct StatusFixture {
     {
         QObject::connect(&context.requests, &FeatureRequests::bannerRequested,
                          [this](const SystemEvent &banner) { banners.append(banner); });
+        QObject::connect(&context.requests, &FeatureRequests::workspaceMessageRequested,
+                         [this](const std::optional<QString> &message) { messages.append(message.value_or(QString())); });
     }
     [[nodiscard]] SystemStatusState &state() const { return *feature.state(); }
 };
@@ -198,6 +202,18 @@ private Q_SLOTS:
         f.feature.openStorage();
         QCOMPARE(f.launches, (QList<QStringList>{{u"gnome-control-center"_s, u"power"_s}}));
         QCOMPARE(f.opened, QList<QUrl>{QUrl::fromLocalFile(QDir::homePath())});
+        QVERIFY(f.banners.isEmpty());
+    }
+
+    void withoutPowerSettingsABannerSaysSo()
+    {
+        StatusFixture f;
+        f.programsStart = false;
+        f.feature.openBatterySettings();
+        const QString sentence = u"The power settings open in GNOME Settings, which is not installed here."_s;
+        QCOMPARE(f.messages, QStringList{sentence});
+        QCOMPARE(f.banners.size(), 1);
+        QCOMPARE(f.banners.constFirst().detail, sentence);
     }
 
     void viewsCannotWriteTheState()

@@ -242,9 +242,16 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("onDeviceOnly");
         QTest::addColumn<QString>("localeID");
         QTest::addColumn<bool>("onDevice");
-        QTest::newRow("nothing stored: the user's language, on this computer")
-            << QVariant() << QVariant() << QLocale::system().name() << true;
-        QTest::newRow("on-device off, language stored") << QVariant(u"ms_MY"_s) << QVariant(false) << u"ms_MY"_s << false;
+        QTest::addColumn<QStringList>("models");
+        QTest::newRow("nothing stored, no model: the user's language, on this computer")
+            << QVariant() << QVariant() << QLocale::system().name() << true << QStringList();
+        QTest::newRow("on-device off, language stored")
+            << QVariant(u"ms_MY"_s) << QVariant(false) << u"ms_MY"_s << false << QStringList();
+        // Whatever the user's locale ("C" included), an installed model rather than none.
+        QTest::newRow("nothing stored, one model: that model")
+            << QVariant() << QVariant() << u"en_US"_s << true << QStringList{u"en_US"_s};
+        QTest::newRow("a stored language without a model is kept")
+            << QVariant(u"fr_FR"_s) << QVariant() << u"fr_FR"_s << true << QStringList{u"en_US"_s};
     }
 
     void settingsAreReadBack()
@@ -253,12 +260,13 @@ private Q_SLOTS:
         QFETCH(QVariant, onDeviceOnly);
         QFETCH(QString, localeID);
         QFETCH(bool, onDevice);
+        QFETCH(QStringList, models);
         FeatureTestContext context;
         if (locale.isValid())
             context.settings->set(u"transcriptLocale"_s, locale.toString());
         if (onDeviceOnly.isValid())
             context.settings->set(u"transcriptOnDeviceOnly"_s, onDeviceOnly.toBool());
-        LiveTranscriber transcriber(std::make_unique<ScriptedRecognizer>(std::make_shared<TranscriberLog>(), QStringList()),
+        LiveTranscriber transcriber(std::make_unique<ScriptedRecognizer>(std::make_shared<TranscriberLog>(), models),
                                     std::make_unique<RecordingInput>(std::make_shared<TranscriberLog>()), context.clock);
         TranscriptFeature feature(context.context(), TranscriptServices{.transcriber = transcriber, .reveal = {}});
         feature.load(SettingsReader(*context.settings));

@@ -62,7 +62,7 @@ void tst_LayoutReconciliation::replacingDeliveryBand_data()
 {
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("expected");
-    QTest::addColumn<int>("replacedRow"); // -1: the layout comes back unchanged
+    QTest::addColumn<int>("replacedRow"); // -1: the layout comes back unchanged; -2: the band row goes
 
     QTest::newRow("delivery band becomes the three delivery cards")
         << u"(workflows) [weather]"_s << u"[gitlab github jira] [weather]"_s << 0;
@@ -73,6 +73,11 @@ void tst_LayoutReconciliation::replacingDeliveryBand_data()
     QTest::newRow("delivery card in a card row is left alone")
         << u"[workflows weather]"_s << u"[workflows weather]"_s << -1;
     QTest::newRow("no delivery band") << u"(lyrics) [weather]"_s << u"(lyrics) [weather]"_s << -1;
+    QTest::newRow("placed successors keep their row")
+        << u"(clickUp) (workflows) [github weather] [notes]"_s << u"(clickUp) [gitlab jira] [github weather] [notes]"_s
+        << 1;
+    QTest::newRow("all successors placed: the band goes")
+        << u"(workflows) [gitlab github jira] [notes]"_s << u"[gitlab github jira] [notes]"_s << -2;
 }
 
 void tst_LayoutReconciliation::replacingDeliveryBand()
@@ -85,6 +90,11 @@ void tst_LayoutReconciliation::replacingDeliveryBand()
     deck.bandSteps = QMap<QString, qint64>{{u"lyrics"_s, 1}};
     const NotchLayout replaced = deck.replacingDeliveryBand();
     QCOMPARE(describe(replaced), expected);
+    if (replacedRow == -2) {
+        for (qsizetype i = 0; i < replaced.rows.size(); ++i)
+            QCOMPARE(replaced.rows.at(i).id, deck.rows.at(i + 1).id);
+        return;
+    }
     if (replacedRow < 0) {
         QCOMPARE(replaced, deck);
         return;

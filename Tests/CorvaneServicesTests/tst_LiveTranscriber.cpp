@@ -318,6 +318,28 @@ private Q_SLOTS:
         QCOMPARE(none.start(u"en_US"_s, true), std::optional(TranscriberError::unavailable));
     }
 
+    void startingLocale_data()
+    {
+        QTest::addColumn<QStringList>("installed");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("starting");
+        const QStringList two{u"de_DE"_s, u"en_US"_s};
+        QTest::newRow("the user's locale has a model") << two << u"de_DE"_s << u"de_DE"_s;
+        QTest::newRow("written with a dash") << two << u"en-US"_s << u"en_US"_s;
+        QTest::newRow("another country of the user's language") << two << u"de_AT"_s << u"de_DE"_s;
+        QTest::newRow("a locale without a language (C)") << two << u"C"_s << u"en_US"_s;
+        QTest::newRow("a language without a model") << two << u"fr_FR"_s << u"en_US"_s;
+        QTest::newRow("no model installed") << QStringList() << u"C"_s << u"C"_s;
+    }
+    void startingLocale()
+    {
+        QFETCH(QStringList, installed);
+        QFETCH(QString, user);
+        QFETCH(QString, starting);
+        TranscriberFixture f(installed);
+        QCOMPARE(f.transcriber->startingLocale(user), starting);
+    }
+
     void messages_data()
     {
         QTest::addColumn<TranscriberError>("error");

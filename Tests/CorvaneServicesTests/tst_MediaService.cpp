@@ -90,6 +90,7 @@ MediaSnapshot spotifySnapshot(bool playing)
     snapshot.position = 12;
     snapshot.isPlaying = playing;
     snapshot.artworkURL = spotifyArt;
+    snapshot.canSeek = true;
     return snapshot;
 }
 
@@ -105,6 +106,7 @@ MediaSnapshot browserSnapshot(bool playing, std::optional<QString> bundle = u"fi
     snapshot.isPlaying = playing;
     snapshot.clientBundleID = std::move(bundle);
     snapshot.clientDisplayName = std::move(name);
+    snapshot.canSeek = true;
     return snapshot;
 }
 
@@ -393,8 +395,11 @@ void tst_MediaService::commands_data()
         << QStringList{u"Position "_s + spotifyBus, u"Seek "_s + spotifyBus + u" -10000000"_s};
     QTest::newRow("seek on a player that cannot seek: nothing")
         << QList<PlayerState>{cannotSeek} << PlayerCommand{PlayerCommand::Seek{30}} << toSpotify << QStringList();
-    QTest::newRow("seek to 30 s on the browser: nothing") << both << PlayerCommand{PlayerCommand::Seek{30}}
-                                                          << toBrowser << QStringList();
+    QTest::newRow("seek to 30 s on the browser: the player chosen now")
+        << both << PlayerCommand{PlayerCommand::Seek{30}} << toBrowser << QStringList{setPosition + u"30000000"_s};
+    const PlayerState fixedBrowser = firefox(u"Playing"_s, 1).set(u"CanSeek"_s, false);
+    QTest::newRow("seek on the browser whose player cannot seek: nothing")
+        << QList<PlayerState>{fixedBrowser} << PlayerCommand{PlayerCommand::Seek{30}} << toBrowser << QStringList();
     QTest::newRow("next to no source: nothing") << both << PlayerCommand{PlayerCommand::Next{}}
                                                 << std::optional<PlayerSource>() << QStringList();
     QTest::newRow("toggle to Music, which never runs: nothing")

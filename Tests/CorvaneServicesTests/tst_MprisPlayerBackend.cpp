@@ -252,14 +252,18 @@ void tst_MprisPlayerBackend::commandsReachThePlayer()
     QVERIFY(fixture.snapshot().isPlaying);
     QCOMPARE(fixture.snapshot().source, PlayerSource::spotify);
 
-    // Nothing else went to the browser, and nothing at all for a browser seek.
-    QCoro::waitFor(fixture.service->send(PlayerCommand{PlayerCommand::Seek{3}}, PlayerSource::browser));
+    // Nothing else went to the browser. A seek there goes to the player it stands for now, the
+    // last to start playing: Spotify, just played.
     QStringList browserMembers;
     for (const FakeMprisPlayer::Call &received : firefox.calls())
         browserMembers.append(received.member);
     QVERIFY2(!browserMembers.contains(u"Seek"_s) && !browserMembers.contains(u"SetPosition"_s),
              qPrintable(browserMembers.join(u',')));
     QCOMPARE(firefox.callCount(u"Next"_s), 1);
+    QCoro::waitFor(fixture.service->send(PlayerCommand{PlayerCommand::Seek{3}}, PlayerSource::browser));
+    call = lastCall(spotify);
+    QCOMPARE(call.member, u"Seek"_s);
+    QCOMPARE(firefox.callCount(u"Seek"_s) + firefox.callCount(u"SetPosition"_s), 0);
 }
 
 void tst_MprisPlayerBackend::playerQuittingMidReadGivesEmpty()

@@ -94,6 +94,13 @@ private Q_SLOTS:
         QVERIFY(PocketSphinxRecognizer(m_folder.path()).locales().isEmpty());
     }
 
+    void localeWithoutLanguageStartsWithTheInstalledModel()
+    {
+        LiveTranscriber transcriber(std::make_unique<PocketSphinxRecognizer>(),
+                                    std::make_unique<RecordedSpeechInput>(m_wav), SleepClock::system());
+        QCOMPARE(transcriber.startingLocale(u"C"_s), u"en_US"_s);
+    }
+
     void spokenSentenceBecomesGuessesThenCommittedText()
     {
         auto ownedInput = std::make_unique<RecordedSpeechInput>(m_wav);

@@ -373,9 +373,12 @@ void AppDelegate::windowDidResignKey(ShellWindow *window)
 
 void AppDelegate::windowWillClose(ShellWindow *window)
 {
-    if (!window)
-        return;
-    const qint64 number = window->number();
+    if (window)
+        forgetPopup(window->number());
+}
+
+void AppDelegate::forgetPopup(qint64 number)
+{
     m_raisedPopupLevels.remove(number);
     const QList<PanelController *> hidden = m_hiddenForPopup.take(number);
     for (const auto &controller : m_panelControllers) {
@@ -401,9 +404,35 @@ void AppDelegate::keyWindowChanged(QWindow *window)
         else
             windowWillClose(&previous);
     }
-    m_keyWindow = window;
+    watchKeyWindow(window);
     if (window) {
         QtShellWindow current(window);
         windowDidBecomeKey(&current);
     }
+}
+
+void AppDelegate::watchKeyWindow(QWindow *window)
+{
+    disconnect(m_keyWindowHidden);
+    disconnect(m_keyWindowDestroyed);
+    m_keyWindow = window;
+    m_keyWindowNumber = window ? QtShellWindow(window).number() : 0;
+    if (!window)
+        return;
+    // The window system moves the focus only after a dialog is hidden, and a finished file
+    // dialog is usually deleted by then (or nothing takes the focus at all): the panels it hid
+    // come back as soon as it hides or goes, not at the next focus change.
+    m_keyWindowHidden = connect(window, &QWindow::visibleChanged, this, [this](bool visible) {
+        if (!visible)
+            keyWindowLost();
+    });
+    m_keyWindowDestroyed = connect(window, &QObject::destroyed, this, [this] { keyWindowLost(); });
+}
+
+void AppDelegate::keyWindowLost()
+{
+    const qint64 number = m_keyWindowNumber;
+    watchKeyWindow(nullptr);
+    if (number > 0)
+        forgetPopup(number);
 }

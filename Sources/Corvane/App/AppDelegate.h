@@ -103,6 +103,10 @@ private:
     [[nodiscard]] static bool isSystemPopup(const ShellWindow &window);
     void observeKeyWindows();
     void keyWindowChanged(QWindow *window);
+    void watchKeyWindow(QWindow *window);
+    void keyWindowLost();
+    /// Shows again the panels the popup numbered `number` hid and forgets its raised level.
+    void forgetPopup(qint64 number);
     void forEachController(const std::function<void(PanelController &)> &action) const;
     void log(const QString &step);
 
@@ -127,6 +131,10 @@ private:
     /// The controllers each raised popup hid, so only those are shown again.
     QHash<qint64, QList<PanelController *>> m_hiddenForPopup;
     QPointer<QWindow> m_keyWindow;
+    /// The key window's number, kept for when the window itself is already gone.
+    qint64 m_keyWindowNumber = 0;
+    QMetaObject::Connection m_keyWindowHidden;
+    QMetaObject::Connection m_keyWindowDestroyed;
     QStringList m_launchLog;
     /// The floating lyrics window and the tray's lyric; none under a test's shell.
     std::unique_ptr<LyricsPresentationController> m_lyricsController;

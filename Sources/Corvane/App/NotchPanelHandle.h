@@ -28,6 +28,8 @@ public:
     [[nodiscard]] bool overlaps(const QRect &frame) const override;
     void observeSession(PanelSessionMonitor *monitor) override;
 
+    [[nodiscard]] NotchPanelController &controller() const { return *m_controller; }
+
 private:
     std::unique_ptr<NotchPanelController> m_controller;
 };

@@ -1,5 +1,6 @@
 #include "BusinessEditorTexts.h"
 
+#include "CorvaneModels/Media/TranscriptText.h"
 
 #include <QtCore/QLocale>
 
@@ -129,13 +130,7 @@ TranscriptEditorContent BusinessEditorTexts::transcript(TranscriptFeature *featu
 
 QString BusinessEditorTexts::localeTitle(const QString &localeID)
 {
-    const QLocale locale(localeID);
-    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
-        return localeID;
-    const QString language = QLocale::languageToString(locale.language());
-    if (localeID.contains(u'_') || localeID.contains(u'-'))
-        return tr("%1 (%2)").arg(language, QLocale::territoryToString(locale.territory()));
-    return language;
+    return TranscriptText::languageTitle(localeID);
 }
 
 M3UEditorContent BusinessEditorTexts::m3u(M3UFeature *feature)

@@ -22,7 +22,12 @@ class ModuleEditorDrafts : public QObject
 public:
     using QObject::QObject;
 
+    /// The sheet closes with "Done": each section stores what is typed in fields of its own
+    /// whose Save would store it, so nothing typed is lost.
+    Q_INVOKABLE void commit() { Q_EMIT committing(); }
+
 signals:
+    void committing();
     void noteDraftChanged();
     void dictionaryDraftChanged();
     void shortcutDraftChanged();

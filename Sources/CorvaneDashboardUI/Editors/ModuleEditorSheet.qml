@@ -7,8 +7,9 @@ import Corvane.DashboardUI
 
 // The sheet that edits one module's settings, 500 points wide: a header with the module's
 // symbol, "Edit " and its title, and its description; a grouped form holding the module's one
-// section; and "Done", which Return also presses. The typed drafts belong to the sheet and go
-// with it; every setting belongs to the model.
+// section; and "Done", which Return also presses and which first keeps what is typed in fields
+// whose Save would store it. The typed drafts belong to the sheet and go with it; every
+// setting belongs to the model.
 Control {
     id: sheet
 
@@ -24,6 +25,12 @@ Control {
     /// "Done" or Return: the host closes the sheet.
     signal done()
 
+    // What is typed and not yet saved is kept, as its own Save would keep it, before the sheet goes.
+    function finish() {
+        drafts.commit()
+        done()
+    }
+
     width: 500
     implicitWidth: 500
     implicitHeight: column.implicitHeight + 48
@@ -34,8 +41,8 @@ Control {
     palette.windowText: DashboardSurfaceStyle.textColor(dark, 0)
     palette.buttonText: DashboardSurfaceStyle.textColor(dark, 0)
 
-    Keys.onReturnPressed: sheet.done()
-    Keys.onEnterPressed: sheet.done()
+    Keys.onReturnPressed: sheet.finish()
+    Keys.onEnterPressed: sheet.finish()
 
     Rectangle {
         anchors.fill: parent
@@ -138,7 +145,7 @@ Control {
                 text: qsTr("Done")
                 prominent: true
                 dark: sheet.dark
-                onClicked: sheet.done()
+                onClicked: sheet.finish()
             }
         }
     }

@@ -5,8 +5,9 @@ import Corvane.DashboardUI
 
 // The row of one credential in the Dashboard's credential forms: its title with the state
 // word (the latest check, else "Saved" while one is stored), the secret field, Save, which
-// hands the typed text to the caller, and Clear, which only empties the field. It validates
-// nothing: Save is always enabled, and what saving empty text means is the caller's.
+// hands the typed text to the caller, and Clear, which empties the field and, while one is
+// stored, asks the caller to remove the stored credential. It validates nothing: Save is
+// always enabled, and what saving empty text means is the caller's.
 ColumnLayout {
     id: row
 
@@ -22,6 +23,8 @@ ColumnLayout {
     readonly property tokenIndicator indicator: IntegrationsTexts.tokenIndicator(status, configured)
 
     signal save()
+    /// Clear was pressed while a credential is stored: the caller removes it.
+    signal removeRequested()
     signal copyStoredRequested()
 
     spacing: 4
@@ -84,7 +87,11 @@ ColumnLayout {
             text: qsTr("Clear")
             symbol: "xmark.circle"
             dark: row.dark
-            onClicked: secret.text = ""
+            onClicked: {
+                secret.text = ""
+                if (row.configured)
+                    row.removeRequested()
+            }
         }
     }
 }

@@ -179,6 +179,8 @@ void CalendarFeature::openEvent(const CalendarEvent &event)
     const std::optional<LinkOpener::Error> error = m_services.links().open(*event.url);
     if (error == LinkOpener::Error::notAllowed || error == LinkOpener::Error::invalid)
         openCalendarApp();
+    else if (error)
+        m_context.requests.reportFailure(ModuleID::calendar, LinkOpener::message(*error));
 }
 
 void CalendarFeature::openCalendarEvent()
@@ -191,7 +193,7 @@ void CalendarFeature::openCalendarEvent()
     }
     // Someone else wrote the invitation: only web and mail links go to the desktop.
     if (const std::optional<LinkOpener::Error> error = m_services.links().open(*event->url))
-        qCWarning(lcCalendarFeature).noquote() << LinkOpener::message(*error);
+        m_context.requests.reportFailure(ModuleID::calendar, LinkOpener::message(*error));
 }
 
 void CalendarFeature::openWebPage(const QString &text)

@@ -66,6 +66,7 @@ public:
     /// The desktop's calendar application; without one, the Dashboard's Overview.
     Q_INVOKABLE void openCalendarApp();
     /// Opens the event's link when it is a web or mail link; otherwise the calendar application.
+    /// When no program opens the link, a banner and the workspace say so.
     Q_INVOKABLE void openEvent(const CalendarEvent &event);
     /// The compact event's tap: the current event's link (web and mail only), else the
     /// Dashboard's overview.

@@ -225,9 +225,11 @@ void ClickUpFeature::saveClickUpToken(const QString &text)
             state.setClickUpError(std::nullopt);
             state.setClickUpUpdatedAt(std::nullopt);
             state.setClickUpSyncing(false);
-        } else {
-            feature->refreshClickUp();
+            // Nothing left to check.
+            state.setClickUpCheck(u"Not connected"_s);
+            co_return;
         }
+        feature->refreshClickUp();
         const bool valid = co_await feature->verifyClickUp();
         if (!alive)
             co_return;

@@ -54,7 +54,7 @@ QCoro::Task<void> ColorPickerFeature::pickAndApply(LivenessToken alive)
     if (!alive)
         co_return;
     if (!pick.available) {
-        m_context.requests.showWorkspaceMessage(ColorPickerPortal::unavailableMessage());
+        m_context.requests.reportFailure(ModuleID::colorPicker, ColorPickerPortal::unavailableMessage());
         co_return;
     }
     // Cancelled, or a colour without an sRGB form: nothing happens.

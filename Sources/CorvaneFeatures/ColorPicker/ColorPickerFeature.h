@@ -37,7 +37,7 @@ public:
     [[nodiscard]] ColorPickerState *state() const { return m_state; }
 
     /// Asks the desktop's picker for a colour; a picked one goes through applyPickedColor().
-    /// Without a picker the workspace says so; a cancelled pick changes nothing.
+    /// Without a picker a banner and the workspace say so; a cancelled pick changes nothing.
     Q_INVOKABLE void pickColor();
     /// Puts `code` first among the recent colours (once, at most eight kept), stores the list,
     /// copies the code and tells colorPicked().

@@ -111,6 +111,8 @@ namespace {
 const QString checkingWord = u"Checking\u2026"_s;
 const QString connectedWord = u"Connected"_s;
 const QString invalidWord = u"Invalid"_s;
+/// The check's text once the token is removed: there is nothing to check.
+const QString notConnectedWord = u"Not connected"_s;
 /// The check's text when the keyring refused the credential: nothing was saved.
 const QString notSavedSentence = u"Not saved: keyring locked or unavailable"_s;
 
@@ -422,7 +424,7 @@ void DeliveryFeature::setCheck(const QString &provider, const std::optional<QStr
 }
 
 QCoro::Task<void> DeliveryFeature::saveAndCheckDelivery(QString provider, QList<std::pair<QString, QString>> secrets,
-                                                        std::function<void()> apply)
+                                                        std::function<void()> apply, bool removed)
 {
     const LivenessToken alive = m_liveness.token();
     setCheck(provider, checkingWord);
@@ -439,6 +441,10 @@ QCoro::Task<void> DeliveryFeature::saveAndCheckDelivery(QString provider, QList<
     }
     apply();
     refreshDelivery();
+    if (removed) {
+        setCheck(provider, notConnectedWord);
+        co_return;
+    }
     const bool valid = co_await verifyDelivery(provider);
     if (!alive)
         co_return;
@@ -466,7 +472,7 @@ void DeliveryFeature::saveDeliveryGitHubToken(const QString &text, bool replaceT
     Async::detach(saveAndCheckDelivery(u"github"_s, std::move(secrets), [this, token, replaceToken] {
         if (replaceToken)
             m_state->setDeliveryGitHubToken(token);
-    }));
+    }, replaceToken && token.isEmpty()));
 }
 
 void DeliveryFeature::setDeliveryGitLabConnection(const QString &host, const QString &token, bool replaceToken)
@@ -495,7 +501,7 @@ void DeliveryFeature::setDeliveryGitLabConnection(const QString &host, const QSt
     Async::detach(saveAndCheckDelivery(u"gitlab"_s, std::move(secrets), [this, trimmed, replaceToken] {
         if (replaceToken)
             m_state->setDeliveryGitLabToken(trimmed);
-    }));
+    }, replaceToken && trimmed.isEmpty()));
 }
 
 void DeliveryFeature::setDeliveryJiraCredentials(const QString &email, const QString &token, bool replaceToken)
@@ -510,7 +516,7 @@ void DeliveryFeature::setDeliveryJiraCredentials(const QString &email, const QSt
         m_state->setDeliveryJiraEmail(trimmedEmail);
         if (replaceToken)
             m_state->setDeliveryJiraToken(trimmedToken);
-    }));
+    }, replaceToken && trimmedToken.isEmpty()));
 }
 
 QCoro::Task<bool> DeliveryFeature::verifyDelivery(QString provider)

@@ -153,9 +153,10 @@ private:
     /// `rows` is cancelled.
     QCoro::Task<void> checkGitLabApprovalsFor(QString key, qint64 projectID, qint64 iid, QString host, QString token,
                                               CancellationToken rows);
-    /// The save of a delivery token: store, set, refresh, then the check of `provider`.
+    /// The save of a delivery token: store, set, refresh, then the check of `provider`; with
+    /// `removed` (the token is gone) no check, only "Not connected".
     QCoro::Task<void> saveAndCheckDelivery(QString provider, QList<std::pair<QString, QString>> secrets,
-                                           std::function<void()> apply);
+                                           std::function<void()> apply, bool removed = false);
     /// Writes the check of `provider` ("github", "gitlab", else Jira).
     void setCheck(const QString &provider, const std::optional<QString> &text);
 

@@ -3,6 +3,7 @@
 
 #include "CorvaneModels/Clipboard/KeepAwake.h"
 #include "CorvanePlatform/Concurrency/Async.h"
+#include "CorvanePlatform/Localization/Localization.h"
 #include "CorvaneServices/Desktop/KeepAwakeService.h"
 
 #include <functional>
@@ -21,7 +22,7 @@ QCoro::Task<void> beginKeepAwake(KeepAwakeFeature *feature, FeatureRequests *req
     if (!alive || *current != generation)
         co_return;
     if (!held) {
-        requests->showWorkspaceMessage(u"The desktop refused the keep-awake request."_s);
+        requests->reportFailure(ModuleID::keepAwake, KeepAwakeFeature::refusedMessage());
         co_return;
     }
     const QDateTime until = seconds ? now().addMSecs(qint64(*seconds * 1000)) : KeepAwake::distantFuture();
@@ -36,6 +37,12 @@ KeepAwakeFeature::KeepAwakeFeature(FeatureContext context, KeepAwakeService &ser
     , m_service(service)
     , m_state(new KeepAwakeState(this))
 {
+}
+
+QString KeepAwakeFeature::refusedMessage()
+{
+    return localized(CORVANE_TR_NOOP("Keep awake isn't available: the desktop's screen saver service is missing or "
+                                     "refused."));
 }
 
 KeepAwakeFeature::~KeepAwakeFeature()

@@ -35,6 +35,9 @@ public:
     /// Ends keep-awake at once; a start still waiting for its answer changes nothing after.
     Q_INVOKABLE void stopKeepAwake();
 
+    /// What the card and the workspace say when the screen saver does not keep the display awake.
+    [[nodiscard]] static QString refusedMessage();
+
     /// The system loop's step: ends a timed period that is over, whatever the modules in use.
     void endExpiredKeepAwake();
 

@@ -35,6 +35,9 @@ public:
     void showWorkspaceMessage(const std::optional<QString> &message) { Q_EMIT workspaceMessageRequested(message); }
     /// The banner the notch shows.
     void showBanner(const SystemEvent &banner) { Q_EMIT bannerRequested(banner); }
+    /// What the user just pressed in `module` did not happen: `sentence` as the workspace's
+    /// sentence and on a banner under the module's title, which the notch shows where they pressed.
+    void reportFailure(ModuleID module, const QString &sentence);
     /// Something the panels' size or content depends on changed.
     void relayout() { Q_EMIT layoutChangeRequested(); }
     /// The panels step aside while the system may show a permission question, and come back

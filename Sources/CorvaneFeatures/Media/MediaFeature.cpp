@@ -219,8 +219,9 @@ void MediaFeature::send(const PlayerCommand &asked)
         // A position that is no number counts as the start, here and at the player.
         if (!std::isfinite(seek->seconds))
             seek->seconds = 0;
-        // A browser's position is not moved ahead of it: its re-read tells where it went.
-        if (*source != PlayerSource::browser) {
+        // A browser's position is not moved ahead of it (its re-read tells where it went),
+        // unless its player takes a position as asked.
+        if (*source != PlayerSource::browser || m_state->media().canSeek) {
             MediaSnapshot shown = m_state->media();
             shown.position = std::max(seek->seconds, 0.0);
             showMedia(shown, at);

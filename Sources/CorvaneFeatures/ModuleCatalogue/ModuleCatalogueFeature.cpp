@@ -160,7 +160,9 @@ void ModuleCatalogueFeature::setModule(ModuleID module, bool enabled)
 
 void ModuleCatalogueFeature::installModule(ModuleID module)
 {
-    if (m_state->moduleOrder().contains(module))
+    // A retired module is replaced by its successors at the next start: installing it would
+    // only lose it.
+    if (m_state->moduleOrder().contains(module) || ModuleCatalog::isRetired(module))
         return;
     m_state->editModuleOrder([module](QList<ModuleID> &order) { order.append(module); });
     m_state->editEnabledModules([module](QSet<ModuleID> &modules) { modules.insert(module); });

@@ -26,7 +26,7 @@ QCoro::Task<void> flipMicrophone(QuickTogglesFeature *feature, FeatureRequests *
     if (!alive)
         co_return;
     if (!done)
-        requests->showWorkspaceMessage(u"This microphone has no mute control."_s);
+        requests->reportFailure(ModuleID::quickToggles, u"This microphone has no mute control."_s);
     feature->refreshQuickToggles();
 }
 
@@ -61,7 +61,7 @@ void QuickTogglesFeature::toggleDarkMode()
 {
     m_context.traceOperation("toggleDarkMode"_L1);
     if (!m_service().setDarkMode(!m_state->quickToggles().darkMode))
-        m_context.requests.showWorkspaceMessage(u"Couldn't switch Dark Mode: the desktop did not take the new colour scheme."_s);
+        m_context.requests.reportFailure(ModuleID::quickToggles, u"Couldn't switch Dark Mode: the desktop did not take the new colour scheme."_s);
     refreshQuickToggles();
 }
 
@@ -69,7 +69,7 @@ void QuickTogglesFeature::toggleDesktopIcons()
 {
     m_context.traceOperation("toggleDesktopIcons"_L1);
     if (!m_service().setDesktopIconsHidden(!m_state->quickToggles().desktopIconsHidden))
-        m_context.requests.showWorkspaceMessage(QuickToggleService::desktopIconsUnavailableMessage());
+        m_context.requests.reportFailure(ModuleID::quickToggles, QuickToggleService::desktopIconsUnavailableMessage());
     refreshQuickToggles();
 }
 

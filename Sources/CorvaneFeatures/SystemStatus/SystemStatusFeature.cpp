@@ -67,7 +67,12 @@ void SystemStatusFeature::openBatterySettings()
 {
     m_context.traceOperation("openBatterySettings"_L1);
     if (!m_services.launch(settingsProgram, {u"power"_s}))
-        qCWarning(lcSystemStatus) << "the power settings could not be opened";
+        m_context.requests.reportFailure(ModuleID::battery, powerSettingsUnavailableMessage());
+}
+
+QString SystemStatusFeature::powerSettingsUnavailableMessage()
+{
+    return localized(CORVANE_TR_NOOP("The power settings open in GNOME Settings, which is not installed here."));
 }
 
 void SystemStatusFeature::openStorage()

@@ -51,7 +51,10 @@ public:
     /// Shows the memory as a share of the machine's (on) or as an amount; stored on every call.
     Q_INVOKABLE void setMemoryAsPercent(bool on);
 
+    /// Opens the desktop's power settings (the battery card's and the power tile's); a banner and
+    /// the workspace say so when there are none to open.
     Q_INVOKABLE void openBatterySettings();
+    [[nodiscard]] static QString powerSettingsUnavailableMessage();
     /// Opens the home folder, whose volume the free storage is read from.
     Q_INVOKABLE void openStorage();
 

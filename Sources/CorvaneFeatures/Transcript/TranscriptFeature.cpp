@@ -33,7 +33,10 @@ TranscriptFeature::TranscriptFeature(FeatureContext context, TranscriptServices 
 void TranscriptFeature::load(const SettingsReader &read)
 {
     TranscriptState state = transcript();
-    state.localeID = read.optionalText(SettingKeys::transcriptLocale).value_or(QLocale::system().name());
+    // Nothing stored: the user's language when a model is installed for it, else an installed
+    // one, so a locale without a language ("C") does not leave the card unable to start.
+    state.localeID = read.optionalText(SettingKeys::transcriptLocale)
+                         .value_or(m_services.transcriber.startingLocale(QLocale::system().name()));
     if (m_context.settings.contains(SettingKeys::transcriptOnDeviceOnly))
         state.onDeviceOnly = read.flag(SettingKeys::transcriptOnDeviceOnly);
     m_state->setTranscript(state);

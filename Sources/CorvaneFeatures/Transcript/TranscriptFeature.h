@@ -39,7 +39,8 @@ public:
     [[nodiscard]] TranscriptFeatureState *state() const { return m_state; }
     [[nodiscard]] const TranscriptState &transcript() const { return m_state->transcript(); }
 
-    /// Reads the language (the user's locale when none is stored) and the on-device choice.
+    /// Reads the language (when none is stored, the installed model closest to the user's locale)
+    /// and the on-device choice.
     void load(const SettingsReader &read);
 
     Q_INVOKABLE void toggleTranscription();

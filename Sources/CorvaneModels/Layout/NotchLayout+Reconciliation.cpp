@@ -81,8 +81,23 @@ NotchLayout NotchLayout::replacingDeliveryBand() const
     });
     if (found == rows.cend())
         return *this;
+    // A successor the user already placed keeps its place: the band would otherwise take it
+    // from its row (the first occurrence wins), leaving gaps where the user had it.
+    ModuleBits placed;
+    for (const LayoutRow &row : rows) {
+        if (const auto *cards = std::get_if<LayoutRow::Cards>(&row.kind)) {
+            for (ModuleID module : cards->modules)
+                placed.set(bit(module));
+        }
+    }
+    QList<ModuleID> missing = ModuleCatalog::deliveryModules();
+    missing.removeIf([&placed](ModuleID module) { return placed.test(bit(module)); });
     NotchLayout result = *this;
-    result.rows[found - rows.cbegin()] = LayoutRow::cards(ModuleCatalog::deliveryModules());
+    const qsizetype index = found - rows.cbegin();
+    if (missing.isEmpty())
+        result.rows.removeAt(index);
+    else
+        result.rows[index] = LayoutRow::cards(std::move(missing));
     return result;
 }
 

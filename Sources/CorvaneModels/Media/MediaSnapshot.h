@@ -22,6 +22,8 @@ struct MediaSnapshot {
     /// The application actually playing (a browser or another client), when known.
     std::optional<QString> clientBundleID;
     std::optional<QString> clientDisplayName;
+    /// The player takes a new position (MPRIS CanSeek).
+    bool canSeek = false;
 
     /// A source and a non-empty title.
     [[nodiscard]] bool isAvailable() const;

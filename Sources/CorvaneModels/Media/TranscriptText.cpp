@@ -1,5 +1,8 @@
 #include "TranscriptText.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QLocale>
+
 namespace {
 
 bool isTranscriptBlank(QChar character)
@@ -53,6 +56,18 @@ int wordCount(QStringView text)
         inWord = !separates;
     }
     return count;
+}
+
+QString languageTitle(const QString &localeID)
+{
+    const QLocale locale(localeID);
+    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage)
+        return localeID;
+    const QString language = QLocale::languageToString(locale.language());
+    if (localeID.contains(u'_') || localeID.contains(u'-'))
+        return QCoreApplication::translate("TranscriptText", "%1 (%2)")
+            .arg(language, QLocale::territoryToString(locale.territory()));
+    return language;
 }
 
 } // namespace TranscriptText

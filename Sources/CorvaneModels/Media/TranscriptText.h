@@ -15,4 +15,8 @@ namespace TranscriptText {
 /// (U+000A to U+000D, U+0085, U+2028, U+2029).
 [[nodiscard]] int wordCount(QStringView text);
 
+/// The language of a locale identifier by name ("English (United States)", "French"); the
+/// identifier itself when it names no language.
+[[nodiscard]] QString languageTitle(const QString &localeID);
+
 } // namespace TranscriptText

@@ -109,8 +109,8 @@ inline constexpr FlagSetting lockScreenShowsPrayerCard{"lockScreenShowsPrayerCar
 inline constexpr FlagSetting lockScreenShowsMediaCard{"lockScreenShowsMediaCard"_L1};
 inline constexpr FlagSetting lockScreenShowsLyrics{"lockScreenShowsLyrics"_L1};
 
-// Focus (seconds) and hot keys.
-inline constexpr NumberSetting focusDuration{"focusDuration"_L1, 1500, 300, 5400};
+// Focus (seconds) and hot keys. The focus length keeps the shortest the card offers, one minute.
+inline constexpr NumberSetting focusDuration{"focusDuration"_L1, 1500, 60, 5400};
 inline constexpr FlagSetting focusEndsAtPrayer{"focusEndsAtPrayer"_L1, false};
 inline constexpr DataSetting<KeyCombo> notchToggleShortcut{"notchToggleShortcut"_L1};
 inline constexpr DataSetting<KeyCombo> searchShortcut{"searchShortcut"_L1};

@@ -52,6 +52,7 @@ MediaSnapshot snapshotOf(const QVariant &value)
     media.isPlaying = fields.value(u"isPlaying"_s).toBool();
     media.clientBundleID = optionalText(fields, "clientBundleID"_L1);
     media.clientDisplayName = optionalText(fields, "clientDisplayName"_L1);
+    media.canSeek = fields.value(u"canSeek"_s).toBool();
     return media;
 }
 
@@ -103,7 +104,8 @@ QString totalText(double duration)
 
 bool canSeek(const MediaSnapshot &media, double duration)
 {
-    return duration > 0 && media.source != PlayerSource::browser;
+    // The system's other players are sought too, each when it says it can be.
+    return duration > 0 && (media.source != PlayerSource::browser || media.canSeek);
 }
 
 int tickInterval(bool playing)

@@ -32,7 +32,9 @@ QString preparedQuery(const QString &query)
 QList<ModuleID> filtered(const QString &query)
 {
     const QString needle = preparedQuery(query);
-    const QList<ModuleID> all = ModuleCatalog::allCases();
+    // The Extensions page's set: a retired module would be installed only to be dropped at the
+    // next start.
+    const QList<ModuleID> all = ModuleCatalog::catalog();
     if (needle.isEmpty())
         return all;
     QList<ModuleID> result;

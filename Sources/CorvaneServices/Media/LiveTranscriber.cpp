@@ -67,6 +67,22 @@ bool LiveTranscriber::supportsOnDevice(const QString &localeID) const
     return modelLocale(localeID).has_value();
 }
 
+QString LiveTranscriber::startingLocale(const QString &localeID) const
+{
+    if (const std::optional<QString> named = modelLocale(localeID))
+        return *named;
+    const QStringList installed = supportedLocales();
+    if (const std::optional<QLocale> wanted = transcriptLocale(localeID)) {
+        const auto sameLanguage = std::ranges::find_if(installed, [&](const QString &model) {
+            const std::optional<QLocale> locale = transcriptLocale(model);
+            return locale && locale->language() == wanted->language();
+        });
+        if (sameLanguage != installed.end())
+            return *sameLanguage;
+    }
+    return installed.isEmpty() ? localeID : installed.constFirst();
+}
+
 QString LiveTranscriber::join(QStringView first, QStringView second)
 {
     return TranscriptText::join(first, second);

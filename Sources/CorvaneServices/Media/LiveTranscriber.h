@@ -43,6 +43,10 @@ public:
     /// Whether `localeID` can be recognised on this computer: every recogniser here is local,
     /// so whether it has a model.
     [[nodiscard]] bool supportsOnDevice(const QString &localeID) const;
+    /// The installed model's locale to start with for the user's `localeID`: the model it names,
+    /// else one of its language, else the first of supportedLocales() (a locale such as "C"
+    /// names none); `localeID` itself when no model is installed.
+    [[nodiscard]] QString startingLocale(const QString &localeID) const;
 
     /// `first` and `second` without blanks at their ends, joined by one space when both have text.
     [[nodiscard]] static QString join(QStringView first, QStringView second);

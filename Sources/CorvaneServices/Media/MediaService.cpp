@@ -121,9 +121,12 @@ QCoro::Task<std::optional<MediaSnapshot>> MediaService::readBrowser(bool allowLo
                 result = parseBrowser(record.title, record.artist, record.album, record.duration.value_or(0),
                                       record.elapsed.value_or(0), record.rate.value_or(0), record.bundle,
                                       record.app);
-                // Local players (mpv, the desktop's music players) name their own artwork.
-                if (result)
+                // Local players (mpv, the desktop's music players) name their own artwork and
+                // say whether they can be sought.
+                if (result) {
                     result->artworkURL = record.artwork;
+                    result->canSeek = MprisConversion::canSeek(read->first);
+                }
             }
         }
     }
@@ -168,9 +171,12 @@ QCoro::Task<void> MediaService::send(PlayerCommand command, std::optional<Player
         co_return;
 
     if (const auto *seek = std::get_if<PlayerCommand::Seek>(&command.action)) {
-        // The system's now-playing client cannot be sought, as elsewhere.
-        if (*source == PlayerSource::spotify)
-            co_await seekSpotify(seek->seconds);
+        // Any other MPRIS player is the system's now-playing client: the one it shows is sought.
+        if (*source == PlayerSource::spotify) {
+            co_await seekPlayer(Mpris::spotifyBusName, seek->seconds);
+        } else if (const std::optional<PlayerState> chosen = MprisConversion::nowPlayingPlayer(m_backend->players())) {
+            co_await seekPlayer(chosen->busName, seek->seconds);
+        }
         co_return;
     }
 
@@ -192,24 +198,24 @@ QCoro::Task<void> MediaService::send(PlayerCommand command, std::optional<Player
     co_await m_backend->transport(std::move(busName), transport);
 }
 
-QCoro::Task<void> MediaService::seekSpotify(double seconds)
+QCoro::Task<void> MediaService::seekPlayer(QString busName, double seconds)
 {
-    const std::optional<PlayerState> spotify = player(Mpris::spotifyBusName);
-    if (!spotify || !MprisConversion::canSeek(*spotify))
+    const std::optional<PlayerState> chosen = player(busName);
+    if (!chosen || !MprisConversion::canSeek(*chosen))
         co_return;
     const double target = std::isnan(seconds) ? 0.0 : std::max(seconds, 0.0);
     const qint64 targetMicroseconds = microseconds(target);
-    if (const std::optional<QString> track = MprisConversion::trackId(*spotify)) {
-        co_await m_backend->setPosition(Mpris::spotifyBusName, *track, targetMicroseconds);
+    if (const std::optional<QString> track = MprisConversion::trackId(*chosen)) {
+        co_await m_backend->setPosition(std::move(busName), *track, targetMicroseconds);
         co_return;
     }
     // Without a track to name, move by the distance from where the player is.
     const LivenessToken alive = m_liveness.token();
-    const PlayerBackend::PositionReading current = co_await m_backend->position(Mpris::spotifyBusName);
+    const PlayerBackend::PositionReading current = co_await m_backend->position(busName);
     if (!alive || !current.microseconds)
         co_return;
     const qint64 offset = targetMicroseconds - static_cast<qint64>(std::llround(*current.microseconds));
-    co_await m_backend->seek(Mpris::spotifyBusName, offset);
+    co_await m_backend->seek(std::move(busName), offset);
 }
 
 std::optional<MediaSnapshot> MediaService::resolve(const MediaSnapshot &spotify, const MediaSnapshot &music,

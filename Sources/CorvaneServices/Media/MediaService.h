@@ -82,7 +82,8 @@ private:
     [[nodiscard]] QCoro::Task<std::optional<std::pair<PlayerState, PlayerBackend::PositionReading>>>
     readPlayer(QString busName, PositionReads &reads);
     [[nodiscard]] std::optional<PlayerState> player(const QString &busName) const;
-    QCoro::Task<void> seekSpotify(double seconds);
+    /// Moves the player `busName` to `seconds`, when it says it can seek.
+    QCoro::Task<void> seekPlayer(QString busName, double seconds);
 
     std::unique_ptr<PlayerBackend> m_backend;
     SleepClock &m_clock;

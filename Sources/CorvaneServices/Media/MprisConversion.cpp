@@ -137,6 +137,7 @@ MediaSnapshot spotifySnapshot(const PlayerState &player, std::optional<double> p
     snapshot.position = seconds(positionMicroseconds).value_or(0);
     snapshot.isPlaying = *status == Mpris::playing;
     snapshot.artworkURL = artworkAddress(metadata.value(Mpris::artUrl));
+    snapshot.canSeek = canSeek(player);
     return snapshot;
 }
 

@@ -32,6 +32,7 @@ Rectangle {
         id: weatherSectionComponent
         Rectangle {
             property alias section: weatherSection
+            property alias drafts: weatherDrafts
             width: 500
             height: weatherSection.implicitHeight + 24
             color: DashboardSurfaceStyle.windowColor(false)
@@ -42,7 +43,7 @@ Rectangle {
                 width: parent.width - 24
                 location: locationFixture.feature
                 weather: fixture.feature
-                drafts: ModuleEditorDrafts { }
+                drafts: ModuleEditorDrafts { id: weatherDrafts }
             }
             required property LocationFeatureFixture locationFixture
             required property WeatherFeatureFixture fixture
@@ -379,6 +380,24 @@ Rectangle {
             compare(root.requests, ["switchCurrentLocation", "requestCurrentLocation", "requestCurrentLocation",
                                     "privacy Privacy_LocationServices", "changeWeatherUnits",
                                     "saveWeatherLocation", "refreshWeather"])
+        }
+
+        // "Done" keeps a typed place as "Save and refresh" would, and stores nothing untouched.
+        function test_weatherDoneKeepsTheTypedPlace() {
+            const place = LocationFixtures.make({})
+            const fixture = WeatherFixtures.make({})
+            const sheet = makeWeatherSheet(place, fixture)
+            fixture.called.connect(text => root.requests.push(text))
+            sheet.drafts.commit()
+            compare(root.requests, [], "nothing typed: nothing saved")
+            typeAndReturn(child(sheet, "cityField"), "Ipoh")
+            typeAndReturn(child(sheet, "countryField"), "Malaysia")
+            compare(fixture.state.weatherCity, "")
+            sheet.drafts.commit()
+            compare(fixture.state.weatherCity, "Ipoh")
+            compare(fixture.state.weatherCountry, "Malaysia")
+            compare(fixture.stored("weatherCity"), "Ipoh")
+            compare(root.requests, ["saveWeatherLocation", "refreshWeather"])
         }
 
         function test_football_data() {

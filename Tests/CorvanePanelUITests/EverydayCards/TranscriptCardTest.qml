@@ -91,6 +91,9 @@ Item {
                 { tag: "microphone denied", error: "micDenied", pill: "Open Settings", calls: ["openSpeechPrivacySettings", "privacy Privacy_Microphone"] },
                 { tag: "not on this computer", error: "onDeviceUnavailable", pill: "Settings", calls: ["settings liveTranscript"] },
                 { tag: "no input device", error: "audio", pill: "", calls: [] },
+                // The fixture's one model is US English: the card names it.
+                { tag: "no model for the language", error: "unavailable", pill: "Settings", calls: ["settings liveTranscript"],
+                  hint: "Choose English (United States) in Settings." },
             ]
         }
         function test_errors(data) {
@@ -100,6 +103,10 @@ Item {
             // What was recognised before can still be copied and saved.
             verify(findChild(card, "transcriptCopy").visible)
             verify(findChild(card, "transcriptErrorText").text.length > 0)
+            const hint = findChild(card, "transcriptErrorHint")
+            compare(hint.visible, data.hint !== undefined)
+            if (data.hint !== undefined)
+                compare(hint.text, data.hint)
             const pill = findChild(card, "transcriptPill")
             compare(pill.visible, data.pill !== "")
             if (data.pill === "")

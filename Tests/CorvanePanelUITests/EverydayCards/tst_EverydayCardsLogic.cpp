@@ -351,7 +351,7 @@ private Q_SLOTS:
         QTest::newRow("speech denied") << u"speechDenied"_s << u"Open Settings"_s << u"privacy"_s;
         QTest::newRow("microphone denied") << u"micDenied"_s << u"Open Settings"_s << u"privacy"_s;
         QTest::newRow("not on this computer") << u"onDeviceUnavailable"_s << u"Settings"_s << u"module"_s;
-        QTest::newRow("unavailable") << u"unavailable"_s << QString() << QString();
+        QTest::newRow("unavailable") << u"unavailable"_s << u"Settings"_s << u"module"_s;
         QTest::newRow("audio") << u"audio"_s << QString() << QString();
         QTest::newRow("recognition failed") << u"recognitionFailed"_s << QString() << QString();
         QTest::newRow("save failed") << u"saveFailed"_s << QString() << QString();
@@ -365,6 +365,29 @@ private Q_SLOTS:
         const TranscriptErrorPill pill = TranscriptCardLogic::pill(error.isEmpty() ? QVariant() : QVariant(error));
         QCOMPARE(pill.title, title);
         QCOMPARE(pill.action, action);
+    }
+
+    void transcriptErrorHint_data()
+    {
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<QStringList>("locales");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("no model for the language, one installed")
+            << u"unavailable"_s << QStringList{u"en_US"_s} << u"Choose English (United States) in Settings."_s;
+        QTest::newRow("two installed") << u"unavailable"_s << QStringList{u"en_US"_s, u"de_DE"_s}
+                                       << u"Choose one of English (United States), German (Germany) in Settings."_s;
+        QTest::newRow("none installed")
+            << u"unavailable"_s << QStringList()
+            << u"No speech model is installed. Install pocketsphinx-en-us to transcribe US English."_s;
+        QTest::newRow("another error") << u"audio"_s << QStringList{u"en_US"_s} << QString();
+        QTest::newRow("no error") << QString() << QStringList{u"en_US"_s} << QString();
+    }
+    void transcriptErrorHint()
+    {
+        QFETCH(QString, error);
+        QFETCH(QStringList, locales);
+        QFETCH(QString, hint);
+        QCOMPARE(TranscriptCardLogic::errorHint(error.isEmpty() ? QVariant() : QVariant(error), locales), hint);
     }
 
     void transcriptTexts()

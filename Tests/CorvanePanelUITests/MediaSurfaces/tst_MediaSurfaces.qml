@@ -261,11 +261,13 @@ Item {
                 { tag: "far right", from: 0.5, to: 1, seek: "seek 240" },
                 { tag: "left of the bar", from: 0.3, to: -0.4, seek: "seek 0" },
                 { tag: "right of the bar", from: 0.3, to: 1.6, seek: "seek 240" },
+                { tag: "a local player that can seek", from: 0.5, to: 0.25, seek: "seek 60",
+                  media: root.track("Browser", true, { canSeek: true }) },
             ]
         }
 
         function test_oneSeekAtRelease(data) {
-            const model = makeModel(root.track("Spotify", true))
+            const model = makeModel(data.media ?? root.track("Spotify", true))
             const band = createTemporaryObject(bandComponent, root, { nowPlaying: model.fixture.feature, look: model.look })
             const slider = findChild(band, "scrubberSlider")
             mousePress(slider, slider.width * data.from, 7)

@@ -14,7 +14,7 @@ namespace {
 QList<ModuleID> modulesOfGroup(const QString &group)
 {
     QList<ModuleID> modules;
-    for (ModuleID module : ModuleCatalog::allCases()) {
+    for (ModuleID module : ModuleCatalog::catalog()) {
         if (ModuleCatalog::groupTitle(module) == group)
             modules.append(module);
     }
@@ -60,7 +60,7 @@ void tst_SearchPalette::blankQueryListsEveryModuleGroupedAndSorted_data()
 void tst_SearchPalette::blankQueryListsEveryModuleGroupedAndSorted()
 {
     QFETCH(QString, query);
-    QCOMPARE(SearchPaletteLogic::filtered(query), ModuleCatalog::allCases());
+    QCOMPARE(SearchPaletteLogic::filtered(query), ModuleCatalog::catalog());
     const QList<SearchPaletteLogic::Group> groups = SearchPaletteLogic::groups(query);
     QStringList titles;
     qsizetype rows = 0;
@@ -75,8 +75,8 @@ void tst_SearchPalette::blankQueryListsEveryModuleGroupedAndSorted()
                      qPrintable(ModuleCatalog::title(group.modules.at(i))));
     }
     QCOMPARE(titles, (QStringList{u"Daily"_s, u"Productivity"_s, u"Markets"_s, u"Media"_s, u"System"_s, u"Utilities"_s}));
-    QCOMPARE(rows, 68);
-    QCOMPARE(SearchPaletteLogic::flattened(query).size(), 68);
+    QCOMPARE(rows, 67);
+    QCOMPARE(SearchPaletteLogic::flattened(query).size(), 67);
 }
 
 void tst_SearchPalette::matching_data()
@@ -94,6 +94,12 @@ void tst_SearchPalette::matching_data()
     QTest::newRow("doubled inner space") << u"prayer  time"_s << QList<ModuleID>{}
                                          << QList<ModuleID>{ModuleID::prayer};
     QTest::newRow("accent not folded") << u"qurán"_s << QList<ModuleID>{} << QList<ModuleID>{ModuleID::quran};
+    // The Extensions page does not offer the retired combined module either: installed, it
+    // would be replaced by its successors at the next start.
+    QTest::newRow("retired module left out") << u"delivery"_s << QList<ModuleID>{}
+                                             << QList<ModuleID>{ModuleID::workflows};
+    QTest::newRow("its successors offered") << u"gitlab"_s << QList<ModuleID>{ModuleID::gitlab}
+                                            << QList<ModuleID>{ModuleID::workflows};
 }
 
 void tst_SearchPalette::matching()
@@ -107,7 +113,7 @@ void tst_SearchPalette::matching()
     for (ModuleID module : excludes)
         QVERIFY2(!found.contains(module), qPrintable(toRaw(module)));
     // Matches keep the catalogue's order.
-    const QList<ModuleID> all = ModuleCatalog::allCases();
+    const QList<ModuleID> all = ModuleCatalog::catalog();
     for (qsizetype i = 1; i < found.size(); ++i)
         QVERIFY(all.indexOf(found.at(i - 1)) < all.indexOf(found.at(i)));
 }

@@ -63,6 +63,7 @@ ColumnLayout {
 
         DeliveryTokensForm {
             delivery: section.delivery
+            drafts: section.drafts
             only: section.provider
             dark: section.dark
             Layout.fillWidth: true

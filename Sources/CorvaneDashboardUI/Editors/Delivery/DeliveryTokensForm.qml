@@ -13,13 +13,15 @@ import Corvane.PanelUI
 // to the model, which keeps tokens in the keyring and checks each one right after it is saved.
 // The repository, host and e-mail start from what is stored; a token field starts empty (a
 // stored token never reaches a view) and, until it is typed in or cleared, saving its row
-// keeps the stored token.
+// keeps the stored token; Clear beside a stored token removes it.
 ColumnLayout {
     id: form
 
     required property DeliveryFeature delivery
     /// "github", "gitlab" or "jira"; empty for all three.
     property string only
+    /// The editor sheet's drafts, whose "Done" keeps a typed repository; none outside a sheet.
+    property ModuleEditorDrafts drafts: null
     property bool dark: Appearance.dashboardDark
 
     // The drafts, filled from the model each time the form is made.
@@ -33,6 +35,16 @@ ColumnLayout {
     }
 
     spacing: 10
+
+    // "Done" keeps a typed repository as "Save repository" would: only one it would take.
+    Connections {
+        target: form.drafts
+        function onCommitting() {
+            if (form.githubRepository !== form.delivery.state.deliveryGitHubRepository
+                    && IntegrationsTexts.repositorySavable(form.githubRepository))
+                form.delivery.saveDeliveryGitHubRepository(form.githubRepository)
+        }
+    }
 
     Component.onCompleted: {
         // Drafts, not bindings: typing is not overwritten by a model change while the form shows.
@@ -62,6 +74,10 @@ ColumnLayout {
         onSave: {
             form.delivery.saveDeliveryGitHubToken(text, touched)
             text = ""
+            touched = false
+        }
+        onRemoveRequested: {
+            form.delivery.saveDeliveryGitHubToken("", true)
             touched = false
         }
     }
@@ -129,6 +145,10 @@ ColumnLayout {
             text = ""
             touched = false
         }
+        onRemoveRequested: {
+            form.delivery.setDeliveryGitLabConnection(form.delivery.state.deliveryGitLabHost, "", true)
+            touched = false
+        }
     }
     ContextLoader {
         active: form.shows("gitlab")
@@ -167,6 +187,10 @@ ColumnLayout {
             text = ""
             touched = false
             form.jiraEmail = ""
+        }
+        onRemoveRequested: {
+            form.delivery.setDeliveryJiraCredentials(form.delivery.state.deliveryJiraEmail, "", true)
+            touched = false
         }
     }
 

@@ -91,6 +91,7 @@ ColumnLayout {
 
         DeliveryTokensForm {
             delivery: section.delivery
+            drafts: section.drafts
             only: ""
             dark: section.dark
             Layout.fillWidth: true

@@ -27,6 +27,15 @@ ColumnLayout {
 
     spacing: 10
 
+    // "Done" keeps a typed place as "Save and refresh" would.
+    Connections {
+        target: section.drafts
+        function onCommitting() {
+            if (cityField.text !== section.weatherState.weatherCity || countryField.text !== section.weatherState.weatherCountry)
+                section.weather.saveWeatherLocation(cityField.text, countryField.text)
+        }
+    }
+
     EditorButton {
         objectName: "currentLocation"
         text: InformationEditorTexts.currentLocationTitle(section.located)

@@ -44,6 +44,7 @@ ColumnLayout {
             settings.clickUp.saveClickUpToken(text)
             text = ""
         }
+        onRemoveRequested: settings.clickUp.saveClickUpToken("")
     }
     SettingsCaption {
         text: qsTr("Create one under ClickUp \u2192 Settings \u2192 Apps \u2192 API Token.")

@@ -139,6 +139,18 @@ Item {
                         wrapMode: Text.Wrap
                     }
                 }
+                // Which language to choose instead, or that a model must be installed.
+                Text {
+                    objectName: "transcriptErrorHint"
+                    readonly property string hint: TranscriptCardLogic.errorHint(card.current.error, card.transcript.transcriptLocales())
+                    visible: hint !== ""
+                    width: parent.width
+                    text: hint
+                    textFormat: Text.PlainText
+                    font.pixelSize: 8
+                    color: Qt.rgba(1, 1, 1, 0.55)
+                    wrapMode: Text.Wrap
+                }
                 CardPill {
                     id: pill
                     objectName: "transcriptPill"

@@ -1,6 +1,7 @@
 #include "TranscriptCardLogic.h"
 
 #include "CorvaneModels/Media/TranscriberError.h"
+#include "CorvaneModels/Media/TranscriptText.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QTextCharFormat>
@@ -50,9 +51,23 @@ TranscriptErrorPill TranscriptCardLogic::pill(const QVariant &error)
         return {};
     if (needsSettings(*value))
         return {.title = transcriptCardText("Open Settings"), .action = u"privacy"_s};
-    if (*value == TranscriberError::onDeviceUnavailable)
+    if (*value == TranscriberError::onDeviceUnavailable || *value == TranscriberError::unavailable)
         return {.title = transcriptCardText("Settings"), .action = u"module"_s};
     return {};
+}
+
+QString TranscriptCardLogic::errorHint(const QVariant &error, const QStringList &locales)
+{
+    if (fromRaw<TranscriberError>(error.toString()) != TranscriberError::unavailable)
+        return {};
+    if (locales.isEmpty())
+        return transcriptCardText("No speech model is installed. Install pocketsphinx-en-us to transcribe US English.");
+    QStringList titles;
+    for (const QString &locale : locales)
+        titles.append(TranscriptText::languageTitle(locale));
+    if (titles.size() == 1)
+        return transcriptCardText("Choose %1 in Settings.").arg(titles.constFirst());
+    return transcriptCardText("Choose one of %1 in Settings.").arg(titles.join(u", "_s));
 }
 
 QString TranscriptCardLogic::wordCountText(int count)

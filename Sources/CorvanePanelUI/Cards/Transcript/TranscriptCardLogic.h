@@ -6,6 +6,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVariant>
 #include <QtGui/QColor>
 #include <QtQml/qqmlregistration.h>
@@ -30,6 +31,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString elapsedText(const QDateTime &startedAt, const QDateTime &now);
     /// The error's pill; empty for an error the user cannot fix in settings, or none.
     Q_INVOKABLE [[nodiscard]] static TranscriptErrorPill pill(const QVariant &error);
+    /// What to do about `error` beyond its message: for a language without a model, which of
+    /// the installed `locales` to choose, or that a model must be installed; empty otherwise.
+    Q_INVOKABLE [[nodiscard]] static QString errorHint(const QVariant &error, const QStringList &locales);
     /// "12 words".
     Q_INVOKABLE [[nodiscard]] static QString wordCountText(int count);
     Q_INVOKABLE [[nodiscard]] static QString copyLabel(bool copied);
