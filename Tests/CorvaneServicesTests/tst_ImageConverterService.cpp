@@ -1,3 +1,4 @@
+#include "CorvaneServices/Tools/HeifCodec.h"
 #include "CorvaneServices/Tools/ImageConverterService.h"
 
 #include "TestEnvironment.h"
@@ -306,6 +307,19 @@ private slots:
         QVERIFY(decoded);
         QCOMPARE(decoded->full.size(), QSize(64, 48));
         QVERIFY(isReddish(decoded->full.pixel(32, 24)));
+    }
+
+    // A HEIF file can claim any size: a picture whose pixels would pass the limit is refused
+    // before libheif allocates them.
+    void heifBeyondTheLimitIsNotDecoded()
+    {
+        QFile small(QFINDTESTDATA("../Fuzz/corpus/ImageDecoder/small.heic"));
+        QVERIFY(small.open(QIODevice::ReadOnly));
+        const QByteArray bytes = small.readAll();
+        if (!HeifCodec::canDecode(bytes))
+            QSKIP("libheif cannot read HEIF here");
+        QVERIFY(!HeifCodec::decode(bytes, 1).isNull());
+        QVERIFY(HeifCodec::decode(bytes, 0).isNull());
     }
 
 private:

@@ -120,6 +120,33 @@ private slots:
         QCOMPARE(GPService::parseReviews("{}", u"p"_s, u"n"_s), QList<StoreReview>());
     }
 
+    // A date beyond what a moment holds reads as no date, whichever store sends it.
+    void datesNoMomentHolds_data()
+    {
+        QTest::addColumn<QByteArray>("gallery");
+        QTest::addColumn<QByteArray>("play");
+        QTest::newRow("far beyond any year") << QByteArray("1e300") << QByteArray("1e300");
+        QTest::newRow("far before any year") << QByteArray("-1e300") << QByteArray("-1e300");
+        QTest::newRow("just past a whole number's range") << QByteArray("9.3e18") << QByteArray("9.3e15");
+    }
+
+    void datesNoMomentHolds()
+    {
+        QFETCH(QByteArray, gallery);
+        QFETCH(QByteArray, play);
+        const std::optional<QList<StoreReview>> fromGallery = HWService::parseReviews(
+            R"({"ret":{"rtnCode":0},"data":{"reviewList":[{"reviewId":"h","rating":3,"dateline":)" + gallery + "}]}}",
+            u"a"_s, u"n"_s);
+        QVERIFY(fromGallery && fromGallery->size() == 1);
+        QCOMPARE(fromGallery->constFirst().date, StoreReview::farPast());
+        const std::optional<QList<StoreReview>> fromPlay = GPService::parseReviews(
+            R"({"reviews":[{"reviewId":"g","comments":[{"userComment":{"starRating":1,"lastModified":{"seconds":")" + play
+                + R"("}}}]}]})",
+            u"p"_s, u"n"_s);
+        QVERIFY(fromPlay && fromPlay->size() == 1);
+        QCOMPARE(fromPlay->constFirst().date, StoreReview::farPast());
+    }
+
     void listsAppGalleryReviewsOfThirtyDays()
     {
         m_server.route("GET", reviewsGallery, LoopbackResponse::json(R"({"ret":{"rtnCode":0},"data":{"reviewList":[

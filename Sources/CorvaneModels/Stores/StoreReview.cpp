@@ -1,7 +1,7 @@
 #include "StoreReview.h"
 
-
 #include <algorithm>
+#include <cmath>
 
 QString StoreReview::id() const
 {
@@ -11,6 +11,16 @@ QString StoreReview::id() const
 QDateTime StoreReview::farPast()
 {
     return QDateTime(QDate(1, 1, 1), QTime(0, 0), Qt::UTC);
+}
+
+QDateTime StoreReview::dateFromMSecs(double milliseconds)
+{
+    // Far beyond any date a review has, and well inside what converts to a whole number.
+    constexpr double limit = 1e17;
+    if (!std::isfinite(milliseconds) || std::abs(milliseconds) > limit)
+        return farPast();
+    const QDateTime date = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(milliseconds), Qt::UTC);
+    return date.isValid() ? date : farPast();
 }
 
 QList<StoreReview> StoreReview::merged(QList<StoreReview> reviews, qsizetype limit)

@@ -28,6 +28,9 @@ struct StoreReview {
 
     /// The date of a review whose own date did not read: 1 January of year 1, UTC, so it sorts last.
     [[nodiscard]] static QDateTime farPast();
+    /// The moment `milliseconds` since 1970 name, in UTC; farPast() for a number no date holds
+    /// (not finite, or beyond a date's range), as a store's reply may send.
+    [[nodiscard]] static QDateTime dateFromMSecs(double milliseconds);
 
     /// The newest `limit` reviews, newest first; equal dates keep their order.
     [[nodiscard]] static QList<StoreReview> merged(QList<StoreReview> reviews, qsizetype limit = 30);

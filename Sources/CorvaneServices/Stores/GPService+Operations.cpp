@@ -338,7 +338,7 @@ std::optional<QList<StoreReview>> GPService::parseReviews(QByteArrayView body, c
         review.author = entry.authorName;
         const std::optional<double> seconds =
             comment.lastModified ? CNumber::finite(comment.lastModified->seconds) : std::nullopt;
-        review.date = seconds ? QDateTime::fromMSecsSinceEpoch(qint64(*seconds * 1000), Qt::UTC) : StoreReview::farPast();
+        review.date = seconds ? StoreReview::dateFromMSecs(*seconds * 1000) : StoreReview::farPast();
         review.hasReply = std::any_of(comments.cbegin(), comments.cend(),
                                       [](const GPOpsComment &c) { return c.developerComment.has_value(); });
         reviews.append(std::move(review));

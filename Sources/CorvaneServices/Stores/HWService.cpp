@@ -286,7 +286,7 @@ std::optional<QList<StoreReview>> HWService::parseReviews(QByteArrayView body, c
         review.appName = appName;
         review.rating = entry.rating;
         review.body = entry.content.value_or(QString());
-        review.date = QDateTime::fromMSecsSinceEpoch(qint64(entry.dateline), Qt::UTC);
+        review.date = StoreReview::dateFromMSecs(entry.dateline);
         review.hasReply = entry.devReplyContent && !entry.devReplyContent->isEmpty();
         review.territory = entry.countryCode;
         reviews.append(std::move(review));

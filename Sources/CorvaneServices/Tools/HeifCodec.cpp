@@ -26,10 +26,10 @@ bool canDecode(QByteArrayView bytes)
     return heif && heif->canDecode(bytes);
 }
 
-QImage decode(QByteArrayView bytes)
+QImage decode(QByteArrayView bytes, int maxMegabytes)
 {
     const HeifEngine *heif = engine();
-    return heif ? heif->decode(bytes) : QImage();
+    return heif ? heif->decode(bytes, maxMegabytes) : QImage();
 }
 
 std::optional<QByteArray> encode(const QImage &image, int quality)

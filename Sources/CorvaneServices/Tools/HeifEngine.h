@@ -12,7 +12,7 @@ class HeifEngine
 public:
     [[nodiscard]] virtual bool canEncode() const = 0;
     [[nodiscard]] virtual bool canDecode(QByteArrayView bytes) const = 0;
-    [[nodiscard]] virtual QImage decode(QByteArrayView bytes) const = 0;
+    [[nodiscard]] virtual QImage decode(QByteArrayView bytes, int maxMegabytes) const = 0;
     [[nodiscard]] virtual std::optional<QByteArray> encode(const QImage &image, int quality) const = 0;
 
 protected:

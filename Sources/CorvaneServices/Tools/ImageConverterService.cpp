@@ -179,7 +179,7 @@ std::optional<DecodedImage> ImageConverterService::decodedImage(const QByteArray
     QImage full = reader.read();
     if (full.isNull()) {
         // HEIF keeps its turn inside the file's own structure, so it comes upright.
-        full = HeifCodec::decode(bytes);
+        full = HeifCodec::decode(bytes, decodeAllocationLimitMB);
         if (full.isNull())
             return std::nullopt;
         return DecodedImage{full, scaledForThumbnail(full)};

@@ -42,7 +42,7 @@ class LibheifEngine final : public HeifEngine
 public:
     bool canEncode() const override;
     bool canDecode(QByteArrayView bytes) const override;
-    QImage decode(QByteArrayView bytes) const override;
+    QImage decode(QByteArrayView bytes, int maxMegabytes) const override;
     std::optional<QByteArray> encode(const QImage &image, int quality) const override;
 };
 
@@ -63,7 +63,7 @@ bool LibheifEngine::canDecode(QByteArrayView bytes) const
         == heif_filetype_yes_supported;
 }
 
-QImage LibheifEngine::decode(QByteArrayView bytes) const
+QImage LibheifEngine::decode(QByteArrayView bytes, int maxMegabytes) const
 {
     if (!canDecode(bytes))
         return {};
@@ -75,6 +75,11 @@ QImage LibheifEngine::decode(QByteArrayView bytes) const
     if (!succeeded(heif_context_get_primary_image_handle(context.get(), &rawHandle)))
         return {};
     const Handle handle(rawHandle);
+    // The size the file claims, checked before libheif allocates the planes for it.
+    const qint64 claimedBytes = qint64(heif_image_handle_get_width(handle.get()))
+        * qint64(heif_image_handle_get_height(handle.get())) * 4;
+    if (claimedBytes <= 0 || claimedBytes > qint64(maxMegabytes) * 1024 * 1024)
+        return {};
     heif_image *rawImage = nullptr;
     if (!succeeded(heif_decode_image(handle.get(), &rawImage, heif_colorspace_RGB, heif_chroma_interleaved_RGBA, nullptr)))
         return {};
