@@ -5,6 +5,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QScopeGuard>
+#include <QtCore/QStandardPaths>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QThread>
 #include <QtTest/QTest>
@@ -46,8 +48,9 @@ class tst_WidgetSnapshotStore : public QObject
 
 private slots:
     void initTestCase();
-    void directoryComesFromTheUserDatabase();
-    void fallbackHomeIsUsedAndRead();
+    void directoryFollowsTheDataHome_data();
+    void directoryFollowsTheDataHome();
+    void directoryInsideAGivenDataFolder();
     void writeCreatesPrivateFolderChain();
     void writeReplacesAndTightensPermissions();
     void readGivesNothing_data();
@@ -62,39 +65,58 @@ private:
 
 void tst_WidgetSnapshotStore::initTestCase()
 {
-    // HOME now points at a temporary folder; the store must not follow it.
+    // HOME and the XDG folders now point into a temporary folder.
     m_home = TestEnvironment::isolateUserFolders();
     QVERIFY(m_scratch.isValid());
     ::umask(022);
 }
 
-void tst_WidgetSnapshotStore::directoryComesFromTheUserDatabase()
+void tst_WidgetSnapshotStore::directoryFollowsTheDataHome_data()
 {
-    const passwd *entry = ::getpwuid(::getuid());
-    QVERIFY(entry && entry->pw_dir);
-    const QString realHome = QFile::decodeName(entry->pw_dir);
-    QVERIFY2(realHome != m_home, "the test needs HOME to differ from the user database");
-
-    const QString expected = QDir::cleanPath(realHome + u"/.local/share/com.corvane.native/CorvaneWidget"_s);
-    QCOMPARE(WidgetSnapshotStore::userDatabaseHome(), std::optional<QString>(realHome));
-    QCOMPARE(WidgetSnapshotStore::directory(), expected);
-    QCOMPARE(WidgetSnapshotStore::artworkURL(), QUrl::fromLocalFile(expected + u"/widget-artwork.png"_s));
-    QCOMPARE(qEnvironmentVariable("HOME"), m_home);
+    QTest::addColumn<QString>("dataHome");
+    // The data folder below $HOME is used when XDG_DATA_HOME is not set.
+    QTest::newRow("XDG_DATA_HOME not set") << QString();
+    QTest::newRow("XDG_DATA_HOME elsewhere") << m_scratch.filePath(u"second session/data"_s);
 }
 
-void tst_WidgetSnapshotStore::fallbackHomeIsUsedAndRead()
+void tst_WidgetSnapshotStore::directoryFollowsTheDataHome()
 {
-    // No entry, or one without a home: the home Qt reports ($HOME) is used instead.
-    const QString fallback = QDir::cleanPath(m_home + u"/.local/share/com.corvane.native/CorvaneWidget"_s);
-    QCOMPARE(WidgetSnapshotStore::directory(std::nullopt), fallback);
-    QCOMPARE(WidgetSnapshotStore::directory(QString()), fallback);
-    QCOMPARE(WidgetSnapshotStore::directory(u"/home/someone"_s),
-             u"/home/someone/.local/share/com.corvane.native/CorvaneWidget"_s);
+    QFETCH(QString, dataHome);
+    const passwd *entry = ::getpwuid(::getuid());
+    QVERIFY(entry && entry->pw_dir);
+    QVERIFY2(QFile::decodeName(entry->pw_dir) != m_home, "the test needs HOME to differ from the user database");
 
-    QVERIFY(WidgetSnapshotStore::write(sample(u"Fallback"_s), WidgetSnapshotStore::directory(std::nullopt)));
-    const std::optional<WidgetSnapshot> read = WidgetSnapshotStore::read(WidgetSnapshotStore::directory(std::nullopt));
+    // The folder the session's own files use, not the test mode's.
+    QStandardPaths::setTestModeEnabled(false);
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    if (dataHome.isEmpty())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    const auto restore = qScopeGuard([&before] {
+        qputenv("XDG_DATA_HOME", before);
+        QStandardPaths::setTestModeEnabled(true);
+    });
+
+    const QString expected = QDir::cleanPath((dataHome.isEmpty() ? m_home + u"/.local/share"_s : dataHome)
+                                             + u"/com.corvane.native/CorvaneWidget"_s);
+    QCOMPARE(WidgetSnapshotStore::directory(), expected);
+    QCOMPARE(WidgetSnapshotStore::artworkURL(), QUrl::fromLocalFile(expected + u"/widget-artwork.png"_s));
+
+    QVERIFY(WidgetSnapshotStore::write(sample(u"Session"_s)));
+    QCOMPARE(modeOf(expected), 0700);
+    QCOMPARE(modeOf(expected + u"/widget-snapshot.json"_s), 0600);
+    const std::optional<WidgetSnapshot> read = WidgetSnapshotStore::read();
     QVERIFY(read);
-    QCOMPARE(read->track->title, u"Fallback"_s);
+    QCOMPARE(read->track->title, u"Session"_s);
+    QCOMPARE(WidgetSnapshotStore::read(expected), read);
+}
+
+void tst_WidgetSnapshotStore::directoryInsideAGivenDataFolder()
+{
+    QCOMPARE(WidgetSnapshotStore::directory(u"/home/someone/.local/share"_s),
+             u"/home/someone/.local/share/com.corvane.native/CorvaneWidget"_s);
+    QCOMPARE(WidgetSnapshotStore::directory(u"/data/"_s), u"/data/com.corvane.native/CorvaneWidget"_s);
 }
 
 void tst_WidgetSnapshotStore::writeCreatesPrivateFolderChain()

@@ -2,7 +2,8 @@
 //
 // Prints two lines per panel, "panel <panel> <glow> <left shoulder> <right shoulder>" and
 // "beam <the beam's window over the panel>" (X window ids in decimal), then "ready". Reads commands from standard input, one a line: "expand",
-// "collapse", "hover", "unhover", "state" (answers "expanded 1" or "expanded 0"), "close", "quit", and for the root view's contents "media"
+// "collapse", "hover", "unhover", "state" (answers "expanded 1" or "expanded 0"), "dashboard" (a titled window
+// of the harness at 1100,600 400×300), "close", "quit", and for the root view's contents "media"
 // (a track plays), "volume", "muted", "notice", "meeting" (an event in the strip) and "clear" (no
 // event). The harness has no features, so no focus period runs. Options: --all-displays (one panel per
 // screen), --glow (the ambient glow also on the compact panel), --shoulders, --palette NAME,
@@ -28,6 +29,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickWindow>
@@ -418,6 +420,7 @@ int main(int argc, char **argv)
     }
     say(u"ready"_s);
 
+    std::unique_ptr<QWindow> dashboard;
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, &application, [&] {
         char buffer[256];
@@ -441,6 +444,12 @@ int main(int argc, char **argv)
             } else if (command == "media") {
                 model.root.setProperty("mediaAvailable", true);
                 model.root.setProperty("mediaPlaying", true);
+            } else if (command == "dashboard") {
+                // A titled window of this program, where the Dashboard would be.
+                dashboard = std::make_unique<QWindow>();
+                dashboard->setTitle(u"Dashboard"_s);
+                dashboard->setGeometry(1100, 600, 400, 300);
+                dashboard->show();
             } else if (command == "state") {
                 say(u"expanded "_s + (controllers.front()->panelState().isExpanded() ? u"1"_s : u"0"_s));
             } else if (command == "close") {

@@ -102,7 +102,8 @@ private slots:
     void escapeStepsBack();
     void clickOutside_data();
     void clickOutside();
-    void clicksOnOwnWindowsNeverDismiss();
+    void clicksOnOwnWindows_data();
+    void clicksOnOwnWindows();
     void theApplicationsOwnClicksAndKeysReachTheController();
     void clicksInOtherApplicationsArePostedChecks();
     void onlyThePointersPanelWritesTheModel();
@@ -389,24 +390,39 @@ void tst_NotchPanelHover::clickOutside()
     QVERIFY(!panel.controller.fieldIsBeingEdited());
 }
 
-void tst_NotchPanelHover::clicksOnOwnWindowsNeverDismiss()
+void tst_NotchPanelHover::clicksOnOwnWindows_data()
 {
+    QTest::addColumn<bool>("onPanel");
+    // Flags of a window of the application under the pointer; none when there is none.
+    QTest::addColumn<std::optional<Qt::WindowFlags>>("window");
+    QTest::addColumn<bool>("staysOpen");
+    using Flags = std::optional<Qt::WindowFlags>;
+    QTest::newRow("the panel itself") << true << Flags() << true;
+    QTest::newRow("a menu the panel opened") << false << Flags(Qt::Popup) << true;
+    QTest::newRow("an untitled tool window") << false << Flags(Qt::Tool | Qt::FramelessWindowHint) << true;
+    QTest::newRow("the Dashboard") << false << Flags(Qt::Window) << false;
+    QTest::newRow("a dialog") << false << Flags(Qt::Dialog) << false;
+    QTest::newRow("a window ignoring the pointer")
+        << false << Flags(Qt::Popup | Qt::WindowTransparentForInput) << false;
+}
+
+void tst_NotchPanelHover::clicksOnOwnWindows()
+{
+    QFETCH(bool, onPanel);
+    QFETCH(std::optional<Qt::WindowFlags>, window);
+    QFETCH(bool, staysOpen);
     HoverFixture f;
     HoverPanel panel(f.model, f.source);
     panel.controller.setExpanded(true);
     QTRY_VERIFY(panel.controller.panel().isVisible());
-    f.source.pointer = overPanel;
+    std::unique_ptr<QWindow> own;
+    if (window) {
+        own = ownWindow(*window, awayInQt);
+        QTRY_VERIFY(own->isVisible());
+    }
+    f.source.pointer = onPanel ? overPanel : away;
     panel.controller.dismissIfOutside();
-    QVERIFY(panel.expanded());
-
-    const auto dashboard = ownWindow(Qt::Window, awayInQt);
-    QTRY_VERIFY(dashboard->isVisible());
-    f.source.pointer = away;
-    panel.controller.dismissIfOutside();
-    QVERIFY(panel.expanded());
-    dashboard->hide();
-    panel.controller.dismissIfOutside();
-    QVERIFY(!panel.expanded());
+    QCOMPARE(panel.expanded(), staysOpen);
 }
 
 void tst_NotchPanelHover::theApplicationsOwnClicksAndKeysReachTheController()

@@ -118,6 +118,7 @@ private slots:
     void pointerOverTheGlowReachesTheWindowBeneath();
     void expandGrowsAndCollapseShrinks();
     void aClickElsewhereCollapsesThePanel();
+    void aClickInTheApplicationsTitledWindowCollapsesThePanel();
     void twoMonitorsGiveTwoPanels();
     void windowManagerNeitherCoversNorFocusesThePanel();
     void nothingViewableAfterClosePanel();
@@ -359,6 +360,22 @@ void tst_NotchPanelX11::aClickElsewhereCollapsesThePanel()
     (void)run(u"xdotool"_s, {u"mousemove"_s, u"--sync"_s, u"300"_s, u"700"_s, u"click"_s, u"1"_s});
     QTRY_COMPARE_WITH_TIMEOUT(windowInfo(m_windows.at(0)).value(u"Width"_s), u"220"_s, 20000);
     other.destroyWindow(elsewhere);
+}
+
+// The Dashboard is the application's own window, but it is not the panel: a click there closes
+// the panel as one in another program does, after a click in the panel kept it open.
+void tst_NotchPanelX11::aClickInTheApplicationsTitledWindowCollapsesThePanel()
+{
+    send("dashboard");
+    send("expand");
+    QTRY_COMPARE_WITH_TIMEOUT(windowInfo(m_windows.at(0)).value(u"Width"_s), u"680"_s, 20000);
+    (void)run(u"xdotool"_s, {u"mousemove"_s, u"--sync"_s, u"960"_s, u"200"_s, u"click"_s, u"1"_s});
+    QCOMPARE(ask("state"), QByteArray("expanded 1"));
+    QCOMPARE(ask("state"), QByteArray("expanded 1"));
+
+    (void)run(u"xdotool"_s, {u"mousemove"_s, u"--sync"_s, u"1300"_s, u"750"_s, u"click"_s, u"1"_s});
+    QTRY_COMPARE_WITH_TIMEOUT(windowInfo(m_windows.at(0)).value(u"Width"_s), u"220"_s, 20000);
+    QCOMPARE(ask("state"), QByteArray("expanded 0"));
 }
 
 void tst_NotchPanelX11::twoMonitorsGiveTwoPanels()

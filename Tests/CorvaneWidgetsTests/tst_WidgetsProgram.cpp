@@ -2,8 +2,10 @@
 
 #include "PrivateXServer.h"
 
+#include <QtCore/QCryptographicHash>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QMap>
@@ -187,6 +189,7 @@ private slots:
     void initTestCase();
     void showsTheSixWidgetsOnTheDesktopAndOpensTheirLinks();
     void aSizePickedOnAWidgetIsKeptForTheNextStart();
+    void readsTheFolderTheApplicationWritesIn();
 
 private:
     QTemporaryDir m_root;
@@ -349,6 +352,47 @@ void tst_WidgetsProgram::aSizePickedOnAWidgetIsKeptForTheNextStart()
     QCOMPARE(reader.window(u"Corvane Prayer"_s).geometry.size(), QSize(170, 170));
     QCOMPARE(reader.window(u"Bismillah"_s).geometry.size(), QSize(364, 170));
     QVERIFY(noneOverlap());
+}
+
+// Corvane writes where its own session's data folder is; the widgets program, started without
+// a folder, finds the same one, whatever the user database says the home folder is.
+void tst_WidgetsProgram::readsTheFolderTheApplicationWritesIn()
+{
+    const QString dataHome = m_root.filePath(u"session two/data"_s);
+    const QByteArray dataHomeBefore = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome));
+    const QString written = WidgetSnapshotStore::directory();
+    qputenv("XDG_DATA_HOME", dataHomeBefore);
+    QCOMPARE(written, dataHome + u"/com.corvane.native/CorvaneWidget"_s);
+    QVERIFY(putSnapshot(written, fullSnapshot()));
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString runtime = m_root.filePath(u"session two/runtime"_s);
+    QVERIFY(QDir().mkpath(runtime));
+    // Qt takes a runtime folder only when it is private.
+    QVERIFY(QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    environment.insert(u"XDG_RUNTIME_DIR"_s, runtime);
+    environment.insert(u"XDG_DATA_HOME"_s, dataHome);
+    environment.insert(u"XDG_CONFIG_HOME"_s, m_root.filePath(u"session two/config"_s));
+    environment.insert(u"HOME"_s, m_root.filePath(u"session two/home"_s));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    const auto stop = qScopeGuard([&program] {
+        program.kill();
+        program.waitForFinished();
+    });
+    program.start(QStringLiteral(CORVANE_WIDGETS_EXECUTABLE), QStringList());
+    QVERIFY(program.waitForStarted());
+
+    ProgramWindowReader reader;
+    QVERIFY(reader.connected());
+    QTRY_COMPARE_WITH_TIMEOUT(reader.windows().size(), 6, 30'000);
+    // The program holds one lock per folder it reads, named after the folder.
+    const QByteArray key = QCryptographicHash::hash(written.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    QVERIFY2(QFileInfo::exists(runtime + u"/corvane-widgets-"_s + QString::fromLatin1(key) + u".lock"_s),
+             qPrintable(QDir(runtime).entryList(QDir::Files).join(u", "_s)));
+    QTRY_VERIFY_WITH_TIMEOUT(reader.colours(reader.window(u"Corvane Now Playing"_s).geometry) > 8, 30'000);
 }
 
 } // namespace WidgetsProgramTest

@@ -177,7 +177,7 @@ public:
     std::unique_ptr<AlertSound> alertSound();
     /// Tells the desktop widgets the snapshot changed.
     std::unique_ptr<WidgetReloader> widgetReloader();
-    /// The folder of the widget snapshot and artwork; by default below the user's real home.
+    /// The folder of the widget snapshot and artwork; by default in the user's data folder.
     [[nodiscard]] virtual QString widgetDirectory();
     /// The notes of the running version; none when it has none.
     [[nodiscard]] virtual std::optional<WhatsNewRelease> whatsNewRelease();

@@ -49,7 +49,7 @@ WidgetReloader &WidgetSnapshotPublisher::reloader()
 
 const QString &WidgetSnapshotPublisher::directory()
 {
-    // Resolving the real home reads the user database: once is enough.
+    // Resolved once: the folder stays where the widgets found it for the whole run.
     if (m_directory.isEmpty())
         m_directory = m_sources.directory();
     return m_directory;

@@ -7,11 +7,8 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QStandardPaths>
 
-#include <cerrno>
-#include <pwd.h>
-#include <unistd.h>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -46,37 +43,14 @@ bool prepareDirectory(const QString &path)
     return true;
 }
 
-std::optional<QString> userDatabaseHome()
+QString directory(const QString &dataHome)
 {
-    long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(suggested > 0 ? std::size_t(suggested) : 16384);
-    passwd entry{};
-    passwd *found = nullptr;
-    int error = 0;
-    // The entry may need more room than suggested; grow a few times, then give up.
-    for (int attempt = 0; attempt < 6; ++attempt) {
-        error = getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found);
-        if (error != ERANGE)
-            break;
-        buffer.resize(buffer.size() * 4);
-    }
-    if (error != 0 || !found || !found->pw_dir)
-        return std::nullopt;
-    const QString home = QFile::decodeName(found->pw_dir);
-    if (home.isEmpty() || !QDir::isAbsolutePath(home))
-        return std::nullopt;
-    return home;
-}
-
-QString directory(const std::optional<QString> &home)
-{
-    const QString base = home && !home->isEmpty() ? *home : QDir::homePath();
-    return QDir::cleanPath(base + u'/' + relativeDirectory);
+    return QDir::cleanPath(dataHome + u'/' + relativeDirectory);
 }
 
 QString directory()
 {
-    return directory(userDatabaseHome());
+    return directory(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
 }
 
 std::optional<QByteArray> encode(const WidgetSnapshot &snapshot)

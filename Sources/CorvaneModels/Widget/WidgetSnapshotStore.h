@@ -23,19 +23,16 @@ inline constexpr QLatin1StringView hostBundleID("com.corvane.native");
 inline constexpr QLatin1StringView snapshotFile("widget-snapshot.json");
 /// The current track's artwork, PNG; written and removed by the application, never here.
 inline constexpr QLatin1StringView artworkFile("widget-artwork.png");
-/// The widget folder relative to the home folder.
-inline constexpr QLatin1StringView relativeDirectory(".local/share/com.corvane.native/CorvaneWidget");
+/// The widget folder relative to the user's data folder.
+inline constexpr QLatin1StringView relativeDirectory("com.corvane.native/CorvaneWidget");
 /// A larger snapshot file is not read: the document is a few hundred bytes.
 inline constexpr qint64 maxFileSize = 1024 * 1024;
 
-/// The home folder that the user database records for the process's real user (not $HOME,
-/// which a confined process may have pointed elsewhere); none when there is no entry or the
-/// entry's home is not an absolute path.
-[[nodiscard]] std::optional<QString> userDatabaseHome();
-/// The widget folder below `home`; below the home folder Qt reports (from $HOME) when `home`
-/// is none.
-[[nodiscard]] QString directory(const std::optional<QString> &home);
-/// The widget folder below the user's real home.
+/// The widget folder inside the data folder `dataHome`.
+[[nodiscard]] QString directory(const QString &dataHome);
+/// The widget folder inside the user's data folder as every other file of the session finds
+/// it ($XDG_DATA_HOME, else ~/.local/share below $HOME), so the writer and the widgets of one
+/// session always meet in the same folder.
 [[nodiscard]] QString directory();
 
 /// The snapshot's stored form: compact JSON, keys sorted, "/" written as "\/", instants as ISO

@@ -714,13 +714,10 @@ void NotchPanelController::dismissIfOutside()
     const NotchPanelSettings settings = m_model.settings();
     if (autoDismissHeld(settings))
         return;
-    const QPointF pointer = pointerInQt();
-    const QWindowList windows = QGuiApplication::topLevelWindows();
-    const bool onOwnWindow = std::any_of(windows.cbegin(), windows.cend(), [&](const QWindow *window) {
-        return window->isVisible() && !window->flags().testFlag(Qt::WindowTransparentForInput)
-            && QRectF(window->geometry()).contains(pointer);
-    });
-    if (onOwnWindow)
+    // A click on the panel, or on a popover or menu it opened, keeps it; one on a titled window
+    // of the application (the Dashboard, a dialog) closes it as a click in another program does.
+    const QQuickWindow &panel = m_windows->panel();
+    if ((panel.isVisible() && QRectF(panel.geometry()).contains(pointerInQt())) || pointerInOwnedPopover())
         return;
     if (m_panelState->agentPresented()) {
         m_model.dismissAgentComposer();

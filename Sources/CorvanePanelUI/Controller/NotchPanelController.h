@@ -100,7 +100,8 @@ public:
     void presentSearch();
     void dismissSearch();
     /// A click somewhere: closes what is presented, or collapses the panel, unless the click
-    /// landed on a window of the application.
+    /// landed on the panel or on a popover of the application (`pointerInOwnedPopover`); a
+    /// click in the Dashboard or another titled window of the application counts as outside.
     void dismissIfOutside();
     /// Escape: one step back (composer, palette, a focused field, then the expansion).
     void handleEscape();
