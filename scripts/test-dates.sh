@@ -12,11 +12,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/build-tests.sh
 build_dir="${CORVANE_BUILD_DIR:-build}"
 jobs="$(nproc)"
-cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build_dir" --parallel "$jobs"
 
 clocks="${CORVANE_TEST_CLOCKS:-2027-02-27 23:59:00;2028-02-29 12:00:00;2027-12-31 23:30:00;2027-03-28 01:30:00}"
 zones="${CORVANE_TEST_ZONES:-Europe/Berlin;Pacific/Kiritimati;America/St_Johns}"

@@ -3,11 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
+scripts/build-tests.sh
 build_dir="${CORVANE_BUILD_DIR:-build}"
 jobs="$(nproc)"
-cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build_dir" --parallel "$jobs"
 cd "$build_dir"
 # Most tests spend much of their time waiting (on timers, a private X or sound server, a child
 # process), so two per core keep the processors busy; three starved the busiest timed tests.

@@ -97,6 +97,17 @@ inline QQuickItem *findItemNamed(QQuickItem *root, const QString &name)
     return nullptr;
 }
 
+/// The search palette's controller among `root`'s objects; none while the palette is closed.
+inline QObject *paletteController(QQuickItem *root)
+{
+    const QList<QObject *> objects = root->findChildren<QObject *>();
+    for (QObject *object : objects) {
+        if (object->inherits("SearchPaletteController"))
+            return object;
+    }
+    return nullptr;
+}
+
 inline QString PanelOnModel::textOf(const QString &name)
 {
     const QQuickItem *item = findItemNamed(controller.rootView(), name);

@@ -71,16 +71,6 @@ bool runTool(const QStringList &arguments)
     return tool.waitForFinished(20000) && tool.exitCode() == 0;
 }
 
-QObject *paletteController(QQuickItem *root)
-{
-    const QList<QObject *> objects = root->findChildren<QObject *>();
-    for (QObject *object : objects) {
-        if (object->inherits("SearchPaletteController"))
-            return object;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 /// The search palette typed into on a real X display: presenting it gives the panel (an

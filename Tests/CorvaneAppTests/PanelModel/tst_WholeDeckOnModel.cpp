@@ -23,16 +23,6 @@ QStringList everyModule()
     return raw;
 }
 
-QObject *paletteController(QQuickItem *root)
-{
-    const QList<QObject *> objects = root->findChildren<QObject *>();
-    for (QObject *object : objects) {
-        if (object->inherits("SearchPaletteController"))
-            return object;
-    }
-    return nullptr;
-}
-
 /// One frame of the panel drawn: every binding that changed has been evaluated again.
 [[nodiscard]] bool drawn(QQuickWindow &window)
 {
