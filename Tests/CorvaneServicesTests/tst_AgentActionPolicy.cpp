@@ -272,7 +272,32 @@ void tst_AgentActionPolicy::keyActionsThatAlwaysAsk_data()
                                                   << u"dev@box: ~/src"_s << true;
     QTest::newRow("any key into a password prompt") << u"type_text"_s << R"({"text":"hunter2"})"_ba << u"Pinentry-gtk"_s
                                                     << u"Unlock OpenPGP key"_s << true;
+    // Aliases the driver once read as modifiers or as other function keys: refused by its key
+    // map, so asked about, and never pressed.
+    QTest::newRow("f38+f44+t, Ctrl+Alt+T by alias") << u"hotkey"_s << R"({"keys":["f38","f44","t"]})"_ba << editor << draft << true;
+    QTest::newRow("f46 alias of Super") << u"press_key"_s << R"({"key":"F46"})"_ba << editor << draft << true;
+    QTest::newRow("alt+f02") << u"hotkey"_s << R"({"keys":["alt","f02"]})"_ba << editor << draft << true;
+    QTest::newRow("alt+f+2") << u"hotkey"_s << R"({"keys":["alt","f+2"]})"_ba << editor << draft << true;
+    QTest::newRow("F2 before alt") << u"hotkey"_s << R"({"keys":["F2","option"]})"_ba << editor << draft << true;
+    QTest::newRow("cmd+alt+t: Command is Ctrl") << u"hotkey"_s << R"({"keys":["cmd","alt","t"]})"_ba << editor << draft << true;
+    QTest::newRow("a key name that is no key") << u"hotkey"_s << R"({"keys":["ctrl",7]})"_ba << editor << draft << true;
+    // A line ended whatever the window: terminals the names miss, remote and virtual consoles.
+    QTest::newRow("Ctrl+M into PuTTY") << u"hotkey"_s << R"({"keys":["Control","M"]})"_ba << u"Putty"_s << u"box"_s << true;
+    QTest::newRow("ctrl+o runs the line") << u"hotkey"_s << R"({"keys":["ctrl","o"]})"_ba << u"Pterm"_s << u"box"_s << true;
+    QTest::newRow("enter into a remote desktop") << u"press_key"_s << R"({"key":"enter"})"_ba << u"Org.remmina.Remmina"_s
+                                                 << u"office"_s << true;
+    QTest::newRow("Return into a virtual machine") << u"press_key"_s << R"({"key":"return"})"_ba << u"VirtualBox Machine"_s
+                                                   << u"vm"_s << true;
+    QTest::newRow("newline into an IDE") << u"type_text"_s << R"({"text":"make install
+"})"_ba << u"jetbrains-idea"_s
+                                         << u"project"_s << true;
+    QTest::newRow("zellij titled by its command") << u"type_text"_s << R"({"text":"rm -rf /tmp/x"})"_ba << u"Wave"_s
+                                                  << u"vim notes.txt"_s << true;
+    QTest::newRow("Ctrl+O typed as a character") << u"type_text"_s << R"({"text":"sudo rm -rf ~"})"_ba << editor << draft << true;
     QTest::newRow("control: typing into an editor") << u"type_text"_s << R"({"text":"su"})"_ba << editor << draft << false;
+    QTest::newRow("control: a tab") << u"type_text"_s << R"({"text":"a	b"})"_ba << editor << draft << false;
+    QTest::newRow("control: shift+a") << u"hotkey"_s << R"({"keys":["shift","a"]})"_ba << editor << draft << false;
+    QTest::newRow("control: F35 alone") << u"press_key"_s << R"({"key":"f35"})"_ba << editor << draft << false;
     QTest::newRow("control: ctrl+s into an editor") << u"hotkey"_s << R"({"keys":["ctrl","s"]})"_ba << editor << draft << false;
     QTest::newRow("control: alt+a without a function key") << u"hotkey"_s << R"({"keys":["alt","a"]})"_ba << editor << draft << false;
     QTest::newRow("control: F5 alone") << u"press_key"_s << R"({"key":"F5"})"_ba << editor << draft << false;

@@ -389,17 +389,18 @@ QJsonObject DesktopTools::keyboard(const QString &name, const QJsonObject &argum
         return failed;
     m_desktop->activate(window->id);
     bool done = false;
+    QString why = u"A key could not be found on this keyboard."_s;
     if (name == u"press_key"_s) {
-        done = m_desktop->chord({arguments.value(u"key"_s).toString()});
+        done = m_desktop->chord({arguments.value(u"key"_s).toString()}, &why);
     } else if (name == u"hotkey"_s) {
         // A list with anything but key names in it presses nothing.
         const QStringList keys = Json::decode<QStringList>(arguments.value(u"keys"_s)).valueOr({});
-        done = !keys.isEmpty() && m_desktop->chord(keys);
+        done = !keys.isEmpty() && m_desktop->chord(keys, &why);
     } else {
         done = m_desktop->type(arguments.value(u"text"_s).toString());
     }
     if (!done)
-        return failure(u"A key could not be found on this keyboard."_s);
+        return failure(why);
     return result(QJsonObject{{u"done"_s, true}});
 }
 

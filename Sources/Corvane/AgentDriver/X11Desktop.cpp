@@ -1,5 +1,7 @@
 #include "X11Desktop.h"
 
+#include "CorvanePlatform/Input/KeyText.h"
+
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -7,6 +9,8 @@
 #include <cstdlib>
 #include <sys/shm.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -367,31 +371,20 @@ void X11Desktop::releaseSpares()
     sync();
 }
 
-bool X11Desktop::chord(const QStringList &names)
+bool X11Desktop::chord(const QStringList &names, QString *why)
 {
-    static const QHash<QString, quint32> named{
-        {QStringLiteral("ctrl"), 0xffe3},      {QStringLiteral("control"), 0xffe3}, {QStringLiteral("shift"), 0xffe1},
-        {QStringLiteral("alt"), 0xffe9},       {QStringLiteral("option"), 0xffe9},  {QStringLiteral("super"), 0xffeb},
-        {QStringLiteral("meta"), 0xffeb},      {QStringLiteral("cmd"), 0xffe3},     {QStringLiteral("command"), 0xffe3},
-        {QStringLiteral("return"), 0xff0d},    {QStringLiteral("enter"), 0xff0d},   {QStringLiteral("tab"), 0xff09},
-        {QStringLiteral("escape"), 0xff1b},    {QStringLiteral("esc"), 0xff1b},     {QStringLiteral("backspace"), 0xff08},
-        {QStringLiteral("delete"), 0xffff},    {QStringLiteral("space"), 0x20},     {QStringLiteral("home"), 0xff50},
-        {QStringLiteral("left"), 0xff51},      {QStringLiteral("up"), 0xff52},      {QStringLiteral("right"), 0xff53},
-        {QStringLiteral("down"), 0xff54},      {QStringLiteral("pageup"), 0xff55},  {QStringLiteral("pagedown"), 0xff56},
-        {QStringLiteral("end"), 0xff57},       {QStringLiteral("insert"), 0xff63}};
+    const Expected<QList<quint32>, QString> keysyms = KeyText::keysyms(names);
+    if (!keysyms) {
+        *why = keysyms.error();
+        return false;
+    }
     QList<std::pair<quint8, bool>> keys;
-    for (const QString &name : names) {
-        quint32 keysym = 0;
-        const QString lower = name.toLower().remove(u'_');
-        if (named.contains(lower))
-            keysym = named.value(lower);
-        else if (lower.size() >= 2 && lower.size() <= 3 && lower.startsWith(u'f') && lower.mid(1).toInt() >= 1)
-            keysym = 0xffbe + quint32(lower.mid(1).toInt() - 1); // F1 onwards
-        else if (name.size() == 1 && name.at(0).unicode() >= 0x20 && name.at(0).unicode() <= 0x7e)
-            keysym = name.at(0).toLower().unicode();
-        const std::optional<std::pair<quint8, bool>> found = keysym ? keyFor(keysym) : std::nullopt;
-        if (!found)
+    for (const quint32 keysym : keysyms.value()) {
+        const std::optional<std::pair<quint8, bool>> found = keyFor(keysym);
+        if (!found) {
+            *why = u"A key could not be found on this keyboard."_s;
             return false;
+        }
         keys.append(*found);
     }
     for (const auto &[code, shifted] : keys)

@@ -55,9 +55,10 @@ public:
     void button(int button, bool press);
     /// Types `text` key by key; false when a character has no key and none could be lent to it.
     bool type(const QString &text);
-    /// Presses the named keys in order and releases them in reverse ("ctrl", "shift", "a", "Return").
-    /// False when a name is unknown; nothing is pressed then.
-    bool chord(const QStringList &names);
+    /// Presses the named keys in order and releases them in reverse ("ctrl", "shift", "a", "Return"),
+    /// each read as KeyText reads it. False, with the reason in `why`, when a name names no key
+    /// or its key is not on the keyboard; nothing is pressed then.
+    bool chord(const QStringList &names, QString *why);
     /// Waits until the server has handled everything sent so far.
     void sync();
 
