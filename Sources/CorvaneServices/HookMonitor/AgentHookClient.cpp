@@ -1,5 +1,7 @@
 #include "AgentHookClient.h"
 
+#include "CorvanePlatform/Concurrency/NextTurn.h"
+
 #include <QtCore/QDeadlineTimer>
 #include <QtNetwork/QLocalSocket>
 
@@ -10,9 +12,15 @@ namespace AgentHookClient {
 QCoro::Task<std::optional<int>> post(QString socketFile, QByteArray path, QString token, QByteArray body,
                                      std::chrono::milliseconds timeout)
 {
+    // The answer always comes later than the call, whether or not anything listens.
+    co_await NextTurn();
     const QDeadlineTimer deadline(timeout);
     QLocalSocket socket;
-    if (!co_await qCoro(socket).connectToServer(socketFile, QIODevice::ReadWrite, timeout))
+    // A socket file that is missing or has no server refuses at once.
+    socket.connectToServer(socketFile);
+    if (socket.state() == QLocalSocket::ConnectingState)
+        co_await qCoro(socket).waitForConnected(timeout);
+    if (socket.state() != QLocalSocket::ConnectedState)
         co_return std::nullopt;
     socket.write("POST " + path + " HTTP/1.1\r\nHost: localhost\r\nAuthorization: Bearer " + token.toUtf8()
                  + "\r\nContent-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size())
