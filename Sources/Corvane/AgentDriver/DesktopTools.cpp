@@ -338,10 +338,18 @@ QJsonObject DesktopTools::pointer(const QString &name, const QJsonObject &argume
     // The press goes to whatever window lies on top at the point, which was never judged: the
     // target is raised first, as for keys, and nothing is pressed unless it is the one hit.
     // A drag's end is checked too, since its drop lands on the window there.
+    const QString covered = u"Another window lies over that point of the target window, so nothing was pressed. "
+                            u"Observe the window again."_s;
     m_desktop->activate(window->id);
     if ((isDrag && !reaches(window->id, *end)) || !reaches(window->id, *start))
-        return failure(u"Another window lies over that point of the target window, so nothing was pressed. "
-                       u"Observe the window again."_s);
+        return failure(covered);
+    // From the last look to the press the server serves this driver alone: a window mapped in
+    // between would take the press. It is held for the few requests below and nothing else.
+    m_desktop->grabServer();
+    if (!m_desktop->windowsUnderPointer().contains(window->id)) {
+        m_desktop->ungrabServer();
+        return failure(covered);
+    }
     if (name == u"scroll"_s) {
         for (int step = 0; step < amount; ++step) {
             m_desktop->button(scrollButton, true);
@@ -362,6 +370,7 @@ QJsonObject DesktopTools::pointer(const QString &name, const QJsonObject &argume
         }
     }
     m_desktop->sync();
+    m_desktop->ungrabServer();
     return result(QJsonObject{{u"done"_s, true}});
 }
 

@@ -247,6 +247,17 @@ void X11Desktop::sync()
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
 }
 
+void X11Desktop::grabServer()
+{
+    xcb_grab_server(m_connection);
+}
+
+void X11Desktop::ungrabServer()
+{
+    xcb_ungrab_server(m_connection);
+    xcb_flush(m_connection);
+}
+
 void X11Desktop::loadKeyboard()
 {
     const xcb_setup_t *setup = xcb_get_setup(m_connection);

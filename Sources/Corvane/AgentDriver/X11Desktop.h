@@ -61,6 +61,10 @@ public:
     bool chord(const QStringList &names, QString *why);
     /// Waits until the server has handled everything sent so far.
     void sync();
+    /// Holds the X server for this connection alone until ungrabServer(): no other client can
+    /// map, raise or move a window in between. Never to be held across a wait.
+    void grabServer();
+    void ungrabServer();
 
 private:
     X11Desktop(xcb_connection_t *connection, int screen);
