@@ -7,6 +7,7 @@
 #include "CorvanePlatform/Json/JsonSchemaKeys.h"
 #include "CorvanePlatform/Json/JsonValue.h"
 #include "CorvanePlatform/Json/JsonValueCodec.h"
+#include "CorvaneServices/Desktop/DesktopEntryReader.h"
 #include "CorvaneServices/Networking/ReplyJson.h"
 
 #include <QtCore/QJsonArray>
@@ -73,6 +74,13 @@ std::optional<QJsonValue> findElement(const QJsonValue &elements, const QString 
 const QSet<QString> &keyTools()
 {
     static const QSet<QString> names{u"type_text"_s, u"type_text_chars"_s, u"press_key"_s, u"hotkey"_s, u"set_value"_s};
+    return names;
+}
+
+/// The tools that press or turn the wheel at a point of the window.
+const QSet<QString> &pointerTools()
+{
+    static const QSet<QString> names{u"click"_s, u"double_click"_s, u"right_click"_s, u"drag"_s, u"scroll"_s};
     return names;
 }
 
@@ -264,10 +272,82 @@ bool isCommandOrPasswordWindow(const QString &windowClass, const QString &title)
         || asClass.match(windowClass).hasMatch() || shellTitle.match(title).hasMatch();
 }
 
-bool alwaysAsks(const AgentCall &call, const QJsonValue &window)
+bool launchesCommandLine(const QString &bundleId, const std::optional<DesktopEntry> &program)
 {
+    if (!program)
+        return true;
+    if (program->terminal)
+        return true;
+    // The menu categories of terminals, IDEs, file managers, system tools, emulators and
+    // remote consoles.
+    static const QSet<QString> categories{u"TerminalEmulator"_s, u"Shell"_s,    u"ConsoleOnly"_s, u"Development"_s,
+                                          u"IDE"_s,              u"FileManager"_s, u"System"_s,    u"Emulator"_s,
+                                          u"RemoteAccess"_s};
+    for (const QString &category : program->categories)
+        if (categories.contains(category))
+            return true;
+    // The same by name, for entries that leave their categories out: IDEs and editors with a
+    // terminal pane, file managers, virtual machines and remote desktops.
+    static const QRegularExpression shellCapable = namePattern({
+        u"code"_s, u"*vscode"_s, u"codium"_s, u"*vscodium"_s, u"*jetbrains"_s, u"idea"_s, u"*pycharm"_s,
+        u"*clion"_s, u"*goland"_s, u"*webstorm"_s, u"*phpstorm"_s, u"*rubymine"_s, u"rider"_s, u"*datagrip"_s,
+        u"*android-studio"_s, u"eclipse"_s, u"netbeans"_s, u"*qtcreator"_s, u"*kdevelop"_s, u"geany"_s,
+        u"builder"_s, u"emacs"_s, u"*vim"_s, u"zed"_s, u"*sublime"_s, u"atom"_s, u"kate"_s, u"lapce"_s,
+        u"helix"_s, u"*nautilus"_s, u"*dolphin"_s, u"*thunar"_s, u"nemo"_s, u"caja"_s, u"*pcmanfm"_s,
+        u"*krusader"_s, u"*doublecmd"_s, u"spacefm"_s, u"mc"_s, u"*virt-manager"_s, u"*virt-viewer"_s,
+        u"*virtualbox"_s, u"*vmware"_s, u"qemu"_s, u"boxes"_s, u"*remmina"_s, u"*rdesktop"_s, u"*freerdp"_s,
+        u"vinagre"_s, u"*x2go"_s, u"env"_s});
+    const QString command = DesktopEntryReader::commandName(program->exec);
+    const QString executable = command.mid(command.lastIndexOf(u'/') + 1);
+    for (const QString &name : {bundleId, program->name, executable})
+        if (shellCapable.match(name).hasMatch() || isCommandOrPasswordWindow(name, QString()))
+            return true;
+    return isCommandOrPasswordWindow(QString(), program->name);
+}
+
+bool aimsAtPasswordField(const AgentCall &call, const QJsonValue &window)
+{
+    const auto isPassword = [](const QJsonValue &element) {
+        return element[u"role"_s].toString().toLower().replace(u'_', u' ') == u"password text"_s;
+    };
+    const QList<QJsonValue> elements = ReplyJson::decode<QList<QJsonValue>>(window[u"elements"_s]).valueOr({});
+    // The element the call names, by its handle or by its index.
+    for (const QString &reference : {u"element_token"_s, u"element_index"_s}) {
+        const QJsonValue wanted = call.arguments[reference];
+        if (Json::hasValue(wanted))
+            for (const QJsonValue &element : elements)
+                if (element[reference] == wanted && isPassword(element))
+                    return true;
+    }
+    // The elements under the points it presses, in the screenshot's pixels as the elements'
+    // bounds are.
+    for (const auto &[xKey, yKey] : {std::pair{u"x"_s, u"y"_s}, {u"from_x"_s, u"from_y"_s}, {u"to_x"_s, u"to_y"_s}}) {
+        const std::optional<double> x = Json::number(call.arguments[xKey]);
+        const std::optional<double> y = Json::number(call.arguments[yKey]);
+        if (!x || !y)
+            continue;
+        for (const QJsonValue &element : elements) {
+            const QJsonValue box = element[u"bounds"_s];
+            const double left = box[u"x"_s].toDouble(), top = box[u"y"_s].toDouble();
+            if (isPassword(element) && *x >= left && *x < left + box[u"width"_s].toDouble() && *y >= top
+                && *y < top + box[u"height"_s].toDouble())
+                return true;
+        }
+    }
+    return false;
+}
+
+bool alwaysAsks(const AgentCall &call, const QJsonValue &window, const std::optional<DesktopEntry> &program)
+{
+    if (call.name == u"launch_app"_s)
+        return launchesCommandLine(call.arguments[u"bundle_id"_s].toString(), program);
+    if (pointerTools().contains(call.name))
+        return isCommandOrPasswordWindow(window[u"app_name"_s].toString(), window[u"window_title"_s].toString())
+            || aimsAtPasswordField(call, window);
     if (!keyTools().contains(call.name))
         return false;
+    if (call.name == u"set_value"_s && aimsAtPasswordField(call, window))
+        return true;
     if (breaksALine(call))
         return true;
     // What is judged is what the driver will press; keys it cannot read are asked about too.
@@ -278,9 +358,9 @@ bool alwaysAsks(const AgentCall &call, const QJsonValue &window)
 }
 
 bool needsApproval(const QJsonValue &classification, const AgentCall &call, const QString &targetName,
-                   const QJsonValue &window)
+                   const QJsonValue &window, const std::optional<DesktopEntry> &program)
 {
-    if (alwaysAsks(call, window))
+    if (alwaysAsks(call, window, program))
         return true;
     if (Json::string(classification[u"risk"_s]) != u"routine"_s || classification[u"summary"_s].toString().isEmpty())
         return true;
