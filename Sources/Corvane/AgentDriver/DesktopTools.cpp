@@ -390,6 +390,19 @@ bool DesktopTools::reaches(quint32 window, QPoint point)
     }
 }
 
+bool DesktopTools::focused(quint32 window)
+{
+    // The window manager hands the focus over on its own time, as it raises.
+    QDeadlineTimer deadline(1000);
+    for (;;) {
+        if (m_desktop->hasFocusIn(window))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+}
+
 QJsonObject DesktopTools::keyboard(const QString &name, const QJsonObject &arguments)
 {
     QJsonObject failed;
@@ -397,16 +410,20 @@ QJsonObject DesktopTools::keyboard(const QString &name, const QJsonObject &argum
     if (!window)
         return failed;
     m_desktop->activate(window->id);
+    // Keys go to the window with the focus, which was never judged unless it is the target.
+    if (!focused(window->id))
+        return failure(u"The keyboard focus is not in the target window, so nothing was typed. Observe the window "
+                       u"again."_s);
     bool done = false;
     QString why = u"A key could not be found on this keyboard."_s;
     if (name == u"press_key"_s) {
-        done = m_desktop->chord({arguments.value(u"key"_s).toString()}, &why);
+        done = m_desktop->chord({arguments.value(u"key"_s).toString()}, window->id, &why);
     } else if (name == u"hotkey"_s) {
         // A list with anything but key names in it presses nothing.
         const QStringList keys = Json::decode<QStringList>(arguments.value(u"keys"_s)).valueOr({});
-        done = !keys.isEmpty() && m_desktop->chord(keys, &why);
+        done = !keys.isEmpty() && m_desktop->chord(keys, window->id, &why);
     } else {
-        done = m_desktop->type(arguments.value(u"text"_s).toString());
+        done = m_desktop->type(arguments.value(u"text"_s).toString(), window->id, &why);
     }
     if (!done)
         return failure(why);

@@ -340,7 +340,29 @@ std::optional<quint8> X11Desktop::lend(quint32 keysym, QSet<quint8> &typedSinceS
     return code;
 }
 
-bool X11Desktop::type(const QString &text)
+bool X11Desktop::hasFocusIn(quint32 window)
+{
+    const ReplyPtr<xcb_get_input_focus_reply_t> focus{
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)};
+    if (!focus)
+        return false;
+    // The focus may lie on a window inside the top-level one (a toolkit's focus proxy).
+    xcb_window_t current = focus->focus;
+    for (int depth = 0; depth < 64 && current != XCB_NONE && current != XCB_INPUT_FOCUS_POINTER_ROOT; ++depth) {
+        if (current == window)
+            return true;
+        if (current == m_root)
+            return false;
+        const ReplyPtr<xcb_query_tree_reply_t> tree{
+            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, current), nullptr)};
+        if (!tree)
+            return false;
+        current = tree->parent;
+    }
+    return false;
+}
+
+bool X11Desktop::type(const QString &text, quint32 window, QString *why)
 {
     const std::optional<std::pair<quint8, bool>> shift = keyFor(shiftKeysym);
     QSet<quint8> typedSinceSettled;
@@ -359,14 +381,26 @@ bool X11Desktop::type(const QString &text)
             if (const std::optional<quint8> lent = lend(keysym, typedSinceSettled))
                 found = std::pair{*lent, false};
         }
-        if (!found || (found->second && !shift))
+        if (!found || (found->second && !shift)) {
+            *why = u"A key could not be found on this keyboard."_s;
             return false;
+        }
+        // Held from the look at the focus to the key, so that no window can take the focus in
+        // between; released before the next character, since lending a key may wait.
+        grabServer();
+        if (!hasFocusIn(window)) {
+            ungrabServer();
+            *why = u"The keyboard focus left the target window, so typing stopped before the end. Observe the "
+                   u"window again."_s;
+            return false;
+        }
         if (found->second)
             key(shift->first, true);
         key(found->first, true);
         key(found->first, false);
         if (found->second)
             key(shift->first, false);
+        ungrabServer();
     }
     sync();
     return true;
@@ -382,7 +416,7 @@ void X11Desktop::releaseSpares()
     sync();
 }
 
-bool X11Desktop::chord(const QStringList &names, QString *why)
+bool X11Desktop::chord(const QStringList &names, quint32 window, QString *why)
 {
     const Expected<QList<quint32>, QString> keysyms = KeyText::keysyms(names);
     if (!keysyms) {
@@ -398,10 +432,17 @@ bool X11Desktop::chord(const QStringList &names, QString *why)
         }
         keys.append(*found);
     }
+    grabServer();
+    if (!hasFocusIn(window)) {
+        ungrabServer();
+        *why = u"The keyboard focus is not in the target window, so nothing was pressed. Observe the window again."_s;
+        return false;
+    }
     for (const auto &[code, shifted] : keys)
         key(code, true);
     for (auto it = keys.crbegin(); it != keys.crend(); ++it)
         key(it->first, false);
     sync();
+    ungrabServer();
     return true;
 }

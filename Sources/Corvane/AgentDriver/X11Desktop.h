@@ -53,12 +53,17 @@ public:
     /// button press reaches; empty when the pointer is on no window or on another screen.
     [[nodiscard]] QList<quint32> windowsUnderPointer();
     void button(int button, bool press);
-    /// Types `text` key by key; false when a character has no key and none could be lent to it.
-    bool type(const QString &text);
+    /// Whether the keyboard focus is on `window` or on a window inside it.
+    [[nodiscard]] bool hasFocusIn(quint32 window);
+    /// Types `text` key by key into `window`, each character only while the keyboard focus is
+    /// in it, checked with the server held. False, with the reason in `why`, when a character
+    /// has no key and none could be lent to it, or when the focus left: typing stops there.
+    bool type(const QString &text, quint32 window, QString *why);
     /// Presses the named keys in order and releases them in reverse ("ctrl", "shift", "a", "Return"),
-    /// each read as KeyText reads it. False, with the reason in `why`, when a name names no key
-    /// or its key is not on the keyboard; nothing is pressed then.
-    bool chord(const QStringList &names, QString *why);
+    /// each read as KeyText reads it, into `window` while it holds the keyboard focus. False,
+    /// with the reason in `why`, when a name names no key, its key is not on the keyboard or
+    /// the focus is elsewhere; nothing is pressed then.
+    bool chord(const QStringList &names, quint32 window, QString *why);
     /// Waits until the server has handled everything sent so far.
     void sync();
     /// Holds the X server for this connection alone until ungrabServer(): no other client can
