@@ -1,6 +1,7 @@
 #include "CorvaneServices/Agent/CuaMCPClient.h"
 #include "CorvanePlatform/Json/JsonValue.h"
 
+#include "FlickeringIntruder.h"
 #include "FocusThief.h"
 #include "PrivateXServer.h"
 
@@ -80,6 +81,7 @@ private slots:
     void typingReachesTheWindow();
     void keysGoNowhereWithoutTheFocus_data();
     void keysGoNowhereWithoutTheFocus();
+    void aWindowMappedAtThePressGetsNothing();
     void windowPartlyOffTheScreen();
     void wrongProcessIsRefused();
     void launchAppStartsItsDesktopEntry();
@@ -237,6 +239,43 @@ void tst_CorvaneAgentDriver::keysGoNowhereWithoutTheFocus()
     QTRY_VERIFY(thief.rounds() > rounds + 1);
     QCOMPARE(thief.keyPresses(), 0);
     QVERIFY(refused > 0);
+}
+
+void tst_CorvaneAgentDriver::aWindowMappedAtThePressGetsNothing()
+{
+    DriverTestWindow target;
+    target.setTitle(u"Corvane driver race"_s);
+    target.setGeometry(520, 300, 320, 240);
+    target.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&target));
+    const qint64 targetId = qint64(target.winId());
+
+    // A window that flashes up over the points clicked each time the pointer moves onto the
+    // target, racing the driver from its look under the pointer to its press.
+    FlickeringIntruder intruder;
+    QVERIFY(intruder.start(quint32(targetId), QRect(target.geometry().topLeft() + QPoint(80, 80), QSize(60, 40))));
+
+    int pressed = 0;
+    for (int click = 0; click < 40; ++click) {
+        // Two points in turn, so that every click moves the pointer.
+        const QJsonObject arguments{{u"pid"_s, qint64(::getpid())}, {u"window_id"_s, targetId},
+                                    {u"x"_s, click % 2 == 0 ? 100 : 110}, {u"y"_s, 100}};
+        const CuaMCPClient::Result result = call(u"click"_s, arguments);
+        QVERIFY(result);
+        if (Json::boolean((*result)[u"isError"_s]) == false)
+            ++pressed;
+        else
+            QCOMPARE(Json::string(structured(result)[u"error"_s]),
+                     u"Another window lies over that point of the target window, so nothing was pressed. "
+                     u"Observe the window again."_s);
+    }
+    // Whatever was pressed has reached the intruder once it has read its events once more.
+    const int rounds = intruder.rounds();
+    QTRY_VERIFY(intruder.rounds() > rounds + 1);
+    QVERIFY(intruder.flashes() > 0);
+    QCOMPARE(intruder.presses(), 0);
+    // Every press the driver reported reached the target.
+    QTRY_COMPARE(target.presses.size(), qsizetype(pressed));
 }
 
 void tst_CorvaneAgentDriver::windowPartlyOffTheScreen()

@@ -346,6 +346,14 @@ QJsonObject DesktopTools::pointer(const QString &name, const QJsonObject &argume
     // From the last look to the press the server serves this driver alone: a window mapped in
     // between would take the press. It is held for the few requests below and nothing else.
     m_desktop->grabServer();
+    // The server learns which window lies under a pointer that did not move only when input
+    // next arrives: the pointer is moved onto the point once more, so that what the look below
+    // names is what the press will reach.
+    m_desktop->moveTo(*start + QPoint(start->x() > window->bounds.left() ? -1 : 1, 0));
+    if (!m_desktop->settleAt(*start)) {
+        m_desktop->ungrabServer();
+        return failure(covered);
+    }
     if (!m_desktop->windowsUnderPointer().contains(window->id)) {
         m_desktop->ungrabServer();
         return failure(covered);
@@ -369,7 +377,10 @@ QJsonObject DesktopTools::pointer(const QString &name, const QJsonObject &argume
             m_desktop->button(button, false);
         }
     }
-    m_desktop->sync();
+    // The presses are only queued so far: the server is released once it has handed them to
+    // the window under the pointer, or one mapped at once after would take them. Presses that
+    // a window manager's grab holds back go out when it lets them go, after the release.
+    m_desktop->settleInput();
     m_desktop->ungrabServer();
     return result(QJsonObject{{u"done"_s, true}});
 }

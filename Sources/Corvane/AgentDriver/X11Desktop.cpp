@@ -237,6 +237,34 @@ void X11Desktop::button(int button, bool press)
                         XCB_NONE, 0, 0, 0);
 }
 
+bool X11Desktop::settleAt(QPoint fence)
+{
+    moveTo(fence);
+    // Each question is one trip to the server, between which it handles queued input; no
+    // sleeping, so that a caller holding the server holds it no longer than this takes.
+    for (int ask = 0; ask < 300; ++ask) {
+        const ReplyPtr<xcb_query_pointer_reply_t> reply{
+            xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr)};
+        if (!reply)
+            return false;
+        if (reply->root_x == fence.x() && reply->root_y == fence.y())
+            return true;
+    }
+    return false;
+}
+
+bool X11Desktop::settleInput()
+{
+    const ReplyPtr<xcb_query_pointer_reply_t> reply{
+        xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr)};
+    if (!reply)
+        return false;
+    const QPoint here(reply->root_x, reply->root_y);
+    const bool settled = settleAt(here + QPoint(here.x() > 0 ? -1 : 1, 0));
+    moveTo(here);
+    return settled;
+}
+
 void X11Desktop::key(quint8 keycode, bool press)
 {
     xcb_test_fake_input(m_connection, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
@@ -400,6 +428,9 @@ bool X11Desktop::type(const QString &text, quint32 window, QString *why)
         key(found->first, false);
         if (found->second)
             key(shift->first, false);
+        // Sent keys are queued; they must reach the focus before another program may move it.
+        // Keys frozen by another program's grab arrive when it lets them go, as they would.
+        settleInput();
         ungrabServer();
     }
     sync();
@@ -442,7 +473,7 @@ bool X11Desktop::chord(const QStringList &names, quint32 window, QString *why)
         key(code, true);
     for (auto it = keys.crbegin(); it != keys.crend(); ++it)
         key(it->first, false);
-    sync();
+    settleInput();
     ungrabServer();
     return true;
 }

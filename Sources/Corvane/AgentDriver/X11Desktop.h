@@ -53,6 +53,15 @@ public:
     /// button press reaches; empty when the pointer is on no window or on another screen.
     [[nodiscard]] QList<quint32> windowsUnderPointer();
     void button(int button, bool press);
+    /// Moves the pointer to `fence` and waits, by asking the server where its pointer is, until
+    /// it has handled that move, and so every input sent before it: sent input is queued and
+    /// reaches its window only when the server gets to it, which a reply does not wait for.
+    /// False when it had not after a few hundred asks: input is frozen by another program's
+    /// grab (a window manager's click to focus) and is delivered once that program lets it go.
+    bool settleAt(QPoint fence);
+    /// Waits as settleAt() does, with a move of one pixel and back, until the server has handed
+    /// every input sent so far to its window; false as there.
+    bool settleInput();
     /// Whether the keyboard focus is on `window` or on a window inside it.
     [[nodiscard]] bool hasFocusIn(quint32 window);
     /// Types `text` key by key into `window`, each character only while the keyboard focus is
