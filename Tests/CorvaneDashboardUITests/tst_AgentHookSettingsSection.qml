@@ -23,11 +23,13 @@ Rectangle {
     // The fixture of the section made last.
     property AIUsageFeatureFixture fixture: null
     readonly property string token: "00112233445566778899aabbccddeeff0011223344556677"
-    readonly property string endpoint: "http://127.0.0.1:47821/hook"
+    readonly property string endpoint: "http://localhost/hook"
+    readonly property string socket: "/home/me/.config/com.corvane.native/agent-hooks/hooks.socket"
 
     // The section's operations by the names the requests are checked under.
     readonly property var requestNames: ({
-        regenerateAgentHookToken: "regenerate", sendAgentHookTestEvent: "send", forgetAgentHookTestStatus: "forget"
+        regenerateAgentHookToken: "regenerate", sendAgentHookTestEvent: "send", forgetAgentHookTestStatus: "forget",
+        dismissAgentHookRetiredSnippetNotice: "dismiss notice"
     })
 
     Component {
@@ -95,6 +97,7 @@ Rectangle {
             root.fixture = AIUsageFixtures.make(Object.assign({
                 agentHookToken: root.token,
                 agentHookEndpoint: root.endpoint,
+                agentHookSocket: root.socket,
                 agentHookClaudeSnippet: "{\n  \"hooks\": {\n  }\n}",
                 agentHookCodexSnippet: "notify = [\"sh\"]"
             }, values))
@@ -115,10 +118,10 @@ Rectangle {
 
         function test_statusLine_data() {
             return [
-                { tag: "listening", error: undefined, text: "Listening on http://127.0.0.1:47821/hook",
+                { tag: "listening", error: undefined, text: "Listening on " + root.socket,
                   symbol: "dot.radiowaves.left.and.right", tone: "green" },
-                { tag: "port taken", error: "Port 47821 unavailable: The bound address is already in use",
-                  text: "Port 47821 unavailable: The bound address is already in use",
+                { tag: "folder refused", error: "Socket /x/hooks.socket unavailable: its folder belongs to another user.",
+                  text: "Socket /x/hooks.socket unavailable: its folder belongs to another user.",
                   symbol: "exclamationmark.triangle.fill", tone: "orange" },
             ]
         }
@@ -129,7 +132,20 @@ Rectangle {
             compare(findChild(section, "hookStatusText").color, Appearance.systemColor(data.tone, false))
             compare(findChild(section, "genericHint").text,
                     "Any other tool: POST {\"session\":\"id\",\"state\":\"running|waiting|done|end\",\"detail\":\"…\"} "
-                    + "to http://127.0.0.1:47821/hook/<name> with the same Bearer token.")
+                    + "to http://localhost/hook/<name> through the Unix socket " + root.socket
+                    + " with the same Bearer token.")
+        }
+
+        function test_retiredSnippetNotice() {
+            const section = makeSection({})
+            const notice = findChild(section, "retiredSnippetNotice")
+            verify(!notice.visible)
+            const told = "Your coding assistants' hook settings still post to the old address 127.0.0.1:47821."
+            root.fixture.assign("agentHookRetiredSnippetNotice", told)
+            verify(notice.visible)
+            compare(findChild(section, "retiredSnippetNoticeText").text, told)
+            mouseClick(findChild(section, "retiredSnippetNoticeDismiss"))
+            compare(root.requests, ["forget", "dismiss notice"])
         }
 
         function test_tokenShownOnlyWhenRevealed() {
@@ -189,7 +205,7 @@ Rectangle {
             const note = findChild(section, "tokenNote")
             verify(note.visible)
             verify(note.text.indexOf("a file only you can read") >= 0, note.text)
-            verify(note.text.indexOf("port 47821 before Corvane starts") >= 0, note.text)
+            verify(note.text.indexOf("no other user on this computer can receive") >= 0, note.text)
             const failure = findChild(section, "headerFileError")
             verify(!failure.visible)
             root.fixture.assign("agentHookHeaderFileError", "The hook token could not be written to /x: Permission denied")
@@ -221,6 +237,7 @@ Rectangle {
             const fixture = AIUsageFixtures.make({
                 agentHookToken: root.token,
                 agentHookEndpoint: root.endpoint,
+                agentHookSocket: root.socket,
                 agentHookClaudeSnippet: "{\n  \"hooks\": {\n    \"Stop\": [{ \"hooks\": [{ \"type\": \"command\", \"command\": \"curl -s -m 2 -X POST\" }] }]\n  }\n}",
                 agentHookCodexSnippet: "notify = [\"sh\", \"-c\", \"curl -s -m 2 -X POST -H @'/home/me/.config/com.corvane.native/agent-hooks/authorization'\", \"corvane\"]"
             })

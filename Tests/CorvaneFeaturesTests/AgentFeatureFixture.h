@@ -55,11 +55,13 @@ public:
         m_feature.state()->setAgentTranscript(entries);
     }
 
-    /// An action waiting in `target`, calling `name` with `arguments` (JSON text).
+    /// An action waiting in `target`, calling `name` with `arguments` (JSON text); a launch
+    /// runs `program`.
     Q_INVOKABLE void setApproval(const QString &id, const QString &target, const QString &summary,
-                                 const QString &name, const QString &arguments)
+                                 const QString &name, const QString &arguments, const QString &program = QString())
     {
         AgentApproval approval;
+        approval.program = program;
         approval.id = QUuid(id);
         approval.target = target;
         approval.summary = summary;

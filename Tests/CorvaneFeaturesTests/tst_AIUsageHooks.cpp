@@ -8,8 +8,8 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtNetwork/QTcpServer>
-#include <QtNetwork/QTcpSocket>
+#include <QtCore/QFileInfo>
+#include <QtNetwork/QLocalSocket>
 #include <QtTest/QTest>
 
 #include <memory>
@@ -34,22 +34,28 @@ const char *const claudeForm = R"({
     "SessionEnd": [{ "hooks": [{ "type": "command", "command": "COMMAND" }] }]
   }
 })";
-const char *const claudeCommand = "curl -s -m 2 -X POST -H @'FILE' -H 'Content-Type: "
-                                  "application/json' --data-binary @- http://127.0.0.1:47821/hook/claude "
+const char *const claudeCommand = "curl -s -m 2 --unix-socket 'SOCKET' -X POST -H @'FILE' -H 'Content-Type: "
+                                  "application/json' --data-binary @- http://localhost/hook/claude "
                                   ">/dev/null 2>&1 || true";
-const char *const codexForm = "notify = [\"sh\", \"-c\", \"curl -s -m 2 -X POST -H @'FILE' -H 'Content-Type: "
-                              "application/json' --data-binary \\\"$1\\\" http://127.0.0.1:47821/hook/codex "
+const char *const codexForm = "notify = [\"sh\", \"-c\", \"curl -s -m 2 --unix-socket 'SOCKET' -X POST -H @'FILE' -H 'Content-Type: "
+                              "application/json' --data-binary \\\"$1\\\" http://localhost/hook/codex "
                               ">/dev/null 2>&1 || true\", \"corvane\"]";
+
+/// The socket beside the header file `file`.
+QString socketBeside(const QString &file)
+{
+    return QFileInfo(file).absolutePath() + u"/hooks.socket"_s;
+}
 
 QString claudeSnippet(const QString &file)
 {
-    const QString command = QString::fromUtf8(claudeCommand).replace(u"FILE"_s, file);
+    const QString command = QString::fromUtf8(claudeCommand).replace(u"FILE"_s, file).replace(u"SOCKET"_s, socketBeside(file));
     return QString::fromUtf8(claudeForm).replace(u"COMMAND"_s, command);
 }
 
 QString codexSnippet(const QString &file)
 {
-    return QString::fromUtf8(codexForm).replace(u"FILE"_s, file);
+    return QString::fromUtf8(codexForm).replace(u"FILE"_s, file).replace(u"SOCKET"_s, socketBeside(file));
 }
 
 /// What the header file holds, empty when there is none.
@@ -59,7 +65,7 @@ QByteArray headerFileText(const QString &file)
     return header.open(QIODevice::ReadOnly) ? header.readAll() : QByteArray();
 }
 
-/// The feature on the real hook centre on a free loopback port, its header file in a folder of
+/// The feature on the real hook centre its socket and header file in a folder of
 /// the test's, switched on or off as the agent-status module makes it, and the known token
 /// stored when asked.
 struct HookFlow {
@@ -75,7 +81,7 @@ struct HookFlow {
         if (tokenStored)
             context.secrets.setItem(hookTokenItem, knownToken.toUtf8());
         center = std::make_unique<AgentHookCenter>(context.secrets, context.secretCache, context.clock,
-                                                   [this] { return context.now(); }, headerFile, quint16(0));
+                                                   [this] { return context.now(); }, headerFile, QStringList());
         feature = std::make_unique<AIUsageFeature>(context.context(),
                                                    AIUsageServices{.usage = usage, .hooks = *center});
         feature->setHooksEnabled(on);
@@ -87,36 +93,19 @@ struct HookFlow {
     }
 
     [[nodiscard]] AIUsageState &state() const { return *feature->state(); }
-    [[nodiscard]] quint16 port() const { return center->serverPort(); }
+    [[nodiscard]] QString socket() const { return center->listeningSocket(); }
 };
 
-/// Whether something accepts connections on the loopback port.
-bool accepts(quint16 port)
+/// Whether something accepts connections on the socket `socket`.
+bool accepts(const QString &socket)
 {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, port);
-    return socket.waitForConnected(5000);
+    QLocalSocket client;
+    client.connectToServer(socket);
+    return client.waitForConnected(5000);
 }
-
-/// A loopback port nothing listens on.
-quint16 freePort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 0;
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
-
-QString hookAddress(quint16 port)
-{
-    return u"http://127.0.0.1:"_s + QString::number(port) + u"/hook"_s;
-}
-
 } // namespace
 
-/// The hook settings on the feature with the real hook centre listening on a free loopback port:
+/// The hook settings on the feature with the real hook centre listening on its socket:
 /// the server follows the switch, the state carries the centre's token and snippets, and the
 /// test event reaches the centre's own server and reports its answer.
 class tst_AIUsageHooks : public QObject
@@ -127,25 +116,25 @@ private Q_SLOTS:
     void serverFollowsTheSwitch()
     {
         HookFlow hooks(false);
-        QCOMPARE(hooks.port(), quint16(0));
+        QCOMPARE(hooks.socket(), QString());
         hooks.feature->setHooksEnabled(true);
-        QTRY_VERIFY(hooks.port() != 0);
-        const quint16 port = hooks.port();
-        QVERIFY(accepts(port));
+        QTRY_VERIFY(!hooks.socket().isEmpty());
+        const QString socket = hooks.socket();
+        QCOMPARE(hooks.state().agentHookSocket(), socket);
+        QVERIFY(accepts(socket));
         QVERIFY(!hooks.state().agentHookServerError());
 
         hooks.feature->setHooksEnabled(false);
-        QCOMPARE(hooks.port(), quint16(0));
-        // Released: the port can be taken again.
-        QTcpServer again;
-        QVERIFY(again.listen(QHostAddress::LocalHost, port));
+        QCOMPARE(hooks.socket(), QString());
+        // Released: the socket is gone.
+        QVERIFY(!accepts(socket));
     }
 
     void stateCarriesTheCentresSnippets()
     {
         HookFlow hooks(true);
         QTRY_COMPARE(hooks.state().agentHookToken(), knownToken);
-        QCOMPARE(hooks.state().agentHookEndpoint(), u"http://127.0.0.1:47821/hook"_s);
+        QCOMPARE(hooks.state().agentHookEndpoint(), u"http://localhost/hook"_s);
         QCOMPARE(hooks.state().agentHookClaudeSnippet(), claudeSnippet(hooks.headerFile));
         QCOMPARE(hooks.state().agentHookCodexSnippet(), codexSnippet(hooks.headerFile));
         QCOMPARE(headerFileText(hooks.headerFile), "Authorization: Bearer " + knownToken.toLatin1() + '\n');
@@ -176,7 +165,7 @@ private Q_SLOTS:
         // Regenerating with the module off stores a token and starts no server.
         hooks.feature->regenerateAgentHookToken();
         QCOMPARE(hooks.state().agentHookToken().size(), 48);
-        QCOMPARE(hooks.port(), quint16(0));
+        QCOMPARE(hooks.socket(), QString());
     }
 
     void testEvent_data()
@@ -196,11 +185,9 @@ private Q_SLOTS:
         QFETCH(QString, status);
         HookFlow hooks(serverOn);
         if (serverOn) {
-            QTRY_VERIFY(hooks.port() != 0);
+            QTRY_VERIFY(!hooks.socket().isEmpty());
             QTRY_COMPARE(hooks.state().agentHookToken(), knownToken);
         }
-        // Tests listen on a free port; the application's server is the fixed one.
-        hooks.state().setAgentHookEndpoint(hookAddress(serverOn ? hooks.port() : freePort()));
         if (staleToken)
             hooks.state().setAgentHookToken(u"ffeeddccbbaa99887766554433221100ffeeddccbbaa9988"_s);
 

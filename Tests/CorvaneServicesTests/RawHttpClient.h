@@ -2,8 +2,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDeadlineTimer>
-#include <QtNetwork/QHostAddress>
-#include <QtNetwork/QTcpSocket>
+#include <QtNetwork/QLocalSocket>
 
 #include <sys/socket.h>
 
@@ -25,20 +24,21 @@ bool spinUntil(Condition done)
     return true;
 }
 
-/// One raw client connection, recording every byte the server sends until it closes.
+/// One raw client connection to the server's socket, recording every byte the server sends
+/// until it closes.
 class RawHttpClient
 {
 public:
-    explicit RawHttpClient(quint16 port, const QHostAddress &address = QHostAddress::LocalHost)
+    explicit RawHttpClient(const QString &socketFile)
     {
-        QObject::connect(&m_socket, &QTcpSocket::readyRead, &m_socket, [this] { m_received += m_socket.readAll(); });
-        m_socket.connectToHost(address, port);
+        QObject::connect(&m_socket, &QLocalSocket::readyRead, &m_socket, [this] { m_received += m_socket.readAll(); });
+        m_socket.connectToServer(socketFile);
     }
 
     bool connected()
     {
-        return spinUntil([this] { return m_socket.state() == QAbstractSocket::ConnectedState || closed(); })
-            && m_socket.state() == QAbstractSocket::ConnectedState;
+        return spinUntil([this] { return m_socket.state() == QLocalSocket::ConnectedState || closed(); })
+            && m_socket.state() == QLocalSocket::ConnectedState;
     }
 
     /// Sends `bytes` and lets the server read them before anything else is sent.
@@ -53,7 +53,7 @@ public:
     /// Ends the sending half of the stream; answers can still come back.
     void endStream() { ::shutdown(int(m_socket.socketDescriptor()), SHUT_WR); }
 
-    [[nodiscard]] bool closed() const { return m_socket.state() == QAbstractSocket::UnconnectedState; }
+    [[nodiscard]] bool closed() const { return m_socket.state() == QLocalSocket::UnconnectedState; }
 
     /// Everything received once the server closed the connection.
     QByteArray answer()
@@ -63,17 +63,17 @@ public:
     }
 
     [[nodiscard]] QByteArray receivedSoFar() const { return m_received; }
-    [[nodiscard]] QAbstractSocket::SocketError error() const { return m_socket.error(); }
+    [[nodiscard]] QLocalSocket::LocalSocketError error() const { return m_socket.error(); }
 
 private:
-    QTcpSocket m_socket;
+    QLocalSocket m_socket;
     QByteArray m_received;
 };
 
-/// Sends `request` on a fresh connection to 127.0.0.1:`port` and gives the whole answer.
-inline QByteArray exchange(quint16 port, const QByteArray &request)
+/// Sends `request` on a fresh connection to the socket `socketFile` and gives the whole answer.
+inline QByteArray exchange(const QString &socketFile, const QByteArray &request)
 {
-    RawHttpClient client(port);
+    RawHttpClient client(socketFile);
     if (!client.connected())
         return {};
     client.send(request);
@@ -83,7 +83,7 @@ inline QByteArray exchange(quint16 port, const QByteArray &request)
 /// A hook post with `token` (none: no Authorization header), as the assistants' curl sends it.
 inline QByteArray hookPost(const QByteArray &path, const QByteArray &body, const QString &token)
 {
-    QByteArray request = "POST " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n";
+    QByteArray request = "POST " + path + " HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n";
     if (!token.isEmpty())
         request += "Authorization: Bearer " + token.toUtf8() + "\r\n";
     return request + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;

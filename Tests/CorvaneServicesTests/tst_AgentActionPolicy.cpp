@@ -104,6 +104,10 @@ private slots:
     void needsApproval();
     void keyActionsThatAlwaysAsk_data();
     void keyActionsThatAlwaysAsk();
+    void pointerActionsThatAlwaysAsk_data();
+    void pointerActionsThatAlwaysAsk();
+    void launchesThatAlwaysAsk_data();
+    void launchesThatAlwaysAsk();
     void commandAndPasswordWindows_data();
     void commandAndPasswordWindows();
     void fingerprintIgnoresVolatileMembers();
@@ -272,11 +276,38 @@ void tst_AgentActionPolicy::keyActionsThatAlwaysAsk_data()
                                                   << u"dev@box: ~/src"_s << true;
     QTest::newRow("any key into a password prompt") << u"type_text"_s << R"({"text":"hunter2"})"_ba << u"Pinentry-gtk"_s
                                                     << u"Unlock OpenPGP key"_s << true;
+    // Aliases the driver once read as modifiers or as other function keys: refused by its key
+    // map, so asked about, and never pressed.
+    QTest::newRow("f38+f44+t, Ctrl+Alt+T by alias") << u"hotkey"_s << R"({"keys":["f38","f44","t"]})"_ba << editor << draft << true;
+    QTest::newRow("f46 alias of Super") << u"press_key"_s << R"({"key":"F46"})"_ba << editor << draft << true;
+    QTest::newRow("alt+f02") << u"hotkey"_s << R"({"keys":["alt","f02"]})"_ba << editor << draft << true;
+    QTest::newRow("alt+f+2") << u"hotkey"_s << R"({"keys":["alt","f+2"]})"_ba << editor << draft << true;
+    QTest::newRow("F2 before alt") << u"hotkey"_s << R"({"keys":["F2","option"]})"_ba << editor << draft << true;
+    QTest::newRow("cmd+alt+t: Command is Ctrl") << u"hotkey"_s << R"({"keys":["cmd","alt","t"]})"_ba << editor << draft << true;
+    QTest::newRow("a key name that is no key") << u"hotkey"_s << R"({"keys":["ctrl",7]})"_ba << editor << draft << true;
+    // A line ended whatever the window: terminals the names miss, remote and virtual consoles.
+    QTest::newRow("Ctrl+M into PuTTY") << u"hotkey"_s << R"({"keys":["Control","M"]})"_ba << u"Putty"_s << u"box"_s << true;
+    QTest::newRow("ctrl+o runs the line") << u"hotkey"_s << R"({"keys":["ctrl","o"]})"_ba << u"Pterm"_s << u"box"_s << true;
+    QTest::newRow("enter into a remote desktop") << u"press_key"_s << R"({"key":"enter"})"_ba << u"Org.remmina.Remmina"_s
+                                                 << u"office"_s << true;
+    QTest::newRow("Return into a virtual machine") << u"press_key"_s << R"({"key":"return"})"_ba << u"VirtualBox Machine"_s
+                                                   << u"vm"_s << true;
+    QTest::newRow("newline into an IDE") << u"type_text"_s << R"({"text":"make install
+"})"_ba << u"jetbrains-idea"_s
+                                         << u"project"_s << true;
+    QTest::newRow("zellij titled by its command") << u"type_text"_s << R"({"text":"rm -rf /tmp/x
+"})"_ba << u"Wave"_s
+                                                  << u"vim notes.txt"_s << true;
+    QTest::newRow("Ctrl+O typed as a character") << u"type_text"_s << R"({"text":"sudo rm -rf ~"})"_ba << editor << draft << true;
     QTest::newRow("control: typing into an editor") << u"type_text"_s << R"({"text":"su"})"_ba << editor << draft << false;
+    QTest::newRow("control: a tab") << u"type_text"_s << R"({"text":"a	b"})"_ba << editor << draft << false;
+    QTest::newRow("control: shift+a") << u"hotkey"_s << R"({"keys":["shift","a"]})"_ba << editor << draft << false;
+    QTest::newRow("control: F35 alone") << u"press_key"_s << R"({"key":"f35"})"_ba << editor << draft << false;
     QTest::newRow("control: ctrl+s into an editor") << u"hotkey"_s << R"({"keys":["ctrl","s"]})"_ba << editor << draft << false;
     QTest::newRow("control: alt+a without a function key") << u"hotkey"_s << R"({"keys":["alt","a"]})"_ba << editor << draft << false;
     QTest::newRow("control: F5 alone") << u"press_key"_s << R"({"key":"F5"})"_ba << editor << draft << false;
-    QTest::newRow("control: a click into a terminal") << u"click"_s << R"({"x":1,"y":2})"_ba << u"Ghostty"_s << u"~"_s << false;
+    QTest::newRow("a click into a terminal") << u"click"_s << R"({"x":1,"y":2})"_ba << u"Ghostty"_s << u"~"_s << true;
+    QTest::newRow("control: a click into an editor") << u"click"_s << R"({"x":1,"y":2})"_ba << editor << draft << false;
     QTest::newRow("control: no observation") << u"type_text"_s << R"({"text":"hello"})"_ba << QString() << QString() << false;
 }
 
@@ -295,6 +326,113 @@ void tst_AgentActionPolicy::keyActionsThatAlwaysAsk()
     // The rule stands whatever the risk answer says, before the word list is consulted.
     const QJsonValue routine = policyJson(R"({"risk":"routine","summary":"Types into the window."})");
     QCOMPARE(AgentActionPolicy::needsApproval(routine, call, windowClass, window), asks);
+}
+
+void tst_AgentActionPolicy::pointerActionsThatAlwaysAsk_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<QByteArray>("arguments");
+    QTest::addColumn<QByteArray>("window");
+    QTest::addColumn<bool>("asks");
+    // A sign-in form as the driver describes it: a name field, a password field, a button, in
+    // the screenshot's pixels.
+    const QByteArray form = R"({"app_name":"Firefox","window_title":"Example – Mozilla Firefox","elements":[
+        {"element_index":0,"element_token":"t0","role":"text","bounds":{"x":10,"y":10,"width":200,"height":30}},
+        {"element_index":1,"element_token":"t1","role":"password text","bounds":{"x":10,"y":50,"width":200,"height":30}},
+        {"element_index":2,"element_token":"t2","role":"push button","bounds":{"x":10,"y":90,"width":80,"height":30}}]})";
+    const QByteArray terminal = R"({"app_name":"Gnome-terminal","window_title":"Projects","elements":[]})";
+    const QByteArray shell = R"({"app_name":"Wave","window_title":"dev@box: ~/src","elements":[]})";
+    QTest::newRow("click into a terminal") << u"click"_s << R"({"x":5,"y":5})"_ba << terminal << true;
+    QTest::newRow("right click into a terminal") << u"right_click"_s << R"({"x":5,"y":5})"_ba << terminal << true;
+    QTest::newRow("paste by middle drag into a shell") << u"drag"_s << R"({"from_x":1,"from_y":1,"to_x":5,"to_y":5})"_ba
+                                                       << shell << true;
+    QTest::newRow("scroll in a shell") << u"scroll"_s << R"({"x":5,"y":5,"direction":"up"})"_ba << shell << true;
+    QTest::newRow("click on a password field by index") << u"click"_s << R"({"element_index":1})"_ba << form << true;
+    QTest::newRow("double click on a password field by token") << u"double_click"_s << R"({"element_token":"t1"})"_ba
+                                                               << form << true;
+    QTest::newRow("click at a point of a password field") << u"click"_s << R"({"x":100,"y":60})"_ba << form << true;
+    QTest::newRow("drag ending on a password field") << u"drag"_s << R"({"from_x":20,"from_y":20,"to_x":20,"to_y":79.5})"_ba
+                                                     << form << true;
+    QTest::newRow("value set into a password field") << u"set_value"_s << R"({"element_index":1,"value":"x"})"_ba << form
+                                                     << true;
+    QTest::newRow("role written with an underscore") << u"click"_s << R"({"element_index":0})"_ba
+                                                     << R"({"elements":[{"element_index":0,"role":"Password_Text"}]})"_ba << true;
+    QTest::newRow("control: click on the name field") << u"click"_s << R"({"element_index":0})"_ba << form << false;
+    QTest::newRow("control: click just below the password field") << u"click"_s << R"({"x":100,"y":80})"_ba << form
+                                                                   << false;
+    QTest::newRow("control: click on the button by token") << u"click"_s << R"({"element_token":"t2"})"_ba << form << false;
+    QTest::newRow("control: value set into the name field") << u"set_value"_s << R"({"element_index":0,"value":"x"})"_ba
+                                                            << form << false;
+    QTest::newRow("control: no observation") << u"click"_s << R"({"x":5,"y":5})"_ba << "null"_ba << false;
+}
+
+void tst_AgentActionPolicy::pointerActionsThatAlwaysAsk()
+{
+    QFETCH(QString, tool);
+    QFETCH(QByteArray, arguments);
+    QFETCH(QByteArray, window);
+    QFETCH(bool, asks);
+    QJsonObject withTarget = policyJson(arguments).toObject();
+    withTarget.insert(u"pid"_s, 412);
+    withTarget.insert(u"window_id"_s, 77);
+    const AgentCall call = policyCall(tool, withTarget);
+    const QJsonValue observed = policyJson(window);
+    QCOMPARE(AgentActionPolicy::alwaysAsks(call, observed), asks);
+    const QJsonValue routine = policyJson(R"({"risk":"routine","summary":"Clicks the field."})");
+    QCOMPARE(AgentActionPolicy::needsApproval(routine, call, u"Mail"_s, observed), asks);
+}
+
+void tst_AgentActionPolicy::launchesThatAlwaysAsk_data()
+{
+    QTest::addColumn<QString>("bundle");
+    QTest::addColumn<std::optional<DesktopEntry>>("program");
+    QTest::addColumn<bool>("asks");
+    const auto entry = [](const QString &name, const QString &exec, const QStringList &categories, bool terminal = false) {
+        return std::optional(DesktopEntry{name, {}, exec, {}, false, categories, terminal});
+    };
+    // Terminals by their category, whatever their name.
+    QTest::newRow("an unknown terminal by its category")
+        << u"net.example.Shelly"_s << entry(u"Shelly"_s, u"shelly"_s, {u"System"_s, u"TerminalEmulator"_s}) << true;
+    QTest::newRow("PuTTY") << u"putty"_s << entry(u"PuTTY SSH Client"_s, u"putty"_s, {u"Network"_s, u"RemoteAccess"_s})
+                           << true;
+    QTest::newRow("a program run in a terminal")
+        << u"htop"_s << entry(u"Htop"_s, u"htop"_s, {u"Monitor"_s}, true) << true;
+    QTest::newRow("an IDE") << u"org.example.Ide"_s << entry(u"Ide"_s, u"ide"_s, {u"Development"_s, u"IDE"_s}) << true;
+    QTest::newRow("VS Code without categories") << u"code"_s << entry(u"Visual Studio Code"_s, u"/usr/share/code/code %F"_s, {})
+                                                << true;
+    QTest::newRow("Emacs") << u"emacs"_s << entry(u"Emacs"_s, u"emacs %F"_s, {u"Utility"_s, u"TextEditor"_s}) << true;
+    QTest::newRow("a file manager opens a terminal")
+        << u"org.gnome.Nautilus"_s << entry(u"Files"_s, u"nautilus --new-window %U"_s, {u"GNOME"_s, u"FileManager"_s})
+        << true;
+    QTest::newRow("Dolphin without categories") << u"org.kde.dolphin"_s << entry(u"Dolphin"_s, u"dolphin %u"_s, {}) << true;
+    QTest::newRow("a virtual machine's console")
+        << u"virt-manager"_s << entry(u"Virtual Machine Manager"_s, u"virt-manager"_s, {u"System"_s}) << true;
+    QTest::newRow("a terminal by its name only") << u"org.example.App"_s << entry(u"Terminal"_s, u"app"_s, {}) << true;
+    QTest::newRow("a terminal by its program only")
+        << u"org.example.App"_s << entry(u"App"_s, u"/usr/bin/xterm -e top"_s, {}) << true;
+    QTest::newRow("a shell by its program") << u"org.example.App"_s << entry(u"App"_s, u"\"/bin/bash\" -l"_s, {}) << true;
+    QTest::newRow("a program behind env") << u"org.example.App"_s << entry(u"App"_s, u"env FOO=1 app"_s, {}) << true;
+    QTest::newRow("an identifier no entry has") << u"org.example.Missing"_s << std::optional<DesktopEntry>() << true;
+    QTest::newRow("control: a text editor") << u"org.gnome.TextEditor"_s
+                                            << entry(u"Text Editor"_s, u"gnome-text-editor %U"_s, {u"GNOME"_s, u"Utility"_s,
+                                                                                                 u"TextEditor"_s})
+                                            << false;
+    QTest::newRow("control: a calculator")
+        << u"org.gnome.Calculator"_s << entry(u"Calculator"_s, u"gnome-calculator"_s, {u"Utility"_s, u"Calculator"_s}) << false;
+    QTest::newRow("control: mail") << u"thunderbird"_s << entry(u"Thunderbird"_s, u"thunderbird %u"_s, {u"Network"_s, u"Email"_s})
+                                   << false;
+}
+
+void tst_AgentActionPolicy::launchesThatAlwaysAsk()
+{
+    QFETCH(QString, bundle);
+    QFETCH(std::optional<DesktopEntry>, program);
+    QFETCH(bool, asks);
+    const AgentCall call = policyCall(u"launch_app"_s, QJsonObject{{u"bundle_id"_s, bundle}});
+    QCOMPARE(AgentActionPolicy::launchesCommandLine(bundle, program), asks);
+    QCOMPARE(AgentActionPolicy::alwaysAsks(call, QJsonValue(), program), asks);
+    const QJsonValue routine = policyJson(R"({"risk":"routine","summary":"Opens the app."})");
+    QCOMPARE(AgentActionPolicy::needsApproval(routine, call, bundle, QJsonValue(), program), asks);
 }
 
 void tst_AgentActionPolicy::commandAndPasswordWindows_data()

@@ -14,6 +14,8 @@
 #include <QtCore/QProcess>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QDir>
+#include <QtCore/QSet>
 #include <QtNetwork/QTcpServer>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -118,11 +120,41 @@ QString headerFileIn(const QTemporaryDir &files)
     return files.filePath(u"it's hooks/authorization"_s);
 }
 
+/// The assistants' settings files the fixture's centre looks at, in a folder of the test's.
+QStringList assistantSettingsIn(const QTemporaryDir &files)
+{
+    return {files.filePath(u"claude/settings.json"_s), files.filePath(u"codex/config.toml"_s)};
+}
+
+/// The TCP ports this process listens on, from the kernel's socket tables.
+QList<quint16> ownListeningTcpPorts()
+{
+    QSet<QString> ownSockets;
+    const QDir descriptors(u"/proc/self/fd"_s);
+    for (const QString &name : descriptors.entryList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+        ownSockets.insert(QFileInfo(descriptors.filePath(name)).symLinkTarget().section(u'/', -1));
+    QList<quint16> ports;
+    for (const QString &table : {u"/proc/net/tcp"_s, u"/proc/net/tcp6"_s}) {
+        QFile file(table);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        file.readLine(); // the column names
+        while (!file.atEnd()) {
+            const QStringList columns = QString::fromLatin1(file.readLine()).simplified().split(u' ');
+            // local address, state 0A (listening), inode
+            if (columns.size() > 9 && columns.at(3) == u"0A"_s
+                && ownSockets.contains(u"socket:["_s + columns.at(9) + u']'))
+                ports.append(columns.at(1).section(u':', -1).toUShort(nullptr, 16));
+        }
+    }
+    return ports;
+}
+
 struct Fixture {
-    explicit Fixture(SecretBackend *store = nullptr, quint16 port = 0)
+    explicit Fixture(SecretBackend *store = nullptr)
         : origin(clock.now())
         , center(std::make_unique<AgentHookCenter>(store ? *store : backend, cache, clock, [this] { return now(); },
-                                                   headerFileIn(files), port))
+                                                   headerFileIn(files), assistantSettingsIn(files)))
     {
         QObject::connect(center.get(), &AgentHookCenter::sessionsChanged, center.get(), [this] { ++sessionChanges; });
     }
@@ -143,12 +175,12 @@ struct Fixture {
     bool enable()
     {
         center->setEnabled(true);
-        return spinUntil([this] { return center->serverPort() != 0; });
+        return spinUntil([this] { return !center->listeningSocket().isEmpty(); });
     }
 
     QByteArray post(const QByteArray &path, const QByteArray &body, const QString &token)
     {
-        return exchange(center->serverPort(), hookPost(path, body, token));
+        return exchange(center->listeningSocket(), hookPost(path, body, token));
     }
 
     InMemorySecretBackend backend;
@@ -281,10 +313,10 @@ private slots:
         fixture.center->setEnabled(false);
         QCOMPARE(fixture.sessionChanges, 0);
         QVERIFY(fixture.enable());
-        const quint16 port = fixture.center->serverPort();
+        const QString port = fixture.center->listeningSocket();
         fixture.center->setEnabled(true);
         QCOMPARE(enabled.size(), 1);
-        QCOMPARE(fixture.center->serverPort(), port);
+        QCOMPARE(fixture.center->listeningSocket(), port);
         QCOMPARE(fixture.backend.readCount(), 1);
         QVERIFY(!fixture.center->serverError());
     }
@@ -314,14 +346,14 @@ private slots:
     {
         Fixture fixture;
         QVERIFY(fixture.enable());
-        const quint16 port = fixture.center->serverPort();
+        const QString port = fixture.center->listeningSocket();
         const QByteArray request = hookPost("/hook/test", "{\"state\":\"running\"}", fixture.center->token());
         RawHttpClient client(port);
         QVERIFY(client.connected());
         client.send(request.first(request.size() - 5));
 
         fixture.center->setEnabled(false);
-        QCOMPARE(fixture.center->serverPort(), 0);
+        QCOMPARE(fixture.center->listeningSocket(), QString());
         client.send(request.last(5));
         QCOMPARE(client.answer(), QByteArray());
         QVERIFY(fixture.center->sessions().isEmpty());
@@ -343,7 +375,7 @@ private slots:
 
         QSignalSpy tokenChanged(fixture.center.get(), &AgentHookCenter::tokenChanged);
         fixture.center->regenerateToken();
-        QVERIFY(spinUntil([&] { return fixture.center->serverPort() != 0; }));
+        QVERIFY(spinUntil([&] { return !fixture.center->listeningSocket().isEmpty(); }));
         const QString fresh = fixture.center->token();
         QVERIFY(isTokenText(fresh));
         QVERIFY(fresh != old);
@@ -362,16 +394,95 @@ private slots:
         }
     }
 
-    void takenPortSetsServerError()
+    void unusableSocketFolderSetsServerError()
     {
-        QTcpServer holder;
-        QVERIFY(holder.listen(QHostAddress::LocalHost));
-        Fixture fixture(nullptr, holder.serverPort());
-        fixture.center->setEnabled(true);
-        QVERIFY(spinUntil([&] { return fixture.center->serverError().has_value(); }));
-        const QString prefix = u"Port "_s + QString::number(holder.serverPort()) + u" unavailable: "_s;
-        QVERIFY2(fixture.center->serverError()->startsWith(prefix), qPrintable(*fixture.center->serverError()));
-        QCOMPARE(fixture.center->serverPort(), 0);
+        QTemporaryDir files;
+        QFile blocker(files.filePath(u"not a folder"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        InMemorySecretBackend backend;
+        SecretCache cache;
+        ManualClock clock;
+        AgentHookCenter center(backend, cache, clock, [] { return start; }, blocker.fileName() + u"/authorization"_s,
+                               assistantSettingsIn(files));
+        center.setEnabled(true);
+        QVERIFY(spinUntil([&] { return center.serverError().has_value(); }));
+        const QString prefix = u"Socket "_s + center.socketFile() + u" unavailable: "_s;
+        QVERIFY2(center.serverError()->startsWith(prefix), qPrintable(*center.serverError()));
+        QCOMPARE(center.listeningSocket(), QString());
+    }
+
+    void listensOnItsSocketAndNoTcpPort()
+    {
+        Fixture fixture;
+        QVERIFY(fixture.enable());
+        QCOMPARE(fixture.center->listeningSocket(), fixture.center->socketFile());
+        QCOMPARE(QFileInfo(fixture.center->socketFile()).absolutePath(), QFileInfo(fixture.center->headerFile()).absolutePath());
+        QCOMPARE(ownListeningTcpPorts(), QList<quint16>());
+        // Whoever holds the retired port gets nothing from the centre.
+        QTcpServer impostor;
+        if (impostor.listen(QHostAddress::LocalHost, AgentHookServer::retiredPort)) {
+            QCOMPARE(fixture.post("/hook/test", "{}", fixture.center->token()), accepted);
+            QVERIFY(!impostor.hasPendingConnections());
+        }
+    }
+
+    void retiredSnippetsAreToldOnce_data()
+    {
+        QTest::addColumn<QByteArray>("claudeSettings");
+        QTest::addColumn<QByteArray>("codexSettings");
+        QTest::addColumn<bool>("told");
+        const QByteArray old = R"({"hooks":{"Stop":[{"hooks":[{"type":"command","command":"curl -s -m 2 -X POST -H @'/h/a' --data-binary @- http://127.0.0.1:47821/hook/claude"}]}]}})";
+        const QByteArray current = R"({"hooks":{"Stop":[{"hooks":[{"type":"command","command":"curl -s -m 2 --unix-socket '/h/hooks.socket' -X POST http://localhost/hook/claude"}]}]}})";
+        QTest::newRow("old Claude hooks") << old << QByteArray() << true;
+        QTest::newRow("old Codex notify") << QByteArray() << QByteArray("notify = [\"sh\", \"-c\", \"curl http://localhost:47821/hook/codex\"]") << true;
+        QTest::newRow("current hooks") << current << QByteArray() << false;
+        QTest::newRow("no settings") << QByteArray() << QByteArray() << false;
+    }
+
+    void retiredSnippetsAreToldOnce()
+    {
+        QFETCH(QByteArray, claudeSettings);
+        QFETCH(QByteArray, codexSettings);
+        QFETCH(bool, told);
+        auto fixture = std::make_unique<Fixture>();
+        const QStringList files = assistantSettingsIn(fixture->files);
+        for (const auto &[path, content] : {std::pair{files.at(0), claudeSettings}, std::pair{files.at(1), codexSettings}}) {
+            if (content.isEmpty())
+                continue;
+            QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(content);
+        }
+        QSignalSpy changed(fixture->center.get(), &AgentHookCenter::retiredSnippetNoticeChanged);
+        QVERIFY(fixture->enable());
+        if (!told) {
+            for (int round = 0; round < 20; ++round)
+                QCoreApplication::processEvents();
+            QVERIFY(!fixture->center->retiredSnippetNotice());
+            return;
+        }
+        QVERIFY(spinUntil([&] { return fixture->center->retiredSnippetNotice().has_value(); }));
+        QVERIFY(fixture->center->retiredSnippetNotice()->contains(u"127.0.0.1:47821"_s));
+        // Another start while it is shown tells it no second time.
+        fixture->center->setEnabled(false);
+        QVERIFY(fixture->enable());
+        QCOMPARE(changed.size(), 1);
+        fixture->center->dismissRetiredSnippetNotice();
+        QVERIFY(!fixture->center->retiredSnippetNotice());
+        QCOMPARE(changed.size(), 2);
+
+        // Read once, it is not told again, not even in a later run.
+        AgentHookCenter later(fixture->backend, fixture->cache, fixture->clock, [] { return start; },
+                              fixture->center->headerFile(), files);
+        QSignalSpy laterChanged(&later, &AgentHookCenter::retiredSnippetNoticeChanged);
+        later.setEnabled(true);
+        QVERIFY(spinUntil([&] { return !later.listeningSocket().isEmpty(); }));
+        for (int round = 0; round < 20; ++round)
+            QCoreApplication::processEvents();
+        QCOMPARE(laterChanged.size(), 0);
+        QVERIFY(!later.retiredSnippetNotice());
     }
 
     void tokenComesFromTheKeyring_data()
@@ -444,20 +555,21 @@ private slots:
         // The folder's apostrophe is closed, escaped and reopened for the shell; in JSON and
         // TOML the escaping backslash is itself escaped.
         const QString quoted = u"'"_s + fixture.files.path() + u"/it'\\\\''s hooks/authorization'"_s;
-        const QString command = u"curl -s -m 2 -X POST -H @"_s + quoted
-            + u" -H 'Content-Type: application/json' --data-binary @- http://127.0.0.1:47821/hook/claude "
+        const QString socket = u"'"_s + fixture.files.path() + u"/it'\\\\''s hooks/hooks.socket'"_s;
+        const QString command = u"curl -s -m 2 --unix-socket "_s + socket + u" -X POST -H @"_s + quoted
+            + u" -H 'Content-Type: application/json' --data-binary @- http://localhost/hook/claude "
               ">/dev/null 2>&1 || true"_s;
         const QString entry = text("[{ \"hooks\": [{ \"type\": \"command\", \"command\": \"") + command + text("\" }] }]");
         const QString claude = u"{\n  \"hooks\": {\n"_s + u"    \"UserPromptSubmit\": "_s + entry + u",\n    \"PreToolUse\": "_s + entry
             + u",\n    \"Notification\": "_s + entry + u",\n    \"Stop\": "_s + entry + u",\n    \"SessionEnd\": "_s + entry
             + u"\n  }\n}"_s;
         QCOMPARE(fixture.center->claudeHooksJSON(), claude);
-        const QString codex = text("notify = [\"sh\", \"-c\", \"curl -s -m 2 -X POST -H @") + quoted
-            + text(" -H 'Content-Type: application/json' --data-binary \\\"$1\\\" http://127.0.0.1:47821/hook/codex >/dev/null 2>&1 || true\", \"corvane\"]");
+        const QString codex = text("notify = [\"sh\", \"-c\", \"curl -s -m 2 --unix-socket ") + socket + text(" -X POST -H @") + quoted
+            + text(" -H 'Content-Type: application/json' --data-binary \\\"$1\\\" http://localhost/hook/codex >/dev/null 2>&1 || true\", \"corvane\"]");
         QCOMPARE(fixture.center->codexNotifyTOML(), codex);
         for (const QString &snippet : {claude, codex})
             QVERIFY(!snippet.contains(fixedToken));
-        QCOMPARE(AgentHookCenter::endpoint(), u"http://127.0.0.1:47821/hook"_s);
+        QCOMPARE(AgentHookCenter::endpoint(), u"http://localhost/hook"_s);
     }
 
     void unwritableHeaderFileIsReported()
@@ -469,7 +581,8 @@ private slots:
         QFile blocker(files.filePath(u"not a folder"_s));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        AgentHookCenter center(backend, cache, clock, [] { return start; }, blocker.fileName() + u"/authorization"_s, 0);
+        AgentHookCenter center(backend, cache, clock, [] { return start; }, blocker.fileName() + u"/authorization"_s,
+                               assistantSettingsIn(files));
         QSignalSpy failed(&center, &AgentHookCenter::headerFileErrorChanged);
         center.regenerateToken();
         QCOMPARE(failed.size(), 1);
@@ -481,14 +594,13 @@ private slots:
     {
         Fixture fixture;
         QVERIFY(fixture.enable());
-        const QString port = u":"_s + QString::number(fixture.center->serverPort()) + u"/"_s;
+        // The real curl, through the socket, exactly as pasted.
 
         // Claude Code runs the hook's command with the hook's JSON on standard input.
         const QString claude = fixture.center->claudeHooksJSON();
         const QString marker = text("\"command\": \"");
         const qsizetype from = claude.indexOf(marker) + marker.size();
         QString command = unquoted(claude.mid(from, claude.indexOf(text("\" }]"), from) - from));
-        command.replace(u":47821/"_s, port);
         const QByteArray hook = "{\"hook_event_name\":\"UserPromptSubmit\",\"session_id\":\"abc\",\"cwd\":\"/home/me/app\"}";
         QCOMPARE(runProcess(u"/bin/sh"_s, {u"-c"_s, command}, hook), 0);
         QVERIFY(spinUntil([&] { return fixture.center->current().has_value(); }));
@@ -500,7 +612,6 @@ private slots:
         const QString open = text("\"-c\", \"");
         const qsizetype at = codex.indexOf(open) + open.size();
         QString shellCommand = unquoted(codex.mid(at, codex.indexOf(text("\", \"corvane\"]")) - at));
-        shellCommand.replace(u":47821/"_s, port);
         const QString turn = text("{\"type\":\"agent-turn-complete\",\"thread-id\":\"t1\",\"last-assistant-message\":\"It's done\"}");
         QCOMPARE(runProcess(u"sh"_s, {u"-c"_s, shellCommand, u"corvane"_s, turn}), 0);
         QVERIFY(spinUntil([&] { return fixture.center->sessions().size() == 2; }));
@@ -517,7 +628,7 @@ private slots:
         QVERIFY(spinUntil([&] { return held.store.readCount() == 1; }));
         for (int round = 0; round < 10; ++round)
             QCoreApplication::processEvents();
-        QCOMPARE(fixture.center->serverPort(), 0);
+        QCOMPARE(fixture.center->listeningSocket(), QString());
         QVERIFY(fixture.center->token().isEmpty());
 
         QVERIFY(fixture.enable());
@@ -541,7 +652,7 @@ private slots:
         auto fixture = std::make_unique<Fixture>();
         QVERIFY(fixture->enable());
         fixture->center->apply(AgentHookEvent::Upsert{session(u"a"_s, State::running, start)});
-        RawHttpClient client(fixture->center->serverPort());
+        RawHttpClient client(fixture->center->listeningSocket());
         QVERIFY(client.connected());
         client.send("POST /hook/test HTTP/1.1\r\n");
         fixture.reset();

@@ -7,17 +7,18 @@
 #include "RawHttpClient.h"
 #include "CorvanePlatform/Core/BuildSlowdown.h"
 
-#include <QtNetwork/QHostAddress>
-#include <QtNetwork/QTcpServer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 
-#include <QtCore/QTimer>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
+#include <cstring>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/time.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -80,18 +81,18 @@ private:
     std::chrono::nanoseconds m_longest{0};
 };
 
-/// Plain blocking sockets to 127.0.0.1 driven from a thread of their own, so that only the
+/// Plain blocking sockets to the server's socket driven from a thread of their own, so that only the
 /// server's work runs on the test's thread: each sends `head` a few kilobytes at a time, then
 /// drips up to `dripBytes` body bytes one at a time, round the connections, and finally
 /// collects what each was answered.
 class HookSlowFlood
 {
 public:
-    HookSlowFlood(quint16 port, int connections, QByteArray head, int dripBytes)
+    HookSlowFlood(const QString &socketFile, int connections, QByteArray head, int dripBytes)
         : m_answers(connections)
     {
-        m_thread = std::thread([this, port, connections, head = std::move(head), dripBytes] {
-            run(port, connections, head, dripBytes);
+        m_thread = std::thread([this, path = QFile::encodeName(socketFile), connections, head = std::move(head), dripBytes] {
+            run(path, connections, head, dripBytes);
         });
     }
     ~HookSlowFlood() { m_thread.join(); }
@@ -100,17 +101,14 @@ public:
     [[nodiscard]] QList<QByteArray> answers() const { return m_answers; }
 
 private:
-    void run(quint16 port, int connections, const QByteArray &head, int dripBytes)
+    void run(const QByteArray &path, int connections, const QByteArray &head, int dripBytes)
     {
         std::vector<int> sockets;
         for (int i = 0; i < connections; ++i) {
-            const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-            sockaddr_in address{};
-            address.sin_family = AF_INET;
-            address.sin_port = htons(port);
-            address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-            const int on = 1;
-            ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, path.constData(), std::min<std::size_t>(path.size(), sizeof address.sun_path - 1));
             const timeval patience{3, 0};
             ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
             ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
@@ -157,7 +155,7 @@ class tst_AgentHookServer : public QObject
 private:
     struct Fixture {
         explicit Fixture(AgentHookServer::Limits limits = AgentHookServer::Limits{16, 10})
-            : server(token, clock, 0, limits)
+            : server(token, clock, folder.filePath(u"hooks/hooks.socket"_s), limits)
         {
             QObject::connect(&server, &AgentHookServer::eventReceived, &server,
                              [this](const QString &source, const QByteArray &body) { events.append({source, body}); });
@@ -166,6 +164,7 @@ private:
             server.start();
         }
 
+        QTemporaryDir folder;
         ManualClock clock;
         AgentHookServer server;
         QList<Event> events;
@@ -261,7 +260,7 @@ private slots:
 
         Fixture fixture;
         QCOMPARE(fixture.states, QList<std::optional<QString>>{std::nullopt});
-        RawHttpClient client(fixture.server.serverPort());
+        RawHttpClient client(fixture.server.listeningSocket());
         QVERIFY(client.connected());
         for (const QByteArray &chunk : chunks)
             client.send(chunk);
@@ -294,7 +293,7 @@ private slots:
         QFETCH(QByteArray, second);
         QFETCH(double, deadline);
         Fixture fixture;
-        RawHttpClient client(fixture.server.serverPort());
+        RawHttpClient client(fixture.server.listeningSocket());
         QVERIFY(client.connected());
         client.send(first);
         QVERIFY(spinUntil([&] { return fixture.server.openConnections() == 1; }));
@@ -318,14 +317,14 @@ private slots:
         Fixture fixture;
         std::vector<std::unique_ptr<RawHttpClient>> held;
         for (int i = 0; i < 16; ++i) {
-            held.push_back(std::make_unique<RawHttpClient>(fixture.server.serverPort()));
+            held.push_back(std::make_unique<RawHttpClient>(fixture.server.listeningSocket()));
             QVERIFY(held.back()->connected());
             QVERIFY(spinUntil([&] { return fixture.server.openConnections() == i + 1; }));
         }
         // The second one spoke last, so the first is the one idle longest.
         held[1]->send("POST /hook/te");
 
-        RawHttpClient post(fixture.server.serverPort());
+        RawHttpClient post(fixture.server.listeningSocket());
         QVERIFY(post.connected());
         post.send(hookPost("/hook/codex", "{}", token));
         QCOMPARE(post.answer(), answerFor("204 No Content"));
@@ -353,7 +352,7 @@ private slots:
         head += "\r\n";
 
         const HookLoopHoldMeter meter;
-        const HookSlowFlood flood(fixture.server.serverPort(), 16, head, 200);
+        const HookSlowFlood flood(fixture.server.listeningSocket(), 16, head, 200);
         const bool finished = spinUntil([&] { return flood.finished(); });
         // Reading a whole head again for every chunk that arrives held it for tens of
         // milliseconds per turn; reading each byte once takes well under this.
@@ -365,35 +364,117 @@ private slots:
         QVERIFY(fixture.events.isEmpty());
     }
 
-    void listensOnTheLoopbackAddressOnly()
+    void socketAdmitsOnlyItsUser()
     {
         Fixture fixture;
-        QVERIFY(fixture.server.serverPort() != 0);
-        RawHttpClient other(fixture.server.serverPort(), QHostAddress(u"127.0.0.2"_s));
-        QVERIFY(!other.connected());
-        QCOMPARE(other.error(), QAbstractSocket::ConnectionRefusedError);
+        const QString socket = fixture.server.listeningSocket();
+        QVERIFY(!socket.isEmpty());
+        struct stat status{};
+        QCOMPARE(::stat(QFile::encodeName(QFileInfo(socket).absolutePath()).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, 0700u);
+        QCOMPARE(::stat(QFile::encodeName(socket).constData(), &status), 0);
+        QVERIFY(S_ISSOCK(status.st_mode));
+        QCOMPARE(status.st_mode & 0077, 0u);
     }
 
-    void takenPortIsReported()
+    void otherUsersGetNothing_data()
     {
-        QTcpServer holder;
-        QVERIFY(holder.listen(QHostAddress::LocalHost));
+        QTest::addColumn<bool>("folderOpened");
+        // The folder keeps them out; should it be opened up, the peer's user still does.
+        QTest::newRow("private folder") << false;
+        QTest::newRow("folder opened up") << true;
+    }
+
+    void otherUsersGetNothing()
+    {
+        QFETCH(bool, folderOpened);
+        if (::geteuid() != 0)
+            QSKIP("Posing as another user takes root.");
+        Fixture fixture;
+        const QString socket = fixture.server.listeningSocket();
+        if (folderOpened) {
+            const QString hooks = QFileInfo(socket).absolutePath();
+            for (const QString &folder : {fixture.folder.path(), hooks})
+                QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+            QCOMPARE(::chmod(QFile::encodeName(socket).constData(), 0777), 0);
+        }
+        // A child that becomes nobody and posts with the right token: what it reads back is
+        // written to a pipe.
+        const QByteArray path = QFile::encodeName(socket);
+        const QByteArray request = "POST /hook/test HTTP/1.1\r\n" + bearer + "Content-Length: 0\r\n\r\n";
+        int pipe[2];
+        QCOMPARE(::pipe(pipe), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipe[0]);
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(3);
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::memcpy(address.sun_path, path.constData(), std::min<std::size_t>(path.size(), sizeof address.sun_path - 1));
+            if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
+                ::_exit(errno == EACCES ? 2 : 4);
+            ::send(fd, request.constData(), request.size(), MSG_NOSIGNAL);
+            const timeval patience{5, 0};
+            ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            char buffer[256];
+            const ssize_t got = ::recv(fd, buffer, sizeof buffer, 0);
+            if (got > 0)
+                static_cast<void>(::write(pipe[1], buffer, size_t(got)));
+            ::_exit(got > 0 ? 1 : 0);
+        }
+        ::close(pipe[1]);
+        int status = 0;
+        QVERIFY(spinUntil([&] { return ::waitpid(child, &status, WNOHANG) == child; }));
+        char buffer[256];
+        const ssize_t read = ::read(pipe[0], buffer, sizeof buffer);
+        ::close(pipe[0]);
+        QCOMPARE(read, 0);
+        QVERIFY(WIFEXITED(status));
+        // Refused at the folder (2), or connected and closed unanswered (0).
+        QCOMPARE(WEXITSTATUS(status), folderOpened ? 0 : 2);
+        QVERIFY(fixture.events.isEmpty());
+    }
+
+    void unusableFolderIsReported()
+    {
+        QTemporaryDir files;
+        QFile blocker(files.filePath(u"not a folder"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
         ManualClock clock;
-        AgentHookServer server(token, clock, holder.serverPort());
+        const QString socket = blocker.fileName() + u"/hooks.socket"_s;
+        AgentHookServer server(token, clock, socket);
         QList<std::optional<QString>> states;
         connect(&server, &AgentHookServer::stateChanged, &server, [&](const std::optional<QString> &error) { states.append(error); });
         server.start();
         QCOMPARE(states.size(), 1);
         QVERIFY(states.front().has_value());
-        const QString prefix = u"Port "_s + QString::number(holder.serverPort()) + u" unavailable: "_s;
+        const QString prefix = u"Socket "_s + socket + u" unavailable: "_s;
         QVERIFY2(states.front()->startsWith(prefix) && states.front()->size() > prefix.size(), qPrintable(*states.front()));
-        QCOMPARE(server.serverPort(), 0);
+        QCOMPARE(server.listeningSocket(), QString());
+    }
+
+    void socketLeftByAnEarlierRunIsReplaced()
+    {
+        Fixture first;
+        const QString socket = first.server.listeningSocket();
+        // A run that ended without closing leaves its socket file behind.
+        QVERIFY(QFile::exists(socket));
+        ManualClock clock;
+        AgentHookServer second(token, clock, socket);
+        second.start();
+        QCOMPARE(second.listeningSocket(), socket);
+        QCOMPARE(exchange(socket, "POST /hook/test HTTP/1.1\r\n" + bearer + "\r\n\r\n"), answerFor("204 No Content"));
+        second.stop();
+        QVERIFY(!QFile::exists(socket));
     }
 
     void stoppedServerAcceptsNothingNew()
     {
         Fixture fixture;
-        const quint16 port = fixture.server.serverPort();
+        const QString port = fixture.server.listeningSocket();
         RawHttpClient open(port);
         QVERIFY(open.connected());
         QVERIFY(spinUntil([&] { return fixture.server.openConnections() == 1; }));
@@ -409,7 +490,7 @@ private slots:
     void destroyedWithAConnectionOpen()
     {
         auto fixture = std::make_unique<Fixture>();
-        RawHttpClient client(fixture->server.serverPort());
+        RawHttpClient client(fixture->server.listeningSocket());
         QVERIFY(client.connected());
         client.send("POST /hook/test HTTP/1.1\r\n");
         QVERIFY(spinUntil([&] { return fixture->server.openConnections() == 1; }));

@@ -50,6 +50,11 @@ private Q_SLOTS:
             << QByteArray("[Desktop Entry]\nHidden=yes\n") << E({{}, {}, {}, {}, false});
         QTest::newRow("UTF-8 name") << QByteArray("[Desktop Entry]\nName=Caf\xc3\xa9\n")
                                     << E({u"Caf\u00e9"_s, {}, {}, {}, false});
+        QTest::newRow("categories and a terminal")
+            << QByteArray("[Desktop Entry]\nName=Top\nCategories=System;;Monitor;\nTerminal=true\nTerminal=false\n")
+            << E({u"Top"_s, {}, {}, {}, false, {u"System"_s, u"Monitor"_s}, true});
+        QTest::newRow("no terminal unless exactly true")
+            << QByteArray("[Desktop Entry]\nTerminal=True\n") << E({{}, {}, {}, {}, false, {}, false});
         QTest::newRow("no entry group") << QByteArray("[Desktop Action x]\nName=Only an action\n") << E();
         QTest::newRow("empty file") << QByteArray() << E();
     }

@@ -5,6 +5,9 @@
 #include "PrivateKeyring.h"
 
 #include <QCoro/QCoroTask>
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusObjectPath>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -70,6 +73,28 @@ private slots:
         const SecretItem item{u"com.corvane.native.test"_s, u"refused"_s};
         QCOMPARE(QCoro::waitFor(backend.write(item, data)), SecretStatus::failed);
         QCOMPARE(QCoro::waitFor(backend.read(item)).status, SecretStatus::notFound);
+    }
+
+    // Last: it leaves the keyring locked.
+    void deleteFromALockedKeyringFails()
+    {
+        KeychainSecretBackend backend;
+        SecretCache cache;
+        const IntegrationSecretKeychain keychain(u"com.corvane.native.test"_s, backend, cache);
+        const QUuid identifier = QUuid::createUuid();
+        QVERIFY(QCoro::waitFor(keychain.write(identifier, u"kept"_s)));
+
+        // Locking asks nobody; only unlocking would.
+        QDBusMessage lock = QDBusMessage::createMethodCall(u"org.freedesktop.secrets"_s, u"/org/freedesktop/secrets"_s,
+                                                           u"org.freedesktop.Secret.Service"_s, u"Lock"_s);
+        lock << QVariant::fromValue(QList<QDBusObjectPath>{QDBusObjectPath(u"/org/freedesktop/secrets/aliases/default"_s)});
+        const QDBusMessage locked = QDBusConnection::sessionBus().call(lock);
+        QVERIFY2(locked.type() == QDBusMessage::ReplyMessage, qPrintable(locked.errorMessage()));
+
+        const SecretStatus removed = QCoro::waitFor(backend.remove(keychain.item(identifier)));
+        QVERIFY2(removed != SecretStatus::success && removed != SecretStatus::notFound,
+                 qPrintable(QString::number(int(removed))));
+        QVERIFY(!QCoro::waitFor(keychain.remove(identifier)));
     }
 
 private:

@@ -338,10 +338,26 @@ QJsonObject DesktopTools::pointer(const QString &name, const QJsonObject &argume
     // The press goes to whatever window lies on top at the point, which was never judged: the
     // target is raised first, as for keys, and nothing is pressed unless it is the one hit.
     // A drag's end is checked too, since its drop lands on the window there.
+    const QString covered = u"Another window lies over that point of the target window, so nothing was pressed. "
+                            u"Observe the window again."_s;
     m_desktop->activate(window->id);
     if ((isDrag && !reaches(window->id, *end)) || !reaches(window->id, *start))
-        return failure(u"Another window lies over that point of the target window, so nothing was pressed. "
-                       u"Observe the window again."_s);
+        return failure(covered);
+    // From the last look to the press the server serves this driver alone: a window mapped in
+    // between would take the press. It is held for the few requests below and nothing else.
+    m_desktop->grabServer();
+    // The server learns which window lies under a pointer that did not move only when input
+    // next arrives: the pointer is moved onto the point once more, so that what the look below
+    // names is what the press will reach.
+    m_desktop->moveTo(*start + QPoint(start->x() > window->bounds.left() ? -1 : 1, 0));
+    if (!m_desktop->settleAt(*start)) {
+        m_desktop->ungrabServer();
+        return failure(covered);
+    }
+    if (!m_desktop->windowsUnderPointer().contains(window->id)) {
+        m_desktop->ungrabServer();
+        return failure(covered);
+    }
     if (name == u"scroll"_s) {
         for (int step = 0; step < amount; ++step) {
             m_desktop->button(scrollButton, true);
@@ -361,7 +377,11 @@ QJsonObject DesktopTools::pointer(const QString &name, const QJsonObject &argume
             m_desktop->button(button, false);
         }
     }
-    m_desktop->sync();
+    // The presses are only queued so far: the server is released once it has handed them to
+    // the window under the pointer, or one mapped at once after would take them. Presses that
+    // a window manager's grab holds back go out when it lets them go, after the release.
+    m_desktop->settleInput();
+    m_desktop->ungrabServer();
     return result(QJsonObject{{u"done"_s, true}});
 }
 
@@ -381,6 +401,19 @@ bool DesktopTools::reaches(quint32 window, QPoint point)
     }
 }
 
+bool DesktopTools::focused(quint32 window)
+{
+    // The window manager hands the focus over on its own time, as it raises.
+    QDeadlineTimer deadline(1000);
+    for (;;) {
+        if (m_desktop->hasFocusIn(window))
+            return true;
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(20);
+    }
+}
+
 QJsonObject DesktopTools::keyboard(const QString &name, const QJsonObject &arguments)
 {
     QJsonObject failed;
@@ -388,18 +421,23 @@ QJsonObject DesktopTools::keyboard(const QString &name, const QJsonObject &argum
     if (!window)
         return failed;
     m_desktop->activate(window->id);
+    // Keys go to the window with the focus, which was never judged unless it is the target.
+    if (!focused(window->id))
+        return failure(u"The keyboard focus is not in the target window, so nothing was typed. Observe the window "
+                       u"again."_s);
     bool done = false;
+    QString why = u"A key could not be found on this keyboard."_s;
     if (name == u"press_key"_s) {
-        done = m_desktop->chord({arguments.value(u"key"_s).toString()});
+        done = m_desktop->chord({arguments.value(u"key"_s).toString()}, window->id, &why);
     } else if (name == u"hotkey"_s) {
         // A list with anything but key names in it presses nothing.
         const QStringList keys = Json::decode<QStringList>(arguments.value(u"keys"_s)).valueOr({});
-        done = !keys.isEmpty() && m_desktop->chord(keys);
+        done = !keys.isEmpty() && m_desktop->chord(keys, window->id, &why);
     } else {
-        done = m_desktop->type(arguments.value(u"text"_s).toString());
+        done = m_desktop->type(arguments.value(u"text"_s).toString(), window->id, &why);
     }
     if (!done)
-        return failure(u"A key could not be found on this keyboard."_s);
+        return failure(why);
     return result(QJsonObject{{u"done"_s, true}});
 }
 

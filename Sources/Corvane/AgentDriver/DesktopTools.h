@@ -41,6 +41,8 @@ private:
     /// Moves the pointer to `point` and tells whether a press there reaches `window` (or a
     /// window inside it), giving the window manager a moment to finish raising it.
     [[nodiscard]] bool reaches(quint32 window, QPoint point);
+    /// Whether the keyboard focus is in `window`, waiting a moment for the window manager.
+    [[nodiscard]] bool focused(quint32 window);
     /// The screen point of a picture point of `window`.
     [[nodiscard]] std::optional<QPoint> screenPoint(const X11Desktop::Window &window, double x, double y) const;
 

@@ -1,5 +1,7 @@
 #include "X11Desktop.h"
 
+#include "CorvanePlatform/Input/KeyText.h"
+
 #include <xcb/shm.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
@@ -7,6 +9,8 @@
 #include <cstdlib>
 #include <sys/shm.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -233,6 +237,34 @@ void X11Desktop::button(int button, bool press)
                         XCB_NONE, 0, 0, 0);
 }
 
+bool X11Desktop::settleAt(QPoint fence)
+{
+    moveTo(fence);
+    // Each question is one trip to the server, between which it handles queued input; no
+    // sleeping, so that a caller holding the server holds it no longer than this takes.
+    for (int ask = 0; ask < 300; ++ask) {
+        const ReplyPtr<xcb_query_pointer_reply_t> reply{
+            xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr)};
+        if (!reply)
+            return false;
+        if (reply->root_x == fence.x() && reply->root_y == fence.y())
+            return true;
+    }
+    return false;
+}
+
+bool X11Desktop::settleInput()
+{
+    const ReplyPtr<xcb_query_pointer_reply_t> reply{
+        xcb_query_pointer_reply(m_connection, xcb_query_pointer(m_connection, m_root), nullptr)};
+    if (!reply)
+        return false;
+    const QPoint here(reply->root_x, reply->root_y);
+    const bool settled = settleAt(here + QPoint(here.x() > 0 ? -1 : 1, 0));
+    moveTo(here);
+    return settled;
+}
+
 void X11Desktop::key(quint8 keycode, bool press)
 {
     xcb_test_fake_input(m_connection, press ? XCB_KEY_PRESS : XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
@@ -241,6 +273,17 @@ void X11Desktop::key(quint8 keycode, bool press)
 void X11Desktop::sync()
 {
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+}
+
+void X11Desktop::grabServer()
+{
+    xcb_grab_server(m_connection);
+}
+
+void X11Desktop::ungrabServer()
+{
+    xcb_ungrab_server(m_connection);
+    xcb_flush(m_connection);
 }
 
 void X11Desktop::loadKeyboard()
@@ -325,7 +368,29 @@ std::optional<quint8> X11Desktop::lend(quint32 keysym, QSet<quint8> &typedSinceS
     return code;
 }
 
-bool X11Desktop::type(const QString &text)
+bool X11Desktop::hasFocusIn(quint32 window)
+{
+    const ReplyPtr<xcb_get_input_focus_reply_t> focus{
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr)};
+    if (!focus)
+        return false;
+    // The focus may lie on a window inside the top-level one (a toolkit's focus proxy).
+    xcb_window_t current = focus->focus;
+    for (int depth = 0; depth < 64 && current != XCB_NONE && current != XCB_INPUT_FOCUS_POINTER_ROOT; ++depth) {
+        if (current == window)
+            return true;
+        if (current == m_root)
+            return false;
+        const ReplyPtr<xcb_query_tree_reply_t> tree{
+            xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, current), nullptr)};
+        if (!tree)
+            return false;
+        current = tree->parent;
+    }
+    return false;
+}
+
+bool X11Desktop::type(const QString &text, quint32 window, QString *why)
 {
     const std::optional<std::pair<quint8, bool>> shift = keyFor(shiftKeysym);
     QSet<quint8> typedSinceSettled;
@@ -344,14 +409,29 @@ bool X11Desktop::type(const QString &text)
             if (const std::optional<quint8> lent = lend(keysym, typedSinceSettled))
                 found = std::pair{*lent, false};
         }
-        if (!found || (found->second && !shift))
+        if (!found || (found->second && !shift)) {
+            *why = u"A key could not be found on this keyboard."_s;
             return false;
+        }
+        // Held from the look at the focus to the key, so that no window can take the focus in
+        // between; released before the next character, since lending a key may wait.
+        grabServer();
+        if (!hasFocusIn(window)) {
+            ungrabServer();
+            *why = u"The keyboard focus left the target window, so typing stopped before the end. Observe the "
+                   u"window again."_s;
+            return false;
+        }
         if (found->second)
             key(shift->first, true);
         key(found->first, true);
         key(found->first, false);
         if (found->second)
             key(shift->first, false);
+        // Sent keys are queued; they must reach the focus before another program may move it.
+        // Keys frozen by another program's grab arrive when it lets them go, as they would.
+        settleInput();
+        ungrabServer();
     }
     sync();
     return true;
@@ -367,37 +447,33 @@ void X11Desktop::releaseSpares()
     sync();
 }
 
-bool X11Desktop::chord(const QStringList &names)
+bool X11Desktop::chord(const QStringList &names, quint32 window, QString *why)
 {
-    static const QHash<QString, quint32> named{
-        {QStringLiteral("ctrl"), 0xffe3},      {QStringLiteral("control"), 0xffe3}, {QStringLiteral("shift"), 0xffe1},
-        {QStringLiteral("alt"), 0xffe9},       {QStringLiteral("option"), 0xffe9},  {QStringLiteral("super"), 0xffeb},
-        {QStringLiteral("meta"), 0xffeb},      {QStringLiteral("cmd"), 0xffe3},     {QStringLiteral("command"), 0xffe3},
-        {QStringLiteral("return"), 0xff0d},    {QStringLiteral("enter"), 0xff0d},   {QStringLiteral("tab"), 0xff09},
-        {QStringLiteral("escape"), 0xff1b},    {QStringLiteral("esc"), 0xff1b},     {QStringLiteral("backspace"), 0xff08},
-        {QStringLiteral("delete"), 0xffff},    {QStringLiteral("space"), 0x20},     {QStringLiteral("home"), 0xff50},
-        {QStringLiteral("left"), 0xff51},      {QStringLiteral("up"), 0xff52},      {QStringLiteral("right"), 0xff53},
-        {QStringLiteral("down"), 0xff54},      {QStringLiteral("pageup"), 0xff55},  {QStringLiteral("pagedown"), 0xff56},
-        {QStringLiteral("end"), 0xff57},       {QStringLiteral("insert"), 0xff63}};
+    const Expected<QList<quint32>, QString> keysyms = KeyText::keysyms(names);
+    if (!keysyms) {
+        *why = keysyms.error();
+        return false;
+    }
     QList<std::pair<quint8, bool>> keys;
-    for (const QString &name : names) {
-        quint32 keysym = 0;
-        const QString lower = name.toLower().remove(u'_');
-        if (named.contains(lower))
-            keysym = named.value(lower);
-        else if (lower.size() >= 2 && lower.size() <= 3 && lower.startsWith(u'f') && lower.mid(1).toInt() >= 1)
-            keysym = 0xffbe + quint32(lower.mid(1).toInt() - 1); // F1 onwards
-        else if (name.size() == 1 && name.at(0).unicode() >= 0x20 && name.at(0).unicode() <= 0x7e)
-            keysym = name.at(0).toLower().unicode();
-        const std::optional<std::pair<quint8, bool>> found = keysym ? keyFor(keysym) : std::nullopt;
-        if (!found)
+    for (const quint32 keysym : keysyms.value()) {
+        const std::optional<std::pair<quint8, bool>> found = keyFor(keysym);
+        if (!found) {
+            *why = u"A key could not be found on this keyboard."_s;
             return false;
+        }
         keys.append(*found);
+    }
+    grabServer();
+    if (!hasFocusIn(window)) {
+        ungrabServer();
+        *why = u"The keyboard focus is not in the target window, so nothing was pressed. Observe the window again."_s;
+        return false;
     }
     for (const auto &[code, shifted] : keys)
         key(code, true);
     for (auto it = keys.crbegin(); it != keys.crend(); ++it)
         key(it->first, false);
-    sync();
+    settleInput();
+    ungrabServer();
     return true;
 }

@@ -53,13 +53,32 @@ public:
     /// button press reaches; empty when the pointer is on no window or on another screen.
     [[nodiscard]] QList<quint32> windowsUnderPointer();
     void button(int button, bool press);
-    /// Types `text` key by key; false when a character has no key and none could be lent to it.
-    bool type(const QString &text);
-    /// Presses the named keys in order and releases them in reverse ("ctrl", "shift", "a", "Return").
-    /// False when a name is unknown; nothing is pressed then.
-    bool chord(const QStringList &names);
+    /// Moves the pointer to `fence` and waits, by asking the server where its pointer is, until
+    /// it has handled that move, and so every input sent before it: sent input is queued and
+    /// reaches its window only when the server gets to it, which a reply does not wait for.
+    /// False when it had not after a few hundred asks: input is frozen by another program's
+    /// grab (a window manager's click to focus) and is delivered once that program lets it go.
+    bool settleAt(QPoint fence);
+    /// Waits as settleAt() does, with a move of one pixel and back, until the server has handed
+    /// every input sent so far to its window; false as there.
+    bool settleInput();
+    /// Whether the keyboard focus is on `window` or on a window inside it.
+    [[nodiscard]] bool hasFocusIn(quint32 window);
+    /// Types `text` key by key into `window`, each character only while the keyboard focus is
+    /// in it, checked with the server held. False, with the reason in `why`, when a character
+    /// has no key and none could be lent to it, or when the focus left: typing stops there.
+    bool type(const QString &text, quint32 window, QString *why);
+    /// Presses the named keys in order and releases them in reverse ("ctrl", "shift", "a", "Return"),
+    /// each read as KeyText reads it, into `window` while it holds the keyboard focus. False,
+    /// with the reason in `why`, when a name names no key, its key is not on the keyboard or
+    /// the focus is elsewhere; nothing is pressed then.
+    bool chord(const QStringList &names, quint32 window, QString *why);
     /// Waits until the server has handled everything sent so far.
     void sync();
+    /// Holds the X server for this connection alone until ungrabServer(): no other client can
+    /// map, raise or move a window in between. Never to be held across a wait.
+    void grabServer();
+    void ungrabServer();
 
 private:
     X11Desktop(xcb_connection_t *connection, int screen);

@@ -9,7 +9,7 @@
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/HookMonitor/AIUsageService.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
-#include "CorvaneServices/Networking/WebClient.h"
+#include "CorvaneServices/HookMonitor/AgentHookClient.h"
 
 #include <chrono>
 #include <cmath>
@@ -28,13 +28,13 @@ constexpr std::chrono::milliseconds testEventTimeout = 60s;
 
 /// The status line of a test's outcome: 204 is the server's acceptance, any other answer and
 /// no answer at all are failures.
-QString testOutcome(const NetResult<NetResponse> &answer)
+QString testOutcome(const std::optional<int> &status)
 {
-    if (!answer)
+    if (!status)
         return u"Failed (no response)"_s;
-    if (answer->statusCode == 204)
+    if (*status == 204)
         return u"Sent — check the notch"_s;
-    return u"Failed ("_s + QString::number(answer->statusCode) + u')';
+    return u"Failed ("_s + QString::number(*status) + u')';
 }
 
 } // namespace
@@ -70,7 +70,11 @@ void AIUsageFeature::followHooks()
     connect(&hooks, &AgentHookCenter::headerFileErrorChanged, this, copyFileError);
     connect(&hooks, &AgentHookCenter::sessionsChanged, this, copyCurrent);
     connect(&hooks, &AgentHookCenter::hasCompactStatusChanged, this, copyCurrent);
+    const auto copyNotice = [this, &hooks] { m_state->setAgentHookRetiredSnippetNotice(hooks.retiredSnippetNotice()); };
+    connect(&hooks, &AgentHookCenter::retiredSnippetNoticeChanged, this, copyNotice);
+    copyNotice();
     m_state->setAgentHookEndpoint(AgentHookCenter::endpoint());
+    m_state->setAgentHookSocket(hooks.socketFile());
     copyToken();
     copyError();
     copyFileError();
@@ -168,28 +172,20 @@ void AIUsageFeature::regenerateAgentHookToken()
 void AIUsageFeature::sendAgentHookTestEvent()
 {
     m_context.traceOperation("sendAgentHookTestEvent"_L1);
-    WebRequest request;
-    request.url = WebClient::endpoint(QUrl(m_state->agentHookEndpoint()), u"test");
-    if (!request.url.isValid())
+    if (m_state->agentHookSocket().isEmpty())
         return;
-    // The token goes as a credential, so no redirect carries it off this host.
-    request.credentials.append({QByteArrayLiteral("Authorization"), "Bearer " + m_state->agentHookToken().toUtf8()});
-    // Qt's network access names a form body on any POST without a type; this one is JSON.
-    request.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
-    request.limits.request = testEventTimeout;
-    request.limits.resource = testEventTimeout;
     m_state->setAgentHookTestStatus(u"Sending…"_s);
-    Async::detach([](AIUsageFeature *feature, WebRequest request, quint64 generation) -> QCoro::Task<void> {
+    // Through the server's socket, as the assistants' snippets post.
+    Async::detach([](AIUsageFeature *feature, QString socket, QString token, quint64 generation) -> QCoro::Task<void> {
         const LivenessToken alive = feature->m_liveness.token();
-        QByteArray verb("POST");
-        QByteArray body(R"({"session":"settings","state":"done","detail":"Test from Settings"})");
-        const NetResult<NetResponse> answer = co_await WebClient::send(std::move(request), std::move(verb),
-                                                                       std::move(body));
+        const std::optional<int> status = co_await AgentHookClient::post(
+            std::move(socket), QByteArrayLiteral("/hook/test"), std::move(token),
+            QByteArrayLiteral(R"({"session":"settings","state":"done","detail":"Test from Settings"})"), testEventTimeout);
         // Answers land in the order they come; one for a page shown before the last forget is dropped.
         if (!alive || generation != feature->m_hookTestGeneration)
             co_return;
-        feature->m_state->setAgentHookTestStatus(testOutcome(answer));
-    }(this, std::move(request), m_hookTestGeneration));
+        feature->m_state->setAgentHookTestStatus(testOutcome(status));
+    }(this, m_state->agentHookSocket(), m_state->agentHookToken(), m_hookTestGeneration));
 }
 
 void AIUsageFeature::forgetAgentHookTestStatus()
@@ -197,6 +193,12 @@ void AIUsageFeature::forgetAgentHookTestStatus()
     m_context.traceOperation("forgetAgentHookTestStatus"_L1);
     ++m_hookTestGeneration;
     m_state->setAgentHookTestStatus(std::nullopt);
+}
+
+void AIUsageFeature::dismissAgentHookRetiredSnippetNotice()
+{
+    m_context.traceOperation("dismissAgentHookRetiredSnippetNotice"_L1);
+    m_services.hooks.dismissRetiredSnippetNotice();
 }
 
 void AIUsageFeature::dismissAgentHooks()

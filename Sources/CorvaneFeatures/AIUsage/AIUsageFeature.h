@@ -18,7 +18,7 @@ class SettingsReader;
 struct AIUsageServices {
     /// Reads the installed assistants' local usage.
     AIUsageService &usage;
-    /// Takes the assistants' hook posts on the loopback port and keeps the token's keyring slot.
+    /// Takes the assistants' hook posts on its socket and keeps the token's keyring slot.
     AgentHookCenter &hooks;
 };
 
@@ -67,6 +67,8 @@ public:
     Q_INVOKABLE void sendAgentHookTestEvent();
     /// Clears agentHookTestStatus; answers to earlier tests no longer set it (a page shown anew).
     Q_INVOKABLE void forgetAgentHookTestStatus();
+    /// The user has read that the hooks must be installed again: the notice goes for good.
+    Q_INVOKABLE void dismissAgentHookRetiredSnippetNotice();
     /// Forgets every session the hook centre knows, so its pill goes.
     Q_INVOKABLE void dismissAgentHooks();
 

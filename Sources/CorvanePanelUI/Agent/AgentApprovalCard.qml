@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 
-// The action waiting for the user's consent: where, what, the call itself behind a
+// The action waiting for the user's consent: where, what, the action with every argument in
+// full (the text to type, the keys, the program it starts), the call itself behind a
 // disclosure, and "Cancel" or "Allow once". Every text here comes from the model or the
 // window it read and is shown as plain text.
 Rectangle {
@@ -14,6 +15,8 @@ Rectangle {
     required property string summary
     required property string callName
     required property string callArguments
+    required property string action
+    required property list<string> argumentLines
     signal answered(string id, bool allow)
 
     property bool detailsShown: false
@@ -48,6 +51,47 @@ Rectangle {
             color: "white"
             font.pixelSize: 12
             wrapMode: Text.Wrap
+        }
+        // What would be sent, whole: a long text scrolls rather than being cut.
+        Flickable {
+            objectName: "approvalArguments"
+            width: parent.width
+            height: Math.min(argumentsColumn.implicitHeight, 120)
+            contentHeight: argumentsColumn.implicitHeight
+            clip: true
+            ScrollBar.vertical: ScrollBar {}
+
+            Column {
+                id: argumentsColumn
+                width: parent.width
+                spacing: 2
+
+                Text {
+                    objectName: "approvalAction"
+                    width: parent.width
+                    text: card.action
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.pixelSize: 12
+                    font.weight: Font.DemiBold
+                    wrapMode: Text.Wrap
+                }
+                Repeater {
+                    objectName: "approvalArgumentRows"
+                    model: card.argumentLines
+                    delegate: Text {
+                        required property string modelData
+                        objectName: "approvalArgument"
+                        width: argumentsColumn.width
+                        text: modelData
+                        textFormat: Text.PlainText
+                        color: "white"
+                        font.family: "monospace"
+                        font.pixelSize: 11
+                        wrapMode: Text.WrapAnywhere
+                    }
+                }
+            }
         }
         Text {
             objectName: "approvalDetailsToggle"

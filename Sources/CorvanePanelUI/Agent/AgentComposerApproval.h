@@ -2,6 +2,7 @@
 
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// The approval the agent's composer shows: what the agent wants to do, for the user to allow.
@@ -15,6 +16,11 @@ struct AgentComposerApproval {
     Q_PROPERTY(QString callName MEMBER callName CONSTANT FINAL)
     /// The call's arguments as compact JSON.
     Q_PROPERTY(QString callArguments MEMBER callArguments CONSTANT FINAL)
+    /// The action as the user reads it: "Type Text", "Launch App".
+    Q_PROPERTY(QString action MEMBER action CONSTANT FINAL)
+    /// Every argument in full, one "name: value" line each (texts whole, their line ends and
+    /// other control characters shown as signs), and for a launch the command it runs.
+    Q_PROPERTY(QStringList argumentLines MEMBER argumentLines CONSTANT FINAL)
 
 public:
     QString id;
@@ -22,6 +28,8 @@ public:
     QString summary;
     QString callName;
     QString callArguments;
+    QString action;
+    QStringList argumentLines;
 
     friend bool operator==(const AgentComposerApproval &, const AgentComposerApproval &) = default;
 };

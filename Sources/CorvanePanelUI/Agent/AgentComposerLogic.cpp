@@ -1,6 +1,8 @@
 #include "AgentComposerLogic.h"
 
 #include "CorvaneServices/Agent/AgentApproval.h"
+#include "CorvaneServices/Agent/AgentSession.h"
+#include "CorvanePlatform/Json/Json.h"
 #include "CorvaneServices/Agent/AgentTranscriptEntry.h"
 #include "CorvaneSharedUI/Colors/Appearance.h"
 #include "CorvaneSharedUI/Colors/SystemColor.h"
@@ -14,6 +16,49 @@ namespace {
 bool approvalPending(const QVariant &approval)
 {
     return approval.isValid() && !approval.isNull();
+}
+
+/// `text` with its line ends, tabs and other control characters as visible signs, a line end
+/// still ending the line: what would be pressed shows, a trailing Return included.
+QString visible(const QString &text)
+{
+    QString shown;
+    for (const QChar c : text) {
+        if (c == u'\n')
+            shown += u"⏎\n"_s;
+        else if (c == u'\r')
+            shown += u"␍"_s;
+        else if (c == u'\t')
+            shown += u"⇥"_s;
+        else if (c.unicode() < 0x20)
+            shown += QChar(0x2400 + c.unicode()); // the control pictures
+        else if (c.unicode() == 0x7f)
+            shown += u"␡"_s;
+        else if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format
+                 || c == QChar(0x2028) || c == QChar(0x2029))
+            shown += u"<U+"_s + QString::number(c.unicode(), 16).toUpper().rightJustified(4, u'0') + u'>';
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+/// A value as the user reads it: a text whole, a list of texts joined ("ctrl + alt + t"),
+/// anything else as JSON.
+QString valueText(const QJsonValue &value)
+{
+    if (value.isString())
+        return visible(value.toString());
+    if (value.isArray()) {
+        QStringList parts;
+        for (const QJsonValue &element : value.toArray()) {
+            if (!element.isString())
+                return visible(QString::fromUtf8(Json::compactText(value).value_or(QByteArrayLiteral("null"))));
+            parts.append(visible(element.toString()));
+        }
+        return parts.join(u" + "_s);
+    }
+    return visible(QString::fromUtf8(Json::compactText(value).value_or(QByteArrayLiteral("null"))));
 }
 
 } // namespace
@@ -41,7 +86,9 @@ AgentComposerApproval AgentComposerLogic::approvalFields(const QVariant &approva
             .target = pending.target,
             .summary = pending.summary,
             .callName = pending.callName(),
-            .callArguments = pending.callArguments()};
+            .callArguments = pending.callArguments(),
+            .action = AgentSession::displayName(pending.callName()),
+            .argumentLines = argumentLines(pending)};
 }
 
 int AgentComposerLogic::approvalStateKey(const QVariant &approval, bool needsContinuation)
@@ -109,6 +156,20 @@ QColor AgentComposerLogic::newTaskColor(bool active)
 QString AgentComposerLogic::approvalTitle(const QString &target)
 {
     return tr("Allow this action in %1?").arg(target);
+}
+
+QStringList AgentComposerLogic::argumentLines(const AgentApproval &approval)
+{
+    QStringList lines;
+    const QJsonObject arguments = approval.call.arguments.toObject();
+    for (auto it = arguments.constBegin(); it != arguments.constEnd(); ++it)
+        lines.append(it.key() + u": "_s + valueText(it.value()));
+    if (!approval.call.arguments.isObject() && !approval.call.arguments.isUndefined())
+        lines.append(valueText(approval.call.arguments));
+    if (approval.call.name == u"launch_app"_s)
+        lines.append(approval.program.isEmpty() ? tr("runs: no installed application has this identifier")
+                                                : tr("runs: %1").arg(visible(approval.program)));
+    return lines;
 }
 
 QString AgentComposerLogic::actionDetails(const QString &callName, const QString &callArguments)

@@ -11,6 +11,8 @@
 /// What the agent's composer and its prompt editor show and decide for the session's values,
 /// as the singleton `AgentComposerLogic`. The approval arrives as QML hands an optional over:
 /// undefined or null while none waits.
+struct AgentApproval;
+
 class AgentComposerLogic : public QObject
 {
     Q_OBJECT
@@ -41,6 +43,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString placeholder(bool active);
     Q_INVOKABLE [[nodiscard]] static QColor newTaskColor(bool active);
     Q_INVOKABLE [[nodiscard]] static QString approvalTitle(const QString &target);
+    /// The lines of `AgentComposerApproval::argumentLines` for `approval`.
+    [[nodiscard]] static QStringList argumentLines(const AgentApproval &approval);
     /// The call's name, a line break and its arguments as compact JSON.
     Q_INVOKABLE [[nodiscard]] static QString actionDetails(const QString &callName, const QString &callArguments);
     Q_INVOKABLE [[nodiscard]] static QString statusAccessibleName(const QString &status);

@@ -176,6 +176,8 @@ Item {
                     summary: view.approval.summary
                     callName: view.approval.callName
                     callArguments: view.approval.callArguments
+                    action: view.approval.action
+                    argumentLines: view.approval.argumentLines
                     transformOrigin: Item.Top
                     scale: view.reduceMotion ? 1 : 0.96 + 0.04 * approvalLoader.opacity
                     onAnswered: (id, allow) => view.agent.resolveAgentApproval(id, allow)

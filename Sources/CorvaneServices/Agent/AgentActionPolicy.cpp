@@ -2,10 +2,12 @@
 
 #include "CuaToolResult.h"
 
+#include "CorvanePlatform/Input/KeyText.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Json/JsonSchemaKeys.h"
 #include "CorvanePlatform/Json/JsonValue.h"
 #include "CorvanePlatform/Json/JsonValueCodec.h"
+#include "CorvaneServices/Desktop/DesktopEntryReader.h"
 #include "CorvaneServices/Networking/ReplyJson.h"
 
 #include <QtCore/QJsonArray>
@@ -75,118 +77,77 @@ const QSet<QString> &keyTools()
     return names;
 }
 
-/// A key name as drivers spell it, compared without case, "_", "-" or blanks ("Super_L" and
-/// "super-l" are one), a lone "-" or "_" kept as the key it is.
-QString keyName(QString name)
+/// The tools that press or turn the wheel at a point of the window.
+const QSet<QString> &pointerTools()
 {
-    if (name == u"\n"_s || name == u"\r"_s)
-        return u"return"_s;
-    name = name.trimmed().toLower();
-    if (name.size() <= 1)
-        return name;
-    name.remove(u'_');
-    name.remove(u'-');
-    name.remove(u' ');
-    return name;
+    static const QSet<QString> names{u"click"_s, u"double_click"_s, u"right_click"_s, u"drag"_s, u"scroll"_s};
+    return names;
 }
 
-/// Every key a call names: "key", "keys" and "modifiers", as text ("ctrl+alt+t") or as lists.
-QStringList keysOf(const AgentCall &call)
+/// The keysyms a key call presses, read from the members the driver reads ("key" of a press,
+/// "keys" of a hotkey) and from "modifiers" should a driver add them, through the driver's own
+/// reading of key names; none when a name names no key (the driver presses nothing then).
+std::optional<QList<quint32>> pressedKeysyms(const AgentCall &call)
 {
-    QStringList keys;
-    const auto add = [&keys](const QString &text) {
-        if (text.size() > 1 && text.contains(u'+')) {
-            for (const QString &part : text.split(u'+', Qt::SkipEmptyParts))
-                keys.append(keyName(part));
-        } else {
-            keys.append(keyName(text));
-        }
-    };
+    QStringList names;
     for (const QString &member : {u"key"_s, u"keys"_s, u"modifiers"_s}) {
         // The model chooses the form: one text, a list of texts, or anything else (no key).
         const QJsonValue value = call.arguments[member];
         if (const std::optional<QString> text = Json::string(value))
-            add(*text);
-        for (const QJsonValue &element : ReplyJson::decode<QList<QJsonValue>>(value).valueOr({}))
-            if (const std::optional<QString> text = Json::string(element))
-                add(*text);
+            names.append(*text);
+        for (const QJsonValue &element : ReplyJson::decode<QList<QJsonValue>>(value).valueOr({})) {
+            const std::optional<QString> text = Json::string(element);
+            if (!text)
+                return std::nullopt;
+            names.append(*text);
+        }
     }
-    return keys;
-}
-
-bool isFunctionKey(const QString &key)
-{
-    static const QRegularExpression pattern(u"^f([1-9]|[12][0-9]|3[0-5])$"_s);
-    return pattern.match(key).hasMatch();
-}
-
-bool isCtrl(const QString &key)
-{
-    // Command is Ctrl here, as the driver presses it.
-    static const QSet<QString> names{u"ctrl"_s,     u"control"_s,  u"ctl"_s,      u"ctrll"_s,   u"ctrlr"_s,
-                                     u"lctrl"_s,    u"rctrl"_s,    u"controll"_s, u"controlr"_s, u"lcontrol"_s,
-                                     u"rcontrol"_s, u"cmd"_s,      u"command"_s};
-    return names.contains(key);
-}
-
-bool isAlt(const QString &key)
-{
-    static const QSet<QString> names{u"alt"_s,   u"altl"_s,   u"altr"_s, u"lalt"_s, u"ralt"_s,
-                                     u"altgr"_s, u"option"_s, u"opt"_s,  u"mod1"_s};
-    return names.contains(key);
-}
-
-bool isSuper(const QString &key)
-{
-    static const QSet<QString> names{u"super"_s,  u"superl"_s,  u"superr"_s, u"lsuper"_s, u"rsuper"_s,
-                                     u"meta"_s,   u"metal"_s,   u"metar"_s,  u"lmeta"_s,  u"rmeta"_s,
-                                     u"win"_s,    u"windows"_s, u"lwin"_s,   u"rwin"_s,   u"hyper"_s,
-                                     u"hyperl"_s, u"hyperr"_s,  u"mod4"_s,   u"logo"_s};
-    return names.contains(key);
+    const Expected<QList<quint32>, QString> keysyms = KeyText::keysyms(names);
+    if (!keysyms)
+        return std::nullopt;
+    return keysyms.value();
 }
 
 /// A chord that the desktop, the console or the shell takes rather than the app.
-bool isSystemChord(const QStringList &keys)
+bool isSystemChord(const QList<quint32> &keysyms)
 {
-    static const QRegularExpression consoleSwitch(u"^(xf86)?switchvt\\d*$"_s);
     bool ctrl = false;
     bool alt = false;
     bool functionKey = false;
-    for (const QString &key : keys) {
-        if (isSuper(key) || consoleSwitch.match(key).hasMatch())
+    for (const quint32 keysym : keysyms) {
+        if (KeyText::isSuper(keysym) || KeyText::isConsoleKey(keysym))
             return true;
-        ctrl = ctrl || isCtrl(key);
-        alt = alt || isAlt(key);
-        functionKey = functionKey || isFunctionKey(key);
+        ctrl = ctrl || KeyText::isControl(keysym);
+        alt = alt || KeyText::isAlt(keysym);
+        functionKey = functionKey || KeyText::isFunctionKey(keysym);
     }
     return (ctrl && alt) || (alt && functionKey);
 }
 
-/// Keys that end a line, and so run a command typed before them in a shell: Return and Enter,
-/// and Ctrl with J or M, which a terminal reads as a line feed or a carriage return.
-bool endsALine(const QStringList &keys)
+/// Keys that end a line, and so run a command typed before them in a shell: Return, Enter and
+/// Linefeed, and Ctrl with J or M, which a terminal reads as a line feed or a carriage return,
+/// or with O, which a shell reads as "run this line and fetch the next".
+bool endsALine(const QList<quint32> &keysyms)
 {
-    static const QSet<QString> lineKeys{u"return"_s, u"enter"_s, u"kpenter"_s, u"keypadenter"_s, u"linefeed"_s,
-                                        u"newline"_s};
     bool ctrl = false;
     bool lineLetter = false;
-    for (const QString &key : keys) {
-        if (lineKeys.contains(key))
+    for (const quint32 keysym : keysyms) {
+        if (KeyText::isLineKey(keysym))
             return true;
-        ctrl = ctrl || isCtrl(key);
-        lineLetter = lineLetter || key == u"j"_s || key == u"m"_s;
+        ctrl = ctrl || KeyText::isControl(keysym);
+        lineLetter = lineLetter || keysym == 'j' || keysym == 'm' || keysym == 'o';
     }
     return ctrl && lineLetter;
 }
 
-/// Whether text to type holds a line break of any kind.
+/// Whether text to type holds a line break of any kind, or another control character, which a
+/// terminal passes on as the control key it stands for (U+000F is Ctrl+O).
 bool breaksALine(const AgentCall &call)
 {
     for (const QString &member : {u"text"_s, u"value"_s}) {
         const QString text = call.arguments[member].toString();
         for (const QChar c : text)
-            if (c == u'\n' || c == u'\r' || c == u'\v' || c == u'\f' || c == QChar(0x85) || c == QChar(0x2028)
-                || c == QChar(0x2029))
+            if ((c.category() == QChar::Other_Control && c != u'\t') || c == QChar(0x2028) || c == QChar(0x2029))
                 return true;
     }
     return false;
@@ -311,20 +272,95 @@ bool isCommandOrPasswordWindow(const QString &windowClass, const QString &title)
         || asClass.match(windowClass).hasMatch() || shellTitle.match(title).hasMatch();
 }
 
-bool alwaysAsks(const AgentCall &call, const QJsonValue &window)
+bool launchesCommandLine(const QString &bundleId, const std::optional<DesktopEntry> &program)
 {
+    if (!program)
+        return true;
+    if (program->terminal)
+        return true;
+    // The menu categories of terminals, IDEs, file managers, system tools, emulators and
+    // remote consoles.
+    static const QSet<QString> categories{u"TerminalEmulator"_s, u"Shell"_s,    u"ConsoleOnly"_s, u"Development"_s,
+                                          u"IDE"_s,              u"FileManager"_s, u"System"_s,    u"Emulator"_s,
+                                          u"RemoteAccess"_s};
+    for (const QString &category : program->categories)
+        if (categories.contains(category))
+            return true;
+    // The same by name, for entries that leave their categories out: IDEs and editors with a
+    // terminal pane, file managers, virtual machines and remote desktops.
+    static const QRegularExpression shellCapable = namePattern({
+        u"code"_s, u"*vscode"_s, u"codium"_s, u"*vscodium"_s, u"*jetbrains"_s, u"idea"_s, u"*pycharm"_s,
+        u"*clion"_s, u"*goland"_s, u"*webstorm"_s, u"*phpstorm"_s, u"*rubymine"_s, u"rider"_s, u"*datagrip"_s,
+        u"*android-studio"_s, u"eclipse"_s, u"netbeans"_s, u"*qtcreator"_s, u"*kdevelop"_s, u"geany"_s,
+        u"builder"_s, u"emacs"_s, u"*vim"_s, u"zed"_s, u"*sublime"_s, u"atom"_s, u"kate"_s, u"lapce"_s,
+        u"helix"_s, u"*nautilus"_s, u"*dolphin"_s, u"*thunar"_s, u"nemo"_s, u"caja"_s, u"*pcmanfm"_s,
+        u"*krusader"_s, u"*doublecmd"_s, u"spacefm"_s, u"mc"_s, u"*virt-manager"_s, u"*virt-viewer"_s,
+        u"*virtualbox"_s, u"*vmware"_s, u"qemu"_s, u"boxes"_s, u"*remmina"_s, u"*rdesktop"_s, u"*freerdp"_s,
+        u"vinagre"_s, u"*x2go"_s, u"env"_s});
+    const QString command = DesktopEntryReader::commandName(program->exec);
+    const QString executable = command.mid(command.lastIndexOf(u'/') + 1);
+    for (const QString &name : {bundleId, program->name, executable})
+        if (shellCapable.match(name).hasMatch() || isCommandOrPasswordWindow(name, QString()))
+            return true;
+    return isCommandOrPasswordWindow(QString(), program->name);
+}
+
+bool aimsAtPasswordField(const AgentCall &call, const QJsonValue &window)
+{
+    const auto isPassword = [](const QJsonValue &element) {
+        return element[u"role"_s].toString().toLower().replace(u'_', u' ') == u"password text"_s;
+    };
+    const QList<QJsonValue> elements = ReplyJson::decode<QList<QJsonValue>>(window[u"elements"_s]).valueOr({});
+    // The element the call names, by its handle or by its index.
+    for (const QString &reference : {u"element_token"_s, u"element_index"_s}) {
+        const QJsonValue wanted = call.arguments[reference];
+        if (Json::hasValue(wanted))
+            for (const QJsonValue &element : elements)
+                if (element[reference] == wanted && isPassword(element))
+                    return true;
+    }
+    // The elements under the points it presses, in the screenshot's pixels as the elements'
+    // bounds are.
+    for (const auto &[xKey, yKey] : {std::pair{u"x"_s, u"y"_s}, {u"from_x"_s, u"from_y"_s}, {u"to_x"_s, u"to_y"_s}}) {
+        const std::optional<double> x = Json::number(call.arguments[xKey]);
+        const std::optional<double> y = Json::number(call.arguments[yKey]);
+        if (!x || !y)
+            continue;
+        for (const QJsonValue &element : elements) {
+            const QJsonValue box = element[u"bounds"_s];
+            const double left = box[u"x"_s].toDouble(), top = box[u"y"_s].toDouble();
+            if (isPassword(element) && *x >= left && *x < left + box[u"width"_s].toDouble() && *y >= top
+                && *y < top + box[u"height"_s].toDouble())
+                return true;
+        }
+    }
+    return false;
+}
+
+bool alwaysAsks(const AgentCall &call, const QJsonValue &window, const std::optional<DesktopEntry> &program)
+{
+    if (call.name == u"launch_app"_s)
+        return launchesCommandLine(call.arguments[u"bundle_id"_s].toString(), program);
+    if (pointerTools().contains(call.name))
+        return isCommandOrPasswordWindow(window[u"app_name"_s].toString(), window[u"window_title"_s].toString())
+            || aimsAtPasswordField(call, window);
     if (!keyTools().contains(call.name))
         return false;
-    const QStringList keys = keysOf(call);
-    if (isSystemChord(keys) || endsALine(keys) || breaksALine(call))
+    if (call.name == u"set_value"_s && aimsAtPasswordField(call, window))
+        return true;
+    if (breaksALine(call))
+        return true;
+    // What is judged is what the driver will press; keys it cannot read are asked about too.
+    const std::optional<QList<quint32>> keysyms = pressedKeysyms(call);
+    if (!keysyms || isSystemChord(*keysyms) || endsALine(*keysyms))
         return true;
     return isCommandOrPasswordWindow(window[u"app_name"_s].toString(), window[u"window_title"_s].toString());
 }
 
 bool needsApproval(const QJsonValue &classification, const AgentCall &call, const QString &targetName,
-                   const QJsonValue &window)
+                   const QJsonValue &window, const std::optional<DesktopEntry> &program)
 {
-    if (alwaysAsks(call, window))
+    if (alwaysAsks(call, window, program))
         return true;
     if (Json::string(classification[u"risk"_s]) != u"routine"_s || classification[u"summary"_s].toString().isEmpty())
         return true;

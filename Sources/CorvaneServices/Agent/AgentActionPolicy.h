@@ -6,6 +6,7 @@
 #include "AgentTool.h"
 
 #include "CorvanePlatform/Core/Expected.h"
+#include "CorvaneServices/Desktop/DesktopEntry.h"
 
 #include <QtCore/QSet>
 #include <QtCore/QString>
@@ -39,15 +40,31 @@ inline constexpr qsizetype maxArgumentBytes = 32'768;
 /// Whether the user must approve an action that the risk answer `classification`
 /// ({"risk", "summary"}) judged, aimed at the target named `targetName` in the window the
 /// model last observed (`window`: the observation's structured content, null when none).
+/// `program` is the desktop entry a "launch_app" call would start, none when none has its
+/// identifier.
 [[nodiscard]] bool needsApproval(const QJsonValue &classification, const AgentCall &call, const QString &targetName,
-                                 const QJsonValue &window);
+                                 const QJsonValue &window, const std::optional<DesktopEntry> &program = std::nullopt);
 
 /// The rule that asks whatever the risk answer says, since that answer may come from the same
 /// model that proposed the call, fed the window's own text: key chords that reach the desktop
 /// rather than the app (Super or Meta, Ctrl+Alt, Alt with a function key, a console switch),
-/// text or keys that end a line (and so run what was typed), and any key action into a window
-/// (`window`, as above) whose class or title names a terminal, a shell or a password prompt.
-[[nodiscard]] bool alwaysAsks(const AgentCall &call, const QJsonValue &window);
+/// text or keys that end a line (and so run what was typed), any key or pointer action into a
+/// window (`window`, as above) whose class or title names a terminal, a shell or a password
+/// prompt, a press, drag, scroll or value aimed at a password field, and a launch of a program
+/// (`program`, as above) that opens a command line.
+[[nodiscard]] bool alwaysAsks(const AgentCall &call, const QJsonValue &window,
+                              const std::optional<DesktopEntry> &program = std::nullopt);
+
+/// Whether starting the application `bundleId`, whose desktop entry is `program`, gives a
+/// command line: a terminal, a program that runs in one, an IDE or editor with a terminal of
+/// its own, a file manager (which opens a terminal in a folder), a virtual machine's or a
+/// remote desktop's console. True when no entry is known: nothing then says what would run.
+[[nodiscard]] bool launchesCommandLine(const QString &bundleId, const std::optional<DesktopEntry> &program);
+
+/// Whether `call` presses, drags, scrolls or sets a value on a password field of `window` (as
+/// above): the element it names, or an element under one of its points, has the role
+/// "password text".
+[[nodiscard]] bool aimsAtPasswordField(const AgentCall &call, const QJsonValue &window);
 
 /// Whether a window of class `windowClass` titled `title` is a terminal, a shell or a
 /// password prompt, by the names these go by.

@@ -17,12 +17,16 @@ struct AgentApproval {
     Q_PROPERTY(QString target MEMBER target CONSTANT FINAL)
     Q_PROPERTY(QString callName READ callName CONSTANT FINAL)
     Q_PROPERTY(QString callArguments READ callArguments CONSTANT FINAL)
+    Q_PROPERTY(QString program MEMBER program CONSTANT FINAL)
 
 public:
     QUuid id;
     AgentCall call; ///< as the model proposed it
     QString summary;
     QString target;
+    /// The command line a "launch_app" call would run (its desktop entry's Exec=), empty for
+    /// other calls or when no entry has the identifier.
+    QString program;
 
     [[nodiscard]] QString callName() const { return call.name; }
     /// The call's arguments as compact JSON.

@@ -8,13 +8,18 @@
 #include "GeminiContent.h"
 #include "JevClient.h"
 
+#include "CorvaneServices/Desktop/DesktopEntryReader.h"
 #include "CorvaneServices/Networking/ReplyJson.h"
 #include "CorvaneServices/Secrets/AgentKeychain.h"
 
+#include "CorvanePlatform/Concurrency/ApplicationPool.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvanePlatform/Json/JsonValue.h"
 
+#include <QCoro/QCoroFuture>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QStandardPaths>
 
 #include <chrono>
 
@@ -25,6 +30,16 @@ namespace {
 AgentError cancelled()
 {
     return AgentError::cancelled();
+}
+
+/// The desktop entry that the driver starts for the identifier `bundleId`: the file of that
+/// name in the applications folders, the first found; none when there is no such file.
+std::optional<DesktopEntry> launchedProgram(const QString &bundleId)
+{
+    if (bundleId.isEmpty() || bundleId.contains(u'/') || bundleId.startsWith(u'.'))
+        return std::nullopt;
+    const QString file = QStandardPaths::locate(QStandardPaths::ApplicationsLocation, bundleId + u".desktop"_s);
+    return file.isEmpty() ? std::nullopt : DesktopEntryReader::read(file);
 }
 
 } // namespace
@@ -221,6 +236,16 @@ QCoro::Task<AgentSession::Result> AgentSession::act(AgentCall call, AgentTool to
     else if (const std::optional<QString> bundle = Json::string(call.arguments[u"bundle_id"_s]))
         target = *bundle;
 
+    // What a launch would start, found where the desktop driver finds it, for the rule on
+    // programs that give a command line and for the user to see before allowing it.
+    std::optional<DesktopEntry> program;
+    if (isLaunch) {
+        program = co_await QtConcurrent::run(ApplicationPool::current(), &launchedProgram,
+                                             call.arguments[u"bundle_id"_s].toString());
+        if (!alive || !isCurrent(token, cancel))
+            co_return cancelled();
+    }
+
     setStatus(u"Checking action…"_s);
     const Result classification = co_await classify(request, client, cancel);
     if (!alive || !isCurrent(token, cancel))
@@ -228,9 +253,10 @@ QCoro::Task<AgentSession::Result> AgentSession::act(AgentCall call, AgentTool to
     if (!classification)
         co_return classification.error();
 
-    if (AgentActionPolicy::needsApproval(*classification, call, target, observed)) {
+    if (AgentActionPolicy::needsApproval(*classification, call, target, observed, program)) {
         const std::optional<QString> summary = Json::string((*classification)[u"summary"_s]);
-        AgentApproval approval{QUuid::createUuid(), call, summary.value_or(u"Review this action before it runs."_s), target};
+        AgentApproval approval{QUuid::createUuid(), call, summary.value_or(u"Review this action before it runs."_s), target,
+                               program ? program->exec : QString()};
         if (const std::optional<AgentError> stop = co_await awaitApproval(std::move(approval), token, cancel))
             co_return *stop;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 
 /// The keys Corvane reads from the [Desktop Entry] group of an installed application's
 /// desktop entry file, with their escapes (\s, \n, \t, \r, \\) resolved. A key the file
@@ -16,6 +17,10 @@ struct DesktopEntry {
     /// The user deleted the application: the entry masks entries of the same identifier in
     /// later folders and stands for no application.
     bool hidden = false;
+    /// The Categories= list ("TerminalEmulator", "Development", …), empty items left out.
+    QStringList categories;
+    /// Terminal=true: the program runs inside a terminal, which opening it opens.
+    bool terminal = false;
 
     friend bool operator==(const DesktopEntry &, const DesktopEntry &) = default;
 };

@@ -38,6 +38,8 @@ std::optional<DesktopEntry> parse(QByteArrayView bytes)
     bool inEntryGroup = false;
     bool sawEntryGroup = false;
     bool sawName = false, sawIcon = false, sawExec = false, sawWMClass = false, sawHidden = false;
+    bool sawCategories = false, sawTerminal = false;
+    QString categories;
     // The first value of a key counts; a file that repeats one is not to be trusted further.
     const auto take = [](bool &seen, QString &field, QStringView value) {
         if (!seen)
@@ -74,10 +76,17 @@ std::optional<DesktopEntry> parse(QByteArrayView bytes)
             if (!sawHidden)
                 entry.hidden = value == u"true";
             sawHidden = true;
+        } else if (key == u"Categories") {
+            take(sawCategories, categories, value);
+        } else if (key == u"Terminal") {
+            if (!sawTerminal)
+                entry.terminal = value == u"true";
+            sawTerminal = true;
         }
     }
     if (!sawEntryGroup)
         return std::nullopt;
+    entry.categories = categories.split(u';', Qt::SkipEmptyParts);
     return entry;
 }
 

@@ -5,6 +5,8 @@
 #include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Logging/Logging.h"
 
+#include <QCoro/QCoroFuture>
+
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonArray>
@@ -63,15 +65,29 @@ QString quotedStringBody(const QString &text)
     return QString::fromUtf8(encoded.mid(2, encoded.size() - 4)); // without [" and "]
 }
 
-/// curl posting standard input (Claude Code) or its first argument (Codex) to `path`, with the
-/// token's header read from `headerFile` so that no command line shows the token; it gives up
-/// after 2 seconds and never fails the assistant.
-QString curlCommand(const QString &headerFile, const QString &data, const QString &path)
+/// curl posting standard input (Claude Code) or its first argument (Codex) to `path` through
+/// the server's socket `socketFile`, with the token's header read from `headerFile` so that no
+/// command line shows the token; it gives up after 2 seconds and never fails the assistant.
+QString curlCommand(const QString &socketFile, const QString &headerFile, const QString &data, const QString &path)
 {
-    return u"curl -s -m 2 -X POST -H @"_s + shellQuoted(headerFile)
+    return u"curl -s -m 2 --unix-socket "_s + shellQuoted(socketFile) + u" -X POST -H @"_s + shellQuoted(headerFile)
         + u" -H 'Content-Type: application/json' --data-binary "_s + data + u' ' + AgentHookCenter::endpoint()
         + path + u" >/dev/null 2>&1 || true"_s;
 }
+
+/// Whether an assistant's settings text still posts to the retired loopback port.
+bool postsToRetiredPort(const QByteArray &settings)
+{
+    const QByteArray port = ':' + QByteArray::number(AgentHookServer::retiredPort);
+    for (const QByteArray host : {QByteArrayLiteral("127.0.0.1"), QByteArrayLiteral("localhost"), QByteArrayLiteral("[::1]")})
+        if (settings.contains(host + port))
+            return true;
+    return false;
+}
+
+const QString retiredSnippetText =
+    u"Your coding assistants' hook settings still post to the old address 127.0.0.1:47821, where nothing "
+    "listens any more. Copy the snippets below into ~/.claude/settings.json and ~/.codex/config.toml again."_s;
 
 QCoro::Task<> writeToken(IntegrationSecretKeychain keychain, QString token)
 {
@@ -85,13 +101,13 @@ QCoro::Task<> writeToken(IntegrationSecretKeychain keychain, QString token)
 const QUuid AgentHookCenter::tokenID = QUuid::fromString(u"3F6F6E7B-9C6E-3C8D-4E3A-8A3B1E9F6E1E"_s);
 
 AgentHookCenter::AgentHookCenter(SecretBackend &backend, SecretCache &cache, SleepClock &clock, Now now,
-                                 QString headerFile, quint16 port, QObject *parent)
+                                 QString headerFile, QStringList assistantSettings, QObject *parent)
     : QObject(parent)
     , m_keychain(QString::fromLatin1(keychainService), backend, cache)
     , m_cache(cache)
     , m_clock(clock)
     , m_now(std::move(now))
-    , m_port(port)
+    , m_assistantSettings(std::move(assistantSettings))
     , m_headerFile(std::move(headerFile))
 {
 }
@@ -160,7 +176,67 @@ QString AgentHookCenter::token() const
 
 QString AgentHookCenter::endpoint()
 {
-    return u"http://127.0.0.1:"_s + QString::number(AgentHookServer::defaultPort) + u"/hook"_s;
+    return u"http://localhost/hook"_s;
+}
+
+QString AgentHookCenter::socketFile() const
+{
+    return m_headerFile.isEmpty() ? QString() : QFileInfo(m_headerFile).absolutePath() + u"/hooks.socket"_s;
+}
+
+QStringList AgentHookCenter::defaultAssistantSettings()
+{
+    const QString home = QDir::homePath();
+    const QString codexHome = qEnvironmentVariable("CODEX_HOME", home + u"/.codex"_s);
+    return {home + u"/.claude/settings.json"_s, home + u"/.claude/settings.local.json"_s,
+            codexHome + u"/config.toml"_s};
+}
+
+std::optional<QString> AgentHookCenter::retiredSnippetNotice() const
+{
+    return m_retiredSnippetNotice;
+}
+
+void AgentHookCenter::dismissRetiredSnippetNotice()
+{
+    if (!m_retiredSnippetNotice)
+        return;
+    AtomicFile::Options options;
+    options.permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (!AtomicFile::write(retiredNoticeMarker(), QByteArray(), options))
+        qCWarning(lcAgentHooks) << "could not note that the old-address notice was read; it may be told again";
+    m_retiredSnippetNotice.reset();
+    Q_EMIT retiredSnippetNoticeChanged();
+}
+
+QString AgentHookCenter::retiredNoticeMarker() const
+{
+    return QFileInfo(m_headerFile).absolutePath() + u"/old-address-notice-read"_s;
+}
+
+QCoro::Task<> AgentHookCenter::lookForRetiredSnippets()
+{
+    if (m_headerFile.isEmpty() || m_retiredSnippetNotice)
+        co_return;
+    const LivenessToken alive = m_liveness.token();
+    const QString marker = retiredNoticeMarker();
+    const QStringList files = m_assistantSettings;
+    const bool found = co_await m_files.run([files, marker] {
+        if (QFileInfo::exists(marker))
+            return false;
+        for (const QString &path : files) {
+            QFile file(path);
+            // Settings files are small; a huge one is not ours to read.
+            if (file.open(QIODevice::ReadOnly) && postsToRetiredPort(file.read(4 << 20)))
+                return true;
+        }
+        return false;
+    });
+    if (!alive || !found || m_retiredSnippetNotice)
+        co_return;
+    m_retiredSnippetNotice = retiredSnippetText;
+    qCInfo(lcAgentHooks) << "an assistant's settings still post to the retired loopback port";
+    Q_EMIT retiredSnippetNoticeChanged();
 }
 
 QString AgentHookCenter::defaultHeaderFile()
@@ -182,7 +258,7 @@ std::optional<QString> AgentHookCenter::headerFileError() const
 QString AgentHookCenter::claudeHooksJSON() const
 {
     const QString entry = uR"([{ "hooks": [{ "type": "command", "command": ")"_s
-        + quotedStringBody(curlCommand(m_headerFile, u"@-"_s, u"/claude"_s)) + uR"(" }] }])"_s;
+        + quotedStringBody(curlCommand(socketFile(), m_headerFile, u"@-"_s, u"/claude"_s)) + uR"(" }] }])"_s;
     const QStringList events{u"UserPromptSubmit"_s, u"PreToolUse"_s, u"Notification"_s, u"Stop"_s,
                              u"SessionEnd"_s};
     QStringList lines{u"{"_s, uR"(  "hooks": {)"_s};
@@ -195,7 +271,7 @@ QString AgentHookCenter::claudeHooksJSON() const
 
 QString AgentHookCenter::codexNotifyTOML() const
 {
-    return uR"(notify = ["sh", "-c", ")"_s + quotedStringBody(curlCommand(m_headerFile, uR"("$1")"_s, u"/codex"_s))
+    return uR"(notify = ["sh", "-c", ")"_s + quotedStringBody(curlCommand(socketFile(), m_headerFile, uR"("$1")"_s, u"/codex"_s))
         + uR"(", "corvane"])"_s;
 }
 
@@ -237,9 +313,14 @@ void AgentHookCenter::apply(const AgentHookEvent::Update &update)
     schedulePrune();
 }
 
-quint16 AgentHookCenter::serverPort() const
+QString AgentHookCenter::listeningSocket() const
 {
-    return m_server ? m_server->serverPort() : 0;
+    return m_server ? m_server->listeningSocket() : QString();
+}
+
+QVariant AgentHookCenter::qmlRetiredSnippetNotice() const
+{
+    return m_retiredSnippetNotice ? QVariant(*m_retiredSnippetNotice) : QVariant();
 }
 
 QVariant AgentHookCenter::qmlCurrent() const
@@ -256,6 +337,7 @@ QVariant AgentHookCenter::qmlServerError() const
 void AgentHookCenter::start()
 {
     const quint64 generation = ++m_generation;
+    static_cast<void>(lookForRetiredSnippets());
     if (!m_token.isEmpty()) {
         writeHeaderFile(); // again, should it have gone since the token was made
         createServer();
@@ -288,7 +370,7 @@ QCoro::Task<> AgentHookCenter::startWithStoredToken(quint64 generation)
 void AgentHookCenter::createServer()
 {
     setServerError(std::nullopt);
-    m_server = std::make_unique<AgentHookServer>(m_token, m_clock, m_port);
+    m_server = std::make_unique<AgentHookServer>(m_token, m_clock, socketFile());
     connect(m_server.get(), &AgentHookServer::stateChanged, this, &AgentHookCenter::setServerError);
     connect(m_server.get(), &AgentHookServer::eventReceived, this, [this](const QString &source, const QByteArray &body) {
         const std::optional<AgentHookEvent::Update> update = AgentHookEvent::parse(source, body, m_now());

@@ -4,6 +4,7 @@
 #include "AgentHookServer.h"
 
 #include "CorvaneModels/AgentHooks/AgentHookSession.h"
+#include "CorvanePlatform/Concurrency/BackgroundJobs.h"
 #include "CorvanePlatform/Concurrency/CancellationToken.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvaneServices/Secrets/IntegrationSecretKeychain.h"
@@ -23,15 +24,15 @@
 
 class SleepClock;
 
-/// Tells the user what their coding assistants are doing: runs the loopback hook server while
+/// Tells the user what their coding assistants are doing: runs the local hook server while
 /// enabled, turns its posts into a short-lived list of sessions, chooses the one the notch
 /// shows, and keeps the bearer token (in the keyring) and the two snippets to paste into the
 /// assistants' settings. The model owns one for the whole run and keeps it enabled exactly
 /// while the agent-status module is. Lives on the GUI thread; nothing in it blocks.
 ///
 /// The snippets never carry the token: curl reads the header that holds it from a file only
-/// the user can read, which the centre writes whenever the token changes. Without a Secret
-/// Service the token lasts one run.
+/// the user can read, which the centre writes whenever the token changes, and reach the server
+/// through its socket beside that file. Without a Secret Service the token lasts one run.
 class AgentHookCenter : public QObject
 {
     Q_OBJECT
@@ -44,6 +45,7 @@ class AgentHookCenter : public QObject
     Q_PROPERTY(QString endpoint READ endpoint CONSTANT FINAL)
     Q_PROPERTY(QString claudeHooksJSON READ claudeHooksJSON NOTIFY tokenChanged FINAL)
     Q_PROPERTY(QString codexNotifyTOML READ codexNotifyTOML NOTIFY tokenChanged FINAL)
+    Q_PROPERTY(QVariant retiredSnippetNotice READ qmlRetiredSnippetNotice NOTIFY retiredSnippetNoticeChanged FINAL)
 
 public:
     using Now = std::function<QDateTime()>;
@@ -53,11 +55,12 @@ public:
     static constexpr auto keychainService = "com.corvane.agent-hooks";
 
     /// Starts nothing. The token lives in `backend` through `cache`, and its header in the file
-    /// `headerFile` for the snippets' curl; prune passes sleep on `clock` and age sessions by
-    /// `now`; the server listens on `port` (0: any free port, for tests; `endpoint` names the
-    /// fixed port whatever this is). All must outlive the centre.
+    /// `headerFile` for the snippets' curl; the server listens on the socket "hooks.socket" in
+    /// the same folder; prune passes sleep on `clock` and age sessions by `now`. The assistants'
+    /// settings in `assistantSettings` are looked at for snippets of the retired loopback port.
+    /// All must outlive the centre.
     AgentHookCenter(SecretBackend &backend, SecretCache &cache, SleepClock &clock, Now now, QString headerFile,
-                    quint16 port = AgentHookServer::defaultPort, QObject *parent = nullptr);
+                    QStringList assistantSettings = defaultAssistantSettings(), QObject *parent = nullptr);
     ~AgentHookCenter() override;
 
     [[nodiscard]] virtual bool isEnabled() const;
@@ -75,8 +78,16 @@ public:
     [[nodiscard]] std::optional<QString> serverError() const;
     /// 48 lowercase hexadecimal digits once enabled, empty before.
     [[nodiscard]] QString token() const;
-    /// "http://127.0.0.1:47821/hook", whatever the server's state.
+    /// "http://localhost/hook", the address of the posts sent through the socket, whatever the
+    /// server's state.
     [[nodiscard]] static QString endpoint();
+    /// The server's socket: "hooks.socket" beside the header file.
+    [[nodiscard]] QString socketFile() const;
+    /// Claude Code's and Codex's settings files under the user's home folder.
+    [[nodiscard]] static QStringList defaultAssistantSettings();
+    /// What to tell the user while an assistant's settings still post to the retired loopback
+    /// port: to install the hooks again. Told once; none when nothing is left to tell.
+    [[nodiscard]] std::optional<QString> retiredSnippetNotice() const;
     /// Where the application keeps the token's header: its own folder under the user's
     /// configuration folder.
     [[nodiscard]] static QString defaultHeaderFile();
@@ -95,13 +106,16 @@ public:
     /// Makes and stores a fresh token and, while enabled, restarts the server with it: commands
     /// pasted earlier stop working.
     Q_INVOKABLE void regenerateToken();
+    /// The user has read the retired-port notice: it goes, and is not told again.
+    Q_INVOKABLE void dismissRetiredSnippetNotice();
     /// Applies one update to the list; posts arrive here while enabled.
     void apply(const AgentHookEvent::Update &update);
 
-    /// The port the server listens on, 0 when none does.
-    [[nodiscard]] quint16 serverPort() const;
+    /// The socket the server listens on, empty when none does.
+    [[nodiscard]] QString listeningSocket() const;
 
     [[nodiscard]] QVariant qmlCurrent() const;
+    [[nodiscard]] QVariant qmlRetiredSnippetNotice() const;
     [[nodiscard]] QVariant qmlServerError() const;
 
 Q_SIGNALS:
@@ -111,6 +125,7 @@ Q_SIGNALS:
     void serverErrorChanged();
     void tokenChanged();
     void headerFileErrorChanged();
+    void retiredSnippetNoticeChanged();
 
 private:
     void start();
@@ -126,22 +141,27 @@ private:
     void schedulePrune();
     QCoro::Task<> pruneLoop(CancellationToken cancel);
     void pruneOnce();
+    QCoro::Task<> lookForRetiredSnippets();
+    /// The file whose presence says the retired-port notice was told.
+    [[nodiscard]] QString retiredNoticeMarker() const;
 
     IntegrationSecretKeychain m_keychain;
     SecretCache &m_cache;
     SleepClock &m_clock;
     Now m_now;
-    quint16 m_port;
+    QStringList m_assistantSettings;
     bool m_enabled = false;
     QList<AgentHookSession> m_sessions;
     std::optional<QString> m_serverError;
     QString m_token;
     QString m_headerFile;
     std::optional<QString> m_headerFileError;
+    std::optional<QString> m_retiredSnippetNotice;
     std::unique_ptr<AgentHookServer> m_server;
     /// The running prune loop's cancellation, none while none runs.
     std::optional<CancellationToken> m_pruning;
     /// Counts starts and stops, so a token read overtaken by either creates no server.
     quint64 m_generation = 0;
+    BackgroundJobs m_files; ///< reads the assistants' settings off the GUI thread
     LivenessGuard m_liveness; ///< last: the first member gone
 };

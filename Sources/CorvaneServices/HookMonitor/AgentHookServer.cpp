@@ -4,43 +4,49 @@
 #include "AgentHookRequest.h"
 #include "HookText.h"
 
-#include <QtNetwork/QHostAddress>
-#include <QtNetwork/QTcpServer>
+#include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtNetwork/QLocalServer>
 
 #include <algorithm>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
-/// Hands each accepted descriptor to the server instead of wrapping it in a QTcpSocket.
-class AgentHookServer::Listener final : public QTcpServer
+/// Hands each accepted descriptor to the server instead of wrapping it in a QLocalSocket.
+class AgentHookServer::Listener final : public QLocalServer
 {
 public:
     explicit Listener(AgentHookServer &server) : m_server(server) {}
 
 protected:
-    void incomingConnection(qintptr descriptor) override { m_server.accept(descriptor); }
+    void incomingConnection(quintptr descriptor) override { m_server.accept(qintptr(descriptor)); }
 
 private:
     AgentHookServer &m_server;
 };
 
-AgentHookServer::AgentHookServer(QString token, SleepClock &clock, quint16 port, Limits limits, QObject *parent)
+AgentHookServer::AgentHookServer(QString token, SleepClock &clock, QString socketFile, Limits limits, QObject *parent)
     : QObject(parent)
     , m_expectedAuthorization("Bearer " + token.toUtf8())
     , m_clock(clock)
-    , m_port(port)
+    , m_socketFile(std::move(socketFile))
     , m_limits(limits)
     , m_listener(std::make_unique<Listener>(*this))
 {
 }
 
-AgentHookServer::AgentHookServer(QString token, SleepClock &clock, quint16 port, QObject *parent)
-    : AgentHookServer(std::move(token), clock, port, Limits{}, parent)
+AgentHookServer::AgentHookServer(QString token, SleepClock &clock, QString socketFile, QObject *parent)
+    : AgentHookServer(std::move(token), clock, std::move(socketFile), Limits{}, parent)
 {
 }
 
 AgentHookServer::~AgentHookServer()
 {
+    stop();
     m_listener.reset();
     // Connections go with their parent; none calls back while the server is going.
     const QList<AgentHookConnection *> connections = findChildren<AgentHookConnection *>(Qt::FindDirectChildrenOnly);
@@ -52,22 +58,44 @@ AgentHookServer::~AgentHookServer()
 
 void AgentHookServer::start()
 {
-    // Loopback only, so no other machine can post; QTcpServer reuses the address, never the port.
-    if (m_listener->listen(QHostAddress::LocalHost, m_port)) {
-        Q_EMIT stateChanged(std::nullopt);
-        return;
-    }
-    Q_EMIT stateChanged(u"Port "_s + QString::number(m_port) + u" unavailable: "_s + m_listener->errorString());
+    const auto fail = [this](const QString &reason) {
+        Q_EMIT stateChanged(u"Socket "_s + m_socketFile + u" unavailable: "_s + reason);
+    };
+    // The folder is what keeps other users out: they can neither reach the socket nor put one
+    // of theirs in its place. One that is not the user's own is not used at all.
+    const QString folder = QFileInfo(m_socketFile).absolutePath();
+    struct stat status{};
+    if (!QDir().mkpath(folder) || ::lstat(QFile::encodeName(folder).constData(), &status) != 0)
+        return fail(u"its folder could not be made."_s);
+    if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid())
+        return fail(u"its folder belongs to another user."_s);
+    if (::chmod(QFile::encodeName(folder).constData(), S_IRWXU) != 0)
+        return fail(u"its folder could not be made private."_s);
+    // A socket left by an earlier run would refuse the address; only ours can be in there.
+    QLocalServer::removeServer(m_socketFile);
+    m_listener->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_listener->listen(m_socketFile))
+        return fail(m_listener->errorString());
+    Q_EMIT stateChanged(std::nullopt);
 }
 
 void AgentHookServer::stop()
 {
-    m_listener->close();
+    if (m_listener && m_listener->isListening())
+        m_listener->close(); // removes the socket file too
 }
 
-quint16 AgentHookServer::serverPort() const
+QString AgentHookServer::listeningSocket() const
 {
-    return m_listener->isListening() ? m_listener->serverPort() : 0;
+    return m_listener->isListening() ? m_listener->fullServerName() : QString();
+}
+
+bool AgentHookServer::isOwnUser(int descriptor)
+{
+    ucred peer{};
+    socklen_t size = sizeof peer;
+    return ::getsockopt(descriptor, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && size == sizeof peer
+        && peer.uid == ::geteuid();
 }
 
 int AgentHookServer::openConnections() const
@@ -77,6 +105,11 @@ int AgentHookServer::openConnections() const
 
 void AgentHookServer::accept(qintptr descriptor)
 {
+    if (!isOwnUser(int(descriptor))) {
+        // Another user's process, through a folder someone opened up: it learns nothing.
+        ::close(int(descriptor));
+        return;
+    }
     if (!m_connections.isEmpty() && m_connections.size() >= m_limits.maxConnections) {
         // The newcomer is most likely a hook about to post; connections that sit silent are
         // the ones to go, or a program holding them would keep every post out.

@@ -12,11 +12,15 @@
 
 class AgentHookConnection;
 struct AgentHookRequest;
-class QTcpServer;
 
-/// A minimal HTTP/1.1 server on 127.0.0.1 for the hook posts of coding assistants: one request
-/// per connection, checked for method, bearer token and path ("/hook/<source>"), answered with a
-/// status and no body, then closed. Event-driven on the thread that owns it; nothing blocks.
+/// A minimal HTTP/1.1 server on a Unix domain socket for the hook posts of coding assistants:
+/// one request per connection, checked for method, bearer token and path ("/hook/<source>"),
+/// answered with a status and no body, then closed. Event-driven on the thread that owns it;
+/// nothing blocks.
+///
+/// Only the user reaches it: the socket lies in a folder of theirs that admits nobody else, and
+/// a connection from a process of another user is closed unanswered. A TCP port, even on the
+/// loopback address, could be taken first by any local user, who would then receive every post.
 ///
 /// Requests are read as their bytes arrive, each byte looked at once, and judged as soon as
 /// their head is whole: a wrong method, token or path is answered without waiting for the
@@ -30,7 +34,8 @@ class AgentHookServer : public QObject
     Q_OBJECT
 
 public:
-    static constexpr quint16 defaultPort = 47821;
+    /// The loopback port that earlier snippets posted to; nothing listens there any more.
+    static constexpr quint16 retiredPort = 47821;
     /// Bytes asked of the socket per read.
     static constexpr qsizetype readSize = 16384;
     /// A connection holding more than this without a whole request is refused.
@@ -44,20 +49,21 @@ public:
         double headSeconds = 2;
     };
 
-    /// A server for `token` on `port` (0: any free port); it listens once start() is called.
+    /// A server for `token` on the socket `socketFile`; it listens once start() is called.
     /// `clock` times idle connections and must outlive the server.
-    AgentHookServer(QString token, SleepClock &clock, quint16 port, Limits limits, QObject *parent = nullptr);
+    AgentHookServer(QString token, SleepClock &clock, QString socketFile, Limits limits, QObject *parent = nullptr);
     /// The same with the default limits.
-    AgentHookServer(QString token, SleepClock &clock, quint16 port = defaultPort, QObject *parent = nullptr);
+    AgentHookServer(QString token, SleepClock &clock, QString socketFile, QObject *parent = nullptr);
     ~AgentHookServer() override;
 
-    /// Listens on 127.0.0.1 only; reports the outcome through stateChanged().
+    /// Makes the socket's folder the user's alone (mode 0700), replaces a socket left there by
+    /// an earlier run and listens; reports the outcome through stateChanged().
     void start();
-    /// Stops listening. Connections already open finish on their own.
+    /// Stops listening and removes the socket. Connections already open finish on their own.
     void stop();
 
-    /// The port listened on, 0 while not listening.
-    [[nodiscard]] quint16 serverPort() const;
+    /// The socket listened on, empty while not listening.
+    [[nodiscard]] QString listeningSocket() const;
     /// Connections accepted and not yet closed.
     [[nodiscard]] int openConnections() const;
 
@@ -76,7 +82,7 @@ public:
     QByteArray handle(const AgentHookRequest &request);
 
 Q_SIGNALS:
-    /// None once listening; "Port <port> unavailable: <reason>" when listening failed.
+    /// None once listening; "Socket <file> unavailable: <reason>" when listening failed.
     void stateChanged(const std::optional<QString> &error);
     /// An accepted post: its source (lowercased path segment) and body, before it is answered.
     void eventReceived(const QString &source, const QByteArray &body);
@@ -86,12 +92,14 @@ private:
     friend class Listener;
     friend class AgentHookConnection;
     void accept(qintptr descriptor);
+    /// Whether the peer of the connected `descriptor` runs as this process's user.
+    [[nodiscard]] static bool isOwnUser(int descriptor);
     /// A mark later than every one given before: connections note when they last heard.
     quint64 nextActivity() { return ++m_activity; }
 
     QByteArray m_expectedAuthorization; ///< "Bearer " + token, as UTF-8
     SleepClock &m_clock;
-    quint16 m_port;
+    QString m_socketFile;
     Limits m_limits;
     std::unique_ptr<Listener> m_listener;
     QList<AgentHookConnection *> m_connections; ///< open ones, in order of acceptance

@@ -2,7 +2,14 @@
 
 #include "SecretText.h"
 
+#include <QCoro/QCoroDBusPendingCall>
 #include <QCoro/QCoroSignal>
+#include <QtDBus/QDBusConnection>
+#include <QtDBus/QDBusMessage>
+#include <QtDBus/QDBusMetaType>
+#include <QtDBus/QDBusObjectPath>
+#include <QtDBus/QDBusPendingCall>
+#include <QtDBus/QDBusReply>
 #include <qt6keychain/keychain.h>
 
 #include <memory>
@@ -55,6 +62,27 @@ SecretStatus statusOf(QKeychain::Error error)
     return SecretStatus::failed;
 }
 
+/// Whether the Secret Service still holds `item`, locked or not; none when it cannot tell
+/// (no service, or no answer). A search reaches locked items without unlocking them, where a
+/// read of one finds nothing.
+QCoro::Task<std::optional<bool>> stillStored(const SecretItem &item)
+{
+    QDBusMessage search = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.secrets"),
+                                                         QStringLiteral("/org/freedesktop/secrets"),
+                                                         QStringLiteral("org.freedesktop.Secret.Service"),
+                                                         QStringLiteral("SearchItems"));
+    static const QMetaType registered = qDBusRegisterMetaType<QMap<QString, QString>>();
+    static_cast<void>(registered);
+    // The attributes QtKeychain stores an item under.
+    const QMap<QString, QString> attributes{{QStringLiteral("server"), item.service}, {QStringLiteral("user"), item.account}};
+    search << QVariant::fromValue(attributes);
+    const QDBusMessage answer = co_await QDBusConnection::sessionBus().asyncCall(search, 10'000);
+    if (answer.type() != QDBusMessage::ReplyMessage || answer.arguments().size() != 2)
+        co_return std::nullopt;
+    const auto paths = [](const QVariant &value) { return qdbus_cast<QList<QDBusObjectPath>>(value); };
+    co_return !paths(answer.arguments().at(0)).isEmpty() || !paths(answer.arguments().at(1)).isEmpty();
+}
+
 } // namespace
 
 KeychainSecretBackend::KeychainSecretBackend() = default;
@@ -81,5 +109,13 @@ QCoro::Task<SecretStatus> KeychainSecretBackend::write(SecretItem item, QByteArr
 QCoro::Task<SecretStatus> KeychainSecretBackend::remove(SecretItem item)
 {
     const auto job = makeJob<QKeychain::DeletePasswordJob>(item);
-    co_return statusOf(co_await run(job.get()));
+    const SecretStatus deleted = statusOf(co_await run(job.get()));
+    if (deleted != SecretStatus::success && deleted != SecretStatus::notFound)
+        co_return deleted;
+    // A locked keyring answers a delete with success and keeps the item, and a read then finds
+    // nothing either: a search, which sees locked items too, tells whether it is gone.
+    const std::optional<bool> kept = co_await stillStored(item);
+    if (kept == true)
+        co_return SecretStatus::locked;
+    co_return deleted;
 }

@@ -5,7 +5,8 @@
 /// The desktop's Secret Service (or the desktop's own wallet) through QtKeychain, with the
 /// plain-text fallback off: without a keyring, calls fail and nothing is stored elsewhere.
 /// Values are stored as text, so a keyring viewer shows them as typed; bytes that are not
-/// text, or that hold a zero byte, are refused rather than stored cut short.
+/// text, or that hold a zero byte, are refused rather than stored cut short. A delete is read
+/// back: it succeeds only once the item is really gone.
 class KeychainSecretBackend final : public SecretBackend
 {
 public:

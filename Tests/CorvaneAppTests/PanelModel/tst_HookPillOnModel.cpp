@@ -23,13 +23,12 @@ namespace {
 const QStringList hookModules{u"clock"_s, u"agentStatus"_s};
 
 /// The hook command the Claude snippet pastes into the assistant's settings, aimed at the
-/// test's port: curl reads the token's header from the file the snippet names and posts what
-/// arrives on its standard input.
-QStringList claudeHookArguments(const QString &headerFile, quint16 port)
+/// centre's socket: curl reads the token's header from the file the snippet names and posts
+/// what arrives on its standard input.
+QStringList claudeHookArguments(const QString &headerFile, const QString &socket)
 {
-    return {u"-s"_s,           u"-m"_s, u"2"_s, u"-X"_s, u"POST"_s, u"-H"_s, u"@"_s + headerFile, u"-H"_s,
-            u"Content-Type: application/json"_s, u"--data-binary"_s, u"@-"_s,
-            u"http://127.0.0.1:"_s + QString::number(port) + u"/hook/claude"_s};
+    return {u"-s"_s, u"-m"_s, u"2"_s, u"--unix-socket"_s, socket, u"-X"_s, u"POST"_s, u"-H"_s, u"@"_s + headerFile,
+            u"-H"_s, u"Content-Type: application/json"_s, u"--data-binary"_s, u"@-"_s, u"http://localhost/hook/claude"_s};
 }
 
 /// How many pixels of `shot` within `area` have about the colour `tint`.
@@ -101,27 +100,27 @@ void tst_HookPillOnModel::aPostedHookShowsThePill()
         factory.defaults().set(u"moduleOrder"_s, hookModules);
         factory.defaults().set(u"enabledModules"_s, QStringList{u"clock"_s});
         factory.defaults().set(u"lyricsExtensionMigrated"_s, true);
-        // The real centre, on a free loopback port instead of the application's fixed one.
+        // The real centre, its socket and header in a folder of the test's.
         factory.agentHooks = std::make_unique<AgentHookCenter>(factory.secrets, factory.secretCache(),
                                                                factory.manualClock, [&factory] { return factory.now(); },
-                                                               headerFile, quint16(0));
+                                                               headerFile, QStringList());
     });
     AgentHookCenter &centre = panel.model.agentHooks();
     QVERIFY(QTest::qWaitForWindowExposed(&panel.controller.panel()));
-    QCOMPARE(centre.serverPort(), quint16(0));
+    QCOMPARE(centre.listeningSocket(), QString());
 
     // Switched on as the Dashboard's module list does: the server listens and the hook
     // settings say so.
     panel.model.moduleCatalogue()->setModule(ModuleID::agentStatus, true);
-    QTRY_VERIFY(centre.serverPort() != 0);
-    const quint16 port = centre.serverPort();
+    QTRY_VERIFY(!centre.listeningSocket().isEmpty());
+    const QString socket = centre.listeningSocket();
     QTRY_VERIFY(!panel.model.aiUsage()->state()->agentHookToken().isEmpty());
     QVERIFY(!panel.model.aiUsage()->state()->agentHookServerError());
 
     // Run as the assistant runs it, with the event on its standard input. The server answers
     // on this thread, so the test waits without blocking it.
     QProcess hook;
-    hook.start(m_curl, claudeHookArguments(headerFile, port));
+    hook.start(m_curl, claudeHookArguments(headerFile, socket));
     QVERIFY(hook.waitForStarted());
     hook.write(body);
     hook.closeWriteChannel();
@@ -142,12 +141,11 @@ void tst_HookPillOnModel::aPostedHookShowsThePill()
     QImage shot;
     QTRY_VERIFY((shot = panel.controller.panel().grabWindow(), pixelsOfColour(shot, area, tint) >= 12));
 
-    // Off again: the port is released and the notch shows no session.
+    // Off again: the socket goes and the notch shows no session.
     panel.model.moduleCatalogue()->setModule(ModuleID::agentStatus, false);
-    QCOMPARE(centre.serverPort(), quint16(0));
+    QCOMPARE(centre.listeningSocket(), QString());
     QTRY_COMPARE(panel.textOf(u"hookTitle"_s), QString());
-    QTcpServer again;
-    QVERIFY(again.listen(QHostAddress::LocalHost, port));
+    QVERIFY(!QFile::exists(socket));
 }
 
 } // namespace HookPillOnModelTest

@@ -82,6 +82,42 @@ private slots:
             QCOMPARE(AgentComposerLogic::approvalFields(none), AgentComposerApproval());
     }
 
+    void argumentLines_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("arguments");
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("text with a line end, a carriage return and a tab")
+            << u"type_text"_s << R"({"text":"ls\r\n\tdone\u000f"})"_ba << QString()
+            << QStringList{u"text: ls␍⏎\n⇥done␏"_s};
+        QTest::newRow("a line separator") << u"set_value"_s << R"({"value":"a\u2028b"})"_ba << QString()
+                                          << QStringList{u"value: a<U+2028>b"_s};
+        QTest::newRow("keys") << u"hotkey"_s << R"({"keys":["ctrl","shift","Return"],"pid":4})"_ba << QString()
+                              << QStringList{u"keys: ctrl + shift + Return"_s, u"pid: 4"_s};
+        QTest::newRow("keys that are not all names") << u"hotkey"_s << R"({"keys":["ctrl",7]})"_ba << QString()
+                                                     << QStringList{uR"(keys: ["ctrl",7])"_s};
+        QTest::newRow("a launch and what it runs")
+            << u"launch_app"_s << R"({"bundle_id":"org.example.Term"})"_ba << u"example-term -e top"_s
+            << QStringList{u"bundle_id: org.example.Term"_s, u"runs: example-term -e top"_s};
+        QTest::newRow("a launch of nothing installed")
+            << u"launch_app"_s << R"({"bundle_id":"org.example.Missing"})"_ba << QString()
+            << QStringList{u"bundle_id: org.example.Missing"_s, u"runs: no installed application has this identifier"_s};
+    }
+
+    void argumentLines()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, arguments);
+        QFETCH(QString, program);
+        QFETCH(QStringList, lines);
+        const AgentApproval approval{.id = QUuid::createUuid(),
+                                     .call = {.name = name, .arguments = Json::parseValue(arguments).value_or(QJsonValue())},
+                                     .program = program};
+        QCOMPARE(AgentComposerLogic::argumentLines(approval), lines);
+        QCOMPARE(AgentComposerLogic::approvalFields(QVariant::fromValue(approval)).argumentLines, lines);
+    }
+
     // The transcript as QML hands it over: the model's list, or a list of its entries.
     void transcriptRows()
     {

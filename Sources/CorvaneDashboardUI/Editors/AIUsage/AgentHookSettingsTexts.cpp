@@ -17,13 +17,10 @@ QString AgentHookSettingsTexts::note()
 
 QString AgentHookSettingsTexts::tokenNote()
 {
-    // The port is fixed so pasted snippets keep working; what a program that takes it first
-    // gets is said plainly.
     return tr("The token keeps other programs on this computer from posting to the notch. The snippets read it "
-              "from a file only you can read, never from their command line. It does not keep the posts private: "
-              "a program that takes port 47821 before Corvane starts receives what your assistants send, token "
-              "included. If the status above says the port is unavailable, quit that program and regenerate the "
-              "token.");
+              "from a file only you can read, never from their command line, and post through a socket in a "
+              "folder only you can open, so no other user on this computer can receive what your assistants "
+              "send.");
 }
 
 bool AgentHookSettingsTexts::hasServerError(const QVariant &serverError)
@@ -31,11 +28,11 @@ bool AgentHookSettingsTexts::hasServerError(const QVariant &serverError)
     return serverError.isValid() && !serverError.isNull();
 }
 
-QString AgentHookSettingsTexts::statusText(const QVariant &serverError, const QString &endpoint)
+QString AgentHookSettingsTexts::statusText(const QVariant &serverError, const QString &socket)
 {
     if (hasServerError(serverError))
         return serverError.toString();
-    return tr("Listening on ") + endpoint;
+    return tr("Listening on ") + socket;
 }
 
 QString AgentHookSettingsTexts::statusSymbol(const QVariant &serverError)
@@ -43,10 +40,10 @@ QString AgentHookSettingsTexts::statusSymbol(const QVariant &serverError)
     return hasServerError(serverError) ? u"exclamationmark.triangle.fill"_s : u"dot.radiowaves.left.and.right"_s;
 }
 
-QString AgentHookSettingsTexts::genericHint(const QString &endpoint)
+QString AgentHookSettingsTexts::genericHint(const QString &endpoint, const QString &socket)
 {
     return tr("Any other tool: POST {\"session\":\"id\",\"state\":\"running|waiting|done|end\",\"detail\":\"…\"} to ")
-        + endpoint + tr("/<name> with the same Bearer token.");
+        + endpoint + tr("/<name> through the Unix socket ") + socket + tr(" with the same Bearer token.");
 }
 
 QColor AgentHookSettingsTexts::snippetFill(bool dark)

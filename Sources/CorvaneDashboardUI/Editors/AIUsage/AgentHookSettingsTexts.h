@@ -25,11 +25,11 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString tokenNote();
     /// Whether `serverError` holds an error; the status line warns exactly then.
     Q_INVOKABLE [[nodiscard]] static bool hasServerError(const QVariant &serverError);
-    /// The error itself, else "Listening on " and `endpoint`: the line follows the error alone.
-    Q_INVOKABLE [[nodiscard]] static QString statusText(const QVariant &serverError, const QString &endpoint);
+    /// The error itself, else "Listening on " and `socket`: the line follows the error alone.
+    Q_INVOKABLE [[nodiscard]] static QString statusText(const QVariant &serverError, const QString &socket);
     Q_INVOKABLE [[nodiscard]] static QString statusSymbol(const QVariant &serverError);
-    /// How any other tool posts to the server at `endpoint`.
-    Q_INVOKABLE [[nodiscard]] static QString genericHint(const QString &endpoint);
+    /// How any other tool posts to the server at `endpoint` through `socket`.
+    Q_INVOKABLE [[nodiscard]] static QString genericHint(const QString &endpoint, const QString &socket);
     /// The background of a snippet's text.
     Q_INVOKABLE [[nodiscard]] static QColor snippetFill(bool dark);
     /// Puts a snippet on the clipboard as plain text, whole; it carries the token, so clipboard

@@ -5,7 +5,8 @@ import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
-// The coding-assistant hook settings: whether the loopback server listens, the token every
+// The coding-assistant hook settings: a notice while old hooks post to the retired port,
+// whether the server listens on its socket, the token every
 // hook sends (masked, revealable, copyable, renewable), the two snippets to paste, how any
 // other tool posts, and a test event. Everything comes from the hook centre through the
 // model; the test's outcome starts empty each time the section is shown.
@@ -22,6 +23,29 @@ ColumnLayout {
 
     Component.onCompleted: section.aiUsage.forgetAgentHookTestStatus()
 
+    RowLayout {
+        objectName: "retiredSnippetNotice"
+        visible: section.hooks.agentHookRetiredSnippetNotice !== undefined
+        spacing: 6
+        Layout.fillWidth: true
+
+        Text {
+            objectName: "retiredSnippetNoticeText"
+            text: section.hooks.agentHookRetiredSnippetNotice ?? ""
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            font: DashboardFonts.caption
+            color: Appearance.systemColor("orange", section.dark)
+            Layout.fillWidth: true
+        }
+        DashboardButton {
+            objectName: "retiredSnippetNoticeDismiss"
+            text: qsTr("OK")
+            dark: section.dark
+            Layout.alignment: Qt.AlignVCenter
+            onClicked: section.aiUsage.dismissAgentHookRetiredSnippetNotice()
+        }
+    }
     UtilityEditorNote {
         objectName: "hookNote"
         caption: true
@@ -47,7 +71,7 @@ ColumnLayout {
         Text {
             objectName: "hookStatusText"
             text: AgentHookSettingsTexts.statusText(section.hooks.agentHookServerError,
-                                                    section.hooks.agentHookEndpoint)
+                                                    section.hooks.agentHookSocket)
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: DashboardFonts.caption
@@ -120,7 +144,7 @@ ColumnLayout {
     }
     TextEdit {
         objectName: "genericHint"
-        text: AgentHookSettingsTexts.genericHint(section.hooks.agentHookEndpoint)
+        text: AgentHookSettingsTexts.genericHint(section.hooks.agentHookEndpoint, section.hooks.agentHookSocket)
         textFormat: TextEdit.PlainText
         wrapMode: TextEdit.Wrap
         readOnly: true
