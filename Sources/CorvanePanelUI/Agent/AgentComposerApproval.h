@@ -20,7 +20,7 @@ struct AgentComposerApproval {
     Q_PROPERTY(QString action MEMBER action CONSTANT FINAL)
     /// Every argument in full, one "name: value" line each (texts whole, their line ends and
     /// other control characters shown as signs), and for a launch the command it runs.
-    Q_PROPERTY(QStringList argumentLines MEMBER argumentLines CONSTANT FINAL)
+    Q_PROPERTY(QList<QString> argumentLines MEMBER argumentLines CONSTANT FINAL)
 
 public:
     QString id;
