@@ -148,6 +148,30 @@ private slots:
         QCOMPARE(hidden.description, ModuleCatalog::description(ModuleID::notes));
     }
 
+    void modulesWithoutACardSayWhereTheyShow_data()
+    {
+        QTest::addColumn<ModuleID>("module");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("card") << ModuleID::clock << u"Active in notch"_s;
+        QTest::newRow("band") << ModuleID::lyrics << u"Active in notch"_s;
+        QTest::newRow("computer agent")
+            << ModuleID::computerAgent << u"Active · hold Tab; shows in the compact notch while working"_s;
+        QTest::newRow("agent status")
+            << ModuleID::agentStatus << u"Active · shows in the compact notch while an agent works"_s;
+    }
+
+    void modulesWithoutACardSayWhereTheyShow()
+    {
+        QFETCH(ModuleID, module);
+        FeatureTestContext context;
+        ModuleCatalogueFeature catalogue(context.context());
+        catalogue.state()->setModuleOrder({module});
+        catalogue.state()->setEnabledModules({module});
+        ExtensionsFigures figures;
+        figures.setCatalogue(&catalogue);
+        QTEST(figures.installedRows().at(0).status, "status");
+    }
+
     void positionsFollowTheLocale()
     {
         const QLocale before;

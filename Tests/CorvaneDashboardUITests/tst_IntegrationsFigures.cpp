@@ -118,6 +118,9 @@ private Q_SLOTS:
                                                           << triangle << u"secondary"_s;
         QTest::newRow("keyring refusal") << QVariant(u"Not saved: keyring locked or unavailable"_s) << false << true
                                          << u"Not saved: keyring locked or unavailable"_s << triangle << u"secondary"_s;
+        QTest::newRow("service not reached") << QVariant(u"Couldn't check: offline"_s) << true << true
+                                             << u"Couldn't check: offline"_s << u"wifi.exclamationmark"_s
+                                             << u"secondary"_s;
     }
     void tokenIndicator()
     {

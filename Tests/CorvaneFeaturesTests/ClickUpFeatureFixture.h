@@ -15,10 +15,10 @@ class PendingClickUpService final : public ClickUpService
 public:
     explicit PendingClickUpService(SleepClock &clock) : m_clock(clock) {}
 
-    QCoro::Task<bool> profileValid(QString, CancellationToken cancel) const override
+    QCoro::Task<CredentialCheck> profileValid(QString, CancellationToken cancel) const override
     {
         co_await Async::sleep(FeatureFixture::neverSeconds, cancel, m_clock);
-        co_return false;
+        co_return CredentialCheck::unreachable;
     }
     QCoro::Task<std::optional<QList<ClickUpWorkspace>>> workspaces(QString, CancellationToken cancel) const override
     {

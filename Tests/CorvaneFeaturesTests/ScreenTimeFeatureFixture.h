@@ -8,13 +8,13 @@
 
 #include <QtCore/QVariantMap>
 
-/// The window in front as a test sets it; none: the session cannot tell.
+/// The window in front as a test sets it; none: no window is active.
 class SetFrontmostApp final : public FrontmostAppTracker
 {
 public:
     std::optional<FrontmostApp> front;
 
-    [[nodiscard]] bool isAvailable() const override { return front.has_value(); }
+    [[nodiscard]] bool isAvailable() const override { return true; }
     std::optional<FrontmostApp> frontmostApp() override { return front; }
 };
 

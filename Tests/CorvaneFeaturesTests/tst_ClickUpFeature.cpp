@@ -4,6 +4,7 @@
 #include "CorvaneFeatures/ClickUp/ClickUpFeature.h"
 #include "CorvaneServices/Business/ClickUpClient.h"
 
+#include "ClosedPort.h"
 #include "LoopbackHttpServer.h"
 
 #include <QtQml/QQmlComponent>
@@ -49,7 +50,8 @@ struct ClickUpFlowModel {
     int teamRequests = 0;
     int teamAnswers = 1000;
 
-    ClickUpFlowModel()
+    /// With `serviceDown`, the client's address is a closed port of this machine.
+    explicit ClickUpFlowModel(bool serviceDown = false)
     {
         if (!server.listen())
             qFatal("loopback server did not start");
@@ -64,7 +66,7 @@ struct ClickUpFlowModel {
                            : LoopbackResponse::json("{}", 500);
             return LoopbackResponse::json("{}", 404);
         });
-        const QUrl api = server.url();
+        const QUrl api = serviceDown ? closedLoopbackURL() : server.url();
         client = std::make_unique<ClickUpClient>(api);
         clickUp = std::make_unique<ClickUpFeature>(context.context(), *client);
     }
@@ -111,6 +113,8 @@ private Q_SLOTS:
     void filterMatchesExactly();
     void tokenCheck_data();
     void tokenCheck();
+    void unreachedCheckKeepsTheSavedToken();
+    void lateCheckOfARemovedTokenIsDropped();
     void viewsCannotWriteTheState();
     void tokenStaysOutOfTheMetaObject();
 };
@@ -275,24 +279,49 @@ void tst_ClickUpFeature::filterMatchesExactly()
 void tst_ClickUpFeature::tokenCheck_data()
 {
     QTest::addColumn<int>("status");
-    QTest::addColumn<bool>("valid");
+    QTest::addColumn<CredentialCheck>("check");
 
-    QTest::newRow("accepted") << 200 << true;
-    QTest::newRow("refused") << 401 << false;
+    QTest::newRow("accepted") << 200 << CredentialCheck::accepted;
+    QTest::newRow("refused") << 401 << CredentialCheck::refused;
 }
 
 void tst_ClickUpFeature::tokenCheck()
 {
     QFETCH(int, status);
-    QFETCH(bool, valid);
+    QFETCH(CredentialCheck, check);
 
     ClickUpFlowModel flow;
     flow.server.route("GET", u"/api/v2/user"_s, LoopbackResponse::json("{\"user\":{\"id\":4711}}", status));
     flow.state().setClickUpToken(u"pk_check"_s);
-    QCOMPARE(QCoro::waitFor(flow.feature().verifyClickUp()), valid);
+    QCOMPARE(QCoro::waitFor(flow.feature().verifyClickUp()), check);
     QCOMPARE(flow.server.requests().size(), 1);
     QCOMPARE(flow.state().clickUpError(), std::nullopt);
     QVERIFY(!flow.state().clickUpSyncing());
+}
+
+void tst_ClickUpFeature::unreachedCheckKeepsTheSavedToken()
+{
+    ClickUpFlowModel flow(true);
+    flow.feature().saveClickUpToken(u"pk_offline"_s);
+    // Offline says nothing of the token: it stays saved and is not called invalid.
+    QTRY_COMPARE(flow.state().clickUpCheck(), u"Couldn't check: offline"_s);
+    QVERIFY(flow.state().clickUpTokenSaved());
+    QCOMPARE(flow.state().clickUpToken(), u"pk_offline"_s);
+}
+
+void tst_ClickUpFeature::lateCheckOfARemovedTokenIsDropped()
+{
+    ClickUpFlowModel flow;
+    flow.server.holdAnswers();
+    flow.feature().saveClickUpToken(u"pk_gone"_s);
+    QTRY_VERIFY(flow.requestsFor(u"/api/v2/user"_s) >= 2);
+    flow.feature().saveClickUpToken(QString());
+    QTRY_COMPARE(flow.state().clickUpCheck(), u"Not connected"_s);
+    // The removed token's check answers now; a check sent after it is a barrier behind it.
+    flow.server.releaseAnswers();
+    QCOMPARE(QCoro::waitFor(flow.feature().verifyClickUp()), CredentialCheck::accepted);
+    QCOMPARE(flow.state().clickUpCheck(), u"Not connected"_s);
+    QVERIFY(!flow.state().clickUpTokenSaved());
 }
 
 void tst_ClickUpFeature::viewsCannotWriteTheState()

@@ -5,6 +5,7 @@
 #include "CorvaneServices/Networking/NetShared.h"
 #include "CorvaneServices/Secrets/DeliveryTokenStore.h"
 
+#include "ClosedPort.h"
 #include "LoopbackHttpServer.h"
 #include "TestCertificateAuthority.h"
 
@@ -29,7 +30,8 @@ struct DeliveryCredentialsFlow {
     std::unique_ptr<DeliveryFeature> feature;
     int status = 200;
 
-    DeliveryCredentialsFlow()
+    /// With `serviceDown`, every provider's address is a closed port of this machine.
+    explicit DeliveryCredentialsFlow(bool serviceDown = false)
     {
         QSslConfiguration::setDefaultConfiguration(authority.clientConfiguration());
         // The session keeps connections open with the trust they were opened with: one kept for
@@ -38,10 +40,11 @@ struct DeliveryCredentialsFlow {
         if (!authority.isValid() || !server.listenTls(authority))
             qFatal("loopback server did not start");
         server.setHandler([this](const LoopbackRequest &) { return LoopbackResponse::json("{}", status); });
+        const QUrl api = serviceDown ? closedLoopbackURL(u"https"_s) : server.url();
         DeliveryService::Hosts hosts;
-        hosts.gitHubAPI = server.url();
+        hosts.gitHubAPI = api;
         hosts.jiraCloudDomain = u"atlassian.test"_s;
-        hosts.reroutes.insert(u"team.atlassian.test"_s, server.url());
+        hosts.reroutes.insert(u"team.atlassian.test"_s, api);
         client = std::make_unique<DeliveryService>(hosts);
         feature = std::make_unique<DeliveryFeature>(
             context.context(), DeliveryServices{.client = *client, .enabledModules = [] {
@@ -93,6 +96,9 @@ private Q_SLOTS:
     void gitLabConnection();
     void jiraCredentialsAreSecretsAndCheckedAgainstTheSite();
     void verifyDeliveryWithoutUsableAddressIsFalse();
+    void unreachedCheckKeepsTheSavedToken_data();
+    void unreachedCheckKeepsTheSavedToken();
+    void lateCheckOfARemovedTokenIsDropped();
     void repository_data();
     void repository();
 };
@@ -253,10 +259,53 @@ void tst_DeliveryCredentials::verifyDeliveryWithoutUsableAddressIsFalse()
     delivery.state().setDeliveryGitLabToken(u"glpat"_s);
     for (const QString &host : {QString(), u"http://localhost"_s, u"localhost/path"_s}) {
         delivery.state().setDeliveryGitLabHost(host);
-        QVERIFY(!QCoro::waitFor(delivery.feature->verifyDelivery(u"gitlab"_s)));
+        QCOMPARE(QCoro::waitFor(delivery.feature->verifyDelivery(u"gitlab"_s)), CredentialCheck::refused);
     }
-    QVERIFY(!QCoro::waitFor(delivery.feature->verifyDelivery(u"bitbucket"_s)));
+    QCOMPARE(QCoro::waitFor(delivery.feature->verifyDelivery(u"bitbucket"_s)), CredentialCheck::refused);
     QVERIFY(delivery.server.requests().isEmpty());
+}
+
+void tst_DeliveryCredentials::unreachedCheckKeepsTheSavedToken_data()
+{
+    QTest::addColumn<QString>("provider");
+    QTest::newRow("github") << u"github"_s;
+    QTest::newRow("jira") << u"jira"_s;
+}
+
+void tst_DeliveryCredentials::unreachedCheckKeepsTheSavedToken()
+{
+    QFETCH(QString, provider);
+    DeliveryCredentialsFlow delivery(true);
+    const bool gitHub = provider == "github"_L1;
+    if (gitHub) {
+        delivery.feature->saveDeliveryGitHubToken(u"ghp_offline"_s);
+    } else {
+        delivery.feature->setJiraWorkspaceURL(u"https://team.atlassian.test"_s);
+        delivery.feature->setDeliveryJiraCredentials(u"me@example.com"_s, u"jira-offline"_s, true);
+    }
+    const auto check = [&] {
+        return gitHub ? delivery.state().deliveryGitHubCheck() : delivery.state().deliveryJiraCheck();
+    };
+    // Offline says nothing of the token: it is neither refused nor forgotten.
+    QTRY_COMPARE(check(), u"Couldn't check: offline"_s);
+    QVERIFY(gitHub ? delivery.state().deliveryGitHubTokenSaved() : delivery.state().deliveryJiraTokenSaved());
+    QCOMPARE(delivery.stored(gitHub ? DeliveryTokenStore::gitHub : DeliveryTokenStore::jiraToken),
+             gitHub ? u"ghp_offline"_s : u"jira-offline"_s);
+}
+
+void tst_DeliveryCredentials::lateCheckOfARemovedTokenIsDropped()
+{
+    DeliveryCredentialsFlow delivery;
+    delivery.server.holdAnswers();
+    delivery.feature->saveDeliveryGitHubToken(u"ghp_gone"_s);
+    QTRY_VERIFY(delivery.server.requests().size() >= 1);
+    delivery.feature->saveDeliveryGitHubToken(QString());
+    QTRY_COMPARE(delivery.state().deliveryGitHubCheck(), u"Not connected"_s);
+    // The removed token's check answers now; a check sent after it is a barrier behind it.
+    delivery.server.releaseAnswers();
+    QCOMPARE(QCoro::waitFor(delivery.feature->verifyDelivery(u"github"_s)), CredentialCheck::accepted);
+    QCOMPARE(delivery.state().deliveryGitHubCheck(), u"Not connected"_s);
+    QVERIFY(!delivery.state().deliveryGitHubTokenSaved());
 }
 
 void tst_DeliveryCredentials::repository_data()

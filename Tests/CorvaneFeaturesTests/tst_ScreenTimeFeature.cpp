@@ -18,8 +18,9 @@ class FrontWindow final : public FrontmostAppTracker
 {
 public:
     std::optional<FrontmostApp> front = FrontmostApp{u"org.example.Editor"_s, u"Editor"_s, true};
+    bool available = true;
 
-    [[nodiscard]] bool isAvailable() const override { return true; }
+    [[nodiscard]] bool isAvailable() const override { return available; }
     std::optional<FrontmostApp> frontmostApp() override { return front; }
 };
 
@@ -56,6 +57,15 @@ class tst_ScreenTimeFeature : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void theStateSaysWhetherTheWindowInFrontCanBeTold()
+    {
+        ScreenTimeFlow f;
+        QVERIFY(f.feature.state()->screenTimeAvailable());
+        f.window.available = false;
+        f.feature.sampleScreenTime();
+        QVERIFY(!f.feature.state()->screenTimeAvailable());
+    }
+
     void samplesCreditTheWindowInFront()
     {
         ScreenTimeFlow f;

@@ -44,7 +44,26 @@ private slots:
     void current_data();
     void current();
     void itemIdentifiers();
+    void noPromiseLinuxCannotKeep_data();
+    void noPromiseLinuxCannotKeep();
 };
+
+void tst_WhatsNewContent::noPromiseLinuxCannotKeep_data()
+{
+    QTest::addColumn<QString>("text");
+    // Linux displays have no hardware notch, and no settings page offers haptics.
+    QTest::newRow("a hardware notch") << u"hardware notch"_s;
+    QTest::newRow("a haptics setting") << u"Settings → System"_s;
+}
+
+void tst_WhatsNewContent::noPromiseLinuxCannotKeep()
+{
+    QFETCH(QString, text);
+    for (const WhatsNewRelease &release : WhatsNewContent::releases()) {
+        for (const WhatsNewRelease::Item &item : release.items)
+            QVERIFY2(!item.detail.contains(text), qPrintable(item.detail));
+    }
+}
 
 void tst_WhatsNewContent::versionTexts()
 {
@@ -145,13 +164,13 @@ void tst_WhatsNewContent::shownReleaseTexts()
         u"Uptime & SSL, Revenue (Polar), Cloudflare, Meta Ads, store Reviews, Rollout, App Vitals and Team "
         "Access, a live Transcript, an IPTV player, and GitHub, GitLab and Jira as separate cards."_s,
         u"With hover-to-open off, pull the notch down like rubber and let go to open it. The space beside the "
-        "hardware notch now holds the time, the layout button and Settings."_s,
+        "notch now holds the time, the layout button and Settings."_s,
         u"AirDrop, Clipboard, Shortcuts, Notes, Tasks, Currency, File Shelf, Dev Tools, Weather and Google "
         "Analytics adapt to their size, and new items slide in and light up so you see where they landed."_s,
         u"A light tick on haptic trackpads when cards snap into place, items are added or a pull is ready to "
-        "open. Turn it off in Settings → System."_s,
-        u"Corvane starts without waiting on saved keys, the notch opens and closes with no gap under the "
-        "hardware notch, the lyrics band resizes, and Shortcuts scrolls to a link you just added."_s,
+        "open. Linux exposes no haptic trackpad, so it is not available here."_s,
+        u"Corvane starts without waiting on saved keys, the notch opens and closes with no gap at the "
+        "top of the screen, the lyrics band resizes, and Shortcuts scrolls to a link you just added."_s,
     }));
 }
 

@@ -2,6 +2,7 @@
 
 #include "CorvaneModels/App/AppVersion.h"
 
+#include "ClosedPort.h"
 #include "LoopbackHttpServer.h"
 
 #include <QCoro/QCoroTask>
@@ -219,20 +220,27 @@ private slots:
     void tokenCheck_data()
     {
         QTest::addColumn<int>("status");
-        QTest::addColumn<bool>("valid");
-        QTest::newRow("accepted") << 200 << true;
-        QTest::newRow("rejected") << 401 << false;
-        QTest::newRow("rate limited") << 429 << false;
+        QTest::addColumn<CredentialCheck>("check");
+        QTest::newRow("accepted") << 200 << CredentialCheck::accepted;
+        QTest::newRow("rejected") << 401 << CredentialCheck::refused;
+        QTest::newRow("rate limited") << 429 << CredentialCheck::refused;
     }
 
     void tokenCheck()
     {
         QFETCH(int, status);
-        QFETCH(bool, valid);
+        QFETCH(CredentialCheck, check);
         m_server.setHandler([status](const LoopbackRequest &) { return LoopbackResponse::json("{}", status); });
         const ClickUpClient client(m_server.url());
-        QCOMPARE(QCoro::waitFor(client.profileValid(u"t"_s)), valid);
+        QCOMPARE(QCoro::waitFor(client.profileValid(u"t"_s)), check);
         QCOMPARE(QCoro::waitFor(client.workspaces(u"t"_s)).has_value(), false);
+    }
+
+    void tokenCheckOfServiceDown()
+    {
+        // Offline says nothing of the token: it is not refused.
+        const ClickUpClient client(closedLoopbackURL());
+        QCOMPARE(QCoro::waitFor(client.profileValid(u"t"_s)), CredentialCheck::unreachable);
     }
 
     void workspaceList()

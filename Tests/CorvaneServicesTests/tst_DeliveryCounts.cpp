@@ -1,5 +1,6 @@
 #include "CorvaneServices/Business/DeliveryService.h"
 
+#include "ClosedPort.h"
 #include "DeliveryLoopback.h"
 
 #include <QCoro/QCoroTask>
@@ -72,6 +73,8 @@ private slots:
     void cancelledOrDestroyedWhileWaiting();
     void credentialChecks_data();
     void credentialChecks();
+    void credentialChecksOfServiceDown_data();
+    void credentialChecksOfServiceDown();
 
 private:
     DeliveryLoopback m_loopback;
@@ -339,18 +342,20 @@ void tst_DeliveryCounts::credentialChecks_data()
     QTest::addColumn<QString>("provider");
     QTest::addColumn<QString>("path");
     QTest::addColumn<LoopbackResponse>("answer");
-    QTest::addColumn<bool>("valid");
+    QTest::addColumn<CredentialCheck>("check");
 
     for (const auto &[provider, path] :
          {std::pair{u"github"_s, u"/user"_s}, std::pair{u"gitlab"_s, u"/api/v4/user"_s},
           std::pair{u"jira"_s, u"/rest/api/3/myself"_s}}) {
-        QTest::addRow("%s accepts", qPrintable(provider)) << provider << path << LoopbackResponse::json("{}") << true;
+        QTest::addRow("%s accepts", qPrintable(provider)) << provider << path << LoopbackResponse::json("{}") << CredentialCheck::accepted;
         QTest::addRow("%s refuses", qPrintable(provider))
-            << provider << path << LoopbackResponse::json("{}", 401) << false;
+            << provider << path << LoopbackResponse::json("{}", 401) << CredentialCheck::refused;
         QTest::addRow("%s answers 204", qPrintable(provider))
-            << provider << path << LoopbackResponse{.status = 204} << false;
-        QTest::addRow("%s unreachable", qPrintable(provider))
-            << provider << path << LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Close} << false;
+            << provider << path << LoopbackResponse{.status = 204} << CredentialCheck::refused;
+        // No answer says nothing of the token.
+        QTest::addRow("%s closes unanswered", qPrintable(provider))
+            << provider << path << LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Close}
+            << CredentialCheck::unreachable;
     }
 }
 
@@ -359,13 +364,13 @@ void tst_DeliveryCounts::credentialChecks()
     QFETCH(QString, provider);
     QFETCH(QString, path);
     QFETCH(LoopbackResponse, answer);
-    QFETCH(bool, valid);
+    QFETCH(CredentialCheck, check);
     m_loopback.server.route("GET", path, answer);
     const auto client = m_loopback.client();
-    QCoro::Task<bool> check = provider == "github"_L1 ? client->githubProfileValid(u"tok"_s)
+    QCoro::Task<CredentialCheck> sent = provider == "github"_L1 ? client->githubProfileValid(u"tok"_s)
         : provider == "gitlab"_L1 ? client->gitlabProfileValid(u"tok"_s, m_loopback.gitlabHost())
                                   : client->jiraProfileValid(u"me@example.com"_s, u"tok"_s, DeliveryLoopback::jiraSite());
-    QCOMPARE(QCoro::waitFor(std::move(check)), valid);
+    QCOMPARE(QCoro::waitFor(std::move(sent)), check);
     // The network layer sends a request again once when its connection closes unanswered.
     QStringList paths = m_loopback.paths();
     paths.removeDuplicates();
@@ -382,9 +387,34 @@ void tst_DeliveryCounts::credentialChecks()
 
     // A refused address sends nothing.
     m_loopback.server.clearRequests();
-    QVERIFY(!QCoro::waitFor(client->gitlabProfileValid(u"tok"_s, u"http://"_s + m_loopback.gitlabHost())));
-    QVERIFY(!QCoro::waitFor(client->jiraProfileValid(u"me@example.com"_s, u"tok"_s, u"https://team.example.test"_s)));
+    QCOMPARE(QCoro::waitFor(client->gitlabProfileValid(u"tok"_s, u"http://"_s + m_loopback.gitlabHost())),
+             CredentialCheck::refused);
+    QCOMPARE(QCoro::waitFor(client->jiraProfileValid(u"me@example.com"_s, u"tok"_s, u"https://team.example.test"_s)),
+             CredentialCheck::refused);
     QVERIFY(m_loopback.server.requests().isEmpty());
+}
+
+void tst_DeliveryCounts::credentialChecksOfServiceDown_data()
+{
+    QTest::addColumn<QString>("provider");
+    QTest::newRow("github") << u"github"_s;
+    QTest::newRow("gitlab") << u"gitlab"_s;
+    QTest::newRow("jira") << u"jira"_s;
+}
+
+void tst_DeliveryCounts::credentialChecksOfServiceDown()
+{
+    QFETCH(QString, provider);
+    // Every provider's address leads to a port of this machine that nothing listens on.
+    const QUrl down = closedLoopbackURL(u"https"_s);
+    DeliveryService::Hosts hosts = m_loopback.hosts();
+    hosts.gitHubAPI = down;
+    hosts.reroutes.insert(u"team.atlassian.test"_s, down);
+    DeliveryService client(hosts);
+    QCoro::Task<CredentialCheck> sent = provider == "github"_L1 ? client.githubProfileValid(u"tok"_s)
+        : provider == "gitlab"_L1 ? client.gitlabProfileValid(u"tok"_s, down.authority())
+                                  : client.jiraProfileValid(u"me@example.com"_s, u"tok"_s, DeliveryLoopback::jiraSite());
+    QCOMPARE(QCoro::waitFor(std::move(sent)), CredentialCheck::unreachable);
 }
 
 } // namespace DeliveryCountsTest

@@ -108,6 +108,37 @@ private slots:
             m_xvfb.kill();
     }
 
+    void aWaylandSessionIsNotAvailable_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("a Wayland login session") << QByteArray("XDG_SESSION_TYPE") << QByteArray("wayland");
+        // A compositor started by hand (weston inside another session) sets only this.
+        QTest::newRow("a nested compositor") << QByteArray("WAYLAND_DISPLAY") << QByteArray("wayland-1");
+    }
+
+    // X sees only the XWayland windows there: the tracker says it cannot tell, even with an
+    // active X window it could read.
+    void aWaylandSessionIsNotAvailable()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        WindowMaker windows(m_display);
+        QVERIFY(windows.isConnected());
+        windows.activate(windows.window("example-editor", "Example-editor", 1));
+        const QByteArray before = qgetenv(variable.constData());
+        const bool wasSet = qEnvironmentVariableIsSet(variable.constData());
+        qputenv(variable.constData(), value);
+        X11FrontmostAppTracker tracker(DesktopEntryMatcher({QStringLiteral(CORVANE_TEST_DATA_DIR "/screentime/user")}),
+                                       m_display);
+        if (wasSet)
+            qputenv(variable.constData(), before);
+        else
+            qunsetenv(variable.constData());
+        QVERIFY(!tracker.isAvailable());
+        QCOMPARE(tracker.frontmostApp(), std::nullopt);
+    }
+
     void activeWindowNamesTheApplication_data()
     {
         QTest::addColumn<bool>("ownProcess");

@@ -207,7 +207,7 @@ void AppDelegate::openUrls(const QList<QUrl> &urls, const QByteArray &startupId)
 void AppDelegate::applicationDidShowFirstFrame()
 {
     if (m_lyricsController)
-        m_lyricsController->releaseWindow();
+        m_lyricsController->release();
 }
 
 void AppDelegate::applicationWillTerminate()

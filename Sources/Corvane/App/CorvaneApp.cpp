@@ -75,6 +75,9 @@ void CorvaneApp::launch(const QList<QUrl> &links, const QByteArray &startupId)
 
 void CorvaneApp::finishLaunchAfterFirstFrame()
 {
+    // The Corvane icon goes into the tray first, the lyric icon after it: trays place icons in
+    // the order they come, and a right click then finds the same menu in the same place.
+    m_tray.show();
     m_delegate.applicationDidShowFirstFrame();
     // The Settings scene: declared with the application, shown by no command.
     QQmlComponent settings(&m_engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/SettingsWindow.qml"_s));
@@ -82,7 +85,6 @@ void CorvaneApp::finishLaunchAfterFirstFrame()
         {{u"visible"_s, false}, {u"features"_s, QVariant::fromValue(m_model->features())}})));
     if (m_settingsWindow)
         QQmlEngine::setObjectOwnership(m_settingsWindow.get(), QQmlEngine::CppOwnership);
-    m_tray.show();
     qCDebug(lcLaunch) << "launch complete";
 }
 

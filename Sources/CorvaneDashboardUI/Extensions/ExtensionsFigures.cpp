@@ -53,6 +53,19 @@ QStringList ExtensionsFigures::groupOrder()
     return {u"System"_s, u"Daily"_s, u"Media"_s, u"Productivity"_s, u"Markets"_s, u"Utilities"_s};
 }
 
+QString ExtensionsFigures::activeStatus(ModuleID module)
+{
+    // These two add nothing to the deck: the row says where they do show.
+    switch (module) {
+    case ModuleID::computerAgent:
+        return tr("Active · hold Tab; shows in the compact notch while working");
+    case ModuleID::agentStatus:
+        return tr("Active · shows in the compact notch while an agent works");
+    default:
+        return tr("Active in notch");
+    }
+}
+
 QList<InstalledModuleRow> ExtensionsFigures::installedRows() const
 {
     const QList<ModuleID> installed = installedModules();
@@ -72,7 +85,7 @@ QList<InstalledModuleRow> ExtensionsFigures::installedRows() const
             .group = ModuleCatalog::groupTitle(module).toUpper(),
             .description = ModuleCatalog::description(module),
             .visible = visible,
-            .status = visible ? tr("Active in notch") : tr("Installed · hidden"),
+            .status = visible ? activeStatus(module) : tr("Installed · hidden"),
             .switchLabel = tr("Show %1").arg(title),
             .actionsTip = tr("Actions for %1").arg(title),
             .upDisabled = index == 0,

@@ -52,6 +52,8 @@ public:
     [[nodiscard]] QList<ModuleID> visibleModules() const;
     /// The catalogue's group titles in the order the page shows them.
     [[nodiscard]] static QStringList groupOrder();
+    /// The status line of a row whose module is shown: where the module shows.
+    [[nodiscard]] static QString activeStatus(ModuleID module);
 
 Q_SIGNALS:
     void catalogueChanged();

@@ -21,7 +21,7 @@ struct InstalledModuleRow {
     Q_PROPERTY(QString description MEMBER description CONSTANT FINAL)
     /// Switched on: shown in the notch.
     Q_PROPERTY(bool visible MEMBER visible CONSTANT FINAL)
-    /// "Active in notch" or "Installed · hidden".
+    /// "Active in notch" (or where a module without a deck card shows) or "Installed · hidden".
     Q_PROPERTY(QString status MEMBER status CONSTANT FINAL)
     Q_PROPERTY(QString switchLabel MEMBER switchLabel CONSTANT FINAL)
     Q_PROPERTY(QString actionsTip MEMBER actionsTip CONSTANT FINAL)

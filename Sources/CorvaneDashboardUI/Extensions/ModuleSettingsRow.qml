@@ -127,6 +127,8 @@ Item {
             objectName: "status"
             text: row.entry.status
             textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
             font.pixelSize: DashboardFonts.caption2.pixelSize
             font.weight: Font.Medium
             color: row.entry.visible ? row.accent : DashboardSurfaceStyle.textColor(row.dark, 1)

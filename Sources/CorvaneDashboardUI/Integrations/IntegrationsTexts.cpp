@@ -1,5 +1,6 @@
 #include "IntegrationsTexts.h"
 
+#include "CorvaneFeatures/Kit/CredentialCheckWords.h"
 #include "CorvaneFeatures/Kit/SecretClipboard.h"
 #include "CorvaneServices/Business/DeliveryService.h"
 
@@ -23,9 +24,13 @@ TokenIndicator IntegrationsTexts::tokenIndicator(const QVariant &status, bool co
         const QString text = status.toString();
         // Exact words only: "connected" in lower case is any other text.
         const bool connected = text == "Connected"_L1;
+        // Unreached says nothing of the token: no warning, only that the check did not happen.
+        const bool unreached = text == CredentialCheckWords::outcome(CredentialCheck::unreachable);
         return {.visible = true,
                 .text = text,
-                .symbol = connected ? u"checkmark.seal.fill"_s : u"exclamationmark.triangle.fill"_s,
+                .symbol = connected   ? u"checkmark.seal.fill"_s
+                          : unreached ? u"wifi.exclamationmark"_s
+                                      : u"exclamationmark.triangle.fill"_s,
                 .tone = connected ? u"positive"_s : text == "Invalid"_L1 ? u"warning"_s : u"secondary"_s};
     }
     if (configured)

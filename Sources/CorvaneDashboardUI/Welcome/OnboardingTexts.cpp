@@ -66,7 +66,7 @@ QList<OnboardingCheck> OnboardingTexts::rows(bool mediaPlayerSeen, bool geoClueA
         keyringAvailable, tr("No keyring found"),
         tr("Install GNOME Keyring or KWallet and sign in again; integrations cannot keep tokens until then.")));
     const OnboardingCheck tray = row("tray", "menubar.rectangle", QColor(0x0A, 0x84, 0xFF), tr("Tray icon"),
-                                 tr("Puts the Corvane menu and the lyric in the top bar."));
+                                 tr("Puts the Corvane menu and the lyric in the desktop's tray."));
     // The ready row names the tray the icon is in: a StatusNotifier host or an XEmbed tray.
     if (!trayProtocol.isEmpty())
         rows.append(with(tray, "ready", trayProtocol));

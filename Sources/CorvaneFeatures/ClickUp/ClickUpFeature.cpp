@@ -3,6 +3,7 @@
 #include "CorvaneFeatures/ClickUp/ClickUpFeature.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 
+#include "CorvaneFeatures/Kit/CredentialCheckWords.h"
 #include "CorvaneFeatures/Kit/SecretClipboard.h"
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
@@ -24,10 +25,6 @@ constexpr double clickUpTasksSeconds = 30;
 constexpr QLatin1StringView unnamedView{"View"};
 
 /// Stored settings of the feature.
-
-/// What the token check shows while it runs, and its outcomes.
-const QString clickUpChecking = u"Checking\u2026"_s;
-const QString clickUpNotSaved = u"Not saved: keyring locked or unavailable"_s;
 
 QSet<ClickUpCardElement> everyElement()
 {
@@ -75,10 +72,12 @@ void ClickUpFeature::refreshIfConnected()
 void ClickUpFeature::forgetClickUpCheck()
 {
     m_context.traceOperation("forgetClickUpCheck"_L1);
+    // A check still running answers a form that is gone.
+    ++m_checkTag;
     m_state->setClickUpCheck(std::nullopt);
 }
 
-QCoro::Task<bool> ClickUpFeature::verifyClickUp()
+QCoro::Task<CredentialCheck> ClickUpFeature::verifyClickUp()
 {
     m_context.traceOperation("verifyClickUp"_L1);
     // Checked exactly as stored: a token that fails with spaces around it should fail here too.
@@ -196,9 +195,13 @@ void ClickUpFeature::saveClickUpToken(const QString &text)
 {
     m_context.traceOperation("saveClickUpToken"_L1);
     const QString token = text.trimmed();
-    m_state->setClickUpCheck(clickUpChecking);
-    Async::detach([](ClickUpFeature *feature, QString token) -> QCoro::Task<void> {
+    m_state->setClickUpCheck(CredentialCheckWords::checking());
+    // Each save tags its check: only the latest save's outcome shows, never an older one that
+    // answers late (a check of a token removed meanwhile).
+    const quint64 tag = ++m_checkTag;
+    Async::detach([](ClickUpFeature *feature, QString token, quint64 tag) -> QCoro::Task<void> {
         const LivenessToken alive = feature->m_liveness.token();
+        const auto latest = [feature, &alive, tag] { return alive && feature->m_checkTag == tag; };
         const FeatureContext &context = feature->m_context;
         // The keyring first: a token it refuses is not taken, so ClickUp never shows as
         // connected with a token that is gone at the next start.
@@ -210,7 +213,8 @@ void ClickUpFeature::saveClickUpToken(const QString &text)
             co_return;
         ClickUpState &state = *feature->m_state;
         if (!stored) {
-            state.setClickUpCheck(clickUpNotSaved);
+            if (latest())
+                state.setClickUpCheck(CredentialCheckWords::notSaved());
             co_return;
         }
         feature->m_task.cancel();
@@ -226,15 +230,15 @@ void ClickUpFeature::saveClickUpToken(const QString &text)
             state.setClickUpUpdatedAt(std::nullopt);
             state.setClickUpSyncing(false);
             // Nothing left to check.
-            state.setClickUpCheck(u"Not connected"_s);
+            if (latest())
+                state.setClickUpCheck(CredentialCheckWords::notConnected());
             co_return;
         }
         feature->refreshClickUp();
-        const bool valid = co_await feature->verifyClickUp();
-        if (!alive)
-            co_return;
-        state.setClickUpCheck(valid ? u"Connected"_s : u"Invalid"_s);
-    }(this, token));
+        const CredentialCheck check = co_await feature->verifyClickUp();
+        if (latest())
+            state.setClickUpCheck(CredentialCheckWords::outcome(check));
+    }(this, token, tag));
 }
 
 void ClickUpFeature::saveClickUpViewID(const QString &text)

@@ -2,6 +2,7 @@
 
 #include "CorvaneFeatures/ClickUp/ClickUpState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
+#include "CorvaneModels/Business/CredentialCheck.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvanePlatform/Concurrency/TaskHandle.h"
 
@@ -40,8 +41,8 @@ public:
     void refreshIfConnected();
     /// Forgets the token's latest check, as when the Integrations page is left.
     Q_INVOKABLE void forgetClickUpCheck();
-    /// Whether ClickUp accepts the stored token; changes nothing.
-    QCoro::Task<bool> verifyClickUp();
+    /// Whether ClickUp accepts the stored token, refuses it, or cannot be reached; changes nothing.
+    QCoro::Task<CredentialCheck> verifyClickUp();
     /// The tasks of the chosen workspace, or every task when no workspace is chosen.
     [[nodiscard]] QList<ClickUpTask> visibleClickUpTasks() const;
 
@@ -73,5 +74,7 @@ private:
     ClickUpService &m_service;
     ClickUpState *m_state;
     TaskHandle m_task;
+    /// The tag of the latest token check: an answer with another tag is dropped.
+    quint64 m_checkTag = 0;
     LivenessGuard m_liveness; ///< last: ends first
 };

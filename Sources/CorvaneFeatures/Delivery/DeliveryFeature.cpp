@@ -4,6 +4,8 @@
 #include "CorvaneFeatures/Delivery/DeliveryFeature.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 
+#include "CorvaneFeatures/Kit/CredentialCheckWords.h"
+
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Concurrency/NextTurn.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
@@ -106,15 +108,6 @@ std::optional<QString> failureSentence(const QList<QString> &failed)
 } // namespace
 
 namespace {
-
-/// What a token check shows while it runs, and its two outcomes.
-const QString checkingWord = u"Checking\u2026"_s;
-const QString connectedWord = u"Connected"_s;
-const QString invalidWord = u"Invalid"_s;
-/// The check's text once the token is removed: there is nothing to check.
-const QString notConnectedWord = u"Not connected"_s;
-/// The check's text when the keyring refused the credential: nothing was saved.
-const QString notSavedSentence = u"Not saved: keyring locked or unavailable"_s;
 
 /// The host of GitHub's web pages, the only host a GitHub activity link opens on.
 constexpr QLatin1StringView gitHubWebHost{"github.com"};
@@ -427,7 +420,11 @@ QCoro::Task<void> DeliveryFeature::saveAndCheckDelivery(QString provider, QList<
                                                         std::function<void()> apply, bool removed)
 {
     const LivenessToken alive = m_liveness.token();
-    setCheck(provider, checkingWord);
+    // Each save tags its check: the form shows the latest save's outcome, never an older one
+    // that answers late (a check of a token removed meanwhile).
+    const quint64 tag = ++m_checkTags[provider];
+    const auto latest = [this, &alive, &provider, tag] { return alive && m_checkTags.value(provider) == tag; };
+    setCheck(provider, CredentialCheckWords::checking());
     // Every secret or none: a refused write leaves the state as it was, so nothing shows as
     // saved that the keyring does not hold.
     for (const auto &[account, value] : std::as_const(secrets)) {
@@ -435,21 +432,21 @@ QCoro::Task<void> DeliveryFeature::saveAndCheckDelivery(QString provider, QList<
         if (!alive)
             co_return;
         if (!stored) {
-            setCheck(provider, notSavedSentence);
+            if (latest())
+                setCheck(provider, CredentialCheckWords::notSaved());
             co_return;
         }
     }
     apply();
     refreshDelivery();
     if (removed) {
-        setCheck(provider, notConnectedWord);
+        if (latest())
+            setCheck(provider, CredentialCheckWords::notConnected());
         co_return;
     }
-    const bool valid = co_await verifyDelivery(provider);
-    if (!alive)
-        co_return;
-    // Two overlapping checks: the later answer wins, as the form shows the latest outcome.
-    setCheck(provider, valid ? connectedWord : invalidWord);
+    const CredentialCheck check = co_await verifyDelivery(provider);
+    if (latest())
+        setCheck(provider, CredentialCheckWords::outcome(check));
 }
 
 void DeliveryFeature::saveDeliveryGitHubRepository(const QString &text)
@@ -519,12 +516,12 @@ void DeliveryFeature::setDeliveryJiraCredentials(const QString &email, const QSt
     }, replaceToken && trimmedToken.isEmpty()));
 }
 
-QCoro::Task<bool> DeliveryFeature::verifyDelivery(QString provider)
+QCoro::Task<CredentialCheck> DeliveryFeature::verifyDelivery(QString provider)
 {
     m_context.traceOperation("verifyDelivery"_L1);
     const std::optional<DeliveryService::Service> service = DeliveryService::fromRawValue(provider);
     if (!service)
-        co_return false;
+        co_return CredentialCheck::refused;
     // The credentials as stored now, read before the first suspension.
     DeliveryService &client = m_services.client;
     switch (*service) {
@@ -536,12 +533,15 @@ QCoro::Task<bool> DeliveryFeature::verifyDelivery(QString provider)
         co_return co_await client.jiraProfileValid(m_state->deliveryJiraEmail(), m_state->deliveryJiraToken(),
                                                    deliveryJiraURL());
     }
-    co_return false;
+    co_return CredentialCheck::refused;
 }
 
 void DeliveryFeature::forgetDeliveryChecks()
 {
     m_context.traceOperation("forgetDeliveryChecks"_L1);
+    // A check still running answers a form that is gone.
+    for (quint64 &tag : m_checkTags)
+        ++tag;
     m_state->setDeliveryGitHubCheck(std::nullopt);
     m_state->setDeliveryGitLabCheck(std::nullopt);
     m_state->setDeliveryJiraCheck(std::nullopt);

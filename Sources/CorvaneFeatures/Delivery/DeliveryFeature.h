@@ -2,6 +2,7 @@
 
 #include "CorvaneFeatures/Delivery/DeliveryState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
+#include "CorvaneModels/Business/CredentialCheck.h"
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvanePlatform/Concurrency/CancellationToken.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -9,6 +10,7 @@
 #include "CorvanePlatform/Concurrency/TaskHandle.h"
 
 #include <QCoro/QCoroTask>
+#include <QtCore/QHash>
 #include <QtCore/QObject>
 #include <QtCore/QSet>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -66,8 +68,8 @@ public:
     /// Forgets the outcomes of the token checks, so a newly shown form starts without them.
     Q_INVOKABLE void forgetDeliveryChecks();
     /// Whether the provider ("github", "gitlab" or "jira") answers its profile request for
-    /// the stored credentials with 200; changes nothing.
-    QCoro::Task<bool> verifyDelivery(QString provider);
+    /// the stored credentials with 200, answers otherwise, or cannot be reached; changes nothing.
+    QCoro::Task<CredentialCheck> verifyDelivery(QString provider);
 
     /// Fetches every connected provider's counts and the GitLab details at once, in place of a
     /// running refresh, whose answers are then dropped. Returns at once. The loops' step.
@@ -171,5 +173,7 @@ private:
     /// still running are then dropped.
     CancellationToken m_approvalsStop;
     std::unique_ptr<SleepClock::Wake> m_jiraEditWake; ///< the refresh after the Jira site's typing
+    /// By provider, the tag of the latest token check: an answer with another tag is dropped.
+    QHash<QString, quint64> m_checkTags;
     LivenessGuard m_liveness; ///< last: ends first
 };

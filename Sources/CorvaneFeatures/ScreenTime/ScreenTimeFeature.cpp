@@ -15,6 +15,7 @@ ScreenTimeFeature::ScreenTimeFeature(FeatureContext context, ScreenTimeService &
     , m_followed(std::move(followed))
     , m_state(new ScreenTimeState(this))
 {
+    m_state->setScreenTimeAvailable(m_service.isTrackingAvailable());
 }
 
 void ScreenTimeFeature::resetScreenTime()
@@ -30,6 +31,8 @@ void ScreenTimeFeature::sampleScreenTime()
         return;
     m_context.traceOperation("sampleScreenTime"_L1);
     m_state->setScreenTime(m_service.sample(m_context.now()));
+    // The window system may have gone since the last sample.
+    m_state->setScreenTimeAvailable(m_service.isTrackingAvailable());
 }
 
 void ScreenTimeFeature::followUserAway(bool away)

@@ -21,17 +21,17 @@ QList<WhatsNewRelease> buildReleases()
                   "Jira as separate cards."_s),
              Item(u"hand.draw"_s, u"Pull to open"_s,
                   u"With hover-to-open off, pull the notch down like rubber and let go to open it. The "
-                  "space beside the hardware notch now holds the time, the layout button and Settings."_s),
+                  "space beside the notch now holds the time, the layout button and Settings."_s),
              Item(u"sparkles.rectangle.stack"_s, u"Cards, redesigned"_s,
                   u"AirDrop, Clipboard, Shortcuts, Notes, Tasks, Currency, File Shelf, Dev Tools, Weather "
                   "and Google Analytics adapt to their size, and new items slide in and light up so you "
                   "see where they landed."_s),
              Item(u"iphone.radiowaves.left.and.right"_s, u"Haptic feedback"_s,
                   u"A light tick on haptic trackpads when cards snap into place, items are added or a "
-                  "pull is ready to open. Turn it off in Settings → System."_s),
+                  "pull is ready to open. Linux exposes no haptic trackpad, so it is not available here."_s),
              Item(u"wrench.and.screwdriver"_s, u"Fixes"_s,
                   u"Corvane starts without waiting on saved keys, the notch opens and closes with no gap "
-                  "under the hardware notch, the lyrics band resizes, and Shortcuts scrolls to a link "
+                  "at the top of the screen, the lyrics band resizes, and Shortcuts scrolls to a link "
                   "you just added."_s),
          }},
         {u"1.0.0"_s,

@@ -1,5 +1,7 @@
 #include "ClickUpClient.h"
 
+#include "CredentialReply.h"
+
 #include "CorvaneModels/App/AppVersion.h"
 #include "CorvanePlatform/Json/Json.h"
 #include "CorvaneServices/Networking/ReplyJson.h"
@@ -20,17 +22,23 @@ constexpr int clickUpMaxWorkspaces = 20;
 constexpr int clickUpMaxPages = 20;
 constexpr qsizetype clickUpFullPage = 100;
 
-QCoro::Task<std::optional<QByteArray>> clickUpGet(QUrl url, QString token, CancellationToken cancel)
+/// A GET of `url` with the token, asking for JSON.
+WebRequest clickUpRequest(QUrl url, const QString &token, const CancellationToken &cancel)
 {
-    if (cancel.isCancelled() || !url.isValid())
-        co_return std::nullopt;
     WebRequest request;
     request.url = std::move(url);
     request.headers = {{"Accept", "application/json"}, {"User-Agent", QByteArray(AppVersion::userAgent.data())}};
     // A credential header: redirects stay on the service's own origin.
     request.credentials = {{"Authorization", token.toUtf8()}};
     request.token = cancel;
-    const NetResult<NetResponse> reply = co_await WebClient::send(std::move(request));
+    return request;
+}
+
+QCoro::Task<std::optional<QByteArray>> clickUpGet(QUrl url, QString token, CancellationToken cancel)
+{
+    if (cancel.isCancelled() || !url.isValid())
+        co_return std::nullopt;
+    const NetResult<NetResponse> reply = co_await WebClient::send(clickUpRequest(std::move(url), token, cancel));
     if (cancel.isCancelled() || !reply || reply->statusCode != 200)
         co_return std::nullopt;
     co_return reply->body;
@@ -269,11 +277,13 @@ ClickUpClient::ClickUpClient(QUrl api)
 {
 }
 
-QCoro::Task<bool> ClickUpClient::profileValid(QString token, CancellationToken cancel) const
+QCoro::Task<CredentialCheck> ClickUpClient::profileValid(QString token, CancellationToken cancel) const
 {
     const QUrl url = clickUpURL(m_api, u"api/v2/user"_s);
-    const std::optional<QByteArray> body = co_await clickUpGet(url, std::move(token), std::move(cancel));
-    co_return body.has_value();
+    if (cancel.isCancelled() || !url.isValid())
+        co_return CredentialCheck::refused;
+    const NetResult<NetResponse> reply = co_await WebClient::send(clickUpRequest(url, std::move(token), cancel));
+    co_return CredentialReply::checkOf(reply);
 }
 
 QCoro::Task<std::optional<QList<ClickUpWorkspace>>> ClickUpClient::workspaces(QString token,

@@ -30,7 +30,7 @@ public:
     /// A client of `api` (the service's public host unless a stand-in is given).
     explicit ClickUpClient(QUrl api = QUrl(publicAPI));
 
-    QCoro::Task<bool> profileValid(QString token, CancellationToken cancel = {}) const override;
+    QCoro::Task<CredentialCheck> profileValid(QString token, CancellationToken cancel = {}) const override;
     QCoro::Task<std::optional<QList<ClickUpWorkspace>>> workspaces(QString token,
                                                                  CancellationToken cancel = {}) const override;
     /// Every open task assigned to the token's user across all workspaces.

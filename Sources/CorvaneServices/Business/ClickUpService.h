@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneModels/Business/ClickUpTask.h"
+#include "CorvaneModels/Business/CredentialCheck.h"
 #include "CorvaneModels/Business/ClickUpWorkspace.h"
 #include "CorvanePlatform/Concurrency/CancellationToken.h"
 
@@ -11,13 +12,14 @@
 #include <optional>
 
 /// The ClickUp client of the ClickUp band, on the shared network session.
-/// The model owns one for the whole run. Every failure is an absent result or false.
+/// The model owns one for the whole run. Every failure is an absent result.
 class ClickUpService
 {
 public:
     virtual ~ClickUpService() = default;
 
-    virtual QCoro::Task<bool> profileValid(QString token, CancellationToken cancel = {}) const = 0;
+    /// Whether ClickUp accepts the token: only a 200 answer does; no answer says nothing of it.
+    virtual QCoro::Task<CredentialCheck> profileValid(QString token, CancellationToken cancel = {}) const = 0;
     virtual QCoro::Task<std::optional<QList<ClickUpWorkspace>>> workspaces(QString token,
                                                                          CancellationToken cancel = {}) const = 0;
     /// Every open task assigned to the token's user across all workspaces, in display order.

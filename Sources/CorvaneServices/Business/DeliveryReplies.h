@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneModels/Business/CredentialCheck.h"
 #include "CorvaneServices/Networking/ReplyJson.h"
 
 #include <QCoro/QCoroTask>
@@ -24,10 +25,10 @@ QCoro::Task<std::optional<T>> nothing()
     co_return std::nullopt;
 }
 
-/// False, without a request.
-inline QCoro::Task<bool> refused()
+/// A refused credential check, without a request.
+inline QCoro::Task<CredentialCheck> refused()
 {
-    co_return false;
+    co_return CredentialCheck::refused;
 }
 
 /// The body `reply` gives, read as a T; none when there is no body or it does not read as one

@@ -1,5 +1,6 @@
 #include "DeliveryService.h"
 
+#include "CredentialReply.h"
 #include "DeliveryReplies.h"
 
 #include "CorvaneServices/Networking/QueryEncoding.h"
@@ -364,26 +365,28 @@ QCoro::Task<std::optional<qint64>> DeliveryService::jiraIssueCount(QString email
     co_return std::nullopt;
 }
 
-QCoro::Task<bool> DeliveryService::profileValid(QUrl url, QList<std::pair<QByteArray, QByteArray>> headers,
-                                                std::pair<QByteArray, QByteArray> secret)
+QCoro::Task<CredentialCheck> DeliveryService::profileValid(QUrl url, QList<std::pair<QByteArray, QByteArray>> headers,
+                                                           std::pair<QByteArray, QByteArray> secret)
 {
     WebRequest web;
-    web.url = std::move(url);
+    web.url = rerouted(url);
     web.headers = std::move(headers);
     web.credentials = {std::move(secret)};
     web.token = m_stop;
-    const std::optional<QByteArray> body = co_await fetch(std::move(web));
-    co_return body.has_value();
+    if (!url.isValid() || web.token.isCancelled())
+        co_return CredentialCheck::refused;
+    const NetResult<NetResponse> reply = co_await WebClient::send(std::move(web));
+    co_return CredentialReply::checkOf(reply);
 }
 
-QCoro::Task<bool> DeliveryService::githubProfileValid(QString token)
+QCoro::Task<CredentialCheck> DeliveryService::githubProfileValid(QString token)
 {
     const QUrl url = WebClient::endpoint(m_hosts.gitHubAPI, u"user");
     return profileValid(url, {{"Accept", "application/vnd.github+json"}, {"User-Agent", latin1(userAgent)}},
                         {"Authorization", "Bearer " + token.toUtf8()});
 }
 
-QCoro::Task<bool> DeliveryService::gitlabProfileValid(QString token, QString host)
+QCoro::Task<CredentialCheck> DeliveryService::gitlabProfileValid(QString token, QString host)
 {
     const std::optional<QUrl> base = gitlabBaseURL(host);
     if (!base)
@@ -391,7 +394,7 @@ QCoro::Task<bool> DeliveryService::gitlabProfileValid(QString token, QString hos
     return profileValid(WebClient::endpoint(*base, u"api/v4/user"), {}, {"PRIVATE-TOKEN", token.toUtf8()});
 }
 
-QCoro::Task<bool> DeliveryService::jiraProfileValid(QString email, QString token, QString workspace)
+QCoro::Task<CredentialCheck> DeliveryService::jiraProfileValid(QString email, QString token, QString workspace)
 {
     const std::optional<QUrl> base = jiraBaseURL(workspace, m_hosts.jiraCloudDomain);
     if (!base)

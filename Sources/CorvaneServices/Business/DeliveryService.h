@@ -2,6 +2,7 @@
 
 #include "DeliveryActivityPage.h"
 
+#include "CorvaneModels/Business/CredentialCheck.h"
 #include "CorvaneModels/Business/GitLabDetails.h"
 #include "CorvaneModels/Business/GitLabProject.h"
 #include "CorvanePlatform/Concurrency/CancellationToken.h"
@@ -146,11 +147,11 @@ public:
     QCoro::Task<std::optional<qint64>> gitlabApprovalsLeft(QString host, QString token, qint64 projectID, qint64 iid,
                                                            CancellationToken cancel = {});
 
-    // Credential checks: true when the provider answers 200.
+    // Credential checks: accepted when the provider answers 200, unreachable when no answer comes.
 
-    QCoro::Task<bool> githubProfileValid(QString token);
-    QCoro::Task<bool> gitlabProfileValid(QString token, QString host);
-    QCoro::Task<bool> jiraProfileValid(QString email, QString token, QString workspace);
+    QCoro::Task<CredentialCheck> githubProfileValid(QString token);
+    QCoro::Task<CredentialCheck> gitlabProfileValid(QString token, QString host);
+    QCoro::Task<CredentialCheck> jiraProfileValid(QString email, QString token, QString workspace);
 
 private:
     /// A token cancelled when the caller's is or when this client goes, while it is kept.
@@ -176,8 +177,8 @@ private:
     QCoro::Task<std::optional<qint64>> githubSearch(QString token, QString query, CancellationToken cancel);
     QCoro::Task<std::optional<qint64>> gitlabScopedCount(QString token, QString host, QString resource,
                                                          QString scope, CancellationToken cancel);
-    /// Whether a GET with these headers is answered 200.
-    QCoro::Task<bool> profileValid(QUrl url, QList<std::pair<QByteArray, QByteArray>> headers,
+    /// Whether a GET with these headers is answered 200, answered otherwise, or not answered.
+    QCoro::Task<CredentialCheck> profileValid(QUrl url, QList<std::pair<QByteArray, QByteArray>> headers,
                                    std::pair<QByteArray, QByteArray> secret);
     [[nodiscard]] QUrl rerouted(const QUrl &url) const;
 

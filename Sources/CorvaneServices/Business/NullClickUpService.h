@@ -6,7 +6,10 @@
 class NullClickUpService final : public ClickUpService
 {
 public:
-    QCoro::Task<bool> profileValid(QString, CancellationToken) const override { co_return false; }
+    QCoro::Task<CredentialCheck> profileValid(QString, CancellationToken) const override
+    {
+        co_return CredentialCheck::refused;
+    }
     QCoro::Task<std::optional<QList<ClickUpWorkspace>>> workspaces(QString, CancellationToken) const override
     {
         co_return std::nullopt;

@@ -75,7 +75,9 @@ X11FrontmostAppTracker::X11FrontmostAppTracker(DesktopEntryMatcher matcher, cons
     : m_matcher(std::move(matcher))
 {
     // On Wayland X sees only XWayland windows, so its answer would be wrong, not just partial.
-    if (qEnvironmentVariable("XDG_SESSION_TYPE").compare("wayland"_L1, Qt::CaseInsensitive) == 0)
+    // A compositor started inside another session names itself only in WAYLAND_DISPLAY.
+    if (qEnvironmentVariable("XDG_SESSION_TYPE").compare("wayland"_L1, Qt::CaseInsensitive) == 0
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return;
     auto x = std::make_unique<Connection>();
     int screenNumber = 0;

@@ -139,7 +139,7 @@ void tst_LyricsPresentationController::aHeldWindowWaitsForItsRelease()
     controller.refreshPresentation();
     QVERIFY(!controller.panel().isVisible());
 
-    controller.releaseWindow();
+    controller.release();
     QVERIFY(controller.panel().isVisible());
     QVERIFY(controller.panel().content());
     QVERIFY(QTest::qWaitForWindowExposed(&controller.panel()));

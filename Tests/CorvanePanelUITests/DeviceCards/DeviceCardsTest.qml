@@ -116,6 +116,14 @@ Item {
             verify(middle > child(card, "screenTimeSummary").height + 10, "centred below the summary: " + middle)
         }
 
+        function test_screenTimeWithoutAWindowSystemThatTells() {
+            const card = makeCard(screenTimeComponent, { screenTime: deviceFixtures.screenTime(0, []),
+                                                         screenTimeAvailable: false })
+            compare(text(card, "screenTimeEmptyTitle"), "Not available on Wayland")
+            compare(text(card, "screenTimeEmptyDetail"), "The app in front can only be told under X11.")
+            compare(child(card, "screenTimeTracked").text, "not available here")
+        }
+
         function test_screenTimeAppInFrontWithoutRows() {
             const card = makeCard(screenTimeComponent, { screenTime: deviceFixtures.screenTime(30, [], "Terminal") })
             compare(text(card, "screenTimeNow"), "Now: Terminal")

@@ -190,7 +190,10 @@ Item {
             const mic = findChild(card, "quickToggle2")
             compare(mic.Accessible.name, "Mic, Muted")
             compare(findChild(mic, "tileSymbol").name, "mic.slash.fill")
-            compare(findChild(findChild(card, "quickToggle1"), "tileCaption").text, "Shown")
+            // No desktop-icons switch here: the tile says so, dimmed, in place of a state.
+            compare(findChild(findChild(card, "quickToggle1"), "tileCaption").text, "Not available")
+            compare(findChild(card, "quickToggle1").opacity, 0.5)
+            compare(findChild(card, "quickToggle0").opacity, 1)
             compare(findChild(findChild(card, "quickToggle3"), "tileCaption").text, "Normal ›")
             // Read once the panel has settled; later readings follow the sources' announcements
             // in the feature, with no timer of the card's own.

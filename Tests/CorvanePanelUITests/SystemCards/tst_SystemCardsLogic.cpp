@@ -100,11 +100,17 @@ private slots:
         QVERIFY(QuickTogglesCardLogic::isOn(held, QuickTogglesCardLogic::Mic));
         QVERIFY(!QuickTogglesCardLogic::isOn(held, QuickTogglesCardLogic::Power));
         QCOMPARE(QuickTogglesCardLogic::symbol(QuickTogglesCardLogic::Desktop, true), u"eye.slash.fill"_s);
-        QCOMPARE(QuickTogglesCardLogic::caption(QuickTogglesCardLogic::Desktop, true), u"Hidden"_s);
+        // Linux desktops have no desktop-icons switch: the tile says so in place of a state.
+        QVERIFY(!QuickTogglesCardLogic::available(QuickTogglesCardLogic::Desktop));
+        QCOMPARE(QuickTogglesCardLogic::caption(QuickTogglesCardLogic::Desktop, true), u"Not available"_s);
+        QCOMPARE(QuickTogglesCardLogic::help(QuickTogglesCardLogic::Desktop),
+                 u"Desktop icons are not available on this system"_s);
+        QCOMPARE(QuickTogglesCardLogic::help(QuickTogglesCardLogic::Power),
+                 u"Opens the Power settings, where the power mode is chosen."_s);
         QCOMPARE(QuickTogglesCardLogic::accessibleName(QuickTogglesCardLogic::Mic, true), u"Mic, Muted"_s);
         QCOMPARE(QuickTogglesCardLogic::tint(QuickTogglesCardLogic::Mic), u"red"_s);
         // Before the first read every tile is off.
-        const QStringList offCaptions{u"Off"_s, u"Shown"_s, u"Live"_s, u"Normal \u203a"_s};
+        const QStringList offCaptions{u"Off"_s, u"Not available"_s, u"Live"_s, u"Normal \u203a"_s};
         for (int tile = 0; tile < QuickTogglesCardLogic::tileCount; ++tile) {
             QVERIFY(!QuickTogglesCardLogic::isOn(QVariant::fromValue(QuickToggleState{}), tile));
             QCOMPARE(QuickTogglesCardLogic::caption(tile, false), offCaptions.at(tile));

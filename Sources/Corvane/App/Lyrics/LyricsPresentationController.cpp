@@ -31,7 +31,7 @@
 using namespace Qt::StringLiterals;
 
 LyricsPresentationController::LyricsPresentationController(AppModel &model, QQmlEngine *engine,
-                                                           std::optional<bool> compositing, bool holdWindow,
+                                                           std::optional<bool> compositing, bool hold,
                                                            QObject *parent)
     : QObject(parent)
     , m_model(model)
@@ -53,7 +53,7 @@ LyricsPresentationController::LyricsPresentationController(AppModel &model, QQml
     m_tray->setContextMenu(m_menu.get());
 
     m_engine = engine;
-    m_windowHeld = holdWindow;
+    m_held = hold;
     m_panel->setCutToCard(!m_compositing);
     placeWindow();
     connect(m_panel.get(), &FloatingLyricsPanel::frameSettled, this, &LyricsPresentationController::storeFrame);
@@ -83,11 +83,11 @@ LyricsPresentationController::~LyricsPresentationController()
     m_tray.reset();
 }
 
-void LyricsPresentationController::releaseWindow()
+void LyricsPresentationController::release()
 {
-    if (!m_windowHeld)
+    if (!m_held)
         return;
-    m_windowHeld = false;
+    m_held = false;
     refreshPresentation();
 }
 
@@ -243,8 +243,11 @@ void LyricsPresentationController::apply(const LyricsPresentation &state, bool f
     const LyricsPresentation &old = m_applied;
     FloatingLyricsPanel &panel = *m_panel;
 
-    if (force || state.trayVisible != old.trayVisible)
-        m_tray->setVisible(state.trayVisible && QSystemTrayIcon::isSystemTrayAvailable());
+    const bool trayWanted = state.trayVisible && !m_held;
+    if (force || trayWanted != m_trayWanted) {
+        m_trayWanted = trayWanted;
+        m_tray->setVisible(trayWanted && QSystemTrayIcon::isSystemTrayAvailable());
+    }
     if (force || state.trayToolTip != old.trayToolTip)
         m_tray->setToolTip(state.trayToolTip);
 
@@ -252,7 +255,7 @@ void LyricsPresentationController::apply(const LyricsPresentation &state, bool f
         panel.setClickThrough(state.clickThrough);
     if (force || state.windowOpacity != old.windowOpacity)
         panel.setOpacity(state.windowOpacity);
-    const bool shown = state.windowShown && !m_windowHeld;
+    const bool shown = state.windowShown && !m_held;
     if (shown != panel.isVisible()) {
         if (shown) {
             ensureView();

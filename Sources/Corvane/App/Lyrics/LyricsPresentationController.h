@@ -38,14 +38,16 @@ public:
 
     /// `engine` draws the window's view; one of the controller's own when none. `compositing`
     /// tells whether a compositing manager draws window opacity; read from the display when
-    /// none. A held window shows only after `releaseWindow()` (the tray item does not wait).
+    /// none. A held controller shows its window and its tray item only after `release()`:
+    /// the launch lets them show once the Corvane tray icon is in the tray, so the tray keeps
+    /// the two icons in one order from run to run.
     explicit LyricsPresentationController(AppModel &model, QQmlEngine *engine = nullptr,
-                                          std::optional<bool> compositing = std::nullopt, bool holdWindow = false,
+                                          std::optional<bool> compositing = std::nullopt, bool hold = false,
                                           QObject *parent = nullptr);
     ~LyricsPresentationController() override;
 
-    /// Lets a held window show when the presentation says so.
-    void releaseWindow();
+    /// Lets a held window and tray item show when the presentation says so.
+    void release();
 
     /// Reads the model and the pointer, and applies what changed.
     void refreshPresentation();
@@ -90,7 +92,9 @@ private:
     std::unique_ptr<QQmlEngine> m_ownEngine;
     QQmlEngine *m_engine = nullptr;
     bool m_viewMade = false;
-    bool m_windowHeld = false;
+    bool m_held = false;
+    /// Whether the tray item was last asked to show (the tray may still have no room for it).
+    bool m_trayWanted = false;
     std::unique_ptr<FloatingLyricsPanel> m_panel;
     std::unique_ptr<QMenu> m_menu;
     std::unique_ptr<QSystemTrayIcon> m_tray;

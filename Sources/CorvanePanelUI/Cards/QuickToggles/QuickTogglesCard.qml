@@ -70,6 +70,7 @@ Item {
                     readonly property real lifted: Math.max(0, Math.min(1, hoverMotion.value))
 
                     objectName: "quickToggle" + index
+                    opacity: QuickTogglesCardLogic.available(index) ? 1 : 0.5
                     width: Math.max(10, (grid.width - grid.columnSpacing) / 2)
                     height: 32
                     pressed: tileArea.pressed && tileArea.containsMouse

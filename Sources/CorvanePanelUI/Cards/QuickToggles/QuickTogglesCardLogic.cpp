@@ -1,5 +1,6 @@
 #include "QuickTogglesCardLogic.h"
 
+#include "CorvaneServices/Desktop/QuickToggleService.h"
 #include "CorvaneServices/Desktop/QuickToggleState.h"
 
 #include <QtCore/QCoreApplication>
@@ -22,12 +23,11 @@ struct TileRow {
 
 constexpr std::array<TileRow, QuickTogglesCardLogic::tileCount> tiles{{
     {u"Dark", u"moon.fill", u"sun.max", u"accent", u"On", u"Off", nullptr},
-    {u"Desktop", u"eye.slash.fill", u"menubar.dock.rectangle", u"accent", u"Hidden", u"Shown",
-     QT_TRANSLATE_NOOP("QuickTogglesCard", "Hides desktop icons where the desktop has them.")},
+    {u"Desktop", u"eye.slash.fill", u"menubar.dock.rectangle", u"accent", u"Hidden", u"Shown", nullptr},
     {u"Mic", u"mic.slash.fill", u"mic", u"red", u"Muted", u"Live", nullptr},
     // The caption's "›" says the tile opens the power settings rather than switching.
     {u"Power", u"bolt.batteryblock.fill", u"bolt.batteryblock", u"yellow", u"Low Power \u203a", u"Normal \u203a",
-     QT_TRANSLATE_NOOP("QuickTogglesCard", "Low Power Mode needs admin rights to change, so this opens Battery settings.")},
+     QT_TRANSLATE_NOOP("QuickTogglesCard", "Opens the Power settings, where the power mode is chosen.")},
 }};
 
 const TileRow *row(int tile)
@@ -66,8 +66,16 @@ QString QuickTogglesCardLogic::symbol(int tile, bool on)
     return found ? QString::fromUtf16(on ? found->onSymbol : found->offSymbol) : QString();
 }
 
+bool QuickTogglesCardLogic::available(int tile)
+{
+    return tile != Desktop || QuickToggleService::isDesktopIconsAvailable();
+}
+
 QString QuickTogglesCardLogic::caption(int tile, bool on)
 {
+    // A switch the desktop does not have says so instead of showing a state it cannot change.
+    if (!available(tile))
+        return QCoreApplication::translate("QuickTogglesCard", "Not available");
     const TileRow *found = row(tile);
     return found ? QString::fromUtf16(on ? found->onCaption : found->offCaption) : QString();
 }
@@ -80,6 +88,8 @@ QString QuickTogglesCardLogic::tint(int tile)
 
 QString QuickTogglesCardLogic::help(int tile)
 {
+    if (tile == Desktop && !available(tile))
+        return QuickToggleService::desktopIconsUnavailableMessage();
     const TileRow *found = row(tile);
     return found && found->help ? QCoreApplication::translate("QuickTogglesCard", found->help) : QString();
 }

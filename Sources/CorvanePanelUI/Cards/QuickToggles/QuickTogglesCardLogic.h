@@ -24,6 +24,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool isOn(const QVariant &state, int tile);
     Q_INVOKABLE [[nodiscard]] static QString title(int tile);
     Q_INVOKABLE [[nodiscard]] static QString symbol(int tile, bool on);
+    /// Whether the desktop has the tile's switch; a tile without one is drawn dimmed and says so.
+    Q_INVOKABLE [[nodiscard]] static bool available(int tile);
+    /// The state word, or "Not available" for a switch the desktop does not have.
     Q_INVOKABLE [[nodiscard]] static QString caption(int tile, bool on);
     /// The tint's name: the card's accent ("accent"), "red" or "yellow".
     Q_INVOKABLE [[nodiscard]] static QString tint(int tile);

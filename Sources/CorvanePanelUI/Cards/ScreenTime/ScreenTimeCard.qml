@@ -58,7 +58,9 @@ Item {
             spacing: 5
             Accessible.role: Accessible.StaticText
             Accessible.name: total.text + " " + tracked.text + (card.foreground !== "" ? ", " + card.foreground : "")
-            ToolTip.text: qsTr("Foreground app activity recorded by Corvane today")
+            ToolTip.text: card.screenTime.state.screenTimeAvailable
+                          ? qsTr("Foreground app activity recorded by Corvane today")
+                          : qsTr("The app in front can only be told under X11: screen time is not available on Wayland")
             ToolTip.visible: summaryHover.hovered && !nowHover.hovered
             ToolTip.delay: 600
 
@@ -89,7 +91,9 @@ Item {
 
                 Text {
                     id: tracked
-                    text: qsTr("tracked today")
+                    objectName: "screenTimeTracked"
+                    // Without a window system that names the window in front nothing is recorded.
+                    text: card.screenTime.state.screenTimeAvailable ? qsTr("tracked today") : qsTr("not available here")
                     textFormat: Text.PlainText
                     color: Qt.rgba(1, 1, 1, 0.65)
                     font.pixelSize: 7
@@ -191,7 +195,8 @@ Item {
                 Text {
                     objectName: "screenTimeEmptyTitle"
                     width: parent.width
-                    text: qsTr("Your day is just beginning")
+                    text: card.screenTime.state.screenTimeAvailable ? qsTr("Your day is just beginning")
+                                                                    : qsTr("Not available on Wayland")
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 9
@@ -201,8 +206,10 @@ Item {
                     elide: Text.ElideRight
                 }
                 Text {
+                    objectName: "screenTimeEmptyDetail"
                     width: parent.width
-                    text: qsTr("App activity will appear here.")
+                    text: card.screenTime.state.screenTimeAvailable ? qsTr("App activity will appear here.")
+                                                                    : qsTr("The app in front can only be told under X11.")
                     textFormat: Text.PlainText
                     color: Qt.rgba(1, 1, 1, 0.65)
                     font.pixelSize: 8
