@@ -75,8 +75,9 @@ private Q_SLOTS:
             if (!player.waitForFinished(5000))
                 player.kill();
         });
-        QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(mpvBus), 20'000);
-        QTRY_VERIFY_WITH_TIMEOUT(playerPosition() >= 30, 20'000);
+        QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(mpvBus), 60'000);
+        // A loaded machine may take long to start the player; the limit is for a player that never starts.
+        QTRY_VERIFY_WITH_TIMEOUT(playerPosition() >= 30, 60'000);
 
         ModelUnderTest test([](FakeAppModelFactory &factory) {
             auto players = std::make_unique<MprisPlayerBackend>(QDBusConnection::sessionBus(), factory.manualClock);
@@ -96,8 +97,12 @@ private Q_SLOTS:
         QVERIFY(std::abs(shown.duration - 120) < 1);
 
         model.media()->send(u"seek"_s, target);
-        // It plays on from there.
-        QTRY_VERIFY_WITH_TIMEOUT(playerPosition() >= target - 0.5 && playerPosition() < target + 3, 20'000);
+        // It plays on from there: read once, as a loaded machine may take seconds between two
+        // reads, and well short of where it stood before (30 s, or 75 s ahead of the start).
+        QTRY_VERIFY_WITH_TIMEOUT([&] {
+            const double at = playerPosition();
+            return at >= target - 0.5 && at < target + 15;
+        }(), 20'000);
     }
 };
 

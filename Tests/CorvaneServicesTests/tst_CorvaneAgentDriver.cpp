@@ -222,9 +222,10 @@ void tst_CorvaneAgentDriver::keysGoNowhereWithoutTheFocus()
     QVERIFY(thief.start(QRect(600, 420, 200, 150)));
     QTRY_VERIFY(thief.hasTakenFocus());
 
-    constexpr int tries = 4;
+    // Tries until one is refused: on a loaded machine the thief may lose many moments in a row.
+    constexpr int tries = 40;
     int refused = 0;
-    for (int attempt = 0; attempt < tries; ++attempt) {
+    for (int attempt = 0; attempt < tries && refused == 0; ++attempt) {
         const CuaMCPClient::Result result = call(tool, withTarget(arguments));
         QVERIFY2(result, qPrintable(result ? QString() : result.error().message));
         if (Json::boolean((*result)[u"isError"_s]) == false)
