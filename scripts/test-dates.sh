@@ -33,8 +33,9 @@ for zone in "${zone_list[@]}"; do
         # running from there. The tests themselves run in UTC unless one names its own zone
         # (cmake/CorvaneTesting.cmake); each reads that same instant in its own zone.
         moment="$(TZ="$zone" date -d "$clock" +%s)"
+        # The real player some tests drive keeps the real clock (see Tests/WallClockShift).
         if ! (cd "$build_dir" && TZ="$zone" CORVANE_WALL_CLOCK_SHIFT="$((moment - $(date +%s)))" \
-            LD_PRELOAD="$shift_library" ctest --output-on-failure --parallel "$((jobs * 2))" --timeout 300 "$@"); then
+            CORVANE_WALL_CLOCK_UNSHIFTED=mpv LD_PRELOAD="$shift_library" ctest --output-on-failure --parallel "$((jobs * 2))" --timeout 300 "$@"); then
             failed+=("$clock in $zone")
         fi
     done

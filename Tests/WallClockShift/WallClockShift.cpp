@@ -2,21 +2,43 @@
 // CORVANE_WALL_CLOCK_SHIFT seconds: every reading of the real-time clock is shifted, while the
 // monotonic and boot-time clocks, and every wait and timer built on them, are left as they are.
 // All processes of a run are handed the same shift, so they share one clock that keeps running.
+// Programs named in CORVANE_WALL_CLOCK_UNSHIFTED (':'-separated) keep the real clock: a real player
+// that turns its deadlines into wall-clock times for its waits would otherwise wait for months.
 
 #include <dlfcn.h>
 #include <sys/time.h>
 #include <time.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
 using ClockGetTime = int (*)(clockid_t, timespec *);
 
+bool isUnshifted()
+{
+    const char *names = std::getenv("CORVANE_WALL_CLOCK_UNSHIFTED");
+    if (!names)
+        return false;
+    const size_t length = std::strlen(program_invocation_short_name);
+    for (const char *name = names; *name;) {
+        const char *end = std::strchr(name, ':');
+        const size_t size = end ? size_t(end - name) : std::strlen(name);
+        if (size == length && std::strncmp(name, program_invocation_short_name, size) == 0)
+            return true;
+        if (!end)
+            break;
+        name = end + 1;
+    }
+    return false;
+}
+
 long long readShift()
 {
     const char *text = std::getenv("CORVANE_WALL_CLOCK_SHIFT");
-    return text ? std::strtoll(text, nullptr, 10) : 0;
+    return text && !isUnshifted() ? std::strtoll(text, nullptr, 10) : 0;
 }
 
 const long long shiftSeconds = readShift();
@@ -39,7 +61,7 @@ extern "C" {
 __attribute__((visibility("default"))) int clock_gettime(clockid_t clock, timespec *time)
 {
     const int result = realClockGetTime()(clock, time);
-    if (result == 0 && time && isWallClock(clock))
+    if (result == 0 && isWallClock(clock))
         time->tv_sec += shiftSeconds;
     return result;
 }
@@ -48,7 +70,7 @@ __attribute__((visibility("default"))) int gettimeofday(timeval *time, void *)
 {
     timespec now{};
     const int result = clock_gettime(CLOCK_REALTIME, &now);
-    if (result == 0 && time) {
+    if (result == 0) {
         time->tv_sec = now.tv_sec;
         time->tv_usec = now.tv_nsec / 1000;
     }
