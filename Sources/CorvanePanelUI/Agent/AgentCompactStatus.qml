@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
