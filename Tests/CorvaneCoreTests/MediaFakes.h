@@ -18,7 +18,7 @@ namespace {
 class HeldLyricsService final : public LyricsService
 {
 public:
-    QCoro::Task<QList<LyricLine>> lyrics(QString artist, QString title) override
+    QCoro::Task<std::optional<QList<LyricLine>>> lyrics(QString artist, QString title) override
     {
         asked.append({artist, title});
         auto reply = std::make_shared<HeldReply<QList<LyricLine>>>();

@@ -7,9 +7,9 @@
 #include <QtCore/QVariantMap>
 
 /// The feedback feature the views are handed in their tests, its state set from `fields` (the
-/// state's property names, in the form QML reads them). Its deployment names no feedback
-/// service, so a submission ends at once with "Feedback isn't available right now.". `called`
-/// tells each operation by name ("sendFeedback", "clearFeedbackResult").
+/// state's property names, in the form QML reads them). Its deployment names the feedback
+/// service `endpoint`; with none, a submission ends at once with "Feedback isn't available
+/// right now.". `called` tells each operation by name ("sendFeedback", "clearFeedbackResult").
 class FeedbackFeatureFixture : public FeatureFixture
 {
     Q_OBJECT
@@ -17,9 +17,9 @@ class FeedbackFeatureFixture : public FeatureFixture
     Q_PROPERTY(FeedbackState *state READ state CONSTANT)
 
 public:
-    FeedbackFeatureFixture(const QVariantMap &fields, QObject *parent)
+    FeedbackFeatureFixture(const QVariantMap &fields, const QVariant &endpoint, QObject *parent)
         : FeatureFixture(parent)
-        , m_feature(context(), [] { return QVariant(); })
+        , m_feature(context(), [endpoint] { return endpoint; })
     {
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
@@ -46,5 +46,14 @@ class FeedbackFeatureFixtures : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE FeedbackFeatureFixture *make(const QVariantMap &fields) { return new FeedbackFeatureFixture(fields, this); }
+    /// A deployment that names no feedback service.
+    Q_INVOKABLE FeedbackFeatureFixture *make(const QVariantMap &fields)
+    {
+        return new FeedbackFeatureFixture(fields, QVariant(), this);
+    }
+    /// A deployment that names the feedback service at `endpoint`.
+    Q_INVOKABLE FeedbackFeatureFixture *makeServed(const QString &endpoint, const QVariantMap &fields)
+    {
+        return new FeedbackFeatureFixture(fields, endpoint, this);
+    }
 };

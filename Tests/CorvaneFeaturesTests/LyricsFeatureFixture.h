@@ -18,7 +18,7 @@ public:
         , m_asked(std::move(asked))
     {
     }
-    QCoro::Task<QList<LyricLine>> lyrics(QString artist, QString title) override
+    QCoro::Task<std::optional<QList<LyricLine>>> lyrics(QString artist, QString title) override
     {
         m_asked(QStringLiteral("lyrics ") + artist + QStringLiteral(" - ") + title);
         co_await neverAnswered(m_clock);

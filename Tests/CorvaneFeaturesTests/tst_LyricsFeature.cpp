@@ -36,10 +36,10 @@ class HeldLyricsService final : public LyricsService
 public:
     struct Reply {
         OneShotEvent released;
-        QList<LyricLine> lines;
+        std::optional<QList<LyricLine>> lines;
     };
 
-    QCoro::Task<QList<LyricLine>> lyrics(QString artist, QString title) override
+    QCoro::Task<std::optional<QList<LyricLine>>> lyrics(QString artist, QString title) override
     {
         asked.append({artist, title});
         auto reply = std::make_shared<Reply>();
@@ -48,7 +48,8 @@ public:
         co_return reply->lines;
     }
 
-    void release(qsizetype index, const QList<LyricLine> &lines)
+    /// Answers the search `index` with `lines`; none for a service that could not be reached.
+    void release(qsizetype index, const std::optional<QList<LyricLine>> &lines)
     {
         held.at(index)->lines = lines;
         held.at(index)->released.set();
@@ -448,6 +449,17 @@ void tst_LyricsFeature::linesFollowTheTrack()
     flow.feature->clearLyrics();
     flow.service.release(3, threeLines());
     QVERIFY(flow.state().lyrics().isEmpty());
+
+    // A service that could not be reached is told apart from one that found nothing, until the
+    // next search starts.
+    static_cast<void>(flow.feature->loadLyrics(track(u"Five"_s)));
+    flow.service.release(4, std::nullopt);
+    QVERIFY(flow.state().lyrics().isEmpty());
+    QVERIFY(flow.state().lyricsUnreachable());
+    static_cast<void>(flow.feature->loadLyrics(track(u"Six"_s)));
+    QVERIFY(!flow.state().lyricsUnreachable());
+    flow.service.release(5, QList<LyricLine>());
+    QVERIFY(!flow.state().lyricsUnreachable());
 }
 
 void tst_LyricsFeature::focusToggles()

@@ -83,6 +83,37 @@ private Q_SLOTS:
         QVERIFY(!task.session->isActive());
     }
 
+    // Without a saved key the composer never says "Ready"; a task refused for want of one leaves
+    // the notch's flag until the composer is opened again, which keeps the sentence.
+    void theKeyDecidesReady()
+    {
+        AgentTask task;
+        const QString missing = u"Add a Gemini API key in Extensions → Computer Agent."_s;
+        QCoro::waitFor(task.backend.remove(AgentKeychain::item(AgentKeychain::gemini)));
+        task.cache.set(AgentKeychain::cacheKey(AgentKeychain::gemini), std::nullopt);
+
+        task.session->open();
+        QTRY_COMPARE(task.session->status(), missing);
+        QCOMPARE(task.session->state(), AgentRunState::idle);
+        QVERIFY(!task.session->hasCompactStatus());
+
+        task.submit(u"Save"_s);
+        QTRY_COMPARE(task.session->state(), AgentRunState::failed);
+        task.session->dismiss();
+        QVERIFY(task.session->hasCompactStatus());
+        task.session->open();
+        QVERIFY(!task.session->hasCompactStatus());
+        QCOMPARE(task.session->state(), AgentRunState::idle);
+        QCOMPARE(task.session->status(), missing);
+
+        // A key saved meanwhile: "Ready" once the keyring says so.
+        task.cache.set(AgentKeychain::cacheKey(AgentKeychain::gemini), u"key"_s);
+        task.session->refreshKeyStatus();
+        QTRY_COMPARE(task.session->status(), u"Ready"_s);
+        task.session->newTask();
+        QTRY_VERIFY(task.session->status() == u"Ready"_s);
+    }
+
     void openAndDismiss()
     {
         AgentTask task;

@@ -69,15 +69,28 @@ private slots:
     void emptyArtistOrTitleSendsNothing();
     void oneArtistAndOneTitleMakeOneLookup();
     void destroyedWhileARequestHangs();
+    void aServiceOutOfReachIsToldApart_data();
+    void aServiceOutOfReachIsToldApart();
 
 private:
-    [[nodiscard]] Lines lyrics(const QString &artist, const QString &title)
+    /// The lines found; none when the service was not reached.
+    [[nodiscard]] std::optional<Lines> lookUp(const QString &artist, const QString &title)
     {
         return QCoro::waitFor(m_service->lyrics(artist, title));
+    }
+    /// The lines found by a search that reached the service.
+    [[nodiscard]] Lines lyrics(const QString &artist, const QString &title)
+    {
+        const std::optional<Lines> found = lookUp(artist, title);
+        if (!found)
+            qWarning("the lyrics service was not reached");
+        m_reached = found.has_value();
+        return found.value_or(Lines{});
     }
 
     std::unique_ptr<LoopbackHttpServer> m_server;
     std::unique_ptr<LyricsService> m_service;
+    bool m_reached = false; ///< the last search through lyrics() reached the service
 };
 
 void tst_LyricsService::init()
@@ -224,6 +237,7 @@ void tst_LyricsService::fourLookupsThenOneSearch()
     const Lines lines = lyrics(u"Daft Punk, Pharrell"_s, u"Get Lucky (Radio Edit)"_s);
     QCOMPARE(requestPaths(m_server->requests()), luckyRequests);
     QCOMPARE(lines, (Lines{{0, 1, u"Like the legend"_s}}));
+    QVERIFY(m_reached);
     // No user agent of its own: the kit's general one.
     QCOMPARE(m_server->requests().first().header("User-Agent"), QByteArrayLiteral("Corvane/1.1.0 (Linux)"));
 }
@@ -304,11 +318,45 @@ void tst_LyricsService::oneArtistAndOneTitleMakeOneLookup()
 void tst_LyricsService::destroyedWhileARequestHangs()
 {
     m_server->route("GET", u"/api/get"_s, LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang});
-    QCoro::Task<Lines> pending = m_service->lyrics(u"Daft Punk"_s, u"Get Lucky"_s);
+    QCoro::Task<std::optional<Lines>> pending = m_service->lyrics(u"Daft Punk"_s, u"Get Lucky"_s);
     QTRY_COMPARE(m_server->requests().size(), 1);
     m_service.reset();
-    QVERIFY(QCoro::waitFor(std::move(pending)).isEmpty());
+    QVERIFY(QCoro::waitFor(std::move(pending)).value_or(Lines{}).isEmpty());
     QCOMPARE(m_server->requests().size(), 1);
+}
+
+// A service that answers, whatever it answers, found nothing; one that nothing reached is told
+// apart, so the views do not claim a search that never happened.
+void tst_LyricsService::aServiceOutOfReachIsToldApart_data()
+{
+    QTest::addColumn<bool>("listening");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("reached");
+    QTest::newRow("nothing listens (offline)") << false << 0 << false;
+    QTest::newRow("every request refused with 404") << true << 404 << true;
+    QTest::newRow("every request fails with 500") << true << 500 << true;
+}
+
+void tst_LyricsService::aServiceOutOfReachIsToldApart()
+{
+    QFETCH(bool, listening);
+    QFETCH(int, status);
+    QFETCH(bool, reached);
+    if (listening) {
+        m_server->route("GET", u"/api/get"_s, answer("{}", status));
+        m_server->route("GET", u"/api/search"_s, answer("[]", status));
+    } else {
+        // The port of a server that has just closed: the connection is refused.
+        const QUrl closed = m_server->url();
+        m_server.reset();
+        m_service = std::make_unique<LyricsService>(closed);
+    }
+    const std::optional<Lines> found = lookUp(u"Daft Punk, Pharrell"_s, u"Get Lucky (Radio Edit)"_s);
+    QCOMPARE(found.has_value(), reached);
+    if (found)
+        QVERIFY(found->isEmpty());
+    if (m_server)
+        QCOMPARE(requestPaths(m_server->requests()), luckyRequests);
 }
 
 } // namespace LyricsServiceTest

@@ -3,6 +3,7 @@
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
+#include "CorvaneFeatures/SystemBanners/SystemBannersFeature.h"
 #include "CorvaneServices/Agent/AgentSession.h"
 
 using namespace Qt::StringLiterals;
@@ -73,7 +74,18 @@ void AppModelShell::setFloatingLyricsLocked(bool locked) { m_model.lyrics()->set
 void AppModelShell::nudgeLyricsOffset(double seconds) { m_model.lyrics()->nudgeLyricsOffset(seconds); }
 void AppModelShell::updateLyricsOffset(double seconds) { m_model.lyrics()->updateLyricsOffset(seconds); }
 
-bool AppModelShell::addShortcutFromClipboard() { return m_model.linkShortcuts()->addShortcutFromClipboard(); }
+bool AppModelShell::addShortcutFromClipboard()
+{
+    if (m_model.linkShortcuts()->addShortcutFromClipboard())
+        return true;
+    // The menu's command has no page of its own: the banner says what the Extensions page would.
+    SystemEvent banner;
+    banner.title = tr("No link added");
+    banner.detail = m_model.dashboardNavigation()->state()->workspaceMessage().value_or(QString());
+    banner.symbol = u"link.badge.plus"_s;
+    m_model.systemBanners()->showSystemEvent(banner);
+    return false;
+}
 
 void AppModelShell::checkForUpdates(bool showIfCurrent)
 {

@@ -3,6 +3,7 @@
 #include "CorvaneServices/Tools/FilePanel.h"
 
 #include <QCoro/QCoroTask>
+#include <QtCore/QStringList>
 #include <QtCore/QUrl>
 
 #include <optional>
@@ -13,5 +14,10 @@ namespace FileDialogPanel {
 
 /// Shows `panel` and gives the chosen file or folder, or none when the user cancelled.
 [[nodiscard]] QCoro::Task<std::optional<QUrl>> run(FilePanel panel);
+
+/// The dialog's filters for `panel`'s types, the one it starts on first: an open panel offering
+/// several types starts on all of them together ("All images" when they are all images); a
+/// save panel, or one type, on the first type. Empty when every file is offered.
+[[nodiscard]] QStringList nameFilters(const FilePanel &panel);
 
 } // namespace FileDialogPanel

@@ -155,6 +155,9 @@ QCoro::Task<void> AgentFeature::storeCredential(QString text, bool jev)
         co_return;
     m_state->setAgentCredentialError(refused);
     const bool removed = text.trimmed().isEmpty();
+    // The composer's "Ready" follows the key.
+    if (!jev && !refused)
+        m_session.refreshKeyStatus();
     if (jev && !refused)
         m_state->setAgentJevTokenStored(!removed);
     QString outcome;

@@ -48,6 +48,11 @@ FeedbackFeature::~FeedbackFeature()
     m_liveness.end();
 }
 
+QString FeedbackFeature::unavailableReason() const
+{
+    return feedbackAddress(m_endpoint ? m_endpoint() : QVariant()) ? QString() : feedbackUnavailable;
+}
+
 QCoro::Task<FeedbackOutcome> FeedbackFeature::submit(QString message, QString email)
 {
     const QString text = message.trimmed();

@@ -35,6 +35,9 @@ public:
     QCoro::Task<FeedbackOutcome> submit(QString message, QString email);
     /// The form's send: submits and records the outcome in the state.
     Q_INVOKABLE void sendFeedback(const QString &message, const QString &email);
+    /// What the form says before anything is typed when the deployment names no usable feedback
+    /// service; empty when it names one.
+    [[nodiscard]] Q_INVOKABLE QString unavailableReason() const;
     /// Forgets the last outcome.
     Q_INVOKABLE void clearFeedbackResult();
 

@@ -53,6 +53,7 @@ void LyricsFeature::clearLyrics()
 {
     ++m_generation;
     m_state->setLyrics({});
+    m_state->setLyricsUnreachable(false);
 }
 
 QCoro::Task<void> LyricsFeature::loadLyrics(MediaSnapshot track)
@@ -60,11 +61,12 @@ QCoro::Task<void> LyricsFeature::loadLyrics(MediaSnapshot track)
     clearLyrics();
     const quint64 generation = m_generation;
     const LivenessToken alive = m_liveness.token();
-    const QList<LyricLine> lines = co_await m_services.lyrics.lyrics(track.artist, track.title);
+    const std::optional<QList<LyricLine>> lines = co_await m_services.lyrics.lyrics(track.artist, track.title);
     // Another track was asked for, or the lines were cleared: these belong to an older one.
     if (!alive || generation != m_generation)
         co_return;
-    m_state->setLyrics(lines);
+    m_state->setLyricsUnreachable(!lines);
+    m_state->setLyrics(lines.value_or(QList<LyricLine>()));
 }
 
 double LyricsFeature::currentPosition(const QDateTime &date) const

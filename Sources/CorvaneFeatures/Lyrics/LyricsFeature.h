@@ -50,8 +50,8 @@ public:
 
     /// Empties the lines; a search still running for an earlier track is dropped.
     void clearLyrics();
-    /// Empties the lines and finds the track's; the answer is shown unless another track was
-    /// asked for or the lines were cleared meanwhile.
+    /// Empties the lines and finds the track's; the answer (or that the service could not be
+    /// reached) is shown unless another track was asked for or the lines were cleared meanwhile.
     QCoro::Task<void> loadLyrics(MediaSnapshot track);
 
     /// The playback position the lines are timed against, before the offset.

@@ -82,6 +82,13 @@ void ReminderFeature::setReminderTime(const QDateTime &time)
     m_state->setReminderTime(time);
 }
 
+void ReminderFeature::offerFutureReminderTime()
+{
+    const QDateTime now = m_context.now();
+    if (!m_state->reminderDate() && m_state->reminderTime() <= now)
+        m_state->setReminderTime(now.addSecs(nextReminderOffset));
+}
+
 void ReminderFeature::armReminder()
 {
     m_context.traceOperation("armReminder"_L1);

@@ -53,6 +53,9 @@ public:
     Q_INVOKABLE void setReminderTitle(const QString &title);
     /// The time being edited, in memory only until the reminder is armed.
     Q_INVOKABLE void setReminderTime(const QDateTime &time);
+    /// Called as the time is shown for editing: with nothing armed, a time that has passed
+    /// since it was offered moves to five minutes from now (in memory only).
+    Q_INVOKABLE void offerFutureReminderTime();
     /// Arms the reminder at the edited time with the trimmed title ("Reminder" when blank);
     /// a time not in the future arms nothing and asks for a future one.
     Q_INVOKABLE void armReminder();

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Core
@@ -7,7 +6,8 @@ import Corvane.Features
 
 // The computer agent's pill in the collapsed notch: on the left the agent, opening the
 // composer; on the right the stop while a task exists, else the outcome's mark, opening the
-// composer too. The two sit either side of the hardware notch.
+// composer too. The two sit either side of the hardware notch, and the status between them
+// while the pointer is on the pill.
 Item {
     id: view
 
@@ -19,8 +19,8 @@ Item {
     readonly property bool active: agentState.agentActive
     readonly property string runState: agentState.agentRunState
 
-    ToolTip.visible: hover.hovered && agentState.agentStatus !== ""
-    ToolTip.text: agentState.agentStatus
+    // The pill is as tall as the collapsed notch, too small for a tool tip below it: the status
+    // is written inside the pill while the pointer is on it.
     HoverHandler { id: hover }
 
     Row {
@@ -41,7 +41,20 @@ Item {
         }
         Item {
             width: Math.max(view.notchWidth, parent.width - leading.width - trailing.width - 16)
-            height: 1
+            height: leading.height
+
+            Text {
+                objectName: "agentStatusText"
+                anchors.fill: parent
+                visible: hover.hovered && view.agentState.agentStatus !== ""
+                text: view.agentState.agentStatus
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                font.pixelSize: 11
+                color: Qt.rgba(1, 1, 1, 0.85)
+            }
         }
         AgentPillButton {
             id: trailing

@@ -79,8 +79,9 @@ Item {
             objectName: "emptyDescription"
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
-            text: area.media.available ? qsTr("No timed LRCLIB result was found.")
-                                         : qsTr("Spotify and other media players are supported.")
+            text: !area.media.available ? qsTr("Spotify and other media players are supported.")
+                : area.lyrics.state.lyricsUnreachable ? qsTr("LRCLIB could not be reached.")
+                : qsTr("No timed LRCLIB result was found.")
             textFormat: Text.PlainText
             wrapMode: Text.WordWrap
             font.pixelSize: 11

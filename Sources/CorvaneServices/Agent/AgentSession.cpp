@@ -109,12 +109,34 @@ void AgentSession::open()
 {
     if (!m_enabled)
         return;
+    // The composer shows why the task failed: the flag in the notch has done its job.
+    if (m_state == AgentRunState::failed)
+        setState(AgentRunState::idle);
     setComposerVisible(true);
     if (isActive() && !m_approval) {
         setState(AgentRunState::paused);
         setStatus(u"Paused while you inspect"_s);
     }
     Q_EMIT opened();
+    refreshKeyStatus();
+}
+
+void AgentSession::refreshKeyStatus()
+{
+    Async::detach(followKey());
+}
+
+QCoro::Task<void> AgentSession::followKey()
+{
+    const LivenessToken alive = m_liveness.token();
+    const std::optional<QString> key = co_await AgentKeychain::read(AgentKeychain::gemini, m_backend, m_cache);
+    // A task started or finished meanwhile tells its own status.
+    if (!alive || isActive() || m_starting || m_state != AgentRunState::idle)
+        co_return;
+    if (!key || key->isEmpty())
+        setStatus(missingKeyStatus());
+    else if (m_status == missingKeyStatus())
+        setStatus(u"Ready"_s);
 }
 
 void AgentSession::dismiss()
@@ -152,9 +174,7 @@ QCoro::Task<void> AgentSession::start(QString task)
         co_return;
     if (!key || key->isEmpty()) {
         setState(AgentRunState::failed);
-        // Names the Dashboard page and the module whose settings hold the key.
-        setStatus(u"Add a Gemini API key in %1 → %2."_s.arg(title(DashboardSection::extensions),
-                                                             ModuleCatalog::title(ModuleID::computerAgent)));
+        setStatus(missingKeyStatus());
         co_return;
     }
 
@@ -215,6 +235,7 @@ void AgentSession::newTask()
     setState(AgentRunState::idle);
     setStatus(u"Ready"_s);
     Q_EMIT presentationChanged();
+    refreshKeyStatus();
 }
 
 void AgentSession::append(const QString &role, const QString &text)
@@ -247,6 +268,13 @@ void AgentSession::continueRun()
     m_activeSeconds = 0;
     setNeedsContinuation(false);
     dismiss();
+}
+
+QString AgentSession::missingKeyStatus()
+{
+    // Names the Dashboard page and the module whose settings hold the key.
+    return u"Add a Gemini API key in %1 → %2."_s.arg(title(DashboardSection::extensions),
+                                                     ModuleCatalog::title(ModuleID::computerAgent));
 }
 
 QString AgentSession::defaultStopReason()

@@ -101,7 +101,8 @@ public:
     [[nodiscard]] int composerHeight() const;
 
     /// Shows the composer (only while enabled); a task without a pending approval pauses at
-    /// its next wait.
+    /// its next wait. A failed task's flag in the notch goes (its sentence stays in the
+    /// composer), and the status follows whether a Gemini key is saved.
     void open();
     /// Hides the composer; a task goes on at its next wait.
     void dismiss();
@@ -112,6 +113,9 @@ public:
     void cancel(const QString &reason = defaultStopReason());
     /// Clears the conversation and the transcript while no task exists.
     void newTask();
+    /// Without a task: says where to add the Gemini key while none is saved, and "Ready" again
+    /// once one is. Reads the keyring.
+    void refreshKeyStatus();
     /// Adds a transcript line, keeping the last 200.
     void append(const QString &role, const QString &text);
 
@@ -176,6 +180,9 @@ private:
     void wakeWaits() { m_changes.notify(); }
 
     QCoro::Task<void> start(QString task);
+    QCoro::Task<void> followKey();
+    /// Where the Gemini key is added.
+    [[nodiscard]] static QString missingKeyStatus();
     QCoro::Task<void> run(QUuid token, GeminiAgentClient client, QString prompt, CancellationToken cancel);
     QCoro::Task<std::optional<AgentError>> steps(QUuid token, GeminiAgentClient client, QString prompt,
                                                  CancellationToken cancel);

@@ -37,6 +37,12 @@ std::optional<QString> syncedText(const QByteArray &body)
     return std::move(record->syncedLyrics);
 }
 
+/// The failure still carries an answer of the service.
+bool cameFromTheService(NetError::Kind kind)
+{
+    return kind != NetError::Kind::transport && kind != NetError::Kind::timedOut && kind != NetError::Kind::cancelled;
+}
+
 } // namespace
 
 QUrl LyricsService::defaultBaseAddress()
@@ -56,7 +62,7 @@ LyricsService::~LyricsService()
     m_stop.cancel();
 }
 
-QCoro::Task<QList<LyricLine>> LyricsService::lyrics(QString artist, QString title)
+QCoro::Task<std::optional<QList<LyricLine>>> LyricsService::lyrics(QString artist, QString title)
 {
     if (artist.isEmpty() || title.isEmpty())
         co_return QList<LyricLine>();
@@ -68,16 +74,18 @@ QCoro::Task<QList<LyricLine>> LyricsService::lyrics(QString artist, QString titl
     const QUrl lookup = WebClient::endpoint(m_baseAddress, u"api/get");
 
     const LivenessToken alive = m_liveness.token();
+    bool reached = false;
     for (const QString &tried : titles) {
         for (const QString &name : artists) {
             const QUrl url =
                 QueryEncoding::withQuery(lookup, {{u"artist_name"_s, name}, {u"track_name"_s, tried}});
-            const std::optional<QByteArray> body = co_await fetch(url);
+            const Fetched fetched = co_await fetch(url);
             if (!alive)
-                co_return QList<LyricLine>();
-            if (!body)
+                co_return std::nullopt;
+            reached = reached || fetched.reached;
+            if (!fetched.body)
                 continue;
-            const std::optional<QString> synced = syncedText(*body);
+            const std::optional<QString> synced = syncedText(*fetched.body);
             // The first synced text ends the search, even when no line of it reads.
             if (synced)
                 co_return parse(*synced);
@@ -85,8 +93,10 @@ QCoro::Task<QList<LyricLine>> LyricsService::lyrics(QString artist, QString titl
     }
 
     const QString query = primary + u' ' + titles.last();
-    const std::optional<QString> found = co_await search(query);
-    if (!alive || !found)
+    const auto [searchReached, found] = co_await search(query);
+    if (!alive || !(reached || searchReached))
+        co_return std::nullopt;
+    if (!found)
         co_return QList<LyricLine>();
     co_return parse(*found);
 }
@@ -162,7 +172,7 @@ std::optional<QString> LyricsService::firstSynced(const QByteArray &searchResult
     return std::nullopt;
 }
 
-QCoro::Task<std::optional<QByteArray>> LyricsService::fetch(QUrl url)
+QCoro::Task<LyricsService::Fetched> LyricsService::fetch(QUrl url)
 {
     WebRequest request;
     request.url = std::move(url);
@@ -170,16 +180,20 @@ QCoro::Task<std::optional<QByteArray>> LyricsService::fetch(QUrl url)
     request.token = m_stop;
     // Nothing of the service is touched once the request is out: it may be gone on return.
     const NetResult<NetResponse> response = co_await WebClient::send(std::move(request));
-    if (!response || response->statusCode != 200)
-        co_return std::nullopt;
-    co_return response->body;
+    Fetched fetched;
+    // An answer the request turned down (a status, a body too large) still came from the service.
+    fetched.reached = response || cameFromTheService(response.error().kind);
+    if (response && response->statusCode == 200)
+        fetched.body = response->body;
+    co_return fetched;
 }
 
-QCoro::Task<std::optional<QString>> LyricsService::search(QString query)
+QCoro::Task<std::pair<bool, std::optional<QString>>> LyricsService::search(QString query)
 {
     const QUrl url = QueryEncoding::withQuery(WebClient::endpoint(m_baseAddress, u"api/search"), {{u"q"_s, query}});
-    const std::optional<QByteArray> body = co_await fetch(url);
-    if (!body)
-        co_return std::nullopt;
-    co_return firstSynced(*body);
+    const Fetched fetched = co_await fetch(url);
+    std::optional<QString> found;
+    if (fetched.body)
+        found = firstSynced(*fetched.body);
+    co_return std::pair{fetched.reached, std::move(found)};
 }

@@ -14,9 +14,11 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
 /// Finds the synced lyrics of a track on the LRCLIB lyrics service and reads them into timed
-/// lines. Keeps nothing between calls and reports no error: every failure gives an empty list.
+/// lines. Keeps nothing between calls; the one failure it tells apart is a service that could
+/// not be reached, every other gives an empty list.
 /// Calls may overlap, each making its requests one after another; destroying the service
 /// cancels what is in flight and those calls end empty. GUI thread.
 ///
@@ -38,10 +40,11 @@ public:
     ~LyricsService() override;
 
     /// The synced lines of the track, sorted by time and numbered from 0; empty when the artist
-    /// or the title is empty (nothing is sent), when nothing was found or anything failed.
+    /// or the title is empty (nothing is sent), when nothing was found or an answer failed;
+    /// none when no request got an answer from the service (offline, refused, timed out).
     /// Tries the title and its cleaned form, each with the artist and then its first credited
     /// name, then one search; the first synced text found ends it.
-    virtual QCoro::Task<QList<LyricLine>> lyrics(QString artist, QString title);
+    virtual QCoro::Task<std::optional<QList<LyricLine>>> lyrics(QString artist, QString title);
 
     /// The first credited artist of a combined artist text ("A feat. B" → "A"); the text
     /// unchanged when cutting it leaves nothing.
@@ -57,9 +60,13 @@ public:
     [[nodiscard]] static std::optional<QString> firstSynced(const QByteArray &searchResults);
 
 private:
-    /// The body of a GET answered with status 200, else nothing.
-    [[nodiscard]] QCoro::Task<std::optional<QByteArray>> fetch(QUrl url);
-    [[nodiscard]] QCoro::Task<std::optional<QString>> search(QString query);
+    struct Fetched {
+        bool reached = false;           ///< the service answered, whatever its status
+        std::optional<QByteArray> body; ///< the body of an answer with status 200
+    };
+    [[nodiscard]] QCoro::Task<Fetched> fetch(QUrl url);
+    /// The first synced text the search finds, and whether the service answered.
+    [[nodiscard]] QCoro::Task<std::pair<bool, std::optional<QString>>> search(QString query);
 
     QUrl m_baseAddress;
     /// Cancelled on destruction, so requests in flight stop at once.

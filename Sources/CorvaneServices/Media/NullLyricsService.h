@@ -7,5 +7,5 @@
 class NullLyricsService final : public LyricsService
 {
 public:
-    QCoro::Task<QList<LyricLine>> lyrics(QString, QString) override { co_return QList<LyricLine>(); }
+    QCoro::Task<std::optional<QList<LyricLine>>> lyrics(QString, QString) override { co_return QList<LyricLine>(); }
 };

@@ -3,6 +3,7 @@
 #include "ModelUnderTest.h"
 #include "PrivateXServer.h"
 
+#include "CorvaneFeatures/Onboarding/OnboardingFeature.h"
 #include "CorvaneModels/Media/LyricLine.h"
 #include "CorvaneModels/Media/PlayerSource.h"
 #include "CorvanePanelUI/Lyrics/FloatingLyricsPanel.h"
@@ -65,6 +66,7 @@ private slots:
     void init();
     void firstPlacementIsBottomCentre();
     void aHeldWindowWaitsForItsRelease();
+    void theWindowWaitsForTheWelcome();
     void aStoredFrameComesBackOnlyOnAScreen_data();
     void aStoredFrameComesBackOnlyOnAScreen();
     void aMoveStoresTheFrameWhenItEnds();
@@ -143,6 +145,31 @@ void tst_LyricsPresentationController::aHeldWindowWaitsForItsRelease()
     QVERIFY(controller.panel().isVisible());
     QVERIFY(controller.panel().content());
     QVERIFY(QTest::qWaitForWindowExposed(&controller.panel()));
+}
+
+// At a first start the welcome is up when the launch lets the window go: the window waits until
+// the welcome is dismissed, and the tray item does not.
+void tst_LyricsPresentationController::theWindowWaitsForTheWelcome()
+{
+    LyricsModel lyrics;
+    lyrics.play(21);
+    lyrics.model.onboarding()->setOnboardingVisible(true);
+    LyricsPresentationController controller(lyrics.model, nullptr, true, true);
+    controller.release();
+    QVERIFY(controller.presentation().windowShown);
+    QVERIFY(!controller.panel().isVisible());
+    QVERIFY(!controller.panel().content());
+
+    lyrics.model.onboarding()->completeOnboarding();
+    QTRY_VERIFY(controller.panel().isVisible());
+    QVERIFY(controller.panel().content());
+    QVERIFY(QTest::qWaitForWindowExposed(&controller.panel()));
+
+    // Shown again later (from the Dashboard), the welcome takes the window down until it closes.
+    lyrics.model.onboarding()->setOnboardingVisible(true);
+    QTRY_VERIFY(!controller.panel().isVisible());
+    lyrics.model.onboarding()->setOnboardingVisible(false);
+    QTRY_VERIFY(controller.panel().isVisible());
 }
 
 void tst_LyricsPresentationController::aStoredFrameComesBackOnlyOnAScreen_data()

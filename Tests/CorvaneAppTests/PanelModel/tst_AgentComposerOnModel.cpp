@@ -98,8 +98,10 @@ private slots:
         click(panel, findItemNamed(root, u"closeButton"_s));
         QTRY_VERIFY(!panel.controller.panelState().agentPresented());
         QVERIFY(!panel.model.agent()->state()->agentComposerVisible());
-        // A finished task keeps its pill in the collapsed notch.
-        QVERIFY(panel.model.agent()->state()->agentCompactStatus());
+        // The failure was read in the composer: its flag has left the collapsed notch.
+        QVERIFY(!panel.model.agent()->state()->agentCompactStatus());
+        QCOMPARE(panel.model.agent()->state()->agentStatus(), missingDriver);
+        QTRY_VERIFY(loader->property("kind").toString() != u"agentPill"_s);
     }
 
     void theGearOpensTheAgentsSettings()

@@ -11,6 +11,8 @@
 #include "PrivateXServer.h"
 
 #include "CorvanePanelUI/Controller/NotchPanelController.h"
+#include "CorvaneServices/Tools/ImageConverterService.h"
+#include "CorvaneServices/Tools/ImageOutputFormat.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QDir>
@@ -155,6 +157,49 @@ private slots:
             QCOMPARE(answered->value_or(QUrl()), QUrl::fromLocalFile(chosen));
         else
             QCOMPARE(*answered, std::nullopt);
+        QTRY_VERIFY(!shownFileDialog());
+    }
+
+    void theDialogStartsOnAllTheTypes_data()
+    {
+        QTest::addColumn<FilePanel>("panel");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("patterns");
+        QTest::addColumn<bool>("eachTypeToo");
+        QTest::newRow("the image converter's open panel")
+            << ImageConverterService::openPanel() << u"All images ("_s
+            << QStringList{u"*.png"_s, u"*.bmp"_s, u"*.jpg"_s} << true;
+        QTest::newRow("an image and a calendar")
+            << FilePanel{FilePanel::Kind::open, false, {u"image/png"_s, u"text/calendar"_s}, QString()}
+            << u"All supported files ("_s << QStringList{u"*.png"_s, u"*.ics"_s} << true;
+        QTest::newRow("one type") << FilePanel{FilePanel::Kind::open, false, {u"application/pdf"_s}, QString()}
+                                  << u"PDF document ("_s << QStringList{u"*.pdf"_s} << false;
+        QTest::newRow("a save panel keeps its one type")
+            << ImageConverterService::savePanel(ImageOutputFormat::png) << u"PNG image ("_s
+            << QStringList{u"*.png"_s} << false;
+    }
+
+    /// A dialog offering several types starts on all of them together, not on whichever type
+    /// sorts first; each type is still offered on its own.
+    void theDialogStartsOnAllTheTypes()
+    {
+        QFETCH(FilePanel, panel);
+        QFETCH(QString, first);
+        QFETCH(QStringList, patterns);
+        QFETCH(bool, eachTypeToo);
+        std::optional<std::optional<QUrl>> answered;
+        FileDialogPanel::run(panel).then([&answered](std::optional<QUrl> url) { answered = url; });
+        QFileDialog *dialog = nullptr;
+        QTRY_VERIFY((dialog = shownFileDialog()) != nullptr);
+        const QString selected = dialog->selectedNameFilter();
+        QVERIFY2(selected.startsWith(first), qPrintable(selected));
+        QCOMPARE(dialog->nameFilters().constFirst(), selected);
+        for (const QString &pattern : std::as_const(patterns))
+            QVERIFY2(selected.contains(pattern), qPrintable(pattern + u" in "_s + selected));
+        QCOMPARE(dialog->nameFilters().size() > 1, eachTypeToo);
+        dialog->reject();
+        QTRY_VERIFY(answered.has_value());
+        QCOMPARE(*answered, std::nullopt);
         QTRY_VERIFY(!shownFileDialog());
     }
 

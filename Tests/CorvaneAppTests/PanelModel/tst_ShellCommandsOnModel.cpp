@@ -8,6 +8,7 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneFeatures/Onboarding/OnboardingFeature.h"
+#include "CorvaneFeatures/SystemBanners/SystemBannersFeature.h"
 #include "CorvaneModels/App/AppVersion.h"
 
 #include <QtGui/QClipboard>
@@ -166,6 +167,13 @@ void tst_ShellCommandsOnModel::menuAddsTheLinkOnTheClipboard()
         added.append(url.toString());
     QCOMPARE(added, shortcuts);
     QCOMPARE(shell.model.dashboardNavigation()->state()->workspaceMessage().has_value(), told);
+    // Chosen from a menu, the refusal is shown where the user looks, not only on the Extensions page.
+    const std::optional<SystemEvent> banner = shell.model.systemBanners()->state()->systemEvent();
+    QCOMPARE(banner.has_value(), told);
+    if (told) {
+        QCOMPARE(banner->title, u"No link added"_s);
+        QCOMPARE(banner->detail, u"Copy a link first — the clipboard holds no URL."_s);
+    }
 }
 
 void tst_ShellCommandsOnModel::lyricsTimingFromTheMenuIsStoredAndShown()

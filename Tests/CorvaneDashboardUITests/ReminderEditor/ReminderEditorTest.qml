@@ -191,6 +191,30 @@ Rectangle {
             compareMoment(picker.date, new Date(2030, 2, 12, 8, 7), "an hour back")
         }
 
+        // A time offered at launch that has passed when the section opens (nothing armed) gives
+        // way to five minutes from the feature's now; a time still ahead is kept.
+        function test_passedTimeGivesWay_data() {
+            return [
+                { tag: "offered time passed ten minutes ago", later: 900, expectedAhead: 300 },
+                { tag: "offered time two minutes ahead", later: 180, expectedAhead: 120 },
+            ]
+        }
+
+        function test_passedTimeGivesWay(data) {
+            const fixture = ReminderFixtures.make()
+            compare(fixture.state.reminderTime.getTime() - fixture.feature.now().getTime(), 300 * 1000,
+                    "a first launch offers five minutes ahead")
+            fixture.advance(data.later)
+            const section = createTemporaryObject(sectionComponent, root, { reminder: fixture.feature })
+            verify(section)
+            compare(fixture.state.reminderTime.getTime() - fixture.feature.now().getTime(), data.expectedAhead * 1000,
+                    data.tag)
+            const picker = findChild(section, "alarmPicker")
+            compareMoment(picker.date, fixture.state.reminderTime, "the picker shows the offered time")
+            compare(fixture.state.reminderDate, undefined, "offering arms nothing")
+            compare(fixture.stored("reminderTime"), undefined, "and stores nothing")
+        }
+
         // The section's picker edits the feature's time as it is used; nothing else changes. The
         // feature's clock stands still, so the months it steps through are the same every day.
         function test_reminderSection() {

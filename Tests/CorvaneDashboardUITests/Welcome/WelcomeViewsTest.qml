@@ -16,6 +16,8 @@ Rectangle {
     color: DashboardSurfaceStyle.windowColor(false)
 
     property var requests: []
+    // A loopback port where nothing listens: a send is refused at once.
+    readonly property string closedFeedbackService: "https://127.0.0.1:1/feedback"
 
     Component {
         id: onboardingComponent
@@ -102,9 +104,12 @@ Rectangle {
             return view
         }
 
-        function makeFeedback(values) {
+        // The form over a deployment that names a feedback service (on a loopback port where
+        // nothing listens), or none when `unserved`.
+        function makeFeedback(values, unserved) {
             root.requests = []
-            const fixture = FeedbackFixtures.make(values)
+            const fixture = unserved ? FeedbackFixtures.make(values)
+                                     : FeedbackFixtures.makeServed(root.closedFeedbackService, values)
             fixture.called.connect(operation => root.requests.push(operation))
             const ground = createTemporaryObject(feedbackComponent, root, { fixture: fixture })
             verify(ground)
@@ -301,11 +306,28 @@ Rectangle {
             ground.form.email = " me@example.com "
             mouseClick(findChild(ground, "sendButton"))
             compare(root.requests, ["clearFeedbackResult", "sendFeedback"])
-            // The feature trims them; the form keeps them as typed, and this deployment has no
-            // feedback service.
+            // The feature trims them; the form keeps them as typed, and nothing answers at the
+            // service's address.
             compare(ground.form.message, "  It works \n")
             compare(ground.form.email, " me@example.com ")
-            compare(findChild(ground, "resultText").text, "Feedback isn't available right now.")
+            tryCompare(findChild(ground, "resultText"), "text", "Could not send feedback right now.", 10000)
+            verify(!findChild(ground, "unavailableNote").visible)
+        }
+
+        // Where the deployment names no service the form says so before anything is written,
+        // and nothing can be typed or sent.
+        function test_unavailableIsSaidFirst() {
+            const ground = makeFeedback({}, true)
+            const note = findChild(ground, "unavailableNote")
+            verify(note.visible)
+            compare(findChild(note, "statusText").text, "Feedback isn't available right now.")
+            verify(!findChild(ground, "messageEditor").enabled)
+            verify(!findChild(ground, "emailField").enabled)
+            ground.form.message = "Hello"
+            verify(!findChild(ground, "sendButton").enabled)
+            mouseClick(findChild(ground, "sendButton"))
+            compare(root.requests, ["clearFeedbackResult"])
+            checkPicture(ground, "feedback-unavailable", 560)
         }
 
         function test_returnInTheEmailFieldDoesNotSend() {

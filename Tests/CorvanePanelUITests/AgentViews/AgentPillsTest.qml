@@ -120,6 +120,28 @@ Item {
                 checkScreenshot(frame, data.file)
         }
 
+        // The outcome's mark explains itself: with the pointer on the pill its status is written
+        // between the two controls, as plain text, and goes when the pointer leaves.
+        function test_hoverTellsTheStatus() {
+            const status = "Add a Gemini API key in Extensions → Computer Agent."
+            const frame = makeAgentPill({ agentRunState: "failed", agentActive: false, agentStatus: status })
+            const text = findChild(frame, "agentStatusText")
+            verify(!text.visible)
+            mouseMove(findChild(frame, "agentTrailing"), 4, 4)
+            tryVerify(() => text.visible, 5000, "the status shows on hover")
+            compare(text.text, status)
+            compare(text.textFormat, Text.PlainText)
+            const leading = findChild(frame, "agentLeading")
+            const trailing = findChild(frame, "agentTrailing")
+            const left = text.mapToItem(frame, 0, 0).x
+            verify(left >= leading.mapToItem(frame, leading.width, 0).x, "right of the agent")
+            verify(left + text.width <= trailing.mapToItem(frame, 0, 0).x, "left of the mark")
+            if (screenshotDirectory !== "")
+                grabImage(frame).save(screenshotDirectory + "/agent-pill-failed-hovered.png")
+            mouseMove(root, root.width - 2, root.height - 2)
+            tryVerify(() => !text.visible, 5000, "and goes when the pointer leaves")
+        }
+
         function test_hookPill_data() {
             return [
                 { tag: "running", state: "running", symbol: "ellipsis", file: "hook-pill-running" },

@@ -250,13 +250,15 @@ Item {
             return [
                 { tag: "a track without lyrics", media: root.playing, title: "No synced lyrics",
                   description: "No timed LRCLIB result was found." },
+                { tag: "a track while the lyrics service is out of reach", media: root.playing, unreachable: true,
+                  title: "No synced lyrics", description: "LRCLIB could not be reached." },
                 { tag: "no track", media: root.noTrack,
                   title: "Start a track", description: "Spotify and other media players are supported." }
             ]
         }
 
         function test_emptyState(data) {
-            const view = makeView({ lyrics: [], media: data.media })
+            const view = makeView({ lyrics: [], media: data.media, lyricsUnreachable: data.unreachable ?? false })
             compare(findChild(view, "emptyState").visible, true)
             compare(findChild(view, "lyricSlots").visible, false)
             compare(findChild(view, "emptyTitle").text, data.title)

@@ -5,6 +5,7 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
+#include "CorvaneFeatures/Onboarding/OnboardingFeature.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
 #include "CorvaneModels/Markets/LyricsTimeline.h"
 #include "CorvaneModels/Modules/ModuleID.h"
@@ -69,6 +70,9 @@ LyricsPresentationController::LyricsPresentationController(AppModel &model, QQml
         &LyricsState::hideFloatingLyricsWhenPausedChanged, &LyricsState::floatingLyricsHideUntilHoverChanged};
     for (const Notify signal : watched)
         connect(lyrics->state(), signal, this, &LyricsPresentationController::refreshPresentation);
+    // The window waits while the welcome is up: it would cover it.
+    connect(m_model.onboarding()->state(), &OnboardingState::showOnboardingChanged, this,
+            &LyricsPresentationController::refreshPresentation);
     // The feature's own notice after a switch or the offset changed.
     connect(lyrics, &LyricsFeature::presentationChanged, this, &LyricsPresentationController::refreshPresentation);
 
@@ -255,7 +259,7 @@ void LyricsPresentationController::apply(const LyricsPresentation &state, bool f
         panel.setClickThrough(state.clickThrough);
     if (force || state.windowOpacity != old.windowOpacity)
         panel.setOpacity(state.windowOpacity);
-    const bool shown = state.windowShown && !m_held;
+    const bool shown = state.windowShown && !m_held && !m_model.onboarding()->state()->showOnboarding();
     if (shown != panel.isVisible()) {
         if (shown) {
             ensureView();

@@ -40,7 +40,8 @@ public:
     /// tells whether a compositing manager draws window opacity; read from the display when
     /// none. A held controller shows its window and its tray item only after `release()`:
     /// the launch lets them show once the Corvane tray icon is in the tray, so the tray keeps
-    /// the two icons in one order from run to run.
+    /// the two icons in one order from run to run. The window also waits while the welcome
+    /// is shown.
     explicit LyricsPresentationController(AppModel &model, QQmlEngine *engine = nullptr,
                                           std::optional<bool> compositing = std::nullopt, bool hold = false,
                                           QObject *parent = nullptr);

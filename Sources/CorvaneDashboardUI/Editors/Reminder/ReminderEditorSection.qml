@@ -20,6 +20,9 @@ ColumnLayout {
 
     spacing: 10
 
+    // A time offered earlier in the run may have passed by the time the section is opened.
+    Component.onCompleted: reminder.offerFutureReminderTime()
+
     TextField {
         objectName: "titleField"
         placeholderText: qsTr("Reminder")

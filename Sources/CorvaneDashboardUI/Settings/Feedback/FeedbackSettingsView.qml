@@ -14,7 +14,10 @@ DeckSection {
     required property FeedbackFeature feedback
     property string message
     property string email
-    readonly property bool canSend: !form.feedback.state.feedbackSending && message.trim() !== ""
+    /// Said before anything is typed: this deployment has nowhere to send feedback.
+    readonly property string unavailableReason: form.feedback.unavailableReason()
+    readonly property bool available: unavailableReason === ""
+    readonly property bool canSend: available && !form.feedback.state.feedbackSending && message.trim() !== ""
 
     function send() {
         form.feedback.sendFeedback(form.message, form.email)
@@ -38,6 +41,15 @@ DeckSection {
         }
     }
 
+    StatusMessage {
+        objectName: "unavailableNote"
+        visible: !form.available
+        message: form.unavailableReason
+        symbol: "exclamationmark.triangle"
+        dark: form.dark
+        Layout.fillWidth: true
+    }
+
     Rectangle {
         radius: 10
         color: Qt.rgba(0.5, 0.5, 0.5, 0.28 * 0.45)
@@ -51,6 +63,7 @@ DeckSection {
                 id: editor
 
                 objectName: "messageEditor"
+                enabled: form.available
                 text: form.message
                 wrapMode: TextEdit.Wrap
                 textFormat: TextEdit.PlainText
@@ -77,6 +90,7 @@ DeckSection {
         id: emailField
 
         objectName: "emailField"
+        enabled: form.available
         text: form.email
         placeholderText: qsTr("Your email (optional, for a reply)")
         font: DashboardFonts.body
