@@ -76,8 +76,9 @@ private Q_SLOTS:
                 player.kill();
         });
         QTRY_VERIFY_WITH_TIMEOUT(QDBusConnection::sessionBus().interface()->isServiceRegistered(mpvBus), 60'000);
-        // A loaded machine may take long to start the player; the limit is for a player that never starts.
-        QTRY_VERIFY_WITH_TIMEOUT(playerPosition() >= 30, 60'000);
+        // The player's first start in a new home can take a minute on a loaded machine; the
+        // limit is for a player that never starts.
+        QTRY_VERIFY_WITH_TIMEOUT(playerPosition() >= 30, 150'000);
 
         ModelUnderTest test([](FakeAppModelFactory &factory) {
             auto players = std::make_unique<MprisPlayerBackend>(QDBusConnection::sessionBus(), factory.manualClock);

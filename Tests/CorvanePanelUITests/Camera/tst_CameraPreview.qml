@@ -58,8 +58,10 @@ Item {
             compare(preview.session.camera.active, false)
         }
 
+        // Hidden, so no camera is asked to start: this machine may have none, and starting the
+        // assumed one hangs the media backend now and then as the test tears it down.
         function test_mirroringChangesWithoutANewSession() {
-            const preview = createTemporaryObject(previewComponent, host, { available: true })
+            const preview = createTemporaryObject(previewComponent, host, { available: true, visible: false })
             const session = preview.session
             verify(session !== null)
             preview.mirrored = false
