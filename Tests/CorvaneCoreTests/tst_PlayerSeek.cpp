@@ -90,10 +90,12 @@ private Q_SLOTS:
         AppModel &model = *test.model;
         test.settleAndForget();
         model.start();
-        // The model's clock moves only when the test moves it.
+        // The model's clock moves only when the test moves it. The player's properties arrive
+        // one answer at a time: wait until it is known to seek.
         QTRY_VERIFY_WITH_TIMEOUT([&] {
             test.factory->manualClock.advance(0.5);
-            return model.media()->state()->media().isAvailable();
+            const MediaSnapshot media = model.media()->state()->media();
+            return media.isAvailable() && media.canSeek;
         }(), 20'000);
         const MediaSnapshot shown = model.media()->state()->media();
         QCOMPARE(shown.source, PlayerSource::browser);
