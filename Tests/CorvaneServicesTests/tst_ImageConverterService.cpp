@@ -322,6 +322,19 @@ private slots:
         QVERIFY(HeifCodec::decode(bytes, 0).isNull());
     }
 
+    // A stream whose parameters make libheif's decoder ask for gigabytes, although its header
+    // claims 4 × 4 pixels: the capped decoder process fails, and this one is untouched.
+    void heifDecoderAskingGigabytesFailsInItsOwnProcess()
+    {
+        QFile crafted(QFINDTESTDATA("data/heif/decoder-asks-gigabytes.heic"));
+        QVERIFY(crafted.open(QIODevice::ReadOnly));
+        const QByteArray bytes = crafted.readAll();
+        if (!HeifCodec::canDecode(bytes))
+            QSKIP("libheif cannot read HEIF here");
+        QVERIFY(HeifCodec::decode(bytes, 512).isNull());
+        QVERIFY(!ImageConverterService::decodedImage(bytes));
+    }
+
 private:
     QTemporaryDir m_folder;
 };

@@ -55,3 +55,8 @@ void *EngineLibrary::load(const char *name)
     loaded.engines.insert(key, engine);
     return engine;
 }
+
+QString EngineLibrary::helperProgram(const char *name)
+{
+    return QStringLiteral(CORVANE_ENGINE_DIR "/corvane-%1").arg(QString::fromUtf8(name));
+}

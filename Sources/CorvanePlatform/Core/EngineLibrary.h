@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtCore/QtGlobal>
+#include <QtCore/QString>
 
 /// Outside engines with large dependency trees (text recognition, speech, PDF, HEIF pictures,
 /// the offline place database) live in libraries of their own, loaded the first time they are
@@ -23,6 +23,10 @@ public:
     {
         return static_cast<Interface *>(load(name));
     }
+
+    /// The path of corvane-<name>, a helper program built beside the engine libraries (one that
+    /// runs an engine in a process of its own).
+    [[nodiscard]] static QString helperProgram(const char *name);
 
     /// The name of the function every engine library exports.
     static constexpr const char *entryPoint = "corvaneEngine";

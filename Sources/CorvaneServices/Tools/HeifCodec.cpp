@@ -1,6 +1,7 @@
 #include "HeifCodec.h"
 
 #include "CorvanePlatform/Core/EngineLibrary.h"
+#include "HeifDecoderProcess.h"
 #include "HeifEngine.h"
 
 namespace {
@@ -28,8 +29,10 @@ bool canDecode(QByteArrayView bytes)
 
 QImage decode(QByteArrayView bytes, int maxMegabytes)
 {
-    const HeifEngine *heif = engine();
-    return heif ? heif->decode(bytes, maxMegabytes) : QImage();
+    // Only the file's first bytes are looked at here; its stream is decoded in a capped child.
+    if (maxMegabytes <= 0 || !canDecode(bytes))
+        return {};
+    return HeifDecoderProcess::decode(bytes, maxMegabytes);
 }
 
 std::optional<QByteArray> encode(const QImage &image, int quality)

@@ -16,7 +16,8 @@ namespace HeifCodec {
 /// Whether the bytes begin like an HEIF file libheif can read.
 [[nodiscard]] bool canDecode(QByteArrayView bytes);
 /// The primary image with its rotation and mirroring applied; a null image on failure, or when
-/// its pixels would take more than `maxMegabytes` (a file can claim any size).
+/// its pixels would take more than `maxMegabytes` (a file can claim any size). Decoded in a
+/// child process (HeifDecoderProcess): blocks, so call it from a worker thread.
 [[nodiscard]] QImage decode(QByteArrayView bytes, int maxMegabytes);
 /// The image as an HEIC file at `quality` (0 to 100); none on failure.
 [[nodiscard]] std::optional<QByteArray> encode(const QImage &image, int quality);
