@@ -213,6 +213,13 @@ QCoro::Task<M3ULoader::Result> FakeAppModelFactory::loadPlaylist(QString source)
     return playlists ? playlists(std::move(source)) : AppModelFactory::loadPlaylist(std::move(source));
 }
 
+std::unique_ptr<NetworkReachability> FakeAppModelFactory::makeNetworkReachability()
+{
+    auto made = std::make_unique<ManualNetworkReachability>();
+    reachability = made.get();
+    return made;
+}
+
 std::unique_ptr<SystemSampler> FakeAppModelFactory::makeSystemSampler()
 {
     if (machineSampler)

@@ -4,6 +4,7 @@
 #include "FakeDesktopFiles.h"
 #include "CorvaneCore/State/MediaKeySource.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
+#include "ManualNetworkReachability.h"
 #include "CorvaneServices/ScreenTime/FrontmostApp.h"
 #include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
 
@@ -205,6 +206,8 @@ public:
     bool launchForReal = false;
     /// The readings, once the model made them (the model owns them).
     FakeSystemSampler *sampler = nullptr;
+    /// The model's reachability, unknown until a test sets it.
+    ManualNetworkReachability *reachability = nullptr;
     /// What the first refresh's readings start from.
     FakeSystemSampler samplerSeed;
     /// The machine's own readings instead of scripted ones (benchmarks).
@@ -312,6 +315,8 @@ protected:
     LocationService &makeLocationService() override;
     std::unique_ptr<DesktopFiles> makeDesktopFiles() override;
     std::unique_ptr<SystemSampler> makeSystemSampler() override;
+    std::unique_ptr<NetworkReachability> makeNetworkReachability() override;
+    double retryJitter() override { return 0; }
     std::unique_ptr<CurrencyService> makeCurrencyService() override;
     std::unique_ptr<AIUsageService> makeAIUsageService() override;
     std::unique_ptr<AgentHookCenter> makeAgentHooks() override

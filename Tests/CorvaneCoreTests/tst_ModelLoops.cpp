@@ -173,6 +173,7 @@ private Q_SLOTS:
     void moduleStepsWakeWhenDue_data();
     void moduleStepsWakeWhenDue();
     void aModuleTurnedOnJoinsAtOnce();
+    void offlineFeedsWaitForTheNetwork();
     void screenTimeFollowsTheWindows();
 
     void clipboard_data();
@@ -460,10 +461,10 @@ void tst_ModelLoops::moduleStepsWakeWhenDue_data()
     QTest::newRow("football fetched now: stale at 900 s")
         << QList<ModuleID>{ModuleID::fixtures} << Setup([](AppModel &model) { model.football()->state()->setFootballUpdatedAt(model.now()); })
         << u"refreshFootball"_s << 950.0 << QList<double>{900};
-    // The fake quotes never come: each retry waits twice as long as the one before, at most 900 s.
-    QTest::newRow("failing quotes: retried after 60, 120, 240, 480 s, then every 900 s")
-        << QList<ModuleID>{ModuleID::stocks} << none << u"refreshStocks"_s << 3000.0
-        << QList<double>{60, 180, 420, 900, 1800, 2700};
+    // The fake quotes never come: each retry waits twice as long as the one before, at most 1800 s.
+    QTest::newRow("failing quotes: retried after 60, 120, 240, 480, 960 s, then every 1800 s")
+        << QList<ModuleID>{ModuleID::stocks} << none << u"refreshStocks"_s << 4000.0
+        << QList<double>{60, 180, 420, 900, 1860, 3660};
     QTest::newRow("the storage card open: read every 60 s")
         << QList<ModuleID>{ModuleID::storage} << open << u"refreshSystem"_s << 180.0 << QList<double>{60, 120, 180};
     QTest::newRow("the storage card closed: never read")
@@ -509,6 +510,28 @@ void tst_ModelLoops::aModuleTurnedOnJoinsAtOnce()
     QCOMPARE(test->count(u"refreshStocks"_s), 1);
     advance(*test, 1);
     QCOMPARE(test->count(u"refreshStocks"_s), 2);
+}
+
+void tst_ModelLoops::offlineFeedsWaitForTheNetwork()
+{
+    const auto test = startedModel({ModuleID::stocks, ModuleID::github}, {}, true,
+                                   [](FakeAppModelFactory &factory) { factory.stocks = std::make_unique<NoQuotes>(); });
+    QCOMPARE(test->count(u"refreshStocks"_s), 1);
+    const qsizetype deliveries = test->count(u"refreshDelivery"_s);
+    test->factory->reachability->setState(NetworkReachability::State::offline);
+    AsyncTestSupport::settle();
+    // An hour offline: no retry, no delivery check.
+    advance(*test, 3600);
+    QCOMPARE(test->count(u"refreshStocks"_s), 1);
+    QCOMPARE(test->count(u"refreshDelivery"_s), deliveries);
+    // The network returns: the stale feed is fetched at once and its retries start over.
+    test->factory->reachability->setState(NetworkReachability::State::online);
+    AsyncTestSupport::settle();
+    QCOMPARE(test->count(u"refreshStocks"_s), 2);
+    advance(*test, 59);
+    QCOMPARE(test->count(u"refreshStocks"_s), 2);
+    advance(*test, 1);
+    QCOMPARE(test->count(u"refreshStocks"_s), 3);
 }
 
 void tst_ModelLoops::screenTimeFollowsTheWindows()

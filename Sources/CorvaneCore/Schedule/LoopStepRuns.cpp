@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-void LoopStepRuns::ran(Duration at)
+void LoopStepRuns::ran(Duration at, double jitter)
 {
     m_lastRun = at;
+    m_jitter = std::clamp(jitter, -1.0, 1.0);
     ++m_misses;
 }
 
@@ -28,5 +29,5 @@ double LoopStepRuns::retryDue(Duration now, double first, double longest) const
         return 0;
     // The doubling stops at the longest pause long before the exponent could overflow.
     const double pause = std::min(longest, first * std::exp2(std::min(m_misses - 1, 30)));
-    return periodDue(now, pause);
+    return periodDue(now, pause * (1 + m_jitter / 10));
 }

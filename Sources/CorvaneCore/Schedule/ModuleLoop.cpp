@@ -80,7 +80,9 @@ QCoro::Task<void> ModuleLoop::pass()
 {
     const LivenessToken alive = m_liveness.token();
     const auto due = [this](Step step) { return stepDue(step) <= 0; };
-    const auto ran = [this](Step step) { m_runs[size_t(step)].ran(m_clock.now()); };
+    const auto ran = [this](Step step) {
+        m_runs[size_t(step)].ran(m_clock.now(), m_sources.jitter ? m_sources.jitter() : 0);
+    };
     // The one step the loop waits for.
     if (due(Step::calendar)) {
         ran(Step::calendar);
@@ -107,6 +109,13 @@ QCoro::Task<void> ModuleLoop::pass()
     }
 }
 
+void ModuleLoop::networkReturned()
+{
+    for (LoopStepRuns &runs : m_runs)
+        runs.settled();
+    reschedule();
+}
+
 double ModuleLoop::pause()
 {
     double pause = never;
@@ -121,11 +130,16 @@ double ModuleLoop::stepDue(Step step)
     LoopStepRuns &runs = m_runs[size_t(step)];
     const std::chrono::nanoseconds clockNow = m_clock.now();
     const QDateTime current = m_sources.now();
+    // Offline, nothing is fetched until the network returns.
+    const bool offline = m_sources.offline && m_sources.offline();
     // A feed fresh until `until` is due then; a stale one is due at its next retry.
     const auto feed = [&](bool fresh, const std::optional<QDateTime> &until) {
+        if (fresh)
+            runs.settled();
+        if (offline)
+            return never;
         if (!fresh)
             return runs.retryDue(clockNow, period, retryLongest);
-        runs.settled();
         return until ? std::max(0.0, secondsBetween(current, *until)) : never;
     };
     // Data fetched at `at` that turns stale `interval` seconds later.
@@ -193,7 +207,7 @@ double ModuleLoop::stepDue(Step step)
                     at ? std::optional(at->addSecs(qint64(MarketsFeature::currencyFreshness))) : std::nullopt);
     }
     case Step::delivery:
-        return m_sources.delivery.isDeliveryVisible() ? runs.periodDue(clockNow, period) : never;
+        return m_sources.delivery.isDeliveryVisible() && !offline ? runs.periodDue(clockNow, period) : never;
     }
     return never;
 }

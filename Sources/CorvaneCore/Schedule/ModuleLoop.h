@@ -35,6 +35,11 @@ struct ModuleLoopSources {
     /// Whether the battery is read on the loop's pace: no daemon tells its changes.
     std::function<bool()> batteryUnfollowed;
     std::function<QDateTime()> now;
+    /// Whether the system knows the machine is offline: the feeds then wait for the network,
+    /// and networkReturned() wakes them. None: never known.
+    std::function<bool()> offline = {};
+    /// A number from -1 to 1 drawn for each run, spreading its retry. None: no spread.
+    std::function<double()> jitter = {};
 };
 
 /// The loop of the modules' feeds. It wakes only when one of its steps falls due: a feed at
@@ -48,7 +53,7 @@ public:
     /// screen) and the first retry of a feed that failed, in seconds.
     static constexpr double period = 60;
     /// The longest pause between retries of a feed that keeps failing.
-    static constexpr double retryLongest = 900;
+    static constexpr double retryLongest = 1800;
 
     /// The steps, in the order of a pass.
     enum class Step { calendar, system, weather, prayer, football, stocks, crypto, currency, delivery };
@@ -62,6 +67,8 @@ public:
     void start() { m_loop.start(); }
     /// What the steps' due times depend on changed: the wait is worked out again.
     void reschedule() { m_loop.reschedule(); }
+    /// The network is back: the feeds it left stale are fetched now, their retries start over.
+    void networkReturned();
     [[nodiscard]] const TaskHandle &task() const { return m_loop.task(); }
 
     /// Seconds from now until `step` falls due: 0 when due, infinity when only a change can

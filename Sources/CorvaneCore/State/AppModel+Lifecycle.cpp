@@ -18,6 +18,7 @@
 #include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"
 #include "CorvaneServices/Events/FocusAuthorization.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
+#include "CorvaneServices/Networking/NetworkReachability.h"
 #include "CorvaneServices/ScreenTime/FrontmostAppTracker.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 
@@ -71,6 +72,7 @@ void AppModel::startLoops()
         .pollClipboard = [this] { m_clipboardPoll->poll(); },
         .now = [this] { return now(); },
     }, m_clock, traceTo);
+    m_reachability = m_factory->networkReachability();
     m_moduleLoop = std::make_unique<ModuleLoop>(ModuleLoopSources{
         .catalogue = *m_moduleCatalogue,
         .calendar = *m_calendar,
@@ -84,7 +86,16 @@ void AppModel::startLoops()
         .refreshSystem = [this] { m_refresh->refreshSystem(); },
         .batteryUnfollowed = [this] { return m_systemSampler && !m_systemSampler->followsBattery(); },
         .now = [this] { return now(); },
+        .offline = [this] { return m_reachability->isOffline(); },
+        .jitter = [this] { return m_factory->retryJitter(); },
     }, m_clock, traceTo);
+    // Feeds that failed offline are fetched when the network returns, not on a timer.
+    connect(m_reachability.get(), &NetworkReachability::stateChanged, this, [this] {
+        if (m_reachability->isOffline())
+            m_moduleLoop->reschedule();
+        else
+            m_moduleLoop->networkReturned();
+    });
     m_storeLoop = std::make_unique<StoreLoop>(StoreLoopSources{
         .catalogue = *m_moduleCatalogue,
         .aiUsage = *m_aiUsage,

@@ -81,6 +81,7 @@ class StockService;
 class SystemEventService;
 class SystemMonitorService;
 class SystemSampler;
+class NetworkReachability;
 class WeatherService;
 class WidgetSnapshotPublisher;
 
@@ -473,6 +474,7 @@ private:
     std::unique_ptr<RefreshDispatch> m_refresh;
     std::unique_ptr<ClipboardPoll> m_clipboardPoll;
     std::unique_ptr<SystemLoop> m_systemLoop;
+    std::unique_ptr<NetworkReachability> m_reachability;
     std::unique_ptr<ModuleLoop> m_moduleLoop;
     std::unique_ptr<StoreLoop> m_storeLoop;
 

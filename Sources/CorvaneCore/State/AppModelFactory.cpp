@@ -4,6 +4,7 @@
 #include "CorvaneServices/Desktop/SystemDesktopFiles.h"
 #include "MediaKeySource.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
+#include "CorvaneServices/Networking/NetworkReachability.h"
 #include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
 #include "CorvaneServices/Agent/AgentSession.h"
 #include "CorvaneServices/Home/TuyaRegions.h"
@@ -93,6 +94,12 @@ std::unique_ptr<SystemSampler> AppModelFactory::systemSampler()
 {
     made("systemSampler");
     return makeSystemSampler();
+}
+
+std::unique_ptr<NetworkReachability> AppModelFactory::networkReachability()
+{
+    made("networkReachability");
+    return makeNetworkReachability();
 }
 
 std::unique_ptr<MediaKeySource> AppModelFactory::mediaKeySource()

@@ -45,6 +45,7 @@ class LiveTranscriber;
 class LocationService;
 class LyricsService;
 class NDT7Service;
+class NetworkReachability;
 class MediaKeySource;
 class MediaService;
 class MenuBarWallpaperService;
@@ -212,6 +213,11 @@ public:
 
     /// The machine's readings for the system refresh; made on the first refresh.
     std::unique_ptr<SystemSampler> systemSampler();
+    /// Whether the machine is offline, which failed feeds wait on before they are tried again;
+    /// made when the loops start.
+    std::unique_ptr<NetworkReachability> networkReachability();
+    /// A number from -1 to 1 for each run of a feed, spreading its retry.
+    [[nodiscard]] virtual double retryJitter() = 0;
     /// The source of media-key presses; made when start-up binds the keys.
     std::unique_ptr<MediaKeySource> mediaKeySource();
 
@@ -290,6 +296,7 @@ protected:
     virtual std::unique_ptr<LockWallpaperService> makeLockWallpaperService(SettingsStore &defaults) = 0;
     virtual LocationService &makeLocationService() = 0;
     virtual std::unique_ptr<SystemSampler> makeSystemSampler() = 0;
+    virtual std::unique_ptr<NetworkReachability> makeNetworkReachability() = 0;
     virtual std::unique_ptr<MediaKeySource> makeMediaKeySource();
     /// By default a player that never sounds.
     virtual std::unique_ptr<StreamPlayer> makeStreamPlayer();

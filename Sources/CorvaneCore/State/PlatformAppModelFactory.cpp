@@ -1,6 +1,9 @@
 #include "PlatformAppModelFactory.h"
 
 #include "CorvaneServices/Monitor/PlatformSystemSampler.h"
+#include "CorvaneServices/Networking/SystemNetworkReachability.h"
+
+#include <QtCore/QRandomGenerator>
 
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -126,6 +129,16 @@ SecretCache &PlatformAppModelFactory::secretCache()
 std::unique_ptr<SystemSampler> PlatformAppModelFactory::makeSystemSampler()
 {
     return std::make_unique<PlatformSystemSampler>();
+}
+
+std::unique_ptr<NetworkReachability> PlatformAppModelFactory::makeNetworkReachability()
+{
+    return std::make_unique<SystemNetworkReachability>();
+}
+
+double PlatformAppModelFactory::retryJitter()
+{
+    return QRandomGenerator::global()->generateDouble() * 2 - 1;
 }
 
 std::unique_ptr<AgentHookCenter> PlatformAppModelFactory::makeAgentHooks()

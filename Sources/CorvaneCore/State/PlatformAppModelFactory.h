@@ -58,6 +58,8 @@ protected:
     std::unique_ptr<LockWallpaperService> makeLockWallpaperService(SettingsStore &defaults) override;
     LocationService &makeLocationService() override;
     std::unique_ptr<SystemSampler> makeSystemSampler() override;
+    std::unique_ptr<NetworkReachability> makeNetworkReachability() override;
+    [[nodiscard]] double retryJitter() override;
     std::unique_ptr<FootballService> makeFootballService() override;
     std::unique_ptr<StockService> makeStockService() override;
     std::unique_ptr<CryptoService> makeCryptoService() override;

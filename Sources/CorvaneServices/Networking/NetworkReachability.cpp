@@ -1,0 +1,9 @@
+#include "NetworkReachability.h"
+
+void NetworkReachability::setState(State state)
+{
+    if (state == m_state)
+        return;
+    m_state = state;
+    emit stateChanged(state);
+}
