@@ -7,7 +7,8 @@
 /// a row left its feed stale. A feed that keeps failing (no network, a service down) is tried
 /// again `first` seconds after its first try and then each time twice as late, never more than
 /// `longest` apart, so a machine that cannot fetch is not woken every minute for nothing. Each
-/// pause is spread by up to a tenth either way, so feeds that failed together retry apart.
+/// pause is spread by up to a tenth either way, so machines that failed together (a service
+/// down for everyone) do not all retry at one moment.
 class LoopStepRuns
 {
 public:

@@ -80,9 +80,9 @@ QCoro::Task<void> ModuleLoop::pass()
 {
     const LivenessToken alive = m_liveness.token();
     const auto due = [this](Step step) { return stepDue(step) <= 0; };
-    const auto ran = [this](Step step) {
-        m_runs[size_t(step)].ran(m_clock.now(), m_sources.jitter ? m_sources.jitter() : 0);
-    };
+    // One spread for the whole pass: its feeds that fail retry together, in one wake.
+    const double jitter = m_sources.jitter ? m_sources.jitter() : 0;
+    const auto ran = [this, jitter](Step step) { m_runs[size_t(step)].ran(m_clock.now(), jitter); };
     // The one step the loop waits for.
     if (due(Step::calendar)) {
         ran(Step::calendar);

@@ -38,7 +38,8 @@ struct ModuleLoopSources {
     /// Whether the system knows the machine is offline: the feeds then wait for the network,
     /// and networkReturned() wakes them. None: never known.
     std::function<bool()> offline = {};
-    /// A number from -1 to 1 drawn for each run, spreading its retry. None: no spread.
+    /// A number from -1 to 1 drawn for each pass, spreading the retries of its feeds. None: no
+    /// spread.
     std::function<double()> jitter = {};
 };
 

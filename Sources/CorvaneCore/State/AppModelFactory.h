@@ -216,7 +216,7 @@ public:
     /// Whether the machine is offline, which failed feeds wait on before they are tried again;
     /// made when the loops start.
     std::unique_ptr<NetworkReachability> networkReachability();
-    /// A number from -1 to 1 for each run of a feed, spreading its retry.
+    /// A number from -1 to 1 for each pass of the feeds, spreading their retries.
     [[nodiscard]] virtual double retryJitter() = 0;
     /// The source of media-key presses; made when start-up binds the keys.
     std::unique_ptr<MediaKeySource> mediaKeySource();
