@@ -90,6 +90,10 @@ private slots:
         QTest::newRow("saved frame below the minimum") << u"10 10 400 300"_s << two << QRect(420, 180, 1080, 720);
         QTest::newRow("unreadable") << u"10 10 wide 800"_s << two << QRect(420, 180, 1080, 720);
         QTest::newRow("no screens") << QString() << QList<QRect>{} << QRect(0, 0, 1080, 720);
+        QTest::newRow("saved maximised: the frame it un-maximises to")
+            << u"2000 100 1200 800 maximized"_s << two << QRect(2000, 100, 1200, 800);
+        QTest::newRow("an unknown word after the frame") << u"100 80 1200 800 minimized"_s << two
+                                                         << QRect(420, 180, 1080, 720);
     }
 
     void dashboardFrame()
@@ -99,8 +103,33 @@ private slots:
         QFETCH(QRect, frame);
         const std::optional<QRect> decoded = saved.isEmpty() ? std::nullopt : DashboardFrame::decode(saved);
         QCOMPARE(DashboardFrame::initialFrame(decoded, screens), frame);
+        QCOMPARE(DashboardFrame::decodeMaximized(saved), saved.endsWith(u" maximized"_s));
         if (decoded)
-            QCOMPARE(DashboardFrame::encode(*decoded), saved);
+            QCOMPARE(DashboardFrame::encode(*decoded, DashboardFrame::decodeMaximized(saved)), saved);
+    }
+
+    void dashboardKeptWithinTheScreen_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("kept");
+        QTest::newRow("inside: left alone") << QRect(100, 100, 1080, 750) << QRect(100, 100, 1080, 750);
+        QTest::newRow("the borders past the bottom: moved up") << QRect(260, 155, 1082, 752)
+                                                              << QRect(260, 148, 1082, 752);
+        QTest::newRow("the title bar above the top: moved down") << QRect(260, -23, 1082, 752)
+                                                                << QRect(260, 0, 1082, 752);
+        QTest::newRow("past the right edge: moved left") << QRect(900, 100, 1082, 752) << QRect(518, 100, 1082, 752);
+        QTest::newRow("taller than the screen: as tall as it, at its top")
+            << QRect(0, 20, 1600, 1002) << QRect(0, 0, 1600, 900);
+    }
+
+    void dashboardKeptWithinTheScreen()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, kept);
+        QCOMPARE(DashboardFrame::keptWithin(frame, QRect(0, 0, 1600, 900)), kept);
+        // A second screen to the right keeps the frame on its own area.
+        QCOMPARE(DashboardFrame::keptWithin(frame.translated(1600, 0), QRect(1600, 0, 1600, 900)),
+                 kept.translated(1600, 0));
     }
 };
 

@@ -61,7 +61,7 @@
 class CalendarStore;
 class FrontmostAppTracker;
 
-/// Counts what the model asks of the spectrum.
+/// Counts what the model asks of the spectrum; publishes the levels a test hands it.
 class FakeAudioSpectrumService final : public AudioSpectrumService
 {
 public:
@@ -69,7 +69,16 @@ public:
     void start() override { ++starts; }
     void stop() override { ++stops; }
     void pulse() override { ++pulses; }
-    [[nodiscard]] SpectrumSnapshot snapshot() const override { return {}; }
+    [[nodiscard]] SpectrumSnapshot snapshot() const override { return published; }
+
+    /// Publishes `bands` as a sounding spectrum does, to the waves that follow it.
+    void publish(const QList<double> &bands)
+    {
+        published = {bands, !bands.isEmpty()};
+        Q_EMIT bandsChanged(bands);
+    }
+
+    SpectrumSnapshot published;
 
     QList<bool> playingCalls;
     int starts = 0;

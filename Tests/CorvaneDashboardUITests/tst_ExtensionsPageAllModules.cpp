@@ -36,8 +36,8 @@ QRectF extensionsSceneRect(QQuickItem *item)
 } // namespace
 
 // The Extensions page in the Dashboard window with every module of the catalogue installed:
-// each installed card shows its whole name; where the name and its group badge do not fit on
-// one line, the badge gives way.
+// each installed card shows its whole name and its whole group badge; where the two do not fit
+// on one line, the badge goes under the name.
 class tst_ExtensionsPageAllModules : public QObject
 {
     Q_OBJECT
@@ -78,6 +78,9 @@ private slots:
         QTRY_VERIFY(extensionsItemNamed(root, u"row-"_s + all.constLast()));
         window->grabWindow().save(u"/tmp/corvane-extensions-all-modules-%1.png"_s.arg(width));
         int badgesBelow = 0;
+        const auto inside = [](const QRectF &outer, const QRectF &inner) {
+            return outer.adjusted(-0.5, -0.5, 0.5, 0.5).contains(inner);
+        };
         for (const QString &module : std::as_const(all)) {
             QQuickItem *row = nullptr;
             QTRY_VERIFY2((row = extensionsItemNamed(root, u"row-"_s + module)), qPrintable(module));
@@ -91,15 +94,18 @@ private slots:
                 const QRectF text = extensionsSceneRect(title);
                 return QRectF(text.topLeft(), QSizeF(title->implicitWidth(), text.height()));
             };
-            if (badge->isVisible()) {
-                QTRY_VERIFY2(!drawn().intersects(extensionsSceneRect(badge)), qPrintable(name));
-                QVERIFY2(extensionsSceneRect(row).adjusted(-0.5, -0.5, 0.5, 0.5).contains(extensionsSceneRect(badge)),
-                         qPrintable(name));
-            } else {
+            // The badge is never cut, and its text sits within it.
+            QQuickItem *group = extensionsItemNamed(badge, u"group"_s);
+            QVERIFY(group);
+            QVERIFY2(badge->isVisible() && badge->width() > 0, qPrintable(name));
+            QVERIFY2(!group->property("truncated").toBool(), qPrintable(name));
+            QTRY_VERIFY2(inside(extensionsSceneRect(badge), extensionsSceneRect(group)), qPrintable(name));
+            QTRY_VERIFY2(!drawn().intersects(extensionsSceneRect(badge)), qPrintable(name));
+            QVERIFY2(inside(extensionsSceneRect(row), extensionsSceneRect(badge)), qPrintable(name));
+            if (extensionsSceneRect(badge).top() >= drawn().bottom())
                 ++badgesBelow;
-            }
         }
-        qInfo() << badgesBelow << "of" << all.size() << "badges gave way to their names";
+        qInfo() << badgesBelow << "of" << all.size() << "badges went under their names";
         window->grabWindow().save(u"/tmp/corvane-extensions-all-modules-%1.png"_s.arg(width));
     }
 };

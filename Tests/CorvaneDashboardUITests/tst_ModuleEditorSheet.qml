@@ -249,6 +249,27 @@ Rectangle {
             compare(committed.count, 2)
         }
 
+        // A window shorter than the sheet: the form scrolls and "Done" stays inside the sheet.
+        function test_heightWithinTheWindow_data() {
+            return [
+                { tag: "room enough", room: Number.POSITIVE_INFINITY, scrolls: false },
+                { tag: "a short window", room: 230, scrolls: true },
+            ]
+        }
+        function test_heightWithinTheWindow(data) {
+            const sheet = createTemporaryObject(sheetComponent, root,
+                                                { module: "systemMonitor", features: makeFeatures(), maximumHeight: data.room })
+            sheet.Window.window.update()
+            waitForRendering(sheet)
+            const form = findChild(sheet, "form")
+            verify(form.visible)
+            verify(sheet.implicitHeight <= data.room)
+            compare(form.height < form.contentHeight, data.scrolls)
+            const done = findChild(sheet, "doneButton")
+            const bottom = done.mapToItem(sheet, 0, done.height).y
+            verify(bottom <= sheet.implicitHeight, "Done ends at " + bottom + " of " + sheet.implicitHeight)
+        }
+
         function test_explanation() {
             const sheet = makeSheet("systemMonitor")
             verify(findChild(sheet.section, "explanation").text.startsWith("Whole-computer CPU load"))
@@ -280,6 +301,28 @@ Rectangle {
             keyClick(Qt.Key_A)
             compare(field.text, "a")
             compare(root.requests, [])
+        }
+
+        // The status sentence another page left (an extension just added) is not the calendar's
+        // refusal: the section shows it only once a calendar is added here.
+        function test_calendarLeavesOtherPagesReports() {
+            const fixture = CalendarFixtures.make({})
+            const navigation = DashboardNavigationFixtures.make({ workspaceMessage: "AI balance added to the notch." })
+            const sheet = createTemporaryObject(calendarSectionComponent, root,
+                                                { fixture: fixture, navigation: navigation })
+            waitForRendering(sheet)
+            const refusal = findChild(sheet.section, "refusal")
+            verify(!refusal.visible)
+            compare(refusal.text, "")
+            // Added here, and refused with a sentence of its own, or with the same one again.
+            const field = findChild(sheet.section, "addressField")
+            field.text = "https://example.com/work.ics"
+            mouseClick(findChild(sheet.section, "addAddress"))
+            navigation.assign("workspaceMessage", "That calendar is already listed.")
+            verify(refusal.visible)
+            compare(refusal.text, "That calendar is already listed.")
+            navigation.assign("workspaceMessage", "AI balance added to the notch.")
+            compare(refusal.text, "AI balance added to the notch.")
         }
 
         function focusSheet(focus) {

@@ -117,6 +117,8 @@ class tst_LyricsFeature : public QObject
 private Q_SLOTS:
     void lyricAt_data();
     void lyricAt();
+    void lyricWhenTheServiceWasNotReached_data();
+    void lyricWhenTheServiceWasNotReached();
     void progressAndSeek();
     void fontSize_data();
     void fontSize();
@@ -157,6 +159,37 @@ void tst_LyricsFeature::lyricAt_data()
     QTest::newRow("no lyrics and nothing playing")
         << QList<LyricLine>() << false << 0.0 << 0.0 << u"Start a track to see synced lyrics"_s
         << u"Waiting for media"_s << std::optional<qsizetype>();
+}
+
+void tst_LyricsFeature::lyricWhenTheServiceWasNotReached_data()
+{
+    QTest::addColumn<std::optional<QList<LyricLine>>>("answer");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("not reached") << std::optional<QList<LyricLine>>() << u"Lyrics could not be reached"_s
+                                 << u"LRCLIB could not be reached."_s;
+    QTest::newRow("reached, nothing found") << std::optional<QList<LyricLine>>(QList<LyricLine>())
+                                            << u"No synced lyrics found"_s
+                                            << u"Timed lyrics appear here when a match is found"_s;
+    QTest::newRow("reached, lines found") << std::optional<QList<LyricLine>>(threeLines()) << u"first"_s
+                                          << u"second"_s;
+}
+
+void tst_LyricsFeature::lyricWhenTheServiceWasNotReached()
+{
+    QFETCH(std::optional<QList<LyricLine>>, answer);
+    LyricsFlow flow;
+    flow.mediaAvailable = true;
+    static_cast<void>(flow.feature->loadLyrics(track(u"One"_s)));
+    flow.service.release(0, answer);
+    const LyricPair pair = flow.feature->lyric(flow.context.now());
+    QTEST(pair.current, "current");
+    QTEST(pair.next, "next");
+
+    // The next track's search starts afresh: nothing is said to be unreachable while it runs.
+    static_cast<void>(flow.feature->loadLyrics(track(u"Two"_s)));
+    QCOMPARE(flow.feature->lyric(flow.context.now()).current, u"No synced lyrics found"_s);
 }
 
 void tst_LyricsFeature::lyricAt()

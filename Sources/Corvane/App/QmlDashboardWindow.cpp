@@ -70,7 +70,23 @@ void QmlDashboardWindow::create()
             screens.append(screen->availableGeometry());
     }
     const std::optional<QString> saved = m_settings.string(SettingKeys::dashboardFrame);
-    m_window->setGeometry(DashboardFrame::initialFrame(saved ? DashboardFrame::decode(*saved) : std::nullopt, screens));
+    m_normalFrame = DashboardFrame::initialFrame(saved ? DashboardFrame::decode(*saved) : std::nullopt, screens);
+    m_previousNormalFrame = m_normalFrame;
+    m_opensMaximized = saved && DashboardFrame::decodeMaximized(*saved);
+    m_maximized = m_opensMaximized;
+    m_window->setGeometry(m_normalFrame);
+    for (const auto changed : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+        connect(m_window, changed, this, &QmlDashboardWindow::followNormalFrame);
+    connect(m_window, &QWindow::windowStateChanged, this, [this] {
+        const Qt::WindowStates states = m_window->windowStates();
+        // The maximised frame came first and was taken for a normal one: the one before it is.
+        if (states == Qt::WindowMaximized && m_normalFrame == m_window->geometry())
+            m_normalFrame = m_previousNormalFrame;
+        // Minimising may drop the maximised state: it is what coming back restores.
+        if (!(states & Qt::WindowMinimized))
+            m_maximized = states.testFlag(Qt::WindowMaximized);
+        followNormalFrame();
+    });
     // Closing hides the window: its frame is kept, then the window and its views go, since a
     // closed Dashboard is most of the application's memory. The page shown lives on in the
     // navigation, and the next request makes the window anew where it was.
@@ -109,16 +125,55 @@ void QmlDashboardWindow::bringToFront(const QByteArray &)
     create();
     if (!m_window)
         return;
-    m_window->show();
+    // QWindow::show() would also take a maximised window back to its normal frame.
+    if (!m_window->isVisible()) {
+        m_window->setWindowStates(m_opensMaximized ? Qt::WindowMaximized : Qt::WindowNoState);
+        if (!m_opensMaximized) {
+            connect(m_window, &QQuickWindow::frameSwapped, this, &QmlDashboardWindow::keepOnScreen,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
+        }
+        m_window->setVisible(true);
+    } else if (m_window->windowStates() & Qt::WindowMinimized) {
+        m_window->setWindowStates(m_maximized ? Qt::WindowMaximized : Qt::WindowNoState);
+    }
     m_window->raise();
     m_window->requestActivate();
+}
+
+void QmlDashboardWindow::followNormalFrame()
+{
+    if (!m_window || m_window->windowStates() != Qt::WindowNoState)
+        return;
+    const QRect frame = m_window->geometry();
+    if (frame == m_normalFrame)
+        return;
+    m_previousNormalFrame = m_normalFrame;
+    m_normalFrame = frame;
+}
+
+void QmlDashboardWindow::keepOnScreen()
+{
+    if (!m_window || !m_window->isVisible() || m_window->windowStates() != Qt::WindowNoState || !m_window->screen())
+        return;
+    // The saved frame fits the screen, but the title bar and borders come on top of it.
+    const QRect outer = m_window->frameGeometry();
+    const QRect kept = DashboardFrame::keptWithin(outer, m_window->screen()->availableGeometry());
+    if (kept == outer)
+        return;
+    const QMargins margins = m_window->frameMargins();
+    m_window->setGeometry(kept.marginsRemoved(margins));
+    qCDebug(lcDashboard) << "the Dashboard was moved onto its screen:" << outer << "to" << kept;
 }
 
 void QmlDashboardWindow::saveFrame()
 {
     if (!m_window)
         return;
-    const QRect frame = m_window->geometry();
+    // A maximised window keeps the frame it goes back to; a minimised one what it was before.
+    const bool maximized = m_window->windowStates() & Qt::WindowMinimized
+        ? m_maximized
+        : m_window->windowStates().testFlag(Qt::WindowMaximized);
+    const QRect frame = m_window->windowStates() == Qt::WindowNoState ? m_window->geometry() : m_normalFrame;
     if (frame.width() >= DashboardFrame::minimumSize.width() && frame.height() >= DashboardFrame::minimumSize.height())
-        m_settings.set(SettingKeys::dashboardFrame, DashboardFrame::encode(frame));
+        m_settings.set(SettingKeys::dashboardFrame, DashboardFrame::encode(frame, maximized));
 }

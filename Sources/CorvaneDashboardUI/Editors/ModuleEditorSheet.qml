@@ -21,6 +21,9 @@ Control {
     /// The section shown in the form; null for a module whose section is not there yet.
     readonly property Item section: form.item as Item
     readonly property color accent: Appearance.deckAccent(dark)
+    /// The tallest the sheet may be, set by its host from the window; the form scrolls so the
+    /// header and "Done" always show.
+    property real maximumHeight: Infinity
 
     /// "Done" or Return: the host closes the sheet.
     signal done()
@@ -61,6 +64,7 @@ Control {
         spacing: 18
 
         RowLayout {
+            id: header
             objectName: "header"
             spacing: 12
             Layout.fillWidth: true
@@ -110,19 +114,24 @@ Control {
             objectName: "form"
             readonly property real maxHeight: ModuleEditorSections.formMaxHeight(sheet.module)
             readonly property real contentHeight: sheet.section ? sheet.section.implicitHeight + 24 : 0
+            readonly property real wantedHeight: maxHeight > 0 ? Math.min(maxHeight, contentHeight) : contentHeight
+            // What the window leaves once the header, "Done", the spacing and the margins are in.
+            readonly property real roomLeft: sheet.maximumHeight - header.implicitHeight - doneRow.implicitHeight
+                                             - 2 * column.spacing - 48
 
             visible: form.item !== null
             radius: 10
             color: DashboardSurfaceStyle.fillColor(sheet.dark)
             border.width: 1
             border.color: DashboardSurfaceStyle.separatorColor(sheet.dark)
-            implicitHeight: maxHeight > 0 ? Math.min(maxHeight, contentHeight) : contentHeight
+            implicitHeight: Math.max(0, Math.min(wantedHeight, roomLeft))
             Layout.fillWidth: true
 
             Flickable {
+                objectName: "formScroller"
                 anchors.fill: parent
                 anchors.margins: 12
-                clip: formSurface.maxHeight > 0
+                clip: formSurface.implicitHeight < formSurface.contentHeight
                 interactive: contentHeight > height
                 contentHeight: sheet.section ? sheet.section.implicitHeight : 0
                 boundsBehavior: Flickable.StopAtBounds
@@ -135,6 +144,7 @@ Control {
         }
 
         RowLayout {
+            id: doneRow
             Layout.fillWidth: true
 
             Item {

@@ -171,6 +171,8 @@ DashboardPage {
             sourceComponent: ModuleEditorSheet {
                 module: extensionsPage.editedModule
                 features: extensionsPage.features
+                // Above and below, the 20 points the popup keeps from the window's edges.
+                maximumHeight: sheetPopup.parent ? sheetPopup.parent.height - 40 : Infinity
                 onDone: sheetPopup.close()
             }
         }

@@ -41,11 +41,23 @@ Item {
         width: row.width - 26
         spacing: 8
 
-        RowLayout {
-            spacing: 8
+        // The header line; where the name leaves no room for the whole group badge, the badge
+        // goes under the name rather than being cut.
+        GridLayout {
+            id: header
+
+            readonly property bool badgeBeside: position.Layout.preferredWidth + symbolTile.implicitWidth
+                                                + title.implicitWidth + 4 + badge.implicitWidth
+                                                + 4 * columnSpacing <= column.width
+
+            objectName: "header"
+            columns: badgeBeside ? 5 : 3
+            columnSpacing: 8
+            rowSpacing: 4
             Layout.fillWidth: true
 
             Text {
+                id: position
                 objectName: "position"
                 text: row.entry.positionText
                 textFormat: Text.PlainText
@@ -54,6 +66,7 @@ Item {
                 Layout.preferredWidth: 18
             }
             Rectangle {
+                id: symbolTile
                 implicitWidth: 28
                 implicitHeight: 28
                 radius: 8
@@ -68,43 +81,36 @@ Item {
                 }
             }
             Text {
+                id: title
                 objectName: "title"
                 text: row.entry.title
                 textFormat: Text.PlainText
                 font.pixelSize: DashboardFonts.body.pixelSize
                 font.bold: true
                 color: DashboardSurfaceStyle.textColor(row.dark, 0)
-                // The name keeps its whole width; the badge beside it gives way.
+                // The name keeps its whole width.
                 Layout.minimumWidth: implicitWidth
             }
             Item {
+                visible: header.badgeBeside
                 Layout.fillWidth: true
+                Layout.minimumWidth: 4
             }
             Rectangle {
+                id: badge
                 objectName: "groupBadge"
-                // Measured apart from the drawn text, which is elided to whatever width it gets.
-                implicitWidth: Math.ceil(groupMetrics.advanceWidth) + 10
+                implicitWidth: groupText.implicitWidth + 10
                 implicitHeight: groupText.implicitHeight + 4
                 radius: height / 2
                 color: DashboardSurfaceStyle.separatorColor(row.dark)
-                clip: true
-                Layout.fillWidth: true
-                Layout.minimumWidth: 0
-                Layout.maximumWidth: implicitWidth
+                // Under the name, in its column, when it is not beside it.
+                Layout.row: header.badgeBeside ? 0 : 1
+                Layout.column: header.badgeBeside ? 4 : 2
 
-                TextMetrics {
-                    id: groupMetrics
-                    font: groupText.font
-                    text: row.entry.group
-                }
                 Text {
                     id: groupText
                     objectName: "group"
-                    anchors.verticalCenter: parent.verticalCenter
-                    x: 5
-                    width: parent.width - 10
-                    horizontalAlignment: Text.AlignHCenter
-                    elide: Text.ElideRight
+                    anchors.centerIn: parent
                     text: row.entry.group
                     textFormat: Text.PlainText
                     font.pixelSize: 8

@@ -87,16 +87,20 @@ QVariant LyricsFeature::qmlLyricIndex(const QDateTime &date) const
 
 LyricPair LyricsFeature::lyric(const QDateTime &date) const
 {
-    return lyricOf(m_state->lyrics(), lyricIndex(date), m_services.mediaAvailable());
+    return lyricOf(m_state->lyrics(), lyricIndex(date), m_services.mediaAvailable(), m_state->lyricsUnreachable());
 }
 
-LyricPair LyricsFeature::lyricOf(const QList<LyricLine> &lines, std::optional<qsizetype> index, bool mediaAvailable)
+LyricPair LyricsFeature::lyricOf(const QList<LyricLine> &lines, std::optional<qsizetype> index, bool mediaAvailable,
+                                 bool unreachable)
 {
     if (!lines.isEmpty()) {
         const qsizetype at = std::clamp<qsizetype>(index.value_or(0), 0, lines.size() - 1);
         return {.current = lines.at(at).text,
                 .next = at + 1 < lines.size() ? lines.at(at + 1).text : tr("End of synced lyrics")};
     }
+    // Offline nothing was searched, so "not found" would be untrue.
+    if (mediaAvailable && unreachable)
+        return {.current = tr("Lyrics could not be reached"), .next = tr("LRCLIB could not be reached.")};
     if (mediaAvailable)
         return {.current = tr("No synced lyrics found"), .next = tr("Timed lyrics appear here when a match is found")};
     return {.current = tr("Start a track to see synced lyrics"), .next = tr("Waiting for media")};

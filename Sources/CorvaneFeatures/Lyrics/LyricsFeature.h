@@ -63,9 +63,10 @@ public:
     /// The line sung at `date` and the one after it, or the placeholders without lines.
     Q_INVOKABLE LyricPair lyric(const QDateTime &date) const;
     /// The pair shown for line `index` of `lines` (the first for none), or the placeholders for
-    /// a track with or without media when there are no lines.
+    /// a track with or without media when there are no lines; `unreachable` when the lyrics
+    /// service was not reached for the track, which is not the same as finding nothing.
     [[nodiscard]] static LyricPair lyricOf(const QList<LyricLine> &lines, std::optional<qsizetype> index,
-                                           bool mediaAvailable);
+                                           bool mediaAvailable, bool unreachable = false);
     /// How far the player is through the line `index`, 0 to 1.
     Q_INVOKABLE double lyricProgress(const QDateTime &date, qsizetype index) const;
     /// Asks the player to go to the line, allowing for the offset; never before 0.

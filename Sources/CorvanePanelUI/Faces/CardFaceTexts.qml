@@ -51,7 +51,8 @@ QtObject {
             if (!lyrics)
                 return ({})
             const lines = lyrics.state.lyrics
-            const sung = (face.media ? face.media.state.media : null, lyrics.state.lyricsOffset, lyrics.lyric(new Date()))
+            const sung = (face.media ? face.media.state.media : null, lyrics.state.lyricsOffset, lyrics.state.lyricsUnreachable,
+                          lyrics.lyric(new Date()))
             return { currentLyric: sung.current, lyricCount: lines.length }
         }
         default:

@@ -34,7 +34,7 @@ Item {
     // The moment the texts are read for; the timer moves it while playing.
     property date now: new Date()
     readonly property lyricPair texts: {
-        band.lines; band.offset; band.media
+        band.lines; band.offset; band.media; band.lyrics.state.lyricsUnreachable
         return band.lyrics.lyric(band.now)
     }
     readonly property var lineIndex: { // the model's optional answer, undefined or null when none

@@ -65,8 +65,13 @@ LyricsPresentation presentationState(const LyricsPresentationInputs &inputs, boo
 
     state.nowPlayingTitle = inputs.mediaAvailable ? inputs.title + u" \u00B7 "_s + inputs.artist
                                                   : trText("No active track");
-    state.currentLyricTitle = hasLine ? cutToGraphemes(inputs.line, menuLyricLimit)
-                                      : trText("Waiting for synced lyrics");
+    if (hasLine)
+        state.currentLyricTitle = cutToGraphemes(inputs.line, menuLyricLimit);
+    else if (inputs.mediaAvailable && inputs.lyricsUnreachable)
+        // Offline no lines are on their way: waiting for them would be untrue.
+        state.currentLyricTitle = trText("LRCLIB could not be reached.");
+    else
+        state.currentLyricTitle = trText("Waiting for synced lyrics");
     state.floatingChecked = inputs.floatingEnabled;
     state.menuBarChecked = inputs.menuBarEnabled;
     state.lockTitle = inputs.locked ? trText("Unlock Floating Lyrics") : trText("Lock Floating Lyrics");

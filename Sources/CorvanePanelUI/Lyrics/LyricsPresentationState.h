@@ -20,6 +20,8 @@ struct LyricsPresentationInputs {
     QString title;
     QString artist;
     QString line;
+    /// The last search for the track's lines did not reach the lyrics service.
+    bool lyricsUnreachable = false;
 
     friend bool operator==(const LyricsPresentationInputs &, const LyricsPresentationInputs &) = default;
 };

@@ -133,10 +133,12 @@ Item {
             Accessible.name: qsTr("Open dashboard")
             Accessible.onPressAction: view.openDashboard()
 
+            // The top bar's own symbol for the Dashboard: a chevron reads as "fold the deck".
             DeckIconButtonStyle {
+                objectName: "dashboardButtonStyle"
                 anchors.fill: parent
                 pressed: dashboardTap.pressed
-                symbol: "chevron.down"
+                symbol: "gearshape"
             }
             TapHandler {
                 id: dashboardTap

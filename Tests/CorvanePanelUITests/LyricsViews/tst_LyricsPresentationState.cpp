@@ -155,26 +155,39 @@ void tst_LyricsPresentationState::menuRows_data()
 {
     QTest::addColumn<LyricsPresentationInputs>("inputs");
     QTest::addColumn<QString>("nowPlaying");
+    QTest::addColumn<QString>("currentLyric");
     QTest::addColumn<QString>("lockTitle");
     QTest::addColumn<bool>("floatingChecked");
     QTest::addColumn<bool>("menuBarChecked");
 
     const auto playing = playingInputs();
-    QTest::newRow("a track") << playing << u"Blue Monday \u00B7 New Order"_s << u"Lock Floating Lyrics"_s << true
-                             << true;
+    QTest::newRow("a track") << playing << u"Blue Monday \u00B7 New Order"_s << u"How does it feel"_s
+                             << u"Lock Floating Lyrics"_s << true << true;
     auto noArtist = playing;
     noArtist.artist.clear();
-    QTest::newRow("empty artist keeps the separator") << noArtist << u"Blue Monday \u00B7 "_s
+    QTest::newRow("empty artist keeps the separator") << noArtist << u"Blue Monday \u00B7 "_s << u"How does it feel"_s
                                                       << u"Lock Floating Lyrics"_s << true << true;
     auto none = playing;
     none.mediaAvailable = false;
     none.floatingEnabled = false;
     none.menuBarEnabled = false;
-    QTest::newRow("no active track") << none << u"No active track"_s << u"Lock Floating Lyrics"_s << false << false;
+    none.line.clear();
+    QTest::newRow("no active track") << none << u"No active track"_s << u"Waiting for synced lyrics"_s
+                                     << u"Lock Floating Lyrics"_s << false << false;
     auto locked = playing;
     locked.locked = true;
-    QTest::newRow("locked") << locked << u"Blue Monday \u00B7 New Order"_s << u"Unlock Floating Lyrics"_s << true
-                            << true;
+    QTest::newRow("locked") << locked << u"Blue Monday \u00B7 New Order"_s << u"How does it feel"_s
+                            << u"Unlock Floating Lyrics"_s << true << true;
+    auto noLines = playing;
+    noLines.line.clear();
+    QTest::newRow("a track without lines") << noLines << u"Blue Monday \u00B7 New Order"_s
+                                           << u"Waiting for synced lyrics"_s << u"Lock Floating Lyrics"_s << true
+                                           << true;
+    auto offline = noLines;
+    offline.lyricsUnreachable = true;
+    QTest::newRow("a track whose lines could not be asked for")
+        << offline << u"Blue Monday \u00B7 New Order"_s << u"LRCLIB could not be reached."_s
+        << u"Lock Floating Lyrics"_s << true << true;
 }
 
 void tst_LyricsPresentationState::menuRows()
@@ -182,6 +195,7 @@ void tst_LyricsPresentationState::menuRows()
     QFETCH(LyricsPresentationInputs, inputs);
     const LyricsPresentation state = LyricsPresentationState::presentationState(inputs, false, QLocale::c());
     QTEST(state.nowPlayingTitle, "nowPlaying");
+    QTEST(state.currentLyricTitle, "currentLyric");
     QTEST(state.lockTitle, "lockTitle");
     QTEST(state.floatingChecked, "floatingChecked");
     QTEST(state.menuBarChecked, "menuBarChecked");

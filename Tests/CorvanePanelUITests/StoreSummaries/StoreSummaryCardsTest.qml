@@ -86,6 +86,24 @@ Item {
             ]
         }
 
+        // A one-slot card is narrower than the title "No project connected" and its symbol: the
+        // title wraps inside the card instead of running to its edge.
+        function test_noAccountTitleInsideANarrowCard_data() {
+            return test_cards_data()
+        }
+        function test_noAccountTitleInsideANarrowCard(data) {
+            const empty = makeCard(data, false)
+            empty.frame.width = 140
+            empty.frame.Window.window.update()
+            waitForRendering(empty.frame)
+            const title = visualChild(empty.card, "noAccountTitle")
+            compare(title.text, data.noTitle)
+            verify(!title.truncated)
+            const right = title.mapToItem(empty.card, title.width, 0).x
+            verify(right <= empty.card.width, "the title ends at " + right + " of " + empty.card.width)
+            verify(title.contentWidth <= title.width + 0.5)
+        }
+
         function test_cards(data) {
             const empty = makeCard(data, false)
             compare(visualChild(empty.card, "headerTitle").text, data.title)

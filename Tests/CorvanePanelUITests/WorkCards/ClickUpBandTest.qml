@@ -100,6 +100,13 @@ Item {
             mouseClick(findChild(frame, "clickUpConnect"))
             compare(root.calls, ["dashboard Integrations"])
             checkScreenshot(frame, "clickup-connect")
+            // Drawn on the band's dark glass in its purple, never as a plain white button.
+            const button = findChild(frame, "clickUpConnect")
+            const image = grabImage(frame)
+            const inside = button.mapToItem(frame, 3, button.height / 2)
+            const pixel = image.pixel(Math.round(inside.x), Math.round(inside.y))
+            verify(pixel.r + pixel.g + pixel.b < 1.2, "the button's fill: " + pixel)
+            verify(pixel.b > pixel.g, "the button's fill is the band's purple: " + pixel)
         }
 
         function test_firstLoadFailedShowsOnlyTheError() {

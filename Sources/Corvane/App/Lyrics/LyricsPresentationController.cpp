@@ -65,7 +65,8 @@ LyricsPresentationController::LyricsPresentationController(AppModel &model, QQml
     LyricsFeature *lyrics = m_model.lyrics();
     using Notify = void (LyricsState::*)();
     const std::initializer_list<Notify> watched{
-        &LyricsState::lyricsChanged, &LyricsState::lyricsOffsetChanged, &LyricsState::floatingLyricsEnabledChanged,
+        &LyricsState::lyricsChanged, &LyricsState::lyricsUnreachableChanged, &LyricsState::lyricsOffsetChanged,
+        &LyricsState::floatingLyricsEnabledChanged,
         &LyricsState::menuBarLyricsEnabledChanged, &LyricsState::floatingLyricsLockedChanged,
         &LyricsState::hideFloatingLyricsWhenPausedChanged, &LyricsState::floatingLyricsHideUntilHoverChanged};
     for (const Notify signal : watched)
@@ -219,6 +220,7 @@ LyricsPresentationInputs LyricsPresentationController::currentInputs() const
         .title = media.title,
         .artist = media.artist,
         .line = {},
+        .lyricsUnreachable = lyrics.lyricsUnreachable(),
     };
     // An index from a list that changed in between counts as no line.
     if (const auto index = m_model.lyrics()->lyricIndex(m_model.now()); index && *index >= 0 && *index < lines.size())

@@ -19,6 +19,12 @@ ColumnLayout {
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     readonly property CalendarFeatureState calendarState: calendar.state
+    /// The shared status sentence when the section opened, which another page reported (an
+    /// extension added, say): it is not this section's to show, until a calendar is added here.
+    property string reportedBefore
+    property bool addedHere: false
+    readonly property string message: dashboardNavigation.state.workspaceMessage ?? ""
+    readonly property string refusalText: addedHere || message !== reportedBefore ? message : ""
 
     spacing: 8
 
@@ -130,7 +136,10 @@ ColumnLayout {
             text: qsTr("Add calendar file…")
             symbol: "calendar.badge.plus"
             dark: section.dark
-            onClicked: section.calendar.chooseCalendarFile()
+            onClicked: {
+                section.addedHere = true
+                section.calendar.chooseCalendarFile()
+            }
         }
         // Which calendars Corvane may read is set right here: the button leads to where
         // an address is added (a file is added through the button beside it).
@@ -145,7 +154,7 @@ ColumnLayout {
     Text {
         objectName: "refusal"
         visible: text !== ""
-        text: section.dashboardNavigation.state.workspaceMessage ?? ""
+        text: section.refusalText
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.caption
@@ -153,11 +162,14 @@ ColumnLayout {
         Layout.fillWidth: true
     }
 
+    Component.onCompleted: section.reportedBefore = section.message
+
     /// Adds the typed address; the field empties once the feature lists it.
     function addAddress() {
         const typed = addressField.text.trim()
         if (typed === "")
             return
+        section.addedHere = true
         section.calendar.addCalendarSource(typed)
         if (section.calendarState.calendarSources.indexOf(typed) >= 0)
             addressField.clear()

@@ -177,7 +177,19 @@ Item {
                 text: qsTr("Connect ClickUp")
                 font.pixelSize: 10
                 palette.buttonText: band.tint
+                leftPadding: 10
+                rightPadding: 10
+                topPadding: 5
+                bottomPadding: 5
                 onClicked: band.openIntegrations()
+                // Bordered and tinted with the band's purple, on the deck's dark glass.
+                background: Rectangle {
+                    objectName: "clickUpConnectBackground"
+                    radius: 6
+                    color: Qt.rgba(band.tint.r, band.tint.g, band.tint.b, connect.down ? 0.32 : connect.hovered ? 0.24 : 0.16)
+                    border.width: 1
+                    border.color: Qt.rgba(band.tint.r, band.tint.g, band.tint.b, 0.45)
+                }
                 contentItem: Row {
                     spacing: 4
                     Symbol {

@@ -106,16 +106,24 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             spacing: 3
             Row {
+                id: noAccountLine
+                width: parent.width
                 spacing: 4
                 Symbol {
+                    id: noAccountSymbol
                     anchors.verticalCenter: parent.verticalCenter
                     name: card.figures.symbol
                     size: 11
                     color: "white"
                 }
+                // Within the card: a narrow card wraps the title rather than running to its edge.
                 Text {
                     objectName: "noAccountTitle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, noAccountLine.width - noAccountSymbol.width - noAccountLine.spacing)
                     text: card.figures.noAccountTitle
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
                     font.pixelSize: 11
                     font.bold: true
                     color: "white"
