@@ -7,10 +7,7 @@
 
 #include "CorvaneFeatures/Stores/StoresFeature.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
-#include "CorvaneServices/Secrets/ASCKeychain.h"
-#include "CorvaneServices/Secrets/FBKeychain.h"
-#include "CorvaneServices/Secrets/GPKeychain.h"
-#include "CorvaneServices/Secrets/HWKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 #include "CorvaneServices/Stores/StoreClients.h"
 #include "CorvaneServices/Stores/StoreOperations.h"
 

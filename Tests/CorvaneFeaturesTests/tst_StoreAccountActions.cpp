@@ -22,13 +22,13 @@ struct AccountActionStore {
 AccountActionStore accountActionStore(const QString &store)
 {
     if (store == u"gp"_s)
-        return {store, u"gpAccounts"_s, u"gpSelectedAccount"_s, GPKeychain::service.toString(), u"refreshGooglePlay"_s};
+        return {store, u"gpAccounts"_s, u"gpSelectedAccount"_s, SecretSlots::googlePlay.service.toString(), u"refreshGooglePlay"_s};
     if (store == u"hw"_s)
-        return {store, u"hwAccounts"_s, u"hwSelectedAccount"_s, HWKeychain::service.toString(), u"refreshHuaweiAppGallery"_s};
+        return {store, u"hwAccounts"_s, u"hwSelectedAccount"_s, SecretSlots::appGallery.service.toString(), u"refreshHuaweiAppGallery"_s};
     if (store == u"fb"_s)
-        return {store, u"fbAccounts"_s, u"fbSelectedAccount"_s, FBKeychain::service.toString(),
+        return {store, u"fbAccounts"_s, u"fbSelectedAccount"_s, SecretSlots::firebase.service.toString(),
                 u"refreshFirebaseDistribution"_s};
-    return {store, u"ascAccounts"_s, u"ascSelectedAccount"_s, ASCKeychain::service.toString(), u"refreshAppStoreConnect"_s};
+    return {store, u"ascAccounts"_s, u"ascSelectedAccount"_s, SecretSlots::appStoreConnect.service.toString(), u"refreshAppStoreConnect"_s};
 }
 
 /// A model whose store `existing` (when given) already lists one selected account: team A
@@ -374,8 +374,8 @@ void tst_StoreAccountActions::removeSelectsFirstRemaining()
     QCOMPARE(fixture.defaults().string(u"ascSelectedAccount"_s), storeFixtureUUID(kept));
     QCOMPARE(accountActionStoredList(fixture, u"ascAccounts"_s).size(), 1);
     QCOMPARE(model.state()->ascApps().isEmpty(), removeSelected);
-    QTRY_VERIFY(!accountActionSecret(fixture, ASCKeychain::service.toString(), removed));
-    QVERIFY(accountActionSecret(fixture, ASCKeychain::service.toString(), kept));
+    QTRY_VERIFY(!accountActionSecret(fixture, SecretSlots::appStoreConnect.service.toString(), removed));
+    QVERIFY(accountActionSecret(fixture, SecretSlots::appStoreConnect.service.toString(), kept));
     if (removeSelected)
         QTRY_COMPARE(fixture.count(u"refreshAppStoreConnect"_s), 1);
     AsyncTestSupport::settle();
@@ -433,7 +433,7 @@ void tst_StoreAccountActions::removeLastLeavesNoSelection()
     QCOMPARE(model.state()->selectedFBAccountID(), std::nullopt);
     QCOMPARE(fixture.defaults().data(u"fbAccounts"_s), QByteArray("[]"));
     QVERIFY(!fixture.defaults().contains(u"fbSelectedAccount"_s));
-    QTRY_VERIFY(!accountActionSecret(fixture, FBKeychain::service.toString(), storeFirebaseAccount));
+    QTRY_VERIFY(!accountActionSecret(fixture, SecretSlots::firebase.service.toString(), storeFirebaseAccount));
     AsyncTestSupport::settle();
     QCOMPARE(fixture.count(u"refreshFirebaseDistribution"_s), 0);
 

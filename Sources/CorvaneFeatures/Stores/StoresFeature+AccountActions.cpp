@@ -5,10 +5,7 @@
 
 
 #include "CorvanePlatform/Concurrency/Async.h"
-#include "CorvaneServices/Secrets/ASCKeychain.h"
-#include "CorvaneServices/Secrets/FBKeychain.h"
-#include "CorvaneServices/Secrets/GPKeychain.h"
-#include "CorvaneServices/Secrets/HWKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 #include "CorvaneServices/Media/ArtworkFile.h"
 #include "CorvaneServices/Stores/GoogleServiceAccountAuth.h"
 #include "CorvaneServices/Tools/FilePanel.h"
@@ -71,8 +68,7 @@ struct ASCAccountActions {
     static constexpr auto persist = &StoresFeature::persistASCAccounts;
     static constexpr auto resetApps = &StoresFeature::resetASCAppState;
     static constexpr auto refresh = &StoresFeature::refreshAppStoreConnect;
-    static constexpr auto writeSecret = &ASCKeychain::write;
-    static constexpr auto removeSecret = &ASCKeychain::remove;
+    static constexpr const SecretSlot &keyring = SecretSlots::appStoreConnect;
     /// The store as the account cards name it.
     static constexpr QStringView code = u"asc";
     /// Whether a new account that becomes the selected one is loaded at once.
@@ -88,8 +84,7 @@ struct GPAccountActions {
     static constexpr auto persist = &StoresFeature::persistGPAccounts;
     static constexpr auto resetApps = &StoresFeature::resetGPAppState;
     static constexpr auto refresh = &StoresFeature::refreshGooglePlay;
-    static constexpr auto writeSecret = &GPKeychain::write;
-    static constexpr auto removeSecret = &GPKeychain::remove;
+    static constexpr const SecretSlot &keyring = SecretSlots::googlePlay;
     /// The store as the account cards name it.
     static constexpr QStringView code = u"gp";
     // A new account tracks no package yet: nothing to refresh.
@@ -109,8 +104,7 @@ struct HWAccountActions {
     static constexpr auto persist = &StoresFeature::persistHWAccounts;
     static constexpr auto resetApps = &StoresFeature::resetHWAppState;
     static constexpr auto refresh = &StoresFeature::refreshHuaweiAppGallery;
-    static constexpr auto writeSecret = &HWKeychain::write;
-    static constexpr auto removeSecret = &HWKeychain::remove;
+    static constexpr const SecretSlot &keyring = SecretSlots::appGallery;
     /// The store as the account cards name it.
     static constexpr QStringView code = u"hw";
     // A new account tracks no App ID yet: nothing to refresh.
@@ -130,8 +124,7 @@ struct FBAccountActions {
     static constexpr auto persist = &StoresFeature::persistFBAccounts;
     static constexpr auto resetApps = &StoresFeature::resetFBAppState;
     static constexpr auto refresh = &StoresFeature::refreshFirebaseDistribution;
-    static constexpr auto writeSecret = &FBKeychain::write;
-    static constexpr auto removeSecret = &FBKeychain::remove;
+    static constexpr const SecretSlot &keyring = SecretSlots::firebase;
     /// The store as the account cards name it.
     static constexpr QStringView code = u"fb";
     static constexpr bool refreshesNewAccount = true;
@@ -152,7 +145,7 @@ QCoro::Task<std::optional<QUuid>> accountActionAdd(AccountActionContext context,
                                                    QString secret)
 {
     StoresFeature &model = context.model;
-    const bool stored = co_await Store::writeSecret(account.id, secret, context.backend, context.cache);
+    const bool stored = co_await Store::keyring.write(account.id, secret, context.backend, context.cache);
     // An account whose secret the keyring refused could never sign in: nothing is listed.
     if (!context.alive || !stored)
         co_return std::nullopt;
@@ -175,7 +168,7 @@ QCoro::Task<bool> accountActionUpdate(AccountActionContext context, QUuid id, QS
 {
     StoresFeature &model = context.model;
     if (!secret.isEmpty()) {
-        const bool stored = co_await Store::writeSecret(id, secret, context.backend, context.cache);
+        const bool stored = co_await Store::keyring.write(id, secret, context.backend, context.cache);
         if (!context.alive || !stored)
             co_return false;
     }
@@ -201,7 +194,7 @@ template <typename Store>
 QCoro::Task<void> accountActionRemove(StoresFeature *model, LivenessToken alive, SecretBackend &backend, SecretCache &cache,
                                       QUuid id)
 {
-    const bool deleted = co_await Store::removeSecret(id, backend, cache);
+    const bool deleted = co_await Store::keyring.remove(id, backend, cache);
     if (!alive)
         co_return;
     const QString store = Store::code.toString();

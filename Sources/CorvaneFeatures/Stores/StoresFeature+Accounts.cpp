@@ -7,10 +7,7 @@
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Json/Json.h"
-#include "CorvaneServices/Secrets/ASCKeychain.h"
-#include "CorvaneServices/Secrets/FBKeychain.h"
-#include "CorvaneServices/Secrets/GPKeychain.h"
-#include "CorvaneServices/Secrets/HWKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 #include "CorvaneServices/Stores/StoreClients.h"
 
 using namespace Qt::StringLiterals;
@@ -296,7 +293,7 @@ QCoro::Task<std::optional<QString>> StoresFeature::ascJWT(QUuid accountID)
     const ASCAccount account = *listed;
     const LivenessToken alive = m_liveness.token();
     const std::optional<QString> pem =
-        co_await ASCKeychain::read(account.id, m_context.secrets, m_context.secretCache);
+        co_await SecretSlots::appStoreConnect.read(account.id, m_context.secrets, m_context.secretCache);
     if (!alive || !pem)
         co_return std::nullopt;
     co_return ASCService::jwt(account.issuerID, account.keyID, *pem, m_context.now());
@@ -318,7 +315,7 @@ QCoro::Task<std::optional<QString>> StoresFeature::hwAccessToken(QUuid accountID
     const HWService client = m_services.clients().appGallery;
     const LivenessToken alive = m_liveness.token();
     const std::optional<QString> secret =
-        co_await HWKeychain::read(accountID, m_context.secrets, m_context.secretCache);
+        co_await SecretSlots::appGallery.read(accountID, m_context.secrets, m_context.secretCache);
     if (!alive || !secret)
         co_return std::nullopt;
     co_return co_await client.accessToken(clientID, *secret);
@@ -331,7 +328,7 @@ QCoro::Task<std::optional<QString>> StoresFeature::fbAccessToken(QUuid accountID
     const FBService client = m_services.clients().firebase;
     const LivenessToken alive = m_liveness.token();
     const std::optional<QString> json =
-        co_await FBKeychain::read(accountID, m_context.secrets, m_context.secretCache);
+        co_await SecretSlots::firebase.read(accountID, m_context.secrets, m_context.secretCache);
     if (!alive || !json)
         co_return std::nullopt;
     const std::optional<GoogleServiceAccountAuth::ServiceAccount> account = GoogleServiceAccountAuth::parse(*json);
@@ -354,7 +351,7 @@ QCoro::Task<std::optional<QString>> StoresFeature::gpToken(std::optional<QUuid> 
     const GoogleServiceAccountAuth auth = m_services.clients().googleAuth;
     const LivenessToken alive = m_liveness.token();
     const std::optional<QString> json =
-        co_await GPKeychain::read(account->id, m_context.secrets, m_context.secretCache);
+        co_await SecretSlots::googlePlay.read(account->id, m_context.secrets, m_context.secretCache);
     if (!alive || !json)
         co_return std::nullopt;
     const std::optional<GoogleServiceAccountAuth::ServiceAccount> key = GoogleServiceAccountAuth::parse(*json);

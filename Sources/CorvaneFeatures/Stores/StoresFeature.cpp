@@ -5,10 +5,7 @@
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Secrets/ASCKeychain.h"
-#include "CorvaneServices/Secrets/FBKeychain.h"
-#include "CorvaneServices/Secrets/GPKeychain.h"
-#include "CorvaneServices/Secrets/HWKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 using namespace Qt::StringLiterals;
 
@@ -40,11 +37,10 @@ QList<QUuid> identifiers(const QList<Account> &accounts)
 
 /// The secrets of the listed accounts read into the cache, one store after another. Arguments
 /// by value, as the call outlives the caller's frame.
-using SecretRead = QCoro::Task<std::optional<QString>> (*)(QUuid, SecretBackend &, SecretCache &);
-QCoro::Task<void> readSecrets(QList<QUuid> ids, SecretRead read, SecretBackend *backend, SecretCache *cache)
+QCoro::Task<void> readSecrets(QList<QUuid> ids, SecretSlot slot, SecretBackend *backend, SecretCache *cache)
 {
     for (const QUuid &id : std::as_const(ids))
-        co_await read(id, *backend, *cache);
+        co_await slot.read(id, *backend, *cache);
 }
 
 } // namespace
@@ -98,10 +94,10 @@ QCoro::Task<void> StoresFeature::readStoredSecrets()
     const QList<QUuid> gp = identifiers(m_state->gpAccounts());
     const QList<QUuid> hw = identifiers(m_state->hwAccounts());
     const QList<QUuid> fb = identifiers(m_state->fbAccounts());
-    co_await readSecrets(identifiers(m_state->ascAccounts()), &ASCKeychain::read, backend, cache);
-    co_await readSecrets(gp, &GPKeychain::read, backend, cache);
-    co_await readSecrets(hw, &HWKeychain::read, backend, cache);
-    co_await readSecrets(fb, &FBKeychain::read, backend, cache);
+    co_await readSecrets(identifiers(m_state->ascAccounts()), SecretSlots::appStoreConnect, backend, cache);
+    co_await readSecrets(gp, SecretSlots::googlePlay, backend, cache);
+    co_await readSecrets(hw, SecretSlots::appGallery, backend, cache);
+    co_await readSecrets(fb, SecretSlots::firebase, backend, cache);
 }
 
 void StoresFeature::refreshReleaseControlNow()
