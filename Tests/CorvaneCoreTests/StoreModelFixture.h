@@ -5,10 +5,7 @@
 
 #include "ModelUnderTest.h"
 
-#include "CorvaneServices/Secrets/ASCKeychain.h"
-#include "CorvaneServices/Secrets/FBKeychain.h"
-#include "CorvaneServices/Secrets/GPKeychain.h"
-#include "CorvaneServices/Secrets/HWKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 #include "CorvaneServices/Stores/StoreClients.h"
 
 #include "LoopbackHttpServer.h"

@@ -3,7 +3,7 @@
 #include "CorvaneServices/Business/ClickUpClient.h"
 #include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Networking/NetShared.h"
-#include "CorvaneServices/Secrets/DeliveryTokenStore.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include "LoopbackHttpServer.h"
 #include "TestCertificateAuthority.h"
@@ -55,9 +55,9 @@ struct DeliveryActionsModel {
     [[nodiscard]] QString gitLabHost() const { return server.url().authority(); }
 
     /// The delivery item of `account`, as the keyring holds it.
-    [[nodiscard]] std::optional<QString> stored(QStringView account) const
+    [[nodiscard]] std::optional<QString> stored(const SecretSlot &account) const
     {
-        const std::optional<QByteArray> bytes = secrets().item(DeliveryTokenStore::item(account));
+        const std::optional<QByteArray> bytes = secrets().item(account.item());
         return bytes ? std::optional(QString::fromUtf8(*bytes)) : std::nullopt;
     }
 
@@ -99,7 +99,7 @@ void tst_DeliveryActions::clickUpToken()
     delivery.model().clickUp()->saveClickUpToken(u"\n pk_1 "_s);
     QCOMPARE(delivery.model().clickUp()->state()->clickUpCheck(), checking);
     QTRY_COMPARE(delivery.model().clickUp()->state()->clickUpCheck(), u"Connected"_s);
-    QCOMPARE(delivery.stored(DeliveryTokenStore::clickUp), u"pk_1"_s);
+    QCOMPARE(delivery.stored(SecretSlots::clickUp), u"pk_1"_s);
     QVERIFY(delivery.model().clickUp()->state()->clickUpTokenSaved());
     QVERIFY(delivery.headers("Authorization").contains(u"pk_1"_s));
 
@@ -113,7 +113,7 @@ void tst_DeliveryActions::clickUpToken()
     delivery.model().clickUp()->saveClickUpToken(QString());
     QTRY_COMPARE(delivery.model().clickUp()->state()->clickUpCheck(), u"Not connected"_s);
     QCOMPARE(delivery.headers("Authorization").size(), asked);
-    QCOMPARE(delivery.stored(DeliveryTokenStore::clickUp), std::nullopt);
+    QCOMPARE(delivery.stored(SecretSlots::clickUp), std::nullopt);
     QVERIFY(!delivery.model().clickUp()->state()->clickUpTokenSaved());
     QVERIFY(delivery.model().clickUp()->state()->clickUpTasks().isEmpty());
     QCOMPARE(delivery.model().clickUp()->state()->clickUpError(), std::nullopt);

@@ -2,8 +2,8 @@
 
 #include "CorvaneServices/Business/ClickUpClient.h"
 #include "CorvaneServices/Business/DeliveryService.h"
-#include "CorvaneServices/Secrets/DeliveryTokenStore.h"
 #include "CorvaneServices/Secrets/KeychainSecretBackend.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include "LoopbackHttpServer.h"
 #include "PrivateKeyring.h"

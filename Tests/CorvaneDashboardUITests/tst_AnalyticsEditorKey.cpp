@@ -1,7 +1,7 @@
 #include "ModelUnderTest.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Secrets/GAKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 #include "CorvaneServices/Tools/FilePanel.h"
 #include "CorvaneServices/Tools/ImageConverterService.h"
 
@@ -34,11 +34,7 @@ struct AnalyticsKeyPanel {
     ~AnalyticsKeyPanel() { ImageConverterService::setPanelRunner({}); }
 };
 
-SecretItem analyticsItem(FakeAppModelFactory &factory)
-{
-    return IntegrationSecretKeychain(GAKeychain::service.toString(), factory.secretBackend(), factory.secretCache())
-        .item(GAKeychain::identifier);
-}
+const SecretItem analyticsItem = SecretSlots::googleAnalytics.item();
 
 } // namespace
 
@@ -91,7 +87,7 @@ private slots:
 
         QCOMPARE(panel.shown.size(), 1);
         QCOMPARE(panel.shown.constFirst().mimeTypes, QStringList{u"application/json"_s});
-        const std::optional<QByteArray> secret = test.factory->secrets.item(analyticsItem(*test.factory));
+        const std::optional<QByteArray> secret = test.factory->secrets.item(analyticsItem);
         QCOMPARE(secret.has_value(), stored);
         if (stored)
             QCOMPARE(*secret, content.toUtf8());
@@ -117,14 +113,14 @@ private slots:
         AsyncTestSupport::settle();
 
         QCOMPARE(state->gaServiceAccountEmail(), std::nullopt);
-        QVERIFY(!test.factory->secrets.item(analyticsItem(*test.factory)));
+        QVERIFY(!test.factory->secrets.item(analyticsItem));
         QCOMPARE(state->gaStatus(), std::nullopt);
     }
 
     void storedKeyShowsItsAccount()
     {
         ModelUnderTest test([](FakeAppModelFactory &factory) {
-            factory.secrets.setItem(analyticsItem(factory), analyticsKeyJson.toUtf8());
+            factory.secrets.setItem(analyticsItem, analyticsKeyJson.toUtf8());
         });
         test.settleAndForget();
         AnalyticsFeature *analytics = test.model->analytics();

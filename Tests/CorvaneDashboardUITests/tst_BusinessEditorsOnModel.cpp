@@ -1,12 +1,9 @@
 #include "ModelUnderTest.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Secrets/CloudflareKeychain.h"
-#include "CorvaneServices/Secrets/MetaAdsKeychain.h"
-#include "CorvaneServices/Secrets/PolarKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 #include "CorvaneServices/Secrets/SecretStatus.h"
-#include "CorvaneServices/Secrets/TVRemoteKeychain.h"
-#include "CorvaneServices/Secrets/TuyaKeychain.h"
+#include "CorvaneServices/Secrets/TuyaCredentials.h"
 
 #include "LoopbackHttpServer.h"
 
@@ -30,18 +27,13 @@ namespace {
 /// The keyring item of one of the business integrations or the television.
 SecretItem businessEditorItem(const QString &secret)
 {
-    InMemorySecretBackend unused;
-    SecretCache cache;
-    const auto item = [&](QStringView service, const QUuid &identifier) {
-        return IntegrationSecretKeychain(service.toString(), unused, cache).item(identifier);
-    };
     if (secret == u"polar"_s)
-        return item(PolarKeychain::service, PolarKeychain::identifier);
+        return SecretSlots::polar.item();
     if (secret == u"cloudflare"_s)
-        return item(CloudflareKeychain::service, CloudflareKeychain::identifier);
+        return SecretSlots::cloudflare.item();
     if (secret == u"meta"_s)
-        return item(MetaAdsKeychain::service, MetaAdsKeychain::identifier);
-    return item(TVRemoteKeychain::service, TVRemoteKeychain::identifier);
+        return SecretSlots::metaAds.item();
+    return SecretSlots::tvRemote.item();
 }
 
 /// What the loopback services answer: Polar's metrics, Meta's ad accounts, one Cloudflare
@@ -235,10 +227,10 @@ private slots:
                 QCOMPARE(written, value);
         }
         if (secret == u"tuya"_s) {
-            const TuyaKeychain::Credentials expected{QString::fromUtf8(stored.split(' ').value(0)),
+            const TuyaCredentials expected{QString::fromUtf8(stored.split(' ').value(0)),
                                                      QString::fromUtf8(stored.split(' ').value(1))};
             QTRY_VERIFY(test.model->smartHome()->state()->tuya().connected);
-            QCOMPARE(QCoro::waitFor(TuyaKeychain::read(test.factory->secretBackend(), test.factory->secretCache())),
+            QCOMPARE(QCoro::waitFor(TuyaCredentials::read(test.factory->secretBackend(), test.factory->secretCache())),
                      expected);
         } else if (!secret.isEmpty()) {
             QTRY_COMPARE(test.factory->secrets.item(businessEditorItem(secret)), std::optional<QByteArray>(stored));

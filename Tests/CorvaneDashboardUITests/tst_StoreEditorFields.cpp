@@ -37,15 +37,15 @@ private Q_SLOTS:
         ModelUnderTest test;
         test.settleAndForget();
         StoresFeature *editor = test.model->stores();
-        QCOMPARE(editor->huaweiReviewCountries(), QString());
+        QCOMPARE(editor->appGallery()->reviewCountries(), QString());
 
-        editor->setHuaweiReviewCountries(typed);
+        editor->appGallery()->setReviewCountries(typed);
 
-        QCOMPARE(editor->huaweiReviewCountries(), committed);
+        QCOMPARE(editor->appGallery()->reviewCountries(), committed);
         QCOMPARE(test.model->defaults().value(u"hwReviewCountries"_s)->toString(), committed);
         // Committing the same list again still writes it, and starts no refresh.
         test.model->defaults().remove(u"hwReviewCountries"_s);
-        editor->setHuaweiReviewCountries(committed);
+        editor->appGallery()->setReviewCountries(committed);
         QVERIFY(test.model->defaults().value(u"hwReviewCountries"_s));
         AsyncTestSupport::settle();
         QCOMPARE(test.count(u"refreshStoreReviews"_s), 0);
@@ -73,7 +73,7 @@ private Q_SLOTS:
         StoresFeature *editor = test.model->stores();
         QCOMPARE(editor->state()->storeOps().playDeveloperID, u"0042"_s);
 
-        editor->setPlayDeveloperID(typed);
+        editor->access()->setPlayDeveloperID(typed);
 
         QCOMPARE(editor->state()->storeOps().playDeveloperID, committed);
         QCOMPARE(test.model->defaults().value(u"playDeveloperID"_s)->toString(), committed);

@@ -5,7 +5,7 @@
 #include "CorvaneFeatures/Agent/AgentFeature.h"
 #include "CorvanePlatform/Json/JsonValue.h"
 #include "CorvaneServices/Agent/AgentSession.h"
-#include "CorvaneServices/Secrets/AgentKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
@@ -73,8 +73,8 @@ public:
     /// What the keyring holds for the agent's key (or, with `jev`, the classifier's token).
     Q_INVOKABLE QString secret(bool jev) const
     {
-        const AgentKeychain::Account account = jev ? AgentKeychain::jev : AgentKeychain::gemini;
-        return QString::fromUtf8(m_context.secrets.item(AgentKeychain::item(account)).value_or(QByteArray()));
+        const SecretSlot &account = jev ? SecretSlots::agentRiskToken : SecretSlots::agentModelKey;
+        return QString::fromUtf8(m_context.secrets.item(account.item()).value_or(QByteArray()));
     }
 
     /// Every later keyring write is refused as by a locked keyring.

@@ -4,7 +4,7 @@
 
 #include "CorvaneFeatures/Analytics/AnalyticsFeature.h"
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
-#include "CorvaneServices/Secrets/GAKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -36,10 +36,7 @@ public:
         if (!email.isEmpty()) {
             const QJsonObject key{{QStringLiteral("client_email"), email},
                                   {QStringLiteral("private_key"), QStringLiteral("-----BEGIN PRIVATE KEY-----")}};
-            m_context.secrets.setItem(IntegrationSecretKeychain(GAKeychain::service.toString(), m_context.secrets,
-                                                                m_context.secretCache)
-                                          .item(GAKeychain::identifier),
-                                      QJsonDocument(key).toJson(QJsonDocument::Compact));
+            m_context.secrets.setItem(SecretSlots::googleAnalytics.item(), QJsonDocument(key).toJson(QJsonDocument::Compact));
         }
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());

@@ -5,7 +5,7 @@
 #include "CorvaneFeatures/Delivery/DeliveryFeature.h"
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Business/DeliveryService.h"
-#include "CorvaneServices/Secrets/DeliveryTokenStore.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include "LoopbackHttpServer.h"
 
@@ -87,7 +87,7 @@ public:
     /// "jiraToken"); empty when nothing.
     Q_INVOKABLE QString secret(const QString &account) const
     {
-        return QString::fromUtf8(m_context.secrets.item(DeliveryTokenStore::item(account)).value_or(QByteArray()));
+        return QString::fromUtf8(m_context.secrets.item({SecretSlots::gitHub.service.toString(), account}).value_or(QByteArray()));
     }
 
 private:

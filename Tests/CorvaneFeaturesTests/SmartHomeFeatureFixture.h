@@ -4,7 +4,7 @@
 #include "LoopbackHttpServer.h"
 
 #include "CorvaneFeatures/SmartHome/SmartHomeFeature.h"
-#include "CorvaneServices/Secrets/TuyaKeychain.h"
+#include "CorvaneServices/Secrets/TuyaCredentials.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -36,8 +36,8 @@ public:
         m_cloud.setHandler([this](const LoopbackRequest &request) { return answer(request); });
         connect(&m_context.requests, &FeatureRequests::moduleSettingsRequested, this,
                 [this] { Q_EMIT called(QStringLiteral("settings")); });
-        QCoro::waitFor(TuyaKeychain::write({QStringLiteral("id"), QStringLiteral("secret")}, m_context.secrets,
-                                           m_context.secretCache));
+        QCoro::waitFor(TuyaCredentials::write({QStringLiteral("id"), QStringLiteral("secret")}, m_context.secrets,
+                                              m_context.secretCache));
         for (auto field = fields.cbegin(); field != fields.cend(); ++field)
             assign(field.key(), field.value());
         m_feature.applyStoredCredentials(m_feature.state()->tuya().connected);
@@ -51,7 +51,7 @@ public:
     /// Empties the keyring, as before the user's first connect.
     Q_INVOKABLE void forgetCredentials()
     {
-        QCoro::waitFor(TuyaKeychain::remove(m_context.secrets, m_context.secretCache));
+        QCoro::waitFor(TuyaCredentials::remove(m_context.secrets, m_context.secretCache));
     }
 
 private:

@@ -18,11 +18,7 @@ public:
         co_await neverAnswered(m_clock);
         co_return SpeedTestError{SpeedTestError::Kind::cancelled, std::nullopt};
     }
-    QCoro::Task<Expected<Download, SpeedTestError>> measureDownload(Server, CancellationToken) override
-    {
-        co_return SpeedTestError{SpeedTestError::Kind::cancelled, std::nullopt};
-    }
-    QCoro::Task<Expected<Upload, SpeedTestError>> measureUpload(Server, CancellationToken) override
+    QCoro::Task<Expected<Measurement, SpeedTestError>> measure(Direction, Server, CancellationToken) override
     {
         co_return SpeedTestError{SpeedTestError::Kind::cancelled, std::nullopt};
     }

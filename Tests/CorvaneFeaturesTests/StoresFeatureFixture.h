@@ -5,7 +5,6 @@
 #include "CorvaneFeatures/Stores/StoresFeature.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvaneServices/Stores/StoreClients.h"
-#include "CorvaneServices/Stores/StoreOperations.h"
 
 #include "LoopbackHttpServer.h"
 
@@ -30,10 +29,8 @@ public:
     explicit StoresFeatureFixture(const QVariantMap &fields = {}, QObject *parent = nullptr)
         : FeatureFixture(parent)
         , m_clients(clientsOf(m_server))
-        , m_operations(m_clients->appStore, m_clients->googlePlay, m_clients->appGallery)
         , m_feature(context(), StoresServices{
               .clients = [this]() -> const StoreClients & { return *m_clients; },
-              .operations = [this]() -> StoreOperations & { return m_operations; },
               .enabledModules = [] { return QSet<ModuleID>(); },
               .awaitSecrets = []() -> QCoro::Task<void> { co_return; },
           })
@@ -72,7 +69,6 @@ private:
 
     LoopbackHttpServer m_server;
     std::unique_ptr<StoreClients> m_clients;
-    StoreOperations m_operations;
     StoresFeature m_feature;
 };
 

@@ -5,14 +5,11 @@
 
 #include "FeatureTestContext.h"
 
+#include "CorvaneFeatures/Stores/StoreAccountFlows.h"
 #include "CorvaneFeatures/Stores/StoresFeature.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
-#include "CorvaneServices/Secrets/ASCKeychain.h"
-#include "CorvaneServices/Secrets/FBKeychain.h"
-#include "CorvaneServices/Secrets/GPKeychain.h"
-#include "CorvaneServices/Secrets/HWKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 #include "CorvaneServices/Stores/StoreClients.h"
-#include "CorvaneServices/Stores/StoreOperations.h"
 
 #include "AsyncTestSupport.h"
 #include "LoopbackHttpServer.h"
@@ -47,7 +44,6 @@ struct StoresHarness {
     LoopbackHttpServer server;
     std::unique_ptr<FeatureTestContext> context = std::make_unique<FeatureTestContext>();
     std::unique_ptr<StoreClients> clients;
-    std::unique_ptr<StoreOperations> operations;
     /// The modules in use, as the feature is told them.
     QSet<ModuleID> enabled;
     std::unique_ptr<StoresFeature> feature;
@@ -82,14 +78,12 @@ struct StoresHarness {
         clients = std::make_unique<StoreClients>(StoreClients{ASCService(api), GPService(api, api), HWService(api),
                                                               FBService(api, api, GoogleServiceAccountAuth(token)),
                                                               GoogleServiceAccountAuth(token)});
-        operations = std::make_unique<StoreOperations>(clients->appStore, clients->googlePlay, clients->appGallery);
         if (configure) {
             StoreSetUp setUp{*context, context->secrets};
             configure(setUp);
         }
         feature = std::make_unique<StoresFeature>(context->context(), StoresServices{
             .clients = [this]() -> const StoreClients & { return *clients; },
-            .operations = [this]() -> StoreOperations & { return *operations; },
             .enabledModules = [this] { return enabled; },
             .awaitSecrets = []() -> QCoro::Task<void> { co_return; },
         });

@@ -2,7 +2,7 @@
 
 #include "CorvaneFeatures/Agent/AgentFeature.h"
 #include "CorvaneServices/Agent/AgentSession.h"
-#include "CorvaneServices/Secrets/AgentKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include "AsyncTestSupport.h"
 #include "ReadOnlyStateCheck.h"
@@ -44,9 +44,9 @@ struct AgentFlow {
     ~AgentFlow() { feature.reset(); }
 
     [[nodiscard]] AgentState &state() const { return *feature->state(); }
-    [[nodiscard]] QByteArray stored(AgentKeychain::Account account) const
+    [[nodiscard]] QByteArray stored(const SecretSlot &account) const
     {
-        return context.secrets.item(AgentKeychain::item(account)).value_or(QByteArray());
+        return context.secrets.item(account.item()).value_or(QByteArray());
     }
 };
 
@@ -69,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(state.agentStatus(), u"Ready"_s);
 
         agent.feature->saveAgentCredential(u"  model-key\n"_s);
-        QTRY_COMPARE(agent.stored(AgentKeychain::gemini), QByteArray("model-key"));
+        QTRY_COMPARE(agent.stored(SecretSlots::agentModelKey), QByteArray("model-key"));
         agent.feature->typeAgentDraft(u"Open Notes"_s);
         QCOMPARE(state.agentDraft(), u"Open Notes"_s);
         agent.feature->submitAgentTask();
@@ -115,7 +115,7 @@ private Q_SLOTS:
     void theClassifierTokenIsReadWhenTheComposerOpens()
     {
         AgentFlow agent;
-        agent.context.secrets.setItem(AgentKeychain::item(AgentKeychain::jev), "jev-token");
+        agent.context.secrets.setItem(SecretSlots::agentRiskToken.item(), "jev-token");
         AsyncTestSupport::settle();
         QVERIFY(!agent.state().agentJevTokenStored());
         agent.feature->openAgent();
@@ -144,10 +144,10 @@ private Q_SLOTS:
         QFETCH(QByteArray, stored);
         QFETCH(QString, status);
         AgentFlow agent;
-        const AgentKeychain::Account account = jev ? AgentKeychain::jev : AgentKeychain::gemini;
+        const SecretSlot &account = jev ? SecretSlots::agentRiskToken : SecretSlots::agentModelKey;
         // Removing asks to remove what is there; removing when nothing is stored works too.
         if (typed.isEmpty())
-            agent.context.secrets.setItem(AgentKeychain::item(account), "old");
+            agent.context.secrets.setItem(account.item(), "old");
         for (int round = 0; round < 2; ++round) {
             agent.feature->saveAgentCredential(typed, jev);
             const auto outcome = [&] { return jev ? agent.state().agentJevStatus() : agent.state().agentKeyStatus(); };
@@ -177,7 +177,7 @@ private Q_SLOTS:
         QFETCH(bool, jev);
         QFETCH(QString, status);
         AgentFlow agent;
-        const AgentKeychain::Account account = jev ? AgentKeychain::jev : AgentKeychain::gemini;
+        const SecretSlot &account = jev ? SecretSlots::agentRiskToken : SecretSlots::agentModelKey;
         agent.feature->saveAgentCredential(u"first"_s, jev);
         QTRY_COMPARE(agent.stored(account), QByteArray("first"));
         QCOMPARE(agent.state().agentJevTokenStored(), jev);

@@ -7,7 +7,7 @@
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Secrets/GAKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QJsonDocument>
@@ -27,9 +27,7 @@ const QString analyticsEmail = u"reader@corvane-test.iam.gserviceaccount.com"_s;
 
 SecretItem analyticsKeyItem()
 {
-    InMemorySecretBackend unused;
-    SecretCache cache;
-    return IntegrationSecretKeychain(GAKeychain::service.toString(), unused, cache).item(GAKeychain::identifier);
+    return SecretSlots::googleAnalytics.item();
 }
 
 /// A fresh RSA key as PKCS#8 PEM, made by the openssl program; empty when it cannot run.

@@ -7,7 +7,7 @@
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Secrets/CloudflareKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 #include "CorvaneServices/Secrets/SecretStatus.h"
 
 #include <QCoro/QCoroTask>
@@ -24,10 +24,7 @@ namespace {
 
 SecretItem cloudflareFlowItem()
 {
-    InMemorySecretBackend unused;
-    SecretCache cache;
-    return IntegrationSecretKeychain(CloudflareKeychain::service.toString(), unused, cache)
-        .item(CloudflareKeychain::identifier);
+    return SecretSlots::cloudflare.item();
 }
 
 /// The stored choices of a launch.

@@ -3,7 +3,7 @@
 #include "CorvaneFeatures/Delivery/DeliveryFeature.h"
 #include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Networking/NetShared.h"
-#include "CorvaneServices/Secrets/DeliveryTokenStore.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include "ClosedPort.h"
 #include "LoopbackHttpServer.h"
@@ -58,9 +58,9 @@ struct DeliveryCredentialsFlow {
     [[nodiscard]] qsizetype count(const QString &operation) const { return context.traced.count(operation); }
 
     /// The delivery item of `account`, as the keyring holds it.
-    [[nodiscard]] std::optional<QString> stored(QStringView account) const
+    [[nodiscard]] std::optional<QString> stored(const SecretSlot &account) const
     {
-        const std::optional<QByteArray> bytes = context.secrets.item(DeliveryTokenStore::item(account));
+        const std::optional<QByteArray> bytes = context.secrets.item(account.item());
         return bytes ? std::optional(QString::fromUtf8(*bytes)) : std::nullopt;
     }
 
@@ -121,7 +121,7 @@ void tst_DeliveryCredentials::gitHubTokenIsStoredTrimmedAndChecked()
     delivery.feature->saveDeliveryGitHubToken(u"  ghp_secret \n"_s);
     QCOMPARE(delivery.state().deliveryGitHubCheck(), checking);
     QTRY_COMPARE(delivery.state().deliveryGitHubCheck(), outcome);
-    QCOMPARE(delivery.stored(DeliveryTokenStore::gitHub), u"ghp_secret"_s);
+    QCOMPARE(delivery.stored(SecretSlots::gitHub), u"ghp_secret"_s);
     QCOMPARE(delivery.secrets().item({u"com.corvane.native.delivery"_s, u"github"_s}), QByteArray("ghp_secret"));
     QCOMPARE(delivery.state().deliveryGitHubToken(), u"ghp_secret"_s);
     QVERIFY(delivery.state().deliveryGitHubTokenSaved());
@@ -141,7 +141,7 @@ void tst_DeliveryCredentials::emptyTokenDeletesTheStoredOne()
     // Nothing is stored now, so nothing is checked: the row says so rather than "Invalid".
     QTRY_COMPARE(delivery.state().deliveryGitHubCheck(), u"Not connected"_s);
     QCOMPARE(delivery.server.requests().size(), asked);
-    QCOMPARE(delivery.stored(DeliveryTokenStore::gitHub), std::nullopt);
+    QCOMPARE(delivery.stored(SecretSlots::gitHub), std::nullopt);
     QCOMPARE(delivery.state().deliveryGitHubToken(), QString());
     QVERIFY(!delivery.state().deliveryGitHubTokenSaved());
 }
@@ -157,7 +157,7 @@ void tst_DeliveryCredentials::keptTokenIsOnlyCheckedAgain()
     QCOMPARE(delivery.state().deliveryGitHubCheck(), checking);
     QTRY_COMPARE(delivery.state().deliveryGitHubCheck(), u"Connected"_s);
     QCOMPARE(delivery.secrets().writeCount(), writes);
-    QCOMPARE(delivery.stored(DeliveryTokenStore::gitHub), u"ghp_secret"_s);
+    QCOMPARE(delivery.stored(SecretSlots::gitHub), u"ghp_secret"_s);
 }
 
 void tst_DeliveryCredentials::refusedKeyringWriteChangesNothing()
@@ -169,7 +169,7 @@ void tst_DeliveryCredentials::refusedKeyringWriteChangesNothing()
     // Nothing shows as saved that the keyring does not hold, and nothing was sent out.
     QCOMPARE(delivery.state().deliveryGitHubToken(), QString());
     QVERIFY(!delivery.state().deliveryGitHubTokenSaved());
-    QCOMPARE(delivery.stored(DeliveryTokenStore::gitHub), std::nullopt);
+    QCOMPARE(delivery.stored(SecretSlots::gitHub), std::nullopt);
     QVERIFY(delivery.server.requests().isEmpty());
 
     // Jira: the e-mail went in, the token did not: neither is taken.
@@ -211,13 +211,13 @@ void tst_DeliveryCredentials::gitLabConnection()
         // Not even the token.
         QCoreApplication::processEvents();
         QCOMPARE(delivery.state().deliveryGitLabCheck(), std::nullopt);
-        QCOMPARE(delivery.stored(DeliveryTokenStore::gitLab), std::nullopt);
+        QCOMPARE(delivery.stored(SecretSlots::gitLab), std::nullopt);
         QCOMPARE(delivery.state().deliveryGitLabHost(), base);
         QCOMPARE(delivery.state().deliveryGitLabProjectID(), 42);
         return;
     }
     QTRY_VERIFY(delivery.state().deliveryGitLabCheck() != checking);
-    QCOMPARE(delivery.stored(DeliveryTokenStore::gitLab), u"glpat-secret"_s);
+    QCOMPARE(delivery.stored(SecretSlots::gitLab), u"glpat-secret"_s);
     QCOMPARE(delivery.defaults().string(u"deliveryGitLabHost"_s), std::optional(delivery.state().deliveryGitLabHost()));
     QCOMPARE(delivery.state().deliveryGitLabProjectID(), projectKept ? 42 : 0);
     QCOMPARE(delivery.defaults().contains(u"deliveryGitLabProjectID"_s), projectKept);
@@ -236,8 +236,8 @@ void tst_DeliveryCredentials::jiraCredentialsAreSecretsAndCheckedAgainstTheSite(
     delivery.feature->setDeliveryJiraCredentials(u" me@example.com "_s, u" jira-token "_s);
     QTRY_COMPARE(delivery.state().deliveryJiraCheck(), u"Invalid"_s);
     QVERIFY(delivery.server.requests().isEmpty());
-    QCOMPARE(delivery.stored(DeliveryTokenStore::jiraEmail), u"me@example.com"_s);
-    QCOMPARE(delivery.stored(DeliveryTokenStore::jiraToken), u"jira-token"_s);
+    QCOMPARE(delivery.stored(SecretSlots::jiraEmail), u"me@example.com"_s);
+    QCOMPARE(delivery.stored(SecretSlots::jiraToken), u"jira-token"_s);
     QVERIFY(!delivery.defaults().contains(u"deliveryJiraEmail"_s));
 
     delivery.feature->setJiraWorkspaceURL(u"https://team.atlassian.test"_s);
@@ -249,8 +249,8 @@ void tst_DeliveryCredentials::jiraCredentialsAreSecretsAndCheckedAgainstTheSite(
     // An empty e-mail deletes it; the token stays when it is not replaced.
     delivery.feature->setDeliveryJiraCredentials(QString(), QString(), false);
     QTRY_VERIFY(delivery.state().deliveryJiraCheck() != checking);
-    QCOMPARE(delivery.stored(DeliveryTokenStore::jiraEmail), std::nullopt);
-    QCOMPARE(delivery.stored(DeliveryTokenStore::jiraToken), u"jira-token"_s);
+    QCOMPARE(delivery.stored(SecretSlots::jiraEmail), std::nullopt);
+    QCOMPARE(delivery.stored(SecretSlots::jiraToken), u"jira-token"_s);
 }
 
 void tst_DeliveryCredentials::verifyDeliveryWithoutUsableAddressIsFalse()
@@ -289,7 +289,7 @@ void tst_DeliveryCredentials::unreachedCheckKeepsTheSavedToken()
     // Offline says nothing of the token: it is neither refused nor forgotten.
     QTRY_COMPARE(check(), u"Couldn't check: offline"_s);
     QVERIFY(gitHub ? delivery.state().deliveryGitHubTokenSaved() : delivery.state().deliveryJiraTokenSaved());
-    QCOMPARE(delivery.stored(gitHub ? DeliveryTokenStore::gitHub : DeliveryTokenStore::jiraToken),
+    QCOMPARE(delivery.stored(gitHub ? SecretSlots::gitHub : SecretSlots::jiraToken),
              gitHub ? u"ghp_offline"_s : u"jira-offline"_s);
 }
 

@@ -3,7 +3,7 @@
 #include "CorvaneFeatures/Delivery/DeliveryFeature.h"
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvaneServices/Business/DeliveryService.h"
-#include "CorvaneServices/Secrets/DeliveryTokenStore.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include "AsyncTestSupport.h"
 
@@ -136,11 +136,11 @@ void tst_DeliveryRefresh::loadedCredentialsStartARefresh()
 {
     DeliveryFlow delivery({ModuleID::github});
     delivery.client.gitHub = GitHubCounts{1, 2, 3};
-    delivery.context.secrets.setItem(DeliveryTokenStore::item(DeliveryTokenStore::gitHub), "ghp_stored");
+    delivery.context.secrets.setItem(SecretSlots::gitHub.item(), "ghp_stored");
     // The credentials load fills the cache, then hands over and refreshes.
-    for (const QStringView account : {DeliveryTokenStore::gitHub, DeliveryTokenStore::gitLab,
-                                      DeliveryTokenStore::jiraEmail, DeliveryTokenStore::jiraToken})
-        QCoro::waitFor(DeliveryTokenStore::read(account, delivery.context.secrets, delivery.context.secretCache));
+    for (const SecretSlot &account : {SecretSlots::gitHub, SecretSlots::gitLab,
+                                      SecretSlots::jiraEmail, SecretSlots::jiraToken})
+        QCoro::waitFor(account.read(delivery.context.secrets, delivery.context.secretCache));
     delivery.feature->applyStoredCredentials();
     QVERIFY(delivery.state().deliveryGitHubTokenSaved());
     QVERIFY(!delivery.state().deliveryGitLabTokenSaved());

@@ -7,9 +7,7 @@
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Secrets/IntegrationSecretKeychain.h"
-#include "CorvaneServices/Secrets/MetaAdsKeychain.h"
-#include "CorvaneServices/Secrets/PolarKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QJsonDocument>
@@ -22,15 +20,8 @@ namespace RevenueFeatureTest {
 
 namespace {
 
-SecretItem revenueItem(QStringView service, QUuid identifier)
-{
-    InMemorySecretBackend unused;
-    SecretCache cache;
-    return IntegrationSecretKeychain(service.toString(), unused, cache).item(identifier);
-}
-
-const SecretItem polarItem = revenueItem(PolarKeychain::service, PolarKeychain::identifier);
-const SecretItem metaItem = revenueItem(MetaAdsKeychain::service, MetaAdsKeychain::identifier);
+const SecretItem polarItem = SecretSlots::polar.item();
+const SecretItem metaItem = SecretSlots::metaAds.item();
 
 /// Every log line written while it exists, to show that no token reaches a log.
 struct RevenueLogCapture {

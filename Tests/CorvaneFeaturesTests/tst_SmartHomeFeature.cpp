@@ -108,8 +108,8 @@ private slots:
         QVERIFY(tuya.status.startsWith(u"Updated "_s));
         QCOMPARE(smartCount(m_server, smartTokenPath), 1);
         // The keyring holds what was typed, trimmed.
-        const TuyaKeychain::Credentials stored{u"id"_s, u"secret"_s};
-        QCOMPARE(QCoro::waitFor(TuyaKeychain::read(test->context.secrets, test->context.secretCache)), stored);
+        const TuyaCredentials stored{u"id"_s, u"secret"_s};
+        QCOMPARE(QCoro::waitFor(TuyaCredentials::read(test->context.secrets, test->context.secretCache)), stored);
     }
 
     void tokenIsKeptUntilItsLastMinute()
@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(test->tuya().status,
                  u"Tuya didn't accept these credentials (clientId is invalid). Check the Access ID, Secret and data center."_s);
         QVERIFY(!test->tuya().connected);
-        QVERIFY(!QCoro::waitFor(TuyaKeychain::read(test->context.secrets, test->context.secretCache)));
+        QVERIFY(!QCoro::waitFor(TuyaCredentials::read(test->context.secrets, test->context.secretCache)));
     }
 
     void aKeyringThatRefusesLeavesTheAccountUnconnected()
@@ -288,7 +288,7 @@ private slots:
         FeatureTestContext context;
         const QUrl cloud = m_server.url();
         SmartHomeFeature feature(context.context(), SmartHomeServices{.cloudAddress = [cloud](TuyaRegion) { return cloud; }});
-        QCoro::waitFor(TuyaKeychain::write({u"id"_s, u"secret"_s}, context.secrets, context.secretCache));
+        QCoro::waitFor(TuyaCredentials::write({u"id"_s, u"secret"_s}, context.secrets, context.secretCache));
         QCoro::Task<void> refresh = feature.refreshSmartHome(false);
         AsyncTestSupport::settle();
         QVERIFY(m_server.requests().isEmpty());

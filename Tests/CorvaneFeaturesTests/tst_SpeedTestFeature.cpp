@@ -31,36 +31,32 @@ public:
         co_await NextTurn();
         co_return located;
     }
-    QCoro::Task<Expected<Download, SpeedTestError>> measureDownload(Server server, CancellationToken token) override
+    QCoro::Task<Expected<Measurement, SpeedTestError>> measure(Direction direction, Server server,
+                                                               CancellationToken token) override
     {
+        const bool download = direction == Direction::download;
         measuredServers.append(server);
+        directions.append(direction);
         co_await NextTurn();
-        for (double mbps : downloadProgress)
+        for (double mbps : download ? downloadProgress : uploadProgress)
             Q_EMIT progress(mbps);
-        if (holdDownload) {
+        if (download && holdDownload) {
             co_await token.cancelled();
             co_return SpeedTestError{Kind::cancelled, std::nullopt};
         }
-        co_return downloaded;
-    }
-    QCoro::Task<Expected<Upload, SpeedTestError>> measureUpload(Server server, CancellationToken) override
-    {
-        measuredServers.append(server);
-        co_await NextTurn();
-        for (double mbps : uploadProgress)
-            Q_EMIT progress(mbps);
-        co_return uploaded;
+        co_return download ? downloaded : uploaded;
     }
 
     Expected<Server, SpeedTestError> located =
         Server{u"mlab1-kul01"_s, QUrl(u"wss://a.example/d"_s), QUrl(u"wss://a.example/u"_s), u"Kuala Lumpur"_s};
-    Expected<Download, SpeedTestError> downloaded = Download{.mbps = 94.5, .pingMs = 12.5};
-    Expected<Upload, SpeedTestError> uploaded = Upload{.mbps = 38.25};
+    Expected<Measurement, SpeedTestError> downloaded = Measurement{.mbps = 94.5, .pingMs = 12.5};
+    Expected<Measurement, SpeedTestError> uploaded = Measurement{.mbps = 38.25};
     QList<double> downloadProgress{20, 60};
     QList<double> uploadProgress{10};
     bool holdDownload = false;
     int locates = 0;
     QList<Server> measuredServers;
+    QList<Direction> directions;
 };
 
 /// The feature on test parts with the scripted service, asked for only when a run starts.
@@ -120,13 +116,14 @@ void tst_SpeedTestFeature::fullRun()
     QFETCH(double, ping);
     QFETCH(QString, status);
     SpeedTestFlow fixture;
-    fixture.service.downloaded = NDT7Service::Download{.mbps = 94.5, .pingMs = ping};
+    fixture.service.downloaded = NDT7Service::Measurement{.mbps = 94.5, .pingMs = ping};
     fixture.feature.runSpeedTest();
     QCOMPARE(fixture.state().speedTestPhase(), SpeedTestPhase::locating);
     QCOMPARE(fixture.state().speedTestStatus(), u"Finding the nearest server\u2026"_s);
     AsyncTestSupport::settle();
     QCOMPARE(figures(fixture.state()), u"done | Kuala Lumpur | down 94.5 | up 38.25 | ping %1 | %2"_s.arg(ping).arg(status));
-    // Both measurements against the located server.
+    // Both measurements against the located server, the download first.
+    QCOMPARE(fixture.service.directions, (QList<NDT7Direction>{NDT7Direction::download, NDT7Direction::upload}));
     QCOMPARE(fixture.service.measuredServers.size(), 2);
     for (const NDT7Server &measured : fixture.service.measuredServers)
         QCOMPARE(measured.hostname + u' ' + measured.downloadURL.toString() + u' ' + measured.uploadURL.toString(),

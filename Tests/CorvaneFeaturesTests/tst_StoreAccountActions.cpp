@@ -22,13 +22,13 @@ struct AccountActionStore {
 AccountActionStore accountActionStore(const QString &store)
 {
     if (store == u"gp"_s)
-        return {store, u"gpAccounts"_s, u"gpSelectedAccount"_s, GPKeychain::service.toString(), u"refreshGooglePlay"_s};
+        return {store, u"gpAccounts"_s, u"gpSelectedAccount"_s, SecretSlots::googlePlay.service.toString(), u"refreshGooglePlay"_s};
     if (store == u"hw"_s)
-        return {store, u"hwAccounts"_s, u"hwSelectedAccount"_s, HWKeychain::service.toString(), u"refreshHuaweiAppGallery"_s};
+        return {store, u"hwAccounts"_s, u"hwSelectedAccount"_s, SecretSlots::appGallery.service.toString(), u"refreshHuaweiAppGallery"_s};
     if (store == u"fb"_s)
-        return {store, u"fbAccounts"_s, u"fbSelectedAccount"_s, FBKeychain::service.toString(),
+        return {store, u"fbAccounts"_s, u"fbSelectedAccount"_s, SecretSlots::firebase.service.toString(),
                 u"refreshFirebaseDistribution"_s};
-    return {store, u"ascAccounts"_s, u"ascSelectedAccount"_s, ASCKeychain::service.toString(), u"refreshAppStoreConnect"_s};
+    return {store, u"ascAccounts"_s, u"ascSelectedAccount"_s, SecretSlots::appStoreConnect.service.toString(), u"refreshAppStoreConnect"_s};
 }
 
 /// A model whose store `existing` (when given) already lists one selected account: team A
@@ -58,12 +58,12 @@ std::optional<QUuid> accountActionAdd(StoresFeature &model, const QString &store
                                       const QString &second, const QString &secret)
 {
     if (store == u"gp"_s)
-        return QCoro::waitFor(model.addGPAccount(name, secret));
+        return QCoro::waitFor(model.googlePlay()->addAccount(name, secret));
     if (store == u"hw"_s)
-        return QCoro::waitFor(model.addHWAccount(name, first, secret));
+        return QCoro::waitFor(model.appGallery()->addAccount(name, first, secret));
     if (store == u"fb"_s)
-        return QCoro::waitFor(model.addFBAccount(name, first, secret));
-    return QCoro::waitFor(model.addASCAccount(name, first, second, secret));
+        return QCoro::waitFor(model.firebase()->addAccount(name, first, secret));
+    return QCoro::waitFor(model.appStore()->addAccount(name, first, second, secret));
 }
 
 QJsonArray accountActionStoredList(const StoresHarness &store, const QString &key)
@@ -240,9 +240,9 @@ void tst_StoreAccountActions::storedListsAreGolden()
     const QUuid asc = *accountActionAdd(model, u"asc"_s, u" Apps "_s, u" issuer "_s, u"K1"_s,
                                         StoreFixtureKeys::shared().appStorePEM);
     const QUuid gp = *accountActionAdd(model, u"gp"_s, QString(), {}, {}, keyFile);
-    model.addGPPackage(u" com.example.app "_s);
+    model.googlePlay()->addPackage(u" com.example.app "_s);
     const QUuid hw = *accountActionAdd(model, u"hw"_s, u"Gallery"_s, u"client"_s, {}, u"s"_s);
-    model.addHWAppID(u"101"_s);
+    model.appGallery()->addAppID(u"101"_s);
     const QUuid fb = *accountActionAdd(model, u"fb"_s, QString(), u"proj"_s, {}, keyFile);
 
     const auto golden = [&](const QString &key, QString text, const QUuid &id) {
@@ -321,13 +321,13 @@ void tst_StoreAccountActions::update()
 
     bool result = false;
     if (store == u"asc"_s)
-        result = QCoro::waitFor(model.updateASCAccount(id, name, first, u"KEYA"_s, secret));
+        result = QCoro::waitFor(model.appStore()->updateAccount(id, name, first, u"KEYA"_s, secret));
     else if (store == u"gp"_s)
-        result = QCoro::waitFor(model.updateGPAccount(id, name, secret));
+        result = QCoro::waitFor(model.googlePlay()->updateAccount(id, name, secret));
     else if (store == u"hw"_s)
-        result = QCoro::waitFor(model.updateHWAccount(id, name, first, secret));
+        result = QCoro::waitFor(model.appGallery()->updateAccount(id, name, first, secret));
     else
-        result = QCoro::waitFor(model.updateFBAccount(id, name, first, secret));
+        result = QCoro::waitFor(model.firebase()->updateAccount(id, name, first, secret));
     QCOMPARE(result, accepted);
 
     const QJsonObject stored = accountActionStoredList(fixture, names.listKey).first().toObject();
@@ -368,14 +368,14 @@ void tst_StoreAccountActions::removeSelectsFirstRemaining()
     const QUuid removed = removeSelected ? storeTeamB : storeTeamA;
     const QUuid kept = removeSelected ? storeTeamA : storeTeamB;
 
-    model.removeASCAccount(removed);
+    model.appStore()->removeAccount(removed);
     QCOMPARE(model.state()->ascAccounts().size(), 1);
     QCOMPARE(model.state()->selectedASCAccountID(), kept);
     QCOMPARE(fixture.defaults().string(u"ascSelectedAccount"_s), storeFixtureUUID(kept));
     QCOMPARE(accountActionStoredList(fixture, u"ascAccounts"_s).size(), 1);
     QCOMPARE(model.state()->ascApps().isEmpty(), removeSelected);
-    QTRY_VERIFY(!accountActionSecret(fixture, ASCKeychain::service.toString(), removed));
-    QVERIFY(accountActionSecret(fixture, ASCKeychain::service.toString(), kept));
+    QTRY_VERIFY(!accountActionSecret(fixture, SecretSlots::appStoreConnect.service.toString(), removed));
+    QVERIFY(accountActionSecret(fixture, SecretSlots::appStoreConnect.service.toString(), kept));
     if (removeSelected)
         QTRY_COMPARE(fixture.count(u"refreshAppStoreConnect"_s), 1);
     AsyncTestSupport::settle();
@@ -429,11 +429,11 @@ void tst_StoreAccountActions::removeLastLeavesNoSelection()
     StoresHarness fixture = accountActionModel(u"fb"_s);
     StoresFeature &model = fixture.stores();
     fixture.context->traced.clear();
-    model.removeFBAccount(storeFirebaseAccount);
+    model.firebase()->removeAccount(storeFirebaseAccount);
     QCOMPARE(model.state()->selectedFBAccountID(), std::nullopt);
     QCOMPARE(fixture.defaults().data(u"fbAccounts"_s), QByteArray("[]"));
     QVERIFY(!fixture.defaults().contains(u"fbSelectedAccount"_s));
-    QTRY_VERIFY(!accountActionSecret(fixture, FBKeychain::service.toString(), storeFirebaseAccount));
+    QTRY_VERIFY(!accountActionSecret(fixture, SecretSlots::firebase.service.toString(), storeFirebaseAccount));
     AsyncTestSupport::settle();
     QCOMPARE(fixture.count(u"refreshFirebaseDistribution"_s), 0);
 
@@ -442,7 +442,7 @@ void tst_StoreAccountActions::removeLastLeavesNoSelection()
         StoresHarness::addTeams(factory, {ASCAccount{storeTeamA, u"Team 1"_s, u"i"_s, u"A"_s},
                                        ASCAccount{storeTeamB, u"Team 2"_s, u"i"_s, u"B"_s}});
     });
-    teams.stores().removeASCAccount(storeTeamA);
+    teams.stores().appStore()->removeAccount(storeTeamA);
     QVERIFY(accountActionAdd(teams.stores(), u"asc"_s, QString(), u"i"_s, u"C"_s, StoreFixtureKeys::shared().appStorePEM));
     QCOMPARE(teams.state().ascAccounts().last().name, u"Team 2"_s);
 }
@@ -492,7 +492,7 @@ void tst_StoreAccountActions::trackedIDs()
     // removal clears the shown app state, and neither refreshes.
     const QString first = stored.constFirst();
     model.removeStoreTrackedID(store, u" "_s + first);
-    QCOMPARE(store == u"gp"_s ? model.selectedGPAccount()->packageNames : model.selectedHWAccount()->appIDs, stored);
+    QCOMPARE(store == u"gp"_s ? model.googlePlay()->selectedAccount()->packageNames : model.appGallery()->selectedAccount()->appIDs, stored);
     if (store == u"gp"_s) {
         model.state()->setGpApps({GPApp{first, u"One"_s}});
         model.state()->setSelectedGPAppID(first);
@@ -501,7 +501,7 @@ void tst_StoreAccountActions::trackedIDs()
         model.state()->setSelectedHWAppID(first);
     }
     model.removeStoreTrackedID(store, first);
-    QVERIFY(!(store == u"gp"_s ? model.selectedGPAccount()->packageNames : model.selectedHWAccount()->appIDs).contains(first));
+    QVERIFY(!(store == u"gp"_s ? model.googlePlay()->selectedAccount()->packageNames : model.appGallery()->selectedAccount()->appIDs).contains(first));
     QCOMPARE(store == u"gp"_s ? model.state()->selectedGPAppID() : model.state()->selectedHWAppID(), std::nullopt);
     AsyncTestSupport::settle();
     QCOMPARE(fixture.count(names.refresh), refreshes);

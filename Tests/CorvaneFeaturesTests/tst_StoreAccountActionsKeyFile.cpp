@@ -120,9 +120,9 @@ private Q_SLOTS:
                     || model.state()->storeAccountSubmission().endsWith(u"refused"_s));
         QCOMPARE(model.state()->storeAccountSubmission(), store + (problem.isEmpty() ? u":accepted"_s : u":refused"_s));
         if (problem.isEmpty()) {
-            const QString service = store == u"asc"_s ? ASCKeychain::service.toString()
-                : store == u"gp"_s                    ? GPKeychain::service.toString()
-                                                      : FBKeychain::service.toString();
+            const QString service = store == u"asc"_s ? SecretSlots::appStoreConnect.service.toString()
+                : store == u"gp"_s                    ? SecretSlots::googlePlay.service.toString()
+                                                      : SecretSlots::firebase.service.toString();
             const QUuid id = store == u"asc"_s ? model.state()->ascAccounts().constFirst().id
                 : store == u"gp"_s             ? model.state()->gpAccounts().constFirst().id
                                                : model.state()->fbAccounts().constFirst().id;

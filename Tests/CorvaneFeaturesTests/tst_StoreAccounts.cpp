@@ -1,4 +1,5 @@
 #include "StoresFeatureHarness.h"
+#include "StoresTestSeam.h"
 
 #include "CorvaneServices/Stores/StoreClients.h"
 
@@ -62,14 +63,14 @@ void tst_StoreAccounts::selectedAccountFallsBackToTheFirst()
     QFETCH(std::optional<QUuid>, stored);
     QFETCH(QUuid, shown);
     const StoresHarness store = storeAccountsModel(stored);
-    QCOMPARE(store.stores().selectedASCAccount()->id, shown);
+    QCOMPARE(store.stores().appStore()->selectedAccount()->id, shown);
     // The fall-back is not written back.
     QCOMPARE(store.defaults().contains(u"ascSelectedAccount"_s), stored.has_value());
     if (stored)
         QCOMPARE(SettingsReader(store.defaults()).text(u"ascSelectedAccount"_s), storeFixtureUUID(*stored));
 
     const StoresHarness empty;
-    QCOMPARE(empty.stores().selectedASCAccount(), std::nullopt);
+    QCOMPARE(empty.stores().appStore()->selectedAccount(), std::nullopt);
 }
 
 void tst_StoreAccounts::accountSwitch_data()
@@ -93,7 +94,7 @@ void tst_StoreAccounts::accountSwitch()
     model.state()->setAscReviews(ASCReviewsSummary{4.5, 2});
     model.state()->setAscStatus(u"Updated 09:00"_s);
 
-    model.selectASCAccount(target);
+    model.appStore()->selectAccount(target);
     QCOMPARE(model.state()->selectedASCAccountID(), switches ? target : storeTeamA);
     QCOMPARE(model.state()->ascApps().isEmpty(), switches);
     QCOMPARE(model.state()->selectedASCAppID().has_value(), !switches);
@@ -134,7 +135,7 @@ void tst_StoreAccounts::appSwitch()
     model.state()->setSelectedASCAppID(u"a1"_s);
     model.state()->setAscLatestVersion(ASCAppVersion{u"1.0"_s, u"READY_FOR_SALE"_s});
 
-    model.selectASCApp(target);
+    model.appStore()->selectApp(target);
     QCOMPARE(model.state()->selectedASCAppID(), switches ? target : u"a1"_s);
     QCOMPARE(model.state()->ascLatestVersion().has_value(), !switches);
     QCOMPARE(model.state()->ascApps().size(), 2);
@@ -153,9 +154,9 @@ void tst_StoreAccounts::galleryAppSwitchClearsNothingButRefreshes()
                             HWApp{u"h2"_s, u"Two"_s, std::nullopt, u"2.0"_s, std::nullopt}};
     model.state()->setHwApps(apps);
     model.state()->setSelectedHWAppID(u"h1"_s);
-    model.selectHWApp(u"h2"_s);
+    model.appGallery()->selectApp(u"h2"_s);
     QCOMPARE(model.state()->selectedHWAppID(), u"h2"_s);
-    QCOMPARE(model.selectedHWApp()->name, u"Two"_s);
+    QCOMPARE(model.appGallery()->selectedApp()->name, u"Two"_s);
     QCOMPARE(model.state()->hwApps(), apps);
     QTRY_COMPARE(store.count(u"refreshHuaweiAppGallery"_s), 1);
 }
@@ -165,7 +166,7 @@ void tst_StoreAccounts::persistWithoutSelectionRemovesItsKey()
     StoresHarness store = storeAccountsModel(storeTeamB);
     StoresFeature &model = store.stores();
     model.state()->setSelectedASCAccountID(std::nullopt);
-    model.persistASCAccounts();
+    StoresTestSeam::persistAccounts(*model.appStore());
     QVERIFY(!store.defaults().contains(u"ascSelectedAccount"_s));
     const auto stored = Json::decodeBytes<QList<ASCAccount>>(*store.defaults().data(u"ascAccounts"_s));
     QVERIFY(stored);
@@ -187,10 +188,10 @@ void tst_StoreAccounts::summariesRoundTrip()
                                      std::nullopt, std::nullopt};
     QCOMPARE(model.state()->ascAccountSummaries().value(storeTeamA), expected);
     // What was stored reads back the same.
-    QCOMPARE((StoresFeature::loadSummaries(store.defaults(), SettingKeys::ascAccountSummaries)),
+    QCOMPARE((StoreAccountFlows::loadSummaries(store.defaults(), SettingKeys::ascAccountSummaries)),
              (QMap<QUuid, ASCAccountSummary>{{storeTeamA, expected}}));
     store.defaults().set(u"ascAccountSummaries"_s, QByteArray("[1,2]"));
-    QVERIFY((StoresFeature::loadSummaries(store.defaults(), SettingKeys::ascAccountSummaries)).isEmpty());
+    QVERIFY((StoreAccountFlows::loadSummaries(store.defaults(), SettingKeys::ascAccountSummaries)).isEmpty());
 }
 
 void tst_StoreAccounts::credentialNeedsListedAccountAndKey_data()
@@ -210,11 +211,11 @@ void tst_StoreAccounts::credentialNeedsListedAccountAndKey()
         StoresHarness::addTeams(factory, {storeFixtureTeam(storeTeamA, u"KEYA"_s), storeFixtureTeam(storeTeamB, u"KEYB"_s)},
                              {storeTeamB});
     });
-    const std::optional<QString> first = QCoro::waitFor(store.stores().ascJWT(account));
+    const std::optional<QString> first = QCoro::waitFor(store.stores().appStore()->jwt(account));
     QCOMPARE(first.has_value(), signs);
     if (signs) {
         // Each call signs anew; nothing is kept.
-        const std::optional<QString> second = QCoro::waitFor(store.stores().ascJWT(account));
+        const std::optional<QString> second = QCoro::waitFor(store.stores().appStore()->jwt(account));
         QVERIFY(second && *second != *first);
     }
     QVERIFY(store.server.requests().isEmpty());
@@ -235,8 +236,8 @@ void tst_StoreAccounts::countryList()
     QFETCH(QString, typed);
     QFETCH(QString, stored);
     StoresHarness store;
-    QCOMPARE(store.stores().setHuaweiReviewCountries(typed), stored);
-    QCOMPARE(store.stores().huaweiReviewCountries(), stored);
+    QCOMPARE(store.stores().appGallery()->setReviewCountries(typed), stored);
+    QCOMPARE(store.stores().appGallery()->reviewCountries(), stored);
     QVERIFY(store.defaults().contains(u"hwReviewCountries"_s));
 }
 

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void reply_data();
     void reply();
     void replyToAReviewNoLongerShown();
+    void replyTheStoreCannotTakeIsNotSent_data();
+    void replyTheStoreCannotTakeIsNotSent();
     void rolloutChange_data();
     void rolloutChange();
     void nothingShownChangesNothing();
@@ -93,7 +95,7 @@ void tst_StoreActions::reply()
     shown.reviews = {review};
     model.state()->setStoreOps(shown);
 
-    QCOMPARE(QCoro::waitFor(model.replyToReview(review, u"Thanks!"_s)), taken);
+    QCOMPARE(QCoro::waitFor(model.operations()->replyToReview(review, u"Thanks!"_s)), taken);
     QCOMPARE(model.state()->storeOps().reviews.constFirst().hasReply, taken);
     QVERIFY(store_.targets().contains(target));
 }
@@ -104,8 +106,39 @@ void tst_StoreActions::replyToAReviewNoLongerShown()
     store.server.route("POST", u"/v1/customerReviewResponses"_s, LoopbackResponse::json("{}", 201));
     StoresFeature &model = store.stores();
     const StoreOpsState before = model.state()->storeOps();
-    QVERIFY(QCoro::waitFor(model.replyToReview(storeActionsReview(StoreKind::appStore, u"gone"_s, u"a1"_s), u"Hi"_s)));
+    QVERIFY(QCoro::waitFor(model.operations()->replyToReview(storeActionsReview(StoreKind::appStore, u"gone"_s, u"a1"_s), u"Hi"_s)));
     QCOMPARE(model.state()->storeOps(), before);
+}
+
+void tst_StoreActions::replyTheStoreCannotTakeIsNotSent_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("sent");
+    QTest::newRow("blank") << u"  \n"_s << false;
+    QTest::newRow("one character over Google Play's 350") << QString(351, u'x') << false;
+    QTest::newRow("Google Play's 350 exactly") << QString(350, u'x') << true;
+    QTest::newRow("350 characters as the user sees them, of two code units each") << u"\U0001F600"_s.repeated(350) << true;
+}
+
+void tst_StoreActions::replyTheStoreCannotTakeIsNotSent()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, sent);
+    StoresHarness store = storeActionsModel();
+    const QString reply = storeActionsPlay + u"/reviews/g1:reply"_s;
+    store.server.route("POST", reply, LoopbackResponse::json(R"({"result":{}})"));
+    StoresFeature &model = store.stores();
+    const StoreReview review = storeActionsReview(StoreKind::googlePlay, u"g1"_s, u"com.example.app"_s);
+    StoreOpsState shown = model.state()->storeOps();
+    shown.reviews = {review};
+    model.state()->setStoreOps(shown);
+
+    QCOMPARE(QCoro::waitFor(model.operations()->replyToReview(review, text)), sent);
+    QCOMPARE(model.state()->storeOps().reviews.constFirst().hasReply, sent);
+    if (sent)
+        QVERIFY(store.targets().contains(u"POST "_s + reply));
+    else
+        QVERIFY(store.server.requests().isEmpty());
 }
 
 void tst_StoreActions::rolloutChange_data()
@@ -155,7 +188,7 @@ void tst_StoreActions::rolloutChange()
             statuses.append(model.state()->storeOps().releaseStatus);
     });
 
-    QCoro::waitFor(model.setPlayRollout(0.2));
+    QCoro::waitFor(model.operations()->setPlayRollout(0.2));
     QVERIFY2(statuses.contains(sentence), qPrintable(statuses.join(u" | "_s)));
     QCOMPARE(store.targets().contains(u"PUT "_s + storeActionsPlay + u"/edits/e1/tracks/production"_s), sent);
     // The release was read again afterwards, whatever happened.
@@ -172,9 +205,9 @@ void tst_StoreActions::nothingShownChangesNothing()
     StoresHarness store = storeActionsModel();
     StoresFeature &model = store.stores();
     const StoreOpsState before = model.state()->storeOps();
-    QCoro::waitFor(model.haltPlayRollout());
-    QCoro::waitFor(model.completePlayRollout());
-    QCoro::waitFor(model.setPhasedRelease(ASCPhasedReleaseState::paused));
+    QCoro::waitFor(model.operations()->haltPlayRollout());
+    QCoro::waitFor(model.operations()->completePlayRollout());
+    QCoro::waitFor(model.operations()->setPhasedRelease(ASCPhasedReleaseState::paused));
     QCOMPARE(model.state()->storeOps(), before);
     QVERIFY(store.server.requests().isEmpty());
 }
@@ -193,9 +226,9 @@ void tst_StoreActions::secondActionWhileOneRunsDoesNothing()
     shown.playRollout = storeActionsShownRollout;
     model.state()->setStoreOps(shown);
 
-    QCoro::Task<void> first = model.haltPlayRollout();
+    QCoro::Task<void> first = model.operations()->haltPlayRollout();
     QVERIFY(model.state()->storeOps().releaseMutating);
-    QCoro::waitFor(model.completePlayRollout());
+    QCoro::waitFor(model.operations()->completePlayRollout());
     QCoro::waitFor(std::move(first));
     QCOMPARE(store.targets().count(u"PUT "_s + storeActionsPlay + u"/edits/e1/tracks/production"_s), 1);
     QVERIFY(!model.state()->storeOps().releaseMutating);
@@ -209,7 +242,7 @@ void tst_StoreActions::rolloutWithoutTokenSaysSignIn()
     shown.playRollout = storeActionsShownRollout;
     shown.releaseStatus = u"Updated 09:00"_s;
     model.state()->setStoreOps(shown);
-    QCoro::waitFor(model.resumePlayRollout());
+    QCoro::waitFor(model.operations()->resumePlayRollout());
     QCOMPARE(model.state()->storeOps().releaseStatus, u"Couldn't sign in to Google Play."_s);
     QCOMPARE(model.state()->storeOps().playRollout, storeActionsShownRollout);
     QVERIFY(!model.state()->storeOps().releaseMutating);
@@ -250,7 +283,7 @@ void tst_StoreActions::phasedReleaseChange()
             statuses.append(model.state()->storeOps().releaseStatus);
     });
 
-    QCoro::waitFor(model.setPhasedRelease(ASCPhasedReleaseState::paused));
+    QCoro::waitFor(model.operations()->setPhasedRelease(ASCPhasedReleaseState::paused));
     QVERIFY2(statuses.contains(sentence), qPrintable(statuses.join(u" | "_s)));
     QCOMPARE(store.targets().contains(u"PATCH /v1/appStoreVersionPhasedReleases/p1"_s), sent);
     QCOMPARE(model.state()->storeOps().phasedRelease->id, u"p1"_s);

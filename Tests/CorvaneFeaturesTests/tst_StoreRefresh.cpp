@@ -5,6 +5,9 @@
 #include <QtCore/QLoggingCategory>
 #include <QtTest/QTest>
 
+#include <algorithm>
+#include <chrono>
+
 using namespace Qt::StringLiterals;
 
 namespace StoreRefreshTest {
@@ -94,6 +97,7 @@ private Q_SLOTS:
     void firebaseRefreshFallsBackToTheFirstApp();
     void overtakenRefreshShowsOnlyTheNewTeam();
     void overtakenReviewsShowOnlyTheNewTeam();
+    void featureGoneWhileReviewsAreReadEndsQuietly();
     void connectTexts();
     void reviewsKeepWhatAFailedStoreShowed();
     void releaseStatus_data();
@@ -128,7 +132,7 @@ void tst_StoreRefresh::appStoreRefreshFillsTheCard()
     QCOMPARE(summary.appName, u"Alpha"_s);
     QCOMPARE(summary.versionString, u"2.0"_s);
     QCOMPARE(summary.rating, 4.5);
-    QCOMPARE(StoresFeature::loadSummaries(store.defaults(), SettingKeys::ascAccountSummaries).value(storeTeamA),
+    QCOMPARE(StoreAccountFlows::loadSummaries(store.defaults(), SettingKeys::ascAccountSummaries).value(storeTeamA),
              summary);
     // The apps are asked for only while none are known.
     store.server.clearRequests();
@@ -236,7 +240,7 @@ void tst_StoreRefresh::firebaseRefreshFallsBackToTheFirstApp()
     QVERIFY2(model.state()->fbStatus().startsWith(u"Updated "_s), qPrintable(model.state()->fbStatus()));
     const FBAccountSummary expected{u"Shop"_s, u"Android"_s, u"2.1"_s, u"77"_s, utc("2024-05-01T10:20:30Z")};
     QCOMPARE(model.state()->fbAccountSummaries().value(storeFirebaseAccount), expected);
-    QCOMPARE(StoresFeature::loadSummaries(store.defaults(), SettingKeys::fbAccountSummaries).value(storeFirebaseAccount),
+    QCOMPARE(StoreAccountFlows::loadSummaries(store.defaults(), SettingKeys::fbAccountSummaries).value(storeFirebaseAccount),
              expected);
 }
 
@@ -250,7 +254,7 @@ void tst_StoreRefresh::overtakenRefreshShowsOnlyTheNewTeam()
     // The user picks team B while team A's build is on its way.
     store.answer = [&](const LoopbackRequest &request) {
         if (request.path.contains(u"filter[app]=a1&"_s))
-            model.selectASCAccount(storeTeamB);
+            model.appStore()->selectAccount(storeTeamB);
         return builds(request);
     };
     QCoro::waitFor(model.refreshAppStoreConnect());
@@ -278,7 +282,7 @@ void tst_StoreRefresh::overtakenReviewsShowOnlyTheNewTeam()
     };
     store.answer = [&](const LoopbackRequest &request) -> std::optional<LoopbackResponse> {
         if (request.path.startsWith(u"/v1/apps/a1/customerReviews"_s)) {
-            model.selectASCAccount(storeTeamB);
+            model.appStore()->selectAccount(storeTeamB);
             return review("fromA");
         }
         if (request.path.startsWith(u"/v1/apps/b1/customerReviews"_s))
@@ -288,6 +292,27 @@ void tst_StoreRefresh::overtakenReviewsShowOnlyTheNewTeam()
     QCoro::waitFor(model.refreshStoreReviews());
     QTRY_VERIFY(!model.state()->storeOps().reviewsBusy);
     QCOMPARE(storeRefreshReviewIDs(model.state()->storeOps().reviews), QStringList{u"appStore:fromB"_s});
+}
+
+void tst_StoreRefresh::featureGoneWhileReviewsAreReadEndsQuietly()
+{
+    StoresHarness store([](StoreSetUp &factory) {
+        StoresHarness::addTeams(factory, {storeFixtureTeam(storeTeamA, u"KEYA"_s)});
+    });
+    LoopbackResponse slow = LoopbackResponse::json(storeFixtureList(
+        R"({"type":"customerReviews","id":"late","attributes":{"rating":3,"createdDate":"2024-03-05T10:15:30Z"}})"));
+    slow.delay = std::chrono::milliseconds(200);
+    store.answer = storeRefreshAnswering({u"/v1/apps/a1/customerReviews"_s}, slow);
+    const auto reviewsAsked = [&store] {
+        const QStringList targets = store.targets();
+        return std::count_if(targets.cbegin(), targets.cend(),
+                             [](const QString &target) { return target.startsWith(u"GET /v1/apps/a1/customerReviews"_s); });
+    };
+    QCoro::Task<void> refresh = store.stores().refreshStoreReviews();
+    QTRY_COMPARE(reviewsAsked(), 1);
+    store.feature.reset();
+    QCoro::waitFor(std::move(refresh));
+    QCOMPARE(reviewsAsked(), 1);
 }
 
 void tst_StoreRefresh::connectTexts()

@@ -133,15 +133,15 @@ void tst_StoreTeamAccess::removedAccessKeyFallsBackToTheSelectedTeam()
         factory.defaults().set(u"accessASCAccount"_s, storeFixtureUUID(storeTeamB));
     });
     StoresFeature &model = store.stores();
-    QCOMPARE(model.accessASCAccount()->id, storeTeamB);
+    QCOMPARE(model.access()->appStoreAccount()->id, storeTeamB);
     model.state()->setAscAccounts({storeFixtureTeam(storeTeamA, u"KEYA"_s)});
-    QCOMPARE(model.accessASCAccount()->id, storeTeamA);
+    QCOMPARE(model.access()->appStoreAccount()->id, storeTeamA);
     QCOMPARE(model.state()->storeOps().accessASCAccountID, storeTeamB);
 
-    model.setAccessASCAccount(std::nullopt);
+    model.access()->chooseAppStoreAccount(std::nullopt);
     QVERIFY(!store.defaults().contains(u"accessASCAccount"_s));
     QTRY_COMPARE(store.count(u"refreshStoreAccess"_s), 1);
-    model.setAccessASCAccount(std::nullopt);
+    model.access()->chooseAppStoreAccount(std::nullopt);
     AsyncTestSupport::settle();
     QCOMPARE(store.count(u"refreshStoreAccess"_s), 1);
 }
@@ -150,12 +150,12 @@ void tst_StoreTeamAccess::developerIDKeepsDigitsOnly()
 {
     StoresHarness store;
     StoresFeature &model = store.stores();
-    QCOMPARE(model.setPlayDeveloperID(u" 12-34 56 "_s), u"123456"_s);
+    QCOMPARE(model.access()->setPlayDeveloperID(u" 12-34 56 "_s), u"123456"_s);
     QCOMPARE(model.state()->storeOps().playDeveloperID, u"123456"_s);
     QCOMPARE(SettingsReader(store.defaults()).text(u"playDeveloperID"_s), u"123456"_s);
     QTRY_COMPARE(store.count(u"refreshStoreAccess"_s), 1);
     // The same digits again change nothing and refresh nothing.
-    QCOMPARE(model.setPlayDeveloperID(u"123 456"_s), u"123456"_s);
+    QCOMPARE(model.access()->setPlayDeveloperID(u"123 456"_s), u"123456"_s);
     AsyncTestSupport::settle();
     QCOMPARE(store.count(u"refreshStoreAccess"_s), 1);
 }
@@ -178,7 +178,7 @@ void tst_StoreTeamAccess::plausibleEmail()
 {
     QFETCH(QString, text);
     QFETCH(bool, plausible);
-    QCOMPARE(StoresFeature::isPlausibleEmail(text), plausible);
+    QCOMPARE(StoreTeamAccess::isPlausibleEmail(text), plausible);
 }
 
 void tst_StoreTeamAccess::invitation_data()
@@ -203,7 +203,7 @@ void tst_StoreTeamAccess::invitation()
     });
     store.server.route("POST", u"/v1/betaTesters"_s, LoopbackResponse::json("{}", created));
     const StoreOpsState before = store.state().storeOps();
-    QCOMPARE(QCoro::waitFor(store.stores().addTestFlightTester(email, u"New"_s, u"Tester"_s, u"g2"_s)), invited);
+    QCOMPARE(QCoro::waitFor(store.stores().access()->addTestFlightTester(email, u"New"_s, u"Tester"_s, u"g2"_s)), invited);
     QCOMPARE(store.targets().contains(u"POST /v1/betaTesters"_s), sent);
     // The invitation changes nothing the card shows and refreshes nothing.
     QCOMPARE(store.state().storeOps(), before);

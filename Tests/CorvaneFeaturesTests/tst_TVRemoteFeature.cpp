@@ -6,7 +6,7 @@
 #include "CorvaneFeatures/TVRemote/TVRemoteFeature.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvaneServices/Home/BraviaTVRemoteService.h"
-#include "CorvaneServices/Secrets/TVRemoteKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
@@ -35,7 +35,7 @@ struct TVRemoteTelevision {
         if (!server.listen())
             qFatal("loopback server did not start");
         server.setHandler([this](const LoopbackRequest &request) { return answer(request); });
-        if (!QCoro::waitFor(TVRemoteKeychain::saveKey(key, context.secrets, context.secretCache)))
+        if (!QCoro::waitFor(SecretSlots::tvRemote.write(key, context.secrets, context.secretCache)))
             qFatal("the test keyring did not keep the key");
         feature = std::make_unique<TVRemoteFeature>(context.context(), television);
         feature->load(SettingsReader(*context.settings));
@@ -356,7 +356,7 @@ private slots:
         QCOMPARE(state.tvRemoteKeySaved(), keySaved);
         // What the keyring itself holds, read past the feature's cache.
         SecretCache fresh;
-        QCOMPARE(QCoro::waitFor(TVRemoteKeychain::savedKey(tv.context.secrets, fresh)), kept);
+        QCOMPARE(QCoro::waitFor(SecretSlots::tvRemote.read(tv.context.secrets, fresh)).value_or(QString()), kept);
         tv.remote().readTVRemoteKeySaved();
         QTRY_COMPARE(state.tvRemoteKeySaved(), !kept.isEmpty());
     }

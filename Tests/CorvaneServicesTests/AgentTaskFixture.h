@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CorvaneServices/Agent/AgentSession.h"
-#include "CorvaneServices/Secrets/AgentKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
 
@@ -59,7 +59,7 @@ public:
         Q_UNUSED(listening);
         server.setHandler([this](const LoopbackRequest &request) { return answer(request); });
         defaults->set(u"agentCuaPath"_s, fakeDesktopPath);
-        backend.setItem(AgentKeychain::item(AgentKeychain::gemini), "model-key");
+        backend.setItem(SecretSlots::agentModelKey.item(), "model-key");
         session = std::make_unique<AgentSession>(*defaults, backend, cache, AgentEndpoints{server.url(), server.url()}, clock);
         session->setEnabled(true);
     }

@@ -1,4 +1,4 @@
-#include "CorvaneServices/Secrets/ASCKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
 
 #include "CorvaneModels/Stores/ASCAccount.h"
@@ -96,18 +96,18 @@ private slots:
     {
         InMemorySecretBackend backend;
         SecretCache cache;
-        QVERIFY(QCoro::waitFor(ASCKeychain::write(teamID, teamPEM, backend, cache)));
+        QVERIFY(QCoro::waitFor(SecretSlots::appStoreConnect.write(teamID, teamPEM, backend, cache)));
         QCOMPARE(backend.item(teamItem), std::optional(teamPEM.toUtf8()));
-        QCOMPARE(QCoro::waitFor(ASCKeychain::read(teamID, backend, cache)), std::optional(teamPEM));
+        QCOMPARE(QCoro::waitFor(SecretSlots::appStoreConnect.read(teamID, backend, cache)), std::optional(teamPEM));
         QCOMPARE(backend.readCount(), 0); // the write filled the cache
 
-        QVERIFY(QCoro::waitFor(ASCKeychain::remove(teamID, backend, cache)));
+        QVERIFY(QCoro::waitFor(SecretSlots::appStoreConnect.remove(teamID, backend, cache)));
         QCOMPARE(backend.item(teamItem), std::nullopt);
-        QCOMPARE(QCoro::waitFor(ASCKeychain::read(teamID, backend, cache)), std::nullopt);
-        QVERIFY(QCoro::waitFor(ASCKeychain::remove(teamID, backend, cache))); // already gone
+        QCOMPARE(QCoro::waitFor(SecretSlots::appStoreConnect.read(teamID, backend, cache)), std::nullopt);
+        QVERIFY(QCoro::waitFor(SecretSlots::appStoreConnect.remove(teamID, backend, cache))); // already gone
 
-        QVERIFY(QCoro::waitFor(ASCKeychain::write(teamID, teamPEM, backend, cache)));
-        QVERIFY(QCoro::waitFor(ASCKeychain::write(teamID, QString(), backend, cache)));
+        QVERIFY(QCoro::waitFor(SecretSlots::appStoreConnect.write(teamID, teamPEM, backend, cache)));
+        QVERIFY(QCoro::waitFor(SecretSlots::appStoreConnect.write(teamID, QString(), backend, cache)));
         QCOMPARE(backend.itemCount(), 0);
     }
 
@@ -116,11 +116,11 @@ private slots:
     {
         InMemorySecretBackend backend;
         SecretCache cache;
-        QVERIFY(QCoro::waitFor(ASCKeychain::write(teamID, teamPEM, backend, cache)));
+        QVERIFY(QCoro::waitFor(SecretSlots::appStoreConnect.write(teamID, teamPEM, backend, cache)));
         backend.setWriteFailure(SecretStatus::locked);
-        QVERIFY(!QCoro::waitFor(ASCKeychain::write(teamID, u"other"_s, backend, cache)));
-        QVERIFY(!QCoro::waitFor(ASCKeychain::remove(teamID, backend, cache)));
-        QCOMPARE(QCoro::waitFor(ASCKeychain::read(teamID, backend, cache)), std::optional(teamPEM));
+        QVERIFY(!QCoro::waitFor(SecretSlots::appStoreConnect.write(teamID, u"other"_s, backend, cache)));
+        QVERIFY(!QCoro::waitFor(SecretSlots::appStoreConnect.remove(teamID, backend, cache)));
+        QCOMPARE(QCoro::waitFor(SecretSlots::appStoreConnect.read(teamID, backend, cache)), std::optional(teamPEM));
         QCOMPARE(backend.item(teamItem), std::optional(teamPEM.toUtf8()));
     }
 };

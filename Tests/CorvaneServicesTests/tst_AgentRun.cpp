@@ -279,7 +279,7 @@ private Q_SLOTS:
     void aFailingClassifierAsksTheUser()
     {
         AgentTask task;
-        task.backend.setItem(AgentKeychain::item(AgentKeychain::jev), "jev-token");
+        task.backend.setItem(SecretSlots::agentRiskToken.item(), "jev-token");
         task.script = {callReply("get_window_state", window), callReply("click", saveButton), textReply("Saved.")};
         task.submit();
         QTRY_COMPARE(task.session->state(), AgentRunState::awaitingApproval);

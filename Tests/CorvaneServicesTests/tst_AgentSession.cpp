@@ -68,8 +68,8 @@ private Q_SLOTS:
         task.submit(u"   \n"_s);
         QCOMPARE(task.session->status(), u"Ready"_s);
 
-        QCoro::waitFor(task.backend.remove(AgentKeychain::item(AgentKeychain::gemini)));
-        task.cache.set(AgentKeychain::cacheKey(AgentKeychain::gemini), std::nullopt);
+        QCoro::waitFor(task.backend.remove(SecretSlots::agentModelKey.item()));
+        task.cache.set(SecretSlots::agentModelKey.cacheKey(), std::nullopt);
         task.submit(u"Save"_s);
         QTRY_COMPARE(task.session->state(), AgentRunState::failed);
         // The Dashboard's Extensions page, in the Computer Agent module's settings.
@@ -78,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(task.taskRequests.isEmpty());
 
         task.session->setEnabled(false);
-        task.cache.set(AgentKeychain::cacheKey(AgentKeychain::gemini), u"key"_s);
+        task.cache.set(SecretSlots::agentModelKey.cacheKey(), u"key"_s);
         task.submit(u"Save"_s);
         QVERIFY(!task.session->isActive());
     }
@@ -89,8 +89,8 @@ private Q_SLOTS:
     {
         AgentTask task;
         const QString missing = u"Add a Gemini API key in Extensions → Computer Agent."_s;
-        QCoro::waitFor(task.backend.remove(AgentKeychain::item(AgentKeychain::gemini)));
-        task.cache.set(AgentKeychain::cacheKey(AgentKeychain::gemini), std::nullopt);
+        QCoro::waitFor(task.backend.remove(SecretSlots::agentModelKey.item()));
+        task.cache.set(SecretSlots::agentModelKey.cacheKey(), std::nullopt);
 
         task.session->open();
         QTRY_COMPARE(task.session->status(), missing);
@@ -107,7 +107,7 @@ private Q_SLOTS:
         QCOMPARE(task.session->status(), missing);
 
         // A key saved meanwhile: "Ready" once the keyring says so.
-        task.cache.set(AgentKeychain::cacheKey(AgentKeychain::gemini), u"key"_s);
+        task.cache.set(SecretSlots::agentModelKey.cacheKey(), u"key"_s);
         task.session->refreshKeyStatus();
         QTRY_COMPARE(task.session->status(), u"Ready"_s);
         task.session->newTask();
@@ -197,7 +197,7 @@ private Q_SLOTS:
         if (!environment.isEmpty())
             qputenv(environment.split('=').first().constData(), environment.split('=').last());
         if (!hasKey)
-            QCoro::waitFor(task.backend.remove(AgentKeychain::item(AgentKeychain::gemini)));
+            QCoro::waitFor(task.backend.remove(SecretSlots::agentModelKey.item()));
         task.script = {modelStatus == 200 ? textReply("Ready.") : LoopbackResponse::json("{}", modelStatus)};
         task.session->setDriverPath(driverPath);
         QSignalSpy configuration(task.session.get(), &AgentSession::configurationChanged);

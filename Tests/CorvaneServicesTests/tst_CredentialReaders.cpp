@@ -1,14 +1,6 @@
-#include "CorvaneServices/Secrets/ASCKeychain.h"
-#include "CorvaneServices/Secrets/CloudflareKeychain.h"
-#include "CorvaneServices/Secrets/DeliveryTokenStore.h"
-#include "CorvaneServices/Secrets/FBKeychain.h"
-#include "CorvaneServices/Secrets/GAKeychain.h"
-#include "CorvaneServices/Secrets/GPKeychain.h"
-#include "CorvaneServices/Secrets/HWKeychain.h"
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
-#include "CorvaneServices/Secrets/MetaAdsKeychain.h"
-#include "CorvaneServices/Secrets/PolarKeychain.h"
-#include "CorvaneServices/Secrets/TuyaKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
+#include "CorvaneServices/Secrets/TuyaCredentials.h"
 
 #include <QCoro/QCoroTask>
 #include <QtTest/QTest>
@@ -46,45 +38,45 @@ void tst_CredentialReaders::readsItsOwnItemOnceThroughTheCache_data()
     QTest::addColumn<QString>("itemAccount");
     QTest::addColumn<QString>("cacheKey");
 
-    const auto perAccount = [](auto read) {
-        return Reader([read](SecretBackend &backend, SecretCache &cache) { return read(account, backend, cache); });
+    const auto perAccount = [](const SecretSlot &slot) {
+        return Reader([slot](SecretBackend &backend, SecretCache &cache) { return slot.read(account, backend, cache); });
     };
-    const auto fixed = [](auto read) {
-        return Reader([read](SecretBackend &backend, SecretCache &cache) { return read(backend, cache); });
+    const auto fixed = [](const SecretSlot &slot) {
+        return Reader([slot](SecretBackend &backend, SecretCache &cache) { return slot.read(backend, cache); });
     };
     const QString accountKey = u"|0F8FAD5B-D9CB-469F-A165-70867728950E"_s;
 
     QTest::newRow("App Store Connect key of an account")
-        << perAccount(&ASCKeychain::read) << u"com.corvane.native.asc"_s << accountItem
+        << perAccount(SecretSlots::appStoreConnect) << u"com.corvane.native.asc"_s << accountItem
         << u"com.corvane.native.asc"_s + accountKey;
     QTest::newRow("Google Play key of an account")
-        << perAccount(&GPKeychain::read) << u"com.corvane.native.googleplay"_s << accountItem
+        << perAccount(SecretSlots::googlePlay) << u"com.corvane.native.googleplay"_s << accountItem
         << u"com.corvane.native.googleplay"_s + accountKey;
     QTest::newRow("AppGallery secret of an account")
-        << perAccount(&HWKeychain::read) << u"com.corvane.native.huawei"_s << accountItem
+        << perAccount(SecretSlots::appGallery) << u"com.corvane.native.huawei"_s << accountItem
         << u"com.corvane.native.huawei"_s + accountKey;
     QTest::newRow("Firebase key of an account")
-        << perAccount(&FBKeychain::read) << u"com.corvane.native.firebase"_s << accountItem
+        << perAccount(SecretSlots::firebase) << u"com.corvane.native.firebase"_s << accountItem
         << u"com.corvane.native.firebase"_s + accountKey;
     QTest::newRow("analytics key, fixed account")
-        << fixed(&GAKeychain::read) << u"com.corvane.native.google-analytics"_s
+        << fixed(SecretSlots::googleAnalytics) << u"com.corvane.native.google-analytics"_s
         << u"secret-6A1B8C2E-4F3D-4E5A-9B7C-1D2E3F4A5B6C"_s
         << u"com.corvane.native.google-analytics|6A1B8C2E-4F3D-4E5A-9B7C-1D2E3F4A5B6C"_s;
     QTest::newRow("revenue token, fixed account")
-        << fixed(&PolarKeychain::read) << u"com.corvane.native.polar"_s
+        << fixed(SecretSlots::polar) << u"com.corvane.native.polar"_s
         << u"secret-3C5D7E9F-1A2B-4C3D-8E9F-0A1B2C3D4E5F"_s
         << u"com.corvane.native.polar|3C5D7E9F-1A2B-4C3D-8E9F-0A1B2C3D4E5F"_s;
     QTest::newRow("Cloudflare token, fixed account")
-        << fixed(&CloudflareKeychain::read) << u"com.corvane.native.cloudflare"_s
+        << fixed(SecretSlots::cloudflare) << u"com.corvane.native.cloudflare"_s
         << u"secret-0C5D3C3E-0A2F-5A7A-3B7F-3F1E5B2A0E7E"_s
         << u"com.corvane.native.cloudflare|0C5D3C3E-0A2F-5A7A-3B7F-3F1E5B2A0E7E"_s;
     QTest::newRow("Meta token, fixed account")
-        << fixed(&MetaAdsKeychain::read) << u"com.corvane.native.meta-ads"_s
+        << fixed(SecretSlots::metaAds) << u"com.corvane.native.meta-ads"_s
         << u"secret-9B0C1D2E-3F4A-4B5C-8D6E-7F8A9B0C1D2E"_s
         << u"com.corvane.native.meta-ads|9B0C1D2E-3F4A-4B5C-8D6E-7F8A9B0C1D2E"_s;
     QTest::newRow("delivery token under its plain account name")
         << Reader([](SecretBackend &backend, SecretCache &cache) {
-               return DeliveryTokenStore::read(DeliveryTokenStore::jiraEmail, backend, cache);
+               return SecretSlots::jiraEmail.read(backend, cache);
            })
         << u"com.corvane.native.delivery"_s << u"jiraEmail"_s << u"com.corvane.native.delivery|jiraEmail"_s;
 }
@@ -145,9 +137,9 @@ void tst_CredentialReaders::smartHomeNeedsBothItems()
     if (secretStored)
         backend.setItem({service, u"secret-5A1C7E21-3B4D-4F6A-8C9E-0D1F2A3B4C5D"_s}, "hidden"_ba);
 
-    const std::optional<TuyaKeychain::Credentials> read = QCoro::waitFor(TuyaKeychain::read(backend, cache));
+    const std::optional<TuyaCredentials> read = QCoro::waitFor(TuyaCredentials::read(backend, cache));
     if (clientStored && secretStored)
-        QVERIFY(read == (TuyaKeychain::Credentials{u"client"_s, u"hidden"_s}));
+        QVERIFY(read == (TuyaCredentials{u"client"_s, u"hidden"_s}));
     else
         QVERIFY(!read);
     // Both items are asked either way, so both are known to the cache afterwards.

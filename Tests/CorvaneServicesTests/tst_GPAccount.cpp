@@ -1,7 +1,4 @@
-#include "CorvaneServices/Secrets/GPKeychain.h"
-
-#include "CorvaneServices/Secrets/FBKeychain.h"
-#include "CorvaneServices/Secrets/HWKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include "CorvaneModels/Stores/GooglePlayAccount.h"
 #include "CorvanePlatform/Json/Json.h"
@@ -13,22 +10,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace GPAccountTest {
-
-namespace {
-
-/// One store's three operations, so each is checked the same way.
-struct StoreKeychainOps {
-    QCoro::Task<std::optional<QString>> (*read)(QUuid, SecretBackend &, SecretCache &);
-    QCoro::Task<bool> (*write)(QUuid, QString, SecretBackend &, SecretCache &);
-    QCoro::Task<bool> (*remove)(QUuid, SecretBackend &, SecretCache &);
-};
-
-} // namespace
-
-} // namespace GPAccountTest
-
-Q_DECLARE_METATYPE(GPAccountTest::StoreKeychainOps)
+Q_DECLARE_METATYPE(SecretSlot)
 
 namespace GPAccountTest {
 
@@ -76,15 +58,15 @@ private slots:
 
     void keyStoredReadAndDeleted_data()
     {
-        QTest::addColumn<StoreKeychainOps>("ops");
-        QTest::newRow("Google Play") << StoreKeychainOps{GPKeychain::read, GPKeychain::write, GPKeychain::remove};
-        QTest::newRow("Firebase") << StoreKeychainOps{FBKeychain::read, FBKeychain::write, FBKeychain::remove};
-        QTest::newRow("AppGallery") << StoreKeychainOps{HWKeychain::read, HWKeychain::write, HWKeychain::remove};
+        QTest::addColumn<SecretSlot>("ops");
+        QTest::newRow("Google Play") << SecretSlots::googlePlay;
+        QTest::newRow("Firebase") << SecretSlots::firebase;
+        QTest::newRow("AppGallery") << SecretSlots::appGallery;
     }
 
     void keyStoredReadAndDeleted()
     {
-        QFETCH(StoreKeychainOps, ops);
+        QFETCH(SecretSlot, ops);
         InMemorySecretBackend backend;
         SecretCache cache;
         const QUuid id = QUuid::createUuid();

@@ -1,5 +1,5 @@
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
-#include "CorvaneServices/Secrets/IntegrationSecretKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
 
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
@@ -60,9 +60,13 @@ private slots:
 
     void itemAndCacheKeyNamesFollowTheStoredForm()
     {
-        const IntegrationSecretKeychain keychain(service, *m_backend, *m_cache);
+        const SecretSlot keychain{service, {}, {}};
         QCOMPARE(keychain.item(identifier), storeItem);
         QCOMPARE(keychain.cacheKey(identifier), cacheKey);
+        // A slot of one item keeps its account; the cache key drops the account's "secret-".
+        QCOMPARE(SecretSlots::cloudflare.item(), (SecretItem{u"com.corvane.native.cloudflare"_s, u"secret-0C5D3C3E-0A2F-5A7A-3B7F-3F1E5B2A0E7E"_s}));
+        QCOMPARE(SecretSlots::cloudflare.cacheKey(), u"com.corvane.native.cloudflare|0C5D3C3E-0A2F-5A7A-3B7F-3F1E5B2A0E7E"_s);
+        QCOMPARE(SecretSlots::agentModelKey.cacheKey(), u"com.corvane.native.agent|gemini"_s);
         QCOMPARE(SecretCache::key(u"com.corvane.native.agent", u"gemini"), u"com.corvane.native.agent|gemini"_s);
     }
 
@@ -105,14 +109,14 @@ private slots:
         if (stored)
             m_backend->setItem(storeItem, *stored);
         m_backend->setFailure(failure);
-        const IntegrationSecretKeychain keychain(service, *m_backend, *m_cache);
+        const SecretSlot keychain{service, {}, {}};
 
-        QCOMPARE(QCoro::waitFor(keychain.read(identifier)), expected);
+        QCOMPARE(QCoro::waitFor(keychain.read(identifier, *m_backend, *m_cache)), expected);
         QCOMPARE(m_backend->readCount(), 1);
         QCOMPARE(m_cache->cached(cacheKey), cachedAfter);
 
         // A cached answer is final; anything else asks the store again.
-        QCOMPARE(QCoro::waitFor(keychain.read(identifier)), expected);
+        QCOMPARE(QCoro::waitFor(keychain.read(identifier, *m_backend, *m_cache)), expected);
         QCOMPARE(m_backend->readCount(), cachedAfter.state == State::notCached ? 2 : 1);
     }
 
@@ -120,11 +124,11 @@ private slots:
     {
         m_backend->setItem(storeItem, "abc");
         m_backend->setFailure(SecretStatus::locked);
-        const IntegrationSecretKeychain keychain(service, *m_backend, *m_cache);
-        QCOMPARE(QCoro::waitFor(keychain.read(identifier)), std::nullopt);
+        const SecretSlot keychain{service, {}, {}};
+        QCOMPARE(QCoro::waitFor(keychain.read(identifier, *m_backend, *m_cache)), std::nullopt);
 
         m_backend->setFailure(std::nullopt);
-        QCOMPARE(QCoro::waitFor(keychain.read(identifier)), std::optional(u"abc"_s));
+        QCOMPARE(QCoro::waitFor(keychain.read(identifier, *m_backend, *m_cache)), std::optional(u"abc"_s));
         QCOMPARE(m_cache->cached(cacheKey), cachedValue(u"abc"_s));
     }
 
@@ -139,18 +143,18 @@ private slots:
     void writtenTextIsStoredAndThenReadFromTheCache()
     {
         QFETCH(QString, text);
-        const IntegrationSecretKeychain keychain(service, *m_backend, *m_cache);
+        const SecretSlot keychain{service, {}, {}};
 
-        QVERIFY(QCoro::waitFor(keychain.write(identifier, text)));
+        QVERIFY(QCoro::waitFor(keychain.write(identifier, text, *m_backend, *m_cache)));
         QCOMPARE(m_backend->item(storeItem), std::optional(text.toUtf8()));
         QCOMPARE(m_backend->itemCount(), 1);
-        QCOMPARE(QCoro::waitFor(keychain.read(identifier)), std::optional(text));
+        QCOMPARE(QCoro::waitFor(keychain.read(identifier, *m_backend, *m_cache)), std::optional(text));
         QCOMPARE(m_backend->readCount(), 0);
 
         // Writing again replaces the one item.
-        QVERIFY(QCoro::waitFor(keychain.write(identifier, u"new"_s)));
+        QVERIFY(QCoro::waitFor(keychain.write(identifier, u"new"_s, *m_backend, *m_cache)));
         QCOMPARE(m_backend->itemCount(), 1);
-        QCOMPARE(QCoro::waitFor(keychain.read(identifier)), std::optional(u"new"_s));
+        QCOMPARE(QCoro::waitFor(keychain.read(identifier, *m_backend, *m_cache)), std::optional(u"new"_s));
     }
 
     void writingEmptyTextDeletes_data()
@@ -167,16 +171,16 @@ private slots:
     {
         QFETCH(bool, itemExists);
         QFETCH(bool, viaRemove);
-        const IntegrationSecretKeychain keychain(service, *m_backend, *m_cache);
+        const SecretSlot keychain{service, {}, {}};
         if (itemExists)
-            QVERIFY(QCoro::waitFor(keychain.write(identifier, u"abc"_s)));
+            QVERIFY(QCoro::waitFor(keychain.write(identifier, u"abc"_s, *m_backend, *m_cache)));
 
-        const bool deleted = viaRemove ? QCoro::waitFor(keychain.remove(identifier))
-                                       : QCoro::waitFor(keychain.write(identifier, QString()));
+        const bool deleted = viaRemove ? QCoro::waitFor(keychain.remove(identifier, *m_backend, *m_cache))
+                                       : QCoro::waitFor(keychain.write(identifier, QString(), *m_backend, *m_cache));
         QVERIFY(deleted);
         QCOMPARE(m_backend->item(storeItem), std::nullopt);
         QCOMPARE(m_cache->cached(cacheKey), (CachedSecret{State::absent, {}}));
-        QCOMPARE(QCoro::waitFor(keychain.read(identifier)), std::nullopt);
+        QCOMPARE(QCoro::waitFor(keychain.read(identifier, *m_backend, *m_cache)), std::nullopt);
         QCOMPARE(m_backend->readCount(), 0);
     }
 
@@ -206,19 +210,19 @@ private slots:
         const std::optional<QByteArray> storedBefore = m_backend->item(storeItem);
         m_backend->setWriteFailure(failure);
 
-        const IntegrationSecretKeychain keychain(service, *m_backend, *m_cache);
-        QVERIFY(!QCoro::waitFor(keychain.write(identifier, text)));
+        const SecretSlot keychain{service, {}, {}};
+        QVERIFY(!QCoro::waitFor(keychain.write(identifier, text, *m_backend, *m_cache)));
         QCOMPARE(m_cache->cached(cacheKey), cachedBefore);
         QCOMPARE(m_backend->item(storeItem), storedBefore);
     }
 
-    void keychainCopiesAndTemporariesShareOneCache()
+    void slotCopiesAndTemporariesShareOneCache()
     {
         // A call made through a temporary value must not depend on it after it is gone.
-        QCoro::Task<bool> write = IntegrationSecretKeychain(service, *m_backend, *m_cache).write(identifier, u"abc"_s);
+        QCoro::Task<bool> write = SecretSlot{service, {}, {}}.write(identifier, u"abc"_s, *m_backend, *m_cache);
         QVERIFY(QCoro::waitFor(std::move(write)));
-        const IntegrationSecretKeychain copy = IntegrationSecretKeychain(service, *m_backend, *m_cache);
-        QCOMPARE(QCoro::waitFor(copy.read(identifier)), std::optional(u"abc"_s));
+        const SecretSlot copy = SecretSlot{service, {}, {}};
+        QCOMPARE(QCoro::waitFor(copy.read(identifier, *m_backend, *m_cache)), std::optional(u"abc"_s));
         QCOMPARE(m_backend->readCount(), 0);
     }
 

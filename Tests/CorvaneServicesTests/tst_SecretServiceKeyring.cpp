@@ -1,6 +1,6 @@
-#include "CorvaneServices/Secrets/IntegrationSecretKeychain.h"
 #include "CorvaneServices/Secrets/KeychainSecretBackend.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
+#include "CorvaneServices/Secrets/SecretSlot.h"
 
 #include "PrivateKeyring.h"
 
@@ -32,31 +32,31 @@ private slots:
         KeychainSecretBackend backend;
         SecretCache cache;
         const QString service = u"com.corvane.native.test"_s;
-        const IntegrationSecretKeychain keychain(service, backend, cache);
+        const SecretSlot keychain{service, {}, {}};
         const QUuid identifier = QUuid::createUuid();
         const QString secret = u"s3cret p\u00E4ss\nsecond line "_s;
 
-        QVERIFY(QCoro::waitFor(keychain.write(identifier, secret)));
+        QVERIFY(QCoro::waitFor(keychain.write(identifier, secret, backend, cache)));
         const SecretLookup stored = QCoro::waitFor(backend.read(keychain.item(identifier)));
         QCOMPARE(stored.status, SecretStatus::success);
         QCOMPARE(stored.data, secret.toUtf8());
 
         // A fresh cache has to ask the keyring.
         SecretCache freshCache;
-        QCOMPARE(QCoro::waitFor(IntegrationSecretKeychain(service, backend, freshCache).read(identifier)),
+        QCOMPARE(QCoro::waitFor(keychain.read(identifier, backend, freshCache)),
                  std::optional(secret));
         QCOMPARE(freshCache.cached(keychain.cacheKey(identifier)), (CachedSecret{CachedSecret::State::value, secret}));
 
-        QVERIFY(QCoro::waitFor(keychain.write(identifier, u"replacement"_s)));
+        QVERIFY(QCoro::waitFor(keychain.write(identifier, u"replacement"_s, backend, cache)));
         SecretCache thirdCache;
-        QCOMPARE(QCoro::waitFor(IntegrationSecretKeychain(service, backend, thirdCache).read(identifier)),
+        QCOMPARE(QCoro::waitFor(keychain.read(identifier, backend, thirdCache)),
                  std::optional(u"replacement"_s));
 
-        QVERIFY(QCoro::waitFor(keychain.remove(identifier)));
+        QVERIFY(QCoro::waitFor(keychain.remove(identifier, backend, cache)));
         QCOMPARE(QCoro::waitFor(backend.read(keychain.item(identifier))).status, SecretStatus::notFound);
         QCOMPARE(cache.cached(keychain.cacheKey(identifier)).state, CachedSecret::State::absent);
         // Deleting what is gone still counts as deleted.
-        QVERIFY(QCoro::waitFor(keychain.remove(identifier)));
+        QVERIFY(QCoro::waitFor(keychain.remove(identifier, backend, cache)));
     }
 
     void valuesThatWouldBeCutShortAreRefused_data()
@@ -80,9 +80,9 @@ private slots:
     {
         KeychainSecretBackend backend;
         SecretCache cache;
-        const IntegrationSecretKeychain keychain(u"com.corvane.native.test"_s, backend, cache);
+        const SecretSlot keychain{u"com.corvane.native.test", {}, {}};
         const QUuid identifier = QUuid::createUuid();
-        QVERIFY(QCoro::waitFor(keychain.write(identifier, u"kept"_s)));
+        QVERIFY(QCoro::waitFor(keychain.write(identifier, u"kept"_s, backend, cache)));
 
         // Locking asks nobody; only unlocking would.
         QDBusMessage lock = QDBusMessage::createMethodCall(u"org.freedesktop.secrets"_s, u"/org/freedesktop/secrets"_s,
@@ -94,7 +94,7 @@ private slots:
         const SecretStatus removed = QCoro::waitFor(backend.remove(keychain.item(identifier)));
         QVERIFY2(removed != SecretStatus::success && removed != SecretStatus::notFound,
                  qPrintable(QString::number(int(removed))));
-        QVERIFY(!QCoro::waitFor(keychain.remove(identifier)));
+        QVERIFY(!QCoro::waitFor(keychain.remove(identifier, backend, cache)));
     }
 
 private:

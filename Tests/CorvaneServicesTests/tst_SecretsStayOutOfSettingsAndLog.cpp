@@ -1,6 +1,6 @@
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
-#include "CorvaneServices/Secrets/IntegrationSecretKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlot.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Identity/FirebaseInstallationService.h"
@@ -100,12 +100,12 @@ private slots:
             QCOMPARE(QCoro::waitFor(notice.updateInfo(second)), std::nullopt);
         }
 
-        const IntegrationSecretKeychain keychain(u"com.corvane.native.cloudflare"_s, backend, cache);
+        const SecretSlot keychain{u"com.corvane.native.cloudflare", {}, {}};
         const QUuid account = QUuid::createUuid();
-        QVERIFY(QCoro::waitFor(keychain.write(account, secrets[6])));
-        QCOMPARE(QCoro::waitFor(keychain.read(account)), std::optional(secrets[6]));
+        QVERIFY(QCoro::waitFor(keychain.write(account, secrets[6], backend, cache)));
+        QCOMPARE(QCoro::waitFor(keychain.read(account, backend, cache)), std::optional(secrets[6]));
         backend.setWriteFailure(SecretStatus::locked);
-        QVERIFY(!QCoro::waitFor(keychain.write(QUuid::createUuid(), secrets[7])));
+        QVERIFY(!QCoro::waitFor(keychain.write(QUuid::createUuid(), secrets[7], backend, cache)));
 
         QVERIFY(settings->flush());
         settings.reset();

@@ -86,7 +86,7 @@ private slots:
         const qint64 idleGapNs = std::exchange(worstGapNs, 0);
 
         const qint64 residentBefore = residentBytes();
-        std::optional<Expected<NDT7Service::Upload, SpeedTestError>> result;
+        std::optional<Expected<NDT7Service::Measurement, SpeedTestError>> result;
         QBENCHMARK_ONCE {
             sinceLast.start();
             probe.start();

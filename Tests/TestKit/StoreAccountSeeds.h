@@ -9,10 +9,7 @@
 
 #include "CorvaneModels/Stores/ASCAccount.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Secrets/ASCKeychain.h"
-#include "CorvaneServices/Secrets/FBKeychain.h"
-#include "CorvaneServices/Secrets/GPKeychain.h"
-#include "CorvaneServices/Secrets/HWKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"
 
 namespace StoreAccountSeeds {
@@ -29,7 +26,7 @@ inline void addTeams(SettingsStore &defaults, InMemorySecretBackend &secrets, co
     defaults.set(QStringLiteral("ascAccounts"), Json::encodeBytes(teams));
     for (const ASCAccount &team : teams) {
         if (!withoutKey.contains(team.id))
-            setSecret(secrets, ASCKeychain::service, team.id, StoreFixtureKeys::shared().appStorePEM);
+            setSecret(secrets, SecretSlots::appStoreConnect.service, team.id, StoreFixtureKeys::shared().appStorePEM);
     }
 }
 
@@ -39,7 +36,7 @@ inline void addPlayAccount(SettingsStore &defaults, InMemorySecretBackend &secre
     const QList<GooglePlayAccount> accounts{GooglePlayAccount{storePlayAccount, QStringLiteral("Play"), packages}};
     defaults.set(QStringLiteral("gpAccounts"), Json::encodeBytes(accounts));
     if (withKey)
-        setSecret(secrets, GPKeychain::service, storePlayAccount, StoreFixtureKeys::shared().googleKeyFile);
+        setSecret(secrets, SecretSlots::googlePlay.service, storePlayAccount, StoreFixtureKeys::shared().googleKeyFile);
 }
 
 inline void addGalleryAccount(SettingsStore &defaults, InMemorySecretBackend &secrets, const QList<QString> &appIDs)
@@ -47,7 +44,7 @@ inline void addGalleryAccount(SettingsStore &defaults, InMemorySecretBackend &se
     const QList<HuaweiAccount> accounts{
         HuaweiAccount{storeGalleryAccount, QStringLiteral("Gallery"), QStringLiteral("client-1"), appIDs}};
     defaults.set(QStringLiteral("hwAccounts"), Json::encodeBytes(accounts));
-    setSecret(secrets, HWKeychain::service, storeGalleryAccount, QStringLiteral("client-secret"));
+    setSecret(secrets, SecretSlots::appGallery.service, storeGalleryAccount, QStringLiteral("client-secret"));
 }
 
 inline void addFirebaseProject(SettingsStore &defaults, InMemorySecretBackend &secrets, bool withKey = true)
@@ -56,7 +53,7 @@ inline void addFirebaseProject(SettingsStore &defaults, InMemorySecretBackend &s
         FirebaseAccount{storeFirebaseAccount, QStringLiteral("Project"), QStringLiteral("proj-1")}};
     defaults.set(QStringLiteral("fbAccounts"), Json::encodeBytes(accounts));
     if (withKey)
-        setSecret(secrets, FBKeychain::service, storeFirebaseAccount, StoreFixtureKeys::shared().googleKeyFile);
+        setSecret(secrets, SecretSlots::firebase.service, storeFirebaseAccount, StoreFixtureKeys::shared().googleKeyFile);
 }
 
 } // namespace StoreAccountSeeds

@@ -377,10 +377,9 @@ void AppModel::createFeatures()
         .secretsLoaded = [this] { return m_secretsLoaded; },
     }, this);
     m_fileShelf = new FileShelfFeature(featureContext(), [this]() -> DesktopFiles & { return desktopFiles(); }, this);
-    // The store clients and the operations service are made on their first use.
+    // The store clients are made on their first use.
     m_stores = new StoresFeature(featureContext(), StoresServices{
         .clients = [this]() -> const StoreClients & { return m_factory->storeClients(); },
-        .operations = [this]() -> StoreOperations & { return m_factory->storeOperations(); },
         .enabledModules = [this] { return m_moduleCatalogue->state()->enabledModules(); },
         .awaitSecrets = [this] { return awaitSecrets(); },
     }, this);

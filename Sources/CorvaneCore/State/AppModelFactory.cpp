@@ -56,7 +56,6 @@
 #include "CorvaneServices/Prayer/NullPrayerService.h"
 #include "CorvaneServices/ScreenTime/ScreenTimeService.h"
 #include "CorvaneServices/Stores/StoreClients.h"
-#include "CorvaneServices/Stores/StoreOperations.h"
 #include "CorvaneServices/Wallpaper/LockWallpaperService.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
@@ -373,15 +372,6 @@ QuranService &AppModelFactory::quranService()
 const StoreClients &AppModelFactory::storeClients()
 {
     return madeOnce(m_storeClients, "storeClients", [this] { return std::make_unique<StoreClients>(makeStoreClients()); });
-}
-
-StoreOperations &AppModelFactory::storeOperations()
-{
-    // The clients come first, in the log too.
-    const StoreClients &clients = storeClients();
-    return madeOnce(m_storeOperations, "storeOperations", [&clients] {
-        return std::make_unique<StoreOperations>(clients.appStore, clients.googlePlay, clients.appGallery);
-    });
 }
 
 StoreClients AppModelFactory::makeStoreClients()

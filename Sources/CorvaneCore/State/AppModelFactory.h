@@ -64,7 +64,6 @@ class SecretCache;
 class SettingsStore;
 class SleepClock;
 class StockService;
-class StoreOperations;
 struct StoreClients;
 class SystemEventService;
 class SystemMonitorService;
@@ -156,8 +155,6 @@ public:
     QuranService &quranService();
     /// The app-store clients and Google's token exchange; the factory keeps them.
     const StoreClients &storeClients();
-    /// The one store-operations service, on storeClients(); the factory keeps it.
-    StoreOperations &storeOperations();
     /// The offline copy of the downloaded Quran text, in quranCacheDirectory(); the factory keeps it.
     QuranOfflineStore &quranOfflineStore();
     /// The folder of the offline Quran text; by default in the user's cache folder.
@@ -323,7 +320,6 @@ private:
     std::unique_ptr<ReadinessProvider> m_readiness;
     std::unique_ptr<QuranService> m_quran;
     std::unique_ptr<StoreClients> m_storeClients;
-    std::unique_ptr<StoreOperations> m_storeOperations;
     std::unique_ptr<QuranOfflineStore> m_quranOfflineStore;
     std::unique_ptr<ClipboardChangeCounter> m_clipboardCounter;
 };

@@ -5,7 +5,7 @@
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Agent/AgentSession.h"
 #include "CorvaneServices/Agent/CuaMCPClient.h"
-#include "CorvaneServices/Secrets/AgentKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include <memory>
 
@@ -63,7 +63,7 @@ QCoro::Task<void> AgentFeature::readJevToken()
 {
     const LivenessToken alive = m_liveness.token();
     const std::optional<QString> token =
-        co_await AgentKeychain::read(AgentKeychain::jev, m_context.secrets, m_context.secretCache);
+        co_await SecretSlots::agentRiskToken.read(m_context.secrets, m_context.secretCache);
     if (alive)
         m_state->setAgentJevTokenStored(token && !token->isEmpty());
 }
@@ -148,11 +148,13 @@ void AgentFeature::saveAgentCredential(const QString &text, bool jev)
 QCoro::Task<void> AgentFeature::storeCredential(QString text, bool jev)
 {
     const LivenessToken alive = m_liveness.token();
-    const AgentKeychain::Account account = jev ? AgentKeychain::jev : AgentKeychain::gemini;
-    const std::optional<QString> refused =
-        co_await AgentKeychain::write(text, account, m_context.secrets, m_context.secretCache);
+    const SecretSlot &slot = jev ? SecretSlots::agentRiskToken : SecretSlots::agentModelKey;
+    // Trimmed, and emptied the item goes: a key of blanks would never start a task.
+    const SecretStatus status = co_await slot.store({}, text.trimmed(), m_context.secrets, m_context.secretCache);
     if (!alive)
         co_return;
+    const std::optional<QString> refused = status == SecretStatus::success ? std::nullopt
+        : std::optional(tr("Could not update the %1 in system keyring (%2).").arg(slot.label).arg(int(status)));
     m_state->setAgentCredentialError(refused);
     const bool removed = text.trimmed().isEmpty();
     // The composer's "Ready" follows the key.

@@ -8,7 +8,7 @@
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Business/GAService.h"
-#include "CorvaneServices/Secrets/GAKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 #include "CorvaneServices/Stores/GoogleServiceAccountAuth.h"
 
 #include <QtCore/QFile>
@@ -65,7 +65,7 @@ QCoro::Task<void> AnalyticsFeature::refreshGoogleAnalytics()
     const QString propertyID = m_state->gaPropertyID();
     std::optional<GoogleServiceAccountAuth::ServiceAccount> account;
     if (!propertyID.isEmpty()) {
-        const std::optional<QString> key = co_await GAKeychain::read(m_context.secrets, m_context.secretCache);
+        const std::optional<QString> key = co_await SecretSlots::googleAnalytics.read(m_context.secrets, m_context.secretCache);
         if (!alive)
             co_return;
         if (key)
@@ -161,7 +161,7 @@ QCoro::Task<bool> AnalyticsFeature::setGAServiceAccountKey(QString text)
     }
     const LivenessToken alive = m_liveness.token();
     // The secret store or nothing: a key is never written to the settings.
-    const bool stored = co_await GAKeychain::write(text, m_context.secrets, m_context.secretCache);
+    const bool stored = co_await SecretSlots::googleAnalytics.write(text, m_context.secrets, m_context.secretCache);
     if (!alive)
         co_return false;
     if (!stored) {
@@ -213,7 +213,7 @@ void AnalyticsFeature::loadGAServiceAccountIfNeeded()
     Async::detach([](AnalyticsFeature *feature) -> QCoro::Task<void> {
         const LivenessToken alive = feature->m_liveness.token();
         const std::optional<QString> key =
-            co_await GAKeychain::read(feature->m_context.secrets, feature->m_context.secretCache);
+            co_await SecretSlots::googleAnalytics.read(feature->m_context.secrets, feature->m_context.secretCache);
         if (!alive)
             co_return;
         feature->m_state->setGaServiceAccountEmail(key ? accountEmail(*key) : std::nullopt);
@@ -229,7 +229,7 @@ void AnalyticsFeature::disconnectGoogleAnalytics()
     m_state->setGaStatus(std::nullopt);
     Async::detach([](AnalyticsFeature *feature) -> QCoro::Task<void> {
         const LivenessToken alive = feature->m_liveness.token();
-        const bool removed = co_await GAKeychain::remove(feature->m_context.secrets, feature->m_context.secretCache);
+        const bool removed = co_await SecretSlots::googleAnalytics.remove(feature->m_context.secrets, feature->m_context.secretCache);
         if (alive && !removed)
             feature->m_state->setGaStatus(u"The key couldn't be removed from your keyring."_s);
     }(this));
@@ -245,5 +245,5 @@ void AnalyticsFeature::refreshGoogleAnalyticsNow()
 
 QCoro::Task<void> AnalyticsFeature::readStoredSecrets()
 {
-    co_await GAKeychain::read(m_context.secrets, m_context.secretCache);
+    co_await SecretSlots::googleAnalytics.read(m_context.secrets, m_context.secretCache);
 }

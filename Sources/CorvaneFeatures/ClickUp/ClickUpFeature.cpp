@@ -10,7 +10,7 @@
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Business/ClickUpClient.h"
 #include "CorvaneServices/Business/ClickUpService.h"
-#include "CorvaneServices/Secrets/DeliveryTokenStore.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include <algorithm>
 
@@ -206,8 +206,8 @@ void ClickUpFeature::saveClickUpToken(const QString &text)
         // The keyring first: a token it refuses is not taken, so ClickUp never shows as
         // connected with a token that is gone at the next start.
         const bool stored = token.isEmpty()
-            ? co_await DeliveryTokenStore::remove(DeliveryTokenStore::clickUp, context.secrets, context.secretCache)
-            : co_await DeliveryTokenStore::write(DeliveryTokenStore::clickUp, token, context.secrets,
+            ? co_await SecretSlots::clickUp.remove(context.secrets, context.secretCache)
+            : co_await SecretSlots::clickUp.write(token, context.secrets,
                                                  context.secretCache);
         if (!alive)
             co_return;
@@ -302,11 +302,11 @@ void ClickUpFeature::copyClickUpToken()
 
 QCoro::Task<void> ClickUpFeature::readStoredSecrets()
 {
-    co_await DeliveryTokenStore::read(DeliveryTokenStore::clickUp, m_context.secrets, m_context.secretCache);
+    co_await SecretSlots::clickUp.read(m_context.secrets, m_context.secretCache);
 }
 
 void ClickUpFeature::applyStoredSecrets()
 {
-    const CachedSecret known = m_context.secretCache.cached(DeliveryTokenStore::cacheKey(DeliveryTokenStore::clickUp));
+    const CachedSecret known = SecretSlots::clickUp.cached(m_context.secretCache);
     applyStoredToken(known.state == CachedSecret::State::value ? known.value : QString());
 }

@@ -10,7 +10,7 @@
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Business/CloudflareClient.h"
-#include "CorvaneServices/Secrets/CloudflareKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include <QtCore/QLocale>
 
@@ -110,7 +110,7 @@ QCoro::Task<void> CloudflareFeature::connectCloudflare(QString token)
         });
         co_return;
     }
-    const bool stored = co_await CloudflareKeychain::write(trimmed, m_context.secrets, m_context.secretCache);
+    const bool stored = co_await SecretSlots::cloudflare.write(trimmed, m_context.secrets, m_context.secretCache);
     if (!alive)
         co_return;
     if (!stored) {
@@ -145,7 +145,7 @@ void CloudflareFeature::disconnectCloudflare()
     m_state->setCloudflare(CloudflareState());
     Async::detach([](CloudflareFeature *feature) -> QCoro::Task<void> {
         const LivenessToken alive = feature->m_liveness.token();
-        const bool removed = co_await CloudflareKeychain::remove(feature->m_context.secrets, feature->m_context.secretCache);
+        const bool removed = co_await SecretSlots::cloudflare.remove(feature->m_context.secrets, feature->m_context.secretCache);
         if (alive && !removed)
             feature->setStatus(u"The token couldn't be removed from your keyring."_s);
     }(this));
@@ -196,7 +196,7 @@ QCoro::Task<void> CloudflareFeature::loadCloudflareOptions()
     co_await m_secretsRead.wait();
     if (!alive)
         co_return;
-    const std::optional<QString> token = co_await CloudflareKeychain::read(m_context.secrets, m_context.secretCache);
+    const std::optional<QString> token = co_await SecretSlots::cloudflare.read(m_context.secrets, m_context.secretCache);
     if (!alive || !token || token->isEmpty())
         co_return;
     const CloudflareClient client(m_services.api);
@@ -235,7 +235,7 @@ QCoro::Task<void> CloudflareFeature::refreshCloudflare()
     if (!alive || m_state->cloudflare().busy)
         co_return;
     m_state->editCloudflare([](CloudflareState &state) { state.busy = true; });
-    const std::optional<QString> token = co_await CloudflareKeychain::read(m_context.secrets, m_context.secretCache);
+    const std::optional<QString> token = co_await SecretSlots::cloudflare.read(m_context.secrets, m_context.secretCache);
     if (!alive)
         co_return;
     const auto stop = [this](const QString &sentence) {
@@ -330,12 +330,10 @@ void CloudflareFeature::scheduleBuildCheck(const CloudflareDeployment &building)
 
 QCoro::Task<void> CloudflareFeature::readStoredSecrets()
 {
-    co_await CloudflareKeychain::read(m_context.secrets, m_context.secretCache);
+    co_await SecretSlots::cloudflare.read(m_context.secrets, m_context.secretCache);
 }
 
 void CloudflareFeature::applyStoredSecrets()
 {
-    applyStoredToken(IntegrationSecretKeychain(CloudflareKeychain::service.toString(), m_context.secrets,
-                                               m_context.secretCache)
-                         .isCached(CloudflareKeychain::identifier));
+    applyStoredToken(SecretSlots::cloudflare.isCached(m_context.secretCache));
 }

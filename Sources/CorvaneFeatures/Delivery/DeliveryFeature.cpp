@@ -11,7 +11,7 @@
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Business/DeliveryService.h"
-#include "CorvaneServices/Secrets/DeliveryTokenStore.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 #include "CorvaneServices/Secrets/SecretCache.h"
 
 #include <algorithm>
@@ -142,14 +142,14 @@ void DeliveryFeature::load(const SettingsReader &read)
 void DeliveryFeature::applyStoredCredentials()
 {
     // Served from the cache the credentials load has just filled; one never read is absent.
-    const auto stored = [this](QStringView account) {
-        const CachedSecret known = m_context.secretCache.cached(DeliveryTokenStore::cacheKey(account));
+    const auto stored = [this](const SecretSlot &slot) {
+        const CachedSecret known = slot.cached(m_context.secretCache);
         return known.state == CachedSecret::State::value ? known.value : QString();
     };
-    m_state->setDeliveryGitHubToken(stored(DeliveryTokenStore::gitHub));
-    m_state->setDeliveryGitLabToken(stored(DeliveryTokenStore::gitLab));
-    m_state->setDeliveryJiraEmail(stored(DeliveryTokenStore::jiraEmail));
-    m_state->setDeliveryJiraToken(stored(DeliveryTokenStore::jiraToken));
+    m_state->setDeliveryGitHubToken(stored(SecretSlots::gitHub));
+    m_state->setDeliveryGitLabToken(stored(SecretSlots::gitLab));
+    m_state->setDeliveryJiraEmail(stored(SecretSlots::jiraEmail));
+    m_state->setDeliveryJiraToken(stored(SecretSlots::jiraToken));
 }
 
 bool DeliveryFeature::isDeliveryVisible() const
@@ -399,11 +399,11 @@ void DeliveryFeature::followCredentials()
     connect(m_state, &DeliveryState::deliveryJiraTokenChanged, this, reloadActivity);
 }
 
-QCoro::Task<bool> DeliveryFeature::storeDeliverySecret(QString account, QString value)
+QCoro::Task<bool> DeliveryFeature::storeDeliverySecret(SecretSlot slot, QString value)
 {
     if (value.isEmpty())
-        co_return co_await DeliveryTokenStore::remove(account, m_context.secrets, m_context.secretCache);
-    co_return co_await DeliveryTokenStore::write(account, std::move(value), m_context.secrets, m_context.secretCache);
+        co_return co_await slot.remove(m_context.secrets, m_context.secretCache);
+    co_return co_await slot.write(std::move(value), m_context.secrets, m_context.secretCache);
 }
 
 void DeliveryFeature::setCheck(const QString &provider, const std::optional<QString> &text)
@@ -416,7 +416,7 @@ void DeliveryFeature::setCheck(const QString &provider, const std::optional<QStr
         m_state->setDeliveryJiraCheck(text);
 }
 
-QCoro::Task<void> DeliveryFeature::saveAndCheckDelivery(QString provider, QList<std::pair<QString, QString>> secrets,
+QCoro::Task<void> DeliveryFeature::saveAndCheckDelivery(QString provider, QList<std::pair<SecretSlot, QString>> secrets,
                                                         std::function<void()> apply, bool removed)
 {
     const LivenessToken alive = m_liveness.token();
@@ -427,8 +427,8 @@ QCoro::Task<void> DeliveryFeature::saveAndCheckDelivery(QString provider, QList<
     setCheck(provider, CredentialCheckWords::checking());
     // Every secret or none: a refused write leaves the state as it was, so nothing shows as
     // saved that the keyring does not hold.
-    for (const auto &[account, value] : std::as_const(secrets)) {
-        const bool stored = co_await storeDeliverySecret(account, value);
+    for (const auto &[slot, value] : std::as_const(secrets)) {
+        const bool stored = co_await storeDeliverySecret(slot, value);
         if (!alive)
             co_return;
         if (!stored) {
@@ -463,9 +463,9 @@ void DeliveryFeature::saveDeliveryGitHubToken(const QString &text, bool replaceT
 {
     m_context.traceOperation("saveDeliveryGitHubToken"_L1);
     const QString token = text.trimmed();
-    QList<std::pair<QString, QString>> secrets;
+    QList<std::pair<SecretSlot, QString>> secrets;
     if (replaceToken)
-        secrets.append({DeliveryTokenStore::gitHub.toString(), token});
+        secrets.append({SecretSlots::gitHub, token});
     Async::detach(saveAndCheckDelivery(u"github"_s, std::move(secrets), [this, token, replaceToken] {
         if (replaceToken)
             m_state->setDeliveryGitHubToken(token);
@@ -492,9 +492,9 @@ void DeliveryFeature::setDeliveryGitLabConnection(const QString &host, const QSt
     m_state->setDeliveryGitLabHost(baseText);
     m_context.settings.set(SettingKeys::deliveryGitLabHost, baseText);
     const QString trimmed = token.trimmed();
-    QList<std::pair<QString, QString>> secrets;
+    QList<std::pair<SecretSlot, QString>> secrets;
     if (replaceToken)
-        secrets.append({DeliveryTokenStore::gitLab.toString(), trimmed});
+        secrets.append({SecretSlots::gitLab, trimmed});
     Async::detach(saveAndCheckDelivery(u"gitlab"_s, std::move(secrets), [this, trimmed, replaceToken] {
         if (replaceToken)
             m_state->setDeliveryGitLabToken(trimmed);
@@ -506,9 +506,9 @@ void DeliveryFeature::setDeliveryJiraCredentials(const QString &email, const QSt
     m_context.traceOperation("setDeliveryJiraCredentials"_L1);
     const QString trimmedEmail = email.trimmed();
     const QString trimmedToken = token.trimmed();
-    QList<std::pair<QString, QString>> secrets{{DeliveryTokenStore::jiraEmail.toString(), trimmedEmail}};
+    QList<std::pair<SecretSlot, QString>> secrets{{SecretSlots::jiraEmail, trimmedEmail}};
     if (replaceToken)
-        secrets.append({DeliveryTokenStore::jiraToken.toString(), trimmedToken});
+        secrets.append({SecretSlots::jiraToken, trimmedToken});
     Async::detach(saveAndCheckDelivery(u"jira"_s, std::move(secrets), [this, trimmedEmail, trimmedToken, replaceToken] {
         m_state->setDeliveryJiraEmail(trimmedEmail);
         if (replaceToken)
@@ -620,9 +620,8 @@ void DeliveryFeature::openDeliveryActivityLink(const QString &provider, const QS
 QCoro::Task<void> DeliveryFeature::readStoredSecrets()
 {
     const LivenessToken alive = m_liveness.token();
-    for (const QStringView account : {DeliveryTokenStore::gitHub, DeliveryTokenStore::gitLab,
-                                      DeliveryTokenStore::jiraEmail, DeliveryTokenStore::jiraToken}) {
-        co_await DeliveryTokenStore::read(account, m_context.secrets, m_context.secretCache);
+    for (const SecretSlot &slot : {SecretSlots::gitHub, SecretSlots::gitLab, SecretSlots::jiraEmail, SecretSlots::jiraToken}) {
+        co_await slot.read(m_context.secrets, m_context.secretCache);
         if (!alive)
             co_return;
     }

@@ -8,6 +8,7 @@
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Concurrency/TaskHandle.h"
+#include "CorvaneServices/Secrets/SecretSlot.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QHash>
@@ -148,7 +149,7 @@ private:
     void followCredentials();
     /// Writes `value` to the delivery store under `account`, or deletes it when empty;
     /// whether the store took it.
-    QCoro::Task<bool> storeDeliverySecret(QString account, QString value);
+    QCoro::Task<bool> storeDeliverySecret(SecretSlot slot, QString value);
     /// The project list load of loadDeliveryGitLabProjects() for the connection it started with.
     QCoro::Task<void> loadDeliveryGitLabProjectsFor(QString host, QString token);
     /// The check of checkGitLabApprovals() for the connection it started with; dropped when
@@ -157,7 +158,7 @@ private:
                                               CancellationToken rows);
     /// The save of a delivery token: store, set, refresh, then the check of `provider`; with
     /// `removed` (the token is gone) no check, only "Not connected".
-    QCoro::Task<void> saveAndCheckDelivery(QString provider, QList<std::pair<QString, QString>> secrets,
+    QCoro::Task<void> saveAndCheckDelivery(QString provider, QList<std::pair<SecretSlot, QString>> secrets,
                                            std::function<void()> apply, bool removed = false);
     /// Writes the check of `provider` ("github", "gitlab", else Jira).
     void setCheck(const QString &provider, const std::optional<QString> &text);

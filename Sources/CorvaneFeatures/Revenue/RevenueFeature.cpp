@@ -10,8 +10,7 @@
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Business/MetaAdsService.h"
 #include "CorvaneServices/Business/PolarService.h"
-#include "CorvaneServices/Secrets/MetaAdsKeychain.h"
-#include "CorvaneServices/Secrets/PolarKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
@@ -126,7 +125,7 @@ QCoro::Task<void> RevenueFeature::reloadPolar()
     if (!alive || m_state->polar().busy)
         co_return;
     m_state->editPolar([](PolarState &state) { state.busy = true; });
-    const std::optional<QString> token = co_await PolarKeychain::read(m_context.secrets, m_context.secretCache);
+    const std::optional<QString> token = co_await SecretSlots::polar.read(m_context.secrets, m_context.secretCache);
     if (!alive)
         co_return;
     if (!token || token->isEmpty()) {
@@ -180,7 +179,7 @@ QCoro::Task<void> RevenueFeature::connectPolarToken(QString token)
         });
         co_return;
     }
-    const bool stored = co_await PolarKeychain::write(trimmed, m_context.secrets, m_context.secretCache);
+    const bool stored = co_await SecretSlots::polar.write(trimmed, m_context.secrets, m_context.secretCache);
     if (!alive)
         co_return;
     if (!stored) {
@@ -207,7 +206,7 @@ void RevenueFeature::disconnectPolar()
     m_state->setPolar(PolarState());
     Async::detach([](RevenueFeature *feature) -> QCoro::Task<void> {
         const LivenessToken alive = feature->m_liveness.token();
-        const bool removed = co_await PolarKeychain::remove(feature->m_context.secrets, feature->m_context.secretCache);
+        const bool removed = co_await SecretSlots::polar.remove(feature->m_context.secrets, feature->m_context.secretCache);
         if (alive && !removed)
             feature->m_state->editPolar(
                 [](PolarState &state) { state.status = u"The token couldn't be removed from your keyring."_s; });
@@ -229,7 +228,7 @@ QCoro::Task<void> RevenueFeature::reloadMetaAds()
     // Tagged, so that a change of account or a disconnect drops what this run brings back.
     const quint64 run = ++m_metaAdsRefresh;
     m_state->editMetaAds([](MetaAdsState &state) { state.busy = true; });
-    const std::optional<QString> token = co_await MetaAdsKeychain::read(m_context.secrets, m_context.secretCache);
+    const std::optional<QString> token = co_await SecretSlots::metaAds.read(m_context.secrets, m_context.secretCache);
     if (!alive || run != m_metaAdsRefresh)
         co_return;
     const auto stop = [this](const QString &sentence) {
@@ -300,7 +299,7 @@ QCoro::Task<void> RevenueFeature::connectMetaAdsToken(QString token)
         });
         co_return;
     }
-    const bool stored = co_await MetaAdsKeychain::write(trimmed, m_context.secrets, m_context.secretCache);
+    const bool stored = co_await SecretSlots::metaAds.write(trimmed, m_context.secrets, m_context.secretCache);
     if (!alive)
         co_return;
     if (!stored) {
@@ -327,7 +326,7 @@ void RevenueFeature::disconnectMetaAds()
     Async::detach([](RevenueFeature *feature) -> QCoro::Task<void> {
         const LivenessToken alive = feature->m_liveness.token();
         const bool removed =
-            co_await MetaAdsKeychain::remove(feature->m_context.secrets, feature->m_context.secretCache);
+            co_await SecretSlots::metaAds.remove(feature->m_context.secrets, feature->m_context.secretCache);
         if (alive && !removed)
             feature->m_state->editMetaAds(
                 [](MetaAdsState &state) { state.status = u"The token couldn't be removed from your keyring."_s; });
@@ -373,7 +372,7 @@ QCoro::Task<void> RevenueFeature::reloadMetaAdAccounts()
     co_await m_secretsRead.wait();
     if (!alive)
         co_return;
-    const std::optional<QString> token = co_await MetaAdsKeychain::read(m_context.secrets, m_context.secretCache);
+    const std::optional<QString> token = co_await SecretSlots::metaAds.read(m_context.secrets, m_context.secretCache);
     if (!alive || !token || token->isEmpty())
         co_return;
     const Expected<QList<MetaAdAccount>, MetaAdsError> result =
@@ -386,19 +385,16 @@ QCoro::Task<void> RevenueFeature::reloadMetaAdAccounts()
 
 QCoro::Task<void> RevenueFeature::readStoredPolarToken()
 {
-    co_await PolarKeychain::read(m_context.secrets, m_context.secretCache);
+    co_await SecretSlots::polar.read(m_context.secrets, m_context.secretCache);
 }
 
 QCoro::Task<void> RevenueFeature::readStoredMetaAdsToken()
 {
-    co_await MetaAdsKeychain::read(m_context.secrets, m_context.secretCache);
+    co_await SecretSlots::metaAds.read(m_context.secrets, m_context.secretCache);
 }
 
 void RevenueFeature::applyStoredSecrets()
 {
-    const auto stored = [this](QStringView service, QUuid identifier) {
-        return IntegrationSecretKeychain(service.toString(), m_context.secrets, m_context.secretCache).isCached(identifier);
-    };
-    applyStoredTokens(stored(PolarKeychain::service, PolarKeychain::identifier),
-                      stored(MetaAdsKeychain::service, MetaAdsKeychain::identifier));
+    applyStoredTokens(SecretSlots::polar.isCached(m_context.secretCache),
+                      SecretSlots::metaAds.isCached(m_context.secretCache));
 }

@@ -7,7 +7,7 @@
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Home/TuyaColor.h"
-#include "CorvaneServices/Secrets/IntegrationSecretKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 #include "CorvaneServices/Home/TuyaControls.h"
 
 #include <QtCore/QLocale>
@@ -72,7 +72,7 @@ void SmartHomeFeature::applyStoredCredentials(bool stored)
     m_credentialsRead.set();
 }
 
-TuyaService SmartHomeFeature::tuyaClient(const TuyaKeychain::Credentials &credentials) const
+TuyaService SmartHomeFeature::tuyaClient(const TuyaCredentials &credentials) const
 {
     return TuyaService(m_services.cloudAddress(m_state->tuya().region), credentials.clientID, credentials.secret);
 }
@@ -80,8 +80,8 @@ TuyaService SmartHomeFeature::tuyaClient(const TuyaKeychain::Credentials &creden
 QCoro::Task<TuyaResult<TuyaAuth>> SmartHomeFeature::tuyaAuth()
 {
     const LivenessToken alive = m_liveness.token();
-    const std::optional<TuyaKeychain::Credentials> credentials
-        = co_await TuyaKeychain::read(m_context.secrets, m_context.secretCache);
+    const std::optional<TuyaCredentials> credentials
+        = co_await TuyaCredentials::read(m_context.secrets, m_context.secretCache);
     if (!alive)
         co_return TuyaError::unreachable();
     if (!credentials)
@@ -109,7 +109,7 @@ void SmartHomeFeature::connectTuya(const QString &clientID, const QString &secre
 QCoro::Task<void> SmartHomeFeature::connectingTuya(QString clientID, QString secret)
 {
     m_context.traceOperation("connectTuya"_L1);
-    const TuyaKeychain::Credentials credentials{clientID.trimmed(), secret.trimmed()};
+    const TuyaCredentials credentials{clientID.trimmed(), secret.trimmed()};
     // A second connect while one runs would race it to the keyring.
     if (credentials.clientID.isEmpty() || credentials.secret.isEmpty() || m_state->tuya().busy)
         co_return;
@@ -126,7 +126,7 @@ QCoro::Task<void> SmartHomeFeature::connectingTuya(QString clientID, QString sec
         m_state->editTuya([&message](TuyaState &state) { state.status = message; });
         co_return;
     }
-    const bool stored = co_await TuyaKeychain::write(credentials, m_context.secrets, m_context.secretCache);
+    const bool stored = co_await TuyaCredentials::write(credentials, m_context.secrets, m_context.secretCache);
     if (!alive)
         co_return;
     if (!stored) {
@@ -144,7 +144,7 @@ void SmartHomeFeature::disconnectTuya()
 {
     m_context.traceOperation("disconnectTuya"_L1);
     Async::detach([](SecretBackend &backend, SecretCache &cache) -> QCoro::Task<void> {
-        co_await TuyaKeychain::remove(backend, cache);
+        co_await TuyaCredentials::remove(backend, cache);
     }(m_context.secrets, m_context.secretCache));
     m_context.settings.remove(SettingKeys::tuyaRegion);
     m_context.settings.remove(SettingKeys::tuyaPinned);
@@ -176,8 +176,8 @@ QCoro::Task<void> SmartHomeFeature::refreshSmartHome(bool includingScenes)
     co_await m_credentialsRead.wait();
     if (!alive || m_state->tuya().busy)
         co_return;
-    const std::optional<TuyaKeychain::Credentials> credentials
-        = co_await TuyaKeychain::read(m_context.secrets, m_context.secretCache);
+    const std::optional<TuyaCredentials> credentials
+        = co_await TuyaCredentials::read(m_context.secrets, m_context.secretCache);
     if (!alive)
         co_return;
     if (!credentials) {
@@ -506,11 +506,11 @@ void SmartHomeFeature::startTuyaColor(const QString &deviceID, const QString &co
 
 QCoro::Task<void> SmartHomeFeature::readStoredSecrets()
 {
-    co_await TuyaKeychain::read(m_context.secrets, m_context.secretCache);
+    co_await TuyaCredentials::read(m_context.secrets, m_context.secretCache);
 }
 
 void SmartHomeFeature::applyStoredSecrets()
 {
-    const IntegrationSecretKeychain keychain(TuyaKeychain::service.toString(), m_context.secrets, m_context.secretCache);
-    applyStoredCredentials(keychain.isCached(TuyaKeychain::clientKey) && keychain.isCached(TuyaKeychain::secretKey));
+    applyStoredCredentials(SecretSlots::tuyaClientID.isCached(m_context.secretCache)
+                           && SecretSlots::tuyaClientSecret.isCached(m_context.secretCache));
 }

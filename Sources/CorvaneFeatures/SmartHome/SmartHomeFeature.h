@@ -8,7 +8,7 @@
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
 #include "CorvaneServices/Home/TuyaAuth.h"
-#include "CorvaneServices/Secrets/TuyaKeychain.h"
+#include "CorvaneServices/Secrets/TuyaCredentials.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QHash>
@@ -101,7 +101,7 @@ public:
     [[nodiscard]] const std::optional<TuyaToken> &tuyaToken() const { return m_tuyaToken; }
 
 private:
-    [[nodiscard]] TuyaService tuyaClient(const TuyaKeychain::Credentials &credentials) const;
+    [[nodiscard]] TuyaService tuyaClient(const TuyaCredentials &credentials) const;
     QCoro::Task<void> loadTuyaSpecs(QList<QString> deviceIDs, TuyaAuth auth);
     QCoro::Task<void> loadTuyaScenes(TuyaAuth auth);
 

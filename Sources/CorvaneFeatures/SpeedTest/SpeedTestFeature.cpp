@@ -57,22 +57,13 @@ QCoro::Task<void> SpeedTestFeature::performSpeedTest(CancellationToken token)
     const LivenessToken alive = m_liveness.token();
     NDT7Service &service = m_service();
     SpeedTestState &state = *m_state;
-    // A stopped run changes nothing more: the stop has set the idle state already.
-    const auto fail = [this, &state, &token](const SpeedTestError &error) {
-        if (token.isCancelled() || error.kind == SpeedTestError::Kind::cancelled)
-            return;
-        state.setSpeedTestPhase(SpeedTestPhase::failed);
-        state.setSpeedTestStatus(error.description());
-        m_speedTestTask = {};
-    };
-
     state.setSpeedTestPhase(SpeedTestPhase::locating);
     state.setSpeedTestStatus(u"Finding the nearest server\u2026"_s);
     const Expected<NDT7Server, SpeedTestError> located = co_await service.locate(token);
     if (!alive || token.isCancelled())
         co_return;
     if (!located) {
-        fail(located.error());
+        fail(located.error(), token);
         co_return;
     }
     const NDT7Server server = *located;
@@ -80,46 +71,55 @@ QCoro::Task<void> SpeedTestFeature::performSpeedTest(CancellationToken token)
     // The earlier run's speeds stay until a server is found; the ping stays until measured.
     state.setSpeedTestDownloadMbps(0);
     state.setSpeedTestUploadMbps(0);
-    state.setSpeedTestPhase(SpeedTestPhase::downloading);
-    state.setSpeedTestStatus(u"Testing download\u2026"_s);
 
-    QMetaObject::Connection live = connect(&service, &NDT7Service::progress, this, [this, token](double mbps) {
-        if (!token.isCancelled())
-            m_state->setSpeedTestDownloadMbps(mbps);
-    });
-    const Expected<NDT7Service::Download, SpeedTestError> download = co_await service.measureDownload(server, token);
-    if (!alive)
+    const std::optional<NDT7Service::Measurement> download = co_await measure(NDT7Direction::download, server, token);
+    if (!alive || !download)
         co_return;
-    disconnect(live);
-    if (token.isCancelled())
-        co_return;
-    if (!download) {
-        fail(download.error());
-        co_return;
-    }
-    state.setSpeedTestDownloadMbps(download->mbps);
     state.setSpeedTestPingMs(download->pingMs);
-    state.setSpeedTestPhase(SpeedTestPhase::uploading);
-    state.setSpeedTestStatus(u"Testing upload\u2026"_s);
-
-    live = connect(&service, &NDT7Service::progress, this, [this, token](double mbps) {
-        if (!token.isCancelled())
-            m_state->setSpeedTestUploadMbps(mbps);
-    });
-    const Expected<NDT7Service::Upload, SpeedTestError> upload = co_await service.measureUpload(server, token);
-    if (!alive)
+    const std::optional<NDT7Service::Measurement> upload = co_await measure(NDT7Direction::upload, server, token);
+    if (!alive || !upload)
         co_return;
-    disconnect(live);
-    if (token.isCancelled())
-        co_return;
-    if (!upload) {
-        fail(upload.error());
-        co_return;
-    }
-    state.setSpeedTestUploadMbps(upload->mbps);
     state.setSpeedTestPhase(SpeedTestPhase::done);
     // Whole milliseconds, halves away from zero.
     const auto ping = static_cast<qint64>(std::round(download->pingMs));
     state.setSpeedTestStatus(server.hostname + u" \u00B7 ping "_s + QString::number(ping) + u" ms"_s);
+    m_speedTestTask = {};
+}
+
+QCoro::Task<std::optional<NDT7Service::Measurement>> SpeedTestFeature::measure(NDT7Direction direction, NDT7Server server,
+                                                                               CancellationToken token)
+{
+    const LivenessToken alive = m_liveness.token();
+    NDT7Service &service = m_service();
+    const bool download = direction == NDT7Direction::download;
+    const auto show = download ? &SpeedTestState::setSpeedTestDownloadMbps : &SpeedTestState::setSpeedTestUploadMbps;
+    m_state->setSpeedTestPhase(download ? SpeedTestPhase::downloading : SpeedTestPhase::uploading);
+    m_state->setSpeedTestStatus(download ? u"Testing download\u2026"_s : u"Testing upload\u2026"_s);
+    // The rate so far follows live until the measurement ends.
+    const QMetaObject::Connection live = connect(&service, &NDT7Service::progress, this, [this, token, show](double mbps) {
+        if (!token.isCancelled())
+            (m_state->*show)(mbps);
+    });
+    const Expected<NDT7Service::Measurement, SpeedTestError> measured = co_await service.measure(direction, server, token);
+    if (!alive)
+        co_return std::nullopt;
+    disconnect(live);
+    if (token.isCancelled())
+        co_return std::nullopt;
+    if (!measured) {
+        fail(measured.error(), token);
+        co_return std::nullopt;
+    }
+    (m_state->*show)(measured->mbps);
+    co_return *measured;
+}
+
+void SpeedTestFeature::fail(const SpeedTestError &error, const CancellationToken &token)
+{
+    // A stopped run changes nothing more: the stop has set the idle state already.
+    if (token.isCancelled() || error.kind == SpeedTestError::Kind::cancelled)
+        return;
+    m_state->setSpeedTestPhase(SpeedTestPhase::failed);
+    m_state->setSpeedTestStatus(error.description());
     m_speedTestTask = {};
 }

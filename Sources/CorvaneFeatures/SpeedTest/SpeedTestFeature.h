@@ -4,14 +4,14 @@
 #include "CorvaneFeatures/SpeedTest/SpeedTestState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 #include "CorvanePlatform/Concurrency/TaskHandle.h"
+#include "CorvaneServices/SpeedTest/NDT7Service.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QObject>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
-
-class NDT7Service;
+#include <optional>
 
 /// The speed test: one run at a time against the nearest M-Lab server, its phases, live and
 /// final figures and sentences, and stopping. The one writer of its state; the speed-test band
@@ -42,6 +42,12 @@ public:
 private:
     /// One run: locate, download with the ping, upload, each step's figures following live.
     QCoro::Task<void> performSpeedTest(CancellationToken token);
+    /// One direction's step of the run: its phase and sentence, its rate live and at the end;
+    /// none when it failed (told already) or was stopped.
+    QCoro::Task<std::optional<NDT7Service::Measurement>> measure(NDT7Direction direction, NDT7Server server,
+                                                                 CancellationToken token);
+    /// Ends the run with the error's sentence, unless it was stopped.
+    void fail(const SpeedTestError &error, const CancellationToken &token);
 
     FeatureContext m_context;
     std::function<NDT7Service &()> m_service;

@@ -8,7 +8,7 @@
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Home/BraviaService.h"
 #include "CorvaneServices/Home/TVRemoteService.h"
-#include "CorvaneServices/Secrets/TVRemoteKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include <algorithm>
 
@@ -34,9 +34,7 @@ void TVRemoteFeature::load(const SettingsReader &read)
 
 bool TVRemoteFeature::tvRemoteHasKey() const
 {
-    const IntegrationSecretKeychain keychain(TVRemoteKeychain::service.toString(), m_context.secrets,
-                                             m_context.secretCache);
-    const CachedSecret known = m_context.secretCache.cached(keychain.cacheKey(TVRemoteKeychain::identifier));
+    const CachedSecret known = SecretSlots::tvRemote.cached(m_context.secretCache);
     return known.state == CachedSecret::State::value && !known.value.isEmpty();
 }
 
@@ -62,14 +60,16 @@ bool TVRemoteFeature::setTVRemoteHost(const QString &typed)
 
 QCoro::Task<QString> TVRemoteFeature::savedKey() const
 {
-    return TVRemoteKeychain::savedKey(m_context.secrets, m_context.secretCache);
+    // Nothing stored and an unreadable keyring alike leave the key empty; nothing of the
+    // feature is touched once the read was started.
+    co_return (co_await SecretSlots::tvRemote.read(m_context.secrets, m_context.secretCache)).value_or(QString());
 }
 
 QCoro::Task<bool> TVRemoteFeature::setTVRemoteKey(QString typed)
 {
     m_context.traceOperation("setTVRemoteKey"_L1);
     const LivenessToken alive = m_liveness.token();
-    const bool stored = co_await TVRemoteKeychain::saveKey(typed.trimmed(), m_context.secrets, m_context.secretCache);
+    const bool stored = co_await SecretSlots::tvRemote.write(typed.trimmed(), m_context.secrets, m_context.secretCache);
     if (!alive || !stored)
         co_return false;
     startTVRemoteRefresh();

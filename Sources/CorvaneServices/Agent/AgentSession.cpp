@@ -13,7 +13,7 @@
 #include "CorvanePlatform/Json/JsonValue.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
-#include "CorvaneServices/Secrets/AgentKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include <QtCore/QTextBoundaryFinder>
 
@@ -129,7 +129,7 @@ void AgentSession::refreshKeyStatus()
 QCoro::Task<void> AgentSession::followKey()
 {
     const LivenessToken alive = m_liveness.token();
-    const std::optional<QString> key = co_await AgentKeychain::read(AgentKeychain::gemini, m_backend, m_cache);
+    const std::optional<QString> key = co_await SecretSlots::agentModelKey.read(m_backend, m_cache);
     // A task started or finished meanwhile tells its own status.
     if (!alive || isActive() || m_starting || m_state != AgentRunState::idle)
         co_return;
@@ -166,7 +166,7 @@ QCoro::Task<void> AgentSession::start(QString task)
 {
     const LivenessToken alive = m_liveness.token();
     m_starting = true;
-    const std::optional<QString> key = co_await AgentKeychain::read(AgentKeychain::gemini, m_backend, m_cache);
+    const std::optional<QString> key = co_await SecretSlots::agentModelKey.read(m_backend, m_cache);
     if (!alive)
         co_return;
     m_starting = false;

@@ -10,7 +10,7 @@
 
 #include "CorvaneServices/Desktop/DesktopEntryReader.h"
 #include "CorvaneServices/Networking/ReplyJson.h"
-#include "CorvaneServices/Secrets/AgentKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include "CorvanePlatform/Concurrency/ApplicationPool.h"
 #include "CorvanePlatform/Json/Json.h"
@@ -326,7 +326,7 @@ QCoro::Task<AgentSession::Result> AgentSession::classify(QJsonObject request, Ge
                                                          CancellationToken cancel)
 {
     const LivenessToken alive = m_liveness.token();
-    const std::optional<QString> jevToken = co_await AgentKeychain::read(AgentKeychain::jev, m_backend, m_cache);
+    const std::optional<QString> jevToken = co_await SecretSlots::agentRiskToken.read(m_backend, m_cache);
     if (!alive)
         co_return cancelled();
     const QString state = QString::fromUtf8(Json::compactText(request).value_or(QByteArrayLiteral("null")));

@@ -4,7 +4,7 @@
 #include "CuaMCPClient.h"
 
 #include "CorvanePlatform/Concurrency/Async.h"
-#include "CorvaneServices/Secrets/AgentKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 using namespace Qt::StringLiterals;
 
@@ -53,7 +53,7 @@ QCoro::Task<QString> AgentSession::setupOutcome(bool promptForPermissions)
         co_return safeError(*missing);
     const QString version = m_driver->version();
 
-    const std::optional<QString> key = co_await AgentKeychain::read(AgentKeychain::gemini, m_backend, m_cache);
+    const std::optional<QString> key = co_await SecretSlots::agentModelKey.read(m_backend, m_cache);
     if (!alive)
         co_return QString();
     if (!key || key->isEmpty())

@@ -89,21 +89,19 @@ const QString retiredSnippetText =
     u"Your coding assistants' hook settings still post to the old address 127.0.0.1:47821, where nothing "
     "listens any more. Copy the snippets below into ~/.claude/settings.json and ~/.codex/config.toml again."_s;
 
-QCoro::Task<> writeToken(IntegrationSecretKeychain keychain, QString token)
+QCoro::Task<> writeToken(SecretBackend &backend, SecretCache &cache, QString token)
 {
-    const bool stored = co_await keychain.write(AgentHookCenter::tokenID, std::move(token));
+    const bool stored = co_await SecretSlots::agentHooks.write(std::move(token), backend, cache);
     if (!stored)
         qCWarning(lcAgentHooks) << "could not store the hook token in the keyring; it serves this run only";
 }
 
 } // namespace
 
-const QUuid AgentHookCenter::tokenID = QUuid::fromString(u"3F6F6E7B-9C6E-3C8D-4E3A-8A3B1E9F6E1E"_s);
-
 AgentHookCenter::AgentHookCenter(SecretBackend &backend, SecretCache &cache, SleepClock &clock, Now now,
                                  QString headerFile, QStringList assistantSettings, QObject *parent)
     : QObject(parent)
-    , m_keychain(QString::fromLatin1(keychainService), backend, cache)
+    , m_secrets(backend)
     , m_cache(cache)
     , m_clock(clock)
     , m_now(std::move(now))
@@ -350,13 +348,12 @@ void AgentHookCenter::start()
 QCoro::Task<> AgentHookCenter::startWithStoredToken(quint64 generation)
 {
     const LivenessToken alive = m_liveness.token();
-    const IntegrationSecretKeychain keychain = m_keychain;
-    const std::optional<QString> stored = co_await keychain.read(tokenID);
+    const std::optional<QString> stored = co_await SecretSlots::agentHooks.read(m_secrets, m_cache);
     if (!alive || generation != m_generation)
         co_return;
     if (stored && !stored->isEmpty()) {
         setToken(*stored);
-    } else if (m_cache.cached(m_keychain.cacheKey(tokenID)).state == CachedSecret::State::absent) {
+    } else if (SecretSlots::agentHooks.cached(m_cache).state == CachedSecret::State::absent) {
         storeFreshToken();
     } else {
         // The keyring could not be read (locked, refused, absent): the stored token may still
@@ -397,7 +394,7 @@ void AgentHookCenter::stop()
 void AgentHookCenter::storeFreshToken()
 {
     setToken(freshToken());
-    static_cast<void>(writeToken(m_keychain, m_token));
+    static_cast<void>(writeToken(m_secrets, m_cache, m_token));
 }
 
 void AgentHookCenter::setToken(const QString &token)

@@ -7,7 +7,7 @@
 #include "CorvanePlatform/Concurrency/BackgroundJobs.h"
 #include "CorvanePlatform/Concurrency/CancellationToken.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
-#include "CorvaneServices/Secrets/IntegrationSecretKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
@@ -49,10 +49,6 @@ class AgentHookCenter : public QObject
 
 public:
     using Now = std::function<QDateTime()>;
-
-    /// The keyring item of the token: service "com.corvane.agent-hooks", this account.
-    static const QUuid tokenID;
-    static constexpr auto keychainService = "com.corvane.agent-hooks";
 
     /// Starts nothing. The token lives in `backend` through `cache`, and its header in the file
     /// `headerFile` for the snippets' curl; the server listens on the socket "hooks.socket" in
@@ -145,7 +141,7 @@ private:
     /// The file whose presence says the retired-port notice was told.
     [[nodiscard]] QString retiredNoticeMarker() const;
 
-    IntegrationSecretKeychain m_keychain;
+    SecretBackend &m_secrets;
     SecretCache &m_cache;
     SleepClock &m_clock;
     Now m_now;

@@ -50,20 +50,25 @@ QCoro::Task<bool> sampleWindow(const NDT7Counters &counters, const SpeedTestTimi
     co_return true;
 }
 
-QCoro::Task<Outcome<NDT7Service::Download>> downloadOperation(QUrl url, SpeedTestTiming timing, SleepClock &clock,
-                                                              Report report, CancellationToken token)
+/// One direction's measurement on `url`: the connection is up once it opened (download) or
+/// its start message left (upload); a download then waits for its ping; the window follows.
+QCoro::Task<Outcome<NDT7Service::Measurement>> measureOperation(NDT7Direction direction, QUrl url,
+                                                                SpeedTestTiming timing, SleepClock &clock,
+                                                                Report report, CancellationToken token)
 {
-    NDT7Channel channel(NDT7Socket::Direction::download, url, timing);
+    const bool download = direction == NDT7Direction::download;
+    NDT7Channel channel(direction, url, timing);
     const NDT7Counters &counters = channel.counters();
+    const auto started = [download](const NDT7Counters &c) { return download ? c.opened.load() : c.startSent.load(); };
     channel.open();
-    const bool settled = co_await channel.waitUntil(
-        [](const NDT7Counters &c) { return c.opened.load() || c.disconnected.load(); }, token);
-    if (!settled || !counters.opened.load()) {
+    const bool settled =
+        co_await channel.waitUntil([started](const NDT7Counters &c) { return started(c) || c.disconnected.load(); }, token);
+    if (!settled || !started(counters)) {
         co_await channel.close();
         // A connection that never opened measured nothing: that is a failure, not a rate of 0.
         co_return failure(settled ? Kind::connectionFailed : Kind::cancelled);
     }
-    if (!co_await channel.waitUntil([](const NDT7Counters &c) { return c.pingDone.load(); }, token)) {
+    if (download && !co_await channel.waitUntil([](const NDT7Counters &c) { return c.pingDone.load(); }, token)) {
         co_await channel.close();
         co_return failure(Kind::cancelled);
     }
@@ -72,43 +77,20 @@ QCoro::Task<Outcome<NDT7Service::Download>> downloadOperation(QUrl url, SpeedTes
         co_await channel.close();
         co_return failure(Kind::cancelled);
     }
-    NDT7Service::Download result;
+    NDT7Service::Measurement result;
     result.seconds = secondsSince(clock, windowStart);
     result.bytes = counters.totalBytes.load();
     result.mbps = NDT7Service::rateMbps(result.bytes, result.seconds);
-    result.pingMs = NDT7Service::chosenPing(counters.ping(), counters.firstMessageMilliseconds());
+    if (download)
+        result.pingMs = NDT7Service::chosenPing(counters.ping(), counters.firstMessageMilliseconds());
     const bool heardAnything = counters.anyMessage();
     co_await channel.close();
-    if (!heardAnything)
-        co_return failure(Kind::connectionFailed);
-    co_return result;
-}
-
-QCoro::Task<Outcome<NDT7Service::Upload>> uploadOperation(QUrl url, SpeedTestTiming timing, SleepClock &clock,
-                                                          Report report, CancellationToken token)
-{
-    NDT7Channel channel(NDT7Socket::Direction::upload, url, timing);
-    const NDT7Counters &counters = channel.counters();
-    channel.open();
-    const bool settled = co_await channel.waitUntil(
-        [](const NDT7Counters &c) { return c.startSent.load() || c.disconnected.load(); }, token);
-    if (!settled || !counters.startSent.load()) {
-        co_await channel.close();
-        co_return failure(settled ? Kind::connectionFailed : Kind::cancelled);
+    if (!download) {
+        result.messagesSent = counters.messages.load();
+        result.peakQueuedBytes = counters.peakQueuedBytes.load();
     }
-    const SleepClock::Duration windowStart = clock.now();
-    if (!co_await sampleWindow(counters, timing, clock, windowStart, report, token)) {
-        co_await channel.close();
-        co_return failure(Kind::cancelled);
-    }
-    NDT7Service::Upload result;
-    result.seconds = secondsSince(clock, windowStart);
-    result.bytes = counters.totalBytes.load();
-    result.mbps = NDT7Service::rateMbps(result.bytes, result.seconds);
-    co_await channel.close();
-    result.messagesSent = counters.messages.load();
-    result.peakQueuedBytes = counters.peakQueuedBytes.load();
-    if (result.bytes == 0)
+    // A download that heard nothing, or an upload that sent nothing, measured no connection.
+    if (download ? !heardAnything : result.bytes == 0)
         co_return failure(Kind::connectionFailed);
     co_return result;
 }
@@ -125,18 +107,19 @@ Expected<Result, SpeedTestError> limited(Outcome<Result> outcome, const Cancella
     return std::move(*outcome);
 }
 
-/// Runs one measurement's `operation` on `url` under the time limit; `token` ends it early.
-template<class Result, class Operation>
-QCoro::Task<Expected<Result, SpeedTestError>> underLimit(Operation operation, QUrl url, SpeedTestTiming timing,
-                                                         SleepClock &clock, Report report, CancellationToken token)
+/// Runs one measurement on `url` under the time limit; `token` ends it early.
+QCoro::Task<Expected<NDT7Service::Measurement, SpeedTestError>> underLimit(NDT7Direction direction, QUrl url,
+                                                                          SpeedTestTiming timing, SleepClock &clock,
+                                                                          Report report, CancellationToken token)
 {
     // Made and started before the await: GCC 12 destroys a lambda made inside an expression
     // that holds co_await twice.
-    auto attempt = [operation, url, timing, &clock, report](CancellationToken inner) {
-        return operation(url, timing, clock, report, inner);
+    auto attempt = [direction, url, timing, &clock, report](CancellationToken inner) {
+        return measureOperation(direction, url, timing, clock, report, inner);
     };
-    QCoro::Task<Outcome<Result>> race = Async::withTimeout(seconds(timing.limit), std::move(attempt), token, clock);
-    Outcome<Result> outcome = co_await race;
+    QCoro::Task<Outcome<NDT7Service::Measurement>> race =
+        Async::withTimeout(seconds(timing.limit), std::move(attempt), token, clock);
+    Outcome<NDT7Service::Measurement> outcome = co_await race;
     co_return limited(std::move(outcome), token);
 }
 
@@ -206,26 +189,28 @@ QCoro::Task<Expected<NDT7Server, SpeedTestError>> NDT7Service::locate(Cancellati
     co_return parseLocator(response->body);
 }
 
-QCoro::Task<Expected<NDT7Service::Download, SpeedTestError>> NDT7Service::measureDownload(Server server,
-                                                                                        CancellationToken token)
+QCoro::Task<Expected<NDT7Service::Measurement, SpeedTestError>> NDT7Service::measure(Direction direction, Server server,
+                                                                                  CancellationToken token)
 {
     CancellationRegistration link;
     const CancellationToken measurement = linked(token, link);
-    qCDebug(lcSpeedTest) << "download from" << WebClient::loggable(server.downloadURL);
-    QCoro::Task<Expected<Download, SpeedTestError>> measuring =
-        underLimit<Download>(downloadOperation, server.downloadURL, m_options.timing, *m_clock, reporter(), measurement);
-    Expected<Download, SpeedTestError> result = co_await measuring;
+    const bool download = direction == Direction::download;
+    const QUrl url = download ? server.downloadURL : server.uploadURL;
+    qCDebug(lcSpeedTest) << (download ? "download from" : "upload to") << WebClient::loggable(url);
+    QCoro::Task<Expected<Measurement, SpeedTestError>> measuring =
+        underLimit(direction, url, m_options.timing, *m_clock, reporter(), measurement);
+    Expected<Measurement, SpeedTestError> result = co_await measuring;
     co_return result;
 }
 
-QCoro::Task<Expected<NDT7Service::Upload, SpeedTestError>> NDT7Service::measureUpload(Server server,
-                                                                                    CancellationToken token)
+QCoro::Task<Expected<NDT7Service::Measurement, SpeedTestError>> NDT7Service::measureDownload(Server server,
+                                                                                          CancellationToken token)
 {
-    CancellationRegistration link;
-    const CancellationToken measurement = linked(token, link);
-    qCDebug(lcSpeedTest) << "upload to" << WebClient::loggable(server.uploadURL);
-    QCoro::Task<Expected<Upload, SpeedTestError>> measuring =
-        underLimit<Upload>(uploadOperation, server.uploadURL, m_options.timing, *m_clock, reporter(), measurement);
-    Expected<Upload, SpeedTestError> result = co_await measuring;
-    co_return result;
+    return measure(Direction::download, std::move(server), std::move(token));
+}
+
+QCoro::Task<Expected<NDT7Service::Measurement, SpeedTestError>> NDT7Service::measureUpload(Server server,
+                                                                                        CancellationToken token)
+{
+    return measure(Direction::upload, std::move(server), std::move(token));
 }

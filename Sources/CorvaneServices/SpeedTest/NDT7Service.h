@@ -2,6 +2,7 @@
 
 #include "NDT7Server.h"
 #include "NDT7ServiceOptions.h"
+#include "NDT7Direction.h"
 #include "SpeedTestError.h"
 
 #include "CorvanePlatform/Concurrency/CancellationToken.h"
@@ -18,9 +19,10 @@
 class SleepClock;
 
 /// The internet speed test against M-Lab's ndt7 servers: locate() finds the nearest server,
-/// measureDownload() measures the download rate and a ping time, measureUpload() the upload
-/// rate, in that order. GUI thread; each connection runs on a worker thread of its own, and
-/// each measurement reports its rate so far through progress(), `timing.ticks` times.
+/// measure() then measures the download rate with a ping time and the upload rate, in that
+/// order, the two directions along one path. GUI thread; each connection runs on a worker
+/// thread of its own, and each measurement reports its rate so far through progress(),
+/// `timing.ticks` times.
 ///
 /// Each operation ends with `cancelled` when its token is cancelled or the service goes,
 /// with the connection closed first; nothing is kept between calls.
@@ -30,19 +32,16 @@ class NDT7Service : public QObject
 
 public:
     using Server = NDT7Server;
+    using Direction = NDT7Direction;
 
-    struct Download {
+    /// What one direction measured.
+    struct Measurement {
         double mbps = 0;    ///< megabits (10^6 bits) per second over the window
-        double pingMs = 0;  ///< 0 when neither a trusted pong nor a message came
-        qint64 bytes = 0;   ///< what the rate was computed from
+        double pingMs = 0;  ///< download: 0 when neither a trusted pong nor a message came
+        qint64 bytes = 0;   ///< received, or upload payload whose send completed: what the rate was computed from
         double seconds = 0;
-    };
-    struct Upload {
-        double mbps = 0;
-        qint64 bytes = 0;   ///< payload whose send completed
-        double seconds = 0;
-        qint64 messagesSent = 0;    ///< binary messages handed to the connection
-        qint64 peakQueuedBytes = 0; ///< the most that was ever waiting to be sent
+        qint64 messagesSent = 0;    ///< upload: binary messages handed to the connection
+        qint64 peakQueuedBytes = 0; ///< upload: the most that was ever waiting to be sent
     };
 
     NDT7Service(NDT7ServiceOptions options, SleepClock &clock, QObject *parent = nullptr);
@@ -52,10 +51,12 @@ public:
 
     /// The nearest server, as the locator names it.
     virtual QCoro::Task<Expected<Server, SpeedTestError>> locate(CancellationToken token = {});
-    /// Counts what `server` sends for the window after one ping.
-    virtual QCoro::Task<Expected<Download, SpeedTestError>> measureDownload(Server server, CancellationToken token = {});
-    /// Keeps `server`'s upload connection full for the window.
-    virtual QCoro::Task<Expected<Upload, SpeedTestError>> measureUpload(Server server, CancellationToken token = {});
+    /// Download: counts what `server` sends for the window after one ping. Upload: keeps
+    /// `server`'s upload connection full for the window.
+    virtual QCoro::Task<Expected<Measurement, SpeedTestError>> measure(Direction direction, Server server,
+                                                                       CancellationToken token = {});
+    [[nodiscard]] QCoro::Task<Expected<Measurement, SpeedTestError>> measureDownload(Server server, CancellationToken token = {});
+    [[nodiscard]] QCoro::Task<Expected<Measurement, SpeedTestError>> measureUpload(Server server, CancellationToken token = {});
 
     /// The locator's answer read: the first result's download and upload addresses (a "wss"
     /// key preferred), its host name and city. A body that is not JSON is a `network` error

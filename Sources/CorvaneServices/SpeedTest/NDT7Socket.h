@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NDT7Counters.h"
+#include "NDT7Direction.h"
 #include "ResumeOnce.h"
 #include "SpeedTestTiming.h"
 #include "UploadFlooder.h"
@@ -29,7 +30,7 @@ class NDT7Socket : public QObject
     Q_OBJECT
 
 public:
-    enum class Direction { download, upload };
+    using Direction = NDT7Direction;
 
     /// The subprotocol both directions offer.
     static const QString subprotocol;

@@ -12,11 +12,7 @@ public:
     {
         co_return SpeedTestError{SpeedTestError::Kind::locateFailed, std::nullopt};
     }
-    QCoro::Task<Expected<Download, SpeedTestError>> measureDownload(Server, CancellationToken) override
-    {
-        co_return SpeedTestError{SpeedTestError::Kind::connectionFailed, std::nullopt};
-    }
-    QCoro::Task<Expected<Upload, SpeedTestError>> measureUpload(Server, CancellationToken) override
+    QCoro::Task<Expected<Measurement, SpeedTestError>> measure(Direction, Server, CancellationToken) override
     {
         co_return SpeedTestError{SpeedTestError::Kind::connectionFailed, std::nullopt};
     }

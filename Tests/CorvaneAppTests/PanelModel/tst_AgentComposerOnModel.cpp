@@ -2,7 +2,7 @@
 
 #include "ModelUnderTest.h"
 
-#include "CorvaneServices/Secrets/AgentKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -52,7 +52,7 @@ private slots:
         PanelOnModel panel({}, std::make_unique<PlainPanelWindowSystem>(true), [](FakeAppModelFactory &factory) {
             enableModules(factory.defaults(), {u"computerAgent"_s});
             factory.agentDriverPath = u"/nonexistent/cua-driver"_s;
-            factory.secrets.setItem(AgentKeychain::item(AgentKeychain::gemini), "gemini-key");
+            factory.secrets.setItem(SecretSlots::agentModelKey.item(), "gemini-key");
         });
         // The application delegate's callbacks, as it sets them.
         panel.shell.setOnOpen([&panel] { panel.controller.presentAgent(); });

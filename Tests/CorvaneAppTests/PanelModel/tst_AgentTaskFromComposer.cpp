@@ -6,7 +6,7 @@
 
 #include "CorvaneServices/Agent/AgentSession.h"
 #include "CorvaneServices/Agent/CuaMCPClient.h"
-#include "CorvaneServices/Secrets/AgentKeychain.h"
+#include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include <QCoro/QCoroTask>
 #include <QtCore/QJsonDocument>
@@ -162,7 +162,7 @@ void tst_AgentTaskFromComposer::aTypedTaskClicksInAnotherProcess()
         enableModules(factory.defaults(), {u"computerAgent"_s});
         factory.agentDriverPath = driverPath;
         factory.agentEndpoints = AgentEndpoints{model.server.url(), model.server.url()};
-        factory.secrets.setItem(AgentKeychain::item(AgentKeychain::gemini), "model-key");
+        factory.secrets.setItem(SecretSlots::agentModelKey.item(), "model-key");
     });
     // The application delegate's callbacks, as it sets them.
     panel.shell.setOnOpen([&panel] { panel.controller.presentAgent(); });

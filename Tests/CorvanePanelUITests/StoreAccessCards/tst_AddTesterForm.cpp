@@ -137,7 +137,7 @@ private slots:
         QVERIFY(form.sending());
         QVERIFY(!form.canSend());
         // The group is remembered before the outcome is known.
-        QCOMPARE(store.stores().lastBetaGroupID(), u"g2"_s);
+        QCOMPARE(store.stores().access()->lastBetaGroupID(), u"g2"_s);
         QTRY_VERIFY(!form.sending());
         QTEST(form.result(), "result");
         QTEST(form.resultText(), "text");

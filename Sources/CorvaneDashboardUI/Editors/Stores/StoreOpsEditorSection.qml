@@ -31,20 +31,20 @@ ColumnLayout {
     function commitCountries() {
         if (section.provider !== "storeReviews")
             return
-        stores.setHuaweiReviewCountries(countriesDraft)
-        countriesDraft = stores.huaweiReviewCountries()
+        stores.appGallery.setReviewCountries(countriesDraft)
+        countriesDraft = stores.appGallery.reviewCountries()
     }
     function commitDeveloperID() {
         if (section.provider !== "storeAccess")
             return
-        stores.setPlayDeveloperID(developerIDDraft)
+        stores.access.setPlayDeveloperID(developerIDDraft)
         developerIDDraft = figures.playDeveloperID
     }
 
     spacing: 10
 
     Component.onCompleted: {
-        countriesDraft = stores.huaweiReviewCountries()
+        countriesDraft = stores.appGallery.reviewCountries()
         developerIDDraft = figures.playDeveloperID
     }
     Component.onDestruction: {
@@ -132,7 +132,7 @@ ColumnLayout {
             selection: section.figures.ascAccessChosen
             dark: section.dark
             Layout.fillWidth: true
-            onPicked: value => section.stores.chooseAccessAccount("asc", value)
+            onPicked: value => section.stores.access.chooseAccessAccount("asc", value)
         }
         UtilityEditorPicker {
             objectName: "gpAccessPicker"
@@ -146,7 +146,7 @@ ColumnLayout {
             selection: section.figures.gpAccessChosen
             dark: section.dark
             Layout.fillWidth: true
-            onPicked: value => section.stores.chooseAccessAccount("gp", value)
+            onPicked: value => section.stores.access.chooseAccessAccount("gp", value)
         }
         RowLayout {
             visible: section.provider === "storeAccess"

@@ -80,12 +80,12 @@ QString AddTesterLogic::resultText() const
 bool AddTesterLogic::showsHint() const
 {
     const QString address = trimmed(m_email);
-    return m_emailEdited && !address.isEmpty() && !StoresFeature::isPlausibleEmail(address);
+    return m_emailEdited && !address.isEmpty() && !StoreTeamAccess::isPlausibleEmail(address);
 }
 
 bool AddTesterLogic::canSend() const
 {
-    return StoresFeature::isPlausibleEmail(trimmed(m_email)) && !m_groupID.isEmpty() && !m_sending;
+    return StoreTeamAccess::isPlausibleEmail(trimmed(m_email)) && !m_groupID.isEmpty() && !m_sending;
 }
 
 QVariantList AddTesterLogic::groups() const
@@ -120,7 +120,7 @@ void AddTesterLogic::begin()
     if (!m_stores)
         return;
     const QList<BetaGroup> &groups = m_stores->state()->storeOps().betaGroups;
-    const QString remembered = m_stores->lastBetaGroupID();
+    const QString remembered = m_stores->access()->lastBetaGroupID();
     const bool listed = std::any_of(groups.cbegin(), groups.cend(), [&](const BetaGroup &group) { return group.id == remembered; });
     m_groupID = listed ? remembered : (groups.isEmpty() ? QString() : groups.constFirst().id);
     emit changed();
@@ -162,8 +162,8 @@ void AddTesterLogic::send()
     m_request = QUuid::createUuid().toString(QUuid::WithoutBraces);
     emit changed();
     // Remembered before the outcome is known, as the next form should offer the same group.
-    m_stores->rememberBetaGroup(m_groupID);
-    m_stores->inviteTestFlightTester(m_request, address, trimmed(m_firstName), trimmed(m_lastName), m_groupID);
+    m_stores->access()->rememberBetaGroup(m_groupID);
+    m_stores->access()->inviteTestFlightTester(m_request, address, trimmed(m_firstName), trimmed(m_lastName), m_groupID);
 }
 
 void AddTesterLogic::outcomeArrived()

@@ -107,7 +107,7 @@ Item {
                     size: 18
                     color: card.accent
                     isBusy: card.content.busy
-                    action: () => card.stores.refreshReleaseControlNow()
+                    action: () => card.stores.operations.refreshReleaseControlNow()
                 }
             }
         }

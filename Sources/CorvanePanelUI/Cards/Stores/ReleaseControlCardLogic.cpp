@@ -160,7 +160,7 @@ ReleaseControlQuestion ReleaseControlCardLogic::action(StoresState *state, const
     QString shown;
     if (ops.playRollout) {
         const PlayRollout &rollout = *ops.playRollout;
-        shown = StoresFeature::shownReleaseKey(ops.playRollout);
+        shown = StoreOpsController::shownReleaseKey(ops.playRollout);
         if (change == "raise"_L1) {
             title = releaseText("Increase rollout to %1?").arg(percent(fraction));
             message = releaseText("More users will get build %1 from Google Play.").arg(rollout.versionCodes.join(u", "_s));
@@ -182,7 +182,7 @@ ReleaseControlQuestion ReleaseControlCardLogic::action(StoresState *state, const
     }
     if (title.isEmpty() && ops.phasedRelease) {
         const ASCPhasedRelease &release = *ops.phasedRelease;
-        shown = StoresFeature::shownReleaseKey(ops.phasedRelease);
+        shown = StoreOpsController::shownReleaseKey(ops.phasedRelease);
         if (change == "pause"_L1) {
             title = releaseText("Pause the phased release?");
             message = releaseText("Automatic updates stop until you resume. Apple allows up to 30 days of pauses.");
@@ -214,5 +214,5 @@ void ReleaseControlCardLogic::perform(StoresFeature *stores, const ReleaseContro
 {
     if (!stores || question.change.isEmpty())
         return;
-    stores->changeShownRelease(question.shown, question.change, question.fraction);
+    stores->operations()->changeShownRelease(question.shown, question.change, question.fraction);
 }

@@ -402,7 +402,7 @@ void StoreReviewsCardLogic::send()
     m_composerRequest = QUuid::createUuid().toString(QUuid::WithoutBraces);
     m_requests.insert(m_composerRequest, *m_openReview);
     emit composerChanged();
-    m_stores->sendReviewReply(m_composerRequest, *m_openReview, trimmedReply(draft()));
+    m_stores->operations()->sendReviewReply(m_composerRequest, *m_openReview, trimmedReply(draft()));
 }
 
 void StoreReviewsCardLogic::outcomeArrived()

@@ -126,7 +126,7 @@ Item {
                     size: 18
                     color: card.accent
                     isBusy: card.content.busy
-                    action: () => card.stores.refreshStoreVitalsNow()
+                    action: () => card.stores.operations.refreshVitalsNow()
                 }
             }
         }
