@@ -1,6 +1,6 @@
 #include "CorvaneDashboardUI/Overview/OverviewFigures.h"
 
-#include "CorvaneServices/Information/Weather/WeatherService.h"
+#include "CorvaneFeatures/Weather/WeatherDisplay.h"
 #include "CorvaneServices/Location/LocationService.h"
 
 #include <QtTest/QTest>
@@ -327,7 +327,7 @@ private Q_SLOTS:
         const QList<OverviewWeatherHour> hours = fixture.figures.weatherHours();
         QCOMPARE(hours.size(), 1);
         QCOMPARE(hours.constFirst().temperature, u"50°"_s);
-        QCOMPARE(hours.constFirst().symbol, WeatherService::symbol(0));
+        QCOMPARE(hours.constFirst().symbol, WeatherDisplay::symbol(0));
         QVERIFY(!hours.constFirst().hour.isEmpty());
     }
 };

@@ -1,5 +1,6 @@
 #include "InformationEditorTexts.h"
 
+#include "CorvaneFeatures/Weather/WeatherDisplay.h"
 #include "CorvaneModels/Information/FootballLeague.h"
 #include "CorvaneModels/Information/StarDictInfo.h"
 #include "CorvaneModels/Information/WeatherSnapshot.h"
@@ -9,7 +10,6 @@
 #include "CorvaneServices/Information/Markets/CurrencyService.h"
 #include "CorvaneServices/Information/Football/FootballService.h"
 #include "CorvaneServices/Information/Markets/CryptoService.h"
-#include "CorvaneServices/Information/Weather/WeatherService.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
@@ -28,7 +28,7 @@ QString tr(const char *text)
 
 QString degrees(double celsius, bool fahrenheit)
 {
-    return QString::number(WeatherService::displayTemp(celsius, fahrenheit)) + u'°';
+    return QString::number(WeatherDisplay::displayTemp(celsius, fahrenheit)) + u'°';
 }
 
 /// The value a state's variant holds, plain or optional; none when it holds neither.
@@ -67,7 +67,7 @@ QString InformationEditorTexts::weatherNow(const QVariant &weather, bool fahrenh
     const std::optional<WeatherSnapshot> found = held<WeatherSnapshot>(weather);
     if (!found)
         return {};
-    return degrees(found->tempC, fahrenheit) + u" · "_s + WeatherService::condition(found->code);
+    return degrees(found->tempC, fahrenheit) + u" · "_s + WeatherDisplay::condition(found->code);
 }
 
 QString InformationEditorTexts::weatherToday(const QVariant &weather, bool fahrenheit)

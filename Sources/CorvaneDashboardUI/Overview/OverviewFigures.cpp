@@ -1,7 +1,7 @@
 #include "OverviewFigures.h"
 
+#include "CorvaneFeatures/Weather/WeatherDisplay.h"
 #include "CorvaneModels/Markets/ClockText.h"
-#include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvaneServices/Location/LocationService.h"
 #include "CorvanePlatform/State/StatePropertyWatch.h"
 
@@ -15,7 +15,7 @@ namespace {
 
 QString temperatureText(double celsius, bool fahrenheit)
 {
-    return QString::number(WeatherService::displayTemp(celsius, fahrenheit)) + u'°';
+    return QString::number(WeatherDisplay::displayTemp(celsius, fahrenheit)) + u'°';
 }
 
 /// Hour and minute in the user's locale: "3:42 PM" where it uses a twelve-hour clock.
@@ -443,7 +443,7 @@ bool OverviewFigures::hasWeather() const
 
 QString OverviewFigures::weatherSymbol() const
 {
-    return hasWeather() ? WeatherService::symbol(m_weather->weather()->code) : u"cloud"_s;
+    return hasWeather() ? WeatherDisplay::symbol(m_weather->weather()->code) : u"cloud"_s;
 }
 
 QString OverviewFigures::weatherMessage() const
@@ -477,7 +477,7 @@ QString OverviewFigures::conditionLine() const
         return {};
     const WeatherSnapshot &weather = *m_weather->weather();
     const bool fahrenheit = m_weather->weatherUsesFahrenheit();
-    return WeatherService::condition(weather.code) + u" · H:"_s + temperatureText(weather.highC, fahrenheit)
+    return WeatherDisplay::condition(weather.code) + u" · H:"_s + temperatureText(weather.highC, fahrenheit)
         + u"  L:"_s + temperatureText(weather.lowC, fahrenheit);
 }
 
@@ -489,7 +489,7 @@ QList<OverviewWeatherHour> OverviewFigures::weatherHours() const
     const bool fahrenheit = m_weather->weatherUsesFahrenheit();
     for (const HourPoint &point : m_weather->weather()->hourly) {
         hours.append({.hour = hourText(point.time),
-                      .symbol = WeatherService::symbol(point.code),
+                      .symbol = WeatherDisplay::symbol(point.code),
                       .temperature = temperatureText(point.tempC, fahrenheit)});
     }
     return hours;

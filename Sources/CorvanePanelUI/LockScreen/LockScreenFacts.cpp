@@ -3,8 +3,8 @@
 #include "LockScreenLogic.h"
 
 #include "CorvaneFeatures/LockScreen/LockScreenAnswers.h"
+#include "CorvaneFeatures/Weather/WeatherDisplay.h"
 #include "CorvaneModels/Markets/LyricsTimeline.h"
-#include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include <QtCore/QCoreApplication>
@@ -198,10 +198,10 @@ void LockScreenFacts::update()
     const std::optional<WeatherSnapshot> weather = m_weather ? m_weather->weather() : std::nullopt;
     const bool fahrenheit = m_weather && m_weather->weatherUsesFahrenheit();
     m_hasWeather = weather.has_value();
-    m_weatherText = weather ? u"%1° %2"_s.arg(WeatherService::displayTemp(weather->tempC, fahrenheit))
+    m_weatherText = weather ? u"%1° %2"_s.arg(WeatherDisplay::displayTemp(weather->tempC, fahrenheit))
                                   .arg(weather->city)
                             : QString();
-    m_weatherSymbol = weather ? WeatherService::symbol(weather->code) : QString();
+    m_weatherSymbol = weather ? WeatherDisplay::symbol(weather->code) : QString();
     m_hasBattery = battery.has_value();
     m_batteryText = battery ? u"%1%"_s.arg(battery->level) : QString();
     m_batterySymbol = battery ? LockScreenLogic::batterySymbol(double(battery->level), battery->isCharging) : QString();

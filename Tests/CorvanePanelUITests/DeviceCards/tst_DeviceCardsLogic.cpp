@@ -1,9 +1,8 @@
 // The device cards' helpers: screen time texts and bar shares, the Bluetooth order, tints and
-// counts, the camera's states and controls, and the quick launch texts.
+// counts, and the quick launch texts.
 #include "DeviceFixtures.h"
 
 #include "CorvanePanelUI/Cards/Bluetooth/BluetoothCardLogic.h"
-#include "CorvanePanelUI/Cards/Camera/CameraCardLogic.h"
 #include "CorvanePanelUI/Cards/QuickLaunch/QuickLaunchCardLogic.h"
 #include "CorvanePanelUI/Cards/ScreenTime/ScreenTimeCardLogic.h"
 
@@ -172,52 +171,6 @@ private Q_SLOTS:
         QCOMPARE(BluetoothCardLogic::tiles(devices).size(), icons);
         QCOMPARE(BluetoothCardLogic::overflowText(devices), overflow);
         QCOMPARE(BluetoothCardLogic::onlineText(devices), online);
-    }
-
-    void cameraStates_data()
-    {
-        QTest::addColumn<bool>("available");
-        QTest::addColumn<bool>("authorized");
-        QTest::addColumn<bool>("inUse");
-        QTest::addColumn<bool>("preview");
-        QTest::addColumn<QString>("badge");
-        QTest::addColumn<int>("picture");
-        QTest::addColumn<int>("control");
-        QTest::addColumn<int>("strip");
-        QTest::addColumn<QString>("stripName");
-        using L = CameraCardLogic;
-        QTest::newRow("no camera") << false << false << false << false << u"NO CAMERA"_s << int(L::NoCamera) << int(L::NoControl)
-                                   << int(L::PulseOnly) << u"No camera detected"_s;
-        QTest::newRow("no camera, preview wanted") << false << true << false << true << u"NO CAMERA"_s << int(L::NoCamera)
-                                                   << int(L::NoControl) << int(L::PulseOnly) << u"No camera detected"_s;
-        QTest::newRow("blocked, preview wanted") << true << false << false << true << u"BLOCKED"_s << int(L::Blocked)
-                                                 << int(L::AllowAccess) << int(L::RequestAccess) << u"Permission needed"_s;
-        QTest::newRow("ready") << true << true << false << false << u"READY"_s << int(L::Idle) << int(L::Start)
-                               << int(L::StartMirror) << u"Ready"_s;
-        QTest::newRow("live") << true << true << false << true << u"LIVE"_s << int(L::Live) << int(L::Stop) << int(L::StartMirror)
-                              << u"Live mirror preview"_s;
-        QTest::newRow("in use elsewhere is still ready") << true << true << true << false << u"READY"_s << int(L::Idle)
-                                                         << int(L::Start) << int(L::StartMirror) << u"In use"_s;
-    }
-    void cameraStates()
-    {
-        QFETCH(bool, available);
-        QFETCH(bool, authorized);
-        QFETCH(bool, inUse);
-        QFETCH(bool, preview);
-        QFETCH(QString, badge);
-        QFETCH(int, picture);
-        QFETCH(int, control);
-        QFETCH(int, strip);
-        QFETCH(QString, stripName);
-        const QVariant camera =
-            DeviceFixtures::camera({{u"available"_s, available}, {u"authorized"_s, authorized}, {u"inUse"_s, inUse}});
-        QCOMPARE(CameraCardLogic::statusText(camera, preview), badge);
-        QCOMPARE(int(CameraCardLogic::picture(camera, preview)), picture);
-        QCOMPARE(int(CameraCardLogic::control(camera, preview)), control);
-        QCOMPARE(int(CameraCardLogic::stripAction(camera)), strip);
-        QCOMPARE(CameraCardLogic::stripName(camera, preview), stripName);
-        QCOMPARE(CameraCardLogic::isReady(camera), available && authorized);
     }
 
     void quickLaunchTexts()

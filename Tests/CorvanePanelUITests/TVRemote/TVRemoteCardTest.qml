@@ -178,6 +178,21 @@ Item {
             compare(findChild(muted, "tvVolume").symbol, "speaker.slash.fill")
         }
 
+        // The apps menu lists the television's apps in its order; choosing one launches it.
+        function test_appsMenuLaunchesTheChosenApp() {
+            const card = makeCard({ host: "10.0.0.2", status: { isOn: true, volume: 3 }, keys: root.allKeys,
+                                    apps: [["YouTube", "com.sony.dtv.youtube"], ["Netflix", "com.sony.dtv.netflix"]] })
+            const menu = findChild(card, "tvAppsMenu")
+            verify(menu)
+            mouseClick(findChild(card, "tvApps"))
+            tryVerify(() => menu.opened, 5000, "the menu opens")
+            tryCompare(menu, "count", 2)
+            compare(menu.itemAt(0).contentItem.text, "YouTube")
+            compare(menu.itemAt(1).contentItem.text, "Netflix")
+            menu.itemAt(1).triggered()
+            compareCommands(["launch com.sony.dtv.netflix"])
+        }
+
         function test_compactShowsOnlyTheVolumeRow_data() {
             // The body is the card less its header (about 23 points).
             return [{ tag: "narrow", size: [149, 260], compact: true },

@@ -17,8 +17,6 @@ Item {
 
     required property CameraFeature camera
     property color accent: "purple"
-    // The deck's shared-geometry namespace; handed in, unused where geometry is not shared.
-    property var namespace // an opaque token whose identity alone matters, so QML has no type for it
     property bool expanded: false
     property bool preview: false
     // How far the card shows its expanded form, 0 to 1. The deck moves it while the card grows
@@ -27,11 +25,14 @@ Item {
     property real expansion: expanded ? 1 : 0
     readonly property real expandedShare: Math.max(0, Math.min(1, expansion))
 
-    readonly property cameraSnapshot reading: camera.state.camera
-    readonly property bool ready: CameraCardLogic.isReady(reading)
-    readonly property bool live: CameraCardLogic.isLive(reading, preview)
-    readonly property int picture: CameraCardLogic.picture(reading, preview)
-    readonly property string statusText: CameraCardLogic.statusText(reading, preview)
+    readonly property CameraCardModel model: CameraCardModel {
+        state: card.camera.state
+        preview: card.preview
+    }
+    readonly property bool ready: model.ready
+    readonly property bool live: model.live
+    readonly property int picture: model.picture
+    readonly property string statusText: model.statusText
 
     function start() {
         preview = true
@@ -42,11 +43,11 @@ Item {
         expanded = false
     }
     function stripClicked() {
-        switch (CameraCardLogic.stripAction(reading)) {
-        case CameraCardLogic.RequestAccess:
+        switch (model.stripAction) {
+        case CameraCardModel.RequestAccess:
             card.camera.requestCameraAccess()
             break
-        case CameraCardLogic.StartMirror:
+        case CameraCardModel.StartMirror:
             start()
             break
         default:
@@ -54,14 +55,14 @@ Item {
         }
     }
     function controlClicked() {
-        switch (CameraCardLogic.control(reading, preview)) {
-        case CameraCardLogic.Stop:
+        switch (model.control) {
+        case CameraCardModel.Stop:
             collapse()
             break
-        case CameraCardLogic.Start:
+        case CameraCardModel.Start:
             start()
             break
-        case CameraCardLogic.AllowAccess:
+        case CameraCardModel.AllowAccess:
             card.camera.requestCameraAccess()
             break
         default:
@@ -129,8 +130,8 @@ Item {
                 objectName: "cameraStrip"
                 width: parent.width
                 height: 52
-                Accessible.name: CameraCardLogic.stripName(card.reading, card.preview)
-                Accessible.description: CameraCardLogic.stripHint(card.reading, card.preview)
+                Accessible.name: card.model.stripName
+                Accessible.description: card.model.stripHint
                 onTapped: card.stripClicked()
 
                 Rectangle {
@@ -144,7 +145,7 @@ Item {
                         objectName: "cameraCollapsedPicture"
                         anchors.fill: parent
                         // Only the form the card is turning into runs the camera.
-                        picture: collapsedForm.visible && !card.expanded ? card.picture : CameraCardLogic.Idle
+                        picture: collapsedForm.visible && !card.expanded ? card.picture : CameraCardModel.Idle
                         compact: true
                         accent: card.accent
                     }
@@ -164,12 +165,12 @@ Item {
         radius: 16
         clip: true
         Accessible.role: Accessible.Grouping
-        Accessible.name: CameraCardLogic.expandedName(card.reading)
+        Accessible.name: card.model.expandedName
 
         CameraPictureArea {
             objectName: "cameraExpandedPicture"
             anchors.fill: parent
-            picture: expandedForm.visible && card.expanded ? card.picture : CameraCardLogic.Idle
+            picture: expandedForm.visible && card.expanded ? card.picture : CameraCardModel.Idle
             compact: false
             accent: card.accent
         }
@@ -219,17 +220,17 @@ Item {
             Item {
                 id: control
                 anchors.verticalCenter: parent.verticalCenter
-                readonly property int kind: CameraCardLogic.control(card.reading, card.preview)
-                width: kind === CameraCardLogic.NoControl ? 0 : kind === CameraCardLogic.AllowAccess ? allow.implicitWidth : 24
+                readonly property int kind: card.model.control
+                width: kind === CameraCardModel.NoControl ? 0 : kind === CameraCardModel.AllowAccess ? allow.implicitWidth : 24
                 height: 24
 
                 PressScaleStyle {
                     id: controlButton
                     objectName: "cameraControl"
                     anchors.fill: parent
-                    visible: control.kind === CameraCardLogic.Stop || control.kind === CameraCardLogic.Start
+                    visible: control.kind === CameraCardModel.Stop || control.kind === CameraCardModel.Start
                     pressed: controlArea.pressed && controlArea.containsMouse
-                    readonly property string label: control.kind === CameraCardLogic.Stop ? "Stop mirror and collapse" : "Start mirror preview"
+                    readonly property string label: control.kind === CameraCardModel.Stop ? "Stop mirror and collapse" : "Start mirror preview"
                     Accessible.role: Accessible.Button
                     Accessible.name: label
                     Accessible.onPressAction: card.controlClicked()
@@ -245,7 +246,7 @@ Item {
                     Symbol {
                         objectName: "cameraControlSymbol"
                         anchors.centerIn: parent
-                        name: control.kind === CameraCardLogic.Stop ? "video.slash.fill" : "camera.viewfinder"
+                        name: control.kind === CameraCardModel.Stop ? "video.slash.fill" : "camera.viewfinder"
                         size: 9
                         font.bold: true
                         color: "white"
@@ -261,7 +262,7 @@ Item {
                     id: allow
                     objectName: "cameraAllowAccess"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: control.kind === CameraCardLogic.AllowAccess
+                    visible: control.kind === CameraCardModel.AllowAccess
                     implicitWidth: allowRow.implicitWidth
                     width: implicitWidth
                     height: allowRow.implicitHeight

@@ -8,12 +8,12 @@ import Corvane.PanelUI
 Item {
     id: area
 
-    // A CameraCardLogic.Picture.
-    property int picture: CameraCardLogic.NoCamera
+    // A CameraCardModel.Picture.
+    property int picture: CameraCardModel.NoCamera
     property bool compact: true
     property color accent: "purple"
 
-    readonly property bool live: picture === CameraCardLogic.Live
+    readonly property bool live: picture === CameraCardModel.Live
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
 
     Loader {
@@ -30,18 +30,18 @@ Item {
     Row {
         objectName: "cameraPictureLabel"
         anchors.centerIn: parent
-        visible: area.picture === CameraCardLogic.NoCamera || area.picture === CameraCardLogic.Blocked
+        visible: area.picture === CameraCardModel.NoCamera || area.picture === CameraCardModel.Blocked
         spacing: 4
         Symbol {
             anchors.verticalCenter: parent.verticalCenter
-            name: area.picture === CameraCardLogic.Blocked ? "lock.fill" : "video.slash.fill"
+            name: area.picture === CameraCardModel.Blocked ? "lock.fill" : "video.slash.fill"
             size: 9
             color: area.secondary
         }
         Text {
             objectName: "cameraPictureText"
             anchors.verticalCenter: parent.verticalCenter
-            text: area.picture === CameraCardLogic.Blocked ? qsTr("Allow camera access") : qsTr("No camera")
+            text: area.picture === CameraCardModel.Blocked ? qsTr("Allow camera access") : qsTr("No camera")
             textFormat: Text.PlainText
             color: area.secondary
             font.pixelSize: 9
@@ -52,7 +52,7 @@ Item {
     Rectangle {
         objectName: "cameraViewfinder"
         anchors.centerIn: parent
-        visible: area.picture === CameraCardLogic.Idle && area.compact
+        visible: area.picture === CameraCardModel.Idle && area.compact
         width: 30
         height: 30
         radius: 15

@@ -17,40 +17,42 @@ Item {
     required property TVRemoteFeature tvRemote
     property color accent: "cyan"
 
-    readonly property tvRemoteState remote: tvRemote.state.tvRemote
-    readonly property string content: TVRemoteCardLogic.content(remote)
-    readonly property bool compact: TVRemoteCardLogic.isCompact(body.width, body.height)
+    readonly property TVRemoteCardModel model: TVRemoteCardModel {
+        state: card.tvRemote.state
+        width: body.width
+        height: body.height
+        // Read the television when the card shows and whenever its address changes.
+        onAddressChanged: if (card.visible) card.tvRemote.startTVRemoteRefresh()
+    }
+    readonly property bool compact: model.compact
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
-    readonly property string errorText: TVRemoteCardLogic.error(remote)
+    readonly property string errorText: model.errorText
 
     implicitWidth: 150
     implicitHeight: 113
 
-    // Read the television when the card shows and whenever its address changes.
-    readonly property string host: remote.host
-    onHostChanged: if (visible) tvRemote.startTVRemoteRefresh()
 
     DeckCardHeader {
         id: header
         anchors.left: parent.left
         anchors.right: parent.right
         symbol: "tv"
-        title: TVRemoteCardLogic.title(card.remote)
+        title: card.model.title
         tint: card.accent
 
         Item {
             objectName: "tvPower"
-            visible: TVRemoteCardLogic.showsPower(card.remote)
+            visible: card.model.showsPower
             width: 24
             height: 24
             Accessible.role: Accessible.Button
-            Accessible.name: TVRemoteCardLogic.powerLabel(card.remote)
+            Accessible.name: card.model.powerLabel
             Accessible.onPressAction: card.tvRemote.tvTogglePower()
             Symbol {
                 anchors.centerIn: parent
                 name: "power"
                 size: 9
-                color: TVRemoteCardLogic.isOn(card.remote) ? card.accent : card.secondary
+                color: card.model.isOn ? card.accent : card.secondary
             }
             MouseArea {
                 anchors.fill: parent
@@ -71,7 +73,7 @@ Item {
         CardSetupPrompt {
             objectName: "tvSetUp"
             anchors.fill: parent
-            visible: card.content === "setup"
+            visible: card.model.content === TVRemoteCardModel.Setup
             message: qsTr("Control a Sony BRAVIA TV on your network.")
             button: qsTr("Set up")
             tint: card.accent
@@ -80,7 +82,7 @@ Item {
         CardLoadingRows {
             objectName: "tvConnecting"
             anchors.fill: parent
-            visible: card.content === "connecting"
+            visible: card.model.content === TVRemoteCardModel.Connecting
             rows: 2
             label: qsTr("Connecting to TV…")
         }
@@ -88,7 +90,7 @@ Item {
         Column {
             objectName: "tvMessage"
             width: parent.width
-            visible: card.content === "message"
+            visible: card.model.content === TVRemoteCardModel.Message
             spacing: 6
             Text {
                 objectName: "tvMessageText"
@@ -123,7 +125,7 @@ Item {
         Column {
             objectName: "tvOff"
             width: parent.width
-            visible: card.content === "off"
+            visible: card.model.content === TVRemoteCardModel.Off
             spacing: 6
             Text {
                 objectName: "tvOffTitle"
@@ -143,7 +145,7 @@ Item {
             Text {
                 objectName: "tvOffError"
                 width: parent.width
-                visible: card.errorText !== ""
+                visible: card.errorText.length > 0
                 text: card.errorText
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -157,7 +159,7 @@ Item {
         Column {
             objectName: "tvRemote"
             anchors.fill: parent
-            visible: card.content === "remote"
+            visible: card.model.content === TVRemoteCardModel.Remote
             spacing: 6
 
             Row {
@@ -172,9 +174,9 @@ Item {
                     spacing: 2
                     horizontalItemAlignment: Grid.AlignHCenter
                     Item { width: 28; height: 28 }
-                    TVKeyButton { objectName: "tvKeyUp"; symbol: "chevron.up"; label: qsTr("Up"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Up"); onActivated: card.tvRemote.tvSend("Up") }
+                    TVKeyButton { objectName: "tvKeyUp"; symbol: "chevron.up"; label: qsTr("Up"); enabled: card.model.hasUp; onActivated: card.tvRemote.tvSend("Up") }
                     Item { width: 28; height: 28 }
-                    TVKeyButton { objectName: "tvKeyLeft"; symbol: "chevron.left"; label: qsTr("Left"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Left"); onActivated: card.tvRemote.tvSend("Left") }
+                    TVKeyButton { objectName: "tvKeyLeft"; symbol: "chevron.left"; label: qsTr("Left"); enabled: card.model.hasLeft; onActivated: card.tvRemote.tvSend("Left") }
                     TVKeyButton {
                         objectName: "tvKeyOK"
                         isActive: true
@@ -182,9 +184,9 @@ Item {
                         label: qsTr("Select")
                         onActivated: card.tvRemote.tvSend("Confirm")
                     }
-                    TVKeyButton { objectName: "tvKeyRight"; symbol: "chevron.right"; label: qsTr("Right"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Right"); onActivated: card.tvRemote.tvSend("Right") }
+                    TVKeyButton { objectName: "tvKeyRight"; symbol: "chevron.right"; label: qsTr("Right"); enabled: card.model.hasRight; onActivated: card.tvRemote.tvSend("Right") }
                     Item { width: 28; height: 28 }
-                    TVKeyButton { objectName: "tvKeyDown"; symbol: "chevron.down"; label: qsTr("Down"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Down"); onActivated: card.tvRemote.tvSend("Down") }
+                    TVKeyButton { objectName: "tvKeyDown"; symbol: "chevron.down"; label: qsTr("Down"); enabled: card.model.hasDown; onActivated: card.tvRemote.tvSend("Down") }
                     Item { width: 28; height: 28 }
                 }
 
@@ -198,12 +200,12 @@ Item {
                     Row {
                         spacing: 6
                         anchors.horizontalCenter: parent.horizontalCenter
-                        TVKeyButton { objectName: "tvKeyBack"; symbol: "arrow.uturn.backward"; label: qsTr("Back"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Return"); onActivated: card.tvRemote.tvSend("Return") }
-                        TVKeyButton { objectName: "tvKeyHome"; symbol: "house.fill"; label: qsTr("Home"); enabled: TVRemoteCardLogic.hasKey(card.remote, "Home"); onActivated: card.tvRemote.tvSend("Home") }
+                        TVKeyButton { objectName: "tvKeyBack"; symbol: "arrow.uturn.backward"; label: qsTr("Back"); enabled: card.model.hasBack; onActivated: card.tvRemote.tvSend("Return") }
+                        TVKeyButton { objectName: "tvKeyHome"; symbol: "house.fill"; label: qsTr("Home"); enabled: card.model.hasHome; onActivated: card.tvRemote.tvSend("Home") }
                         TVKeyButton {
                             id: appsButton
                             objectName: "tvApps"
-                            visible: card.remote.apps.length > 0
+                            visible: card.model.apps.length > 0
                             symbol: "square.grid.2x2"
                             label: qsTr("Open an app on the TV")
                             onActivated: appsMenu.popup(appsButton, 0, appsButton.height)
@@ -213,13 +215,13 @@ Item {
                                 // The linter has no description of Instantiator here; the items are typed below.
                                 // qmllint disable
                                 Instantiator {
-                                    model: card.remote.apps
+                                    model: card.model.apps
                                     onObjectAdded: (index, object) => appsMenu.insertItem(index, object as MenuItem)
                                     onObjectRemoved: (index, object) => appsMenu.removeItem(object as MenuItem)
 
                                     MenuItem {
                                         id: appItem
-                                        required property var modelData // a tvApp of a plain list, which QML types only as var
+                                        required property tvApp modelData
                                         // The television's own app names, shown as they come.
                                         contentItem: Text {
                                             text: appItem.modelData.title
@@ -247,7 +249,7 @@ Item {
             Text {
                 objectName: "tvRemoteError"
                 width: parent.width
-                visible: card.errorText !== ""
+                visible: card.errorText.length > 0
                 text: card.errorText
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
@@ -273,16 +275,16 @@ Item {
             TVKeyButton {
                 objectName: "tvVolume"
                 width: Math.max(30, volumeLabel.implicitWidth + 8)
-                symbol: TVRemoteCardLogic.isMuted(card.remote) ? "speaker.slash.fill" : ""
-                label: TVRemoteCardLogic.muteLabel(card.remote)
-                Accessible.description: TVRemoteCardLogic.volumeValue(card.remote)
+                symbol: card.model.muted ? "speaker.slash.fill" : ""
+                label: card.model.muteLabel
+                Accessible.description: card.model.volumeValue
                 onActivated: card.tvRemote.tvToggleMute()
                 Text {
                     id: volumeLabel
                     objectName: "tvVolumeText"
                     anchors.centerIn: parent
-                    visible: !TVRemoteCardLogic.isMuted(card.remote)
-                    text: TVRemoteCardLogic.volumeText(card.remote)
+                    visible: !card.model.muted
+                    text: card.model.volumeText
                     textFormat: Text.PlainText
                     font.pixelSize: 13
                     font.bold: true

@@ -15,18 +15,18 @@ Item {
     id: card
 
     /// The place settings shared with prayer times.
-    /// The place settings shared with prayer times.
     required property LocationFeature location
     required property WeatherFeature weather
     property color accent: "cyan"
 
-    readonly property WeatherState weatherState: weather.state
-    readonly property bool fahrenheit: weatherState.weatherUsesFahrenheit
-    readonly property bool hasForecast: WeatherCardLogic.hasForecast(weatherState.weather)
-    readonly property bool hasPlace: WeatherCardLogic.hasPlace(weatherState.weatherCity, location.state.city,
-                                                               location.state.useCurrentLocation)
-    readonly property string layout: WeatherCardLogic.layout(body.width, body.height)
-    readonly property bool roomy: WeatherCardLogic.isRoomy(body.width)
+    readonly property WeatherCardModel model: WeatherCardModel {
+        state: card.weather.state
+        location: card.location.state
+        width: body.width
+        height: body.height
+    }
+    readonly property bool hasForecast: model.hasForecast
+    readonly property bool roomy: model.roomy
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
 
     implicitWidth: 150
@@ -37,7 +37,7 @@ Item {
     DeckFollower {
         id: shownDegrees
         objectName: "weatherTemperatureMotion"
-        target: WeatherCardLogic.currentDegrees(card.weatherState.weather, card.fahrenheit)
+        target: card.model.currentDegrees
         animation: DeckMotion.state
         instant: Motion.reduce
     }
@@ -81,7 +81,7 @@ Item {
             }
             // How long ago the forecast came, worked out as the pointer arrives; shown whole,
             // kept inside the panel's window even at its edge.
-            ToolTip.text: refreshArea.containsMouse ? WeatherCardLogic.refreshHelp(card.weatherState, new Date()) : ""
+            ToolTip.text: refreshArea.containsMouse ? card.model.refreshHelp(new Date()) : ""
             ToolTip.visible: refreshArea.containsMouse
             ToolTip.delay: 600
             Accessible.description: ToolTip.text
@@ -100,14 +100,14 @@ Item {
         CardLoadingRows {
             objectName: "weatherLoading"
             anchors.fill: parent
-            visible: !card.hasForecast && card.hasPlace
+            visible: !card.hasForecast && card.model.hasPlace
             rows: 2
             label: qsTr("Loading weather…")
         }
         CardSetupPrompt {
             objectName: "weatherSetUp"
             anchors.fill: parent
-            visible: !card.hasForecast && !card.hasPlace
+            visible: !card.hasForecast && !card.model.hasPlace
             message: qsTr("Set your city to see the weather.")
             button: qsTr("Set up")
             tint: card.accent
@@ -118,13 +118,13 @@ Item {
         Item {
             objectName: "weatherSmall"
             anchors.fill: parent
-            visible: card.hasForecast && card.layout === "small"
+            visible: card.hasForecast && card.model.layout === WeatherCardModel.Small
             Row {
                 spacing: 6
                 Text {
                     objectName: "weatherTemperature"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: WeatherCardLogic.degrees(Math.round(shownDegrees.value))
+                    text: card.model.degrees(Math.round(shownDegrees.value))
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 26
@@ -132,7 +132,7 @@ Item {
                 }
                 Symbol {
                     anchors.verticalCenter: parent.verticalCenter
-                    name: WeatherCardLogic.symbol(card.weatherState.weather)
+                    name: card.model.symbol
                     size: 22
                     color: "white"
                 }
@@ -143,7 +143,7 @@ Item {
                 spacing: 2
                 Text {
                     width: parent.width
-                    text: WeatherCardLogic.city(card.weatherState.weather)
+                    text: card.model.city
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: "white"
@@ -151,7 +151,7 @@ Item {
                     font.weight: Font.DemiBold
                 }
                 Text {
-                    text: WeatherCardLogic.rangeText(card.weatherState.weather, card.fahrenheit)
+                    text: card.model.rangeText
                     textFormat: Text.PlainText
                     color: card.secondary
                     font.pixelSize: 8
@@ -169,7 +169,7 @@ Item {
                 Text {
                     objectName: "weatherTemperature"
                     anchors.verticalCenter: parent.verticalCenter
-                    text: WeatherCardLogic.degrees(Math.round(shownDegrees.value))
+                    text: card.model.degrees(Math.round(shownDegrees.value))
                     textFormat: Text.PlainText
                     color: "white"
                     font.pixelSize: 24
@@ -177,14 +177,14 @@ Item {
                 }
                 Symbol {
                     anchors.verticalCenter: parent.verticalCenter
-                    name: WeatherCardLogic.symbol(card.weatherState.weather)
+                    name: card.model.symbol
                     size: 20
                     color: "white"
                 }
             }
             Text {
                 width: parent.width
-                text: WeatherCardLogic.condition(card.weatherState.weather)
+                text: card.model.condition
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: "white"
@@ -193,34 +193,34 @@ Item {
             }
             Text {
                 width: parent.width
-                text: WeatherCardLogic.city(card.weatherState.weather)
+                text: card.model.city
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 color: card.secondary
                 font.pixelSize: 8
             }
             Text {
-                text: WeatherCardLogic.rangeText(card.weatherState.weather, card.fahrenheit)
+                text: card.model.rangeText
                 textFormat: Text.PlainText
                 color: card.secondary
                 font.pixelSize: 8
             }
             Row {
                 id: details
-                readonly property string humidity: WeatherCardLogic.humidityText(card.weatherState.weather)
-                readonly property string wind: WeatherCardLogic.windText(card.weatherState.weather, card.fahrenheit)
+                readonly property string humidity: card.model.humidityText
+                readonly property string wind: card.model.windText
                 objectName: "weatherDetails"
-                visible: current.showsDetails && (humidity !== "" || wind !== "")
+                visible: current.showsDetails && (humidity.length > 0 || wind.length > 0)
                 topPadding: 2
                 spacing: 8
                 Row {
-                    visible: details.humidity !== ""
+                    visible: details.humidity.length > 0
                     spacing: 2
                     Symbol { name: "humidity.fill"; size: 8; color: card.secondary }
                     Text { text: details.humidity; textFormat: Text.PlainText; color: card.secondary; font.pixelSize: 8 }
                 }
                 Row {
-                    visible: details.wind !== ""
+                    visible: details.wind.length > 0
                     spacing: 2
                     Symbol { name: "wind"; size: 8; color: card.secondary }
                     Text { text: details.wind; textFormat: Text.PlainText; color: card.secondary; font.pixelSize: 8 }
@@ -228,15 +228,14 @@ Item {
             }
         }
 
-        // Hour cells sharing the strip's width equally.
+        // Hour cells sharing the strip's width equally: six when roomy, else four.
         component HourStrip: Row {
             id: strip
-            property int count: 4
             // How many hours the forecast fills.
             readonly property int shown: hourCells.count
             Repeater {
                 id: hourCells
-                model: WeatherCardLogic.hours(card.weatherState.weather, strip.count, card.fahrenheit)
+                model: card.model.hours
                 delegate: Column {
                     id: hourCell
                     required property weatherHourCell modelData
@@ -269,15 +268,14 @@ Item {
             }
         }
 
-        // Day rows: label, icon, low, range bar (or a gap), high.
+        // The layout's day rows: label, icon, low, range bar (or a gap), high.
         component DayList: Column {
             id: list
-            property int count: 3
             property bool showsBars: false
-            readonly property real trackWidth: Math.max(2, width - 38 - 16 - 26 - 26 - 4 * 6)
+            readonly property real trackWidth: card.model.dayTrackWidth
             spacing: 4
             Repeater {
-                model: WeatherCardLogic.days(card.weatherState.weather, list.count, card.fahrenheit, list.trackWidth)
+                model: card.model.days
                 delegate: Row {
                     id: dayRow
                     required property weatherDayRow modelData
@@ -343,31 +341,30 @@ Item {
             id: wide
             objectName: "weatherWide"
             anchors.fill: parent
-            visible: card.hasForecast && card.layout === "wide"
+            visible: card.hasForecast && card.model.layout === WeatherCardModel.Wide
             spacing: 10
             Current { width: card.roomy ? 120 : 92; showsDetails: card.roomy }
             Rectangle { width: 1; height: parent.height; color: Qt.rgba(1, 1, 1, 0.08) }
             HourStrip {
                 objectName: "weatherWideHours"
                 width: parent.width - (card.roomy ? 120 : 92) - 1 - 2 * wide.spacing
-                count: card.roomy ? 6 : 4
             }
         }
 
         Column {
             objectName: "weatherTall"
             anchors.fill: parent
-            visible: card.hasForecast && card.layout === "tall"
+            visible: card.hasForecast && card.model.layout === WeatherCardModel.Tall
             spacing: 8
             Current { width: parent.width; showsDetails: true }
             Rectangle { width: parent.width; height: 1; color: Qt.rgba(1, 1, 1, 0.08) }
-            DayList { objectName: "weatherTallDays"; width: parent.width; count: 3 }
+            DayList { objectName: "weatherTallDays"; width: parent.width }
         }
 
         Column {
             objectName: "weatherLarge"
             anchors.fill: parent
-            visible: card.hasForecast && card.layout === "large"
+            visible: card.hasForecast && card.model.layout === WeatherCardModel.Large
             spacing: 8
             Row {
                 id: largeHours
@@ -377,14 +374,12 @@ Item {
                 HourStrip {
                     objectName: "weatherLargeHours"
                     width: parent.width - 122 - largeHours.spacing
-                    count: card.roomy ? 6 : 4
                 }
             }
             Rectangle { width: parent.width; height: 1; color: Qt.rgba(1, 1, 1, 0.08) }
             DayList {
                 objectName: "weatherLargeDays"
                 width: parent.width
-                count: card.roomy ? 5 : 4
                 showsBars: true
             }
         }

@@ -25,8 +25,8 @@
 /// per ten minutes and place; a failure leaves it alone. Every failure gives none; a call
 /// pending when the service goes ends with none.
 ///
-/// The static functions are pure and run on any thread: the condition tables views show,
-/// and the readers of an answer's bytes.
+/// The static functions are pure and run on any thread: the condition codes and the readers
+/// of an answer's bytes. How a forecast is shown is the weather feature's (WeatherDisplay).
 class WeatherService : public QObject
 {
     Q_OBJECT
@@ -69,15 +69,8 @@ public:
     /// and named after its locality, else `city`; none on any failure.
     virtual QCoro::Task<std::optional<WeatherSnapshot>> snapshot(QString city, QString country);
 
-    // Condition tables.
+    // Condition codes.
 
-    /// The symbol name views draw for a condition code; every code has one.
-    [[nodiscard]] static QString symbol(qint64 code);
-    /// The English condition word for a code ("Partly cloudy"); every code has one.
-    [[nodiscard]] static QString condition(qint64 code);
-    /// Whole degrees to show for `celsius`, in Fahrenheit when asked, halves away from zero.
-    /// Not a number gives 0; values past the 64-bit range give its ends.
-    [[nodiscard]] static qint64 displayTemp(double celsius, bool useFahrenheit);
     /// The condition code of a forecast symbol code ("lightrainshowers_day" gives 80).
     [[nodiscard]] static qint64 code(QStringView symbol);
 
