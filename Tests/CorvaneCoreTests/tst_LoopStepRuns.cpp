@@ -2,6 +2,8 @@
 
 #include <QtTest/QTest>
 
+namespace LoopStepRunsTest {
+
 using namespace std::chrono_literals;
 
 class tst_LoopStepRuns : public QObject
@@ -48,5 +50,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_LoopStepRuns)
+} // namespace LoopStepRunsTest
+
+QTEST_GUILESS_MAIN(LoopStepRunsTest::tst_LoopStepRuns)
 #include "tst_LoopStepRuns.moc"

@@ -3,6 +3,8 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+namespace SystemNetworkReachabilityTest {
+
 class tst_SystemNetworkReachability : public QObject
 {
     Q_OBJECT
@@ -40,5 +42,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_SystemNetworkReachability)
+} // namespace SystemNetworkReachabilityTest
+
+QTEST_GUILESS_MAIN(SystemNetworkReachabilityTest::tst_SystemNetworkReachability)
 #include "tst_SystemNetworkReachability.moc"
