@@ -1,5 +1,6 @@
 #include "ModelUnderTest.h"
 
+#include "CorvaneDashboardUI/Editors/Todo/TodoEditorModel.h"
 #include "CorvaneDashboardUI/Editors/Todo/TodoEditorTexts.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
@@ -292,15 +293,55 @@ private slots:
         QCOMPARE(TodoEditorTexts::chipFilters().constFirst(), u"All"_s);
         QCOMPARE(TodoEditorTexts::clearDoneTip(3), u"Delete 3 completed tasks"_s);
         QCOMPARE(TodoEditorTexts::chipAccessibleName(u"Open"_s, 7), u"Open, 7 tasks"_s);
+        // Only the open chip takes the deck accent; only a low priority the secondary text colour.
+        QCOMPARE((QList<bool>{TodoEditorTexts::chipTakesAccent(0), TodoEditorTexts::chipTakesAccent(1),
+                              TodoEditorTexts::chipTakesAccent(2), TodoEditorTexts::chipTakesAccent(3)}),
+                 (QList<bool>{true, false, false, false}));
+        QVERIFY(TodoEditorTexts::priorityTintIsSecondary(u"low"_s));
+        QVERIFY(!TodoEditorTexts::priorityTintIsSecondary(u"high"_s));
     }
 
     void pageTasksFollowTheSelectedList()
     {
         const QList<TodoItem> all{todoTask(u"a"_s, u"A"_s, u"inbox"_s), todoTask(u"b"_s, u"B"_s, u"work"_s)};
         QCOMPARE(taskIDs(TodoEditorTexts::pageTasks(all, u"work"_s)), QStringList{u"b"_s});
-        QCOMPARE(taskIDs(TodoEditorTexts::pageTasks(all, QVariant())), (QStringList{u"a"_s, u"b"_s}));
-        QCOMPARE(TodoEditorTexts::clearedListID(QVariant()), QString());
+        QCOMPARE(taskIDs(TodoEditorTexts::pageTasks(all, std::nullopt)), (QStringList{u"a"_s, u"b"_s}));
+        QCOMPARE(TodoEditorTexts::clearedListID(std::nullopt), QString());
         QCOMPARE(TodoEditorTexts::clearedListID(u"work"_s), u"work"_s);
+    }
+
+    // The section's view model follows the feature's tasks and selection, the search and the filter.
+    void editorModelFollowsTheFeature()
+    {
+        ModelUnderTest test;
+        AppModel &model = *test.model;
+        test.settleAndForget();
+        seedTodos(model);
+        TodoEditorModel editor;
+        editor.setTodo(model.todo());
+        QCOMPARE(taskIDs(editor.pageTasks()), (QStringList{u"a1"_s, u"a2"_s}));
+        QCOMPARE(editor.counts(), (QList<int>{1, 0, 0, 1}));
+        QCOMPARE(editor.clearedListID(), u"inbox"_s);
+
+        model.todo()->setActiveTodoList(u"work"_s);
+        QCOMPARE(taskIDs(editor.pageTasks()), (QStringList{u"b1"_s, u"b2"_s}));
+        QCOMPARE(editor.clearedListID(), u"work"_s);
+        editor.setSearch(u"report"_s);
+        QCOMPARE(taskIDs(editor.shownTasks()), QStringList{u"b1"_s});
+        // The counts stay those of the whole page.
+        QCOMPARE(editor.counts(), (QList<int>{1, 0, 0, 1}));
+        editor.setSearch(QString());
+        editor.setFilter(u"Done"_s);
+        QCOMPARE(taskIDs(editor.shownTasks()), QStringList{u"b2"_s});
+        model.todo()->toggleTodo(u"b1"_s);
+        QStringList done = taskIDs(editor.shownTasks());
+        done.sort();
+        QCOMPARE(done, (QStringList{u"b1"_s, u"b2"_s}));
+        QCOMPARE(editor.counts(), (QList<int>{0, 0, 0, 2}));
+
+        model.todo()->state()->setActiveTodoListID(std::nullopt);
+        QCOMPARE(editor.pageTasks().size(), 5);
+        QCOMPARE(editor.clearedListID(), QString());
     }
 };
 

@@ -142,7 +142,7 @@ private Q_SLOTS:
         QFETCH(double, advance);
         QFETCH(bool, ended);
         KeepAwakeFlow f;
-        f.feature->startKeepAwake(seconds < 0 ? QVariant() : QVariant(seconds));
+        f.feature->startKeepAwake(seconds < 0 ? std::nullopt : std::optional(seconds));
         QTRY_VERIFY(f.until());
         f.context.clock.advance(advance);
         f.feature->endExpiredKeepAwake();

@@ -50,15 +50,11 @@ KeepAwakeFeature::~KeepAwakeFeature()
     m_liveness.end();
 }
 
-void KeepAwakeFeature::startKeepAwake(const QVariant &seconds)
+void KeepAwakeFeature::startKeepAwake(std::optional<double> seconds)
 {
     m_context.traceOperation("startKeepAwake"_L1);
-    std::optional<double> duration;
-    bool isNumber = false;
-    if (const double value = seconds.toDouble(&isNumber); seconds.isValid() && !seconds.isNull() && isNumber)
-        duration = value;
     Async::detach(beginKeepAwake(this, &m_context.requests, m_service, m_liveness.token(), ++m_generation,
-                                 &m_generation, duration, m_context.now));
+                                 &m_generation, seconds, m_context.now));
 }
 
 void KeepAwakeFeature::stopKeepAwake()

@@ -5,7 +5,6 @@
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
@@ -29,9 +28,12 @@ public:
 
     [[nodiscard]] KeepAwakeState *state() const { return m_state; }
 
-    /// Starts or renews keep-awake for `seconds` (a number), or until turned off (anything
-    /// else); a renewal keeps the one inhibition and only moves the end.
-    Q_INVOKABLE void startKeepAwake(const QVariant &seconds = QVariant());
+    /// Starts or renews keep-awake for `seconds`, or until turned off without; a renewal keeps
+    /// the one inhibition and only moves the end.
+    void startKeepAwake(std::optional<double> seconds);
+    Q_INVOKABLE void startKeepAwake(double seconds) { startKeepAwake(std::optional(seconds)); }
+    /// Until turned off.
+    Q_INVOKABLE void startKeepAwake() { startKeepAwake(std::nullopt); }
     /// Ends keep-awake at once; a start still waiting for its answer changes nothing after.
     Q_INVOKABLE void stopKeepAwake();
 

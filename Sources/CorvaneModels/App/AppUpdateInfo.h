@@ -3,7 +3,6 @@
 #include <QtCore/QString>
 #include <QtCore/QUrl>
 #include <QtQmlIntegration/qqmlintegration.h>
-#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <optional>
 
@@ -12,11 +11,12 @@ struct AppUpdateInfo {
     Q_GADGET
     QML_VALUE_TYPE(appUpdateInfo)
     Q_PROPERTY(QString latestVersion MEMBER latestVersion CONSTANT FINAL)
-    Q_PROPERTY(QVariant downloadURL READ qmlDownloadURL CONSTANT FINAL)
+    /// Where to download it; empty without a link.
+    Q_PROPERTY(QUrl downloadURL READ qmlDownloadURL CONSTANT FINAL)
     Q_PROPERTY(QString releaseNotes MEMBER releaseNotes CONSTANT FINAL)
     Q_PROPERTY(bool required MEMBER required CONSTANT FINAL)
 
-    [[nodiscard]] QVariant qmlDownloadURL() const { return QmlValue::toQml(downloadURL); }
+    [[nodiscard]] QUrl qmlDownloadURL() const { return downloadURL.value_or(QUrl()); }
 
 public:
     /// The newest version the notice offers.

@@ -4,7 +4,6 @@
 #include "TuyaRegion.h"
 #include "TuyaScene.h"
 #include "TuyaSpec.h"
-#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
@@ -24,9 +23,10 @@ struct TuyaState {
     Q_PROPERTY(bool busy MEMBER busy CONSTANT FINAL)
     Q_PROPERTY(bool connected MEMBER connected CONSTANT FINAL)
     Q_PROPERTY(bool stale MEMBER stale CONSTANT FINAL)
-    Q_PROPERTY(QVariant updatedAt READ qmlUpdatedAt CONSTANT FINAL)
+    /// The last successful listing; invalid before one.
+    Q_PROPERTY(QDateTime updatedAt READ qmlUpdatedAt CONSTANT FINAL)
 
-    [[nodiscard]] QVariant qmlUpdatedAt() const { return QmlValue::toQml(updatedAt); }
+    [[nodiscard]] QDateTime qmlUpdatedAt() const { return updatedAt.value_or(QDateTime()); }
 
 public:
     QList<TuyaDevice> devices;            ///< as last listed, in the cloud's order

@@ -5,7 +5,6 @@
 #include <QtCore/QUrl>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <optional>
 
@@ -17,11 +16,15 @@ struct BookResult {
     Q_PROPERTY(QString sourceID MEMBER sourceID CONSTANT FINAL)
     Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
     Q_PROPERTY(QString author MEMBER author CONSTANT FINAL)
-    Q_PROPERTY(QVariant totalPages READ qmlTotalPages CONSTANT FINAL)
-    Q_PROPERTY(QVariant coverURL READ qmlCoverURL CONSTANT FINAL)
+    /// The page count; 0 without one (see `hasTotalPages`).
+    Q_PROPERTY(double totalPages READ qmlTotalPages CONSTANT FINAL)
+    Q_PROPERTY(bool hasTotalPages READ hasTotalPages CONSTANT FINAL)
+    /// The cover's address; empty without one.
+    Q_PROPERTY(QUrl coverURL READ qmlCoverURL CONSTANT FINAL)
 
-    [[nodiscard]] QVariant qmlTotalPages() const { return QmlValue::toQml(totalPages); }
-    [[nodiscard]] QVariant qmlCoverURL() const { return QmlValue::toQml(coverURL); }
+    [[nodiscard]] double qmlTotalPages() const { return double(totalPages.value_or(0)); }
+    [[nodiscard]] bool hasTotalPages() const { return totalPages.has_value(); }
+    [[nodiscard]] QUrl qmlCoverURL() const { return coverURL.value_or(QUrl()); }
 
 public:
     QString sourceID;

@@ -5,7 +5,6 @@
 
 #include "CorvanePlatform/Json/Field.h"
 #include <QtQmlIntegration/qqmlintegration.h>
-#include "CorvaneModels/Qml/QmlValue.h"
 #include <QtCore/QDateTime>
 #include <QtCore/QUrl>
 
@@ -21,21 +20,31 @@ struct Fixture {
     Q_PROPERTY(QString away MEMBER away CONSTANT FINAL)
     Q_PROPERTY(QString homeName MEMBER homeName CONSTANT FINAL)
     Q_PROPERTY(QString awayName MEMBER awayName CONSTANT FINAL)
-    Q_PROPERTY(QVariant venue READ qmlVenue CONSTANT FINAL)
-    Q_PROPERTY(QVariant homeLogo READ qmlHomeLogo CONSTANT FINAL)
-    Q_PROPERTY(QVariant awayLogo READ qmlAwayLogo CONSTANT FINAL)
-    Q_PROPERTY(QVariant homeScore READ qmlHomeScore CONSTANT FINAL)
-    Q_PROPERTY(QVariant awayScore READ qmlAwayScore CONSTANT FINAL)
-    Q_PROPERTY(QVariant liveDetail READ qmlLiveDetail CONSTANT FINAL)
-    Q_PROPERTY(QVariant finished READ qmlFinished CONSTANT FINAL)
+    /// The ground; empty without one (an empty name is a venue too: see `hasVenue`).
+    Q_PROPERTY(QString venue READ venueText CONSTANT FINAL)
+    Q_PROPERTY(bool hasVenue READ hasVenue CONSTANT FINAL)
+    /// The clubs' crests; empty without one.
+    Q_PROPERTY(QUrl homeLogo READ homeLogoUrl CONSTANT FINAL)
+    Q_PROPERTY(QUrl awayLogo READ awayLogoUrl CONSTANT FINAL)
+    /// The goals; 0 while not known.
+    Q_PROPERTY(double homeScore READ homeGoals CONSTANT FINAL)
+    Q_PROPERTY(double awayScore READ awayGoals CONSTANT FINAL)
+    Q_PROPERTY(bool hasHomeScore READ hasHomeScore CONSTANT FINAL)
+    Q_PROPERTY(bool hasAwayScore READ hasAwayScore CONSTANT FINAL)
+    /// The status text of a match under way; empty otherwise (and possibly while live).
+    Q_PROPERTY(QString liveDetail READ liveText CONSTANT FINAL)
+    Q_PROPERTY(bool live READ isLive CONSTANT FINAL)
+    Q_PROPERTY(bool finished READ isFinished CONSTANT FINAL)
 
-    [[nodiscard]] QVariant qmlVenue() const { return QmlValue::toQml(venue); }
-    [[nodiscard]] QVariant qmlHomeLogo() const { return QmlValue::toQml(homeLogo); }
-    [[nodiscard]] QVariant qmlAwayLogo() const { return QmlValue::toQml(awayLogo); }
-    [[nodiscard]] QVariant qmlHomeScore() const { return QmlValue::toQml(homeScore); }
-    [[nodiscard]] QVariant qmlAwayScore() const { return QmlValue::toQml(awayScore); }
-    [[nodiscard]] QVariant qmlLiveDetail() const { return QmlValue::toQml(liveDetail); }
-    [[nodiscard]] QVariant qmlFinished() const { return QmlValue::toQml(finished); }
+    [[nodiscard]] QString venueText() const { return venue.value_or(QString()); }
+    [[nodiscard]] bool hasVenue() const { return venue.has_value(); }
+    [[nodiscard]] QUrl homeLogoUrl() const { return homeLogo.value_or(QUrl()); }
+    [[nodiscard]] QUrl awayLogoUrl() const { return awayLogo.value_or(QUrl()); }
+    [[nodiscard]] double homeGoals() const { return double(homeScore.value_or(0)); }
+    [[nodiscard]] double awayGoals() const { return double(awayScore.value_or(0)); }
+    [[nodiscard]] bool hasHomeScore() const { return homeScore.has_value(); }
+    [[nodiscard]] bool hasAwayScore() const { return awayScore.has_value(); }
+    [[nodiscard]] QString liveText() const { return liveDetail.value_or(QString()); }
 
 public:
     QDateTime date; ///< kick-off

@@ -5,7 +5,6 @@
 
 #include "CorvanePlatform/Json/Field.h"
 #include <QtQmlIntegration/qqmlintegration.h>
-#include "CorvaneModels/Qml/QmlValue.h"
 #include <QtCore/QUrl>
 
 #include <optional>
@@ -18,26 +17,36 @@ struct LeagueRow {
     Q_PROPERTY(double position READ qmlPosition CONSTANT FINAL)
     Q_PROPERTY(QString team MEMBER team CONSTANT FINAL)
     Q_PROPERTY(QString abbr MEMBER abbr CONSTANT FINAL)
-    Q_PROPERTY(QVariant logo READ qmlLogo CONSTANT FINAL)
+    /// The crest's address; empty without one.
+    Q_PROPERTY(QUrl logo READ logoUrl CONSTANT FINAL)
+    Q_PROPERTY(bool hasLogo READ hasLogo CONSTANT FINAL)
     Q_PROPERTY(double played READ qmlPlayed CONSTANT FINAL)
     Q_PROPERTY(double goalDifference READ qmlGoalDifference CONSTANT FINAL)
     Q_PROPERTY(double points READ qmlPoints CONSTANT FINAL)
-    Q_PROPERTY(QVariant wins READ qmlWins CONSTANT FINAL)
-    Q_PROPERTY(QVariant draws READ qmlDraws CONSTANT FINAL)
-    Q_PROPERTY(QVariant losses READ qmlLosses CONSTANT FINAL)
-    Q_PROPERTY(QVariant zoneNote READ qmlZoneNote CONSTANT FINAL)
-    Q_PROPERTY(QVariant zoneColor READ qmlZoneColor CONSTANT FINAL)
+    /// The record; each 0 while not known.
+    Q_PROPERTY(double wins READ qmlWins CONSTANT FINAL)
+    Q_PROPERTY(double draws READ qmlDraws CONSTANT FINAL)
+    Q_PROPERTY(double losses READ qmlLosses CONSTANT FINAL)
+    /// Wins, draws and losses are all known.
+    Q_PROPERTY(bool hasRecord READ hasRecord CONSTANT FINAL)
+    /// The zone's note and its colour text; empty without one (see `hasZoneNote`).
+    Q_PROPERTY(QString zoneNote READ zoneNoteText CONSTANT FINAL)
+    Q_PROPERTY(bool hasZoneNote READ hasZoneNote CONSTANT FINAL)
+    Q_PROPERTY(QString zoneColor READ zoneColorText CONSTANT FINAL)
 
-    [[nodiscard]] double qmlPosition() const { return QmlValue::toQml(position); }
-    [[nodiscard]] QVariant qmlLogo() const { return QmlValue::toQml(logo); }
-    [[nodiscard]] double qmlPlayed() const { return QmlValue::toQml(played); }
-    [[nodiscard]] double qmlGoalDifference() const { return QmlValue::toQml(goalDifference); }
-    [[nodiscard]] double qmlPoints() const { return QmlValue::toQml(points); }
-    [[nodiscard]] QVariant qmlWins() const { return QmlValue::toQml(wins); }
-    [[nodiscard]] QVariant qmlDraws() const { return QmlValue::toQml(draws); }
-    [[nodiscard]] QVariant qmlLosses() const { return QmlValue::toQml(losses); }
-    [[nodiscard]] QVariant qmlZoneNote() const { return QmlValue::toQml(zoneNote); }
-    [[nodiscard]] QVariant qmlZoneColor() const { return QmlValue::toQml(zoneColor); }
+    [[nodiscard]] double qmlPosition() const { return double(position); }
+    [[nodiscard]] QUrl logoUrl() const { return logo.value_or(QUrl()); }
+    [[nodiscard]] bool hasLogo() const { return logo.has_value(); }
+    [[nodiscard]] double qmlPlayed() const { return double(played); }
+    [[nodiscard]] double qmlGoalDifference() const { return double(goalDifference); }
+    [[nodiscard]] double qmlPoints() const { return double(points); }
+    [[nodiscard]] double qmlWins() const { return double(wins.value_or(0)); }
+    [[nodiscard]] double qmlDraws() const { return double(draws.value_or(0)); }
+    [[nodiscard]] double qmlLosses() const { return double(losses.value_or(0)); }
+    [[nodiscard]] bool hasRecord() const { return wins && draws && losses; }
+    [[nodiscard]] QString zoneNoteText() const { return zoneNote.value_or(QString()); }
+    [[nodiscard]] bool hasZoneNote() const { return zoneNote.has_value(); }
+    [[nodiscard]] QString zoneColorText() const { return zoneColor.value_or(QString()); }
 
 public:
     qint64 position = 0; ///< rank, 1 at the top

@@ -23,12 +23,13 @@ struct ReadingBook {
     Q_PROPERTY(QString author MEMBER author CONSTANT FINAL)
     Q_PROPERTY(double totalPages READ qmlTotalPages CONSTANT FINAL)
     Q_PROPERTY(double currentPage READ qmlCurrentPage CONSTANT FINAL)
-    Q_PROPERTY(QVariant coverURL READ qmlCoverURL CONSTANT FINAL)
+    /// The cover's address; empty without one.
+    Q_PROPERTY(QUrl coverURL READ qmlCoverURL CONSTANT FINAL)
     Q_PROPERTY(QDateTime updatedAt MEMBER updatedAt CONSTANT FINAL)
 
     [[nodiscard]] double qmlTotalPages() const { return QmlValue::toQml(totalPages); }
     [[nodiscard]] double qmlCurrentPage() const { return QmlValue::toQml(currentPage); }
-    [[nodiscard]] QVariant qmlCoverURL() const { return QmlValue::toQml(coverURL); }
+    [[nodiscard]] QUrl qmlCoverURL() const { return coverURL.value_or(QUrl()); }
 
 public:
     QString bookID;

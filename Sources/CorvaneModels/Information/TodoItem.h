@@ -18,18 +18,25 @@ struct TodoItem {
     QML_VALUE_TYPE(todoItem)
     Q_PROPERTY(QString id MEMBER id CONSTANT FINAL)
     Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
-    Q_PROPERTY(QVariant notes READ qmlNotes CONSTANT FINAL)
-    Q_PROPERTY(QVariant dueDate READ qmlDueDate CONSTANT FINAL)
+    /// The notes; empty without any (see `hasNotes`).
+    Q_PROPERTY(QString notes READ notesText CONSTANT FINAL)
+    Q_PROPERTY(bool hasNotes READ hasNotes CONSTANT FINAL)
+    /// When it is due; invalid without a due date.
+    Q_PROPERTY(QDateTime dueDate READ dueMoment CONSTANT FINAL)
+    Q_PROPERTY(bool hasDueDate READ hasDueDate CONSTANT FINAL)
     Q_PROPERTY(QString priority READ qmlPriority CONSTANT FINAL)
     Q_PROPERTY(QString listID MEMBER listID CONSTANT FINAL)
     Q_PROPERTY(bool isDone MEMBER isDone CONSTANT FINAL)
     Q_PROPERTY(QDateTime createdAt MEMBER createdAt CONSTANT FINAL)
-    Q_PROPERTY(QVariant completedAt READ qmlCompletedAt CONSTANT FINAL)
+    /// When it was last marked done; invalid while open.
+    Q_PROPERTY(QDateTime completedAt READ completedMoment CONSTANT FINAL)
 
-    [[nodiscard]] QVariant qmlNotes() const { return QmlValue::toQml(notes); }
-    [[nodiscard]] QVariant qmlDueDate() const { return QmlValue::toQml(dueDate); }
+    [[nodiscard]] QString notesText() const { return notes.value_or(QString()); }
+    [[nodiscard]] bool hasNotes() const { return notes.has_value(); }
+    [[nodiscard]] QDateTime dueMoment() const { return dueDate.value_or(QDateTime()); }
+    [[nodiscard]] bool hasDueDate() const { return dueDate.has_value(); }
     [[nodiscard]] QString qmlPriority() const { return QmlValue::toQml(priority); }
-    [[nodiscard]] QVariant qmlCompletedAt() const { return QmlValue::toQml(completedAt); }
+    [[nodiscard]] QDateTime completedMoment() const { return completedAt.value_or(QDateTime()); }
 
 public:
     QString id;

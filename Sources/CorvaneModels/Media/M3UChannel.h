@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CorvaneModels/Qml/QmlValue.h"
 #include "CorvanePlatform/Json/Field.h"
 
 #include <QtCore/QString>
@@ -17,8 +16,6 @@ struct M3UChannel {
     Q_PROPERTY(QString id READ id CONSTANT FINAL)
     Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
     Q_PROPERTY(QUrl url MEMBER url CONSTANT FINAL)
-    Q_PROPERTY(QVariant logo READ qmlLogo CONSTANT FINAL)
-    Q_PROPERTY(QVariant group READ qmlGroup CONSTANT FINAL)
     Q_PROPERTY(bool isPlayable READ isPlayable CONSTANT FINAL)
     Q_PROPERTY(bool hasLogo READ hasLogo CONSTANT FINAL)
     /// The logo's address; empty without a logo.
@@ -27,8 +24,6 @@ struct M3UChannel {
     /// The group's title; empty without a group (an empty title is a group too: see `hasGroup`).
     Q_PROPERTY(QString groupTitle READ groupTitle CONSTANT FINAL)
 
-    [[nodiscard]] QVariant qmlLogo() const { return QmlValue::toQml(logo); }
-    [[nodiscard]] QVariant qmlGroup() const { return QmlValue::toQml(group); }
     [[nodiscard]] bool hasLogo() const { return logo.has_value(); }
     [[nodiscard]] QUrl logoUrl() const { return logo.value_or(QUrl()); }
     [[nodiscard]] bool hasGroup() const { return group.has_value(); }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "M3UChannel.h"
-#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <QtCore/QList>
 #include <QtCore/QString>
@@ -16,13 +15,10 @@ struct M3UState {
     QML_VALUE_TYPE(m3uState)
     Q_PROPERTY(QString source MEMBER source CONSTANT FINAL)
     Q_PROPERTY(QList<M3UChannel> channels MEMBER channels CONSTANT FINAL)
-    Q_PROPERTY(QVariant currentID READ qmlCurrentID CONSTANT FINAL)
     Q_PROPERTY(bool playing MEMBER playing CONSTANT FINAL)
     Q_PROPERTY(bool buffering MEMBER buffering CONSTANT FINAL)
     Q_PROPERTY(bool hasVideo MEMBER hasVideo CONSTANT FINAL)
     Q_PROPERTY(bool loading MEMBER loading CONSTANT FINAL)
-    Q_PROPERTY(QVariant error READ qmlError CONSTANT FINAL)
-    Q_PROPERTY(QVariant current READ qmlCurrent CONSTANT FINAL)
     Q_PROPERTY(bool hasError READ hasError CONSTANT FINAL)
     /// The message to show; empty without one.
     Q_PROPERTY(QString errorMessage READ errorMessage CONSTANT FINAL)
@@ -34,9 +30,6 @@ struct M3UState {
     Q_PROPERTY(QList<M3UChannel> playable READ playable CONSTANT FINAL)
     Q_PROPERTY(QStringList groups READ groups CONSTANT FINAL)
 
-    [[nodiscard]] QVariant qmlCurrentID() const { return QmlValue::toQml(currentID); }
-    [[nodiscard]] QVariant qmlError() const { return QmlValue::toQml(error); }
-    [[nodiscard]] QVariant qmlCurrent() const { return QmlValue::toQml(current()); }
     [[nodiscard]] bool hasError() const { return error.has_value(); }
     [[nodiscard]] QString errorMessage() const { return error.value_or(QString()); }
     [[nodiscard]] bool hasCurrent() const { return current().has_value(); }

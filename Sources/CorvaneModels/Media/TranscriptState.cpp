@@ -2,9 +2,9 @@
 
 #include "TranscriptText.h"
 
-QVariant TranscriptState::qmlErrorMessage() const
+QString TranscriptState::errorMessage() const
 {
-    return error ? QVariant(message(*error)) : QVariant();
+    return error ? message(*error) : QString();
 }
 
 QString TranscriptState::fullText() const

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "TranscriberError.h"
-#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
@@ -16,18 +15,22 @@ struct TranscriptState {
     Q_PROPERTY(bool recording MEMBER recording CONSTANT FINAL)
     Q_PROPERTY(QString text MEMBER text CONSTANT FINAL)
     Q_PROPERTY(QString partial MEMBER partial CONSTANT FINAL)
-    Q_PROPERTY(QVariant startedAt READ qmlStartedAt CONSTANT FINAL)
-    Q_PROPERTY(QVariant error READ qmlError CONSTANT FINAL)
-    Q_PROPERTY(QVariant errorMessage READ qmlErrorMessage CONSTANT FINAL)
+    /// When the running transcription started; invalid before (see `hasStartedAt`).
+    Q_PROPERTY(QDateTime startedAt READ startMoment CONSTANT FINAL)
+    Q_PROPERTY(bool hasStartedAt READ hasStartedAt CONSTANT FINAL)
+    Q_PROPERTY(bool hasError READ hasError CONSTANT FINAL)
+    /// The last failure's message; empty without one.
+    Q_PROPERTY(QString errorMessage READ errorMessage CONSTANT FINAL)
     Q_PROPERTY(bool errorNeedsSettings READ errorNeedsSettings CONSTANT FINAL)
     Q_PROPERTY(QString localeID MEMBER localeID CONSTANT FINAL)
     Q_PROPERTY(bool onDeviceOnly MEMBER onDeviceOnly CONSTANT FINAL)
     Q_PROPERTY(QString fullText READ fullText CONSTANT FINAL)
     Q_PROPERTY(int wordCount READ wordCount CONSTANT FINAL)
 
-    [[nodiscard]] QVariant qmlStartedAt() const { return QmlValue::toQml(startedAt); }
-    [[nodiscard]] QVariant qmlError() const { return QmlValue::toQml(error); }
-    [[nodiscard]] QVariant qmlErrorMessage() const;
+    [[nodiscard]] QDateTime startMoment() const { return startedAt.value_or(QDateTime()); }
+    [[nodiscard]] bool hasStartedAt() const { return startedAt.has_value(); }
+    [[nodiscard]] bool hasError() const { return error.has_value(); }
+    [[nodiscard]] QString errorMessage() const;
 
 public:
     bool recording = false; ///< a transcription runs

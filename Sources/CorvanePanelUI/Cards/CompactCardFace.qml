@@ -49,7 +49,7 @@ Item {
         Text {
             objectName: "faceValue"
             width: parent.width
-            visible: text !== ""
+            visible: text.length > 0
             text: face.value
             textFormat: Text.PlainText
             maximumLineCount: 1
@@ -61,7 +61,7 @@ Item {
         Text {
             objectName: "faceDetail"
             width: parent.width
-            visible: text !== ""
+            visible: text.length > 0
             text: face.detail
             textFormat: Text.PlainText
             maximumLineCount: 1

@@ -19,9 +19,6 @@ Item {
     // The deck, through which the card's click asks for what another part does: the model's, or
     // a test's own.
     property DeckLayoutFeature deckLayout: features ? features.deckLayout : null
-    // The panel's namespace for the camera's and the Quran's expansion; passed through.
-    // An opaque token whose identity alone matters, so QML has no type to give it.
-    property var namespace
     // The deck's way to open the Dashboard; the card holds it and card actions go through the
     // deck's state instead.
     signal openDashboard()
@@ -32,7 +29,9 @@ Item {
     // changes form.
     property real cameraExpansion: cameraExpanded ? 1 : 0
 
-    readonly property string way: ModuleCards.way(module)
+    // The way the module's row dresses the card, and which module it is where the deck cares.
+    readonly property ModuleCardModel kind: ModuleCardModel { module: card.module }
+    readonly property int way: kind.way
     readonly property color accent: ModuleCards.accent(module, true)
     readonly property bool isHovering: chrome.visible && chrome.isHovering
     // The face's one-line value and detail, from the faces' texts.
@@ -70,13 +69,13 @@ Item {
         Item {
             id: host
 
-            readonly property Component found: card.way === "face" ? null : ModuleCards.cardComponent(ModuleCards.componentName(card.module))
+            readonly property Component found: card.way === ModuleCardModel.Face ? null : ModuleCards.cardComponent(ModuleCards.componentName(card.module))
 
             // Made here rather than by a Loader: a card view's feature states are required
             // properties, which only initial properties can set.
             Component.onCompleted: {
                 let view = null
-                if (card.way === "face")
+                if (card.way === ModuleCardModel.Face)
                     view = faceComponent.createObject(host)
                 else if (found) {
                     const states = ModuleCards.initialProperties(card.module, card.features)
@@ -91,21 +90,19 @@ Item {
 
             function setUp(view: Item) {
                 card.cardView = view
-                if (card.way === "face")
+                if (card.way === ModuleCardModel.Face)
                     return
                 if ("accent" in view)
                     view.accent = Qt.binding(() => card.accent)
                 if ("module" in view)
                     view.module = Qt.binding(() => card.module)
                 if ("bare" in view && found === null)
-                    view.bare = card.way === "bare"
-                if ("namespace" in view)
-                    view.namespace = Qt.binding(() => card.namespace)
+                    view.bare = card.way === ModuleCardModel.Bare
                 if ("provider" in view)
                     view.provider = ModuleCards.provider(card.module)
-                if (card.module === "quran" && "topInset" in view)
+                if (card.kind.quran && "topInset" in view)
                     view.topInset = 0
-                if (card.module === "camera") {
+                if (card.kind.camera) {
                     if ("expanded" in view) {
                         view.expanded = Qt.binding(() => card.cameraExpanded)
                         view.expandedChanged.connect(() => { card.cameraExpanded = view.expanded })
@@ -138,11 +135,11 @@ Item {
     DeckPress {
         id: press
 
-        readonly property bool isButton: card.way === "button" || card.way === "face"
+        readonly property bool isButton: card.way === ModuleCardModel.Button || card.way === ModuleCardModel.Face
         anchors.fill: parent
         // A camera card the deck draws elsewhere for the moment (at no opacity) is not shown,
         // so its camera does not run twice.
-        visible: card.way !== "empty" && (card.module !== "camera" || card.opacity > 0)
+        visible: card.way !== ModuleCardModel.Empty && (!card.kind.camera || card.opacity > 0)
         pressed: isButton ? clickArea.pressed && clickArea.containsMouse : card.pulsing
         opacity: mix(1.0, 0.78)
 
@@ -150,14 +147,14 @@ Item {
         MouseArea {
             id: backgroundArea
             anchors.fill: parent
-            enabled: card.way === "tap"
+            enabled: card.way === ModuleCardModel.Tap
             onClicked: card.tapWithPulse()
         }
 
         CardChrome {
             id: chrome
             anchors.fill: parent
-            visible: card.way !== "empty" && card.way !== "bare"
+            visible: card.way !== ModuleCardModel.Empty && card.way !== ModuleCardModel.Bare
             accent: card.accent
             ContextLoader {
                 anchors.fill: parent
@@ -168,7 +165,7 @@ Item {
         ContextLoader {
             id: bareLoader
             anchors.fill: parent
-            active: card.way === "bare"
+            active: card.way === ModuleCardModel.Bare
             sourceComponent: viewComponent
         }
 
@@ -182,12 +179,12 @@ Item {
         }
     }
 
-    Accessible.role: press.isButton || card.way === "tap" ? Accessible.Button : Accessible.Grouping
+    Accessible.role: press.isButton || card.way === ModuleCardModel.Tap ? Accessible.Button : Accessible.Grouping
     Accessible.name: ModuleCards.title(module)
     Accessible.onPressAction: {
         if (press.isButton)
             card.action()
-        else if (card.way === "tap")
+        else if (card.way === ModuleCardModel.Tap)
             card.tapWithPulse()
     }
 }

@@ -90,6 +90,8 @@ private slots:
         QCOMPARE(delta.symbol, symbol);
         QCOMPARE(delta.text, text);
         QCOMPARE(delta.tint, tint);
+        QCOMPARE(delta.color(), tint == u"green"_s ? QColor(u"#34C759"_s) : tint == u"orange"_s ? QColor(u"#FF9500"_s)
+                                                                                             : QColor::fromRgbF(1, 1, 1, 0.55f));
     }
 
     void barHeights_data()
@@ -115,7 +117,7 @@ private slots:
              {u"snapshot"_s, QVariantMap{{u"today"_s, 12000}, {u"yesterday"_s, 10050}, {u"orders"_s, 0},
                                          {u"last7"_s, 123456}, {u"mrr"_s, 120000}, {u"subs"_s, 2},
                                          {u"daily"_s, QVariantList{0, 500, 1000}}}}});
-        QCOMPARE(content.frame.view, u"data"_s);
+        QCOMPARE(content.frame.view, BusinessFrameView::Data);
         QCOMPARE(content.today, u"$120"_s);
         QCOMPARE(content.mrr, u"MRR $1,200"_s);
         QCOMPARE(content.counts, u"2 subs · 0 orders"_s);
@@ -134,14 +136,14 @@ private slots:
         QTest::addColumn<bool>("connected");
         QTest::addColumn<bool>("busy");
         QTest::addColumn<QString>("status");
-        QTest::addColumn<QString>("view");
+        QTest::addColumn<BusinessFrameView::View>("view");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("button");
-        QTest::newRow("not connected") << false << false << QString() << u"setup"_s
+        QTest::newRow("not connected") << false << false << QString() << BusinessFrameView::Setup
                                        << u"Connect Polar to see revenue."_s << u"Set up"_s;
-        QTest::newRow("first load") << true << true << QString() << u"loading"_s
+        QTest::newRow("first load") << true << true << QString() << BusinessFrameView::Loading
                                     << u"Connect Polar to see revenue."_s << u"Settings"_s;
-        QTest::newRow("status") << true << false << u"Add a Polar access token in Settings."_s << u"setup"_s
+        QTest::newRow("status") << true << false << u"Add a Polar access token in Settings."_s << BusinessFrameView::Setup
                                 << u"Add a Polar access token in Settings."_s << u"Settings"_s;
     }
     void frameChoosesItsView()
@@ -149,7 +151,7 @@ private slots:
         QFETCH(bool, connected);
         QFETCH(bool, busy);
         QFETCH(QString, status);
-        QFETCH(QString, view);
+        QFETCH(BusinessFrameView::View, view);
         QFETCH(QString, message);
         QFETCH(QString, button);
         const RevenueCardContent content = revenueOf({{u"connected"_s, connected}, {u"busy"_s, busy}, {u"status"_s, status}});
@@ -168,7 +170,7 @@ private slots:
              {u"snapshot"_s, QVariantMap{{u"today"_s, 12.5}, {u"yesterday"_s, 10.0}, {u"impressions"_s, 1234567},
                                          {u"clicks"_s, 12000}, {u"ctr"_s, 1.5}, {u"active"_s, 3},
                                          {u"daily"_s, QVariantList{0.0, 0.0, 12.5}}}}});
-        QCOMPARE(content.frame.view, u"data"_s);
+        QCOMPARE(content.frame.view, BusinessFrameView::Data);
         QCOMPARE(content.today, u"€12.50"_s);
         const BusinessDelta delta = content.delta;
         QCOMPARE(delta.text, u"+€2.50"_s);
@@ -221,14 +223,14 @@ private slots:
     void adSpendWithoutTheChosenAccountShowsNoFigures_data()
     {
         QTest::addColumn<bool>("busy");
-        QTest::addColumn<QString>("view");
-        QTest::newRow("loading") << true << u"loading"_s;
-        QTest::newRow("idle") << false << u"setup"_s;
+        QTest::addColumn<BusinessFrameView::View>("view");
+        QTest::newRow("loading") << true << BusinessFrameView::Loading;
+        QTest::newRow("idle") << false << BusinessFrameView::Setup;
     }
     void adSpendWithoutTheChosenAccountShowsNoFigures()
     {
         QFETCH(bool, busy);
-        QFETCH(QString, view);
+        QFETCH(BusinessFrameView::View, view);
         const AdSpendCardContent content = adSpendOf({{u"connected"_s, true},
                                                {u"busy"_s, busy},
                                                {u"accountID"_s, u"act_9"_s},

@@ -1,4 +1,5 @@
 #include "CorvanePanelUI/Cards/Reminder/ReminderCardLogic.h"
+#include "CorvanePanelUI/Cards/Reminder/ReminderCardModel.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
@@ -78,9 +79,20 @@ private slots:
     {
         QCOMPARE(ReminderCardLogic::idleTitle(QString()), u"Alarm"_s);
         QCOMPARE(ReminderCardLogic::idleTitle(u"Tea"_s), u"Tea"_s);
-        QVERIFY(!ReminderCardLogic::isArmed(QVariant()));
-        QVERIFY(!ReminderCardLogic::isArmed(QVariant(QDateTime())));
-        QVERIFY(ReminderCardLogic::isArmed(QVariant(reminderCardNow)));
+        QVERIFY(!ReminderCardLogic::isArmed(std::nullopt));
+        QVERIFY(!ReminderCardLogic::isArmed(QDateTime()));
+        QVERIFY(ReminderCardLogic::isArmed(reminderCardNow));
+        // The card's model follows the feature's state as it arms and disarms.
+        ReminderState state;
+        ReminderCardModel model;
+        model.setState(&state);
+        QVERIFY(!model.armed());
+        state.setReminderDate(reminderCardNow);
+        QVERIFY(model.armed());
+        QCOMPARE(model.date(), reminderCardNow);
+        state.setReminderDate(std::nullopt);
+        QVERIFY(!model.armed());
+        QVERIFY(!model.date().isValid());
     }
 };
 

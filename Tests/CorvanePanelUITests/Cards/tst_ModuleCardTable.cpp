@@ -1,3 +1,4 @@
+#include "CorvanePanelUI/Cards/ModuleCardModel.h"
 #include "CorvanePanelUI/Deck/ModuleCardTable.h"
 #include "CorvanePanelUI/Deck/ModuleCards.h"
 #include "CorvaneServices/Information/Feeds/NullRSSService.h"
@@ -135,6 +136,12 @@ private slots:
         QFETCH(QString, action);
 
         QCOMPARE(ModuleCards::way(module), way);
+        // The card's view model tells the same way as an enumeration.
+        ModuleCardModel card;
+        card.setModule(module);
+        QCOMPARE(QString::fromLatin1(QMetaEnum::fromType<ModuleCardModel::Way>().valueToKey(card.way())).toLower(), way);
+        QCOMPARE(card.camera(), module == u"camera"_s);
+        QCOMPARE(card.quran(), module == u"quran"_s);
         QCOMPARE(ModuleCards::componentName(module), component);
         const QString section = ModuleCards::actionSection(module);
         QCOMPARE(section.isEmpty() ? ModuleCards::actionMethod(module) : ModuleCards::actionMethod(module) + u':' + section,
@@ -217,6 +224,9 @@ private slots:
     void unknownModulesAreEmptyAndGray()
     {
         QCOMPARE(ModuleCards::way(u"noSuchModule"_s), u"empty"_s);
+        ModuleCardModel card;
+        card.setModule(u"noSuchModule"_s);
+        QCOMPARE(card.way(), ModuleCardModel::Empty);
         QCOMPARE(ModuleCards::componentName(u"noSuchModule"_s), QString());
         QCOMPARE(ModuleCards::actionMethod(u"noSuchModule"_s), QString());
         QCOMPARE(ModuleCards::accent(u"noSuchModule"_s, true), SystemColors::color(SystemColor::gray, ColorScheme::dark));

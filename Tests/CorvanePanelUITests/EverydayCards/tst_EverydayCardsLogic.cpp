@@ -43,6 +43,14 @@ AudioRecording everydayMemo(const QString &name)
     return {QUrl::fromLocalFile(u"/memos/"_s + name + u".m4a"_s), name, QDateTime(), 1};
 }
 
+/// A transcript whose last failure is the raw `error`; none for an empty text.
+TranscriptState transcriptFailing(const QString &error)
+{
+    TranscriptState state;
+    state.error = fromRaw<TranscriberError>(error);
+    return state;
+}
+
 } // namespace
 
 class tst_EverydayCardsLogic : public QObject
@@ -346,25 +354,25 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("title");
-        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("privacy");
 
-        QTest::newRow("speech denied") << u"speechDenied"_s << u"Open Settings"_s << u"privacy"_s;
-        QTest::newRow("microphone denied") << u"micDenied"_s << u"Open Settings"_s << u"privacy"_s;
-        QTest::newRow("not on this computer") << u"onDeviceUnavailable"_s << u"Settings"_s << u"module"_s;
-        QTest::newRow("unavailable") << u"unavailable"_s << u"Settings"_s << u"module"_s;
-        QTest::newRow("audio") << u"audio"_s << QString() << QString();
-        QTest::newRow("recognition failed") << u"recognitionFailed"_s << QString() << QString();
-        QTest::newRow("save failed") << u"saveFailed"_s << QString() << QString();
-        QTest::newRow("none") << QString() << QString() << QString();
+        QTest::newRow("speech denied") << u"speechDenied"_s << u"Open Settings"_s << true;
+        QTest::newRow("microphone denied") << u"micDenied"_s << u"Open Settings"_s << true;
+        QTest::newRow("not on this computer") << u"onDeviceUnavailable"_s << u"Settings"_s << false;
+        QTest::newRow("unavailable") << u"unavailable"_s << u"Settings"_s << false;
+        QTest::newRow("audio") << u"audio"_s << QString() << false;
+        QTest::newRow("recognition failed") << u"recognitionFailed"_s << QString() << false;
+        QTest::newRow("save failed") << u"saveFailed"_s << QString() << false;
+        QTest::newRow("none") << QString() << QString() << false;
     }
     void transcriptPill()
     {
         QFETCH(QString, error);
         QFETCH(QString, title);
-        QFETCH(QString, action);
-        const TranscriptErrorPill pill = TranscriptCardLogic::pill(error.isEmpty() ? QVariant() : QVariant(error));
+        QFETCH(bool, privacy);
+        const TranscriptErrorPill pill = TranscriptCardLogic::pill(transcriptFailing(error));
         QCOMPARE(pill.title, title);
-        QCOMPARE(pill.action, action);
+        QCOMPARE(pill.privacy, privacy);
     }
 
     void transcriptErrorHint_data()
@@ -387,7 +395,7 @@ private Q_SLOTS:
         QFETCH(QString, error);
         QFETCH(QStringList, locales);
         QFETCH(QString, hint);
-        QCOMPARE(TranscriptCardLogic::errorHint(error.isEmpty() ? QVariant() : QVariant(error), locales), hint);
+        QCOMPARE(TranscriptCardLogic::errorHint(transcriptFailing(error), locales), hint);
     }
 
     void transcriptTexts()

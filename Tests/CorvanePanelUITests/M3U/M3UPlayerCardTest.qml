@@ -379,9 +379,13 @@ Item {
             compare(root.plays(), 0)
             list.query = ""
             list.group = "News"
-            compare(list.matchCount, 1)
-            list.group = undefined
             compare(list.matchCount, 3)
+            list.grouped = true
+            compare(list.matchCount, 1)
+            compare(findChild(list, "groupPicker").currentIndex, 1)
+            list.grouped = false
+            compare(list.matchCount, 3)
+            compare(findChild(list, "groupPicker").currentIndex, 0)
             // The placeholder counts the whole playlist, whatever is filtered.
             list.query = "film"
             compare(search.placeholderText, "Search 3 channels")

@@ -100,10 +100,10 @@ private slots:
         // The list model gives the same channel to the view, as a value it can pass on.
         M3UChannelMatches model;
         model.setChannels(channels);
-        const QVariant shown = model.firstPlayableMatch();
-        QCOMPARE(shown.isValid(), expected.has_value());
+        const M3UChannel shown = model.firstPlayableMatch();
+        QCOMPARE(shown.isPlayable(), expected.has_value());
         if (expected)
-            QCOMPARE(shown.value<M3UChannel>().id(), *expected);
+            QCOMPARE(shown.id(), *expected);
     }
 
     // The model the list view shows: rows follow the text and group, the count is announced,
@@ -122,18 +122,22 @@ private slots:
         QCOMPARE(model.data(model.index(1), M3UChannelMatches::NameRole).toString(), u"NEWS FOUR"_s);
         QCOMPARE(model.data(model.index(1), M3UChannelMatches::PlayableRole).toBool(), false);
         QCOMPARE(model.rowOf(u"https://a.example/5.m3u8"_s), -1);
-        QCOMPARE(model.firstPlayableMatch().value<M3UChannel>().name, u"News One"_s);
+        QCOMPARE(model.firstPlayableMatch().name, u"News One"_s);
 
-        model.setQmlGroup(u"Sport"_s);
+        model.setGroupTitle(u"Sport"_s);
+        QCOMPARE(model.count(), 2);
+        model.setGrouped(true);
         QCOMPARE(model.count(), 0);
-        QVERIFY(!model.firstPlayableMatch().isValid());
+        QVERIFY(!model.firstPlayableMatch().isPlayable());
         model.setQuery(QString());
         QCOMPARE(model.count(), 1);
-        // Undefined is "all groups"; an empty text would be a group of its own.
-        model.setQmlGroup(QVariant());
+        // Not grouped is "all groups"; an empty title is a group of its own.
+        model.setGrouped(false);
         QCOMPARE(model.count(), 6);
-        model.setQmlGroup(QString());
+        model.setGroup(QString());
         QCOMPARE(model.count(), 0);
+        QVERIFY(model.grouped());
+        QCOMPARE(model.rowOf(QString()), -1);
         QVERIFY(counts.size() >= 5);
 
         // The same playlist again (every state change of the model hands it over) filters nothing.

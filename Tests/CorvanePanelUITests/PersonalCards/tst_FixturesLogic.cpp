@@ -42,13 +42,11 @@ private slots:
         QCOMPARE(pages.last().home, u"H7"_s);
 
         using C = FixturesLogic::Content;
-        const QVariant loaded(fixturesKickOff);
-        const QVariant error(u"League data unavailable"_s);
-        QCOMPARE(FixturesLogic::content(0, QVariant(), QVariant()), C::Status);
-        QCOMPARE(FixturesLogic::content(0, loaded, QVariant()), C::NoGames);
-        QCOMPARE(FixturesLogic::content(0, loaded, error), C::Status);
-        QCOMPARE(FixturesLogic::content(1, QVariant(), QVariant()), C::Single);
-        QCOMPARE(FixturesLogic::content(2, loaded, error), C::Pager);
+        QCOMPARE(FixturesLogic::content(0, false, false), C::Status);
+        QCOMPARE(FixturesLogic::content(0, true, false), C::NoGames);
+        QCOMPARE(FixturesLogic::content(0, true, true), C::Status);
+        QCOMPARE(FixturesLogic::content(1, false, false), C::Single);
+        QCOMPARE(FixturesLogic::content(2, true, true), C::Pager);
         QCOMPARE(FixturesLogic::noGamesText(u"LaLiga"_s), u"No LaLiga games in the next few days."_s);
     }
 

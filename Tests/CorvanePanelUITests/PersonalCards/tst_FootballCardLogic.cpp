@@ -1,7 +1,6 @@
 #include "CorvanePanelUI/Cards/Football/FootballCardLogic.h"
 
 #include <QtCore/QUrl>
-#include <QtCore/QVariant>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -57,7 +56,7 @@ private slots:
     {
         QCOMPARE(FootballCardLogic::imageSource(QUrl(u"https://a.example/pl.png"_s)), QUrl(u"https://a.example/pl.png"_s));
         QCOMPARE(FootballCardLogic::imageSource(QUrl(u"file:///home/x.png"_s)), QUrl());
-        QCOMPARE(FootballCardLogic::imageSource(QVariant()), QUrl());
+        QCOMPARE(FootballCardLogic::imageSource(QUrl()), QUrl());
     }
 };
 

@@ -111,9 +111,9 @@ private slots:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const QDateTime now(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
-        QCOMPARE(LeagueTableLogic::footerText(QVariant(), now), u"ESPN · updating"_s);
-        QCOMPARE(LeagueTableLogic::footerText(QVariant(now.addSecs(-300)), now), u"ESPN · 5 minutes ago"_s);
-        QCOMPARE(LeagueTableLogic::footerText(QVariant(now.addDays(-1)), now), u"ESPN · yesterday"_s);
+        QCOMPARE(LeagueTableLogic::footerText(QDateTime(), now), u"ESPN · updating"_s);
+        QCOMPARE(LeagueTableLogic::footerText(now.addSecs(-300), now), u"ESPN · 5 minutes ago"_s);
+        QCOMPARE(LeagueTableLogic::footerText(now.addDays(-1), now), u"ESPN · yesterday"_s);
     }
 };
 

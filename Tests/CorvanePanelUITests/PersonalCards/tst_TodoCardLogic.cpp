@@ -44,22 +44,22 @@ private slots:
     void shownList_data()
     {
         QTest::addColumn<QList<TodoList>>("lists");
-        QTest::addColumn<QVariant>("activeID");
+        QTest::addColumn<std::optional<QString>>("activeID");
         QTest::addColumn<QString>("listName");
         QTest::addColumn<QStringList>("shown");
 
-        QTest::newRow("the chosen list") << todoLists << QVariant(u"home"_s) << u"Home"_s << QStringList{u"h"_s};
+        QTest::newRow("the chosen list") << todoLists << std::optional<QString>(u"home"_s) << u"Home"_s << QStringList{u"h"_s};
         // The name and the tasks agree: the first list's, not every task.
-        QTest::newRow("none chosen: the first list") << todoLists << QVariant() << u"Work"_s << QStringList{u"w2"_s, u"w1"_s};
-        QTest::newRow("a chosen list that is gone: the first") << todoLists << QVariant(u"gone"_s) << u"Work"_s
+        QTest::newRow("none chosen: the first list") << todoLists << std::optional<QString>() << u"Work"_s << QStringList{u"w2"_s, u"w1"_s};
+        QTest::newRow("a chosen list that is gone: the first") << todoLists << std::optional<QString>(u"gone"_s) << u"Work"_s
                                                                << QStringList{u"w2"_s, u"w1"_s};
-        QTest::newRow("no lists: every task, no name") << QList<TodoList>() << QVariant() << QString()
+        QTest::newRow("no lists: every task, no name") << QList<TodoList>() << std::optional<QString>() << QString()
                                                        << QStringList{u"h"_s, u"w2"_s, u"w1"_s};
     }
     void shownList()
     {
         QFETCH(QList<TodoList>, lists);
-        QFETCH(QVariant, activeID);
+        QFETCH(std::optional<QString>, activeID);
         QFETCH(QString, listName);
         QFETCH(QStringList, shown);
         const QList<TodoItem> items{todoTask(u"w1"_s, u"work"_s, true), todoTask(u"h"_s, u"home"_s),
@@ -107,6 +107,24 @@ private slots:
         QCOMPARE(TodoCardLogic::stripSummary(counts.done, counts.total), summary);
         QCOMPARE(TodoCardLogic::stripChip(counts), chip);
         QCOMPARE(TodoCardLogic::stripChipIsOverdue(counts), chipIsOverdue);
+    }
+
+    // "Move to…" lists every list, its own greyed out, and hands on the list chosen.
+    void moveMenu()
+    {
+        const QVariantList entries = TodoCardLogic::moveEntries(todoLists, todoTask(u"h"_s, u"home"_s));
+        QCOMPARE(entries.size(), todoLists.size());
+        QStringList titles;
+        QList<bool> enabled;
+        for (const QVariant &entry : entries) {
+            titles.append(entry.toMap().value(u"title"_s).toString());
+            enabled.append(entry.toMap().value(u"enabled"_s).toBool());
+        }
+        QCOMPARE(titles, (QStringList{u"Work"_s, u"Home"_s}));
+        QCOMPARE(enabled, (QList<bool>{true, false}));
+        QCOMPARE(TodoCardLogic::listIDAt(todoLists, 1), u"home"_s);
+        QCOMPARE(TodoCardLogic::listIDAt(todoLists, 2), QString());
+        QCOMPARE(TodoCardLogic::listIDAt(todoLists, -1), QString());
     }
 
     void roomyFrom150()

@@ -1,3 +1,4 @@
+#include "CorvanePanelUI/Cards/Quran/QuranCardModel.h"
 #include "CorvanePanelUI/Quran/MushafPageLogic.h"
 #include "CorvanePanelUI/Quran/MushafPalette.h"
 #include "CorvanePanelUI/Quran/QuranCardLogic.h"
@@ -149,8 +150,8 @@ private Q_SLOTS:
     {
         QCOMPARE(QuranCardLogic::title(QString(), 36), u"Surah 36"_s);
         QCOMPARE(QuranCardLogic::title(u"Ya-Sin"_s, 36), u"Ya-Sin"_s);
-        QCOMPARE(QuranCardLogic::ayahLine(5, QVariant()), u"Ayah 5"_s);
-        QCOMPARE(QuranCardLogic::ayahLine(5, QVariant::fromValue(qint64(83))), u"Ayah 5 of 83"_s);
+        QCOMPARE(QuranCardLogic::ayahLine(5, std::nullopt), u"Ayah 5"_s);
+        QCOMPARE(QuranCardLogic::ayahLine(5, qint64(83)), u"Ayah 5 of 83"_s);
         QCOMPARE(QuranCardLogic::positionTooltip(12.5), u"13% through the whole Quran"_s);
         QCOMPARE(QuranCardLogic::positionTooltip(0), u"0% through the whole Quran"_s);
         QCOMPARE(QuranCardLogic::arabicName(QString()), u"\u0633\u064F\u0648\u0631\u064E\u0629\u064C"_s);
@@ -170,6 +171,30 @@ private Q_SLOTS:
         QCOMPARE(QuranCardLogic::ayahCount(surahs, 2, page).toLongLong(), 286);
         QCOMPARE(QuranCardLogic::ayahCount(surahs, 3, page).toLongLong(), 2);
         QVERIFY(!QuranCardLogic::ayahCount(surahs, 3, {}).isValid());
+    }
+
+    // The card's view model over a real state: the ayah line, the place in the whole text once
+    // known, and the error, as the feature writes them.
+    void cardModelFollowsTheState()
+    {
+        QuranState state;
+        state.setQuranSurahNumber(2);
+        state.setQuranAyahNumber(1);
+        QuranCardModel model;
+        model.setState(&state);
+        QCOMPARE(model.ayahLine(), u"Ayah 1"_s);
+        QVERIFY(!model.hasPosition());
+        QCOMPARE(model.positionTooltip(), QString());
+        state.setQuranSurahs({QuranSurah{.number = 2, .numberOfAyahs = 286}});
+        QCOMPARE(model.ayahLine(), u"Ayah 1 of 286"_s);
+        state.setQuranPage({quranAyah(1, u"a"_s, 1, 8)});
+        QVERIFY(model.hasPosition());
+        QCOMPARE(model.position(), QuranReading::position(8));
+        QCOMPARE(model.positionTooltip(), QuranCardLogic::positionTooltip(QuranReading::position(8)));
+        QVERIFY(!model.hasError());
+        state.setQuranError(u"The Quran text couldn't be loaded."_s);
+        QVERIFY(model.hasError());
+        QCOMPARE(model.errorText(), u"The Quran text couldn't be loaded."_s);
     }
 
     void pickers()

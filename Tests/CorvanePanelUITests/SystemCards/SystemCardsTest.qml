@@ -166,7 +166,7 @@ Item {
             tryCompare(made.fixture.state, "pickedColors", ["#AABBCC", "#112233", "#445566"])
             compare(text(card, "colorPickerLabel"), "COPIED")
             compare(card.copiedHex, "#AABBCC")
-            tryCompare(card, "copiedHex", undefined, 3000)
+            tryCompare(card, "copiedHex", "", 3000)
             compare(text(card, "colorPickerLabel"), "#AABBCC")
             // A swatch copies its text and keeps the order.
             root.calls = []
@@ -179,7 +179,7 @@ Item {
             mouseClick(findChild(card, "swatch_#112233"))
             compare(card.copiedHex, "#112233")
             compare(findChild(findChild(card, "swatch_#445566"), "swatchCheck").opacity < 1, true)
-            tryCompare(card, "copiedHex", undefined, 3000)
+            tryCompare(card, "copiedHex", "", 3000)
             compare(made.fixture.state.pickedColors, ["#AABBCC", "#112233", "#445566"])
         }
 

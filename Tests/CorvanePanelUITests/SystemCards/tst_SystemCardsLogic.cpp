@@ -1,5 +1,6 @@
 #include "CorvanePanelUI/Cards/ColorPicker/ColorPickerCardLogic.h"
 #include "CorvanePanelUI/Cards/KeepAwake/KeepAwakeCardLogic.h"
+#include "CorvanePanelUI/Cards/KeepAwake/KeepAwakeCardModel.h"
 #include "CorvanePanelUI/Cards/QuickToggles/QuickTogglesCardLogic.h"
 #include "CorvanePanelUI/Cards/SystemStatus/SystemMonitorCardLogic.h"
 #include "CorvanePanelUI/Cards/SystemStatus/SystemSampleHistory.h"
@@ -25,38 +26,49 @@ class tst_SystemCardsLogic : public QObject
 private slots:
     void keepAwakeCountdown_data()
     {
-        QTest::addColumn<QVariant>("until");
+        QTest::addColumn<std::optional<QDateTime>>("until");
         QTest::addColumn<bool>("on");
         QTest::addColumn<QString>("text");
 
+        using Until = std::optional<QDateTime>;
         const QDateTime now(QDate(2026, 5, 1), QTime(10, 0), Qt::UTC);
-        QTest::newRow("off") << QVariant() << false << u"Until off"_s;
-        QTest::newRow("until turned off") << QVariant(KeepAwake::distantFuture()) << true << u"Until off"_s;
-        QTest::newRow("90 minutes: hours") << QVariant(now.addSecs(5400)) << true << u"1:30:00"_s;
-        QTest::newRow("59 minutes: minutes") << QVariant(now.addSecs(3540)) << true << u"59:00"_s;
-        QTest::newRow("a second short of an hour") << QVariant(now.addMSecs(3599'400)) << true << u"59:59"_s;
-        QTest::newRow("half a second rounds to even") << QVariant(now.addMSecs(2500)) << true << u"0:02"_s;
-        QTest::newRow("past: zero") << QVariant(now.addSecs(-30)) << true << u"0:00"_s;
+        QTest::newRow("off") << Until() << false << u"Until off"_s;
+        QTest::newRow("until turned off") << Until(KeepAwake::distantFuture()) << true << u"Until off"_s;
+        QTest::newRow("90 minutes: hours") << Until(now.addSecs(5400)) << true << u"1:30:00"_s;
+        QTest::newRow("59 minutes: minutes") << Until(now.addSecs(3540)) << true << u"59:00"_s;
+        QTest::newRow("a second short of an hour") << Until(now.addMSecs(3599'400)) << true << u"59:59"_s;
+        QTest::newRow("half a second rounds to even") << Until(now.addMSecs(2500)) << true << u"0:02"_s;
+        QTest::newRow("past: zero") << Until(now.addSecs(-30)) << true << u"0:00"_s;
     }
     void keepAwakeCountdown()
     {
-        QFETCH(QVariant, until);
+        QFETCH(std::optional<QDateTime>, until);
         QFETCH(bool, on);
+        QFETCH(QString, text);
         const QDateTime now(QDate(2026, 5, 1), QTime(10, 0), Qt::UTC);
         QCOMPARE(KeepAwakeCardLogic::isOn(until), on);
         if (on)
-            QTEST(KeepAwakeCardLogic::remainingText(until, now), "text");
+            QCOMPARE(KeepAwakeCardLogic::remainingText(until, now), text);
+        // The card's model tells the same over a real state at the same moment.
+        KeepAwakeState state;
+        state.setKeepAwakeUntil(until);
+        KeepAwakeCardModel model;
+        model.setNow(now);
+        model.setState(&state);
+        QCOMPARE(model.isOn(), on);
+        if (on)
+            QCOMPARE(model.remainingText(), text);
     }
 
     void keepAwakePresets()
     {
         const QList<KeepAwakePreset> presets = KeepAwakeCardLogic::presets();
         QCOMPARE(presets.size(), 3);
-        QCOMPARE(presets.at(0), (KeepAwakePreset{u"1h"_s, u"Keep awake for 1 hour"_s, 3600.0}));
-        QCOMPARE(presets.at(1), (KeepAwakePreset{u"2h"_s, u"Keep awake for 2 hours"_s, 7200.0}));
+        QCOMPARE(presets.at(0), (KeepAwakePreset{u"1h"_s, u"Keep awake for 1 hour"_s, 3600.0, false}));
+        QCOMPARE(presets.at(1), (KeepAwakePreset{u"2h"_s, u"Keep awake for 2 hours"_s, 7200.0, false}));
         QCOMPARE(presets.at(2).title, u"∞"_s);
         QCOMPARE(presets.at(2).name, u"Keep awake until turned off"_s);
-        QVERIFY(!presets.at(2).seconds.isValid());
+        QVERIFY(presets.at(2).endless);
     }
 
     void swatchColours_data()
@@ -84,9 +96,9 @@ private slots:
 
     void colourPickerHeader()
     {
-        QCOMPARE(ColorPickerCardLogic::headerText(QVariant(), {}), QString());
-        QCOMPARE(ColorPickerCardLogic::headerText(QVariant(), {u"#112233"_s, u"#445566"_s}), u"#112233"_s);
-        QCOMPARE(ColorPickerCardLogic::headerText(u"#445566"_s, {u"#112233"_s}), u"COPIED"_s);
+        QCOMPARE(ColorPickerCardLogic::headerText(false, {}), QString());
+        QCOMPARE(ColorPickerCardLogic::headerText(false, {u"#112233"_s, u"#445566"_s}), u"#112233"_s);
+        QCOMPARE(ColorPickerCardLogic::headerText(true, {u"#112233"_s}), u"COPIED"_s);
     }
 
     void toggleTiles()
@@ -94,7 +106,7 @@ private slots:
         QuickToggleState state;
         state.microphoneMuted = true;
         state.desktopIconsHidden = true;
-        const QVariant held = QVariant::fromValue(state);
+        const QuickToggleState held = state;
         QVERIFY(!QuickTogglesCardLogic::isOn(held, QuickTogglesCardLogic::Dark));
         QVERIFY(QuickTogglesCardLogic::isOn(held, QuickTogglesCardLogic::Desktop));
         QVERIFY(QuickTogglesCardLogic::isOn(held, QuickTogglesCardLogic::Mic));
@@ -108,11 +120,13 @@ private slots:
         QCOMPARE(QuickTogglesCardLogic::help(QuickTogglesCardLogic::Power),
                  u"Opens the Power settings, where the power mode is chosen."_s);
         QCOMPARE(QuickTogglesCardLogic::accessibleName(QuickTogglesCardLogic::Mic, true), u"Mic, Muted"_s);
+        QVERIFY(QuickTogglesCardLogic::accentTint(QuickTogglesCardLogic::Dark));
+        QVERIFY(!QuickTogglesCardLogic::accentTint(QuickTogglesCardLogic::Mic));
         QCOMPARE(QuickTogglesCardLogic::tint(QuickTogglesCardLogic::Mic), u"red"_s);
         // Before the first read every tile is off.
         const QStringList offCaptions{u"Off"_s, u"Not available"_s, u"Live"_s, u"Normal \u203a"_s};
         for (int tile = 0; tile < QuickTogglesCardLogic::tileCount; ++tile) {
-            QVERIFY(!QuickTogglesCardLogic::isOn(QVariant::fromValue(QuickToggleState{}), tile));
+            QVERIFY(!QuickTogglesCardLogic::isOn(QuickToggleState{}, tile));
             QCOMPARE(QuickTogglesCardLogic::caption(tile, false), offCaptions.at(tile));
         }
         QCOMPARE(QuickTogglesCardLogic::caption(QuickTogglesCardLogic::Power, true), u"Low Power \u203a"_s);

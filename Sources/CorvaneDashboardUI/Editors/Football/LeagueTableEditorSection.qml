@@ -57,8 +57,8 @@ ColumnLayout {
             // The crest when the row has one; an empty frame while it loads or when it fails.
             Image {
                 objectName: "crest"
-                visible: standing.modelData.logo !== undefined
-                source: standing.modelData.logo ?? ""
+                visible: standing.modelData.hasLogo
+                source: standing.modelData.logo
                 asynchronous: true
                 fillMode: Image.PreserveAspectFit
                 sourceSize.width: 32

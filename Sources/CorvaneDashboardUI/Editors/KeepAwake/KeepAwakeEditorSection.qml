@@ -49,7 +49,7 @@ ColumnLayout {
             objectName: "untilOff"
             text: qsTr("Until off")
             dark: section.dark
-            onClicked: section.keepAwake.startKeepAwake(undefined)
+            onClicked: section.keepAwake.startKeepAwake()
         }
     }
 }

@@ -32,15 +32,13 @@ ColumnLayout {
     property string editingTaskID
     property string editingTitle
 
-    // Lists of todoItem and the chips' counts: Qt 6.4's compiler empties a typed list of a
-    // value type, so they are held untyped.
-    readonly property var pageTasks: {
-        section.todoState.todoItems
-        section.todoState.activeTodoListID
-        return TodoEditorTexts.pageTasks(section.todoState)
+    // The page's tasks, those shown and the chips' counts.
+    TodoEditorModel {
+        id: tasks
+        todo: section.todo
+        search: section.search
+        filter: section.filter
     }
-    readonly property var counts: TodoEditorTexts.chipCounts(pageTasks, todo.now()) // a list of numbers, held untyped like the tasks above
-    readonly property var shownTasks: TodoEditorTexts.filtered(pageTasks, search, filter, todo.now()) // todoItem values, held untyped as above
 
     function addList() {
         todo.addTodoList(newListName)
@@ -171,8 +169,8 @@ ColumnLayout {
 
                     objectName: "chip" + index
                     title: modelData
-                    count: section.counts[index]
-                    tint: tintName === "accent" ? section.accent : Appearance.systemColor(tintName, section.dark)
+                    count: tasks.counts[index]
+                    tint: TodoEditorTexts.chipTakesAccent(index) ? section.accent : Appearance.systemColor(tintName, section.dark)
                     selected: section.filter === TodoEditorTexts.chipFilters()[index]
                     dark: section.dark
                     onClicked: section.filter = TodoEditorTexts.chipFilters()[index]
@@ -183,12 +181,12 @@ ColumnLayout {
             }
             EditorButton {
                 objectName: "clearDone"
-                visible: section.counts[3] > 0
+                visible: tasks.counts[3] > 0
                 text: qsTr("Clear done")
                 symbol: "checkmark.circle.badge.xmark"
-                tip: TodoEditorTexts.clearDoneTip(section.counts[3])
+                tip: TodoEditorTexts.clearDoneTip(tasks.counts[3])
                 dark: section.dark
-                onClicked: section.todo.clearCompletedTodosIn(TodoEditorTexts.clearedListID(section.todoState.activeTodoListID))
+                onClicked: section.todo.clearCompletedTodosIn(tasks.clearedListID)
             }
         }
     }
@@ -218,13 +216,13 @@ ColumnLayout {
     Repeater {
         id: taskRows
         objectName: "taskRows"
-        model: section.shownTasks
+        model: tasks.shownTasks
 
         TodoTaskRow {
             required property todoItem modelData
 
             task: modelData
-            lists: section.todoState.todoLists
+            todoState: section.todoState
             editing: section.editingTaskID === modelData.id
             editingTitle: section.editingTitle
             now: section.todo.now()

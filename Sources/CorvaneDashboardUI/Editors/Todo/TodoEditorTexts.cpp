@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-QList<TodoItem> TodoEditorTexts::pageTasks(const QList<TodoItem> &all, const QVariant &activeListID)
+QList<TodoItem> TodoEditorTexts::pageTasks(const QList<TodoItem> &all, const std::optional<QString> &activeListID)
 {
     const QString id = clearedListID(activeListID);
     return TodoStore::items(all, id.isEmpty() ? std::nullopt : std::optional<QString>(id));
@@ -18,8 +18,7 @@ QList<TodoItem> TodoEditorTexts::pageTasks(TodoState *todo)
 {
     if (!todo)
         return {};
-    const std::optional<QString> &selected = todo->activeTodoListID();
-    return pageTasks(todo->todoItems(), selected ? QVariant(*selected) : QVariant());
+    return pageTasks(todo->todoItems(), todo->activeTodoListID());
 }
 
 QStringList TodoEditorTexts::filters()
@@ -67,6 +66,11 @@ QStringList TodoEditorTexts::chipFilters()
 QStringList TodoEditorTexts::chipTints()
 {
     return {u"accent"_s, u"blue"_s, u"red"_s, u"green"_s};
+}
+
+bool TodoEditorTexts::chipTakesAccent(int index)
+{
+    return chipTints().value(index) == u"accent"_s;
 }
 
 QList<int> TodoEditorTexts::chipCounts(const QList<TodoItem> &tasks, const QDateTime &now)
@@ -132,8 +136,7 @@ QString TodoEditorTexts::activeListID(TodoState *todo)
 {
     if (!todo)
         return {};
-    const std::optional<QString> &selected = todo->activeTodoListID();
-    return activeListID(todo->todoLists(), selected ? QVariant(*selected) : QVariant());
+    return activeListID(todo->todoLists(), todo->activeTodoListID());
 }
 
 QList<SettingsChoice> TodoEditorTexts::listOptions(const QList<TodoList> &lists)
@@ -158,9 +161,19 @@ QString TodoEditorTexts::priorityTint(const QString &priority)
     return u"blue"_s;
 }
 
+bool TodoEditorTexts::priorityTintIsSecondary(const QString &priority)
+{
+    return priorityTint(priority) == u"secondary"_s;
+}
+
 bool TodoEditorTexts::isOverdue(const TodoItem &task, const QDateTime &now)
 {
     return TodoStore::isOverdue(task, now);
+}
+
+QString TodoEditorTexts::listName(TodoState *todo, const QString &listID)
+{
+    return listName(todo ? todo->todoLists() : QList<TodoList>(), listID);
 }
 
 QString TodoEditorTexts::listName(const QList<TodoList> &lists, const QString &listID)
@@ -169,16 +182,13 @@ QString TodoEditorTexts::listName(const QList<TodoList> &lists, const QString &l
     return list == lists.cend() ? QString() : list->name;
 }
 
-int TodoEditorTexts::listIndex(const QList<TodoList> &lists, const QVariant &listID)
+int TodoEditorTexts::listIndex(const QList<TodoList> &lists, const QString &listID)
 {
-    if (!listID.isValid() || listID.isNull())
-        return -1;
-    const QString id = listID.toString();
-    const auto list = std::find_if(lists.cbegin(), lists.cend(), [&id](const TodoList &entry) { return entry.id == id; });
+    const auto list = std::find_if(lists.cbegin(), lists.cend(), [&listID](const TodoList &entry) { return entry.id == listID; });
     return list == lists.cend() ? -1 : int(list - lists.cbegin());
 }
 
-QString TodoEditorTexts::activeListID(const QList<TodoList> &lists, const QVariant &activeListID)
+QString TodoEditorTexts::activeListID(const QList<TodoList> &lists, const std::optional<QString> &activeListID)
 {
     const QString selected = clearedListID(activeListID);
     const std::optional<TodoList> list =
@@ -196,7 +206,7 @@ QDateTime TodoEditorTexts::endOfToday(const QDateTime &now, const QTimeZone &zon
     return QDateTime(now.toTimeZone(zone).date(), QTime(23, 59), zone);
 }
 
-QString TodoEditorTexts::clearedListID(const QVariant &activeListID)
+QString TodoEditorTexts::clearedListID(const std::optional<QString> &activeListID)
 {
-    return activeListID.isValid() && !activeListID.isNull() ? activeListID.toString() : QString();
+    return activeListID.value_or(QString());
 }

@@ -8,7 +8,6 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
 #include <QtCore/QTimeZone>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 /// What the to-do module's editor section shows of the selected list's tasks, as the
@@ -24,7 +23,7 @@ public:
     using QObject::QObject;
 
     /// The section's tasks: those of the selected list, or of every list with none selected.
-    [[nodiscard]] static QList<TodoItem> pageTasks(const QList<TodoItem> &all, const QVariant &activeListID);
+    [[nodiscard]] static QList<TodoItem> pageTasks(const QList<TodoItem> &all, const std::optional<QString> &activeListID);
     /// The same for the state's tasks and selected list; none without a state.
     Q_INVOKABLE [[nodiscard]] static QList<TodoItem> pageTasks(TodoState *todo);
     /// The filters' raw names, in the picker's order; also their titles.
@@ -43,6 +42,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QStringList chipFilters();
     /// The chips' tints as system colour names; "accent" stands for the deck accent.
     Q_INVOKABLE [[nodiscard]] static QStringList chipTints();
+    /// Whether the chip at `index` takes the deck accent rather than a system colour.
+    Q_INVOKABLE [[nodiscard]] static bool chipTakesAccent(int index);
     /// The chips' counts over all the section's tasks: open (total less done), due later
     /// today, overdue, done.
     Q_INVOKABLE [[nodiscard]] static QList<int> chipCounts(const QList<TodoItem> &tasks, const QDateTime &now);
@@ -65,20 +66,24 @@ public:
     /// The priorities as choices ({value, label}), in order.
     Q_INVOKABLE [[nodiscard]] static QList<SettingsChoice> priorityOptions();
     /// The lists as choices (each by its id, labelled with its name), in order.
-    Q_INVOKABLE [[nodiscard]] static QList<SettingsChoice> listOptions(const QList<TodoList> &lists);
+    [[nodiscard]] static QList<SettingsChoice> listOptions(const QList<TodoList> &lists);
     Q_INVOKABLE [[nodiscard]] static QList<SettingsChoice> listOptions(TodoState *todo);
     /// The priority control's tint as a system colour name; "secondary" for low.
     Q_INVOKABLE [[nodiscard]] static QString priorityTint(const QString &priority);
+    /// Whether that tint is the secondary text colour rather than a system colour.
+    Q_INVOKABLE [[nodiscard]] static bool priorityTintIsSecondary(const QString &priority);
 
     /// The task's due date is drawn in red: open and due before `now`.
     Q_INVOKABLE [[nodiscard]] static bool isOverdue(const TodoItem &task, const QDateTime &now);
     /// The name of the list with that id; empty when none has it.
-    Q_INVOKABLE [[nodiscard]] static QString listName(const QList<TodoList> &lists, const QString &listID);
+    [[nodiscard]] static QString listName(const QList<TodoList> &lists, const QString &listID);
+    /// The same among the state's lists.
+    Q_INVOKABLE [[nodiscard]] static QString listName(TodoState *todo, const QString &listID);
     /// The place of the list with that id among `lists`; -1 when none has it.
-    Q_INVOKABLE [[nodiscard]] static int listIndex(const QList<TodoList> &lists, const QVariant &listID);
+    Q_INVOKABLE [[nodiscard]] static int listIndex(const QList<TodoList> &lists, const QString &listID);
     /// The id of the list the to-do card shows and "Active list" names: the selected list while
     /// it exists, else the first list; empty when there is no list.
-    [[nodiscard]] static QString activeListID(const QList<TodoList> &lists, const QVariant &activeListID);
+    [[nodiscard]] static QString activeListID(const QList<TodoList> &lists, const std::optional<QString> &activeListID);
     /// The same for the state's lists and selection.
     Q_INVOKABLE [[nodiscard]] static QString activeListID(TodoState *todo);
     /// The due moment a new task starts with: 23:59 of the day `now` falls on, so a task added
@@ -88,5 +93,5 @@ public:
     [[nodiscard]] static QDateTime endOfToday(const QDateTime &now, const QTimeZone &zone);
     /// The list id "Clear done" clears: the selected list's, or empty (every list) with none
     /// selected, as the section then shows every list's tasks.
-    Q_INVOKABLE [[nodiscard]] static QString clearedListID(const QVariant &activeListID);
+    [[nodiscard]] static QString clearedListID(const std::optional<QString> &activeListID);
 };

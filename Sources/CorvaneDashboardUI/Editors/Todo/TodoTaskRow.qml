@@ -6,6 +6,7 @@ import QtQuick.Layouts
 import Corvane.SharedUI
 import Corvane.DashboardUI
 import Corvane.Models
+import Corvane.Features
 
 // One task of the to-do section: the done mark; the title, a button that starts renaming it
 // (while renaming, a field that Return saves and Escape leaves); the priority and due date; the
@@ -15,13 +16,16 @@ Rectangle {
 
     required property todoItem task
     /// Every list, for the list control and the list name.
-    // A list of todoList: Qt 6.4's compiler empties a typed list of a value type.
-    property var lists: []
+    required property TodoState todoState
     property bool editing: false
     property string editingTitle
     property date now: new Date()
     property bool dark: Appearance.dashboardDark
-    readonly property string listName: TodoEditorTexts.listName(lists, task.listID)
+    // The texts read the state's lists themselves; the binding names what it follows.
+    readonly property string listName: {
+        todoState.todoLists
+        return TodoEditorTexts.listName(todoState, task.listID)
+    }
 
     signal toggled()
     signal editStarted()
@@ -104,15 +108,15 @@ Rectangle {
                     symbol: TodoEditorTexts.prioritySymbol(row.task.priority)
                     options: TodoEditorTexts.priorityOptions()
                     selection: row.task.priority
-                    palette.buttonText: tint === "secondary" ? DashboardSurfaceStyle.textColor(row.dark, 1)
+                    palette.buttonText: TodoEditorTexts.priorityTintIsSecondary(row.task.priority) ? DashboardSurfaceStyle.textColor(row.dark, 1)
                                                              : Appearance.systemColor(tint, row.dark)
                     ToolTip.text: qsTr("Change priority")
                     onPicked: value => row.priorityChosen(value)
                 }
                 Text {
                     objectName: "dueText"
-                    visible: row.task.dueDate !== undefined
-                    text: row.task.dueDate !== undefined ? ModuleEditorTexts.armedFor(row.task.dueDate) : ""
+                    visible: row.task.hasDueDate
+                    text: row.task.hasDueDate ? ModuleEditorTexts.armedFor(row.task.dueDate) : ""
                     textFormat: Text.PlainText
                     font: DashboardFonts.caption
                     color: TodoEditorTexts.isOverdue(row.task, row.now) ? Appearance.systemColor("red", row.dark)
@@ -121,7 +125,7 @@ Rectangle {
             }
             Text {
                 objectName: "listNameLine"
-                visible: row.listName !== ""
+                visible: row.listName.length > 0
                 text: row.listName
                 textFormat: Text.PlainText
                 font: DashboardFonts.caption2
@@ -132,7 +136,10 @@ Rectangle {
             objectName: "listControl"
             title: qsTr("List")
             symbol: "list.bullet"
-            options: TodoEditorTexts.listOptions(row.lists)
+            options: {
+                row.todoState.todoLists
+                return TodoEditorTexts.listOptions(row.todoState)
+            }
             selection: row.task.listID
             onPicked: value => row.moved(value)
         }

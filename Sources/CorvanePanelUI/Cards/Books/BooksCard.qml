@@ -325,7 +325,6 @@ Item {
                     width: 28
                     height: 24
                     tint: card.accent
-                    isProminent: symbol === "forward.fill"
                     toolTip: label
                     accessibleName: label
                 }
@@ -391,6 +390,7 @@ Item {
                 PageButton {
                     objectName: "forwardChip"
                     symbol: "forward.fill"
+                    isProminent: true
                     label: "Forward 10 pages"
                     enabled: card.hasBook && BooksCardLogic.canStepForward(card.book)
                     onClicked: card.books.bumpBookPages(card.bookID, 10)

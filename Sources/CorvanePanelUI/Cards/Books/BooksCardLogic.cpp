@@ -8,15 +8,12 @@ ReadingBook BooksCardLogic::activeBook(BooksState *books)
 {
     if (!books)
         return {};
-    const std::optional<QString> &activeID = books->activeBookID();
-    return activeBook(books->readingBooks(), activeID ? QVariant(*activeID) : QVariant());
+    return activeBook(books->readingBooks(), books->activeBookID());
 }
 
-ReadingBook BooksCardLogic::activeBook(const QList<ReadingBook> &shelf, const QVariant &activeID)
+ReadingBook BooksCardLogic::activeBook(const QList<ReadingBook> &shelf, const std::optional<QString> &activeID)
 {
-    const std::optional<QString> id = activeID.isValid() && !activeID.isNull() ? std::optional<QString>(activeID.toString())
-                                                                               : std::nullopt;
-    return ReadingBook::shown(shelf, id).value_or(ReadingBook());
+    return ReadingBook::shown(shelf, activeID).value_or(ReadingBook());
 }
 
 int BooksCardLogic::percent(const ReadingBook &book)

@@ -4,7 +4,6 @@
 #include "CorvaneModels/Information/ReadingBook.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 /// What the reading card shows of the shelf, as the singleton `BooksCardLogic`: the active
@@ -21,7 +20,7 @@ public:
 
     /// The book the card shows (the chosen one, else the latest changed); an empty book for an
     /// empty shelf.
-    [[nodiscard]] static ReadingBook activeBook(const QList<ReadingBook> &shelf, const QVariant &activeID);
+    [[nodiscard]] static ReadingBook activeBook(const QList<ReadingBook> &shelf, const std::optional<QString> &activeID);
     /// The same for the state's shelf and active book.
     Q_INVOKABLE [[nodiscard]] static ReadingBook activeBook(BooksState *books);
     /// The rounded percentage read; -1 when the book has no progress.

@@ -25,7 +25,7 @@ Item {
     signal openRequested()
     signal setupRequested()
 
-    readonly property string view: frameContent.view
+    readonly property int view: frameContent.view
 
     DeckCardHeader {
         id: header
@@ -71,7 +71,7 @@ Item {
 
         Column {
             objectName: "businessData"
-            visible: frame.view === "data"
+            visible: frame.view === BusinessFrameView.Data
             width: parent.width
             height: parent.height
             spacing: 4
@@ -108,7 +108,7 @@ Item {
 
         CardLoadingRows {
             objectName: "businessLoading"
-            visible: frame.view === "loading"
+            visible: frame.view === BusinessFrameView.Loading
             width: parent.width
             anchors.verticalCenter: parent.verticalCenter
             rows: 2
@@ -117,7 +117,7 @@ Item {
 
         CardSetupPrompt {
             objectName: "businessSetup"
-            visible: frame.view === "setup"
+            visible: frame.view === BusinessFrameView.Setup
             anchors.fill: parent
             message: frame.frameContent.message
             button: frame.frameContent.button

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BusinessFrameView.h"
+
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -8,8 +10,9 @@
 struct BusinessCardFrameContent {
     Q_GADGET
     QML_VALUE_TYPE(businessCardFrameContent)
-    /// "data", "loading" or "setup".
-    Q_PROPERTY(QString view MEMBER view CONSTANT FINAL)
+    /// The BusinessFrameView::View shown under the header, as its number: Qt 6.4's compiled
+    /// bindings fail to read another type's enumeration off a value type.
+    Q_PROPERTY(int view READ viewNumber CONSTANT FINAL)
     Q_PROPERTY(QString loadingLabel MEMBER loadingLabel CONSTANT FINAL)
     /// The set-up prompt's sentence and button.
     Q_PROPERTY(QString message MEMBER message CONSTANT FINAL)
@@ -19,8 +22,10 @@ struct BusinessCardFrameContent {
     /// Whether the last refresh failed and older figures show.
     Q_PROPERTY(bool stale MEMBER stale CONSTANT FINAL)
 
+    [[nodiscard]] int viewNumber() const { return int(view); }
+
 public:
-    QString view = QStringLiteral("setup");
+    BusinessFrameView::View view = BusinessFrameView::Setup;
     QString loadingLabel;
     QString message;
     QString button;

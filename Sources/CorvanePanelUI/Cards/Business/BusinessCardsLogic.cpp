@@ -102,11 +102,11 @@ BusinessCardFrameContent BusinessCardsLogic::frame(const QString &card, bool con
                                      [&](const CardTexts &row) { return row.card == card; });
     const QString loading = texts == std::end(cardTexts) ? QString() : localized(texts->loading);
     const QString setup = texts == std::end(cardTexts) ? QString() : localized(texts->setup);
-    QString view = u"setup"_s;
+    BusinessFrameView::View view = BusinessFrameView::Setup;
     if (hasData)
-        view = u"data"_s;
+        view = BusinessFrameView::Data;
     else if (connected && busy)
-        view = u"loading"_s;
+        view = BusinessFrameView::Loading;
     return {.view = view,
             .loadingLabel = loading,
             .message = status.isEmpty() ? setup : status,

@@ -2,6 +2,7 @@
 
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
+#include <QtGui/QColor>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// A business card's change against yesterday.
@@ -13,11 +14,22 @@ struct BusinessDelta {
     Q_PROPERTY(QString text MEMBER text CONSTANT FINAL)
     /// "green", "orange" or "secondary".
     Q_PROPERTY(QString tint MEMBER tint CONSTANT FINAL)
+    /// The colour `tint` names on the card: green, orange, or the secondary text's white.
+    Q_PROPERTY(QColor color READ color CONSTANT FINAL)
 
 public:
     QString symbol;
     QString text;
     QString tint = QStringLiteral("secondary");
+
+    [[nodiscard]] QColor color() const
+    {
+        if (tint == QLatin1StringView("green"))
+            return QColor(0x34, 0xC7, 0x59);
+        if (tint == QLatin1StringView("orange"))
+            return QColor(0xFF, 0x95, 0x00);
+        return QColor::fromRgbF(1, 1, 1, 0.55f);
+    }
 
     friend bool operator==(const BusinessDelta &, const BusinessDelta &) = default;
 };

@@ -7,8 +7,7 @@ Row {
     id: label
 
     required property businessDelta delta
-    readonly property color tint: label.delta.tint === "green" ? "#34C759"
-                                : label.delta.tint === "orange" ? "#FF9500" : Qt.rgba(1, 1, 1, 0.55)
+    readonly property color tint: label.delta.color
 
     spacing: 3
     Accessible.role: Accessible.StaticText

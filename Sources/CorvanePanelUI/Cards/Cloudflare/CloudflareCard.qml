@@ -35,7 +35,7 @@ BusinessCardFrame {
     Timer {
         interval: 60000
         repeat: true
-        running: card.visible && card.view === "data"
+        running: card.visible && card.view === BusinessFrameView.Data
         onTriggered: card.now = new Date()
     }
 

@@ -19,8 +19,10 @@ Item {
     required property ColorPickerFeature colorPicker
     property color accent: "pink"
 
-    // The hex text last copied from this card while its confirmation shows; undefined otherwise.
-    property var copiedHex: undefined // text or undefined, which a string cannot hold
+    // The hex text last copied from this card while its confirmation shows; empty otherwise
+    // (a pick is never empty).
+    property string copiedHex: ""
+    readonly property bool confirming: copiedHex.length > 0
     // A pick was asked for: the next newest pick is confirmed as copied.
     property bool picking: false
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
@@ -40,7 +42,7 @@ Item {
             interval: DeckMotion.confirmation
             onTriggered: {
                 if (card.copiedHex === hex)
-                    card.copiedHex = undefined
+                    card.copiedHex = ""
                 reset.destroy()
             }
         }
@@ -78,11 +80,11 @@ Item {
                 objectName: "colorPickerLabel"
                 text: {
                     card.colorPicker.state.pickedColors
-                    return ColorPickerCardLogic.headerText(card.copiedHex, card.colorPicker.state)
+                    return ColorPickerCardLogic.headerText(card.confirming, card.colorPicker.state)
                 }
-                visible: text !== ""
+                visible: text.length > 0
                 textFormat: Text.PlainText
-                color: card.copiedHex !== undefined ? Appearance.systemColor("green", true) : card.secondary
+                color: card.confirming ? Appearance.systemColor("green", true) : card.secondary
                 font.family: "monospace"
                 font.pixelSize: 7
                 font.bold: true

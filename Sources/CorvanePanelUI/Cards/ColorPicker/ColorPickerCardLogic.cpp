@@ -24,14 +24,14 @@ QColor ColorPickerCardLogic::color(const QString &hex)
     return QColor::fromRgb(int(value >> 16 & 0xff), int(value >> 8 & 0xff), int(value & 0xff));
 }
 
-QString ColorPickerCardLogic::headerText(const QVariant &copied, ColorPickerState *colorPicker)
+QString ColorPickerCardLogic::headerText(bool copied, ColorPickerState *colorPicker)
 {
     return headerText(copied, colorPicker ? colorPicker->pickedColors() : QStringList());
 }
 
-QString ColorPickerCardLogic::headerText(const QVariant &copied, const QStringList &picks)
+QString ColorPickerCardLogic::headerText(bool copied, const QStringList &picks)
 {
-    if (copied.isValid() && !copied.isNull())
+    if (copied)
         return QStringLiteral("COPIED");
     return picks.isEmpty() ? QString() : picks.constFirst();
 }

@@ -4,7 +4,6 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
-#include <QtCore/QVariant>
 #include <QtGui/QColor>
 #include <QtQml/qqmlregistration.h>
 
@@ -24,7 +23,7 @@ public:
     /// red, green and blue; anything unreadable is black.
     Q_INVOKABLE [[nodiscard]] static QColor color(const QString &hex);
     /// "COPIED" while a confirmation shows, else the newest pick, else nothing.
-    [[nodiscard]] static QString headerText(const QVariant &copied, const QStringList &picks);
+    [[nodiscard]] static QString headerText(bool copied, const QStringList &picks);
     /// The same for the colour picker's recent picks.
-    Q_INVOKABLE [[nodiscard]] static QString headerText(const QVariant &copied, ColorPickerState *colorPicker);
+    Q_INVOKABLE [[nodiscard]] static QString headerText(bool copied, ColorPickerState *colorPicker);
 };

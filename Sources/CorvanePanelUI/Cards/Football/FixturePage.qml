@@ -49,7 +49,7 @@ Item {
 
     component Side: Column {
         id: side
-        property var logo // an optional address, undefined without a logo, which only a var holds
+        property url logo
         property string name
         property string fallback
         property string tag
@@ -170,13 +170,13 @@ Item {
                 textFormat: Text.PlainText
                 font.family: "monospace"
                 font.pixelSize: 8
-                font.weight: page.live || page.match.finished === true ? Font.Bold : Font.Medium
+                font.weight: page.live || page.match.finished ? Font.Bold : Font.Medium
                 color: page.live ? "#ff453a" : Qt.rgba(1, 1, 1, 0.55)
                 maximumLineCount: 1
             }
             Text {
                 objectName: "venueText"
-                visible: text !== ""
+                visible: text.length > 0
                 width: Math.min(implicitWidth, page.width * 0.6)
                 text: FixturesLogic.venueText(page.match)
                 textFormat: Text.PlainText

@@ -19,7 +19,7 @@ Item {
     readonly property FootballState footballState: football.state
     property color accent: "orange"
 
-    readonly property int content: FixturesLogic.content(pages.count, footballState.footballUpdatedAt, footballState.footballError)
+    readonly property int content: FixturesLogic.content(pages.count, facts.loaded, facts.hasError)
     // The match shown, by its id; empty before the first page is chosen.
     property string selection: ""
     // Named, the fixtures: a refresh can move the match shown to another page.
@@ -54,6 +54,11 @@ Item {
     }
 
     Component.onCompleted: keepSelection()
+
+    FootballCardModel {
+        id: facts
+        state: card.footballState
+    }
 
     // Kept across a refresh of the same matches, so a page's score can count.
     FixturePages {

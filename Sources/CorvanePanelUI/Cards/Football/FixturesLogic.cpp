@@ -9,11 +9,10 @@ QList<Fixture> FixturesLogic::pages(const QList<Fixture> &fixtures)
     return fixtures.first(std::min(fixtures.size(), maxPages));
 }
 
-FixturesLogic::Content FixturesLogic::content(int pageCount, const QVariant &updatedAt, const QVariant &error)
+FixturesLogic::Content FixturesLogic::content(int pageCount, bool loaded, bool failed)
 {
-    const auto present = [](const QVariant &value) { return value.isValid() && !value.isNull(); };
     if (pageCount == 0)
-        return !present(updatedAt) || present(error) ? Content::Status : Content::NoGames;
+        return !loaded || failed ? Content::Status : Content::NoGames;
     return pageCount == 1 ? Content::Single : Content::Pager;
 }
 

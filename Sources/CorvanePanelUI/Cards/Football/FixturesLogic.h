@@ -3,7 +3,6 @@
 #include "CorvaneModels/Information/Fixture.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 /// The fixtures card's pages and texts, as the singleton `FixturesLogic`.
@@ -24,7 +23,8 @@ public:
 
     /// The model's first 8 matches, in its order.
     [[nodiscard]] static QList<Fixture> pages(const QList<Fixture> &fixtures);
-    Q_INVOKABLE [[nodiscard]] static FixturesLogic::Content content(int pageCount, const QVariant &updatedAt, const QVariant &error);
+    /// Without pages: the status (loading or the failure) until data came without a failure.
+    Q_INVOKABLE [[nodiscard]] static FixturesLogic::Content content(int pageCount, bool loaded, bool failed);
     /// "No LaLiga games in the next few days."
     Q_INVOKABLE [[nodiscard]] static QString noGamesText(const QString &leagueName);
     /// The page to show after the pages changed: the one of the match shown before (the same

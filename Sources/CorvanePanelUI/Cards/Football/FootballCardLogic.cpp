@@ -53,9 +53,8 @@ QString FootballCardLogic::loadingText(const QString &league)
     return tr("Loading %1…").arg(name(league));
 }
 
-QUrl FootballCardLogic::imageSource(const QVariant &url)
+QUrl FootballCardLogic::imageSource(const QUrl &address)
 {
-    const QUrl address = url.toUrl();
     const QString scheme = address.scheme().toLower();
     if ((scheme != u"https"_s && scheme != u"http"_s) || address.host().isEmpty())
         return {};

@@ -2,6 +2,7 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
+#include <QtCore/QUrl>
 #include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -29,5 +30,5 @@ public:
     /// "Loading Premier League…".
     Q_INVOKABLE [[nodiscard]] static QString loadingText(const QString &league);
     /// The league logo's address when it is http or https; empty otherwise.
-    Q_INVOKABLE [[nodiscard]] static QUrl imageSource(const QVariant &url);
+    Q_INVOKABLE [[nodiscard]] static QUrl imageSource(const QUrl &url);
 };

@@ -20,6 +20,11 @@ Item {
     readonly property string league: football.state.footballLeague
     readonly property font rowFont: Qt.font({ family: "monospace", pixelSize: 7, weight: Font.Medium, letterSpacing: 0.8 })
 
+    FootballCardModel {
+        id: facts
+        state: header.football.state
+    }
+
     implicitHeight: 12
     height: implicitHeight
 
@@ -41,7 +46,7 @@ Item {
         Image {
             id: logoImage
             anchors.fill: parent
-            source: FootballCardLogic.imageSource(header.football.state.footballLeagueLogo)
+            source: facts.logoSource
             asynchronous: true
             fillMode: Image.PreserveAspectFit
             sourceSize.width: 24

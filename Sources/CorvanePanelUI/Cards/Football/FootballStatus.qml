@@ -11,7 +11,12 @@ Item {
     required property FootballFeature football
     property color accent: "green"
 
-    readonly property bool hasError: football.state.footballError !== undefined
+    readonly property bool hasError: facts.hasError
+
+    FootballCardModel {
+        id: facts
+        state: status.football.state
+    }
 
     Column {
         anchors.verticalCenter: parent.verticalCenter
@@ -22,7 +27,7 @@ Item {
             objectName: "footballError"
             visible: status.hasError
             width: parent.width
-            text: status.football.state.footballError ?? ""
+            text: facts.errorText
             textFormat: Text.PlainText
             font.pixelSize: 9
             font.weight: Font.DemiBold

@@ -22,6 +22,10 @@ Item {
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property font cellFont: Qt.font({ family: "monospace", pixelSize: 8, weight: Font.DemiBold })
 
+    FootballCardModel {
+        id: facts
+        state: card.football.state
+    }
 
     FootballHeader {
         id: header
@@ -132,7 +136,7 @@ Item {
                     }
                     Image {
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: entry.modelData.logo !== undefined
+                        visible: entry.modelData.hasLogo
                         width: 14
                         height: 14
                         source: FootballCardLogic.imageSource(entry.modelData.logo)
@@ -216,7 +220,7 @@ Item {
         visible: card.rows.length > 0
         anchors.bottom: parent.bottom
         width: parent.width
-        text: visible ? LeagueTableLogic.footerText(card.football.state.footballUpdatedAt) : ""
+        text: visible ? LeagueTableLogic.footerText(facts.updatedAt) : ""
         textFormat: Text.PlainText
         font.family: "monospace"
         font.pixelSize: 7

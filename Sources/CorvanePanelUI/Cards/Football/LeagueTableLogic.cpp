@@ -51,15 +51,14 @@ QString LeagueTableLogic::accessibleLabel(const LeagueRow &row)
     return label;
 }
 
-QString LeagueTableLogic::footerText(const QVariant &updatedAt)
+QString LeagueTableLogic::footerText(const QDateTime &updatedAt)
 {
     return footerText(updatedAt, QDateTime::currentDateTimeUtc());
 }
 
-QString LeagueTableLogic::footerText(const QVariant &updatedAt, const QDateTime &now)
+QString LeagueTableLogic::footerText(const QDateTime &updatedAt, const QDateTime &now)
 {
-    const QDateTime at = updatedAt.toDateTime();
-    if (!updatedAt.isValid() || updatedAt.isNull() || !at.isValid())
+    if (!updatedAt.isValid())
         return u"ESPN · "_s + tr("updating");
-    return u"ESPN · "_s + RelativeDateText::describe(at, now, RelativeDateText::Style::named);
+    return u"ESPN · "_s + RelativeDateText::describe(updatedAt, now, RelativeDateText::Style::named);
 }

@@ -4,7 +4,6 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtGui/QColor>
 #include <QtQml/qqmlregistration.h>
 
@@ -41,6 +40,6 @@ public:
     /// "1. Rovers, 60 points from 25 games, Champions League".
     Q_INVOKABLE [[nodiscard]] static QString accessibleLabel(const LeagueRow &row);
     /// "ESPN · " and the data's age in words, or "updating" without a fetch time.
-    Q_INVOKABLE [[nodiscard]] static QString footerText(const QVariant &updatedAt);
-    [[nodiscard]] static QString footerText(const QVariant &updatedAt, const QDateTime &now);
+    Q_INVOKABLE [[nodiscard]] static QString footerText(const QDateTime &updatedAt);
+    [[nodiscard]] static QString footerText(const QDateTime &updatedAt, const QDateTime &now);
 };

@@ -18,11 +18,17 @@ Item {
     required property KeepAwakeFeature keepAwake
     property color accent: "brown"
 
-    readonly property bool isOn: KeepAwakeCardLogic.isOn(keepAwake.state.keepAwakeUntil)
+    readonly property bool isOn: countdownModel.isOn
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     property date now: new Date()
     // 0 off, 1 on: how far the switch has gone.
     readonly property real onAmount: Math.max(0, Math.min(1, switchMotion.value))
+
+    KeepAwakeCardModel {
+        id: countdownModel
+        state: card.keepAwake.state
+        now: card.now
+    }
 
     onIsOnChanged: card.now = new Date()
     onVisibleChanged: card.now = new Date()
@@ -137,7 +143,7 @@ Item {
                     Binding {
                         target: countdown
                         property: "text"
-                        value: KeepAwakeCardLogic.remainingText(card.keepAwake.state.keepAwakeUntil, card.now)
+                        value: countdownModel.remainingText
                         when: card.isOn
                         restoreMode: Binding.RestoreNone
                     }
@@ -204,7 +210,7 @@ Item {
                             objectName: "keepAwakePreset" + index
                             text: modelData.title
                             name: modelData.name
-                            onClicked: card.keepAwake.startKeepAwake(modelData.seconds)
+                            onClicked: modelData.endless ? card.keepAwake.startKeepAwake() : card.keepAwake.startKeepAwake(modelData.seconds)
                         }
                     }
                 }

@@ -10,12 +10,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<QDateTime> endOf(const QVariant &until)
+std::optional<QDateTime> endOf(const std::optional<QDateTime> &until)
 {
-    if (!until.isValid() || until.isNull())
-        return std::nullopt;
-    const QDateTime end = until.toDateTime();
-    return end.isValid() ? std::optional(end) : std::nullopt;
+    return until && until->isValid() ? until : std::nullopt;
 }
 
 QString twoDigits(qint64 value)
@@ -25,12 +22,12 @@ QString twoDigits(qint64 value)
 
 } // namespace
 
-bool KeepAwakeCardLogic::isOn(const QVariant &until)
+bool KeepAwakeCardLogic::isOn(const std::optional<QDateTime> &until)
 {
     return endOf(until).has_value();
 }
 
-QString KeepAwakeCardLogic::remainingText(const QVariant &until, const QDateTime &now)
+QString KeepAwakeCardLogic::remainingText(const std::optional<QDateTime> &until, const QDateTime &now)
 {
     const std::optional<QDateTime> end = endOf(until);
     const std::optional<double> left = end ? KeepAwake::remaining(*end, now) : std::nullopt;
@@ -55,7 +52,7 @@ QList<KeepAwakePreset> KeepAwakeCardLogic::presets()
     QList<KeepAwakePreset> presets;
     for (const std::optional<double> &period : KeepAwake::presets()) {
         const auto [title, name] = texts(period);
-        presets.append({title, name, period ? QVariant(*period) : QVariant()});
+        presets.append({.title = title, .name = name, .seconds = period.value_or(0), .endless = !period});
     }
     return presets;
 }

@@ -5,11 +5,12 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QList>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
+
+#include <optional>
 #include <QtQml/qqmlregistration.h>
 
-/// What the keep-awake card shows for the model's period end, as the singleton
-/// `KeepAwakeCardLogic`. The end is a date, or `undefined` (an invalid QVariant) while off.
+/// What the keep-awake card shows for the feature's period end, as the singleton
+/// `KeepAwakeCardLogic`. The end is a date, or none while off.
 class KeepAwakeCardLogic : public QObject
 {
     Q_OBJECT
@@ -21,9 +22,9 @@ class KeepAwakeCardLogic : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE [[nodiscard]] static bool isOn(const QVariant &until);
+    [[nodiscard]] static bool isOn(const std::optional<QDateTime> &until);
     /// The time left: "Until off" for a period without end, else "1:29:59" from an hour on and
     /// "59:59" below, to the nearest second (ties to even), never below "0:00".
-    Q_INVOKABLE [[nodiscard]] static QString remainingText(const QVariant &until, const QDateTime &now);
+    [[nodiscard]] static QString remainingText(const std::optional<QDateTime> &until, const QDateTime &now);
     [[nodiscard]] static QList<KeepAwakePreset> presets();
 };

@@ -12,11 +12,16 @@ QString M3UCardLogic::badgeInitial(bool hasChannel, const QString &name)
     return Graphemes::prefix(name, 1).toUpper();
 }
 
-int M3UCardLogic::groupPickerIndex(const QStringList &groups, const QVariant &group)
+int M3UCardLogic::groupPickerIndex(const QStringList &groups, bool grouped, const QString &title)
 {
-    if (!group.isValid() || group.isNull())
+    if (!grouped)
         return 0;
-    return int(groups.indexOf(group.toString())) + 1;
+    return int(groups.indexOf(title)) + 1;
+}
+
+QStringList M3UCardLogic::groupChoices(const QStringList &groups)
+{
+    return QStringList{QCoreApplication::translate("M3UChannelList", "All groups")} + groups;
 }
 
 QString M3UCardLogic::searchPlaceholder(int channelCount)

@@ -24,7 +24,7 @@ CardPressStyle {
     Accessible.onPressAction: button.clicked()
     M3UToolTip {
         text: button.help
-        visible: area.containsMouse && button.help !== ""
+        visible: area.containsMouse && button.help.length > 0
     }
 
     Column {

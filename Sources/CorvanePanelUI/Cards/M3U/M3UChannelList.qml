@@ -14,10 +14,11 @@ FocusScope {
     required property M3UFeature m3u
     signal close()
 
-    // View-local state: every opening starts afresh. The group is undefined for all groups,
-    // which no typed property can hold beside a title ("" is a group of its own).
+    // View-local state: every opening starts afresh. All groups are listed until one is
+    // chosen; its title is kept apart, as "" is a group of its own.
     property string query: ""
-    property var group: undefined
+    property bool grouped: false
+    property string group: ""
 
     readonly property m3uState shown: m3u.state.m3u
     readonly property list<m3uChannel> channels: shown.channels
@@ -37,7 +38,7 @@ FocusScope {
     // Return: the first playable match plays; with none, the list stays open.
     function playFirstMatch() {
         const channel = list.matches.firstPlayableMatch()
-        if (channel !== undefined)
+        if (channel.isPlayable)
             play(channel)
     }
     // Centres the current channel's row, when it is listed.
@@ -51,16 +52,10 @@ FocusScope {
     readonly property M3UChannelMatches matches: M3UChannelMatches {
         channels: list.channels
         query: list.query
-        group: list.group
+        grouped: list.grouped
+        groupTitle: list.group
     }
     readonly property int matchCount: matches.count
-    // The group picker's entries: "All groups", then each title.
-    readonly property var groupChoices: {
-        const choices = [qsTr("All groups")]
-        for (let i = 0; i < list.shown.groups.length; ++i)
-            choices.push(list.shown.groups[i])
-        return choices
-    }
     // Scrolls once the rows are laid out.
     Timer {
         id: centreLater
@@ -96,9 +91,13 @@ FocusScope {
                 visible: list.shown.groups.length > 0
                 width: Math.min(130, implicitWidth)
                 anchors.verticalCenter: search.verticalCenter
-                model: list.groupChoices
-                currentIndex: M3UCardLogic.groupPickerIndex(list.shown.groups, list.group)
-                onActivated: (index) => list.group = index === 0 ? undefined : list.shown.groups[index - 1]
+                // "All groups", then each title.
+                model: M3UCardLogic.groupChoices(list.shown.groups)
+                currentIndex: M3UCardLogic.groupPickerIndex(list.shown.groups, list.grouped, list.group)
+                onActivated: (index) => {
+                    list.grouped = index !== 0
+                    list.group = index === 0 ? "" : list.shown.groups[index - 1]
+                }
                 Accessible.name: qsTr("Group")
                 // Group titles come from the playlist: plain text only, in the box and its list.
                 contentItem: Text {
@@ -113,8 +112,7 @@ FocusScope {
                 }
                 delegate: ItemDelegate {
                     id: choice
-                    // A text of groupChoices, a script array, which QML types only as var.
-                    required property var modelData
+                    required property string modelData
                     required property int index
                     width: ListView.view ? ListView.view.width : implicitWidth
                     highlighted: ListView.isCurrentItem

@@ -1,7 +1,5 @@
 #include "M3UChannelMatches.h"
 
-#include "CorvaneModels/Qml/QmlValue.h"
-
 namespace {
 
 // The search field's trim: spaces of every kind and tabs, never line breaks.
@@ -75,23 +73,6 @@ void M3UChannelMatches::setChannels(const QList<M3UChannel> &channels)
     emit channelsChanged();
 }
 
-void M3UChannelMatches::setQmlChannels(const QVariant &channels)
-{
-    if (channels.metaType() == QMetaType::fromType<QList<M3UChannel>>()) {
-        setChannels(channels.value<QList<M3UChannel>>());
-        return;
-    }
-    // An array from QML: its entries are channels; anything else is skipped.
-    QList<M3UChannel> list;
-    const QVariantList entries = channels.toList();
-    list.reserve(entries.size());
-    for (const QVariant &entry : entries) {
-        if (entry.metaType() == QMetaType::fromType<M3UChannel>())
-            list.append(entry.value<M3UChannel>());
-    }
-    setChannels(list);
-}
-
 void M3UChannelMatches::setQuery(const QString &query)
 {
     if (m_query == query)
@@ -103,38 +84,46 @@ void M3UChannelMatches::setQuery(const QString &query)
 
 void M3UChannelMatches::setGroup(const std::optional<QString> &group)
 {
-    if (m_group == group)
+    const bool grouped = group.has_value();
+    const QString title = group.value_or(m_groupTitle);
+    if (grouped == m_grouped && title == m_groupTitle)
         return;
-    m_group = group;
-    refilter();
+    const std::optional<QString> before = this->group();
+    m_grouped = grouped;
+    m_groupTitle = title;
+    // The title alone changing while all groups are listed filters nothing.
+    if (this->group() != before)
+        refilter();
     emit groupChanged();
 }
 
-QVariant M3UChannelMatches::qmlGroup() const
+void M3UChannelMatches::setGrouped(bool grouped)
 {
-    return QmlValue::toQml(m_group);
+    setGroup(grouped ? std::optional(m_groupTitle) : std::nullopt);
 }
 
-void M3UChannelMatches::setQmlGroup(const QVariant &group)
+void M3UChannelMatches::setGroupTitle(const QString &title)
 {
-    if (!group.isValid() || group.isNull())
-        setGroup(std::nullopt);
-    else
-        setGroup(group.toString());
+    if (title == m_groupTitle)
+        return;
+    const std::optional<QString> before = group();
+    m_groupTitle = title;
+    if (group() != before)
+        refilter();
+    emit groupChanged();
 }
 
-QVariant M3UChannelMatches::firstPlayableMatch() const
+M3UChannel M3UChannelMatches::firstPlayableMatch() const
 {
-    return QmlValue::toQml(firstPlayable(m_channels, m_rows));
+    return firstPlayable(m_channels, m_rows).value_or(M3UChannel());
 }
 
-int M3UChannelMatches::rowOf(const QVariant &id) const
+int M3UChannelMatches::rowOf(const QString &id) const
 {
-    if (!id.isValid() || id.isNull())
+    if (id.isEmpty())
         return -1;
-    const QString wanted = id.toString();
     for (qsizetype row = 0; row < m_rows.size(); ++row) {
-        if (m_channels.at(m_rows.at(row)).id() == wanted)
+        if (m_channels.at(m_rows.at(row)).id() == id)
             return int(row);
     }
     return -1;
@@ -152,7 +141,7 @@ void M3UChannelMatches::refilter()
     }
     const int before = count();
     beginResetModel();
-    m_rows = filter(m_channels, m_lowerNames, m_query, m_group, locale);
+    m_rows = filter(m_channels, m_lowerNames, m_query, group(), locale);
     endResetModel();
     if (count() != before)
         emit countChanged();
@@ -175,7 +164,7 @@ QVariant M3UChannelMatches::data(const QModelIndex &index, int role) const
     case NameRole:
         return channel.name;
     case GroupRole:
-        return QmlValue::toQml(channel.group);
+        return channel.group.value_or(QString());
     case PlayableRole:
         return channel.isPlayable();
     case ChannelIDRole:

@@ -17,12 +17,14 @@ class M3UChannelMatches : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    /// The whole playlist: the model's list of channels, or an array of them.
-    Q_PROPERTY(QVariant channels READ qmlChannels WRITE setQmlChannels NOTIFY channelsChanged FINAL)
+    /// The whole playlist.
+    Q_PROPERTY(QList<M3UChannel> channels READ channels WRITE setChannels NOTIFY channelsChanged FINAL)
     /// The search text as typed.
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged FINAL)
-    /// The selected group title; undefined or null for all groups (an empty text is a group).
-    Q_PROPERTY(QVariant group READ qmlGroup WRITE setQmlGroup NOTIFY groupChanged FINAL)
+    /// Only the channels of one group are listed; all groups' otherwise.
+    Q_PROPERTY(bool grouped READ grouped WRITE setGrouped NOTIFY groupChanged FINAL)
+    /// That group's title, kept while all groups are listed (an empty title is a group too).
+    Q_PROPERTY(QString groupTitle READ groupTitle WRITE setGroupTitle NOTIFY groupChanged FINAL)
     Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 
 public:
@@ -42,20 +44,21 @@ public:
 
     [[nodiscard]] const QList<M3UChannel> &channels() const { return m_channels; }
     void setChannels(const QList<M3UChannel> &channels);
-    [[nodiscard]] QVariant qmlChannels() const { return QVariant::fromValue(m_channels); }
-    void setQmlChannels(const QVariant &channels);
     [[nodiscard]] QString query() const { return m_query; }
     void setQuery(const QString &query);
-    [[nodiscard]] std::optional<QString> group() const { return m_group; }
+    /// The group listed; none for all groups.
+    [[nodiscard]] std::optional<QString> group() const { return m_grouped ? std::optional(m_groupTitle) : std::nullopt; }
     void setGroup(const std::optional<QString> &group);
-    [[nodiscard]] QVariant qmlGroup() const;
-    void setQmlGroup(const QVariant &group);
+    [[nodiscard]] bool grouped() const { return m_grouped; }
+    void setGrouped(bool grouped);
+    [[nodiscard]] QString groupTitle() const { return m_groupTitle; }
+    void setGroupTitle(const QString &title);
     [[nodiscard]] int count() const { return int(m_rows.size()); }
 
-    /// The first playable match, or undefined when none is playable.
-    Q_INVOKABLE [[nodiscard]] QVariant firstPlayableMatch() const;
-    /// The row of the channel with `id`, or -1 when it is not listed.
-    Q_INVOKABLE [[nodiscard]] int rowOf(const QVariant &id) const;
+    /// The first playable match; a channel with nothing set (not playable) when none is.
+    Q_INVOKABLE [[nodiscard]] M3UChannel firstPlayableMatch() const;
+    /// The row of the channel with `id`, or -1 when it is not listed or `id` is empty.
+    Q_INVOKABLE [[nodiscard]] int rowOf(const QString &id) const;
 
     [[nodiscard]] int rowCount(const QModelIndex &parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex &index, int role) const override;
@@ -78,6 +81,7 @@ private:
     QStringList m_lowerNames;
     QString m_lowerNamesLocale;
     QString m_query;
-    std::optional<QString> m_group;
+    bool m_grouped = false;
+    QString m_groupTitle;
     QList<qsizetype> m_rows;
 };

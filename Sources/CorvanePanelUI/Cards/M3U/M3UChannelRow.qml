@@ -20,7 +20,7 @@ Item {
     property color highlight: Appearance.systemColor("blue", true)
     signal chosen(m3uChannel channel)
 
-    readonly property bool isCurrent: currentID !== "" && currentID === channelID
+    readonly property bool isCurrent: currentID.length > 0 && currentID === channelID
     readonly property bool hasGroup: channel.hasGroup
     readonly property string help: playable ? name : qsTr("This channel uses http://, which Corvane doesn't play.")
 
@@ -32,7 +32,7 @@ Item {
     M3UToolTip {
         objectName: "rowToolTip"
         text: row.help
-        visible: hover.hovered && row.help !== ""
+        visible: hover.hovered && row.help.length > 0
     }
 
     Item {

@@ -24,7 +24,7 @@ CardPressStyle {
     Accessible.onPressAction: button.clicked()
     ToolTip.text: label
     ToolTip.delay: 600
-    ToolTip.visible: area.containsMouse && label !== ""
+    ToolTip.visible: area.containsMouse && label.length > 0
 
     Rectangle {
         anchors.fill: parent

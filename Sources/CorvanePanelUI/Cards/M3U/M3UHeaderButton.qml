@@ -22,7 +22,7 @@ Item {
     Accessible.onPressAction: button.clicked()
     ToolTip.text: label
     ToolTip.delay: 600
-    ToolTip.visible: area.containsMouse && label !== ""
+    ToolTip.visible: area.containsMouse && label.length > 0
 
     Symbol {
         anchors.centerIn: parent

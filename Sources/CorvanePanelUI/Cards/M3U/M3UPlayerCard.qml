@@ -29,7 +29,7 @@ Item {
     // The feature's player, asked again whenever the state changes; it exists from the first play.
     readonly property QtObject player: shown.hasVideo ? m3u.m3uVideoSource() : null
     readonly property bool showsPicture: shown.hasVideo && player !== null
-    readonly property string state_: !hasChannels ? (loading ? "loading" : "prompt") : "player"
+    readonly property int face: M3UCardLogic.face(hasChannels, loading)
 
     function popOut() {
         if (card.showsPicture)
@@ -85,7 +85,7 @@ Item {
 
         CardLoadingRows {
             objectName: "m3uLoading"
-            visible: card.state_ === "loading"
+            visible: card.face === M3UCardLogic.Loading
             width: parent.width
             height: parent.height - header.height - body.spacing
             rows: 2
@@ -94,11 +94,11 @@ Item {
 
         CardSetupPrompt {
             objectName: "m3uPrompt"
-            visible: card.state_ === "prompt"
+            visible: card.face === M3UCardLogic.Prompt
             width: parent.width
             height: parent.height - header.height - body.spacing
             message: card.hasError ? card.shown.errorMessage : qsTr("Add an M3U playlist to start watching.")
-            button: card.shown.source !== "" ? qsTr("Settings") : qsTr("Add playlist")
+            button: card.shown.source.length > 0 ? qsTr("Settings") : qsTr("Add playlist")
             tint: card.accent
             onAction: card.m3u.openModuleSettings("m3uPlayer")
         }
@@ -107,7 +107,7 @@ Item {
         Item {
             id: screen
             objectName: "m3uScreen"
-            visible: card.state_ === "player"
+            visible: card.face === M3UCardLogic.Player
             width: parent.width
             height: Math.max(0, parent.height - header.height - controls.height - 2 * body.spacing)
 
@@ -188,7 +188,7 @@ Item {
         Row {
             id: controls
             objectName: "m3uControls"
-            visible: card.state_ === "player"
+            visible: card.face === M3UCardLogic.Player
             width: parent.width
             height: 24
             spacing: 4

@@ -24,7 +24,7 @@ Item {
 
     function save(): void {
         const text = NotesCardLogic.trimmed(draft)
-        if (text === "")
+        if (text.length === 0)
             return
         notes.addNote(text)
         draft = ""

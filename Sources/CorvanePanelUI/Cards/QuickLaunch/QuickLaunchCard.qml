@@ -95,7 +95,7 @@ Item {
                             Image {
                                 objectName: "quickLaunchIcon"
                                 anchors.fill: parent
-                                visible: tile.iconSource !== ""
+                                visible: tile.iconSource.length > 0
                                 source: tile.iconSource
                                 sourceSize.width: 44
                                 sourceSize.height: 44
@@ -104,7 +104,7 @@ Item {
                             }
                             Symbol {
                                 anchors.centerIn: parent
-                                visible: tile.iconSource === ""
+                                visible: tile.iconSource.length === 0
                                 name: "app.dashed"
                                 size: 16
                                 color: card.secondary

@@ -62,7 +62,7 @@ Item {
                     required property int index
                     readonly property bool on: QuickTogglesCardLogic.isOn(card.quickToggles.state.quickToggles, index)
                     readonly property string tintName: QuickTogglesCardLogic.tint(index)
-                    readonly property color tint: tintName === "accent" ? card.accent : Appearance.systemColor(tintName, true)
+                    readonly property color tint: QuickTogglesCardLogic.accentTint(index) ? card.accent : Appearance.systemColor(tintName, true)
                     readonly property string caption: QuickTogglesCardLogic.caption(index, on)
                     readonly property bool hovering: tileArea.containsMouse
                     // 0 off, 1 on: how far the switch has gone; 0 at rest, 1 under the pointer.
@@ -78,7 +78,7 @@ Item {
                     Accessible.name: QuickTogglesCardLogic.accessibleName(index, on)
                     Accessible.onPressAction: card.act(index)
                     ToolTip.text: QuickTogglesCardLogic.help(index)
-                    ToolTip.visible: hovering && ToolTip.text !== ""
+                    ToolTip.visible: hovering && ToolTip.text.length > 0
                     ToolTip.delay: 600
 
                     DeckFollower {

@@ -37,9 +37,8 @@ const TileRow *row(int tile)
 
 } // namespace
 
-bool QuickTogglesCardLogic::isOn(const QVariant &state, int tile)
+bool QuickTogglesCardLogic::isOn(const QuickToggleState &switches, int tile)
 {
-    const auto switches = state.value<QuickToggleState>();
     switch (tile) {
     case Dark:
         return switches.darkMode;
@@ -78,6 +77,11 @@ QString QuickTogglesCardLogic::caption(int tile, bool on)
         return QCoreApplication::translate("QuickTogglesCard", "Not available");
     const TileRow *found = row(tile);
     return found ? QString::fromUtf16(on ? found->onCaption : found->offCaption) : QString();
+}
+
+bool QuickTogglesCardLogic::accentTint(int tile)
+{
+    return tint(tile) == u"accent"_s;
 }
 
 QString QuickTogglesCardLogic::tint(int tile)

@@ -16,28 +16,20 @@ Item {
     readonly property QuranState quranState: quran.state
     property color accent: "teal"
 
-    // Unknown until the surah list or the page is loaded: undefined, so untyped. The logic
-    // reads the state itself; each binding names what it follows.
-    readonly property var ayahCount: {
-        quranState.quranSurahs
-        quranState.quranSurahNumber
-        quranState.quranPage
-        return QuranCardLogic.ayahCount(quranState)
+    readonly property string ayahLine: reading.ayahLine
+
+    // The ayah line, the place in the whole text and the error, as the state gives them.
+    QuranCardModel {
+        id: reading
+        state: card.quranState
     }
-    // Unknown until the ayah's place in the whole text is loaded.
-    readonly property var position: { // undefined until then, which a number cannot hold
-        quranState.quranPage
-        quranState.quranAyahNumber
-        return QuranCardLogic.position(quranState)
-    }
-    readonly property string ayahLine: QuranCardLogic.ayahLine(quranState.quranAyahNumber, ayahCount)
 
     implicitWidth: 160
     implicitHeight: 110
 
     Component.onCompleted: {
         quran.loadQuranSurahs()
-        if (quranState.quranArabic === "")
+        if (quranState.quranArabic.length === 0)
             quran.startQuranAyahLoad()
     }
 
@@ -149,8 +141,8 @@ Item {
             objectName: "quranProgress"
             width: parent.width
             height: 3
-            readonly property string tooltip: card.position === undefined ? "" : QuranCardLogic.positionTooltip(card.position)
-            visible: card.position !== undefined
+            readonly property string tooltip: reading.positionTooltip
+            visible: reading.hasPosition
             ToolTip.text: tooltip
             ToolTip.visible: progressArea.containsMouse
             ToolTip.delay: 600
@@ -162,7 +154,7 @@ Item {
             }
             Rectangle {
                 objectName: "quranProgressFill"
-                width: (card.position ?? 0) * parent.width / 100
+                width: reading.position * parent.width / 100
                 height: parent.height
                 radius: 1.5
                 color: card.accent
@@ -179,8 +171,8 @@ Item {
         Text {
             objectName: "quranError"
             width: parent.width
-            visible: card.quranState.quranError !== undefined
-            text: card.quranState.quranError ?? ""
+            visible: reading.hasError
+            text: reading.errorText
             textFormat: Text.PlainText
             color: "orange"
             font.pixelSize: 8

@@ -17,7 +17,12 @@ Item {
     property CardTime time: null
 
     readonly property ReminderState reminderState: reminder.state
-    readonly property bool armed: ReminderCardLogic.isArmed(reminderState.reminderDate)
+    readonly property bool armed: alarm.armed
+
+    ReminderCardModel {
+        id: alarm
+        state: card.reminderState
+    }
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
 
     CardClock {
@@ -97,7 +102,7 @@ Item {
 
             Text {
                 objectName: "reminderCountdown"
-                text: card.armed ? ReminderCardLogic.countdown(card.reminderState.reminderDate, clock.now) : ""
+                text: card.armed ? ReminderCardLogic.countdown(alarm.date, clock.now) : ""
                 textFormat: Text.PlainText
                 color: card.accent
                 font.pixelSize: 17
@@ -106,7 +111,7 @@ Item {
             Text {
                 objectName: "reminderFireLine"
                 width: parent.width
-                text: card.armed ? ReminderCardLogic.fireLine(card.reminderState.reminderDate, clock.now) : ""
+                text: card.armed ? ReminderCardLogic.fireLine(alarm.date, clock.now) : ""
                 textFormat: Text.PlainText
                 color: card.secondary
                 font.pixelSize: 8

@@ -38,9 +38,9 @@ double ReminderCardLogic::presetMinutes(const QString &label)
     return 0;
 }
 
-bool ReminderCardLogic::isArmed(const QVariant &date)
+bool ReminderCardLogic::isArmed(const std::optional<QDateTime> &date)
 {
-    return date.isValid() && !date.isNull() && date.toDateTime().isValid();
+    return date && date->isValid();
 }
 
 QString ReminderCardLogic::idleTitle(const QString &title)

@@ -3,8 +3,9 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 /// What the reminder card shows at one moment, as the singleton `ReminderCardLogic`.
 class ReminderCardLogic : public QObject
@@ -21,8 +22,8 @@ public:
     [[nodiscard]] static QStringList presets();
     Q_INVOKABLE [[nodiscard]] static double presetMinutes(const QString &label);
 
-    /// Whether `date` (a date, or undefined for none) is an armed reminder.
-    Q_INVOKABLE [[nodiscard]] static bool isArmed(const QVariant &date);
+    /// Whether `date` (none while disarmed) is an armed reminder.
+    [[nodiscard]] static bool isArmed(const std::optional<QDateTime> &date);
     /// The title while nothing is armed: the reminder's title, else "Alarm".
     Q_INVOKABLE [[nodiscard]] static QString idleTitle(const QString &title);
     /// Minutes and seconds left until `date` ("60:00", "0:00" once due; never negative).

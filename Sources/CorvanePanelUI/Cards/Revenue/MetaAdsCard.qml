@@ -78,7 +78,7 @@ BusinessCardFrame {
         Text {
             id: counts
             objectName: "adSpendCounts"
-            width: bottomRow.width - (active.text !== "" ? metrics.advanceWidth(active.text) * bottomRow.fit + 6 : 0)
+            width: bottomRow.width - (active.text.length > 0 ? metrics.advanceWidth(active.text) * bottomRow.fit + 6 : 0)
             text: card.content.counts
             textFormat: Text.PlainText
             elide: Text.ElideRight

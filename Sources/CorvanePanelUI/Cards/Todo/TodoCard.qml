@@ -56,7 +56,7 @@ Item {
         todo.addActiveListTodo(draft)
         draft = ""
         const added = TodoCardLogic.addedTask(before, TodoCardLogic.shown(todoState))
-        if (added === "")
+        if (added.length === 0)
             return
         justAdded = added
         highlightReset.restart()
@@ -205,14 +205,14 @@ Item {
                 // On a card too narrow for the chip beside the summary, the chip gives way below.
                 StripChip {
                     objectName: "stripChipBelow"
-                    visible: text !== "" && card.stripChipBelow
+                    visible: text.length > 0 && card.stripChipBelow
                 }
             }
             StripChip {
                 id: stripChip
                 objectName: "stripChip"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: text !== "" && !card.stripChipBelow
+                visible: text.length > 0 && !card.stripChipBelow
                 width: visible ? implicitWidth : 0
             }
         }
@@ -309,7 +309,7 @@ Item {
                     task: slot.modelData
                     accent: card.accent
                     now: card.now
-                    lists: card.todoState.todoLists
+                    todoState: card.todoState
                     hovered: card.hoveredTask === slot.modelData.id
                     highlighted: card.justAdded === slot.modelData.id
                     onToggled: card.todo.toggleTodo(slot.modelData.id)

@@ -4,36 +4,48 @@
 
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
+#include <QtCore/QVariantMap>
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-std::optional<QString> todoActiveID(const QVariant &activeID)
+TodoCardShown TodoCardLogic::shown(const QList<TodoItem> &items, const QList<TodoList> &lists,
+                                   const std::optional<QString> &activeID)
 {
-    if (!activeID.isValid() || activeID.isNull())
-        return std::nullopt;
-    return activeID.toString();
-}
-
-} // namespace
-
-TodoCardShown TodoCardLogic::shown(const QList<TodoItem> &items, const QList<TodoList> &lists, const QVariant &activeID)
-{
-    const std::optional<TodoList> list = TodoStore::activeList(lists, todoActiveID(activeID));
-    return {.hasList = list.has_value(),
-            .list = list.value_or(TodoList()),
-            .tasks = TodoStore::shown(items, lists, todoActiveID(activeID))};
+    const std::optional<TodoList> list = TodoStore::activeList(lists, activeID);
+    return {.hasList = list.has_value(), .list = list.value_or(TodoList()), .tasks = TodoStore::shown(items, lists, activeID)};
 }
 
 TodoCardShown TodoCardLogic::shown(TodoState *todo)
 {
     if (!todo)
         return {};
-    const std::optional<QString> &activeID = todo->activeTodoListID();
-    return shown(todo->todoItems(), todo->todoLists(), activeID ? QVariant(*activeID) : QVariant());
+    return shown(todo->todoItems(), todo->todoLists(), todo->activeTodoListID());
+}
+
+QVariantList TodoCardLogic::moveEntries(const QList<TodoList> &lists, const TodoItem &task)
+{
+    QVariantList entries;
+    entries.reserve(lists.size());
+    for (const TodoList &list : lists)
+        entries.append(QVariantMap{{u"title"_s, list.name}, {u"enabled"_s, list.id != task.listID}});
+    return entries;
+}
+
+QVariantList TodoCardLogic::moveEntries(TodoState *todo, const TodoItem &task)
+{
+    return moveEntries(todo ? todo->todoLists() : QList<TodoList>(), task);
+}
+
+QString TodoCardLogic::listIDAt(TodoState *todo, int index)
+{
+    return listIDAt(todo ? todo->todoLists() : QList<TodoList>(), index);
+}
+
+QString TodoCardLogic::listIDAt(const QList<TodoList> &lists, int index)
+{
+    return index >= 0 && index < lists.size() ? lists.at(index).id : QString();
 }
 
 TodoStats TodoCardLogic::counts(const TodoCardShown &shown, const QDateTime &now)

@@ -9,7 +9,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
+#include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 /// What the to-do card shows for the model's lists and tasks, as the singleton `TodoCardLogic`:
@@ -50,7 +50,7 @@ public:
 
     /// The list whose name the header shows and its tasks in display order.
     [[nodiscard]] static TodoCardShown shown(const QList<TodoItem> &items, const QList<TodoList> &lists,
-                                             const QVariant &activeID);
+                                             const std::optional<QString> &activeID);
     /// The same for the state's lists, tasks and active list.
     Q_INVOKABLE [[nodiscard]] static TodoCardShown shown(TodoState *todo);
     [[nodiscard]] static TodoStats counts(const QList<TodoItem> &tasks, const QDateTime &now);
@@ -77,6 +77,16 @@ public:
                                          const QTimeZone &zone);
     Q_INVOKABLE [[nodiscard]] static bool isOverdue(const TodoItem &task, const QDateTime &now);
     Q_INVOKABLE [[nodiscard]] static bool isHighPriority(const TodoItem &task);
+
+    /// The "Move to…" menu's entries, one per list ({title: its name, enabled: not the task's
+    /// own list}), as the choice menu takes them.
+    [[nodiscard]] static QVariantList moveEntries(const QList<TodoList> &lists, const TodoItem &task);
+    /// The same for the state's lists.
+    Q_INVOKABLE [[nodiscard]] static QVariantList moveEntries(TodoState *todo, const TodoItem &task);
+    /// The id of the list at `index`; empty for no such list.
+    [[nodiscard]] static QString listIDAt(const QList<TodoList> &lists, int index);
+    /// The same among the state's lists.
+    Q_INVOKABLE [[nodiscard]] static QString listIDAt(TodoState *todo, int index);
 
     /// Whether the draft holds more than white space.
     Q_INVOKABLE [[nodiscard]] static bool canAdd(const QString &draft) { return !draft.trimmed().isEmpty(); }

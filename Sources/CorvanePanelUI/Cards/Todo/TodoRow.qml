@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Models
+import Corvane.Features
 
 // One task of the to-do card: the done mark, the title, the due chip, the high-priority mark
 // and, while hovered, the delete mark. A click toggles it; the context menu toggles, moves or
@@ -17,8 +18,8 @@ CardPressStyle {
     property bool hovered: false
     property bool highlighted: false
     property date now: new Date()
-    // The lists a task can move to, in the model's order.
-    property var lists: [] // todoList values: Qt 6.4's compiler empties a typed list of a value type
+    // Its lists are those a task can move to, in the model's order.
+    required property TodoState todoState
 
     signal toggled()
     signal deleted()
@@ -136,7 +137,7 @@ CardPressStyle {
             CardBadge {
                 objectName: "dueChip"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: row.dueText !== ""
+                visible: row.dueText.length > 0
                 text: row.dueText
                 horizontalPadding: 4
                 verticalPadding: 2
@@ -184,8 +185,12 @@ CardPressStyle {
         ChoiceMenu {
             objectName: "moveMenu"
             title: qsTr("Move to…")
-            entries: row.lists.map(list => ({ title: list.name, enabled: list.id !== row.task.listID }))
-            onChosen: index => row.moved(row.lists[index].id)
+            // The logic reads the state's lists itself; the binding names what it follows.
+            entries: {
+                row.todoState.todoLists
+                return TodoCardLogic.moveEntries(row.todoState, row.task)
+            }
+            onChosen: index => row.moved(TodoCardLogic.listIDAt(row.todoState, index))
         }
         MenuSeparator {}
         MenuItem {

@@ -21,8 +21,8 @@ Item {
 
     readonly property transcriptState current: transcript.state.transcript
     readonly property bool recording: current.recording
-    readonly property bool hasText: current.fullText !== ""
-    readonly property bool failed: current.error !== undefined
+    readonly property bool hasText: current.fullText.length > 0
+    readonly property bool failed: current.hasError
     readonly property transcriptMainButton mainButton: TranscriptCardLogic.mainButton(recording, hasText)
     readonly property color red: Appearance.systemColor("red", true)
     // The recording timer's clock: ticks only while a recording shows.
@@ -55,7 +55,7 @@ Item {
         objectName: "transcriptTick"
         interval: 1000
         repeat: true
-        running: card.visible && card.recording && card.current.startedAt !== undefined
+        running: card.visible && card.recording && card.current.hasStartedAt
         onTriggered: card.now = new Date()
         onRunningChanged: card.now = new Date()
     }
@@ -77,7 +77,7 @@ Item {
                 Row {
                     objectName: "transcriptTimer"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: card.recording && card.current.startedAt !== undefined
+                    visible: card.recording && card.current.hasStartedAt
                     spacing: 3
                     Accessible.role: Accessible.StaticText
                     Accessible.name: qsTr("Recording")
@@ -91,7 +91,7 @@ Item {
                     Text {
                         objectName: "transcriptElapsed"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: card.current.startedAt !== undefined ? TranscriptCardLogic.elapsedText(card.current.startedAt, card.now) : ""
+                        text: card.current.hasStartedAt ? TranscriptCardLogic.elapsedText(card.current.startedAt, card.now) : ""
                         textFormat: Text.PlainText
                         font.family: "monospace"
                         font.pixelSize: 8
@@ -132,7 +132,7 @@ Item {
                     Text {
                         objectName: "transcriptErrorText"
                         width: parent.width - 12
-                        text: card.current.errorMessage ?? ""
+                        text: card.current.errorMessage
                         textFormat: Text.PlainText
                         font.pixelSize: 8
                         color: Appearance.systemColor("orange", true)
@@ -142,8 +142,8 @@ Item {
                 // Which language to choose instead, or that a model must be installed.
                 Text {
                     objectName: "transcriptErrorHint"
-                    readonly property string hint: TranscriptCardLogic.errorHint(card.current.error, card.transcript.transcriptLocales())
-                    visible: hint !== ""
+                    readonly property string hint: TranscriptCardLogic.errorHint(card.current, card.transcript.transcriptLocales())
+                    visible: hint.length > 0
                     width: parent.width
                     text: hint
                     textFormat: Text.PlainText
@@ -154,13 +154,13 @@ Item {
                 CardPill {
                     id: pill
                     objectName: "transcriptPill"
-                    readonly property transcriptErrorPill choice: TranscriptCardLogic.pill(card.current.error)
-                    visible: choice.title !== ""
+                    readonly property transcriptErrorPill choice: TranscriptCardLogic.pill(card.current)
+                    visible: choice.title.length > 0
                     title: choice.title
                     symbol: "gearshape"
                     tint: card.accent
                     onClicked: {
-                        if (pill.choice.action === "privacy")
+                        if (pill.choice.privacy)
                             card.transcript.openSpeechPrivacySettings()
                         else
                             card.transcript.openModuleSettings("liveTranscript")
@@ -191,7 +191,7 @@ Item {
                     wrapMode: TextEdit.Wrap
                     font.pixelSize: 9
                     color: Qt.rgba(1, 1, 1, 0.85)
-                    text: card.current.text + (card.current.text !== "" && card.current.partial !== "" ? " " : "")
+                    text: card.current.text + (card.current.text.length > 0 && card.current.partial.length > 0 ? " " : "")
                           + card.current.partial
                     // The pending tail in the secondary colour, once the new text is laid out.
                     onTextChanged: dimLater.restart()
@@ -294,7 +294,7 @@ Item {
         Accessible.role: Accessible.Button
         Accessible.name: label
         Accessible.onPressAction: clicked()
-        ToolTip.visible: area.containsMouse && toolTip !== ""
+        ToolTip.visible: area.containsMouse && toolTip.length > 0
         ToolTip.text: toolTip
         ToolTip.delay: 600
         Symbol {

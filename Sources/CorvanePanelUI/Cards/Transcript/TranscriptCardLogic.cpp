@@ -44,21 +44,21 @@ QString TranscriptCardLogic::elapsedText(const QDateTime &startedAt, const QDate
     return u"%1:%2"_s.arg(minutes).arg(rest, 2, 10, QChar(u'0'));
 }
 
-TranscriptErrorPill TranscriptCardLogic::pill(const QVariant &error)
+TranscriptErrorPill TranscriptCardLogic::pill(const TranscriptState &state)
 {
-    const std::optional<TranscriberError> value = fromRaw<TranscriberError>(error.toString());
+    const std::optional<TranscriberError> &value = state.error;
     if (!value)
         return {};
     if (needsSettings(*value))
-        return {.title = transcriptCardText("Open Settings"), .action = u"privacy"_s};
+        return {.title = transcriptCardText("Open Settings"), .privacy = true};
     if (*value == TranscriberError::onDeviceUnavailable || *value == TranscriberError::unavailable)
-        return {.title = transcriptCardText("Settings"), .action = u"module"_s};
+        return {.title = transcriptCardText("Settings"), .privacy = false};
     return {};
 }
 
-QString TranscriptCardLogic::errorHint(const QVariant &error, const QStringList &locales)
+QString TranscriptCardLogic::errorHint(const TranscriptState &state, const QStringList &locales)
 {
-    if (fromRaw<TranscriberError>(error.toString()) != TranscriberError::unavailable)
+    if (state.error != TranscriberError::unavailable)
         return {};
     if (locales.isEmpty())
         return transcriptCardText("No speech model is installed. Install pocketsphinx-en-us to transcribe US English.");

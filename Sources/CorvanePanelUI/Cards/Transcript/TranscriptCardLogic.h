@@ -2,12 +2,12 @@
 
 #include "TranscriptErrorPill.h"
 #include "TranscriptMainButton.h"
+#include "CorvaneModels/Media/TranscriptState.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
-#include <QtCore/QVariant>
 #include <QtGui/QColor>
 #include <QtQml/qqmlregistration.h>
 #include <QtQuick/QQuickTextDocument>
@@ -29,11 +29,11 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString placeholder(bool recording);
     /// The time since `startedAt` as "m:ss", or "h:mm:ss" from an hour on; "0:00" before it.
     Q_INVOKABLE [[nodiscard]] static QString elapsedText(const QDateTime &startedAt, const QDateTime &now);
-    /// The error's pill; empty for an error the user cannot fix in settings, or none.
-    Q_INVOKABLE [[nodiscard]] static TranscriptErrorPill pill(const QVariant &error);
-    /// What to do about `error` beyond its message: for a language without a model, which of
-    /// the installed `locales` to choose, or that a model must be installed; empty otherwise.
-    Q_INVOKABLE [[nodiscard]] static QString errorHint(const QVariant &error, const QStringList &locales);
+    /// The pill under the state's error; empty for an error the user cannot fix in settings, or none.
+    Q_INVOKABLE [[nodiscard]] static TranscriptErrorPill pill(const TranscriptState &state);
+    /// What to do about the state's error beyond its message: for a language without a model,
+    /// which of the installed `locales` to choose, or that a model must be installed; empty otherwise.
+    Q_INVOKABLE [[nodiscard]] static QString errorHint(const TranscriptState &state, const QStringList &locales);
     /// "12 words".
     Q_INVOKABLE [[nodiscard]] static QString wordCountText(int count);
     Q_INVOKABLE [[nodiscard]] static QString copyLabel(bool copied);

@@ -10,12 +10,12 @@ struct TranscriptErrorPill {
     QML_VALUE_TYPE(transcriptErrorPill)
     /// Empty when there is no pill: no error, or one settings cannot fix.
     Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
-    /// "privacy" (the desktop's privacy settings) or "module" (the module's settings).
-    Q_PROPERTY(QString action MEMBER action CONSTANT FINAL)
+    /// It opens the desktop's privacy settings; the module's settings otherwise.
+    Q_PROPERTY(bool privacy MEMBER privacy CONSTANT FINAL)
 
 public:
     QString title;
-    QString action;
+    bool privacy = false;
 
     friend bool operator==(const TranscriptErrorPill &, const TranscriptErrorPill &) = default;
 };

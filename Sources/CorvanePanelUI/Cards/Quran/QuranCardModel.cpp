@@ -1,0 +1,22 @@
+#include "QuranCardModel.h"
+
+#include "CorvanePanelUI/Quran/QuranCardLogic.h"
+
+void QuranCardModel::recompute()
+{
+    const QuranState *state = m_state.get();
+    if (!state) {
+        m_ayahLine.clear();
+        m_position.reset();
+        m_positionTooltip.clear();
+        m_error.reset();
+        return;
+    }
+    const QVariant count = QuranCardLogic::ayahCount(state->quranSurahs(), state->quranSurahNumber(), state->quranPage());
+    m_ayahLine = QuranCardLogic::ayahLine(int(state->quranAyahNumber()),
+                                          count.isValid() ? std::optional(count.toLongLong()) : std::nullopt);
+    const QVariant position = QuranCardLogic::position(state->quranPage(), state->quranAyahNumber());
+    m_position = position.isValid() ? std::optional(position.toDouble()) : std::nullopt;
+    m_positionTooltip = m_position ? QuranCardLogic::positionTooltip(*m_position) : QString();
+    m_error = state->quranError();
+}
