@@ -470,7 +470,7 @@ Item {
 
             const battery = face("battery")
             compare([battery.value, battery.detail], ["Unavailable", "No battery detected"])
-            status.assign("battery", CardFaceLogic.battery({ level: 91, isCharging: false, isPluggedIn: true }))
+            status.assign("battery", SystemStatusFixtures.battery({ level: 91, isCharging: false, isPluggedIn: true }))
             compare([battery.value, battery.detail], ["91%", "Power adapter"])
 
             const shortcuts = face("shortcuts")
