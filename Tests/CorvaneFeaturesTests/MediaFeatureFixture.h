@@ -8,7 +8,7 @@
 #include <QtCore/QVariantMap>
 
 /// The media feature the views are handed in their tests, its state set from `fields` (the
-/// state's property names, in the form QML reads them: `media` as MediaSurfaceLogic.snapshot()
+/// state's property names, in the form QML reads them: `media` as MediaFixtures.snapshot()
 /// makes it), over players that answer the shown track and an artwork source that has none.
 /// `called` tells each operation by name, and each command that reaches the player as
 /// "player <command>": "toggle", "next", "previous" or "seek <seconds>".
@@ -96,4 +96,29 @@ public:
     using QObject::QObject;
 
     Q_INVOKABLE MediaFeatureFixture *make(const QVariantMap &fields) { return new MediaFeatureFixture(fields, this); }
+
+    /// The MediaSnapshot of its fields: "source" as its raw text, "title", "artist", "album",
+    /// "duration", "position", "isPlaying", "clientBundleID", "clientDisplayName", "canSeek".
+    Q_INVOKABLE QVariant snapshot(const QVariantMap &fields) const
+    {
+        const auto text = [&fields](const char *key) -> std::optional<QString> {
+            const QVariant value = fields.value(QLatin1StringView(key));
+            if (!value.isValid() || value.isNull())
+                return std::nullopt;
+            return value.toString();
+        };
+        MediaSnapshot media;
+        if (const std::optional<QString> source = text("source"))
+            media.source = fromRaw<PlayerSource>(*source);
+        media.title = text("title").value_or(QString());
+        media.artist = text("artist").value_or(QString());
+        media.album = text("album").value_or(QString());
+        media.duration = fields.value(QStringLiteral("duration")).toDouble();
+        media.position = fields.value(QStringLiteral("position")).toDouble();
+        media.isPlaying = fields.value(QStringLiteral("isPlaying")).toBool();
+        media.clientBundleID = text("clientBundleID");
+        media.clientDisplayName = text("clientDisplayName");
+        media.canSeek = fields.value(QStringLiteral("canSeek")).toBool();
+        return QVariant::fromValue(media);
+    }
 };

@@ -57,4 +57,15 @@ public:
     {
         return new SystemStatusFeatureFixture(fields, this);
     }
+
+    /// The BatterySnapshot of its fields (level, isCharging, isPluggedIn), for the state's
+    /// `battery`.
+    Q_INVOKABLE QVariant battery(const QVariantMap &fields) const
+    {
+        BatterySnapshot battery;
+        battery.level = static_cast<qint64>(fields.value(QStringLiteral("level")).toDouble());
+        battery.isCharging = fields.value(QStringLiteral("isCharging")).toBool();
+        battery.isPluggedIn = fields.value(QStringLiteral("isPluggedIn")).toBool();
+        return QVariant::fromValue(battery);
+    }
 };

@@ -1,7 +1,5 @@
 #include "AgentHookSession.h"
 
-#include "CorvaneModels/Qml/QmlValue.h"
-
 using namespace Qt::StringLiterals;
 
 QString AgentHookSession::sourceTitle() const
@@ -30,14 +28,4 @@ QString AgentHookSession::sourceTitle() const
 QString AgentHookSession::qmlState() const
 {
     return toRaw(state);
-}
-
-QVariant AgentHookSession::qmlDetail() const
-{
-    return QmlValue::toQml(detail);
-}
-
-QVariant AgentHookSession::qmlProject() const
-{
-    return QmlValue::toQml(project);
 }

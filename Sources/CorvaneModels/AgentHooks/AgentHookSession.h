@@ -4,7 +4,6 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QString>
-#include <QtCore/QVariant>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <optional>
@@ -17,9 +16,14 @@ struct AgentHookSession {
     QML_VALUE_TYPE(agentHookSession)
     Q_PROPERTY(QString id MEMBER id CONSTANT FINAL)
     Q_PROPERTY(QString source MEMBER source CONSTANT FINAL)
+    /// The state's raw value: "running", "waiting" or "done".
     Q_PROPERTY(QString state READ qmlState CONSTANT FINAL)
-    Q_PROPERTY(QVariant detail READ qmlDetail CONSTANT FINAL)
-    Q_PROPERTY(QVariant project READ qmlProject CONSTANT FINAL)
+    /// Empty without one (see hasDetail).
+    Q_PROPERTY(QString detail READ detailText CONSTANT FINAL)
+    Q_PROPERTY(bool hasDetail READ hasDetail CONSTANT FINAL)
+    /// Empty without one (see hasProject).
+    Q_PROPERTY(QString project READ projectText CONSTANT FINAL)
+    Q_PROPERTY(bool hasProject READ hasProject CONSTANT FINAL)
     Q_PROPERTY(QDateTime updatedAt MEMBER updatedAt CONSTANT FINAL)
     Q_PROPERTY(QString sourceTitle READ sourceTitle CONSTANT FINAL)
 
@@ -47,8 +51,10 @@ public:
     [[nodiscard]] QString sourceTitle() const;
 
     [[nodiscard]] QString qmlState() const;
-    [[nodiscard]] QVariant qmlDetail() const;
-    [[nodiscard]] QVariant qmlProject() const;
+    [[nodiscard]] QString detailText() const { return detail.value_or(QString()); }
+    [[nodiscard]] bool hasDetail() const { return detail.has_value(); }
+    [[nodiscard]] QString projectText() const { return project.value_or(QString()); }
+    [[nodiscard]] bool hasProject() const { return project.has_value(); }
 
     friend bool operator==(const AgentHookSession &, const AgentHookSession &) = default;
 };

@@ -16,15 +16,19 @@ Item {
     signal dismiss()
 
     readonly property bool reduceMotion: Motion.reduce
-    readonly property var session: aiUsage.state.agentHookCurrent // an optional value, undefined when none, which only a var holds
-    readonly property string hookState: AgentPillLogic.hookState(session)
-    readonly property string title: AgentPillLogic.hookTitle(session)
-    readonly property string summary: AgentPillLogic.hookSummary(session)
-    readonly property color tint: AgentPillLogic.hookColor(hookState)
+    readonly property string title: pill.title
+    readonly property string summary: pill.summary
+    readonly property color tint: pill.tint
+
+    AgentHookPillModel {
+        id: pill
+        state: view.aiUsage.state
+        reduceMotion: view.reduceMotion
+    }
 
     Accessible.role: Accessible.Grouping
-    Accessible.name: title + ", " + AgentPillLogic.dismissLabel(summary)
-    ToolTip.visible: hover.hovered && summary !== ""
+    Accessible.name: title + ", " + pill.dismissLabel
+    ToolTip.visible: hover.hovered && summary.length > 0
     ToolTip.text: summary
     HoverHandler { id: hover }
 
@@ -48,7 +52,7 @@ Item {
                 color: view.tint
 
                 SequentialAnimation on opacity {
-                    running: AgentPillLogic.hookPulses(view.hookState, view.reduceMotion) && view.visible
+                    running: pill.pulses && view.visible
                     loops: Animation.Infinite
                     alwaysRunToEnd: true
                     NumberAnimation { to: 0.35; duration: 600; easing.type: Easing.InOutSine }
@@ -74,16 +78,16 @@ Item {
         AgentPillButton {
             id: trailing
             objectName: "hookTrailing"
-            symbol: AgentPillLogic.hookSymbol(view.hookState)
+            symbol: pill.symbol
             tint: view.tint
             reduceMotion: view.reduceMotion
-            accessibleName: AgentPillLogic.dismissLabel(view.summary)
+            accessibleName: pill.dismissLabel
             onClicked: view.dismiss()
         }
     }
 
     // The mark bounces once each time the session starts or stops waiting.
-    property bool waiting: hookState === "waiting"
+    readonly property bool waiting: pill.waiting
     onWaitingChanged: if (!reduceMotion) bounce.restart()
     SequentialAnimation {
         id: bounce

@@ -46,7 +46,7 @@ Item {
             Text {
                 objectName: "agentStatusText"
                 anchors.fill: parent
-                visible: hover.hovered && view.agentState.agentStatus !== ""
+                visible: hover.hovered && view.agentState.agentStatus.length > 0
                 text: view.agentState.agentStatus
                 textFormat: Text.PlainText
                 elide: Text.ElideRight

@@ -7,16 +7,9 @@
 #include "CorvaneSharedUI/Colors/Appearance.h"
 #include "CorvaneSharedUI/Colors/SystemColor.h"
 
-#include <QtCore/QSequentialIterable>
-
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool approvalPending(const QVariant &approval)
-{
-    return approval.isValid() && !approval.isNull();
-}
 
 /// `text` with its line ends, tabs and other control characters as visible signs, a line end
 /// still ending the line: what would be pressed shows, a trailing Return included.
@@ -63,25 +56,11 @@ QString valueText(const QJsonValue &value)
 
 } // namespace
 
-QVariantList AgentComposerLogic::transcriptRows(const QVariant &transcript)
+AgentComposerApproval AgentComposerLogic::approvalFields(const std::optional<AgentApproval> &approval)
 {
-    QVariantList rows;
-    // QML hands the list over as it holds it: the model's list, or a list of its entries.
-    if (!transcript.canConvert<QVariantList>())
-        return rows;
-    const auto entries = transcript.value<QSequentialIterable>();
-    for (const QVariant &item : entries) {
-        const auto entry = item.value<AgentTranscriptEntry>();
-        rows.append(QVariantMap{{u"id"_s, entry.idText()}, {u"role"_s, entry.role}, {u"text"_s, entry.text}});
-    }
-    return rows;
-}
-
-AgentComposerApproval AgentComposerLogic::approvalFields(const QVariant &approval)
-{
-    if (!approvalPending(approval))
+    if (!approval)
         return {};
-    const auto pending = approval.value<AgentApproval>();
+    const AgentApproval &pending = *approval;
     return {.id = pending.idText(),
             .target = pending.target,
             .summary = pending.summary,
@@ -91,22 +70,22 @@ AgentComposerApproval AgentComposerLogic::approvalFields(const QVariant &approva
             .argumentLines = argumentLines(pending)};
 }
 
-int AgentComposerLogic::approvalStateKey(const QVariant &approval, bool needsContinuation)
+int AgentComposerLogic::approvalStateKey(bool approvalWaits, bool needsContinuation)
 {
-    if (approvalPending(approval))
+    if (approvalWaits)
         return 0;
     return needsContinuation ? 1 : 2;
 }
 
-QString AgentComposerLogic::middleSection(const QVariant &approval, bool needsContinuation)
+AgentComposerLogic::Middle AgentComposerLogic::middleSection(bool approvalWaits, bool needsContinuation)
 {
-    switch (approvalStateKey(approval, needsContinuation)) {
+    switch (approvalStateKey(approvalWaits, needsContinuation)) {
     case 0:
-        return u"approval"_s;
+        return Middle::Approval;
     case 1:
-        return u"continuation"_s;
+        return Middle::Continuation;
     default:
-        return u"prompt"_s;
+        return Middle::Prompt;
     }
 }
 
@@ -182,17 +161,17 @@ QString AgentComposerLogic::statusAccessibleName(const QString &status)
     return tr("Agent status: %1").arg(status);
 }
 
-QString AgentComposerLogic::keyAction(int key, int modifiers, bool composing)
+AgentComposerLogic::KeyAction AgentComposerLogic::keyAction(int key, int modifiers, bool composing)
 {
     if (composing)
-        return {};
+        return KeyAction::Unhandled;
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return (modifiers & Qt::ShiftModifier) ? QString() : u"submit"_s;
+        return (modifiers & Qt::ShiftModifier) ? KeyAction::Unhandled : KeyAction::Submit;
     if (key == Qt::Key_Backtab)
-        return u"focusPrevious"_s;
+        return KeyAction::FocusPrevious;
     if (key == Qt::Key_Tab)
-        return (modifiers & Qt::ShiftModifier) ? u"focusPrevious"_s : u"focusNext"_s;
-    return {};
+        return (modifiers & Qt::ShiftModifier) ? KeyAction::FocusPrevious : KeyAction::FocusNext;
+    return KeyAction::Unhandled;
 }
 
 QColor AgentComposerLogic::secondaryColor()

@@ -4,15 +4,16 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
-#include <QtCore/QVariant>
 #include <QtGui/QColor>
 #include <QtQml/qqmlregistration.h>
 
-/// What the agent's composer and its prompt editor show and decide for the session's values,
-/// as the singleton `AgentComposerLogic`. The approval arrives as QML hands an optional over:
-/// undefined or null while none waits.
+#include <optional>
+
 struct AgentApproval;
 
+/// What the agent's composer and its prompt editor show and decide for the session's values,
+/// as the singleton `AgentComposerLogic`; AgentComposerModel hands the approval and the middle
+/// section to the composer.
 class AgentComposerLogic : public QObject
 {
     Q_OBJECT
@@ -20,16 +21,20 @@ class AgentComposerLogic : public QObject
     QML_SINGLETON
 
 public:
+    /// The composer's middle section, in this priority.
+    enum class Middle { Approval, Continuation, Prompt };
+    Q_ENUM(Middle)
+    /// What a key press in the prompt editor does; `Unhandled` leaves it to the editor.
+    enum class KeyAction { Unhandled, Submit, FocusNext, FocusPrevious };
+    Q_ENUM(KeyAction)
+
     using QObject::QObject;
 
-    /// The transcript (the model's list of entries) as rows {id, role, text} for a list view.
-    Q_INVOKABLE [[nodiscard]] static QVariantList transcriptRows(const QVariant &transcript);
     /// The waiting approval's texts; empty ones while none waits.
-    Q_INVOKABLE [[nodiscard]] static AgentComposerApproval approvalFields(const QVariant &approval);
+    [[nodiscard]] static AgentComposerApproval approvalFields(const std::optional<AgentApproval> &approval);
     /// 0 while an approval waits, 1 while the task limit waits, 2 otherwise.
-    Q_INVOKABLE [[nodiscard]] static int approvalStateKey(const QVariant &approval, bool needsContinuation);
-    /// The middle section: "approval", "continuation" or "prompt", in that priority.
-    Q_INVOKABLE [[nodiscard]] static QString middleSection(const QVariant &approval, bool needsContinuation);
+    [[nodiscard]] static int approvalStateKey(bool approvalWaits, bool needsContinuation);
+    [[nodiscard]] static Middle middleSection(bool approvalWaits, bool needsContinuation);
     /// The model's identifier, followed by " · Jev risk check" while a token is stored.
     Q_INVOKABLE [[nodiscard]] static QString modelLabel(const QString &modelID, bool jevTokenStored);
     /// A transcript row's symbol by its role.
@@ -49,11 +54,12 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString actionDetails(const QString &callName, const QString &callArguments);
     Q_INVOKABLE [[nodiscard]] static QString statusAccessibleName(const QString &status);
     Q_INVOKABLE [[nodiscard]] static bool showsProgress(const QString &runState) { return runState == u"running"; }
-    /// The prompt editor's decision for a key press: "submit" (Return or keypad Enter without
-    /// Shift; other modifiers do not matter), "focusNext" (Tab), "focusPrevious" (Shift-Tab),
-    /// or "" when the editor handles the key as usual. An input method's unfinished composition
-    /// keeps every key for itself.
-    Q_INVOKABLE [[nodiscard]] static QString keyAction(int key, int modifiers, bool composing);
+    /// The prompt editor's decision for a key press: Submit (Return or keypad Enter without
+    /// Shift; other modifiers do not matter), FocusNext (Tab), FocusPrevious (Shift-Tab), or
+    /// Unhandled when the editor handles the key as usual. An input method's unfinished
+    /// composition keeps every key for itself.
+    // The enumeration named with its class, as QML's compiler finds it only so.
+    Q_INVOKABLE [[nodiscard]] static AgentComposerLogic::KeyAction keyAction(int key, int modifiers, bool composing);
     Q_INVOKABLE [[nodiscard]] static QColor secondaryColor();
     /// The destructive "Stop" and the approval card's orange.
     Q_INVOKABLE [[nodiscard]] static QColor stopColor();

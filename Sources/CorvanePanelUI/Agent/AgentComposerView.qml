@@ -19,32 +19,19 @@ Item {
 
     readonly property bool reduceMotion: Motion.reduce
     readonly property bool active: agentState.agentActive
-    readonly property string middle: AgentComposerLogic.middleSection(agentState.agentApproval,
-                                                                      agentState.agentNeedsContinuation)
-    // JavaScript objects, because that is what ListModel.append takes.
-    readonly property var rows: AgentComposerLogic.transcriptRows(agentState.agentTranscript)
+    readonly property int middle: composer.middle
     readonly property int entryCount: agentState.agentTranscript.length
-    readonly property agentComposerApproval approval: AgentComposerLogic.approvalFields(agentState.agentApproval)
+    readonly property agentComposerApproval approval: composer.approval
 
-    // The list follows the transcript line by line, so that a new line moves in on its own:
-    // lines that fell off the front go, new ones are appended, anything else starts over.
-    // Qt 6.4's linter has no type for ListModel, so its members are unknown to it.
-    // qmllint disable type compiler
-    function syncRows() {
-        const rows = view.rows
-        while (rowModel.count > 0 && (rows.length === 0 || rowModel.get(0).id !== rows[0].id))
-            rowModel.remove(0)
-        let same = rowModel.count <= rows.length
-        for (let i = 0; same && i < rowModel.count; ++i)
-            same = rowModel.get(i).id === rows[i].id
-        if (!same)
-            rowModel.clear()
-        for (let i = rowModel.count; i < rows.length; ++i)
-            rowModel.append(rows[i])
+    AgentComposerModel {
+        id: composer
+        state: view.agentState
     }
-    // qmllint enable type compiler
-    onRowsChanged: syncRows()
-    Component.onCompleted: syncRows()
+    // The list follows the transcript line by line, so that a new line moves in on its own.
+    AgentTranscriptModel {
+        id: rowModel
+        state: view.agentState
+    }
 
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Computer agent")
@@ -129,9 +116,7 @@ Item {
                                           - 3 * stack.spacing) : 0
             clip: true
             spacing: 8
-            // qmllint disable import type compiler
-            model: ListModel { id: rowModel }
-            // qmllint enable import type compiler
+            model: rowModel
             ScrollBar.vertical: ScrollBar { policy: ScrollBar.AlwaysOn }
             delegate: AgentTranscriptRow {
                 width: transcript.width - 10
@@ -157,16 +142,16 @@ Item {
         Item {
             id: middleSection
             objectName: "middleSection"
-            property string kind: view.middle
+            property int kind: view.middle
             width: parent.width
-            height: view.middle === "approval" ? approvalLoader.implicitHeight
-                  : view.middle === "continuation" ? 32 : 64
+            height: view.middle === AgentComposerLogic.Approval ? approvalLoader.implicitHeight
+                  : view.middle === AgentComposerLogic.Continuation ? 32 : 64
 
             ContextLoader {
                 id: approvalLoader
                 objectName: "approvalLoader"
                 width: parent.width
-                active: view.middle === "approval"
+                active: view.middle === AgentComposerLogic.Approval
                 opacity: active ? 1 : 0
                 Behavior on opacity { enabled: !view.reduceMotion; NumberAnimation { duration: 220 } }
                 sourceComponent: Component { AgentApprovalCard {
@@ -187,7 +172,7 @@ Item {
                 objectName: "continuationLoader"
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
-                active: view.middle === "continuation"
+                active: view.middle === AgentComposerLogic.Continuation
                 sourceComponent: Component { Item {
                     objectName: "continuationRow"
                     implicitHeight: 32
@@ -213,7 +198,7 @@ Item {
             ContextLoader {
                 objectName: "promptLoader"
                 anchors.fill: parent
-                active: view.middle === "prompt"
+                active: view.middle === AgentComposerLogic.Prompt
                 sourceComponent: Component { Rectangle {
                     objectName: "promptFrame"
                     radius: 10
@@ -233,7 +218,7 @@ Item {
                         objectName: "promptPlaceholder"
                         x: 12
                         y: 12
-                        visible: view.agentState.agentDraft === ""
+                        visible: view.agentState.agentDraft.length === 0
                         text: AgentComposerLogic.placeholder(view.active)
                         textFormat: Text.PlainText
                         color: AgentComposerLogic.secondaryColor()
@@ -295,7 +280,7 @@ Item {
                     Text {
                         objectName: "shortcutStatus"
                         width: parent.width
-                        visible: text !== ""
+                        visible: text.length > 0
                         text: view.agentState.agentShortcutStatus
                         textFormat: Text.PlainText
                         color: AgentComposerLogic.secondaryColor()

@@ -51,39 +51,26 @@ QString AgentPillLogic::agentTrailingLabel(bool active, const QString &status)
     return active ? tr("Stop computer agent") : status;
 }
 
-QString AgentPillLogic::hookState(const QVariant &session)
+QColor AgentPillLogic::hookColor(AgentHookSession::State state)
 {
-    return session.canConvert<AgentHookSession>() ? session.value<AgentHookSession>().qmlState() : u"running"_s;
-}
-
-QString AgentPillLogic::hookTitle(const QVariant &session)
-{
-    return session.canConvert<AgentHookSession>() ? session.value<AgentHookSession>().sourceTitle() : QString();
-}
-
-QColor AgentPillLogic::hookColor(const QString &state)
-{
-    if (state == u"waiting")
+    if (state == AgentHookSession::State::waiting)
         return SystemColors::color(SystemColor::orange, ColorScheme::dark);
-    if (state == u"done")
+    if (state == AgentHookSession::State::done)
         return SystemColors::color(SystemColor::green, ColorScheme::dark);
     return Qt::white;
 }
 
-QString AgentPillLogic::hookSymbol(const QString &state)
+QString AgentPillLogic::hookSymbol(AgentHookSession::State state)
 {
-    if (state == u"waiting")
+    if (state == AgentHookSession::State::waiting)
         return u"hand.raised.fill"_s;
-    if (state == u"done")
+    if (state == AgentHookSession::State::done)
         return u"checkmark"_s;
     return u"ellipsis"_s;
 }
 
-QString AgentPillLogic::hookSummary(const QVariant &session)
+QString AgentPillLogic::hookSummary(const AgentHookSession &hook)
 {
-    if (!session.canConvert<AgentHookSession>())
-        return {};
-    const auto hook = session.value<AgentHookSession>();
     QStringList parts{hook.sourceTitle()};
     // An empty project or detail still takes its place; only absent ones are left out.
     if (hook.project)
@@ -98,7 +85,7 @@ QString AgentPillLogic::dismissLabel(const QString &summary)
     return tr("Dismiss %1").arg(summary);
 }
 
-bool AgentPillLogic::hookPulses(const QString &state, bool reduceMotion)
+bool AgentPillLogic::hookPulses(AgentHookSession::State state, bool reduceMotion)
 {
-    return state == u"running" && !reduceMotion;
+    return state == AgentHookSession::State::running && !reduceMotion;
 }

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "CorvaneModels/AgentHooks/AgentHookSession.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
-#include <QtCore/QVariant>
 #include <QtGui/QColor>
 #include <QtQml/qqmlregistration.h>
 
 /// What the two pills of the collapsed notch show, as the singleton `AgentPillLogic`: the
 /// computer agent's by its run state ("idle", "running", "paused", "awaitingApproval",
 /// "completed", "cancelled", "failed") and whether a task exists; the coding assistant's by
-/// its session's state ("running", "waiting", "done").
+/// its session's state, which AgentHookPillModel hands to its pill.
 class AgentPillLogic : public QObject
 {
     Q_OBJECT
@@ -30,15 +31,11 @@ public:
     /// The trailing button's label: the stop's while a task exists, else the status as it is.
     Q_INVOKABLE [[nodiscard]] static QString agentTrailingLabel(bool active, const QString &status);
 
-    /// The pill's session's state ("running" for none) and source title (empty for none).
-    Q_INVOKABLE [[nodiscard]] static QString hookState(const QVariant &session);
-    Q_INVOKABLE [[nodiscard]] static QString hookTitle(const QVariant &session);
-    Q_INVOKABLE [[nodiscard]] static QColor hookColor(const QString &state);
-    Q_INVOKABLE [[nodiscard]] static QString hookSymbol(const QString &state);
+    [[nodiscard]] static QColor hookColor(AgentHookSession::State state);
+    [[nodiscard]] static QString hookSymbol(AgentHookSession::State state);
     /// The session's source title, project and detail, absent ones left out, joined with " · ".
-    /// `session` is the pill's AgentHookSession (undefined for none).
-    Q_INVOKABLE [[nodiscard]] static QString hookSummary(const QVariant &session);
-    Q_INVOKABLE [[nodiscard]] static QString dismissLabel(const QString &summary);
+    [[nodiscard]] static QString hookSummary(const AgentHookSession &session);
+    [[nodiscard]] static QString dismissLabel(const QString &summary);
     /// The terminal symbol pulses while the assistant works, unless motion is reduced.
-    Q_INVOKABLE [[nodiscard]] static bool hookPulses(const QString &state, bool reduceMotion);
+    [[nodiscard]] static bool hookPulses(AgentHookSession::State state, bool reduceMotion);
 };

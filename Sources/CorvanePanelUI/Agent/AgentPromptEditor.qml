@@ -68,12 +68,12 @@ ScrollView {
         }
         Keys.onPressed: event => {
             const action = AgentComposerLogic.keyAction(event.key, event.modifiers, field.inputMethodComposing)
-            if (action === "submit") {
+            if (action === AgentComposerLogic.Submit) {
                 event.accepted = true
                 editor.submitted()
-            } else if (action !== "") {
+            } else if (action !== AgentComposerLogic.Unhandled) {
                 event.accepted = true
-                const forward = action === "focusNext"
+                const forward = action === AgentComposerLogic.FocusNext
                 const next = field.nextItemInFocusChain(forward)
                 if (next && next !== field)
                     next.forceActiveFocus(forward ? Qt.TabFocusReason : Qt.BacktabFocusReason)

@@ -291,11 +291,13 @@ Item {
                     opacity: mediaFacts.duration > 0 ? 1 : 0.4
 
                     LockSlider {
+                        id: scrubberSlider
                         objectName: "lockScrubberSlider"
                         width: parent.width
                         value: scrubber.duration > 0 ? scrubber.position / scrubber.duration : 0
                         label: qsTr("Playback position")
-                        hoverLabel: scrubber.duration > 0 ? (fraction => LockScreenLogic.timeLabel(fraction * scrubber.duration)) : null
+                        showsBubble: scrubber.duration > 0
+                        bubbleText: LockScreenLogic.timeLabel(scrubberSlider.bubbleFraction * scrubber.duration)
                         onChange: fraction => card.preview = fraction
                         onCommit: fraction => {
                             card.media.send("seek", fraction * scrubber.duration)

@@ -1,6 +1,6 @@
 #include "LyricsViewLogic.h"
 
-#include "../Media/MediaSurfaceLogic.h"
+#include "../Media/MediaSurfaceTexts.h"
 
 #include "LyricsPresentationState.h"
 
@@ -157,7 +157,7 @@ MediaShown LyricsViewLogic::mediaOf(const QVariant &media)
 {
     // Every field of the snapshot, so a seek or a pause is a change the views follow.
     if (media.metaType() == QMetaType::fromType<MediaSnapshot>())
-        return MediaSurfaceLogic::media(media);
+        return MediaSurfaceTexts::shown(media.value<MediaSnapshot>());
     QVariant plain = media;
     if (plain.metaType() == QMetaType::fromType<QJSValue>())
         plain = plain.value<QJSValue>().toVariant();

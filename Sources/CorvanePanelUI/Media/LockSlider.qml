@@ -4,8 +4,9 @@ import Corvane.SharedUI
 
 // A thin horizontal slider for a fraction 0…1: a 4-point track with a tinted fill, no knob,
 // thicker while hovered or dragged. A press sets the fraction at once; each move reports it
-// through change(); the release reports it once more through commit(). With `hoverLabel` a
-// small bubble above the pointer shows its text for the fraction there.
+// through change(); the release reports it once more through commit(). With `showsBubble` a
+// small bubble above the pointer shows `bubbleText`, which the caller works out for
+// `bubbleFraction`, the fraction there.
 Item {
     id: slider
 
@@ -13,19 +14,31 @@ Item {
     property real value: 0
     /// The accessible name.
     property string label
-    /// A function from a fraction to the bubble's text; null for no bubble.
-    property var hoverLabel: null // a function, which QML declares only as var
+    /// Whether a bubble above the pointer shows `bubbleText`.
+    property bool showsBubble: false
+    /// The bubble's text for `bubbleFraction`.
+    property string bubbleText
     property color tint: "white"
     signal change(real fraction)
     signal commit(real fraction)
 
-    // The fraction under the pointer during a drag, and under the hovering pointer.
-    property var dragging: undefined // undefined when none, which a real cannot hold
-    property var pointer: undefined // undefined when none, which a real cannot hold
-    readonly property bool isDragging: dragging !== undefined
+    // The fraction under the pointer during a drag (while `isDragging`), and under the
+    // hovering pointer (while `hovering`).
+    property bool isDragging: false
+    property real dragging: 0
+    property bool hovering: false
+    property real pointer: 0
     readonly property bool active: area.containsMouse || isDragging
     readonly property real shown: isDragging ? dragging : value
-    readonly property var bubbleFraction: isDragging ? dragging : pointer // undefined when none, which a real cannot hold
+    /// The fraction under the pointer, dragging or hovering; valid while `hasBubbleFraction`.
+    readonly property bool hasBubbleFraction: isDragging || hovering
+    readonly property real bubbleFraction: isDragging ? dragging : pointer
+
+    function drag(x: real): void {
+        slider.dragging = slider.fractionAt(x)
+        slider.isDragging = true
+        slider.change(slider.dragging)
+    }
 
     function fractionAt(x: real): real {
         return MediaSurfaceLogic.sliderFraction(x, width)
@@ -82,12 +95,12 @@ Item {
     Rectangle {
         id: bubble
         objectName: "sliderBubble"
-        readonly property bool wanted: typeof slider.hoverLabel === "function" && slider.bubbleFraction !== undefined
+        readonly property bool wanted: slider.showsBubble && slider.hasBubbleFraction
         visible: opacity > 0
         opacity: wanted ? 1 : 0
         scale: wanted || Motion.reduce ? 1 : 0.85
         transformOrigin: Item.Bottom
-        x: (slider.bubbleFraction ?? 0) * slider.width - width / 2
+        x: slider.bubbleFraction * slider.width - width / 2
         y: -20
         width: bubbleText.implicitWidth + 12
         height: 18
@@ -99,10 +112,7 @@ Item {
         Text {
             id: bubbleText
             anchors.centerIn: parent
-            text: {
-                const label = slider.hoverLabel
-                return bubble.wanted ? label(slider.bubbleFraction) : ""
-            }
+            text: bubble.wanted ? slider.bubbleText : ""
             textFormat: Text.PlainText
             color: "black"
             font.pixelSize: 10
@@ -117,29 +127,23 @@ Item {
         hoverEnabled: true
         // A drag on the slider never moves the panel or its scroll view.
         preventStealing: true
-        onPressed: mouse => {
-            slider.dragging = slider.fractionAt(mouse.x)
-            slider.change(slider.dragging)
-        }
+        onPressed: mouse => slider.drag(mouse.x)
         onPositionChanged: mouse => {
-            if (pressed) {
-                slider.dragging = slider.fractionAt(mouse.x)
-                slider.change(slider.dragging)
-            } else {
+            if (pressed)
+                slider.drag(mouse.x)
+            else
                 slider.pointer = slider.fractionAt(mouse.x)
-            }
         }
         onReleased: mouse => {
             const fraction = slider.fractionAt(mouse.x)
             slider.commit(fraction)
-            slider.dragging = undefined
+            slider.isDragging = false
         }
-        onCanceled: slider.dragging = undefined
+        onCanceled: slider.isDragging = false
         onContainsMouseChanged: {
             if (containsMouse)
                 slider.pointer = slider.fractionAt(mouseX)
-            else
-                slider.pointer = undefined
+            slider.hovering = containsMouse
         }
     }
 }

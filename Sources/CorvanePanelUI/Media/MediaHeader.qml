@@ -20,7 +20,7 @@ Item {
     property bool showsDashboardButton: true
     signal openDashboard()
 
-    readonly property mediaShown media: MediaSurfaceLogic.media(nowPlaying.state.media)
+    readonly property mediaSnapshot media: nowPlaying.state.media
     readonly property alias artwork: artworkButton.artwork
 
     implicitHeight: NotchViewLogic.mediaHeaderHeight
@@ -69,7 +69,7 @@ Item {
             Text {
                 objectName: "headerTitle"
                 width: parent.width
-                text: MediaSurfaceLogic.headerTitle(view.nowPlaying.state.media)
+                text: MediaSurfaceLogic.headerTitle(view.media)
                 textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 14
@@ -80,7 +80,7 @@ Item {
             Text {
                 objectName: "headerDetail"
                 width: parent.width
-                text: MediaSurfaceLogic.headerDetail(view.nowPlaying.state.media)
+                text: MediaSurfaceLogic.headerDetail(view.media)
                 textFormat: Text.PlainText
                 color: Qt.rgba(1, 1, 1, 0.6)
                 font.family: "monospace"

@@ -6,59 +6,24 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-std::optional<double> previewFraction(const QVariant &value)
+QString MediaSurfaceLogic::headerTitle(const MediaSnapshot &media)
 {
-    bool ok = false;
-    const double fraction = value.isValid() && !value.isNull() ? value.toDouble(&ok) : 0;
-    if (!ok)
-        return std::nullopt;
-    return fraction;
+    return MediaSurfaceTexts::headerTitle(media);
 }
 
-} // namespace
-
-QVariant MediaSurfaceLogic::snapshot(const QVariant &fields)
+QString MediaSurfaceLogic::headerDetail(const MediaSnapshot &media)
 {
-    return QVariant::fromValue(MediaSurfaceTexts::snapshotOf(fields));
+    return MediaSurfaceTexts::headerDetail(media);
 }
 
-MediaShown MediaSurfaceLogic::media(const QVariant &media)
+QString MediaSurfaceLogic::badgeBundleID(const MediaSnapshot &media, bool showPlatformIcon)
 {
-    const MediaSnapshot snapshot = MediaSurfaceTexts::snapshotOf(media);
-    return {
-        .available = snapshot.isAvailable(),
-        .playing = snapshot.isPlaying,
-        .title = snapshot.title,
-        .artist = snapshot.artist,
-        .album = snapshot.album,
-        .duration = snapshot.duration,
-        .position = snapshot.position,
-        .source = snapshot.source ? toRaw(*snapshot.source) : QString(),
-        .sourceLabel = snapshot.sourceLabel(),
-        .bundleID = snapshot.effectiveBundleID().value_or(QString()),
-    };
+    return MediaSurfaceTexts::badgeBundleID(media, showPlatformIcon);
 }
 
-QString MediaSurfaceLogic::headerTitle(const QVariant &media)
+QString MediaSurfaceLogic::detailLine(const MediaSnapshot &media)
 {
-    return MediaSurfaceTexts::headerTitle(MediaSurfaceTexts::snapshotOf(media));
-}
-
-QString MediaSurfaceLogic::headerDetail(const QVariant &media)
-{
-    return MediaSurfaceTexts::headerDetail(MediaSurfaceTexts::snapshotOf(media));
-}
-
-QString MediaSurfaceLogic::badgeBundleID(const QVariant &media, bool showPlatformIcon)
-{
-    return MediaSurfaceTexts::badgeBundleID(MediaSurfaceTexts::snapshotOf(media), showPlatformIcon);
-}
-
-QString MediaSurfaceLogic::detailLine(const QVariant &media)
-{
-    return MediaSurfaceTexts::detailLine(MediaSurfaceTexts::snapshotOf(media));
+    return MediaSurfaceTexts::detailLine(media);
 }
 
 double MediaSurfaceLogic::progress(double position, double duration)
@@ -66,9 +31,9 @@ double MediaSurfaceLogic::progress(double position, double duration)
     return MediaSurfaceTexts::progress(position, duration);
 }
 
-QString MediaSurfaceLogic::elapsedText(double position, double duration, const QVariant &preview)
+QString MediaSurfaceLogic::elapsedText(double position, double duration, bool previewing, double preview)
 {
-    return MediaSurfaceTexts::elapsedText(position, duration, previewFraction(preview));
+    return MediaSurfaceTexts::elapsedText(position, duration, previewing ? std::optional(preview) : std::nullopt);
 }
 
 QString MediaSurfaceLogic::totalText(double duration)
@@ -76,9 +41,9 @@ QString MediaSurfaceLogic::totalText(double duration)
     return MediaSurfaceTexts::totalText(duration);
 }
 
-bool MediaSurfaceLogic::canSeek(const QVariant &media, double duration)
+bool MediaSurfaceLogic::canSeek(const MediaSnapshot &media, double duration)
 {
-    return MediaSurfaceTexts::canSeek(MediaSurfaceTexts::snapshotOf(media), duration);
+    return MediaSurfaceTexts::canSeek(media, duration);
 }
 
 int MediaSurfaceLogic::tickInterval(bool playing)

@@ -1,17 +1,15 @@
 #pragma once
 
-#include "MediaShown.h"
-
+#include "CorvaneModels/Media/MediaSnapshot.h"
 #include "CorvaneSharedUI/Motion/DeckAnimation.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 /// The decisions of the media surfaces for QML (header, top bar, track details, scrubber,
 /// slider, meter): each forwards to the tested function of MediaSurfaceTexts. `media` is the
-/// model's MediaSnapshot or an object of its fields. Stateless.
+/// media state's snapshot (the value type `mediaSnapshot`). Stateless.
 class MediaSurfaceLogic : public QObject
 {
     Q_OBJECT
@@ -21,20 +19,16 @@ class MediaSurfaceLogic : public QObject
 public:
     using QObject::QObject;
 
-    /// The snapshot's fields and derived values.
-    Q_INVOKABLE [[nodiscard]] static MediaShown media(const QVariant &media);
-    /// The MediaSnapshot of an object of its fields, as a media state made without the
-    /// model (in a test) is given its track.
-    Q_INVOKABLE [[nodiscard]] static QVariant snapshot(const QVariant &fields);
-    Q_INVOKABLE [[nodiscard]] static QString headerTitle(const QVariant &media);
-    Q_INVOKABLE [[nodiscard]] static QString headerDetail(const QVariant &media);
-    Q_INVOKABLE [[nodiscard]] static QString badgeBundleID(const QVariant &media, bool showPlatformIcon);
-    Q_INVOKABLE [[nodiscard]] static QString detailLine(const QVariant &media);
+    Q_INVOKABLE [[nodiscard]] static QString headerTitle(const MediaSnapshot &media);
+    Q_INVOKABLE [[nodiscard]] static QString headerDetail(const MediaSnapshot &media);
+    Q_INVOKABLE [[nodiscard]] static QString badgeBundleID(const MediaSnapshot &media, bool showPlatformIcon);
+    Q_INVOKABLE [[nodiscard]] static QString detailLine(const MediaSnapshot &media);
     Q_INVOKABLE [[nodiscard]] static double progress(double position, double duration);
-    /// `preview` is a fraction, or undefined while nothing is dragged.
-    Q_INVOKABLE [[nodiscard]] static QString elapsedText(double position, double duration, const QVariant &preview);
+    /// `preview` is the dragged fraction while `previewing`; unread otherwise.
+    Q_INVOKABLE [[nodiscard]] static QString elapsedText(double position, double duration, bool previewing,
+                                                         double preview);
     Q_INVOKABLE [[nodiscard]] static QString totalText(double duration);
-    Q_INVOKABLE [[nodiscard]] static bool canSeek(const QVariant &media, double duration);
+    Q_INVOKABLE [[nodiscard]] static bool canSeek(const MediaSnapshot &media, double duration);
     Q_INVOKABLE [[nodiscard]] static int tickInterval(bool playing);
     Q_INVOKABLE [[nodiscard]] static QString clockText(double seconds);
     /// Upper case whatever the locale.

@@ -56,6 +56,22 @@ MediaSnapshot snapshotOf(const QVariant &value)
     return media;
 }
 
+MediaShown shown(const MediaSnapshot &media)
+{
+    return {
+        .available = media.isAvailable(),
+        .playing = media.isPlaying,
+        .title = media.title,
+        .artist = media.artist,
+        .album = media.album,
+        .duration = media.duration,
+        .position = media.position,
+        .source = media.source ? toRaw(*media.source) : QString(),
+        .sourceLabel = media.sourceLabel(),
+        .bundleID = media.effectiveBundleID().value_or(QString()),
+    };
+}
+
 QString headerTitle(const MediaSnapshot &media)
 {
     return media.isAvailable() ? media.title : mediaTr("No media session");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MediaShown.h"
+
 #include "CorvaneModels/Media/MediaSnapshot.h"
 
 #include <QtCore/QDate>
@@ -19,6 +21,9 @@ namespace MediaSurfaceTexts {
 /// "source" as its raw text, "title", "artist", "album", "duration", "position",
 /// "isPlaying", "clientBundleID", "clientDisplayName". Anything else is the empty snapshot.
 [[nodiscard]] MediaSnapshot snapshotOf(const QVariant &value);
+
+/// The snapshot's fields and derived values, as the lyrics views read them.
+[[nodiscard]] MediaShown shown(const MediaSnapshot &media);
 
 /// The header's title line: the track's title, or "No media session".
 [[nodiscard]] QString headerTitle(const MediaSnapshot &media);

@@ -63,7 +63,7 @@ Item {
     component ToolTipText: Rectangle {
         property alias text: label.text
         property bool shown: false
-        visible: shown && label.text !== ""
+        visible: shown && label.text.length > 0
         y: parent.height + 4
         x: (parent.width - width) / 2
         width: label.implicitWidth + 10

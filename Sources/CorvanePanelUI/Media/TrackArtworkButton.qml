@@ -17,7 +17,7 @@ Item {
     property bool isSource: true
     property bool showsBorder: true
 
-    readonly property mediaShown media: MediaSurfaceLogic.media(nowPlaying.state.media)
+    readonly property mediaSnapshot media: nowPlaying.state.media
     readonly property bool showsDetails: nowPlaying.state.showsTrackDetails
     readonly property alias artwork: link
 
@@ -42,7 +42,7 @@ Item {
             size: button.size
             isSource: button.isSource
             image: button.nowPlaying.state.artwork
-            badgeBundleID: MediaSurfaceLogic.badgeBundleID(button.nowPlaying.state.media,
+            badgeBundleID: MediaSurfaceLogic.badgeBundleID(button.media,
                                                            button.look.showMediaPlatformIcon)
             showsBorder: button.showsBorder
         }

@@ -18,11 +18,11 @@ Item {
     objectName: "trackDetails"
     required property MediaFeature nowPlaying
     required property CompactWaveState look
-    /// The dragged fraction of the track while the scrubber is held; undefined otherwise, which
-    /// only a var holds.
-    property var seekPreview: undefined
+    /// The dragged fraction of the track while the scrubber is held (`previewing`).
+    property bool previewing: false
+    property real seekPreview: 0
 
-    readonly property mediaShown media: MediaSurfaceLogic.media(nowPlaying.state.media)
+    readonly property mediaSnapshot media: nowPlaying.state.media
     readonly property alias artwork: artworkButton.artwork
     // The moment the texts are computed for; the tick moves it.
     property date now: new Date()
@@ -91,7 +91,7 @@ Item {
                 Text {
                     objectName: "bandDetail"
                     width: parent.width
-                    text: MediaSurfaceLogic.detailLine(band.nowPlaying.state.media)
+                    text: MediaSurfaceLogic.detailLine(band.media)
                     textFormat: Text.PlainText
                     color: Qt.rgba(1, 1, 1, 0.6)
                     font.pixelSize: 11
@@ -113,7 +113,11 @@ Item {
                         nowPlaying: band.nowPlaying
                         progress: band.progress
                         duration: band.duration
-                        onPreviewRequested: fraction => band.seekPreview = fraction
+                        onPreviewRequested: fraction => {
+                            band.seekPreview = fraction
+                            band.previewing = true
+                        }
+                        onPreviewEnded: band.previewing = false
                     }
                     Item {
                         width: parent.width
@@ -121,7 +125,8 @@ Item {
                         Text {
                             id: elapsed
                             objectName: "elapsedText"
-                            text: MediaSurfaceLogic.elapsedText(band.position, band.duration, band.seekPreview)
+                            text: MediaSurfaceLogic.elapsedText(band.position, band.duration, band.previewing,
+                                                                band.seekPreview)
                             textFormat: Text.PlainText
                             color: Qt.rgba(1, 1, 1, 0.6)
                             font.family: "monospace"

@@ -15,8 +15,9 @@ Item {
     property real progress: 0
     /// Seconds; 0 for a stream without a length.
     property real duration: 0
-    /// The fraction being dragged, or undefined; drawn by the caller as the elapsed time.
-    signal previewRequested(var fraction)
+    /// The fraction being dragged, drawn by the caller as the elapsed time until previewEnded().
+    signal previewRequested(real fraction)
+    signal previewEnded()
 
     readonly property bool canSeek: MediaSurfaceLogic.canSeek(nowPlaying.state.media, duration)
 
@@ -24,6 +25,7 @@ Item {
     height: implicitHeight
 
     LockSlider {
+        id: slider
         objectName: "scrubberSlider"
         anchors.left: parent.left
         anchors.right: parent.right
@@ -31,12 +33,13 @@ Item {
         enabled: scrubber.canSeek
         value: scrubber.progress
         label: qsTr("Playback position")
-        hoverLabel: fraction => MediaSurfaceLogic.clockText(fraction * scrubber.duration)
+        showsBubble: true
+        bubbleText: MediaSurfaceLogic.clockText(slider.bubbleFraction * scrubber.duration)
         tint: Appearance.deckAccent(true)
         onChange: fraction => scrubber.previewRequested(fraction)
         onCommit: fraction => {
             scrubber.nowPlaying.send("seek", fraction * scrubber.duration)
-            scrubber.previewRequested(undefined)
+            scrubber.previewEnded()
         }
     }
 

@@ -316,20 +316,24 @@ QString AgentHookCenter::listeningSocket() const
     return m_server ? m_server->listeningSocket() : QString();
 }
 
-QVariant AgentHookCenter::qmlRetiredSnippetNotice() const
+QString AgentHookCenter::qmlRetiredSnippetNotice() const
 {
-    return m_retiredSnippetNotice ? QVariant(*m_retiredSnippetNotice) : QVariant();
+    return m_retiredSnippetNotice.value_or(QString());
 }
 
-QVariant AgentHookCenter::qmlCurrent() const
+AgentHookSession AgentHookCenter::qmlCurrent() const
 {
-    const std::optional<AgentHookSession> session = current();
-    return session ? QVariant::fromValue(*session) : QVariant();
+    return current().value_or(AgentHookSession());
 }
 
-QVariant AgentHookCenter::qmlServerError() const
+bool AgentHookCenter::qmlHasCurrent() const
 {
-    return m_serverError ? QVariant(*m_serverError) : QVariant();
+    return current().has_value();
+}
+
+QString AgentHookCenter::qmlServerError() const
+{
+    return m_serverError.value_or(QString());
 }
 
 void AgentHookCenter::start()

@@ -38,14 +38,18 @@ class AgentHookCenter : public QObject
     Q_OBJECT
     Q_PROPERTY(bool enabled READ isEnabled WRITE setEnabled NOTIFY enabledChanged FINAL)
     Q_PROPERTY(QList<AgentHookSession> sessions READ sessions NOTIFY sessionsChanged FINAL)
-    Q_PROPERTY(QVariant current READ qmlCurrent NOTIFY sessionsChanged FINAL)
+    /// The session the pill shows; an empty one while `hasCurrent` is false.
+    Q_PROPERTY(AgentHookSession current READ qmlCurrent NOTIFY sessionsChanged FINAL)
+    Q_PROPERTY(bool hasCurrent READ qmlHasCurrent NOTIFY sessionsChanged FINAL)
     Q_PROPERTY(bool hasCompactStatus READ hasCompactStatus NOTIFY hasCompactStatusChanged FINAL)
-    Q_PROPERTY(QVariant serverError READ qmlServerError NOTIFY serverErrorChanged FINAL)
+    /// Why the server cannot listen; empty while it listens.
+    Q_PROPERTY(QString serverError READ qmlServerError NOTIFY serverErrorChanged FINAL)
     Q_PROPERTY(QString token READ token NOTIFY tokenChanged FINAL)
     Q_PROPERTY(QString endpoint READ endpoint CONSTANT FINAL)
     Q_PROPERTY(QString claudeHooksJSON READ claudeHooksJSON NOTIFY tokenChanged FINAL)
     Q_PROPERTY(QString codexNotifyTOML READ codexNotifyTOML NOTIFY tokenChanged FINAL)
-    Q_PROPERTY(QVariant retiredSnippetNotice READ qmlRetiredSnippetNotice NOTIFY retiredSnippetNoticeChanged FINAL)
+    /// Why the hooks must be installed again; empty when nothing tells.
+    Q_PROPERTY(QString retiredSnippetNotice READ qmlRetiredSnippetNotice NOTIFY retiredSnippetNoticeChanged FINAL)
 
 public:
     using Now = std::function<QDateTime()>;
@@ -110,9 +114,10 @@ public:
     /// The socket the server listens on, empty when none does.
     [[nodiscard]] QString listeningSocket() const;
 
-    [[nodiscard]] QVariant qmlCurrent() const;
-    [[nodiscard]] QVariant qmlRetiredSnippetNotice() const;
-    [[nodiscard]] QVariant qmlServerError() const;
+    [[nodiscard]] AgentHookSession qmlCurrent() const;
+    [[nodiscard]] bool qmlHasCurrent() const;
+    [[nodiscard]] QString qmlRetiredSnippetNotice() const;
+    [[nodiscard]] QString qmlServerError() const;
 
 Q_SIGNALS:
     void enabledChanged();

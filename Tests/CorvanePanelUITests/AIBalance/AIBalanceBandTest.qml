@@ -95,7 +95,7 @@ Item {
                 { provider: "Cursor" }
             ], [["Codex", 60, 60], ["Codex", 30, 50], ["Codex", 0, 42]])
             const hero = findChild(frame, "aiBalanceHero")
-            compare(hero.kind, "balance")
+            compare(hero.kind, AIBalanceHeroContent.Balance)
             compare(findChild(hero, "heroProvider").text, "Codex")
             compare(findChild(hero, "ringFigure").text, "42")
             compare(findChild(hero, "heroWeek").text, "Week 70% left")
@@ -127,7 +127,8 @@ Item {
         function test_heroTint(data) {
             const frame = makeBand([{ provider: "Codex", remaining: data.remaining }])
             const hero = findChild(frame, "aiBalanceHero")
-            compare(String(hero.tint), String(AIBalanceBandLogic.tintColor(data.tint, frame.band.accent)))
+            const expected = data.tint === "accent" ? frame.band.accent : Appearance.systemColor(data.tint, true)
+            compare(String(hero.tint), String(expected))
         }
 
         function test_outUntilReset() {
@@ -140,7 +141,7 @@ Item {
         function test_tokenOnlyHero() {
             const frame = makeBand([{ provider: "Claude Code", tokens: 1250000, tokens7d: 5000000 }])
             const hero = findChild(frame, "aiBalanceHero")
-            compare(hero.kind, "tokens")
+            compare(hero.kind, AIBalanceHeroContent.Tokens)
             compare(findChild(hero, "heroTokenFigure").text, "1.3M")
             compare(findChild(hero, "heroWeekTokens").text, "5.0M this week")
             verify(!findChild(frame, "aiResetLabel").visible)

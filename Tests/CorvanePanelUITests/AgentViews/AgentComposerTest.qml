@@ -112,7 +112,9 @@ Item {
             const newTask = findChild(frame, "newTaskButton")
             compare(newTask.enabled, data.newTask)
             compare(String(newTask.color), String(AgentComposerLogic.newTaskColor(!data.newTask)))
-            compare(findChild(frame, "middleSection").kind, data.middle)
+            const middles = { approval: AgentComposerLogic.Approval, continuation: AgentComposerLogic.Continuation,
+                              prompt: AgentComposerLogic.Prompt }
+            compare(findChild(frame, "middleSection").kind, middles[data.middle])
             compare(shownChild(frame, "approvalCard") !== null, data.middle === "approval")
             compare(shownChild(frame, "continuationRow") !== null, data.middle === "continuation")
             const field = shownChild(frame, "promptField")

@@ -156,7 +156,9 @@ Item {
             const trailing = findChild(frame, "hookTrailing")
             compare(trailing.symbol, data.symbol)
             compare(findChild(frame, "hookTitle").text, "Claude")
-            compare(findChild(frame, "hookTitle").color, AgentPillLogic.hookColor(data.state))
+            const colours = { running: Qt.rgba(1, 1, 1, 1), waiting: Appearance.systemColor("orange", true),
+                              done: Appearance.systemColor("green", true) }
+            compare(findChild(frame, "hookTitle").color, colours[data.state])
             compare(trailing.Accessible.name, "Dismiss Claude · corvane · <i>Bash</i>")
             checkAroundNotch(frame, findChild(frame, "hookLeading"), trailing)
             // Motion reduced, nothing pulses: the symbol rests at full strength.

@@ -1,12 +1,16 @@
 #include "CorvaneModels/AgentHooks/AgentHookSession.h"
+#include "CorvanePanelUI/AIUsage/AgentHookPillModel.h"
 #include "CorvanePanelUI/Agent/AgentComposerLogic.h"
+#include "CorvanePanelUI/Agent/AgentComposerModel.h"
 #include "CorvanePanelUI/Agent/AgentPillLogic.h"
+#include "CorvanePanelUI/Agent/AgentTranscriptModel.h"
 #include "CorvaneServices/Agent/AgentApproval.h"
 #include "CorvaneServices/Agent/AgentTranscriptEntry.h"
 #include "CorvaneSharedUI/Colors/Appearance.h"
 #include "CorvaneSharedUI/Colors/SystemColor.h"
 
 #include <QtCore/QJsonObject>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 #include <optional>
@@ -46,40 +50,47 @@ private slots:
     {
         QTest::addColumn<bool>("approval");
         QTest::addColumn<bool>("needsContinuation");
-        QTest::addColumn<QString>("section");
+        QTest::addColumn<AgentComposerLogic::Middle>("section");
         QTest::addColumn<int>("key");
-        QTest::newRow("nothing waits") << false << false << u"prompt"_s << 2;
-        QTest::newRow("task limit") << false << true << u"continuation"_s << 1;
-        QTest::newRow("approval") << true << false << u"approval"_s << 0;
-        QTest::newRow("approval over task limit") << true << true << u"approval"_s << 0;
+        using Middle = AgentComposerLogic::Middle;
+        QTest::newRow("nothing waits") << false << false << Middle::Prompt << 2;
+        QTest::newRow("task limit") << false << true << Middle::Continuation << 1;
+        QTest::newRow("approval") << true << false << Middle::Approval << 0;
+        QTest::newRow("approval over task limit") << true << true << Middle::Approval << 0;
     }
     void middleSection()
     {
         QFETCH(bool, approval);
         QFETCH(bool, needsContinuation);
-        QFETCH(QString, section);
+        QFETCH(AgentComposerLogic::Middle, section);
         QFETCH(int, key);
-        // As QML hands the model's optional approval over: the gadget, or undefined.
-        const QVariant pending = approval ? QVariant::fromValue(AgentApproval{.id = QUuid::createUuid()}) : QVariant();
-        QCOMPARE(AgentComposerLogic::middleSection(pending, needsContinuation), section);
-        QCOMPARE(AgentComposerLogic::approvalStateKey(pending, needsContinuation), key);
+        QCOMPARE(AgentComposerLogic::middleSection(approval, needsContinuation), section);
+        QCOMPARE(AgentComposerLogic::approvalStateKey(approval, needsContinuation), key);
+        // The composer's model reads them from the agent's state.
+        AgentState state;
+        if (approval)
+            state.setAgentApproval(AgentApproval{.id = QUuid::createUuid()});
+        state.setAgentNeedsContinuation(needsContinuation);
+        AgentComposerModel model;
+        model.setState(&state);
+        QCOMPARE(model.middle(), section);
+        QCOMPARE(model.approval().id.isEmpty(), !approval);
     }
 
-    // The approval card's texts from the approval as QML hands it over; none while nothing waits.
+    // The approval card's texts; none while nothing waits.
     void approvalFields()
     {
         const AgentApproval approval{.id = QUuid::createUuid(),
                                      .call = {.name = u"open_app"_s, .arguments = QJsonObject{{u"app"_s, u"Notes"_s}}},
                                      .summary = u"Open Notes"_s,
                                      .target = u"Notes"_s};
-        const AgentComposerApproval fields = AgentComposerLogic::approvalFields(QVariant::fromValue(approval));
+        const AgentComposerApproval fields = AgentComposerLogic::approvalFields(approval);
         QCOMPARE(fields.id, approval.id.toString(QUuid::WithoutBraces));
         QCOMPARE(fields.target, u"Notes"_s);
         QCOMPARE(fields.summary, u"Open Notes"_s);
         QCOMPARE(fields.callName, u"open_app"_s);
         QCOMPARE(fields.callArguments, uR"({"app":"Notes"})"_s);
-        for (const QVariant &none : {QVariant(), QVariant::fromValue(nullptr)})
-            QCOMPARE(AgentComposerLogic::approvalFields(none), AgentComposerApproval());
+        QCOMPARE(AgentComposerLogic::approvalFields(std::nullopt), AgentComposerApproval());
     }
 
     void argumentLines_data()
@@ -115,23 +126,64 @@ private slots:
                                      .call = {.name = name, .arguments = Json::parseValue(arguments).value_or(QJsonValue())},
                                      .program = program};
         QCOMPARE(AgentComposerLogic::argumentLines(approval), lines);
-        QCOMPARE(AgentComposerLogic::approvalFields(QVariant::fromValue(approval)).argumentLines, lines);
+        QCOMPARE(AgentComposerLogic::approvalFields(approval).argumentLines, lines);
     }
 
-    // The transcript as QML hands it over: the model's list, or a list of its entries.
+    // The transcript's rows, with their roles.
     void transcriptRows()
     {
         const QList<AgentTranscriptEntry> entries{{.id = QUuid::createUuid(), .role = u"You"_s, .text = u"Open Notes"_s},
                                                   {.id = QUuid::createUuid(), .role = u"Agent"_s, .text = u"<b>Done</b>"_s}};
-        const QVariantList asEntries{QVariant::fromValue(entries[0]), QVariant::fromValue(entries[1])};
-        for (const QVariant &transcript : {QVariant::fromValue(entries), QVariant(asEntries)}) {
-            const QVariantList rows = AgentComposerLogic::transcriptRows(transcript);
-            QCOMPARE(rows.size(), 2);
-            QCOMPARE(rows[1].toMap().value(u"text"_s).toString(), u"<b>Done</b>"_s);
-            QCOMPARE(rows[0].toMap().value(u"role"_s).toString(), u"You"_s);
-            QCOMPARE(rows[0].toMap().value(u"id"_s).toString(), entries[0].idText());
-        }
-        QVERIFY(AgentComposerLogic::transcriptRows(QVariant()).isEmpty());
+        AgentState state;
+        state.setAgentTranscript(entries);
+        AgentTranscriptModel rows;
+        rows.setState(&state);
+        QCOMPARE(rows.rowCount(), 2);
+        const QHash<int, QByteArray> roles = rows.roleNames();
+        const auto field = [&](int row, const QByteArray &name) { return rows.data(rows.index(row), roles.key(name)).toString(); };
+        QCOMPARE(field(1, "text"), u"<b>Done</b>"_s);
+        QCOMPARE(field(0, "role"), u"You"_s);
+        QCOMPARE(field(0, "id"), entries[0].idText());
+        rows.setState(nullptr);
+        QCOMPARE(rows.rowCount(), 0);
+    }
+
+    // The rows follow the transcript line by line: lines that fell off the front are removed
+    // and new ones appended, so that a new line moves in; a row that changed in the middle
+    // starts the list over.
+    void transcriptRowsFollowLineByLine()
+    {
+        const auto entry = [](const QString &text) {
+            return AgentTranscriptEntry{.id = QUuid::createUuid(), .role = u"Agent"_s, .text = text};
+        };
+        const QList<AgentTranscriptEntry> lines{entry(u"a"_s), entry(u"b"_s), entry(u"c"_s), entry(u"d"_s)};
+        AgentState state;
+        state.setAgentTranscript(lines.mid(0, 2));
+        AgentTranscriptModel rows;
+        rows.setState(&state);
+        QSignalSpy inserted(&rows, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removed(&rows, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy reset(&rows, &QAbstractItemModel::modelReset);
+        state.setAgentTranscript(lines.mid(0, 3));
+        QCOMPARE(inserted.count(), 1);
+        QCOMPARE(inserted.last().at(1).toInt(), 2);
+        state.setAgentTranscript(lines.mid(1, 3));
+        QCOMPARE(removed.count(), 1);
+        QCOMPARE(inserted.count(), 2);
+        QCOMPARE(reset.count(), 0);
+        QCOMPARE(rows.rowCount(), 3);
+        QCOMPARE(rows.data(rows.index(0), AgentTranscriptModel::TextRole).toString(), u"b"_s);
+        // The same first line with another after it: the list starts over.
+        state.setAgentTranscript({lines[1], entry(u"changed"_s)});
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(rows.rowCount(), 2);
+        QCOMPARE(rows.data(rows.index(1), AgentTranscriptModel::TextRole).toString(), u"changed"_s);
+        // A new task's lines: the old ones fall off the front, the new one is appended.
+        state.setAgentTranscript({entry(u"new task"_s)});
+        QCOMPARE(reset.count(), 1);
+        QCOMPARE(rows.rowCount(), 1);
+        state.setAgentTranscript({});
+        QCOMPARE(rows.rowCount(), 0);
     }
 
     void footerAndRows_data()
@@ -190,25 +242,26 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<bool>("composing");
-        QTest::addColumn<QString>("action");
-        QTest::newRow("return") << int(Qt::Key_Return) << 0 << false << u"submit"_s;
-        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << u"submit"_s;
-        QTest::newRow("alt-return") << int(Qt::Key_Return) << int(Qt::AltModifier) << false << u"submit"_s;
-        QTest::newRow("shift-return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false << QString();
+        QTest::addColumn<AgentComposerLogic::KeyAction>("action");
+        using Action = AgentComposerLogic::KeyAction;
+        QTest::newRow("return") << int(Qt::Key_Return) << 0 << false << Action::Submit;
+        QTest::newRow("keypad enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false << Action::Submit;
+        QTest::newRow("alt-return") << int(Qt::Key_Return) << int(Qt::AltModifier) << false << Action::Submit;
+        QTest::newRow("shift-return") << int(Qt::Key_Return) << int(Qt::ShiftModifier) << false << Action::Unhandled;
         QTest::newRow("shift-enter") << int(Qt::Key_Enter) << int(Qt::ShiftModifier | Qt::KeypadModifier) << false
-                                     << QString();
-        QTest::newRow("return while composing") << int(Qt::Key_Return) << 0 << true << QString();
-        QTest::newRow("tab") << int(Qt::Key_Tab) << 0 << false << u"focusNext"_s;
-        QTest::newRow("backtab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << false << u"focusPrevious"_s;
-        QTest::newRow("tab while composing") << int(Qt::Key_Tab) << 0 << true << QString();
-        QTest::newRow("a letter") << int(Qt::Key_A) << 0 << false << QString();
+                                     << Action::Unhandled;
+        QTest::newRow("return while composing") << int(Qt::Key_Return) << 0 << true << Action::Unhandled;
+        QTest::newRow("tab") << int(Qt::Key_Tab) << 0 << false << Action::FocusNext;
+        QTest::newRow("backtab") << int(Qt::Key_Backtab) << int(Qt::ShiftModifier) << false << Action::FocusPrevious;
+        QTest::newRow("tab while composing") << int(Qt::Key_Tab) << 0 << true << Action::Unhandled;
+        QTest::newRow("a letter") << int(Qt::Key_A) << 0 << false << Action::Unhandled;
     }
     void promptKeys()
     {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, composing);
-        QFETCH(QString, action);
+        QFETCH(AgentComposerLogic::KeyAction, action);
         QCOMPARE(AgentComposerLogic::keyAction(key, modifiers, composing), action);
     }
 
@@ -246,47 +299,75 @@ private slots:
         QCOMPARE(AgentPillLogic::agentTrailingColor(active, state), trailingColour);
     }
 
+    // The hook pill by its session's state, as its model reads it from the usage state; a
+    // pill without a session reads as one that runs.
     void hookPill_data()
     {
-        QTest::addColumn<QString>("state");
+        using State = AgentHookSession::State;
+        QTest::addColumn<std::optional<State>>("state");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<QString>("symbol");
         QTest::addColumn<bool>("pulses");
-        QTest::newRow("running") << u"running"_s << QColor(Qt::white) << u"ellipsis"_s << true;
-        QTest::newRow("waiting") << u"waiting"_s << named(SystemColor::orange) << u"hand.raised.fill"_s << false;
-        QTest::newRow("done") << u"done"_s << named(SystemColor::green) << u"checkmark"_s << false;
+        QTest::addColumn<bool>("waiting");
+        QTest::newRow("running") << std::optional(State::running) << QColor(Qt::white) << u"ellipsis"_s << true << false;
+        QTest::newRow("waiting") << std::optional(State::waiting) << named(SystemColor::orange) << u"hand.raised.fill"_s
+                                 << false << true;
+        QTest::newRow("done") << std::optional(State::done) << named(SystemColor::green) << u"checkmark"_s << false
+                              << false;
+        QTest::newRow("no session") << std::optional<State>() << QColor(Qt::white) << u"ellipsis"_s << true << false;
     }
     void hookPill()
     {
-        QFETCH(QString, state);
+        QFETCH(std::optional<AgentHookSession::State>, state);
         QFETCH(QColor, colour);
         QFETCH(QString, symbol);
         QFETCH(bool, pulses);
-        QCOMPARE(AgentPillLogic::hookColor(state), colour);
-        QCOMPARE(AgentPillLogic::hookSymbol(state), symbol);
-        QCOMPARE(AgentPillLogic::hookPulses(state, false), pulses);
-        QVERIFY(!AgentPillLogic::hookPulses(state, true));
+        QFETCH(bool, waiting);
+        AIUsageState usage;
+        if (state) {
+            AgentHookSession session = hookSession(u"claude"_s, u"corvane"_s, std::nullopt);
+            session.state = *state;
+            usage.setAgentHookCurrent(session);
+        }
+        AgentHookPillModel pill;
+        pill.setState(&usage);
+        QCOMPARE(pill.hasSession(), state.has_value());
+        QCOMPARE(pill.tint(), colour);
+        QCOMPARE(pill.symbol(), symbol);
+        QCOMPARE(pill.pulses(), pulses);
+        QCOMPARE(pill.waiting(), waiting);
+        pill.setReduceMotion(true);
+        QVERIFY(!pill.pulses());
     }
 
     void hookSummary_data()
     {
-        QTest::addColumn<QVariant>("session");
+        QTest::addColumn<std::optional<AgentHookSession>>("session");
+        QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("summary");
-        QTest::newRow("all three") << QVariant::fromValue(hookSession(u"claude"_s, u"corvane"_s, u"Editing main.cpp"_s))
-                                   << u"Claude · corvane · Editing main.cpp"_s;
-        QTest::newRow("title alone") << QVariant::fromValue(hookSession(u"codex"_s, std::nullopt, std::nullopt))
+        QTest::newRow("all three") << std::optional(hookSession(u"claude"_s, u"corvane"_s, u"Editing main.cpp"_s))
+                                   << u"Claude"_s << u"Claude · corvane · Editing main.cpp"_s;
+        QTest::newRow("title alone") << std::optional(hookSession(u"codex"_s, std::nullopt, std::nullopt)) << u"Codex"_s
                                      << u"Codex"_s;
         QTest::newRow("empty project keeps its place")
-            << QVariant::fromValue(hookSession(u"codex"_s, QString(), u"Done"_s)) << u"Codex ·  · Done"_s;
-        QTest::newRow("no session") << QVariant() << QString();
+            << std::optional(hookSession(u"codex"_s, QString(), u"Done"_s)) << u"Codex"_s << u"Codex ·  · Done"_s;
+        QTest::newRow("no session") << std::optional<AgentHookSession>() << QString() << QString();
     }
     void hookSummary()
     {
-        QFETCH(QVariant, session);
+        QFETCH(std::optional<AgentHookSession>, session);
+        QFETCH(QString, title);
         QFETCH(QString, summary);
-        QCOMPARE(AgentPillLogic::hookSummary(session), summary);
-        if (session.isValid())
-            QCOMPARE(AgentPillLogic::dismissLabel(summary), u"Dismiss "_s + summary);
+        AIUsageState usage;
+        usage.setAgentHookCurrent(session);
+        AgentHookPillModel pill;
+        pill.setState(&usage);
+        QCOMPARE(pill.title(), title);
+        QCOMPARE(pill.summary(), summary);
+        QCOMPARE(pill.dismissLabel(), u"Dismiss "_s + summary);
+        // The pill follows the session as it changes and goes.
+        usage.setAgentHookCurrent(std::nullopt);
+        QCOMPARE(pill.summary(), QString());
     }
 };
 

@@ -79,33 +79,34 @@ private slots:
         QTest::addColumn<bool>("loading");
         QTest::addColumn<QString>("repository");
         QTest::addColumn<bool>("page");
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<DeliveryDetailsContent::Kind>("kind");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("button");
+        using Kind = DeliveryDetailsContent::Kind;
         const QString connect = u"Connect your account to see activity."_s;
         const QString choose = u"Set an owner/repository in Integrations to follow Actions runs."_s;
         const QString failed = u"Couldn't load activity. Check your connection and token permissions, then refresh."_s;
         QTest::newRow("github without token") << u"github"_s << u"PRs"_s << false << true << true << QString() << true
-                                              << u"connect"_s << connect << u"Open Integrations"_s;
+                                              << Kind::Connect << connect << u"Open Integrations"_s;
         QTest::newRow("jira reads only its token") << u"jira"_s << u"Assigned"_s << true << false << false << QString()
-                                                   << true << u"connect"_s << connect << u"Open Integrations"_s;
+                                                   << true << Kind::Connect << connect << u"Open Integrations"_s;
         QTest::newRow("loading") << u"github"_s << u"Actions"_s << true << false << true << QString() << false
-                                 << u"loading"_s << u"Loading activity…"_s << QString();
+                                 << Kind::Loading << u"Loading activity…"_s << QString();
         QTest::newRow("actions without repository") << u"github"_s << u"Actions"_s << true << false << false << QString()
-                                                    << true << u"chooseRepository"_s << choose
+                                                    << true << Kind::ChooseRepository << choose
                                                     << u"Choose repository"_s;
         QTest::newRow("actions, three parts") << u"github"_s << u"Actions"_s << true << false << false << u"a/b/c"_s
-                                              << false << u"chooseRepository"_s << choose << u"Choose repository"_s;
+                                              << false << Kind::ChooseRepository << choose << u"Choose repository"_s;
         QTest::newRow("actions, dot dot") << u"github"_s << u"Actions"_s << true << false << false << u"../repo"_s
-                                          << true << u"chooseRepository"_s << choose << u"Choose repository"_s;
+                                          << true << Kind::ChooseRepository << choose << u"Choose repository"_s;
         QTest::newRow("actions with repository") << u"github"_s << u"Actions"_s << true << false << false
-                                                 << u"octo/app"_s << true << u"page"_s << QString() << QString();
+                                                 << u"octo/app"_s << true << Kind::Page << QString() << QString();
         QTest::newRow("jira actions is assigned") << u"jira"_s << u"Actions"_s << false << true << false << QString()
-                                                  << true << u"page"_s << QString() << QString();
+                                                  << true << Kind::Page << QString() << QString();
         QTest::newRow("failed") << u"jira"_s << u"Overdue"_s << false << true << false << QString() << false
-                                << u"failed"_s << failed << u"Manage connection"_s;
+                                << Kind::Failed << failed << u"Manage connection"_s;
         QTest::newRow("failed actions with repository")
-            << u"github"_s << u"Actions"_s << true << false << false << u"octo/app"_s << false << u"failed"_s << failed
+            << u"github"_s << u"Actions"_s << true << false << false << u"octo/app"_s << false << Kind::Failed << failed
             << u"Manage connection"_s;
     }
 
@@ -118,7 +119,7 @@ private slots:
         QFETCH(bool, loading);
         QFETCH(QString, repository);
         QFETCH(bool, page);
-        QFETCH(QString, kind);
+        QFETCH(DeliveryDetailsContent::Kind, kind);
         QFETCH(QString, message);
         QFETCH(QString, button);
         DeliveryState state;

@@ -124,7 +124,8 @@ void tst_DeliveryLinks::bandStatus_data()
     QTest::addColumn<bool>("syncing");
     QTest::addColumn<bool>("counted");
     QTest::addColumn<bool>("oneMissing");
-    QTest::addColumn<QString>("status");
+    QTest::addColumn<DeliveryBandContent::Status>("status");
+    QTest::addColumn<QString>("statusText");
     QTest::addColumn<QString>("tone");
     QTest::addColumn<QStringList>("counts");
     QTest::addColumn<QStringList>("captions");
@@ -132,20 +133,24 @@ void tst_DeliveryLinks::bandStatus_data()
     const QStringList labels{u"Review requests"_s, u"Assigned MRs"_s, u"Assigned issues"_s};
     const QString dash = u"\u2013"_s;
     const QString dots = u"\u2026"_s;
-    QTest::newRow("not connected") << false << false << false << false << u"CONNECT"_s << u"secondary"_s
+    using Status = DeliveryBandContent::Status;
+    QTest::newRow("not connected") << false << false << false << false << Status::Connect << u"CONNECT"_s << u"secondary"_s
                                    << QStringList{dash, dash, dash}
                                    << QStringList{u"Connect account"_s, u"Connect account"_s, u"Connect account"_s};
-    QTest::newRow("not connected while syncing") << false << true << false << false << u"SYNCING"_s << u"secondary"_s
+    QTest::newRow("not connected while syncing") << false << true << false << false << Status::Syncing << u"SYNCING"_s
+                                                 << u"secondary"_s
                                                  << QStringList{dash, dash, dash}
                                                  << QStringList{u"Connect account"_s, u"Connect account"_s, u"Connect account"_s};
-    QTest::newRow("connected, syncing") << true << true << false << false << u"SYNCING"_s << u"secondary"_s
+    QTest::newRow("connected, syncing") << true << true << false << false << Status::Syncing << u"SYNCING"_s << u"secondary"_s
                                         << QStringList{dots, dots, dots} << labels;
-    QTest::newRow("connected, no counts") << true << false << false << false << u"ATTENTION"_s << u"orange"_s
+    QTest::newRow("connected, no counts") << true << false << false << false << Status::Attention << u"ATTENTION"_s
+                                          << u"orange"_s
                                           << QStringList{dash, dash, dash}
                                           << QStringList{u"Check connection"_s, u"Check connection"_s, u"Check connection"_s};
-    QTest::newRow("live") << true << false << true << false << u"LIVE"_s << u"green"_s
+    QTest::newRow("live") << true << false << true << false << Status::Live << u"LIVE"_s << u"green"_s
                           << QStringList{u"5"_s, u"0"_s, u"7"_s} << labels;
-    QTest::newRow("one count missing") << true << false << true << true << u"ATTENTION"_s << u"orange"_s
+    QTest::newRow("one count missing") << true << false << true << true << Status::Attention << u"ATTENTION"_s
+                                       << u"orange"_s
                                        << QStringList{u"5"_s, dash, u"7"_s}
                                        << QStringList{labels[0], u"Check connection"_s, labels[2]};
 }
@@ -156,7 +161,8 @@ void tst_DeliveryLinks::bandStatus()
     QFETCH(bool, syncing);
     QFETCH(bool, counted);
     QFETCH(bool, oneMissing);
-    QFETCH(QString, status);
+    QFETCH(DeliveryBandContent::Status, status);
+    QFETCH(QString, statusText);
     QFETCH(QString, tone);
     QFETCH(QStringList, counts);
     QFETCH(QStringList, captions);
@@ -171,9 +177,10 @@ void tst_DeliveryLinks::bandStatus()
         made.gitlabMRs = oneMissing ? std::nullopt : std::optional<qint64>(0);
         state.setDeliveryCounts(made);
     }
-    const DeliveryBandContent content = DeliveryBandLogic::content(&state);
+    const DeliveryBandContent content = DeliveryBandLogic::content(state);
     QCOMPARE(content.status, status);
-    QCOMPARE(content.statusTone, tone);
+    QCOMPARE(content.statusText, statusText);
+    QCOMPARE(content.statusTone, DeliveryBandLogic::color(tone));
     QCOMPARE(fieldOf(content.tiles, &DeliveryLinkTile::count), counts);
     QCOMPARE(fieldOf(content.tiles, &DeliveryLinkTile::caption), captions);
     for (const DeliveryLinkTile &tile : content.tiles)
@@ -204,10 +211,10 @@ void tst_DeliveryLinks::bandProviderLook()
 
     DeliveryState state;
     state.setDeliverySelectedProvider(stored);
-    const DeliveryBandContent content = DeliveryBandLogic::content(&state);
+    const DeliveryBandContent content = DeliveryBandLogic::content(state);
     QCOMPARE(content.provider, stored);
     QCOMPARE(content.badge, badge);
-    QCOMPARE(content.tint, tint);
+    QCOMPARE(content.tint, DeliveryBandLogic::color(tint));
     QCOMPARE(content.tiles.size(), tiles);
     QCOMPARE(content.gitLabDetails, gitLabDetails);
     QCOMPARE(DeliveryBandLogic::migratedProvider(u"clickup"_s), u"jira"_s);

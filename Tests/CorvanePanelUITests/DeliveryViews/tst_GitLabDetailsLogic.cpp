@@ -2,6 +2,7 @@
 // pipeline's status, texts and failed jobs, the review, issue and to-do rows and their empty
 // and unavailable texts.
 #include "CorvanePanelUI/Bands/Delivery/GitLabDetailsLogic.h"
+#include "CorvaneSharedUI/Colors/SystemColor.h"
 
 #include <QtTest/QTest>
 
@@ -61,16 +62,17 @@ private slots:
         QTest::addColumn<bool>("syncing");
         QTest::addColumn<qint64>("project");
         QTest::addColumn<bool>("hasDetails");
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<GitLabDetailsContent::Kind>("kind");
         QTest::addColumn<QString>("message");
+        using Kind = GitLabDetailsContent::Kind;
         const QString unavailable = u"Activity unavailable. Check your connection and read_api permission, then refresh."_s;
-        QTest::newRow("refresh running") << u"Issues"_s << true << qint64(7) << true << u"progress"_s
+        QTest::newRow("refresh running") << u"Issues"_s << true << qint64(7) << true << Kind::Progress
                                          << u"Updating activity…"_s;
-        QTest::newRow("no project") << u"Pipelines"_s << false << qint64(0) << true << u"chooseProject"_s
+        QTest::newRow("no project") << u"Pipelines"_s << false << qint64(0) << true << Kind::ChooseProject
                                     << u"Choose a project to follow its pipelines."_s;
-        QTest::newRow("pipelines absent") << u"Pipelines"_s << false << qint64(7) << false << u"message"_s << unavailable;
-        QTest::newRow("reviews absent") << u"Reviews"_s << false << qint64(0) << false << u"message"_s << unavailable;
-        QTest::newRow("to-dos absent") << u"To-dos"_s << false << qint64(0) << false << u"message"_s << unavailable;
+        QTest::newRow("pipelines absent") << u"Pipelines"_s << false << qint64(7) << false << Kind::Message << unavailable;
+        QTest::newRow("reviews absent") << u"Reviews"_s << false << qint64(0) << false << Kind::Message << unavailable;
+        QTest::newRow("to-dos absent") << u"To-dos"_s << false << qint64(0) << false << Kind::Message << unavailable;
     }
     void messages()
     {
@@ -94,7 +96,8 @@ private slots:
         state.setDeliveryGitLabProjectID(7);
         state.setDeliveryGitLabDetails(gitLabDetailsSample());
         const GitLabDetailsContent content = GitLabDetailsLogic::content(&state, u"Pipelines"_s);
-        QCOMPARE(content.kind, u"pipeline"_s);
+        QCOMPARE(content.kind, GitLabDetailsContent::Kind::Pipeline);
+        QCOMPARE(content.pipeline.tone, QColor(Qt::white));
         const GitLabPipelineSummary &pipeline = content.pipeline;
         QCOMPARE(pipeline.title, u"Running"_s);
         QCOMPARE(pipeline.symbol, u"clock"_s);
@@ -115,7 +118,7 @@ private slots:
         state.setDeliveryGitLabDetails(details);
         const GitLabDetailsContent failed = GitLabDetailsLogic::content(&state, u"Pipelines"_s);
         QCOMPARE(failed.pipeline.symbol, u"xmark.circle.fill"_s);
-        QCOMPARE(failed.pipeline.tone, u"red"_s);
+        QCOMPARE(failed.pipeline.tone, SystemColors::color(SystemColor::red, ColorScheme::dark));
         QCOMPARE(failed.pipeline.commit, u"Commit abc"_s);
         QCOMPARE(failed.pipeline.duration, QString());
         QCOMPARE(failed.jobsMessage, u"No failed jobs reported."_s);

@@ -29,7 +29,7 @@ QtObject {
     function follow() {
         fixture.assign("lyrics", LyricsViewLogic.lines(lines))
         fixture.position = position
-        media.assign("media", MediaSurfaceLogic.snapshot(Object.assign({}, track, { position: position })))
+        media.assign("media", MediaFixtures.snapshot(Object.assign({}, track, { position: position })))
         fixture.mediaAvailable = LyricsViewLogic.mediaOf(nowPlaying.state.media).available
     }
 

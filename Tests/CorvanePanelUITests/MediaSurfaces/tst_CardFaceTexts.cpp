@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Faces/CardFaceLogic.h"
+#include "CorvanePanelUI/Faces/CardFaceModel.h"
 #include "CorvanePanelUI/Faces/CardFaceTexts.h"
 #include "CorvanePlatform/Json/RawEnum.h"
 
@@ -21,7 +21,7 @@ private slots:
     void headerOnlyModulesShowNoTexts_data();
     void headerOnlyModulesShowNoTexts();
     void headerTitleIsTheCatalogueTitleInUpperCase();
-    void theQmlEntryPointReadsTheModelsValuesAndPlainObjects();
+    void theModelReadsTheModuleByItsRawValue();
 };
 
 namespace {
@@ -120,24 +120,21 @@ void tst_CardFaceTexts::headerOnlyModulesShowNoTexts()
 void tst_CardFaceTexts::headerTitleIsTheCatalogueTitleInUpperCase()
 {
     QCOMPARE(CardFaceTexts::headerTitle(ModuleID::keyboardLock), CardFaceTexts::headerTitle(ModuleID::keyboardLock).toUpper());
-    QCOMPARE(CardFaceLogic::headerTitle(u"battery"_s), u"BATTERY"_s);
-    QCOMPARE(CardFaceLogic::headerSymbol(u"battery"_s), ModuleCatalog::symbol(ModuleID::battery));
-    QCOMPARE(CardFaceLogic::headerTitle(u"no such module"_s), QString());
 }
 
-void tst_CardFaceTexts::theQmlEntryPointReadsTheModelsValuesAndPlainObjects()
+void tst_CardFaceTexts::theModelReadsTheModuleByItsRawValue()
 {
-    // The model hands its battery as a BatterySnapshot; views under test as an object.
-    const QVariantMap fromModel{{u"battery"_s, QVariant::fromValue(BatterySnapshot{80, false, true})}};
-    QCOMPARE(CardFaceLogic::value(u"battery"_s, fromModel), u"80%"_s);
-    QCOMPARE(CardFaceLogic::detail(u"battery"_s, fromModel), u"Power adapter"_s);
-    const QVariantMap fromTest{
-        {u"battery"_s, QVariantMap{{u"level"_s, 55.0}, {u"isCharging"_s, true}, {u"isPluggedIn"_s, true}}}};
-    QCOMPARE(CardFaceLogic::value(u"battery"_s, fromTest), u"55%"_s);
-    QCOMPARE(CardFaceLogic::detail(u"battery"_s, fromTest), u"Charging"_s);
-    QCOMPARE(CardFaceLogic::value(u"battery"_s, QVariantMap{{u"battery"_s, QVariant()}}), u"Unavailable"_s);
-    QCOMPARE(CardFaceLogic::detail(u"lyrics"_s, QVariantMap{{u"lyricCount"_s, 2.0}}), u"Synced · 2 lines"_s);
-    QCOMPARE(CardFaceLogic::value(u"no such module"_s, fromModel), QString());
+    // Without its features a face shows its header, and its value as unavailable.
+    CardFaceModel battery;
+    battery.setModule(u"battery"_s);
+    QCOMPARE(battery.title(), u"BATTERY"_s);
+    QCOMPARE(battery.symbol(), ModuleCatalog::symbol(ModuleID::battery));
+    QCOMPARE(battery.value(), u"Unavailable"_s);
+    QCOMPARE(battery.detail(), CardFaceTexts::detail(ModuleID::battery, {}));
+    CardFaceModel unknown;
+    unknown.setModule(u"no such module"_s);
+    QCOMPARE(unknown.title(), QString());
+    QCOMPARE(unknown.value(), QString());
 }
 
 } // namespace CardFaceTextsTest

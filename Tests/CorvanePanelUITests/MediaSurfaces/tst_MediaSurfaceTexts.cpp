@@ -136,7 +136,7 @@ void tst_MediaSurfaceTexts::elapsedTotalAndProgress()
     QFETCH(double, position);
     QFETCH(double, duration);
     QFETCH(QVariant, preview);
-    QTEST(MediaSurfaceLogic::elapsedText(position, duration, preview), "elapsed");
+    QTEST(MediaSurfaceLogic::elapsedText(position, duration, preview.isValid(), preview.toDouble()), "elapsed");
     QTEST(MediaSurfaceTexts::totalText(duration), "total");
     QTEST(MediaSurfaceTexts::progress(position, duration), "progress");
 }
@@ -279,7 +279,7 @@ void tst_MediaSurfaceTexts::theQmlEntryPointsReadTheModelsSnapshotAndPlainObject
     QCOMPARE(MediaSurfaceTexts::snapshotOf(fields), media);
     QCOMPARE(MediaSurfaceTexts::snapshotOf(QVariant::fromValue(media)), media);
 
-    const MediaShown shown = MediaSurfaceLogic::media(QVariant::fromValue(media));
+    const MediaShown shown = MediaSurfaceTexts::shown(media);
     QVERIFY(shown.available);
     QVERIFY(shown.playing);
     QCOMPARE(shown.source, u"Spotify"_s);

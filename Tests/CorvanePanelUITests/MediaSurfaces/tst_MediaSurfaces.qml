@@ -137,7 +137,7 @@ Item {
         // The snapshot's position is where the views find the track (0 unless given).
         function makeModel(media, position) {
             const fixture = MediaFixtures.make({
-                media: MediaSurfaceLogic.snapshot(Object.assign({}, media, { position: position ?? 0 })) })
+                media: MediaFixtures.snapshot(Object.assign({}, media, { position: position ?? 0 })) })
             return createTemporaryObject(modelComponent, root, { fixture: fixture })
         }
 
@@ -174,7 +174,7 @@ Item {
             compare(header.artwork.badgeBundleID, "")
             model.wave.feature.setShowMediaPlatformIcon(true)
             compare(header.artwork.badgeBundleID, "com.spotify.Client")
-            model.fixture.assign("media", MediaSurfaceLogic.snapshot({}))
+            model.fixture.assign("media", MediaFixtures.snapshot({}))
             compare(header.artwork.badgeBundleID, "")
         }
 
@@ -252,7 +252,7 @@ Item {
             compare(model.sent, [])
             mouseRelease(slider, slider.width * 0.5, 7)
             compare(model.sent, ["seek 100"])
-            compare(band.seekPreview, undefined)
+            verify(!band.previewing)
             // The feature shows the sought position at once, before the player's answer.
             compare(elapsed.text, "1:40")
         }
@@ -295,7 +295,7 @@ Item {
             verify(findChild(band, "scrubberBar").visible)
             mouseClick(scrubber, scrubber.width * 0.5, 2)
             compare(model.sent, [])
-            compare(band.seekPreview, undefined)
+            verify(!band.previewing)
         }
 
         function test_accessibilityIncrementSeeks() {
@@ -322,7 +322,7 @@ Item {
             const band = createTemporaryObject(bandComponent, root, { nowPlaying: model.fixture.feature, look: model.look })
             const tick = findChild(band, "positionTick")
             verify(!tick.running)
-            model.fixture.assign("media", MediaSurfaceLogic.snapshot(Object.assign(root.track("Spotify", true), { position: 0 })))
+            model.fixture.assign("media", MediaFixtures.snapshot(Object.assign(root.track("Spotify", true), { position: 0 })))
             verify(tick.running)
             compare(tick.interval, 500)
             band.visible = false
@@ -445,7 +445,7 @@ Item {
             // Not temporary: it outlives the faces, which read it until they are gone.
             const states = faceStatesComponent.createObject(root)
             const status = SystemStatusFixtures.make({ appMemory: 536870912 })
-            const media = MediaFixtures.make({ media: MediaSurfaceLogic.snapshot({ source: "Spotify", title: "Song" }) })
+            const media = MediaFixtures.make({ media: MediaFixtures.snapshot({ source: "Spotify", title: "Song" }) })
             const face = (module) => createTemporaryObject(faceComponent, root, { module: module, features: states,
                                                                                   media: media.feature,
                                                                                   systemStatus: status.feature })
@@ -472,7 +472,7 @@ Item {
 
             const battery = face("battery")
             compare([battery.value, battery.detail], ["Unavailable", "No battery detected"])
-            status.assign("battery", CardFaceLogic.battery({ level: 91, isCharging: false, isPluggedIn: true }))
+            status.assign("battery", SystemStatusFixtures.battery({ level: 91, isCharging: false, isPluggedIn: true }))
             compare([battery.value, battery.detail], ["91%", "Power adapter"])
 
             const shortcuts = face("shortcuts")

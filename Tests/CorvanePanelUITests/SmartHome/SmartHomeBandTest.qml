@@ -186,7 +186,8 @@ Item {
             const controls = find(band, "smartHomeControls")
             verify(controls.visible)
             compare(find(band, "smartHomeScenes").visible, false)
-            compare(controls.content.controls.map(control => control.kind), ["level", "choice", "color", "toggle"])
+            compare(controls.content.controls.map(control => control.kind),
+                    [SmartHomeControl.Level, SmartHomeControl.Choice, SmartHomeControl.Color, SmartHomeControl.Toggle])
             compare(controls.content.controls[0].display, "50%")
             checkScreenshot(frame, "smartHome-controls")
 

@@ -1,7 +1,10 @@
 #include "CorvanePanelUI/Bands/SmartHome/SmartHomeBandLogic.h"
+#include "CorvanePanelUI/Bands/SmartHome/SmartHomeBandModel.h"
+#include "CorvanePanelUI/Bands/SmartHome/SmartHomeControlsModel.h"
 
 #include "SmartHomeFixtures.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -56,13 +59,84 @@ private slots:
              {u"specs"_s, QVariantMap{{u"a"_s, QVariantList{QVariantMap{{u"code"_s, u"colour_data_v2"_s}, {u"type"_s, u"Json"_s}}}}}}}));
         const QList<SmartHomeControl> controls = SmartHomeBandLogic::controls(&state, u"a"_s).controls;
         QCOMPARE(controls.size(), 1);
-        QCOMPARE(controls.first().kind, u"color"_s);
+        QCOMPARE(controls.first().kind, SmartHomeControl::Kind::Color);
         int found = -1;
         for (const SmartHomeSwatch &swatch : controls.first().swatches) {
             if (swatch.selected)
                 found = swatch.hue;
         }
         QCOMPARE(found, selected);
+    }
+
+    // What the band shows under its header and below the strip, in the order it decides them.
+    void contentAndBelow_data()
+    {
+        using Content = SmartHomeBandContent::Content;
+        using Below = SmartHomeBandContent::Below;
+        QTest::addColumn<QVariantMap>("fields");
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<Content>("content");
+        QTest::addColumn<Below>("below");
+        const QVariantList lamp{QVariantMap{{u"id"_s, u"lamp"_s}}};
+        const QVariantList scenes{QVariantMap{{u"id"_s, u"s1"_s}, {u"name"_s, u"Evening"_s}}};
+        QTest::newRow("not set up") << QVariantMap{} << QString() << Content::Setup << Below::Hint;
+        QTest::newRow("first load") << QVariantMap{{u"connected"_s, true}, {u"busy"_s, true}} << QString()
+                                    << Content::Loading << Below::Hint;
+        QTest::newRow("devices") << QVariantMap{{u"connected"_s, true}, {u"devices"_s, lamp}} << QString()
+                                 << Content::Devices << Below::Hint;
+        QTest::newRow("scenes when none is selected")
+            << QVariantMap{{u"connected"_s, true}, {u"devices"_s, lamp}, {u"scenes"_s, scenes}} << QString()
+            << Content::Devices << Below::Scenes;
+        QTest::newRow("controls of the selected device")
+            << QVariantMap{{u"connected"_s, true}, {u"devices"_s, lamp}, {u"scenes"_s, scenes}} << u"lamp"_s
+            << Content::Devices << Below::Controls;
+        QTest::newRow("an unknown selection") << QVariantMap{{u"connected"_s, true}, {u"devices"_s, lamp}} << u"gone"_s
+                                              << Content::Devices << Below::Hint;
+    }
+    void contentAndBelow()
+    {
+        QFETCH(QVariantMap, fields);
+        QFETCH(QString, selected);
+        SmartHomeState state;
+        state.setTuya(SmartHomeFixtures::make(fields));
+        const SmartHomeBandContent content = SmartHomeBandLogic::content(&state, selected);
+        QTEST(content.content, "content");
+        QTEST(content.below, "below");
+    }
+
+    // The view models follow the state and their inputs; a level's text follows its slider.
+    void modelsFollowTheState()
+    {
+        SmartHomeState state;
+        SmartHomeBandModel band;
+        band.setState(&state);
+        QCOMPARE(band.content().content, SmartHomeBandContent::Content::Setup);
+        QSignalSpy changed(&band, &FollowingViewModel::changed);
+        const QVariantMap lamp{{u"id"_s, u"lamp"_s}, {u"category"_s, u"dj"_s},
+                               {u"status"_s, QVariantMap{{u"switch_led"_s, true}, {u"bright_value"_s, 505}}}};
+        state.setTuya(SmartHomeFixtures::make(
+            {{u"connected"_s, true}, {u"devices"_s, QVariantList{lamp}},
+             {u"specs"_s, QVariantMap{{u"lamp"_s, QVariantList{QVariantMap{{u"code"_s, u"bright_value"_s},
+                                                                          {u"type"_s, u"Integer"_s},
+                                                                          {u"min"_s, 10},
+                                                                          {u"max"_s, 1000}}}}}}}));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(band.content().content, SmartHomeBandContent::Content::Devices);
+        band.setSelectedID(u"lamp"_s);
+        QCOMPARE(band.content().below, SmartHomeBandContent::Below::Controls);
+        QVERIFY(band.content().tiles.first().selected);
+
+        SmartHomeControlsModel controls;
+        controls.setState(&state);
+        QCOMPARE(controls.controls().content, SmartHomeDeviceControls::Content::NoDevice);
+        controls.setDeviceID(u"lamp"_s);
+        QCOMPARE(controls.controls().content, SmartHomeDeviceControls::Content::Controls);
+        QCOMPARE(controls.controls().controls.first().kind, SmartHomeControl::Kind::Level);
+        QCOMPARE(controls.controls().controls.first().display, u"50%"_s);
+        QCOMPARE(controls.levelText(u"bright_value"_s, 1000.7), u"100%"_s);
+        QCOMPARE(controls.levelText(u"nothing"_s, 1), QString());
+        controls.setState(nullptr);
+        QCOMPARE(controls.controls(), SmartHomeDeviceControls());
     }
 
     void fiveOptionsMakeAMenu()

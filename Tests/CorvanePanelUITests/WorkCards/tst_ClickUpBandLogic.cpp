@@ -1,8 +1,12 @@
 #include "CorvanePanelUI/Bands/ClickUp/ClickUpBandLogic.h"
+#include "CorvanePanelUI/Bands/ClickUp/ClickUpBandModel.h"
+#include "CorvanePanelUI/Bands/ClickUp/ClickUpBrowserModel.h"
+#include "CorvaneSharedUI/Colors/SystemColor.h"
 #include "CorvanePanelUI/Bands/BandViewLogic.h"
 
 #include "WorkCardsFixtures.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 #include <cmath>
@@ -35,6 +39,31 @@ QStringList texts(const QList<Item> &items, QString Item::*field)
     return found;
 }
 
+/// The name of a tint as the band draws it: a named colour, "secondary" (the secondary text
+/// colour) or the colour's own name for any other.
+QString tintName(const QColor &tint)
+{
+    if (tint == QColor::fromRgbF(1, 1, 1, 0.55))
+        return u"secondary"_s;
+    const std::pair<const char *, SystemColor> named[] = {{"red", SystemColor::red},   {"orange", SystemColor::orange},
+                                                          {"yellow", SystemColor::yellow}, {"blue", SystemColor::blue},
+                                                          {"gray", SystemColor::gray}, {"purple", SystemColor::purple}};
+    for (const auto &[name, color] : named) {
+        if (tint == SystemColors::color(color, ColorScheme::dark))
+            return QString::fromLatin1(name);
+    }
+    return tint.name(QColor::HexArgb);
+}
+
+template <typename Item>
+QStringList tints(const QList<Item> &items, QColor Item::*field)
+{
+    QStringList found;
+    for (const Item &item : items)
+        found.append(tintName(item.*field));
+    return found;
+}
+
 QVariantMap row(const QString &name, const QVariantMap &more = {})
 {
     QVariantMap fields = more;
@@ -56,20 +85,24 @@ private slots:
         QTest::addColumn<bool>("syncing");
         QTest::addColumn<bool>("failed");
         QTest::addColumn<bool>("everLoaded");
-        QTest::addColumn<QString>("status");
-        QTest::addColumn<QString>("content");
+        QTest::addColumn<ClickUpBandFacts::Status>("status");
+        QTest::addColumn<QString>("statusText");
+        QTest::addColumn<ClickUpBandFacts::Content>("content");
         QTest::addColumn<QString>("tooltip");
-        QTest::newRow("no token") << false << false << false << false << u"CONNECT"_s << u"connect"_s
-                                  << u"Connect an account in Integrations"_s;
-        QTest::newRow("first load") << true << true << false << false << u"SYNCING"_s << u"data"_s
-                                    << u"Connect an account in Integrations"_s;
-        QTest::newRow("first load failed") << true << false << true << false << u"ATTENTION"_s << u"error"_s
-                                           << u"ClickUp unavailable."_s;
-        QTest::newRow("loaded") << true << false << false << true << u"LIVE"_s << u"data"_s << u"Updated 11:50 AM"_s;
-        QTest::newRow("later refresh failed") << true << false << true << true << u"ATTENTION"_s << u"data"_s
-                                              << u"ClickUp unavailable."_s;
-        QTest::newRow("syncing beats no token") << false << true << false << false << u"SYNCING"_s << u"connect"_s
-                                                << u"Connect an account in Integrations"_s;
+        using Status = ClickUpBandFacts::Status;
+        using Content = ClickUpBandFacts::Content;
+        QTest::newRow("no token") << false << false << false << false << Status::Connect << u"CONNECT"_s
+                                  << Content::ConnectButton << u"Connect an account in Integrations"_s;
+        QTest::newRow("first load") << true << true << false << false << Status::Syncing << u"SYNCING"_s
+                                    << Content::Data << u"Connect an account in Integrations"_s;
+        QTest::newRow("first load failed") << true << false << true << false << Status::Attention << u"ATTENTION"_s
+                                           << Content::LoadError << u"ClickUp unavailable."_s;
+        QTest::newRow("loaded") << true << false << false << true << Status::Live << u"LIVE"_s << Content::Data
+                                << u"Updated 11:50 AM"_s;
+        QTest::newRow("later refresh failed") << true << false << true << true << Status::Attention << u"ATTENTION"_s
+                                              << Content::Data << u"ClickUp unavailable."_s;
+        QTest::newRow("syncing beats no token") << false << true << false << false << Status::Syncing << u"SYNCING"_s
+                                                << Content::ConnectButton << u"Connect an account in Integrations"_s;
     }
     void statusAndContent()
     {
@@ -87,6 +120,7 @@ private slots:
             state.setClickUpUpdatedAt(WorkCardsFixtures::now().addSecs(-600));
         const ClickUpBandFacts band = ClickUpBandLogic::band(state, WorkCardsFixtures::now(), clickUpZone);
         QTEST(band.status, "status");
+        QTEST(band.statusText, "statusText");
         QTEST(band.content, "content");
         QTEST(band.tooltip, "tooltip");
     }
@@ -112,7 +146,7 @@ private slots:
         const auto state = loaded(rows);
         const QList<ClickUpBandTile> tiles = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone).tiles;
         QTEST(texts(tiles, &ClickUpBandTile::countText), "counts");
-        QTEST(texts(tiles, &ClickUpBandTile::tint), "tints");
+        QTEST(tints(tiles, &ClickUpBandTile::tint), "tints");
         QCOMPARE(texts(tiles, &ClickUpBandTile::due), (QStringList{u"overdue"_s, u"today"_s, QString()}));
     }
 
@@ -125,7 +159,7 @@ private slots:
         const QList<ClickUpBandTile> tiles = band.tiles;
         QCOMPARE(texts(tiles, &ClickUpBandTile::countText), (QStringList{u"\u2013"_s, u"\u2013"_s, u"\u2013"_s}));
         QCOMPARE(texts(tiles, &ClickUpBandTile::accessible).first(), u"Overdue: not loaded"_s);
-        QCOMPARE(band.line, QString());
+        QCOMPARE(band.line, ClickUpBandFacts::Line::NoLine);
     }
 
     // The line under the tiles: the two most pressing tasks, all clear, the workspace, nothing.
@@ -135,22 +169,23 @@ private slots:
         QTest::addColumn<QStringList>("hidden");
         QTest::addColumn<QStringList>("workspaces");
         QTest::addColumn<QString>("filter");
-        QTest::addColumn<QString>("line");
+        QTest::addColumn<ClickUpBandFacts::Line>("line");
         QTest::addColumn<QStringList>("names");
         QTest::addColumn<QString>("workspaceText");
+        using Line = ClickUpBandFacts::Line;
         const QVariantList three{row(u"later"_s, {{u"dueInHours"_s, 48}}), row(u"undated urgent"_s, {{u"priority"_s, u"urgent"_s}}),
                                  row(u"soon low"_s, {{u"dueInHours"_s, 2}, {u"priority"_s, u"low"_s}}),
                                  row(u"soon urgent"_s, {{u"dueInHours"_s, 2}, {u"priority"_s, u"URGENT"_s}})};
         QTest::newRow("two rows in order") << three << QStringList{} << QStringList{u"A"_s, u"B"_s} << QString()
-                                           << u"rows"_s << QStringList{u"soon urgent"_s, u"soon low"_s} << u"All workspaces"_s;
-        QTest::newRow("one row") << QVariantList{three[1]} << QStringList{} << QStringList{} << QString() << u"rows"_s
+                                           << Line::TaskRows << QStringList{u"soon urgent"_s, u"soon low"_s} << u"All workspaces"_s;
+        QTest::newRow("one row") << QVariantList{three[1]} << QStringList{} << QStringList{} << QString() << Line::TaskRows
                                  << QStringList{u"undated urgent"_s} << u"All workspaces"_s;
         QTest::newRow("all clear beats workspace") << QVariantList{} << QStringList{} << QStringList{u"A"_s, u"B"_s}
-                                                   << QString() << u"allClear"_s << QStringList{} << u"All workspaces"_s;
+                                                   << QString() << Line::AllClear << QStringList{} << u"All workspaces"_s;
         QTest::newRow("workspace when rows hidden") << three << QStringList{u"nextUpTask"_s} << QStringList{u"A"_s, u"B"_s}
-                                                    << u"B"_s << u"workspace"_s << QStringList{} << u"B"_s;
+                                                    << u"B"_s << Line::WorkspaceLine << QStringList{} << u"B"_s;
         QTest::newRow("one workspace shows nothing") << three << QStringList{u"nextUpTask"_s} << QStringList{u"A"_s}
-                                                     << QString() << QString() << QStringList{} << u"All workspaces"_s;
+                                                     << QString() << Line::NoLine << QStringList{} << u"All workspaces"_s;
     }
     void lineBelowTiles()
     {
@@ -206,7 +241,7 @@ private slots:
         state->setClickUpVisibleElements({});
         const ClickUpBandFacts band = ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone);
         QCOMPARE(band.tiles.size(), 0);
-        QCOMPARE(band.line, QString());
+        QCOMPARE(band.line, ClickUpBandFacts::Line::NoLine);
     }
 
     void savedViewCallsTheThirdTileTasks()
@@ -243,9 +278,9 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         const ClickUpBandTask row = ClickUpBandLogic::taskRow(WorkCardsFixtures::task(fields), WorkCardsFixtures::now(), clickUpZone);
         QTEST(row.flagSymbol, "flag");
-        QTEST(row.flagTint, "flagTint");
+        QTEST(tintName(row.flagTint), "flagTint");
         QTEST(row.flagTooltip, "flagTooltip");
-        QTEST(row.dueTint, "dueTint");
+        QTEST(tintName(row.dueTint), "dueTint");
         QTEST(row.accessible, "accessible");
         QCOMPARE(row.tooltip, u"Open in ClickUp: "_s + fields.value(u"name"_s).toString());
     }
@@ -305,14 +340,75 @@ private slots:
         QCOMPARE(texts(view.statuses, &ClickUpFilterOption::value),
                  (QStringList{QString(), u"IN PROGRESS"_s, u"in progress"_s}));
         QVERIFY(view.showsWorkspace);
-        QCOMPARE(view.listState, u"empty"_s);
-        QCOMPARE(view.emptyButton, u"clear"_s);
+        QCOMPARE(view.listState, ClickUpBrowserFacts::ListState::Empty);
+        QCOMPARE(view.emptyButton, ClickUpBrowserFacts::EmptyButton::ClearFilters);
+        QCOMPARE(view.emptyButtonText, u"Clear filters"_s);
         QCOMPARE(view.footer, u"0 of 2 tasks"_s);
 
         state->setClickUpTokenSaved(false);
         view = ClickUpBandLogic::browse(*state, QString(), QString(), QString(), -1, false, WorkCardsFixtures::now(), clickUpZone);
         QCOMPARE(view.emptyTitle, u"Connect ClickUp in Integrations"_s);
+        QCOMPARE(view.emptyButton, ClickUpBrowserFacts::EmptyButton::OpenIntegrations);
         QVERIFY(!view.refreshEnabled);
+    }
+
+    // The browser's rows tint their priority: urgent red, high orange, normal blue, the rest
+    // in the secondary colour.
+    void browserPriorityTints()
+    {
+        const auto state = loaded({row(u"u"_s, {{u"priority"_s, u"urgent"_s}}), row(u"h"_s, {{u"priority"_s, u"high"_s}}),
+                                   row(u"n"_s, {{u"priority"_s, u"normal"_s}}), row(u"l"_s, {{u"priority"_s, u"low"_s}}),
+                                   row(u"x"_s)});
+        const ClickUpBrowserFacts view = ClickUpBandLogic::browse(*state, QString(), QString(), QString(), -1, true,
+                                                                  WorkCardsFixtures::now(), clickUpZone);
+        QCOMPARE(tints(view.rows, &ClickUpBrowserEntry::priorityTint),
+                 (QStringList{u"red"_s, u"orange"_s, u"blue"_s, u"secondary"_s, u"secondary"_s}));
+    }
+
+    // The view models follow their state: a change of the tasks, of the connection or of a
+    // filter is worked out again and announced, and without a state they show nothing.
+    void bandModelFollowsItsState()
+    {
+        const auto state = loaded({row(u"late"_s, {{u"dueInHours"_s, -30}})});
+        ClickUpBandModel model;
+        model.setZone(clickUpZone);
+        model.setNow(WorkCardsFixtures::now());
+        QCOMPARE(model.facts(), ClickUpBandFacts());
+        QSignalSpy changed(&model, &FollowingViewModel::changed);
+        model.setState(state.get());
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model.facts(), ClickUpBandLogic::band(*state, WorkCardsFixtures::now(), clickUpZone));
+        QCOMPARE(model.facts().tiles.first().countText, u"1"_s);
+        state->setClickUpTasks(WorkCardsFixtures::tasks({row(u"a"_s, {{u"dueInHours"_s, -30}}), row(u"b"_s, {{u"dueInHours"_s, -40}})})
+                                   .value<QList<ClickUpTask>>());
+        QCOMPARE(model.facts().tiles.first().countText, u"2"_s);
+        state->setClickUpTokenSaved(false);
+        QCOMPARE(model.facts().status, ClickUpBandFacts::Status::Connect);
+        QVERIFY(changed.count() >= 3);
+        model.setState(nullptr);
+        QCOMPARE(model.facts(), ClickUpBandFacts());
+    }
+
+    void browserModelFollowsItsFilters()
+    {
+        const auto state = loaded({row(u"late"_s, {{u"dueInHours"_s, -30}}), row(u"undated"_s)});
+        ClickUpBrowserModel model;
+        model.setZone(clickUpZone);
+        model.setNow(WorkCardsFixtures::now());
+        model.setState(state.get());
+        QCOMPARE(model.facts().footer, u"2 of 2 tasks"_s);
+        model.setDueFilter(u"overdue"_s);
+        QCOMPARE(model.facts().footer, u"1 of 2 tasks"_s);
+        model.setQuery(u"zzz"_s);
+        QCOMPARE(model.facts().listState, ClickUpBrowserFacts::ListState::Empty);
+        model.setQuery(QString());
+        model.setDueFilter(QString());
+        model.setPriorityFilter(4);
+        QCOMPARE(model.facts().footer, u"2 of 2 tasks"_s);
+        state->setClickUpTasks({});
+        QCOMPARE(model.facts().footer, u"0 of 0 tasks"_s);
+        QCOMPARE(texts(model.dueChoices(), &SettingsChoice::label).first(), u"Any date"_s);
+        QCOMPARE(model.priorityChoices().first().value, QVariant(-1));
     }
 
     void duration_data()

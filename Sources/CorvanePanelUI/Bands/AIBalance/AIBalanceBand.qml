@@ -21,14 +21,7 @@ Item {
     // The moment the texts are worked out for: the model's time at the last tick.
     property date now: usage.now()
 
-    readonly property aiBalanceBandContent content: {
-        // The lists are values QML has no type for; reading them makes the content follow them.
-        // qmllint disable type
-        band.meters.aiUsage
-        band.meters.aiUsageHistory
-        // qmllint enable type
-        return AIBalanceBandLogic.content(band.meters, band.now)
-    }
+    readonly property aiBalanceBandContent content: viewModel.content
     readonly property bool empty: content.empty
     // Two tile columns fit beside the hero.
     readonly property real tilesWidth: width - 20 - 172 - 24 - 0.5
@@ -37,6 +30,15 @@ Item {
 
     implicitWidth: 560
     implicitHeight: 150
+
+    AIBalanceBandModel {
+        id: viewModel
+        state: band.meters
+        now: band.now
+        accent: band.accent
+        sparklineWidth: 172
+        sparklineHeight: 18
+    }
 
     Timer {
         interval: 60000
@@ -66,7 +68,7 @@ Item {
                 Row {
                     objectName: "aiResetLabel"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: band.content.resetText !== ""
+                    visible: band.content.resetText.length > 0
                     spacing: 2
 
                     Symbol {
@@ -140,25 +142,10 @@ Item {
             spacing: 12
 
             AIBalanceHero {
-                readonly property aiBalanceHeroContent hero: band.content.hero
-
                 objectName: "aiBalanceHero"
-                width: 172
-                kind: hero.kind
-                provider: hero.provider
-                symbol: hero.symbol || "cpu"
-                iconURL: hero.iconURL
-                remaining: hero.remaining
-                weekly: hero.weekly
-                tint: AIBalanceBandLogic.tintColor(hero.tint, band.accent)
-                forecastKind: hero.forecastKind
-                forecastText: hero.forecastText
-                weekText: hero.weekText
-                tokensText: hero.tokensText
-                activity: hero.activity
-                tokens: hero.tokens
-                weekTokens: hero.weekTokens
-                sparkline: kind === "balance" ? AIBalanceBandLogic.sparkline(band.meters, provider, width, 18, band.now) : []
+                width: viewModel.sparklineWidth
+                content: band.content.hero
+                sparkline: viewModel.sparkline
             }
 
             Rectangle {
@@ -186,7 +173,6 @@ Item {
 
                         ProviderTile {
                             width: band.cellWidth
-                            accent: band.accent
                         }
                     }
                     AIInstalledTile {
@@ -213,7 +199,6 @@ Item {
 
                         ProviderTile {
                             width: tiles.width
-                            accent: band.accent
                         }
                     }
                     Text {
@@ -234,14 +219,13 @@ Item {
     // A provider tile from one of the content's tiles.
     component ProviderTile: AIProviderTile {
         required property aiBalanceTileContent modelData
-        property color accent: PanelViewDefaults.bandAccent("AIBalanceBand")
 
         provider: modelData.provider
         symbol: modelData.symbol
         iconURL: modelData.iconURL
         metric: modelData.metric
         metricTinted: modelData.metricTinted
-        tint: AIBalanceBandLogic.tintColor(modelData.tint, accent)
+        tint: modelData.tint
         tooltip: modelData.tooltip
         barShown: modelData.barShown
         barTokens: modelData.barTokens

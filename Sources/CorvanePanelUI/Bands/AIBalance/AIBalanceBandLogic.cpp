@@ -13,17 +13,22 @@ namespace {
 
 constexpr qsizetype installedIcons = 6;
 
-QString tintName(AIBalanceFigures::Tint tint)
+QColor named(SystemColor name)
+{
+    return SystemColors::color(name, ColorScheme::dark);
+}
+
+QColor tintColor(AIBalanceFigures::Tint tint, const QColor &accent)
 {
     switch (tint) {
     case AIBalanceFigures::Tint::red:
-        return u"red"_s;
+        return named(SystemColor::red);
     case AIBalanceFigures::Tint::orange:
-        return u"orange"_s;
+        return named(SystemColor::orange);
     case AIBalanceFigures::Tint::accent:
         break;
     }
-    return u"accent"_s;
+    return accent;
 }
 
 AIBalanceProviderIcon identity(const AIUsageSnapshot &usage)
@@ -31,36 +36,20 @@ AIBalanceProviderIcon identity(const AIUsageSnapshot &usage)
     return {usage.provider, usage.symbol(), usage.iconURL().value_or(QUrl())};
 }
 
-QString forecastKindName(AIBalanceFigures::ForecastKind kind)
-{
-    switch (kind) {
-    case AIBalanceFigures::ForecastKind::outUntilReset:
-        return u"out"_s;
-    case AIBalanceFigures::ForecastKind::runsOut:
-        return u"runsOut"_s;
-    case AIBalanceFigures::ForecastKind::lastsUntilReset:
-        return u"lasts"_s;
-    case AIBalanceFigures::ForecastKind::pace:
-        break;
-    }
-    return u"pace"_s;
-}
-
 AIBalanceHeroContent heroContent(const std::optional<AIUsageSnapshot> &hero, const QList<AIUsagePoint> &history,
-                                 const QDateTime &now)
+                                 const QDateTime &now, const QColor &accent)
 {
+    using Forecast = AIBalanceHeroContent::Forecast;
     AIBalanceHeroContent content;
-    if (!hero || (!hero->remaining && !hero->usedTokens5h)) {
-        content.kind = u"none"_s;
+    if (!hero || (!hero->remaining && !hero->usedTokens5h))
         return content;
-    }
     const AIBalanceProviderIcon icon = identity(*hero);
     content.provider = icon.provider;
     content.symbol = icon.symbol;
     content.iconURL = icon.iconURL;
     content.activity = hero->activityText(now).value_or(QString());
     if (!hero->remaining) {
-        content.kind = u"tokens"_s;
+        content.kind = AIBalanceHeroContent::Kind::Tokens;
         content.tokens = AIUsageSnapshot::formatTokens(*hero->usedTokens5h);
         content.tokensValue = double(*hero->usedTokens5h);
         content.weekTokens = hero->usedTokens7d
@@ -69,11 +58,11 @@ AIBalanceHeroContent heroContent(const std::optional<AIUsageSnapshot> &hero, con
         return content;
     }
     const double remaining = *hero->remaining;
-    content.kind = u"balance"_s;
+    content.kind = AIBalanceHeroContent::Kind::Balance;
     content.remaining = remaining;
     if (hero->weeklyRemaining)
         content.weekly = *hero->weeklyRemaining;
-    content.tint = tintName(AIBalanceFigures::tintOf(remaining));
+    content.tint = tintColor(AIBalanceFigures::tintOf(remaining), accent);
     content.weekText = hero->weeklyRemaining
                            ? QObject::tr("Week %1% left").arg(AIBalanceFigures::rounded(*hero->weeklyRemaining))
                            : QString();
@@ -81,25 +70,36 @@ AIBalanceHeroContent heroContent(const std::optional<AIUsageSnapshot> &hero, con
                              ? QObject::tr("%1 tokens · 5h").arg(AIUsageSnapshot::formatTokens(*hero->usedTokens5h))
                              : QString();
     const AIBalanceFigures::Forecast forecast = AIBalanceFigures::forecast(*hero, history, now);
-    content.forecastKind = forecastKindName(forecast.kind);
     switch (forecast.kind) {
     case AIBalanceFigures::ForecastKind::outUntilReset:
+        content.forecast = Forecast::OutUntilReset;
         content.forecastText = QObject::tr("Out until reset");
+        content.forecastSymbol = u"xmark.octagon.fill"_s;
+        content.forecastColor = named(SystemColor::red);
         break;
     case AIBalanceFigures::ForecastKind::runsOut:
+        content.forecast = Forecast::RunsOut;
         content.forecastText = QObject::tr("Empty ~%1").arg(QLocale().toString(forecast.runsOutAt.toLocalTime().time(), QLocale::ShortFormat));
+        content.forecastSymbol = u"exclamationmark.triangle.fill"_s;
+        content.forecastColor = named(SystemColor::orange);
         break;
     case AIBalanceFigures::ForecastKind::lastsUntilReset:
+        content.forecast = Forecast::LastsUntilReset;
         content.forecastText = QObject::tr("Lasts until reset");
+        content.forecastSymbol = u"checkmark.circle.fill"_s;
+        content.forecastColor = named(SystemColor::green);
         break;
     case AIBalanceFigures::ForecastKind::pace:
+        content.forecast = Forecast::Pace;
         content.forecastText = forecast.pace;
+        content.forecastColor = QColor::fromRgbF(1, 1, 1, 0.65);
         break;
     }
     return content;
 }
 
-AIBalanceTileContent tileContent(const AIUsageSnapshot &usage, qint64 busiest, const QDateTime &now)
+AIBalanceTileContent tileContent(const AIUsageSnapshot &usage, qint64 busiest, const QDateTime &now,
+                                 const QColor &accent)
 {
     const AIBalanceProviderIcon icon = identity(usage);
     const AIBalanceFigures::Bar bar = AIBalanceFigures::bar(usage, busiest, now);
@@ -107,7 +107,7 @@ AIBalanceTileContent tileContent(const AIUsageSnapshot &usage, qint64 busiest, c
     tile.provider = icon.provider;
     tile.symbol = icon.symbol;
     tile.iconURL = icon.iconURL;
-    tile.tint = tintName(AIBalanceFigures::tintOf(usage.remaining));
+    tile.tint = tintColor(AIBalanceFigures::tintOf(usage.remaining), accent);
     tile.metric = AIBalanceFigures::metric(usage);
     tile.metricTinted = usage.remaining && *usage.remaining <= 25;
     tile.tooltip = AIBalanceFigures::tooltip(usage, now);
@@ -127,13 +127,12 @@ DeckAnimation AIBalanceBandLogic::ringSpring()
     return DeckAnimation::fromSpring({.response = 0.6, .dampingFraction = 1.0});
 }
 
-AIBalanceBandContent AIBalanceBandLogic::content(AIUsageState *state, const QDateTime &now)
+AIBalanceBandContent AIBalanceBandLogic::content(const AIUsageState &state, const QDateTime &now,
+                                                 const QColor &accent)
 {
     AIBalanceBandContent content;
-    if (!state)
-        return content;
-    const QList<AIUsageSnapshot> usage = state->aiUsage();
-    const QList<AIUsagePoint> history = state->aiUsageHistory();
+    const QList<AIUsageSnapshot> usage = state.aiUsage();
+    const QList<AIUsagePoint> history = state.aiUsageHistory();
     content.empty = usage.isEmpty();
 
     // Only the lowest balance's reset is told: a hero shown for its tokens is not it.
@@ -141,11 +140,11 @@ AIBalanceBandContent AIBalanceBandLogic::content(AIUsageState *state, const QDat
     content.resetText = lowest ? lowest->resetText(now).value_or(QString()) : QString();
 
     const std::optional<AIUsageSnapshot> hero = AIBalanceFigures::hero(usage);
-    content.hero = heroContent(hero, history, now);
+    content.hero = heroContent(hero, history, now, accent);
 
     const AIBalanceFigures::Tiles tiles = AIBalanceFigures::tiles(usage, hero);
     for (const AIUsageSnapshot &snapshot : tiles.shown)
-        content.tiles.append(tileContent(snapshot, tiles.busiest, now));
+        content.tiles.append(tileContent(snapshot, tiles.busiest, now, accent));
     content.narrowTiles = content.tiles.first(std::min<qsizetype>(2, content.tiles.size()));
     content.narrowHidden = AIBalanceFigures::narrowHidden(tiles);
 
@@ -164,25 +163,8 @@ AIBalanceBandContent AIBalanceBandLogic::content(AIUsageState *state, const QDat
     return content;
 }
 
-QVariantList AIBalanceBandLogic::sparkline(AIUsageState *state, const QString &provider, qreal width,
-                                           qreal height, const QDateTime &now)
+QList<QPointF> AIBalanceBandLogic::sparkline(const AIUsageState &state, const QString &provider, qreal width,
+                                             qreal height, const QDateTime &now)
 {
-    QVariantList points;
-    if (!state)
-        return points;
-    const QList<AIUsagePoint> mine = AIBalanceFigures::pointsOf(state->aiUsageHistory(), provider);
-    for (const QPointF &point : AIBalanceFigures::sparkline(mine, width, height, now))
-        points.append(point);
-    return points;
-}
-
-QColor AIBalanceBandLogic::tintColor(const QString &tint, const QColor &accent)
-{
-    if (tint == u"red")
-        return SystemColors::color(SystemColor::red, ColorScheme::dark);
-    if (tint == u"orange")
-        return SystemColors::color(SystemColor::orange, ColorScheme::dark);
-    if (tint == u"green")
-        return SystemColors::color(SystemColor::green, ColorScheme::dark);
-    return accent;
+    return AIBalanceFigures::sparkline(AIBalanceFigures::pointsOf(state.aiUsageHistory(), provider), width, height, now);
 }

@@ -7,14 +7,13 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
+#include <QtCore/QPointF>
 #include <QtGui/QColor>
 #include <QtQml/qqmlregistration.h>
 
-/// The AI balance band's figures for QML, as the singleton `AIBalanceBandLogic`: the band's
-/// whole content for a moment (the hero, the tiles, the installed tile), and the
-/// hero's sparkline for a size. The meters are values QML has no type for, so they are read
-/// here from the band's state.
+/// The AI balance band's figures: the band's whole content for a moment (the hero, the tiles,
+/// the installed tile) and the hero's sparkline for a size, which AIBalanceBandModel hands to
+/// the band; the ring's spring for QML, as the singleton `AIBalanceBandLogic`.
 class AIBalanceBandLogic : public QObject
 {
     Q_OBJECT
@@ -28,12 +27,11 @@ public:
 
     [[nodiscard]] static DeckAnimation ringSpring();
 
-    /// The band at `now`.
-    Q_INVOKABLE [[nodiscard]] static AIBalanceBandContent content(AIUsageState *state, const QDateTime &now);
+    /// The band at `now`; `accent` tints the balances that are not low.
+    [[nodiscard]] static AIBalanceBandContent content(const AIUsageState &state, const QDateTime &now,
+                                                      const QColor &accent);
     /// The hero's sparkline points in a `width` × `height` area; none with fewer than two
     /// points in the last five hours.
-    Q_INVOKABLE [[nodiscard]] static QVariantList sparkline(AIUsageState *state, const QString &provider,
-                                                            qreal width, qreal height, const QDateTime &now);
-    /// The colour of a tint name ("accent", "orange", "red", "green").
-    Q_INVOKABLE [[nodiscard]] static QColor tintColor(const QString &tint, const QColor &accent);
+    [[nodiscard]] static QList<QPointF> sparkline(const AIUsageState &state, const QString &provider, qreal width,
+                                                  qreal height, const QDateTime &now);
 };

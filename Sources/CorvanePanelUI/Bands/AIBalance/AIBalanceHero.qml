@@ -9,28 +9,17 @@ Item {
     id: hero
     objectName: "aiBalanceHero"
 
-    // "balance", "tokens" or "none".
-    property string kind: "none"
-    property string provider
-    property string symbol: "cpu"
-    property url iconURL
-    property real remaining: 0
-    property real weekly: NaN
-    property color tint: "purple"
-    // "out", "runsOut", "lasts" or "pace".
-    property string forecastKind: "pace"
-    property string forecastText
-    property string weekText
-    property string tokensText
-    property string activity
-    property string tokens
-    property string weekTokens
+    /// The featured assistant, from the band's view model.
+    property aiBalanceHeroContent content
+    /// The balance's last five hours, worked out for the hero's width and 18 points.
     property list<point> sparkline
-    // The sparkline's drawing area; its points are worked out for it.
-    readonly property real sparklineWidth: width
+    readonly property int kind: content.kind
+    readonly property string provider: content.provider
+    readonly property string symbol: content.symbol.length > 0 ? content.symbol : "cpu"
+    readonly property color tint: content.tint
 
-    implicitHeight: kind === "balance" ? balance.implicitHeight
-                  : kind === "tokens" ? tokenOnly.implicitHeight : none.implicitHeight
+    implicitHeight: kind === AIBalanceHeroContent.Balance ? balance.implicitHeight
+                  : kind === AIBalanceHeroContent.Tokens ? tokenOnly.implicitHeight : none.implicitHeight
 
     component ProviderTitle: Row {
         id: title
@@ -72,7 +61,7 @@ Item {
 
     Column {
         id: balance
-        visible: hero.kind === "balance"
+        visible: hero.kind === AIBalanceHeroContent.Balance
         width: parent.width
         spacing: 6
 
@@ -81,8 +70,8 @@ Item {
 
             AIBalanceRing {
                 anchors.verticalCenter: parent.verticalCenter
-                remaining: hero.remaining
-                weekly: hero.weekly
+                remaining: hero.content.remaining
+                weekly: hero.content.weekly
                 tint: hero.tint
                 size: 64
             }
@@ -93,30 +82,25 @@ Item {
 
                 ProviderTitle {
                     provider: hero.provider
-                    iconURL: hero.iconURL
+                    iconURL: hero.content.iconURL
                     symbol: hero.symbol
                 }
                 Row {
                     id: forecast
                     objectName: "heroForecast"
                     spacing: 3
-                    readonly property bool outUntilReset: hero.forecastKind === "out"
-                    readonly property color colour: hero.forecastKind === "out" ? AIBalanceBandLogic.tintColor("red", hero.tint)
-                                                  : hero.forecastKind === "runsOut" ? AIBalanceBandLogic.tintColor("orange", hero.tint)
-                                                  : hero.forecastKind === "lasts" ? AIBalanceBandLogic.tintColor("green", hero.tint)
-                                                  : Qt.rgba(1, 1, 1, 0.65)
+                    readonly property color colour: hero.content.forecastColor
 
                     Symbol {
                         anchors.verticalCenter: parent.verticalCenter
-                        visible: hero.forecastKind !== "pace"
-                        name: forecast.outUntilReset ? "xmark.octagon.fill"
-                            : hero.forecastKind === "runsOut" ? "exclamationmark.triangle.fill" : "checkmark.circle.fill"
+                        visible: hero.content.forecastSymbol.length > 0
+                        name: hero.content.forecastSymbol
                         size: 9
                         color: forecast.colour
                     }
                     Text {
                         objectName: "heroForecastText"
-                        text: hero.forecastText
+                        text: hero.content.forecastText
                         textFormat: Text.PlainText
                         font.pixelSize: 9
                         font.weight: Font.DemiBold
@@ -129,18 +113,18 @@ Item {
                 }
                 SmallLine {
                     objectName: "heroWeek"
-                    visible: hero.weekText !== ""
-                    text: hero.weekText
+                    visible: text.length > 0
+                    text: hero.content.weekText
                 }
                 SmallLine {
                     objectName: "heroTokens"
-                    visible: hero.tokensText !== ""
-                    text: hero.tokensText
+                    visible: text.length > 0
+                    text: hero.content.tokensText
                 }
                 SmallLine {
                     objectName: "heroActivity"
-                    visible: hero.activity !== ""
-                    text: hero.activity
+                    visible: text.length > 0
+                    text: hero.content.activity
                     font.weight: Font.Normal
                 }
             }
@@ -155,13 +139,13 @@ Item {
 
     Column {
         id: tokenOnly
-        visible: hero.kind === "tokens"
+        visible: hero.kind === AIBalanceHeroContent.Tokens
         width: parent.width
         spacing: 4
 
         ProviderTitle {
             provider: hero.provider
-            iconURL: hero.iconURL
+            iconURL: hero.content.iconURL
             symbol: hero.symbol
         }
         Row {
@@ -170,7 +154,7 @@ Item {
             Text {
                 id: figure
                 objectName: "heroTokenFigure"
-                text: hero.tokens
+                text: hero.content.tokens
                 textFormat: Text.PlainText
                 font.pixelSize: 26
                 font.bold: true
@@ -187,13 +171,13 @@ Item {
         }
         SmallLine {
             objectName: "heroWeekTokens"
-            visible: hero.weekTokens !== ""
-            text: hero.weekTokens
+            visible: text.length > 0
+            text: hero.content.weekTokens
             font.pixelSize: 9
         }
         SmallLine {
-            visible: hero.activity !== ""
-            text: hero.activity
+            visible: text.length > 0
+            text: hero.content.activity
             font.weight: Font.Normal
         }
     }
@@ -201,7 +185,7 @@ Item {
     Text {
         id: none
         objectName: "heroNone"
-        visible: hero.kind === "none"
+        visible: hero.kind === AIBalanceHeroContent.NoHero
         width: parent.width
         text: qsTr("Balances appear when a tool reports one.")
         textFormat: Text.PlainText

@@ -4,6 +4,7 @@
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
+#include <QtGui/QColor>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// One AI provider's tile of the AI balance band.
@@ -15,8 +16,8 @@ struct AIBalanceTileContent {
     Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
     /// The provider's icon; empty for none.
     Q_PROPERTY(QUrl iconURL MEMBER iconURL CONSTANT FINAL)
-    /// "accent", "orange" or "red", by the balance.
-    Q_PROPERTY(QString tint MEMBER tint CONSTANT FINAL)
+    /// Red, orange or the band's accent, by the balance.
+    Q_PROPERTY(QColor tint MEMBER tint CONSTANT FINAL)
     Q_PROPERTY(QString metric MEMBER metric CONSTANT FINAL)
     /// Whether the balance is low enough to tint its figure.
     Q_PROPERTY(bool metricTinted MEMBER metricTinted CONSTANT FINAL)
@@ -34,7 +35,7 @@ public:
     QString provider;
     QString symbol;
     QUrl iconURL;
-    QString tint;
+    QColor tint;
     QString metric;
     bool metricTinted = false;
     QString tooltip;

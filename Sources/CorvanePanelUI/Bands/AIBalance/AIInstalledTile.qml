@@ -70,6 +70,6 @@ Rectangle {
     }
 
     ToolTip.text: tile.content.installedTooltip
-    ToolTip.visible: hover.hovered && tile.content.installedTooltip !== ""
+    ToolTip.visible: hover.hovered && tile.content.installedTooltip.length > 0
     ToolTip.delay: 600
 }

@@ -123,7 +123,7 @@ Rectangle {
             objectName: "tileActivity"
             width: parent.width
             // A blank keeps the line's height.
-            text: tile.activity !== "" ? tile.activity : " "
+            text: tile.activity.length > 0 ? tile.activity : " "
             textFormat: Text.PlainText
             font.pixelSize: 8
             font.weight: Font.Medium
@@ -136,6 +136,6 @@ Rectangle {
     Accessible.role: Accessible.StaticText
     Accessible.name: tile.tooltip
     ToolTip.text: tile.tooltip
-    ToolTip.visible: hover.hovered && tile.tooltip !== ""
+    ToolTip.visible: hover.hovered && tile.tooltip.length > 0
     ToolTip.delay: 600
 }

@@ -25,23 +25,15 @@ Item {
     /// The task browser while it is open.
     readonly property Item detailsView: detailsLoader.item as Item
 
-    readonly property clickUpBandFacts content: {
-        // Reading the lists makes the content follow them.
-        band.clickUp.clickUpTasks
-        band.clickUp.clickUpWorkspaces
-        band.clickUp.clickUpVisibleElements
-        band.clickUp.clickUpWorkspaceFilter
-        band.clickUp.clickUpTokenSaved
-        band.clickUp.clickUpSyncing
-        band.clickUp.clickUpError
-        band.clickUp.clickUpUpdatedAt
-        band.clickUp.clickUpViewID
-        return ClickUpBandLogic.band(band.clickUp, band.now, band.height)
+    readonly property clickUpBandFacts content: viewModel.facts
+
+    ClickUpBandModel {
+        id: viewModel
+        state: band.clickUp
+        now: band.now
+        height: band.height
     }
 
-    function tintColor(name: string): color {
-        return name === "purple" ? tint : Appearance.systemColor(name, true)
-    }
     function openDetails(due: string) {
         detailDueFilter = due
         showDetails = true
@@ -107,10 +99,10 @@ Item {
                 Row {
                     id: statusRow
                     objectName: "clickUpStatus"
-                    visible: band.content.status !== "LIVE"
+                    visible: band.content.status !== ClickUpBandFacts.Live
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 3
-                    readonly property color color: band.content.status === "ATTENTION"
+                    readonly property color color: band.content.status === ClickUpBandFacts.Attention
                         ? Appearance.systemColor("orange", true) : band.secondary
 
                     Symbol {
@@ -131,7 +123,7 @@ Item {
                     Text {
                         objectName: "clickUpStatusText"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: band.content.status
+                        text: band.content.statusText
                         textFormat: Text.PlainText
                         color: statusRow.color
                         font.family: "monospace"
@@ -173,7 +165,7 @@ Item {
             Button {
                 id: connect
                 objectName: "clickUpConnect"
-                visible: band.content.content === "connect"
+                visible: band.content.content === ClickUpBandFacts.ConnectButton
                 text: qsTr("Connect ClickUp")
                 font.pixelSize: 10
                 palette.buttonText: band.tint
@@ -209,7 +201,7 @@ Item {
 
             Row {
                 objectName: "clickUpError"
-                visible: band.content.content === "error"
+                visible: band.content.content === ClickUpBandFacts.LoadError
                 width: parent.width
                 spacing: 5
                 Symbol {
@@ -245,7 +237,7 @@ Item {
                     delegate: ClickUpMetricTile {
                         required property clickUpBandTile modelData
                         tile: modelData
-                        tint: band.tintColor(modelData.tint)
+                        tint: modelData.tint
                         width: (tiles.width - (tiles.count - 1) * tiles.spacing) / tiles.count
                         onTapped: band.openDetails(modelData.due)
                     }
@@ -254,7 +246,7 @@ Item {
 
             Row {
                 objectName: "clickUpAllClear"
-                visible: band.content.content === "data" && band.content.line === "allClear"
+                visible: band.content.content === ClickUpBandFacts.Data && band.content.line === ClickUpBandFacts.AllClear
                 height: 24
                 spacing: 5
                 Symbol {
@@ -292,7 +284,8 @@ Item {
 
             Text {
                 objectName: "clickUpWorkspace"
-                visible: band.content.content === "data" && band.content.line === "workspace"
+                visible: band.content.content === ClickUpBandFacts.Data
+                         && band.content.line === ClickUpBandFacts.WorkspaceLine
                 width: parent.width
                 height: 24
                 verticalAlignment: Text.AlignVCenter

@@ -5,6 +5,7 @@
 #include "CorvaneModels/Business/ClickUpSummary.h"
 #include "CorvaneModels/Business/ClickUpWorkspace.h"
 #include "CorvanePlatform/Localization/RelativeDateText.h"
+#include "CorvaneSharedUI/Colors/SystemColor.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
@@ -21,20 +22,32 @@ QString clickUpText(const char *text)
     return QCoreApplication::translate("ClickUpBand", text);
 }
 
+/// A named colour as the panel (always dark) draws it.
+QColor clickUpColor(SystemColor name)
+{
+    return SystemColors::color(name, ColorScheme::dark);
+}
+
+/// The secondary text colour of the band and its browser.
+QColor clickUpSecondary()
+{
+    return QColor::fromRgbF(1, 1, 1, 0.55);
+}
+
 QString clickUpShortTime(const QDateTime &moment)
 {
     return QLocale().toString(moment.toLocalTime().time(), QLocale::ShortFormat);
 }
 
 ClickUpBandTile clickUpTile(const QString &element, const QString &title, int count, const QString &due,
-                            const QString &tint, bool neverLoaded)
+                            SystemColor tint, bool neverLoaded)
 {
     return {.element = element,
             .title = title,
             .count = count,
             .countText = neverLoaded ? u"\u2013"_s : QLocale().toString(count),
             .due = due,
-            .tint = tint,
+            .tint = clickUpColor(tint),
             .accessible = neverLoaded ? clickUpText("%1: not loaded").arg(title) : u"%1: %2"_s.arg(title).arg(count)};
 }
 
@@ -59,7 +72,7 @@ bool clickUpMatches(const ClickUpTask &task, const QString &search)
 
 ClickUpBrowserEntry clickUpBrowserRow(const ClickUpTask &task, const QDateTime &now, const QTimeZone &zone)
 {
-    static const char *const priorityTints[] = {"red", "orange", "blue", "secondary"};
+    static const SystemColor priorityTints[] = {SystemColor::red, SystemColor::orange, SystemColor::blue};
     const int rank = task.priorityRank();
     QStringList times;
     if (task.spent)
@@ -75,7 +88,7 @@ ClickUpBrowserEntry clickUpBrowserRow(const ClickUpTask &task, const QDateTime &
             .url = task.url,
             .name = task.name,
             .priorityText = task.hasPriority() ? ClickUpBandLogic::capitalised(task.priority.value_or(QString())) : QString(),
-            .priorityTint = rank < 4 ? QString::fromLatin1(priorityTints[rank]) : u"secondary"_s,
+            .priorityTint = rank >= 0 && rank < 3 ? clickUpColor(priorityTints[rank]) : clickUpSecondary(),
             .statusText = ClickUpBandLogic::capitalised(task.status),
             .dueText = task.dueDate ? QLocale().toString(task.dueDate->toTimeZone(zone).date(), u"MMM d, yyyy"_s) : QString(),
             .dueOverdue = clickUpDueBucket(task, now, zone) == ClickUpDueBucket::overdue,
@@ -102,11 +115,6 @@ QList<ClickUpTask> ClickUpBandLogic::visibleTasks(const ClickUpState &state)
     return visible;
 }
 
-ClickUpBandFacts ClickUpBandLogic::band(ClickUpState *state, const QDateTime &now, qreal height)
-{
-    return state ? band(*state, now, QTimeZone::systemTimeZone(), height) : ClickUpBandFacts();
-}
-
 int ClickUpBandLogic::rowsThatFit(qreal height, bool withTiles)
 {
     // The band's layout: 8 points above and below, the 24-point header and 8 under it, the
@@ -126,13 +134,19 @@ ClickUpBandFacts ClickUpBandLogic::band(const ClickUpState &state, const QDateTi
     const std::optional<QDateTime> updatedAt = state.clickUpUpdatedAt();
     const bool neverLoaded = !updatedAt;
 
-    QString status = u"LIVE"_s;
-    if (state.clickUpSyncing())
-        status = u"SYNCING"_s;
-    else if (!connected)
-        status = u"CONNECT"_s;
-    else if (error)
-        status = u"ATTENTION"_s;
+    using Status = ClickUpBandFacts::Status;
+    Status status = Status::Live;
+    QString statusText = u"LIVE"_s;
+    if (state.clickUpSyncing()) {
+        status = Status::Syncing;
+        statusText = u"SYNCING"_s;
+    } else if (!connected) {
+        status = Status::Connect;
+        statusText = u"CONNECT"_s;
+    } else if (error) {
+        status = Status::Attention;
+        statusText = u"ATTENTION"_s;
+    }
 
     QString tooltip;
     if (error)
@@ -143,18 +157,19 @@ ClickUpBandFacts ClickUpBandLogic::band(const ClickUpState &state, const QDateTi
         tooltip = u"Updated "_s + clickUpShortTime(*updatedAt);
 
     ClickUpBandFacts band{.status = status,
+                          .statusText = statusText,
                           .neverLoaded = neverLoaded,
                           .tooltip = tooltip,
                           .errorText = error.value_or(QString())};
     if (!connected) {
-        band.content = u"connect"_s;
+        band.content = ClickUpBandFacts::Content::ConnectButton;
         return band;
     }
     if (error && neverLoaded) {
-        band.content = u"error"_s;
+        band.content = ClickUpBandFacts::Content::LoadError;
         return band;
     }
-    band.content = u"data"_s;
+    band.content = ClickUpBandFacts::Content::Data;
 
     const QList<ClickUpTask> tasks = visibleTasks(state);
     const ClickUpSummary summary = ClickUpSummary::of(tasks, now, zone);
@@ -162,26 +177,27 @@ ClickUpBandFacts ClickUpBandLogic::band(const ClickUpState &state, const QDateTi
     QList<ClickUpBandTile> &tiles = band.tiles;
     if (shown.contains(ClickUpCardElement::overdueTile))
         tiles.append(clickUpTile(u"overdueTile"_s, clickUpText("Overdue"), summary.overdue, u"overdue"_s,
-                          summary.overdue > 0 ? u"red"_s : u"purple"_s, neverLoaded));
+                          summary.overdue > 0 ? SystemColor::red : SystemColor::purple, neverLoaded));
     if (shown.contains(ClickUpCardElement::dueTodayTile))
         tiles.append(clickUpTile(u"dueTodayTile"_s, clickUpText("Due today"), summary.dueToday, u"today"_s,
-                          summary.dueToday > 0 ? u"orange"_s : u"purple"_s, neverLoaded));
+                          summary.dueToday > 0 ? SystemColor::orange : SystemColor::purple, neverLoaded));
     if (shown.contains(ClickUpCardElement::openTile))
         tiles.append(clickUpTile(u"openTile"_s, state.clickUpViewID().isEmpty() ? clickUpText("Open") : clickUpText("Tasks"), summary.total,
-                          QString(), u"purple"_s, neverLoaded));
+                          QString(), SystemColor::purple, neverLoaded));
 
-    QString &line = band.line;
+    using Line = ClickUpBandFacts::Line;
+    Line &line = band.line;
     QList<ClickUpBandTask> &rows = band.rows;
     const bool nextUp = shown.contains(ClickUpCardElement::nextUpTask);
     if (nextUp && !neverLoaded && summary.total == 0) {
-        line = u"allClear"_s;
+        line = Line::AllClear;
     } else if (nextUp && !tasks.isEmpty()) {
-        line = u"rows"_s;
+        line = Line::TaskRows;
         const QList<ClickUpTask> next = clickUpOrdered(tasks).mid(0, rowsThatFit(height, !tiles.isEmpty()));
         for (const ClickUpTask &task : next)
             rows.append(taskRow(task, now, zone));
     } else if (shown.contains(ClickUpCardElement::workspaceLabel) && state.clickUpWorkspaces().size() >= 2) {
-        line = u"workspace"_s;
+        line = Line::WorkspaceLine;
     }
     const QString filter = state.clickUpWorkspaceFilter();
     band.workspaceText = filter.isEmpty() ? clickUpText("All workspaces") : filter;
@@ -190,17 +206,17 @@ ClickUpBandFacts ClickUpBandLogic::band(const ClickUpState &state, const QDateTi
 
 ClickUpBandTask ClickUpBandLogic::taskRow(const ClickUpTask &task, const QDateTime &now, const QTimeZone &zone)
 {
-    static const char *const flagTints[] = {"red", "yellow", "blue", "gray", "secondary"};
+    static const SystemColor flagTints[] = {SystemColor::red, SystemColor::yellow, SystemColor::blue, SystemColor::gray};
     const int rank = std::clamp(task.priorityRank(), 0, 4);
     QString dueText;
-    QString dueTint = u"secondary"_s;
+    QColor dueTint = clickUpSecondary();
     if (task.dueDate) {
         dueText = RelativeDateText::describe(*task.dueDate, now, RelativeDateText::Style::named);
         const ClickUpDueBucket bucket = clickUpDueBucket(task, now, zone);
         if (bucket == ClickUpDueBucket::overdue)
-            dueTint = u"red"_s;
+            dueTint = clickUpColor(SystemColor::red);
         else if (bucket == ClickUpDueBucket::today)
-            dueTint = u"orange"_s;
+            dueTint = clickUpColor(SystemColor::orange);
     }
     QStringList accessible{task.name};
     if (task.listName)
@@ -213,20 +229,12 @@ ClickUpBandTask ClickUpBandLogic::taskRow(const ClickUpTask &task, const QDateTi
             .listName = task.listName.value_or(QString()),
             .hasList = task.listName.has_value(),
             .flagSymbol = task.hasPriority() ? u"flag.fill"_s : u"flag"_s,
-            .flagTint = QString::fromLatin1(flagTints[rank]),
+            .flagTint = rank < 4 ? clickUpColor(flagTints[rank]) : clickUpSecondary(),
             .flagTooltip = task.priority ? clickUpText("%1 priority").arg(capitalised(*task.priority)) : clickUpText("No priority"),
             .dueText = dueText,
             .dueTint = dueTint,
             .tooltip = clickUpText("Open in ClickUp: %1").arg(task.name),
             .accessible = accessible.join(u", "_s)};
-}
-
-ClickUpBrowserFacts ClickUpBandLogic::browse(ClickUpState *state, const QString &query, const QString &due,
-                                             const QString &status, int priority, bool priorityFirst,
-                                             const QDateTime &now)
-{
-    return state ? browse(*state, query, due, status, priority, priorityFirst, now, QTimeZone::systemTimeZone())
-                 : ClickUpBrowserFacts();
 }
 
 ClickUpBrowserFacts ClickUpBandLogic::browse(const ClickUpState &state, const QString &query, const QString &due,
@@ -278,11 +286,20 @@ ClickUpBrowserFacts ClickUpBandLogic::browse(const ClickUpState &state, const QS
 
     const bool connected = state.clickUpTokenSaved();
     const bool filterSet = !query.isEmpty() || bucket || !status.isEmpty() || priority != -1;
-    QString listState = u"rows"_s;
+    using ListState = ClickUpBrowserFacts::ListState;
+    using EmptyButton = ClickUpBrowserFacts::EmptyButton;
+    ListState listState = ListState::Rows;
     if (state.clickUpSyncing() && visible.isEmpty())
-        listState = u"loading"_s;
+        listState = ListState::Loading;
     else if (kept.isEmpty())
-        listState = u"empty"_s;
+        listState = ListState::Empty;
+    const EmptyButton emptyButton = !connected ? EmptyButton::OpenIntegrations
+                                               : (filterSet ? EmptyButton::ClearFilters : EmptyButton::NoButton);
+    QString emptyButtonText;
+    if (emptyButton == EmptyButton::OpenIntegrations)
+        emptyButtonText = clickUpText("Open Integrations");
+    else if (emptyButton == EmptyButton::ClearFilters)
+        emptyButtonText = clickUpText("Clear filters");
 
     QString subtitle = u"Assigned to you"_s;
     if (!state.clickUpViewID().isEmpty())
@@ -293,7 +310,8 @@ ClickUpBrowserFacts ClickUpBandLogic::browse(const ClickUpState &state, const QS
             .listState = listState,
             .emptySymbol = connected ? u"line.3.horizontal.decrease.circle"_s : u"link"_s,
             .emptyTitle = connected ? clickUpText("No matching tasks") : clickUpText("Connect ClickUp in Integrations"),
-            .emptyButton = !connected ? u"integrations"_s : (filterSet ? u"clear"_s : QString()),
+            .emptyButton = emptyButton,
+            .emptyButtonText = emptyButtonText,
             .footer = clickUpText("%1 of %2 tasks").arg(kept.size()).arg(visible.size()),
             .updated = updatedAt ? clickUpText("Updated %1").arg(clickUpShortTime(*updatedAt)) : QString(),
             .showsWorkspace = state.clickUpWorkspaces().size() >= 2 && state.clickUpViewID().isEmpty(),
@@ -304,6 +322,23 @@ ClickUpBrowserFacts ClickUpBandLogic::browse(const ClickUpState &state, const QS
             .previousTasks = state.clickUpError().has_value() && !visible.isEmpty(),
             .refreshText = state.clickUpSyncing() ? clickUpText("Refreshing…") : clickUpText("Refresh"),
             .refreshEnabled = !state.clickUpSyncing() && connected};
+}
+
+QList<SettingsChoice> ClickUpBandLogic::dueChoices()
+{
+    return {{.value = QString(), .label = clickUpText("Any date")},
+            {.value = u"overdue"_s, .label = clickUpText("Overdue")},
+            {.value = u"today"_s, .label = clickUpText("Today")},
+            {.value = u"week"_s, .label = clickUpText("This week")},
+            {.value = u"later"_s, .label = clickUpText("Later")},
+            {.value = u"none"_s, .label = clickUpText("No due date")}};
+}
+
+QList<SettingsChoice> ClickUpBandLogic::priorityChoices()
+{
+    return {{.value = -1, .label = clickUpText("All")},   {.value = 0, .label = clickUpText("Urgent")},
+            {.value = 1, .label = clickUpText("High")},   {.value = 2, .label = clickUpText("Normal")},
+            {.value = 3, .label = clickUpText("Low")},    {.value = 4, .label = clickUpText("Unset")}};
 }
 
 QString ClickUpBandLogic::duration(double ms)

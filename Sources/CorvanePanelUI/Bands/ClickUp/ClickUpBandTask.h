@@ -2,6 +2,7 @@
 
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
+#include <QtGui/QColor>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// One compact task row of the ClickUp band.
@@ -14,13 +15,13 @@ struct ClickUpBandTask {
     Q_PROPERTY(QString listName MEMBER listName CONSTANT FINAL)
     Q_PROPERTY(bool hasList MEMBER hasList CONSTANT FINAL)
     Q_PROPERTY(QString flagSymbol MEMBER flagSymbol CONSTANT FINAL)
-    /// "red", "yellow", "blue", "gray" or "secondary".
-    Q_PROPERTY(QString flagTint MEMBER flagTint CONSTANT FINAL)
+    /// Red, yellow, blue or gray by the priority; the secondary text colour without one.
+    Q_PROPERTY(QColor flagTint MEMBER flagTint CONSTANT FINAL)
     Q_PROPERTY(QString flagTooltip MEMBER flagTooltip CONSTANT FINAL)
     /// Empty without a due date.
     Q_PROPERTY(QString dueText MEMBER dueText CONSTANT FINAL)
-    /// "red", "orange" or "secondary".
-    Q_PROPERTY(QString dueTint MEMBER dueTint CONSTANT FINAL)
+    /// Red when overdue, orange when due today, else the secondary text colour.
+    Q_PROPERTY(QColor dueTint MEMBER dueTint CONSTANT FINAL)
     Q_PROPERTY(QString tooltip MEMBER tooltip CONSTANT FINAL)
     Q_PROPERTY(QString accessible MEMBER accessible CONSTANT FINAL)
 
@@ -31,10 +32,10 @@ public:
     QString listName;
     bool hasList = false;
     QString flagSymbol;
-    QString flagTint;
+    QColor flagTint;
     QString flagTooltip;
     QString dueText;
-    QString dueTint;
+    QColor dueTint;
     QString tooltip;
     QString accessible;
 

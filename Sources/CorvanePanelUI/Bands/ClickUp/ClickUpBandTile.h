@@ -2,6 +2,7 @@
 
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
+#include <QtGui/QColor>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// One count tile of the ClickUp band.
@@ -16,8 +17,8 @@ struct ClickUpBandTile {
     Q_PROPERTY(QString countText MEMBER countText CONSTANT FINAL)
     /// The due bucket the task browser opens with, as its raw value; empty for any date.
     Q_PROPERTY(QString due MEMBER due CONSTANT FINAL)
-    /// "red", "orange" or "purple".
-    Q_PROPERTY(QString tint MEMBER tint CONSTANT FINAL)
+    /// Red or orange while the count is above 0, else the band's accent.
+    Q_PROPERTY(QColor tint MEMBER tint CONSTANT FINAL)
     Q_PROPERTY(QString accessible MEMBER accessible CONSTANT FINAL)
 
 public:
@@ -26,7 +27,7 @@ public:
     int count = 0;
     QString countText;
     QString due;
-    QString tint;
+    QColor tint;
     QString accessible;
 
     friend bool operator==(const ClickUpBandTile &, const ClickUpBandTile &) = default;

@@ -2,6 +2,7 @@
 
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
+#include <QtGui/QColor>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// One task row of the ClickUp task browser.
@@ -13,8 +14,8 @@ struct ClickUpBrowserEntry {
     Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
     /// Empty without a priority.
     Q_PROPERTY(QString priorityText MEMBER priorityText CONSTANT FINAL)
-    /// "red", "orange", "blue" or "secondary".
-    Q_PROPERTY(QString priorityTint MEMBER priorityTint CONSTANT FINAL)
+    /// Red, orange or blue by the priority; the secondary text colour for the rest.
+    Q_PROPERTY(QColor priorityTint MEMBER priorityTint CONSTANT FINAL)
     Q_PROPERTY(QString statusText MEMBER statusText CONSTANT FINAL)
     /// Empty without a due date.
     Q_PROPERTY(QString dueText MEMBER dueText CONSTANT FINAL)
@@ -34,7 +35,7 @@ public:
     QString url;
     QString name;
     QString priorityText;
-    QString priorityTint;
+    QColor priorityTint;
     QString statusText;
     QString dueText;
     bool dueOverdue = false;

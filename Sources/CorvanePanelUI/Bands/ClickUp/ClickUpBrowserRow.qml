@@ -13,8 +13,7 @@ Rectangle {
     signal open()
 
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
-    readonly property color priorityColor: row.priorityTint === "secondary" ? secondary
-                                                                            : Appearance.systemColor(row.priorityTint, true)
+    readonly property color priorityColor: row.priorityTint
 
     implicitHeight: column.implicitHeight + 24
     radius: 12
@@ -53,7 +52,7 @@ Rectangle {
             spacing: 8
             Row {
                 objectName: "browserTaskPriority"
-                visible: browserRow.row.priorityText !== ""
+                visible: browserRow.row.priorityText.length > 0
                 spacing: 3
                 Symbol {
                     anchors.verticalCenter: parent.verticalCenter
@@ -78,7 +77,7 @@ Rectangle {
             }
             Text {
                 objectName: "browserTaskDue"
-                visible: text !== ""
+                visible: text.length > 0
                 text: browserRow.row.dueText
                 color: browserRow.row.dueOverdue ? Appearance.systemColor("red", true) : browserRow.secondary
                 font.pixelSize: 10
@@ -99,7 +98,7 @@ Rectangle {
         }
         Row {
             id: tagLine
-            visible: browserRow.row.tags !== ""
+            visible: browserRow.row.tags.length > 0
             width: parent.width
             spacing: 4
             Symbol { id: tagSymbol; name: "tag"; size: 9; color: browserRow.secondary }
@@ -116,7 +115,7 @@ Rectangle {
             }
         }
         Row {
-            visible: browserRow.row.timeSummary !== ""
+            visible: browserRow.row.timeSummary.length > 0
             spacing: 4
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter

@@ -29,35 +29,18 @@ Rectangle {
 
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color purple: Appearance.systemColor("purple", true)
-    readonly property clickUpBrowserFacts view: {
-        browser.clickUp.clickUpTasks
-        browser.clickUp.clickUpWorkspaces
-        browser.clickUp.clickUpWorkspaceFilter
-        browser.clickUp.clickUpTokenSaved
-        browser.clickUp.clickUpSyncing
-        browser.clickUp.clickUpError
-        browser.clickUp.clickUpUpdatedAt
-        browser.clickUp.clickUpViewID
-        browser.clickUp.clickUpViewName
-        return ClickUpBandLogic.browse(browser.clickUp, browser.query, browser.dueFilter, browser.statusFilter,
-                                       browser.priorityFilter, browser.priorityFirst, browser.now)
+    readonly property clickUpBrowserFacts view: viewModel.facts
+
+    ClickUpBrowserModel {
+        id: viewModel
+        state: browser.clickUp
+        now: browser.now
+        query: browser.query
+        dueFilter: browser.dueFilter
+        statusFilter: browser.statusFilter
+        priorityFilter: browser.priorityFilter
+        priorityFirst: browser.priorityFirst
     }
-    readonly property var dueOptions: [ // script objects of { value, label }, which QML has no type for
-        { value: "", label: qsTr("Any date") },
-        { value: "overdue", label: qsTr("Overdue") },
-        { value: "today", label: qsTr("Today") },
-        { value: "week", label: qsTr("This week") },
-        { value: "later", label: qsTr("Later") },
-        { value: "none", label: qsTr("No due date") }
-    ]
-    readonly property var priorityOptions: [ // script objects of { value, label }, which QML has no type for
-        { value: -1, label: qsTr("All") },
-        { value: 0, label: qsTr("Urgent") },
-        { value: 1, label: qsTr("High") },
-        { value: 2, label: qsTr("Normal") },
-        { value: 3, label: qsTr("Low") },
-        { value: 4, label: qsTr("Unset") }
-    ]
 
     function clearFilters() {
         query = ""
@@ -148,7 +131,7 @@ Rectangle {
                 Layout.preferredWidth: 1
                 title: qsTr("Due")
                 symbol: "calendar"
-                options: browser.dueOptions
+                options: viewModel.dueChoices
                 selection: browser.dueFilter
                 onPicked: value => browser.dueFilter = value
             }
@@ -158,7 +141,7 @@ Rectangle {
                 Layout.preferredWidth: 1
                 title: qsTr("Priority")
                 symbol: "flag"
-                options: browser.priorityOptions
+                options: viewModel.priorityChoices
                 selection: browser.priorityFilter
                 onPicked: value => browser.priorityFilter = value
             }
@@ -184,7 +167,7 @@ Rectangle {
         }
 
         RowLayout {
-            visible: browser.view.errorText !== ""
+            visible: browser.view.errorText.length > 0
             Layout.fillWidth: true
             spacing: 4
             Symbol {
@@ -218,7 +201,7 @@ Rectangle {
             Column {
                 objectName: "browserLoading"
                 anchors.centerIn: parent
-                visible: browser.view.listState === "loading"
+                visible: browser.view.listState === ClickUpBrowserFacts.Loading
                 spacing: 4
                 BusyIndicator {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -237,7 +220,7 @@ Rectangle {
             Column {
                 objectName: "browserEmpty"
                 anchors.centerIn: parent
-                visible: browser.view.listState === "empty"
+                visible: browser.view.listState === ClickUpBrowserFacts.Empty
                 spacing: 8
                 Symbol {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -256,9 +239,9 @@ Rectangle {
                 Button {
                     objectName: "browserEmptyButton"
                     anchors.horizontalCenter: parent.horizontalCenter
-                    visible: browser.view.emptyButton !== ""
-                    text: browser.view.emptyButton === "integrations" ? qsTr("Open Integrations") : qsTr("Clear filters")
-                    onClicked: browser.view.emptyButton === "integrations"
+                    visible: browser.view.emptyButton !== ClickUpBrowserFacts.NoButton
+                    text: browser.view.emptyButtonText
+                    onClicked: browser.view.emptyButton === ClickUpBrowserFacts.OpenIntegrations
                         ? browser.clickUpFeature.openDashboardPage("Integrations") : browser.clearFilters()
                 }
             }
@@ -266,7 +249,7 @@ Rectangle {
             ListView {
                 objectName: "browserList"
                 anchors.fill: parent
-                visible: browser.view.listState === "rows"
+                visible: browser.view.listState === ClickUpBrowserFacts.Rows
                 clip: true
                 spacing: 10
                 model: browser.view.rows
@@ -292,7 +275,7 @@ Rectangle {
             Item { Layout.fillWidth: true }
             Text {
                 objectName: "browserUpdated"
-                visible: text !== ""
+                visible: text.length > 0
                 text: browser.view.updated
                 color: browser.secondary
                 font.pixelSize: 10

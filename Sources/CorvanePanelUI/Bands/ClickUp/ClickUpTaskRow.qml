@@ -9,16 +9,12 @@ Item {
     id: taskRow
     objectName: "clickUpTaskRow"
 
-    /// The row's texts and tints, from ClickUpBandLogic.taskRow.
+    /// The row's texts and tints, from the band's view model.
     required property clickUpBandTask row
     signal open()
 
     readonly property bool hovering: hover.hovered
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
-
-    function tintColor(name: string): color {
-        return name === "secondary" ? secondary : Appearance.systemColor(name, true)
-    }
 
     implicitHeight: Math.max(26, texts.implicitHeight)
 
@@ -54,7 +50,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             name: taskRow.row.flagSymbol
             size: 9
-            color: taskRow.tintColor(taskRow.row.flagTint)
+            color: taskRow.row.flagTint
             HoverHandler { id: flagHover }
             ToolTip.visible: flagHover.hovered
             ToolTip.text: taskRow.row.flagTooltip
@@ -96,14 +92,14 @@ Item {
         Rectangle {
             id: pill
             objectName: "taskDuePill"
-            visible: taskRow.row.dueText !== ""
+            visible: taskRow.row.dueText.length > 0
             anchors.right: arrow.left
             anchors.rightMargin: 7
             anchors.verticalCenter: parent.verticalCenter
             width: dueText.implicitWidth + 12
             height: 16
             radius: 8
-            color: Qt.alpha(taskRow.tintColor(taskRow.row.dueTint), 0.14)
+            color: Qt.alpha(taskRow.row.dueTint, 0.14)
 
             Text {
                 id: dueText
@@ -111,7 +107,7 @@ Item {
                 anchors.centerIn: parent
                 text: taskRow.row.dueText
                 textFormat: Text.PlainText
-                color: taskRow.tintColor(taskRow.row.dueTint)
+                color: taskRow.row.dueTint
                 font.pixelSize: 9
                 font.weight: Font.DemiBold
             }

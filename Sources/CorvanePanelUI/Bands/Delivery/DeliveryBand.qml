@@ -17,23 +17,8 @@ Item {
 
     required property DeliveryFeature delivery
 
-    readonly property deliveryBandContent content: {
-        // The counts are a value QML has no type for; reading them makes the content follow.
-        // qmllint disable type
-        band.delivery.state.deliveryCounts
-        // qmllint enable type
-        band.delivery.state.deliverySyncing
-        band.delivery.state.deliveryError
-        band.delivery.state.deliveryUpdatedAt
-        band.delivery.state.deliveryGitHubTokenSaved
-        band.delivery.state.deliveryGitLabTokenSaved
-        band.delivery.state.deliveryJiraTokenSaved
-        band.delivery.state.deliveryGitLabHost
-        band.delivery.state.jiraWorkspaceURL
-        band.delivery.state.deliverySelectedProvider
-        return DeliveryBandLogic.content(band.delivery.state)
-    }
-    readonly property color tint: DeliveryBandLogic.color(content.tint)
+    readonly property deliveryBandContent content: viewModel.content
+    readonly property color tint: content.tint
     readonly property int selectionDuration: Motion.reduce ? 160 : 280
 
     function selectProvider(provider: string) {
@@ -49,11 +34,15 @@ Item {
     implicitWidth: 560
     implicitHeight: 110
 
+    DeliveryBandModel {
+        id: viewModel
+        state: band.delivery.state
+    }
+
     // A choice stored before ClickUp had its own band reads as Jira from now on.
     Component.onCompleted: {
-        const migrated = DeliveryBandLogic.migratedProvider(delivery.state.deliverySelectedProvider)
-        if (migrated !== delivery.state.deliverySelectedProvider)
-            selectProvider(migrated)
+        if (viewModel.migratedProvider !== delivery.state.deliverySelectedProvider)
+            selectProvider(viewModel.migratedProvider)
     }
 
     Column {
@@ -99,7 +88,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 3
 
-                    readonly property color tone: DeliveryBandLogic.color(band.content.statusTone)
+                    readonly property color tone: band.content.statusTone
 
                     Symbol {
                         anchors.verticalCenter: parent.verticalCenter
@@ -110,7 +99,7 @@ Item {
                     Text {
                         objectName: "deliveryStatusText"
                         anchors.verticalCenter: parent.verticalCenter
-                        text: band.content.status
+                        text: band.content.statusText
                         textFormat: Text.PlainText
                         font.family: "monospace"
                         font.pixelSize: 7
@@ -178,7 +167,7 @@ Item {
                 // The highlight slides to the selected button; none for an unknown choice.
                 Rectangle {
                     objectName: "deliveryPickerHighlight"
-                    readonly property Item target: buttonRepeater.count > 0 ? buttonRepeater.itemAt(DeliveryBandLogic.providerIndex(band.content.provider)) as Item : null
+                    readonly property Item target: buttonRepeater.count > 0 ? buttonRepeater.itemAt(viewModel.selectedIndex) as Item : null
                     visible: target !== null
                     x: target ? target.x + 3 : 0
                     y: 3
@@ -197,15 +186,15 @@ Item {
 
                     Repeater {
                         id: buttonRepeater
-                        model: DeliveryBandLogic.providers
+                        model: viewModel.buttons
 
                         PressScaleStyle {
                             id: providerButton
-                            required property string modelData
-                            readonly property deliveryProviderButton look: DeliveryBandLogic.providerButton(modelData)
-                            readonly property bool selected: band.content.provider === modelData
+                            required property deliveryProviderButton modelData
+                            readonly property deliveryProviderButton look: modelData
+                            readonly property bool selected: band.content.provider === look.provider
 
-                            objectName: "deliveryProvider_" + modelData
+                            objectName: "deliveryProvider_" + look.provider
                             width: buttonLabel.implicitWidth + 14
                             height: 24
                             pressed: buttonArea.pressed && buttonArea.containsMouse
@@ -234,7 +223,7 @@ Item {
                                 id: buttonArea
                                 anchors.fill: parent
                                 hoverEnabled: true
-                                onClicked: band.selectProvider(providerButton.modelData)
+                                onClicked: band.selectProvider(providerButton.look.provider)
                             }
                             ToolTip.visible: buttonArea.containsMouse
                             ToolTip.text: providerButton.look.help
@@ -293,13 +282,8 @@ Item {
                 }
                 ChoiceMenu {
                     id: providerMenu
-                    entries: {
-                        const entries = []
-                        for (const provider of DeliveryBandLogic.providers)
-                            entries.push({ title: DeliveryBandLogic.providerButton(provider).name })
-                        return entries
-                    }
-                    onChosen: index => band.selectProvider(DeliveryBandLogic.providers[index])
+                    entries: Array.from(viewModel.names, name => ({ title: name }))
+                    onChosen: index => band.selectProvider(viewModel.providerAt(index))
                 }
             }
         }

@@ -30,22 +30,39 @@ QString tintOf(const QString &service)
     return u"pink"_s;
 }
 
-QString statusOf(bool syncing, const QList<DeliveryLink> &links)
+using Status = DeliveryBandContent::Status;
+
+Status statusOf(bool syncing, const QList<DeliveryLink> &links)
 {
     if (syncing)
-        return u"SYNCING"_s;
+        return Status::Syncing;
     if (std::any_of(links.cbegin(), links.cend(), [](const DeliveryLink &link) { return link.configured && !link.count; }))
-        return u"ATTENTION"_s;
+        return Status::Attention;
     if (std::any_of(links.cbegin(), links.cend(), [](const DeliveryLink &link) { return link.count.has_value(); }))
+        return Status::Live;
+    return Status::Connect;
+}
+
+QString statusText(Status status)
+{
+    switch (status) {
+    case Status::Syncing:
+        return u"SYNCING"_s;
+    case Status::Attention:
+        return u"ATTENTION"_s;
+    case Status::Live:
         return u"LIVE"_s;
+    case Status::Connect:
+        break;
+    }
     return u"CONNECT"_s;
 }
 
-QString toneOf(const QString &status)
+QString toneOf(Status status)
 {
-    if (status == "ATTENTION"_L1)
+    if (status == Status::Attention)
         return u"orange"_s;
-    if (status == "LIVE"_L1)
+    if (status == Status::Live)
         return u"green"_s;
     return u"secondary"_s;
 }
@@ -98,26 +115,25 @@ int DeliveryBandLogic::providerIndex(const QString &provider)
     return int(providers().indexOf(provider));
 }
 
-DeliveryBandContent DeliveryBandLogic::content(DeliveryState *state)
+DeliveryBandContent DeliveryBandLogic::content(const DeliveryState &state)
 {
-    if (!state)
-        return {};
     DeliveryBandContent content;
-    content.provider = state->deliverySelectedProvider();
+    content.provider = state.deliverySelectedProvider();
     content.service = DeliveryLinks::serviceOf(content.provider);
     content.name = DeliveryLinks::nameOf(content.service);
-    const QList<DeliveryLink> links = DeliveryLinks::links(content.service, DeliveryLinkInputs::of(*state));
-    const bool syncing = state->deliverySyncing();
+    const QList<DeliveryLink> links = DeliveryLinks::links(content.service, DeliveryLinkInputs::of(state));
+    const bool syncing = state.deliverySyncing();
     for (const DeliveryLink &link : links)
         content.tiles.append(tileOf(link, syncing));
     content.symbol = symbolOf(content.service);
-    content.tint = tintOf(content.service);
+    content.tint = color(tintOf(content.service));
     content.badge = content.name.toUpper();
     content.status = statusOf(syncing, links);
-    content.statusTone = toneOf(content.status);
-    content.statusTooltip = statusTooltip(*state);
+    content.statusText = statusText(content.status);
+    content.statusTone = color(toneOf(content.status));
+    content.statusTooltip = statusTooltip(state);
     // Only exactly "gitlab" has the pipeline details; an unknown stored text reads as Jira.
-    content.gitLabDetails = content.provider == "gitlab"_L1;
+    content.gitLabDetails = hasGitLabDetails(content.provider);
     content.detailsSymbol = content.gitLabDetails ? u"flowchart"_s : u"list.bullet.rectangle"_s;
     content.detailsHelp = content.gitLabDetails ? tr("Pipeline status, reviews, issues, and to-dos")
                                                 : "Open "_L1 + content.name + " details"_L1;
@@ -128,7 +144,7 @@ DeliveryProviderButton DeliveryBandLogic::providerButton(const QString &provider
 {
     const QString service = DeliveryLinks::serviceOf(provider);
     const QString name = DeliveryLinks::nameOf(service);
-    return {name, symbolOf(service), tr("Show %1 activity").arg(name)};
+    return {provider, name, symbolOf(service), tr("Show %1 activity").arg(name)};
 }
 
 QString DeliveryBandLogic::migratedProvider(const QString &provider)
@@ -136,6 +152,11 @@ QString DeliveryBandLogic::migratedProvider(const QString &provider)
     if (provider == "tasks"_L1 || provider == "clickup"_L1)
         return u"jira"_s;
     return provider;
+}
+
+bool DeliveryBandLogic::hasGitLabDetails(const QString &provider)
+{
+    return provider == "gitlab"_L1;
 }
 
 QColor DeliveryBandLogic::color(const QString &name)

@@ -52,7 +52,7 @@ PressScaleStyle {
         contentItem: Loader {}
         onAboutToShow: {
             const loader = popover.contentItem as Loader
-            if (button.provider === "gitlab")
+            if (DeliveryBandLogic.hasGitLabDetails(button.provider))
                 loader.setSource(Qt.resolvedUrl("GitLabDetailsView.qml"), { delivery: button.delivery })
             else
                 loader.setSource(Qt.resolvedUrl("DeliveryDetailsView.qml"),

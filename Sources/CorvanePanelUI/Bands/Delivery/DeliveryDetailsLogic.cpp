@@ -13,7 +13,7 @@ bool isGitHub(const QString &provider)
     return provider == "github"_L1;
 }
 
-DeliveryDetailsContent prompt(const QString &kind, const QString &message, const QString &button)
+DeliveryDetailsContent prompt(DeliveryDetailsContent::Kind kind, const QString &message, const QString &button)
 {
     return {.kind = kind, .message = message, .button = button};
 }
@@ -38,23 +38,23 @@ QString DeliveryDetailsLogic::effectiveCategory(const QString &provider, const Q
     return all.contains(category) ? category : all.first();
 }
 
-DeliveryDetailsContent DeliveryDetailsLogic::content(DeliveryState *state, const QString &provider,
+DeliveryDetailsContent DeliveryDetailsLogic::content(const DeliveryState *state, const QString &provider,
                                                      const QString &category)
 {
     if (!state)
         return {};
     const bool gitHub = isGitHub(provider);
     if (!(gitHub ? state->deliveryGitHubTokenSaved() : state->deliveryJiraTokenSaved()))
-        return prompt(u"connect"_s, tr("Connect your account to see activity."), tr("Open Integrations"));
+        return prompt(DeliveryDetailsContent::Kind::Connect, tr("Connect your account to see activity."), tr("Open Integrations"));
     if (state->deliveryActivityLoading())
-        return {.kind = u"loading"_s, .message = tr("Loading activity…")};
+        return {.kind = DeliveryDetailsContent::Kind::Loading, .message = tr("Loading activity…")};
     if (gitHub && effectiveCategory(provider, category) == "Actions"_L1
         && !DeliveryService::githubRepository(state->deliveryGitHubRepository()))
-        return prompt(u"chooseRepository"_s, tr("Set an owner/repository in Integrations to follow Actions runs."),
+        return prompt(DeliveryDetailsContent::Kind::ChooseRepository, tr("Set an owner/repository in Integrations to follow Actions runs."),
                       tr("Choose repository"));
     const std::optional<DeliveryActivityPage> &page = state->deliveryActivityPage();
     if (!page)
-        return prompt(u"failed"_s,
+        return prompt(DeliveryDetailsContent::Kind::Failed,
                       tr("Couldn't load activity. Check your connection and token permissions, then refresh."),
                       tr("Manage connection"));
     QList<DeliveryActivityRow> rows;
@@ -65,7 +65,7 @@ DeliveryDetailsContent DeliveryDetailsLogic::content(DeliveryState *state, const
                      .context = item.context,
                      .detail = item.detail,
                      .address = item.address});
-    return {.kind = u"page"_s,
+    return {.kind = DeliveryDetailsContent::Kind::Page,
             .rows = rows,
             .emptyText = page->items.isEmpty() ? tr("Nothing here right now.") : QString(),
             .note = page->note};

@@ -19,25 +19,22 @@ Rectangle {
     property string category
     property int refreshID: 0
 
-    readonly property string effectiveCategory: DeliveryDetailsLogic.effectiveCategory(view.provider, view.category)
+    readonly property string effectiveCategory: viewModel.effectiveCategory
     // Every value a page depends on: a change loads the page again. A saved token reloads in
     // the model, which alone knows the token.
     readonly property string requestKey: view.provider + "\u001f" + view.effectiveCategory + "\u001f"
         + view.refreshID + "\u001f" + view.delivery.state.deliveryGitHubRepository + "\u001f"
         + view.delivery.state.deliveryJiraEmail + "\u001f" + view.delivery.state.jiraWorkspaceURL
-    readonly property deliveryDetailsContent content: {
-        // The page is a value QML has no type for; reading it makes the content follow.
-        // qmllint disable type
-        view.delivery.state.deliveryActivityPage
-        // qmllint enable type
-        view.delivery.state.deliveryActivityLoading
-        view.delivery.state.deliveryGitHubTokenSaved
-        view.delivery.state.deliveryJiraTokenSaved
-        view.delivery.state.deliveryGitHubRepository
-        return DeliveryDetailsLogic.content(view.delivery.state, view.provider, view.effectiveCategory)
-    }
+    readonly property deliveryDetailsContent content: viewModel.content
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.6)
     property bool shown: false
+
+    DeliveryDetailsModel {
+        id: viewModel
+        state: view.delivery.state
+        provider: view.provider
+        category: view.category
+    }
 
     function load() {
         view.delivery.loadDeliveryActivity(view.provider, view.effectiveCategory)
@@ -71,7 +68,7 @@ Rectangle {
             Text {
                 objectName: "activityTitle"
                 anchors.verticalCenter: parent.verticalCenter
-                text: DeliveryDetailsLogic.title(view.provider)
+                text: viewModel.title
                 textFormat: Text.PlainText
                 font.pixelSize: 15
                 font.bold: true
@@ -92,7 +89,7 @@ Rectangle {
             Accessible.name: qsTr("Activity")
 
             Repeater {
-                model: DeliveryDetailsLogic.categories(view.provider)
+                model: viewModel.categories
 
                 Button {
                     required property string modelData
@@ -116,14 +113,14 @@ Rectangle {
                 spacing: 12
 
                 BusyIndicator {
-                    visible: view.content.kind === "loading"
+                    visible: view.content.kind === DeliveryDetailsContent.Loading
                     running: visible
                     width: 20
                     height: 20
                 }
                 Text {
                     objectName: "activityMessage"
-                    visible: view.content.kind !== "page"
+                    visible: view.content.kind !== DeliveryDetailsContent.Page
                     width: parent.width
                     text: view.content.message
                     textFormat: Text.PlainText
@@ -133,13 +130,13 @@ Rectangle {
                 }
                 Button {
                     objectName: "activityIntegrations"
-                    visible: view.content.button !== ""
+                    visible: view.content.button.length > 0
                     text: view.content.button
                     onClicked: view.delivery.openDashboardPage("Integrations")
                 }
                 Row {
                     objectName: "activityEmpty"
-                    visible: view.content.kind === "page" && view.content.emptyText !== ""
+                    visible: view.content.kind === DeliveryDetailsContent.Page && view.content.emptyText.length > 0
                     spacing: 6
                     Symbol { name: "checkmark.circle"; size: 12; color: "white" }
                     Text {
@@ -150,7 +147,7 @@ Rectangle {
                     }
                 }
                 Repeater {
-                    model: view.content.kind === "page" ? view.content.rows : []
+                    model: view.content.kind === DeliveryDetailsContent.Page ? view.content.rows : []
 
                     Column {
                         id: row
@@ -181,7 +178,7 @@ Rectangle {
                             }
                         }
                         Text {
-                            visible: text !== ""
+                            visible: text.length > 0
                             width: parent.width
                             text: row.modelData.context
                             textFormat: Text.PlainText
@@ -190,7 +187,7 @@ Rectangle {
                             color: view.secondary
                         }
                         Text {
-                            visible: text !== ""
+                            visible: text.length > 0
                             width: parent.width
                             text: row.modelData.detail
                             textFormat: Text.PlainText
@@ -203,7 +200,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "activityNote"
-                    visible: view.content.kind === "page"
+                    visible: view.content.kind === DeliveryDetailsContent.Page
                     width: parent.width
                     text: view.content.note
                     textFormat: Text.PlainText

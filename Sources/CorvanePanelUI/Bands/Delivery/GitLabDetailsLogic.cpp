@@ -1,5 +1,7 @@
 #include "GitLabDetailsLogic.h"
 
+#include "CorvaneSharedUI/Colors/SystemColor.h"
+
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -14,7 +16,7 @@ QString unavailable()
 GitLabDetailsContent message(const QString &text, bool secondary)
 {
     GitLabDetailsContent content;
-    content.kind = u"message"_s;
+    content.kind = GitLabDetailsContent::Kind::Message;
     content.message = text;
     content.secondary = secondary;
     return content;
@@ -24,16 +26,16 @@ GitLabDetailsContent pipelineContent(const GitLabDetails &details)
 {
     const GitLabPipeline &pipeline = details.pipelines->first();
     GitLabDetailsContent content;
-    content.kind = u"pipeline"_s;
+    content.kind = GitLabDetailsContent::Kind::Pipeline;
     GitLabPipelineSummary &shown = content.pipeline;
     shown.symbol = u"clock"_s;
-    shown.tone = u"primary"_s;
+    shown.tone = QColor(Qt::white);
     if (pipeline.status == "success"_L1) {
         shown.symbol = u"checkmark.circle.fill"_s;
-        shown.tone = u"green"_s;
+        shown.tone = SystemColors::color(SystemColor::green, ColorScheme::dark);
     } else if (pipeline.status == "failed"_L1) {
         shown.symbol = u"xmark.circle.fill"_s;
-        shown.tone = u"red"_s;
+        shown.tone = SystemColors::color(SystemColor::red, ColorScheme::dark);
     }
     if (!details.failedJobs) {
         content.jobsMessage = GitLabDetailsLogic::tr("Job details unavailable.");
@@ -65,7 +67,7 @@ QString approvalTitle(const QMap<QString, QString> &approvals, const QString &ke
 GitLabDetailsContent workRows(const DeliveryState &state, const QList<GitLabWork> &works, bool reviews)
 {
     GitLabDetailsContent content;
-    content.kind = u"rows"_s;
+    content.kind = GitLabDetailsContent::Kind::Rows;
     for (const GitLabWork &work : works) {
         const QStringList labels = work.labels.value_or(QList<QString>());
         const QString key = GitLabWork::approvalKey(work.project_id, work.iid);
@@ -95,7 +97,7 @@ GitLabDetailsContent workRows(const DeliveryState &state, const QList<GitLabWork
 GitLabDetailsContent todoRows(const QList<GitLabTodo> &todos)
 {
     GitLabDetailsContent content;
-    content.kind = u"rows"_s;
+    content.kind = GitLabDetailsContent::Kind::Rows;
     for (const GitLabTodo &todo : todos) {
         GitLabDetailsRow row;
         row.title = todo.body.isEmpty() ? todo.target_type : todo.body;
@@ -136,13 +138,13 @@ QString GitLabDetailsLogic::durationText(std::optional<double> seconds)
     return tr("Duration: %1 seconds").arg(static_cast<qint64>(clamped));
 }
 
-GitLabDetailsContent GitLabDetailsLogic::content(DeliveryState *state, const QString &tab)
+GitLabDetailsContent GitLabDetailsLogic::content(const DeliveryState *state, const QString &tab)
 {
     if (!state)
         return {};
     if (state->deliverySyncing()) {
         GitLabDetailsContent progress;
-        progress.kind = u"progress"_s;
+        progress.kind = GitLabDetailsContent::Kind::Progress;
         progress.message = tr("Updating activity…");
         return progress;
     }
@@ -150,7 +152,7 @@ GitLabDetailsContent GitLabDetailsLogic::content(DeliveryState *state, const QSt
     if (tab == "Pipelines"_L1) {
         if (state->deliveryGitLabProjectID() == 0) {
             GitLabDetailsContent choose;
-            choose.kind = u"chooseProject"_s;
+            choose.kind = GitLabDetailsContent::Kind::ChooseProject;
             choose.message = tr("Choose a project to follow its pipelines.");
             return choose;
         }

@@ -4,26 +4,20 @@
 
 #include "CorvaneFeatures/Delivery/DeliveryState.h"
 
-#include <QtCore/QObject>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
-#include <QtQml/qqmlregistration.h>
 
-/// The GitLab details view's texts and choices for QML, as the singleton `GitLabDetailsLogic`.
-class GitLabDetailsLogic : public QObject
+/// The GitLab details view's texts and choices, which GitLabDetailsModel hands to the view.
+class GitLabDetailsLogic
 {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
-    /// "Pipelines", "Reviews", "Issues", "To-dos", in the picker's order.
-    Q_PROPERTY(QStringList tabs READ tabs CONSTANT FINAL)
+    Q_DECLARE_TR_FUNCTIONS(GitLabDetailsLogic)
 
 public:
-    using QObject::QObject;
-
+    /// "Pipelines", "Reviews", "Issues", "To-dos", in the picker's order.
     [[nodiscard]] static QStringList tabs();
 
-    /// What the scroll area of `tab` holds.
-    Q_INVOKABLE [[nodiscard]] static GitLabDetailsContent content(DeliveryState *state, const QString &tab);
+    /// What the scroll area of `tab` holds; empty without a state.
+    [[nodiscard]] static GitLabDetailsContent content(const DeliveryState *state, const QString &tab);
     /// A status word titled: each word's first letter upper case, the rest lower case.
     [[nodiscard]] static QString titled(const QString &status);
     /// "Duration: N seconds", N whole seconds (negative as 0); empty without a duration.

@@ -17,18 +17,14 @@ Rectangle {
     required property DeliveryFeature delivery
     property string tab: "Pipelines"
 
-    readonly property gitLabDetailsContent content: {
-        // The details are a value QML has no type for; reading them makes the content follow.
-        // qmllint disable type
-        view.delivery.state.deliveryGitLabDetails
-        // qmllint enable type
-        view.delivery.state.deliverySyncing
-        view.delivery.state.deliveryGitLabProjectID
-        view.delivery.state.deliveryGitLabApprovals
-        view.delivery.state.deliveryGitLabApprovalsChecking
-        return GitLabDetailsLogic.content(view.delivery.state, view.tab)
-    }
+    readonly property gitLabDetailsContent content: viewModel.content
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.6)
+
+    GitLabDetailsModel {
+        id: viewModel
+        state: view.delivery.state
+        tab: view.tab
+    }
 
     // The review rows go with the view: their approval results are not kept for the next one.
     Component.onDestruction: view.delivery.forgetGitLabApprovals()
@@ -83,7 +79,7 @@ Rectangle {
             Accessible.name: qsTr("Activity")
 
             Repeater {
-                model: GitLabDetailsLogic.tabs
+                model: viewModel.tabs
 
                 Button {
                     required property string modelData
@@ -107,15 +103,16 @@ Rectangle {
                 spacing: 12
 
                 BusyIndicator {
-                    visible: view.content.kind === "progress"
+                    visible: view.content.kind === GitLabDetailsContent.Progress
                     running: visible
                     width: 20
                     height: 20
                 }
                 Text {
                     objectName: "gitLabMessage"
-                    visible: view.content.kind === "progress" || view.content.kind === "chooseProject"
-                             || view.content.kind === "message"
+                    visible: view.content.kind === GitLabDetailsContent.Progress
+                             || view.content.kind === GitLabDetailsContent.ChooseProject
+                             || view.content.kind === GitLabDetailsContent.Message
                     width: parent.width
                     text: view.content.message
                     textFormat: Text.PlainText
@@ -125,7 +122,7 @@ Rectangle {
                 }
                 Button {
                     objectName: "chooseProject"
-                    visible: view.content.kind === "chooseProject"
+                    visible: view.content.kind === GitLabDetailsContent.ChooseProject
                     text: qsTr("Choose project in Integrations")
                     onClicked: view.delivery.openDashboardPage("Integrations")
                 }
@@ -133,7 +130,7 @@ Rectangle {
                 // The latest pipeline and its failed jobs.
                 Column {
                     objectName: "gitLabPipeline"
-                    visible: view.content.kind === "pipeline"
+                    visible: view.content.kind === GitLabDetailsContent.Pipeline
                     width: parent.width
                     spacing: 6
 
@@ -146,8 +143,7 @@ Rectangle {
                             anchors.verticalCenter: parent.verticalCenter
                             name: pipelineColumn.pipeline.symbol || "clock"
                             size: 16
-                            color: pipelineColumn.pipeline.tone === "primary" ? "white"
-                                 : Appearance.systemColor(pipelineColumn.pipeline.tone || "green", true)
+                            color: pipelineColumn.pipeline.tone
                         }
                         Text {
                             objectName: "pipelineTitle"
@@ -176,7 +172,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "pipelineDuration"
-                        visible: text !== ""
+                        visible: text.length > 0
                         text: pipelineColumn.pipeline.duration
                         textFormat: Text.PlainText
                         font.pixelSize: 11
@@ -197,7 +193,7 @@ Rectangle {
                     }
                     Text {
                         objectName: "jobsMessage"
-                        visible: text !== ""
+                        visible: text.length > 0
                         text: view.content.jobsMessage
                         textFormat: Text.PlainText
                         font.pixelSize: 12
@@ -230,14 +226,14 @@ Rectangle {
                 // Reviews, issues and to-dos.
                 Text {
                     objectName: "gitLabEmpty"
-                    visible: view.content.kind === "rows" && text !== ""
+                    visible: view.content.kind === GitLabDetailsContent.Rows && text.length > 0
                     text: view.content.emptyText
                     textFormat: Text.PlainText
                     font.pixelSize: 12
                     color: "white"
                 }
                 Repeater {
-                    model: view.content.kind === "rows" ? view.content.rows : []
+                    model: view.content.kind === GitLabDetailsContent.Rows ? view.content.rows : []
 
                     Column {
                         id: row
@@ -252,7 +248,7 @@ Rectangle {
                             onClicked: view.delivery.openGitLabResource(row.modelData.address)
                         }
                         Text {
-                            visible: row.modelData.subtitle !== ""
+                            visible: row.modelData.subtitle.length > 0
                             text: row.modelData.subtitle
                             textFormat: Text.PlainText
                             font.pixelSize: 11
@@ -276,7 +272,7 @@ Rectangle {
                             }
                         }
                         Text {
-                            visible: text !== ""
+                            visible: text.length > 0
                             width: parent.width
                             text: row.modelData.labels
                             textFormat: Text.PlainText
@@ -285,14 +281,14 @@ Rectangle {
                             color: view.secondary
                         }
                         Text {
-                            visible: text !== ""
+                            visible: text.length > 0
                             text: row.modelData.milestone
                             textFormat: Text.PlainText
                             font.pixelSize: 11
                             color: "white"
                         }
                         Text {
-                            visible: text !== ""
+                            visible: text.length > 0
                             text: row.modelData.due
                             textFormat: Text.PlainText
                             font.pixelSize: 11
@@ -311,7 +307,7 @@ Rectangle {
                 }
                 Text {
                     objectName: "gitLabFooter"
-                    visible: view.content.kind === "rows"
+                    visible: view.content.kind === GitLabDetailsContent.Rows
                     width: parent.width
                     text: view.content.footer
                     textFormat: Text.PlainText

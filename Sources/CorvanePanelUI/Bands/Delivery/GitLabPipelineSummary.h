@@ -2,6 +2,7 @@
 
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
+#include <QtGui/QColor>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// The followed project's latest pipeline as the GitLab details view shows it.
@@ -11,8 +12,8 @@ struct GitLabPipelineSummary {
     /// The status, titled.
     Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
     Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
-    /// "primary", "green" or "red", by the status.
-    Q_PROPERTY(QString tone MEMBER tone CONSTANT FINAL)
+    /// The symbol's colour by the status: green for success, red for failed, else white.
+    Q_PROPERTY(QColor tone MEMBER tone CONSTANT FINAL)
     /// "#<id> · <ref>".
     Q_PROPERTY(QString heading MEMBER heading CONSTANT FINAL)
     Q_PROPERTY(QString commit MEMBER commit CONSTANT FINAL)
@@ -23,7 +24,7 @@ struct GitLabPipelineSummary {
 public:
     QString title;
     QString symbol;
-    QString tone;
+    QColor tone;
     QString heading;
     QString commit;
     QString duration;

@@ -17,19 +17,14 @@ Column {
     property color textColor: palette.windowText
     property color secondaryColor: palette.placeholderText
 
-    readonly property gitLabProjectPickerContent content: {
-        // The list is a value QML has no type for; reading it makes the content follow.
-        // qmllint disable type
-        pickerView.delivery.state.deliveryGitLabProjects
-        // qmllint enable type
-        pickerView.delivery.state.deliveryGitLabProjectID
-        pickerView.delivery.state.deliveryGitLabProjectsLoading
-        pickerView.delivery.state.deliveryGitLabTokenSaved
-        pickerView.delivery.state.deliveryProjectError
-        return GitLabProjectPickerLogic.content(pickerView.delivery.state)
-    }
+    readonly property gitLabProjectPickerContent content: viewModel.content
 
     spacing: 6
+
+    GitLabProjectPickerModel {
+        id: viewModel
+        state: pickerView.delivery.state
+    }
 
     Item {
         width: pickerView.width
@@ -87,7 +82,7 @@ Column {
     }
     Text {
         objectName: "projectError"
-        visible: text !== ""
+        visible: text.length > 0
         width: pickerView.width
         text: pickerView.content.error
         textFormat: Text.PlainText

@@ -13,7 +13,7 @@ QString savedProject(qint64 id)
 
 } // namespace
 
-GitLabProjectPickerContent GitLabProjectPickerLogic::content(DeliveryState *state)
+GitLabProjectPickerContent GitLabProjectPickerLogic::content(const DeliveryState *state)
 {
     if (!state)
         return {};

@@ -4,20 +4,14 @@
 
 #include "CorvaneFeatures/Delivery/DeliveryState.h"
 
-#include <QtCore/QObject>
-#include <QtQml/qqmlregistration.h>
+#include <QtCore/QCoreApplication>
 
-/// The GitLab project picker's texts and choices for QML, as the singleton
-/// `GitLabProjectPickerLogic`.
-class GitLabProjectPickerLogic : public QObject
+/// The GitLab project picker's texts and choices, which GitLabProjectPickerModel hands to it.
+class GitLabProjectPickerLogic
 {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
+    Q_DECLARE_TR_FUNCTIONS(GitLabProjectPickerLogic)
 
 public:
-    using QObject::QObject;
-
     /// The picker's texts and menu for the state; empty without one.
-    Q_INVOKABLE [[nodiscard]] static GitLabProjectPickerContent content(DeliveryState *state);
+    [[nodiscard]] static GitLabProjectPickerContent content(const DeliveryState *state);
 };

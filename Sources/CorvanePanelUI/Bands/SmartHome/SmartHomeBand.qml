@@ -19,16 +19,16 @@ Item {
     // The device whose controls are open; empty for none.
     property string selectedID: ""
 
-    readonly property smartHomeBandContent content: {
-        // The state is a value QML has no type for; reading it makes the content follow it.
-        // qmllint disable type
-        band.smartHome.state.tuya
-        // qmllint enable type
-        return SmartHomeBandLogic.content(band.smartHome.state, band.selectedID)
-    }
+    readonly property smartHomeBandContent content: viewModel.content
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     implicitWidth: 560
     implicitHeight: 150
+
+    SmartHomeBandModel {
+        id: viewModel
+        state: band.smartHome.state
+        selectedID: band.selectedID
+    }
 
     function tapTile(id: string) {
         band.selectedID = band.selectedID === id ? "" : id
@@ -63,7 +63,7 @@ Item {
 
         CardLoadingRows {
             objectName: "smartHomeLoading"
-            visible: band.content.content === "loading"
+            visible: band.content.content === SmartHomeBandContent.Loading
             width: parent.width
             rows: 2
             label: qsTr("Loading devices…")
@@ -72,7 +72,7 @@ Item {
         CardSetupPrompt {
             id: setupPrompt
             objectName: "smartHomeSetup"
-            visible: band.content.content === "setup"
+            visible: band.content.content === SmartHomeBandContent.Setup
             width: parent.width
             height: parent.height - header.height - 6
             message: band.content.setupMessage
@@ -83,7 +83,7 @@ Item {
 
         Flickable {
             objectName: "smartHomeTiles"
-            visible: band.content.content === "devices"
+            visible: band.content.content === SmartHomeBandContent.Devices
             width: parent.width
             height: 54
             contentWidth: tileRow.implicitWidth + 2
@@ -112,17 +112,19 @@ Item {
 
         SmartHomeControls {
             objectName: "smartHomeControls"
-            visible: band.content.content === "devices" && band.content.below === "controls"
+            visible: band.content.content === SmartHomeBandContent.Devices
+                     && band.content.below === SmartHomeBandContent.Controls
             width: parent.width
             smartHome: band.smartHome
-            deviceID: band.content.below === "controls" ? band.selectedID : ""
+            deviceID: band.content.below === SmartHomeBandContent.Controls ? band.selectedID : ""
             accent: band.accent
             onClosed: band.selectedID = ""
         }
 
         Flickable {
             objectName: "smartHomeScenes"
-            visible: band.content.content === "devices" && band.content.below === "scenes"
+            visible: band.content.content === SmartHomeBandContent.Devices
+                     && band.content.below === SmartHomeBandContent.Scenes
             width: parent.width
             height: 44
             contentWidth: sceneRow.implicitWidth + 2
@@ -194,7 +196,8 @@ Item {
 
         Text {
             objectName: "smartHomeHint"
-            visible: band.content.content === "devices" && band.content.below === "hint"
+            visible: band.content.content === SmartHomeBandContent.Devices
+                     && band.content.below === SmartHomeBandContent.Hint
             height: 44
             verticalAlignment: Text.AlignVCenter
             text: qsTr("Select a device for its controls.")

@@ -45,7 +45,7 @@ SmartHomeControl controlOf(const TuyaControl &control)
     SmartHomeControl shown;
     shown.code = control.code();
     if (const auto *level = std::get_if<TuyaLevel>(&control.payload)) {
-        shown.kind = u"level"_s;
+        shown.kind = SmartHomeControl::Kind::Level;
         shown.label = level->label;
         shown.symbol = level->symbol;
         shown.value = double(level->value);
@@ -54,7 +54,7 @@ SmartHomeControl controlOf(const TuyaControl &control)
         shown.step = double(level->step);
         shown.display = level->display(level->value);
     } else if (const auto *choice = std::get_if<TuyaChoice>(&control.payload)) {
-        shown.kind = u"choice"_s;
+        shown.kind = SmartHomeControl::Kind::Choice;
         shown.label = choice->label;
         shown.symbol = choice->symbol;
         shown.option = choice->value;
@@ -63,7 +63,7 @@ SmartHomeControl controlOf(const TuyaControl &control)
         for (const QString &option : choice->options)
             shown.options.append({option, TuyaChoice::title(option), option == choice->value});
     } else if (const auto *color = std::get_if<TuyaColor>(&control.payload)) {
-        shown.kind = u"color"_s;
+        shown.kind = SmartHomeControl::Kind::Color;
         shown.label = SmartHomeBandLogic::tr("Colour");
         shown.symbol = u"paintpalette.fill"_s;
         for (const int hue : swatchHues) {
@@ -72,7 +72,7 @@ SmartHomeControl controlOf(const TuyaControl &control)
         }
     } else {
         const auto &toggle = std::get<TuyaToggle>(control.payload);
-        shown.kind = u"toggle"_s;
+        shown.kind = SmartHomeControl::Kind::Toggle;
         shown.label = toggle.label;
         shown.symbol = toggle.value ? u"checkmark.circle.fill"_s : u"circle"_s;
         shown.on = toggle.value;
@@ -82,17 +82,17 @@ SmartHomeControl controlOf(const TuyaControl &control)
 
 } // namespace
 
-SmartHomeBandContent SmartHomeBandLogic::content(SmartHomeState *state, const QString &selectedID)
+SmartHomeBandContent SmartHomeBandLogic::content(const SmartHomeState *state, const QString &selectedID)
 {
     if (!state)
         return {};
     const TuyaState tuya = state->tuya();
     SmartHomeBandContent shown;
-    shown.content = u"loading"_s;
+    shown.content = SmartHomeBandContent::Content::Loading;
     if (!tuya.devices.isEmpty())
-        shown.content = u"devices"_s;
+        shown.content = SmartHomeBandContent::Content::Devices;
     else if (BandViewLogic::needsSmartHomeSetup(tuya))
-        shown.content = u"setup"_s;
+        shown.content = SmartHomeBandContent::Content::Setup;
 
     for (const TuyaDevice &device : tuya.notchDevices()) {
         const bool on = device.isOn().value_or(false);
@@ -111,11 +111,11 @@ SmartHomeBandContent SmartHomeBandLogic::content(SmartHomeState *state, const QS
     }
     for (const TuyaScene &scene : tuya.scenes.value_or(QList<TuyaScene>()))
         shown.scenes.append({scene.id, scene.name, tuya.runningScene == scene.id, tr("Run %1").arg(scene.name)});
-    shown.below = u"hint"_s;
+    shown.below = SmartHomeBandContent::Below::Hint;
     if (!selectedID.isEmpty() && deviceOf(tuya, selectedID))
-        shown.below = u"controls"_s;
+        shown.below = SmartHomeBandContent::Below::Controls;
     else if (!shown.scenes.isEmpty())
-        shown.below = u"scenes"_s;
+        shown.below = SmartHomeBandContent::Below::Scenes;
 
     shown.connected = tuya.connected;
     shown.busy = tuya.busy;
@@ -126,7 +126,7 @@ SmartHomeBandContent SmartHomeBandLogic::content(SmartHomeState *state, const QS
     return shown;
 }
 
-SmartHomeDeviceControls SmartHomeBandLogic::controls(SmartHomeState *state, const QString &deviceID)
+SmartHomeDeviceControls SmartHomeBandLogic::controls(const SmartHomeState *state, const QString &deviceID)
 {
     if (!state)
         return {};
@@ -139,25 +139,25 @@ SmartHomeDeviceControls SmartHomeBandLogic::controls(SmartHomeState *state, cons
     shown.online = device->online;
     const std::optional<TuyaSpec> spec = specOf(tuya, deviceID);
     if (!spec) {
-        shown.content = u"loading"_s;
+        shown.content = SmartHomeDeviceControls::Content::Loading;
         shown.text = tr("Loading controls…");
         return shown;
     }
     for (const TuyaControl &control : TuyaControls::build(*device, *spec))
         shown.controls.append(controlOf(control));
     if (!shown.controls.isEmpty()) {
-        shown.content = u"controls"_s;
+        shown.content = SmartHomeDeviceControls::Content::Controls;
     } else if (device->switchCode()) {
-        shown.content = u"onOff"_s;
+        shown.content = SmartHomeDeviceControls::Content::OnOff;
         shown.text = tr("On and off only.");
     } else {
-        shown.content = u"readings"_s;
+        shown.content = SmartHomeDeviceControls::Content::Readings;
         shown.text = tr("This device only reports readings.");
     }
     return shown;
 }
 
-QString SmartHomeBandLogic::levelText(SmartHomeState *state, const QString &deviceID, const QString &code,
+QString SmartHomeBandLogic::levelText(const SmartHomeState *state, const QString &deviceID, const QString &code,
                                       double value)
 {
     if (!state)

@@ -5,26 +5,21 @@
 
 #include "CorvaneFeatures/SmartHome/SmartHomeState.h"
 
-#include <QtCore/QObject>
-#include <QtQml/qqmlregistration.h>
+#include <QtCore/QCoreApplication>
 
-/// What the smart-home band and its device controls show for the smart home's state,
-/// as the singleton `SmartHomeBandLogic`: the band's content, its tiles and scenes, and the
-/// controls of the selected device.
-class SmartHomeBandLogic : public QObject
+/// What the smart-home band and its device controls show for the smart home's state: the
+/// band's content, its tiles and scenes, and the controls of the selected device, which
+/// SmartHomeBandModel and SmartHomeControlsModel hand to the views.
+class SmartHomeBandLogic
 {
-    Q_OBJECT
-    QML_ELEMENT
-    QML_SINGLETON
+    Q_DECLARE_TR_FUNCTIONS(SmartHomeBandLogic)
 
 public:
-    using QObject::QObject;
-
-    /// The band with the device `selectedID` selected (empty for none).
-    Q_INVOKABLE [[nodiscard]] static SmartHomeBandContent content(SmartHomeState *state, const QString &selectedID);
+    /// The band with the device `selectedID` selected (empty for none); empty without a state.
+    [[nodiscard]] static SmartHomeBandContent content(const SmartHomeState *state, const QString &selectedID);
     /// The controls of device `deviceID`.
-    Q_INVOKABLE [[nodiscard]] static SmartHomeDeviceControls controls(SmartHomeState *state, const QString &deviceID);
+    [[nodiscard]] static SmartHomeDeviceControls controls(const SmartHomeState *state, const QString &deviceID);
     /// A level's text for the raw value `value`, cut toward zero, as the slider moves.
-    Q_INVOKABLE [[nodiscard]] static QString levelText(SmartHomeState *state, const QString &deviceID,
-                                                       const QString &code, double value);
+    [[nodiscard]] static QString levelText(const SmartHomeState *state, const QString &deviceID, const QString &code,
+                                           double value);
 };

@@ -5,15 +5,30 @@
 
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
+#include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtQmlIntegration/qqmlintegration.h>
+
+/// The smart-home control's enumerations, known to QML as `SmartHomeControl` beside the value
+/// type `smartHomeControl`.
+class SmartHomeControlEnums : public QObject
+{
+    Q_OBJECT
+    QML_NAMED_ELEMENT(SmartHomeControl)
+    QML_UNCREATABLE("Only the enumerations of SmartHomeControl values.")
+
+public:
+    /// A slider, option segments or a menu, colour swatches, or an on/off chip.
+    enum class Kind { Level, Choice, Color, Toggle };
+    Q_ENUM(Kind)
+};
 
 /// One control of a smart-home device; the fields its `kind` does not use stay at their defaults.
 struct SmartHomeControl {
     Q_GADGET
     QML_VALUE_TYPE(smartHomeControl)
-    /// "level", "choice", "color" or "toggle".
-    Q_PROPERTY(QString kind MEMBER kind CONSTANT FINAL)
+    /// A SmartHomeControl.Kind; see below.
+    Q_PROPERTY(int kind READ qmlKind CONSTANT FINAL)
     /// The device's data-point code the control sets.
     Q_PROPERTY(QString code MEMBER code CONSTANT FINAL)
     Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
@@ -37,7 +52,9 @@ struct SmartHomeControl {
     Q_PROPERTY(bool on MEMBER on CONSTANT FINAL)
 
 public:
-    QString kind;
+    using Kind = SmartHomeControlEnums::Kind;
+
+    Kind kind = Kind::Toggle;
     QString code;
     QString label;
     QString symbol;
@@ -52,6 +69,10 @@ public:
     QList<SmartHomeControlOption> options;
     QList<SmartHomeSwatch> swatches;
     bool on = false;
+
+    // The enumerations as numbers for QML, compared with `SmartHomeControl.Value`: Qt 6.4's compiled
+    // bindings read no enumeration-typed property of a value type.
+    [[nodiscard]] int qmlKind() const { return int(kind); }
 
     friend bool operator==(const SmartHomeControl &, const SmartHomeControl &) = default;
 };

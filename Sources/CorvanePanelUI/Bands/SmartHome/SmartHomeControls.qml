@@ -18,35 +18,33 @@ Item {
     property color accent: "#FFD60A"
     signal closed()
 
-    // The value a slider shows while it is dragged, by data-point code: a JavaScript object
-    // used as a dictionary, which QML has no type for.
-    property var drafts: ({})
+    // The level a slider is dragged to, shown until it is let go: its data-point code (empty
+    // while none is dragged) and its value. One pointer drags one slider at a time.
+    property string draftCode: ""
+    property real draftValue: 0
 
-    readonly property smartHomeDeviceControls content: {
-        // qmllint disable type
-        panel.smartHome.state.tuya
-        // qmllint enable type
-        return SmartHomeBandLogic.controls(panel.smartHome.state, panel.deviceID)
-    }
+    readonly property smartHomeDeviceControls content: viewModel.controls
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
 
     height: 44
-    enabled: panel.content.online === true
+    enabled: panel.content.online
+
+    SmartHomeControlsModel {
+        id: viewModel
+        state: panel.smartHome.state
+        deviceID: panel.deviceID
+    }
 
     function setDraft(code: string, value: real) {
-        const next = Object.assign({}, panel.drafts)
-        next[code] = value
-        panel.drafts = next
+        panel.draftValue = value
+        panel.draftCode = code
     }
     function sendDraft(code: string) {
-        if (!(code in panel.drafts))
+        if (code.length === 0 || panel.draftCode !== code)
             return
-        const value = panel.drafts[code]
-        panel.smartHome.startTuyaLevel(panel.deviceID, code, value)
+        panel.smartHome.startTuyaLevel(panel.deviceID, code, panel.draftValue)
         // The model shows the sent value at once, so the draft has done its work.
-        const next = Object.assign({}, panel.drafts)
-        delete next[code]
-        panel.drafts = next
+        panel.draftCode = ""
     }
 
     Row {
@@ -76,7 +74,7 @@ Item {
 
         BusyIndicator {
             objectName: "controlsSpinner"
-            visible: panel.content.content === "loading"
+            visible: panel.content.content === SmartHomeDeviceControls.Loading
             running: visible && panel.visible
             anchors.verticalCenter: parent.verticalCenter
             width: 12
@@ -85,9 +83,9 @@ Item {
         }
         Text {
             objectName: "controlsText"
-            visible: panel.content.content !== "controls"
+            visible: panel.content.content !== SmartHomeDeviceControls.Controls
             anchors.verticalCenter: parent.verticalCenter
-            text: panel.content.text ?? ""
+            text: panel.content.text
             textFormat: Text.PlainText
             font.pixelSize: 9
             color: panel.secondary
@@ -95,7 +93,7 @@ Item {
 
         Flickable {
             objectName: "controlStrip"
-            visible: panel.content.content === "controls"
+            visible: panel.content.content === SmartHomeDeviceControls.Controls
             width: parent.width - 26
             height: parent.height
             contentWidth: strip.implicitWidth
@@ -114,17 +112,17 @@ Item {
                         required property smartHomeControl modelData
                         objectName: "control_" + modelData.code
                         anchors.verticalCenter: parent.verticalCenter
-                        sourceComponent: slot.modelData.kind === "level" ? levelView
-                                       : slot.modelData.kind === "choice" ? choiceView
-                                       : slot.modelData.kind === "color" ? colorView : toggleView
+                        sourceComponent: slot.modelData.kind === SmartHomeControl.Level ? levelView
+                                       : slot.modelData.kind === SmartHomeControl.Choice ? choiceView
+                                       : slot.modelData.kind === SmartHomeControl.Color ? colorView : toggleView
 
                         Component {
                             id: levelView
                             Column {
                                 id: level
                                 readonly property smartHomeControl control: slot.modelData
-                                readonly property bool drafted: control.code in panel.drafts
-                                readonly property real shown: drafted ? panel.drafts[control.code] : control.value
+                                readonly property bool drafted: panel.draftCode.length > 0 && panel.draftCode === control.code
+                                readonly property real shown: drafted ? panel.draftValue : control.value
                                 width: 130
                                 spacing: 2
                                 Row {
@@ -140,7 +138,7 @@ Item {
                                     }
                                     Text {
                                         objectName: "levelText"
-                                        text: level.drafted ? SmartHomeBandLogic.levelText(panel.smartHome.state, panel.deviceID, level.control.code, level.shown)
+                                        text: level.drafted ? viewModel.levelText(level.control.code, level.shown)
                                                             : level.control.display
                                         textFormat: Text.PlainText
                                         font.pixelSize: 8
