@@ -5,8 +5,10 @@
 #include <QtQml/QQmlEngine>
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace Qt::StringLiterals;
@@ -40,7 +42,9 @@ struct InformationDashboard {
     QQuickWindow window;
     QQuickItem *sheet = nullptr;
 
-    explicit InformationDashboard(ModuleID module, const QString &raw)
+    /// `prepare` changes the model before the sheet opens.
+    explicit InformationDashboard(ModuleID module, const QString &raw,
+                                  const std::function<void(AppModel &)> &prepare = {})
         : test([&](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {raw}); })
     {
         navigation.setModel(test.model.get());
@@ -53,6 +57,8 @@ struct InformationDashboard {
         view->setSize(QSizeF(1000, 900));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        if (prepare)
+            prepare(*test.model);
         test.model->dashboardNavigation()->openModuleSettings(module);
         auto *page = view->property("page").value<QObject *>();
         QVERIFY(page);
@@ -87,6 +93,56 @@ private slots:
 
         QTRY_VERIFY(model.markets()->state()->stockSymbols().isEmpty());
         QTRY_VERIFY(!dashboard.item(u"symbol"_s));
+    }
+
+    // The source line under a market section wraps in the sheet's width; the failure under it
+    // starts below its last line.
+    void marketFailureKeepsClearOfTheSource_data()
+    {
+        QTest::addColumn<QString>("module");
+        QTest::addColumn<bool>("failedBefore");
+        for (const QString &module : {u"currency"_s, u"stocks"_s, u"crypto"_s}) {
+            QTest::addRow("%s, failed before the sheet opened", qPrintable(module)) << module << true;
+            QTest::addRow("%s, failing while it is open", qPrintable(module)) << module << false;
+        }
+    }
+
+    void marketFailureKeepsClearOfTheSource()
+    {
+        QFETCH(QString, module);
+        QFETCH(bool, failedBefore);
+        const ModuleID id = *fromRaw<ModuleID>(module);
+        const auto fail = [id](AppModel &model) {
+            MarketsState &markets = *model.markets()->state();
+            const QString failure = u"Data unavailable"_s;
+            if (id == ModuleID::currency)
+                markets.setCurrencyError(failure);
+            else if (id == ModuleID::stocks)
+                markets.setStockError(failure);
+            else
+                markets.setCryptoError(failure);
+        };
+        InformationDashboard dashboard(id, module, failedBefore ? std::function<void(AppModel &)>(fail) : nullptr);
+        QVERIFY(dashboard.sheet);
+        if (!failedBefore)
+            fail(*dashboard.test.model);
+        QQuickItem *source = dashboard.item(u"marketSource"_s);
+        QQuickItem *error = dashboard.item(u"marketError"_s);
+        QVERIFY(source && error);
+        QTRY_VERIFY(error->isVisible());
+        const auto bottomOfSource = [&] { return source->mapToScene(QPointF(0, source->height())).y(); };
+        const auto topOfError = [&] { return error->mapToScene(QPointF(0, 0)).y(); };
+        // As drawn in the frames that follow, not only once the layout settles.
+        for (int frame = 0; frame < 3; ++frame) {
+            QSignalSpy swapped(&dashboard.window, &QQuickWindow::frameSwapped);
+            dashboard.window.update();
+            QVERIFY(swapped.wait(10000));
+            QVERIFY2(source->height() + 0.5 >= source->property("contentHeight").toReal(),
+                     qPrintable(u"%1 for %2"_s.arg(source->height()).arg(source->property("contentHeight").toReal())));
+            QVERIFY2(bottomOfSource() <= topOfError() + 0.5,
+                     qPrintable(u"the source ends at %1, the failure starts at %2"_s.arg(bottomOfSource()).arg(topOfError())));
+        }
+        dashboard.window.grabWindow().save(u"/tmp/corvane-market-footer-%1.png"_s.arg(module));
     }
 
     void resetTodayEmptiesScreenTimeAtOnce()

@@ -167,8 +167,8 @@ void tst_LyricsFeature::lyricWhenTheServiceWasNotReached_data()
     QTest::addColumn<QString>("current");
     QTest::addColumn<QString>("next");
 
-    QTest::newRow("not reached") << std::optional<QList<LyricLine>>() << u"Lyrics could not be reached"_s
-                                 << u"LRCLIB could not be reached."_s;
+    QTest::newRow("not reached") << std::optional<QList<LyricLine>>() << u"LRCLIB could not be reached"_s
+                                 << u"Lyrics are looked up again with the next track"_s;
     QTest::newRow("reached, nothing found") << std::optional<QList<LyricLine>>(QList<LyricLine>())
                                             << u"No synced lyrics found"_s
                                             << u"Timed lyrics appear here when a match is found"_s;

@@ -1,11 +1,11 @@
 import QtQuick
-import QtQuick.Layouts
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
 // The foot of a market section: fetching again, the free source behind the card, and the
-// last failure in orange.
-ColumnLayout {
+// last failure in orange. A column rather than a layout: the source wraps to the width it is
+// given, and the failure moves down with each line it takes.
+Column {
     id: footer
 
     property string source
@@ -26,6 +26,7 @@ ColumnLayout {
     }
     SettingsCaption {
         objectName: "marketSource"
+        width: footer.width
         text: footer.source
         font: DashboardFonts.body
         dark: footer.dark
@@ -38,6 +39,6 @@ ColumnLayout {
         wrapMode: Text.Wrap
         font: DashboardFonts.body
         color: Appearance.systemColor("orange", footer.dark)
-        Layout.fillWidth: true
+        width: footer.width
     }
 }

@@ -100,7 +100,7 @@ LyricPair LyricsFeature::lyricOf(const QList<LyricLine> &lines, std::optional<qs
     }
     // Offline nothing was searched, so "not found" would be untrue.
     if (mediaAvailable && unreachable)
-        return {.current = tr("Lyrics could not be reached"), .next = tr("LRCLIB could not be reached.")};
+        return {.current = tr("LRCLIB could not be reached"), .next = tr("Lyrics are looked up again with the next track")};
     if (mediaAvailable)
         return {.current = tr("No synced lyrics found"), .next = tr("Timed lyrics appear here when a match is found")};
     return {.current = tr("Start a track to see synced lyrics"), .next = tr("Waiting for media")};

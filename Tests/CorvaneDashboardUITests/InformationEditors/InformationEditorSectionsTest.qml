@@ -458,6 +458,31 @@ Rectangle {
             compare(root.requests, [data.add, data.add, data.add, data.refresh, data.remove, data.refresh])
         }
 
+        // The source line wraps onto two lines in the sheet's width; the failure under it keeps
+        // clear of it.
+        function test_marketFooterLines_data() {
+            return [
+                { tag: "stocks", module: "stocks", error: { stockError: "Stock data unavailable" } },
+                { tag: "crypto", module: "crypto", error: { cryptoError: "Crypto data unavailable" } },
+                { tag: "currency", module: "currency", error: { currencyError: "Currency data unavailable" } },
+            ]
+        }
+        function test_marketFooterLines(data) {
+            const sheet = makeMarketsSheet(data.module, MarketsFixtures.make(data.error))
+            // As wide as the sheet's form leaves its section.
+            sheet.width = 452
+            sheet.Window.window.update()
+            waitForRendering(sheet)
+            const source = child(sheet, "marketSource")
+            const error = child(sheet, "marketError")
+            verify(error.visible)
+            verify(!source.truncated)
+            const sourceBottom = source.mapToItem(sheet, 0, source.height).y
+            const errorTop = error.mapToItem(sheet, 0, 0).y
+            verify(source.height >= source.contentHeight - 0.5, "source " + source.height + " for " + source.contentHeight)
+            verify(sourceBottom <= errorTop + 0.5, "the source ends at " + sourceBottom + ", the error starts at " + errorTop)
+        }
+
         function test_marketRows() {
             const market = MarketsFixtures.make({ stockSymbols: ["AAPL", "SPY"],
                                                   stockQuotes: [InformationEditorFixtures.stock("AAPL", 190.5)],

@@ -140,6 +140,56 @@ private Q_SLOTS:
         QVERIFY(!text.intersects(chipRect));
         QVERIFY(chipRect.right() <= test.card->mapToScene(QPointF(test.card->width(), 0)).x() + 0.5);
     }
+
+    void taskTitleShowsWhole_data()
+    {
+        QTest::addColumn<QSizeF>("size");
+        QTest::addColumn<bool>("due");
+        QTest::addColumn<bool>("hovered");
+        for (const auto &[name, size] : {std::pair{"one slot", QSizeF(150, 113)}, std::pair{"one slot, tall", QSizeF(150, 232)},
+                                          std::pair{"two slots", QSizeF(320, 113)}}) {
+            QTest::addRow("%s", name) << size << false << false;
+            QTest::addRow("%s, due", name) << size << true << false;
+            QTest::addRow("%s, due, under the pointer", name) << size << true << true;
+        }
+    }
+
+    // A short title is never cut in the deck's to-do card, beside its chips and marks.
+    void taskTitleShowsWhole()
+    {
+        QFETCH(QSizeF, size);
+        QFETCH(bool, due);
+        QFETCH(bool, hovered);
+        TodoCardOnModel test;
+        QVERIFY(test.make(size, due ? std::optional(FakeAppModelFactory::origin().addSecs(3600)) : std::nullopt));
+        QQuickItem *title = nullptr;
+        QTRY_VERIFY((title = visualChild(test.card, u"taskTitle"_s)));
+        if (hovered) {
+            QTest::mouseMove(&test.window, test.centreOf(title));
+            QQuickItem *mark = visualChild(test.card, u"deleteTask"_s);
+            QTRY_VERIFY(mark && mark->opacity() == 1.0);
+        }
+        test.window.grabWindow().save(u"/tmp/corvane-todo-title-%1x%2-%3%4.png"_s.arg(int(size.width())).arg(int(size.height()))
+                                          .arg(due ? u"due"_s : u"plain"_s).arg(hovered ? u"-hover"_s : QString()));
+        QCOMPARE(title->property("text").toString(), u"Buy oat milk"_s);
+        QTRY_VERIFY2(!title->property("truncated").toBool(), qPrintable(QString::number(title->width())));
+        // The due chip shows beside the title or, where that would cut it, under it; within the card.
+        const auto shown = [&test](const QString &name) {
+            QQuickItem *item = visualChild(test.card, name);
+            return item && item->isVisible() ? item : nullptr;
+        };
+        QQuickItem *beside = shown(u"dueChip"_s);
+        QQuickItem *below = shown(u"dueChipBelow"_s);
+        QVERIFY(!(beside && below));
+        QCOMPARE(bool(beside) || bool(below), due);
+        if (QQuickItem *chip = beside ? beside : below) {
+            const QRectF chipRect = chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height()));
+            const QRectF titleRect = title->mapRectToScene(
+                QRectF(0, 0, title->property("contentWidth").toReal(), title->height()));
+            QVERIFY(!chipRect.intersects(titleRect));
+            QVERIFY(chipRect.right() <= test.card->mapToScene(QPointF(test.card->width(), 0)).x() + 0.5);
+        }
+    }
 };
 
 QTEST_MAIN(tst_TodoCardOnModel)

@@ -28,6 +28,11 @@ CardPressStyle {
 
     readonly property string dueText: TodoCardLogic.dueText(task, now)
     readonly property bool overdue: TodoCardLogic.isOverdue(task, now)
+    // The due chip goes under the title when beside it the title would be cut; the delete mark's
+    // room is kept either way, so the row does not change under the pointer.
+    readonly property bool dueBelow: dueText.length > 0
+        && title.implicitWidth > content.width - titleColumn.x - content.spacing - dueChip.implicitWidth
+                                 - trailing.spacing - deleteMark.implicitWidth - (priority.visible ? priority.width + trailing.spacing : 0)
 
     implicitHeight: Math.max(24, content.implicitHeight)
     height: implicitHeight
@@ -65,6 +70,15 @@ CardPressStyle {
         instant: Motion.reduce
         active: row.visible
     }
+    // The due date, or "Overdue", on its capsule.
+    component DueChip: CardBadge {
+        text: row.dueText
+        horizontalPadding: 4
+        verticalPadding: 2
+        textColor: row.overdue ? "#ff453a" : Qt.rgba(1, 1, 1, 0.55)
+        fill: row.overdue ? Qt.rgba(1, 0.27, 0.23, 0.08) : Qt.rgba(1, 1, 1, 0.08)
+    }
+
     readonly property bool isDone: task.isDone
     onIsDoneChanged: bounce.run(TodoCardLogic.bounceFrom, 1)
     // The done look (the mark's green, the title's dimming) comes on the tap's own curve.
@@ -117,34 +131,42 @@ CardPressStyle {
                            row.accent.g + (0.82 - row.accent.g) * row.doneAmount,
                            row.accent.b + (0.345 - row.accent.b) * row.doneAmount, 0.7 + 0.3 * row.doneAmount)
         }
-        Text {
-            objectName: "taskTitle"
+        Column {
+            id: titleColumn
             anchors.verticalCenter: parent.verticalCenter
             width: content.width - x - trailing.width - content.spacing
-            text: row.task.title
-            textFormat: Text.PlainText
-            font.pixelSize: 9
-            font.strikeout: row.task.isDone
-            color: Qt.rgba(1, 1, 1, 1 - 0.45 * row.doneAmount)
-            elide: Text.ElideRight
-            maximumLineCount: 1
+            spacing: 2
+
+            Text {
+                id: title
+                objectName: "taskTitle"
+                width: parent.width
+                text: row.task.title
+                textFormat: Text.PlainText
+                font.pixelSize: 9
+                font.strikeout: row.task.isDone
+                color: Qt.rgba(1, 1, 1, 1 - 0.45 * row.doneAmount)
+                elide: Text.ElideRight
+                maximumLineCount: 1
+            }
+            DueChip {
+                objectName: "dueChipBelow"
+                visible: row.dueBelow
+            }
         }
         Row {
             id: trailing
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
 
-            CardBadge {
+            DueChip {
+                id: dueChip
                 objectName: "dueChip"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: row.dueText.length > 0
-                text: row.dueText
-                horizontalPadding: 4
-                verticalPadding: 2
-                textColor: row.overdue ? "#ff453a" : Qt.rgba(1, 1, 1, 0.55)
-                fill: row.overdue ? Qt.rgba(1, 0.27, 0.23, 0.08) : Qt.rgba(1, 1, 1, 0.08)
+                visible: row.dueText.length > 0 && !row.dueBelow
             }
             Item {
+                id: priority
                 objectName: "priorityMark"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: TodoCardLogic.isHighPriority(row.task)
@@ -160,6 +182,7 @@ CardPressStyle {
                 }
             }
             SymbolButton {
+                id: deleteMark
                 objectName: "deleteTask"
                 anchors.verticalCenter: parent.verticalCenter
                 visible: opacity > 0
