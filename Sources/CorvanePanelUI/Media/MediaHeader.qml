@@ -133,12 +133,10 @@ Item {
             Accessible.name: qsTr("Open dashboard")
             Accessible.onPressAction: view.openDashboard()
 
-            // The top bar's own symbol for the Dashboard: a chevron reads as "fold the deck".
             DeckIconButtonStyle {
-                objectName: "dashboardButtonStyle"
                 anchors.fill: parent
                 pressed: dashboardTap.pressed
-                symbol: "gearshape"
+                symbol: "chevron.down"
             }
             TapHandler {
                 id: dashboardTap

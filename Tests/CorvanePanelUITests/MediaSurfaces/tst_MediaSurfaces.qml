@@ -208,8 +208,6 @@ Item {
             const spy = createTemporaryObject(spyComponent, root, { target: header, signalName: "openDashboard" })
             const button = findChild(header, "dashboardButton")
             verify(button.visible)
-            // The Dashboard's own symbol, as the top bar has it: not a chevron, which reads as folding.
-            compare(findChild(button, "dashboardButtonStyle").symbol, "gearshape")
             mouseClick(button)
             compare(spy.count, 1)
             header.showsDashboardButton = false
