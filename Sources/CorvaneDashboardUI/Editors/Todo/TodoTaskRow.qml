@@ -32,6 +32,11 @@ Rectangle {
     signal moved(string listID)
     signal deleteRequested()
 
+    TodoListChoices {
+        id: listChoices
+        lists: row.lists
+    }
+
     implicitHeight: content.implicitHeight + 12
     radius: 8
     color: Qt.rgba(0.5, 0.5, 0.5, 0.08)
@@ -102,7 +107,7 @@ Rectangle {
 
                     title: qsTr("Priority")
                     symbol: TodoEditorTexts.prioritySymbol(row.task.priority)
-                    options: TodoEditorTexts.priorityOptions()
+                    options: TodoEditorTexts.priorityChoices
                     selection: row.task.priority
                     palette.buttonText: tint === "secondary" ? DashboardSurfaceStyle.textColor(row.dark, 1)
                                                              : Appearance.systemColor(tint, row.dark)
@@ -132,7 +137,7 @@ Rectangle {
             objectName: "listControl"
             title: qsTr("List")
             symbol: "list.bullet"
-            options: TodoEditorTexts.listOptions(row.lists)
+            options: listChoices.options
             selection: row.task.listID
             onPicked: value => row.moved(value)
         }

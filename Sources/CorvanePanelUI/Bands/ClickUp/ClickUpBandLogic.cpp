@@ -268,11 +268,11 @@ ClickUpBrowserFacts ClickUpBandLogic::browse(const ClickUpState &state, const QS
             statuses.append(task.status);
     }
     std::sort(statuses.begin(), statuses.end());
-    QList<ClickUpFilterOption> statusOptions{{.value = QString(), .label = clickUpText("All statuses")}};
+    QList<SettingsChoice> statusOptions{{.value = QString(), .label = clickUpText("All statuses")}};
     for (const QString &name : std::as_const(statuses))
         statusOptions.append({.value = name, .label = capitalised(name)});
 
-    QList<ClickUpFilterOption> workspaces{{.value = QString(), .label = clickUpText("All workspaces")}};
+    QList<SettingsChoice> workspaces{{.value = QString(), .label = clickUpText("All workspaces")}};
     for (const ClickUpWorkspace &workspace : state.clickUpWorkspaces())
         workspaces.append({.value = workspace.name, .label = workspace.name});
 

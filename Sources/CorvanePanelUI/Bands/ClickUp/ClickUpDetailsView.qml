@@ -42,21 +42,22 @@ Rectangle {
         return ClickUpBandLogic.browse(browser.clickUp, browser.query, browser.dueFilter, browser.statusFilter,
                                        browser.priorityFilter, browser.priorityFirst, browser.now)
     }
-    readonly property var dueOptions: [ // script objects of { value, label }, which QML has no type for
-        { value: "", label: qsTr("Any date") },
-        { value: "overdue", label: qsTr("Overdue") },
-        { value: "today", label: qsTr("Today") },
-        { value: "week", label: qsTr("This week") },
-        { value: "later", label: qsTr("Later") },
-        { value: "none", label: qsTr("No due date") }
+    readonly property list<settingsChoice> dueOptions: [
+        SettingsChoices.choice("", qsTr("Any date")),
+        SettingsChoices.choice("overdue", qsTr("Overdue")),
+        SettingsChoices.choice("today", qsTr("Today")),
+        SettingsChoices.choice("week", qsTr("This week")),
+        SettingsChoices.choice("later", qsTr("Later")),
+        SettingsChoices.choice("none", qsTr("No due date"))
     ]
-    readonly property var priorityOptions: [ // script objects of { value, label }, which QML has no type for
-        { value: -1, label: qsTr("All") },
-        { value: 0, label: qsTr("Urgent") },
-        { value: 1, label: qsTr("High") },
-        { value: 2, label: qsTr("Normal") },
-        { value: 3, label: qsTr("Low") },
-        { value: 4, label: qsTr("Unset") }
+    // The priority filter's numbers, offered as text.
+    readonly property list<settingsChoice> priorityOptions: [
+        SettingsChoices.choice("-1", qsTr("All")),
+        SettingsChoices.choice("0", qsTr("Urgent")),
+        SettingsChoices.choice("1", qsTr("High")),
+        SettingsChoices.choice("2", qsTr("Normal")),
+        SettingsChoices.choice("3", qsTr("Low")),
+        SettingsChoices.choice("4", qsTr("Unset"))
     ]
 
     function clearFilters() {
@@ -159,8 +160,8 @@ Rectangle {
                 title: qsTr("Priority")
                 symbol: "flag"
                 options: browser.priorityOptions
-                selection: browser.priorityFilter
-                onPicked: value => browser.priorityFilter = value
+                selection: String(browser.priorityFilter)
+                onPicked: value => browser.priorityFilter = Number(value)
             }
             SettingsChoicePopover {
                 objectName: "browserStatus"
