@@ -32,7 +32,7 @@ ColumnLayout {
     }
     Text {
         objectName: "marketError"
-        visible: footer.error !== ""
+        visible: footer.error.length > 0
         text: footer.error
         textFormat: Text.PlainText
         wrapMode: Text.Wrap

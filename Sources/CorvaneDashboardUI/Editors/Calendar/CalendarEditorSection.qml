@@ -82,7 +82,7 @@ ColumnLayout {
                     }
                     UtilityEditorWarning {
                         objectName: "sourceProblem"
-                        visible: sourceRow.problems !== ""
+                        visible: sourceRow.problems.length > 0
                         text: sourceRow.problems
                         dark: section.dark
                     }
@@ -144,7 +144,7 @@ ColumnLayout {
     }
     Text {
         objectName: "refusal"
-        visible: text !== ""
+        visible: text.length > 0
         text: section.dashboardNavigation.state.workspaceMessage ?? ""
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
@@ -156,7 +156,7 @@ ColumnLayout {
     /// Adds the typed address; the field empties once the feature lists it.
     function addAddress() {
         const typed = addressField.text.trim()
-        if (typed === "")
+        if (typed.length === 0)
             return
         section.calendar.addCalendarSource(typed)
         if (section.calendarState.calendarSources.indexOf(typed) >= 0)
