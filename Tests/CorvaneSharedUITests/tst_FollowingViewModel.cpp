@@ -46,10 +46,6 @@ private:
     FollowedInput<Source> m_source;
 };
 
-} // namespace FollowingViewModelTest
-
-using namespace FollowingViewModelTest;
-
 class tst_FollowingViewModel : public QObject
 {
     Q_OBJECT
@@ -99,5 +95,7 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_FollowingViewModel)
+} // namespace FollowingViewModelTest
+
+QTEST_GUILESS_MAIN(FollowingViewModelTest::tst_FollowingViewModel)
 #include "tst_FollowingViewModel.moc"

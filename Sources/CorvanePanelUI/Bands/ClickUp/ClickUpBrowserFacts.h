@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ClickUpBrowserEntry.h"
+
 #include "CorvaneSharedUI/Pickers/SettingsChoice.h"
 
 #include <QtCore/QList>
