@@ -48,7 +48,7 @@ ApplicationWindow {
             const menu = menuComponent.createObject(bar, { title: description.title }) as Menu
             for (let item = 0; item < description.items.length; ++item) {
                 const entry = description.items[item]
-                if (entry.kind === "separator")
+                if (entry.kind === DashboardMenuEntryKind.Separator)
                     menu.addItem(separatorComponent.createObject(window.contentItem) as MenuSeparator)
                 else
                     menu.addItem(commandItem(entry))

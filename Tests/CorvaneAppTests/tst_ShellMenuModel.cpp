@@ -236,7 +236,7 @@ private slots:
         const DashboardMenuEntry first = menus.first().items.first();
         QCOMPARE(first.title, u"Compact Notch"_s);
         QCOMPARE(first.shortcut, u"Ctrl+,"_s);
-        QCOMPARE(first.kind, u"action"_s);
+        QCOMPARE(first.kind, DashboardMenuEntryKind::Action);
     }
 };
 

@@ -27,13 +27,13 @@ const QUrl settingsWindowUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/S
 
 DashboardMenuEntry action(const QString &id, const QString &title, const QString &shortcut = {})
 {
-    return {.kind = u"action"_s, .id = id, .title = title, .symbol = {}, .shortcut = shortcut, .enabled = true};
+    return {.kind = DashboardMenuEntryKind::Action, .id = id, .title = title, .symbol = {}, .shortcut = shortcut, .enabled = true};
 }
 
 /// Two menus as the application's menu model gives them.
 QList<DashboardMenu> sampleMenus()
 {
-    const DashboardMenuEntry separator{.kind = u"separator"_s, .id = {}, .title = {}, .symbol = {}, .shortcut = {},
+    const DashboardMenuEntry separator{.kind = DashboardMenuEntryKind::Separator, .id = {}, .title = {}, .symbol = {}, .shortcut = {},
                                        .enabled = true};
     return {
         {.title = u"Corvane"_s,

@@ -84,6 +84,13 @@ void tst_GeneralSettingsTexts::customColour()
     QCOMPARE(GeneralSettingsTexts::customColor(stored, QColor(u"#D6FF61"_s)), shown);
     QCOMPARE(GeneralSettingsTexts::customColorHex(QColor(255, 0, 0)), u"#FF0000"_s);
     QCOMPARE(GeneralSettingsTexts::customColorHex(QColor()), u"#D6FF61"_s);
+    // The custom choice is the offered one whose colour row shows.
+    int custom = 0;
+    for (const SettingsChoice &choice : GeneralSettingsTexts::lyricColorChoices())
+        custom += GeneralSettingsTexts::usesCustomColor(choice.value) ? 1 : 0;
+    QCOMPARE(custom, 1);
+    QVERIFY(GeneralSettingsTexts::usesCustomColor(u"custom"_s));
+    QVERIFY(!GeneralSettingsTexts::usesCustomColor(u"Custom"_s));
 }
 
 } // namespace GeneralSettingsTextsTest

@@ -1,4 +1,7 @@
+#include "CorvaneDashboardUI/Editors/Dictionary/DictionaryEditorModel.h"
+#include "CorvaneDashboardUI/Editors/Football/FootballEditorModel.h"
 #include "CorvaneDashboardUI/Editors/InformationEditorTexts.h"
+#include "CorvaneDashboardUI/Editors/Weather/WeatherEditorModel.h"
 
 #include "CorvaneModels/Information/StarDictInfo.h"
 #include "CorvaneModels/Information/WeatherSnapshot.h"
@@ -97,38 +100,55 @@ private slots:
         weather.tempC = now;
         weather.highC = high;
         weather.lowC = low;
-        const QVariant held = QVariant::fromValue(std::optional<WeatherSnapshot>(weather));
 
-        QVERIFY(InformationEditorTexts::hasWeather(held));
-        QVERIFY(InformationEditorTexts::weatherNow(held, fahrenheit).startsWith(nowText + u" · "_s));
-        QCOMPARE(InformationEditorTexts::weatherToday(held, fahrenheit), todayText);
-        QVERIFY(!InformationEditorTexts::hasWeather(QVariant::fromValue(std::optional<WeatherSnapshot>())));
-        QCOMPARE(InformationEditorTexts::weatherNow(QVariant(), fahrenheit), QString());
+        QVERIFY(InformationEditorTexts::weatherNow(weather, fahrenheit).startsWith(nowText + u" · "_s));
+        QCOMPARE(InformationEditorTexts::weatherToday(weather, fahrenheit), todayText);
+        QCOMPARE(InformationEditorTexts::weatherNow(std::nullopt, fahrenheit), QString());
+        QCOMPARE(InformationEditorTexts::weatherToday(std::nullopt, fahrenheit), QString());
+
+        // The section's model on the weather state: the reading in the state's unit, the
+        // failure while there is none.
+        WeatherState state;
+        state.setWeatherUsesFahrenheit(fahrenheit);
+        WeatherEditorModel model;
+        model.setState(&state);
+        QVERIFY(!model.hasWeather());
+        QCOMPARE(model.now(), QString());
+        QVERIFY(!model.hasError());
+        state.setWeatherError(u"Weather unavailable"_s);
+        QVERIFY(model.hasError());
+        QCOMPARE(model.error(), u"Weather unavailable"_s);
+        state.setWeather(weather);
+        QVERIFY(model.hasWeather());
+        QVERIFY(model.now().startsWith(nowText + u" · "_s));
+        QCOMPARE(model.today(), todayText);
+        state.setWeatherUsesFahrenheit(!fahrenheit);
+        QCOMPARE(model.today(), InformationEditorTexts::weatherToday(weather, !fahrenheit));
     }
 
     void football_data()
     {
         QTest::addColumn<Fixture>("fixture");
         QTest::addColumn<bool>("use24Hour");
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<InformationEditorTexts::FixtureCase>("kind");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("teams");
         QTest::addColumn<QString>("venue");
-        QTest::newRow("live with its detail and score") << match(2, 1, u"67'"_s, false, u"Emirates"_s) << true << u"live"_s
+        QTest::newRow("live with its detail and score") << match(2, 1, u"67'"_s, false, u"Emirates"_s) << true << InformationEditorTexts::Live
                                                         << u"67'"_s << u"Arsenal 2–1 Chelsea"_s << u"Emirates"_s;
         QTest::newRow("finished without scores counts 0") << match(std::nullopt, std::nullopt, std::nullopt, true) << true
-                                                          << u"finished"_s << u"FT"_s << u"Arsenal 0–0 Chelsea"_s << QString();
+                                                          << InformationEditorTexts::Finished << u"FT"_s << u"Arsenal 0–0 Chelsea"_s << QString();
         QTest::newRow("to come, 24-hour clock") << match(std::nullopt, std::nullopt, std::nullopt, false, QString()) << true
-                                                << u"upcoming"_s << u"Sat 15:30"_s << u"Arsenal v Chelsea"_s << QString();
+                                                << InformationEditorTexts::Upcoming << u"Sat 15:30"_s << u"Arsenal v Chelsea"_s << QString();
         QTest::newRow("to come, 12-hour clock") << match(std::nullopt, std::nullopt, std::nullopt, false) << false
-                                                << u"upcoming"_s << u"Sat 3:30 PM"_s << u"Arsenal v Chelsea"_s << QString();
+                                                << InformationEditorTexts::Upcoming << u"Sat 3:30 PM"_s << u"Arsenal v Chelsea"_s << QString();
     }
 
     void football()
     {
         QFETCH(Fixture, fixture);
         QFETCH(bool, use24Hour);
-        QFETCH(QString, kind);
+        QFETCH(InformationEditorTexts::FixtureCase, kind);
         QFETCH(QString, status);
         QFETCH(QString, teams);
         QFETCH(QString, venue);
@@ -152,10 +172,29 @@ private slots:
         QFETCH(qint64, difference);
         QFETCH(QString, summary);
         QCOMPARE(InformationEditorTexts::leagueSummary(standing(difference)), summary);
-        QCOMPARE(InformationEditorTexts::footballEmptyLine(QVariant::fromValue(std::optional<QString>())), u"Loading…"_s);
-        QCOMPARE(InformationEditorTexts::footballEmptyLine(QVariant::fromValue(std::optional<QString>(u"League data unavailable"_s))),
-                 u"League data unavailable"_s);
+        QCOMPARE(InformationEditorTexts::footballEmptyLine(std::nullopt), u"Loading…"_s);
+        QCOMPARE(InformationEditorTexts::footballEmptyLine(u"League data unavailable"_s), u"League data unavailable"_s);
         QCOMPARE(InformationEditorTexts::leagues().size(), InformationEditorTexts::leagueNames().size());
+    }
+
+    // The football sections' model on the football state: the empty list's line and the
+    // followed league's row, whose raw value is the picker's.
+    void footballModel()
+    {
+        FootballState state;
+        FootballEditorModel model;
+        QCOMPARE(model.leagueIndex(), -1);
+        model.setState(&state);
+        QCOMPARE(model.emptyLine(), u"Loading…"_s);
+        state.setFootballError(u"League data unavailable"_s);
+        QCOMPARE(model.emptyLine(), u"League data unavailable"_s);
+        const QStringList leagues = InformationEditorTexts::leagues();
+        QCOMPARE(InformationEditorTexts::league(model.leagueIndex()), toRaw(state.footballLeague()));
+        state.setFootballLeague(*fromRaw<FootballLeague>(leagues.at(2)));
+        QCOMPARE(model.leagueIndex(), 2);
+        QCOMPARE(InformationEditorTexts::league(2), leagues.at(2));
+        QCOMPARE(InformationEditorTexts::league(int(leagues.size())), QString());
+        QCOMPARE(InformationEditorTexts::league(-1), QString());
     }
 
     void markets()
@@ -176,6 +215,11 @@ private slots:
         euro.symbol = u"EUR"_s;
         euro.rate = 0.921;
         QCOMPARE(InformationEditorTexts::rateText(u"USD"_s, euro), u"1 USD = 0.9210"_s);
+        const QStringList bases = InformationEditorTexts::baseCurrencies();
+        QVERIFY(bases.size() > 1);
+        QCOMPARE(InformationEditorTexts::baseCurrency(InformationEditorTexts::baseCurrencyIndex(bases.at(1))), bases.at(1));
+        QCOMPARE(InformationEditorTexts::baseCurrencyIndex(u"XXX"_s), -1);
+        QCOMPARE(InformationEditorTexts::baseCurrency(int(bases.size())), QString());
     }
 
     void dictionary()
@@ -184,15 +228,31 @@ private slots:
         info.bookName = u"Kamus"_s;
         info.wordCount = 12345;
         info.synWordCount = 678;
-        QCOMPARE(InformationEditorTexts::dictionaryEntries(QVariant::fromValue(std::optional<StarDictInfo>(info))),
-                 u"12,345 · 678 forms"_s);
-        QCOMPARE(InformationEditorTexts::dictionaryEntries(QVariant()), QString());
-        QCOMPARE(InformationEditorTexts::dictionaryFolder(QVariant::fromValue(std::optional<QUrl>(QUrl::fromLocalFile(u"/d/Kamus"_s)))),
-                 u"/d/Kamus"_s);
+        QCOMPARE(InformationEditorTexts::dictionaryEntries(info), u"12,345 · 678 forms"_s);
+        QCOMPARE(InformationEditorTexts::dictionaryEntries(std::nullopt), QString());
         QCOMPARE(InformationEditorTexts::noEntry(0, u"rumah"_s, false), u"No entry for rumah."_s);
         QCOMPARE(InformationEditorTexts::noEntry(0, u"rumah"_s, true), QString());
         QCOMPARE(InformationEditorTexts::noEntry(2, u"rumah"_s, false), QString());
         QCOMPARE(InformationEditorTexts::noEntry(0, QString(), false), QString());
+
+        // The section's model on the dictionary state.
+        DictionaryState state;
+        DictionaryEditorModel model;
+        model.setState(&state);
+        QVERIFY(!model.installed());
+        QCOMPARE(model.entries(), QString());
+        QCOMPARE(model.folder(), QString());
+        state.setDictionaryInfo(info);
+        state.setDictionaryFolder(QUrl::fromLocalFile(u"/d/Kamus"_s));
+        QVERIFY(model.installed());
+        QCOMPARE(model.name(), u"Kamus"_s);
+        QCOMPARE(model.entries(), u"12,345 · 678 forms"_s);
+        QCOMPARE(model.folder(), u"/d/Kamus"_s);
+        QCOMPARE(model.forwardLabel(), info.forwardLabel());
+        state.setDictionaryQuery(u"rumah"_s);
+        QCOMPARE(model.noEntry(), u"No entry for rumah."_s);
+        state.setDictionaryBuilding(true);
+        QCOMPARE(model.noEntry(), QString());
     }
 
     void camera_data()
@@ -215,8 +275,8 @@ private slots:
         CameraSnapshot snapshot;
         snapshot.available = available;
         snapshot.authorized = authorized;
-        QCOMPARE(InformationEditorTexts::cameraStatus(QVariant::fromValue(snapshot)), status);
-        QCOMPARE(InformationEditorTexts::cameraNeedsAccess(QVariant::fromValue(snapshot)), asks);
+        QCOMPARE(InformationEditorTexts::cameraStatus(snapshot), status);
+        QCOMPARE(InformationEditorTexts::cameraNeedsAccess(snapshot), asks);
     }
 
     void screenTime_data()

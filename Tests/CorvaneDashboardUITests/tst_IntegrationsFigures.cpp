@@ -100,31 +100,31 @@ private Q_SLOTS:
 
     void tokenIndicator_data()
     {
-        QTest::addColumn<QVariant>("status");
+        QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("configured");
         QTest::addColumn<bool>("visible");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("symbol");
-        QTest::addColumn<QString>("tone");
+        QTest::addColumn<TokenTone::Tone>("tone");
         const QString triangle = u"exclamationmark.triangle.fill"_s;
-        QTest::newRow("nothing stored, no check") << QVariant() << false << false << QString() << QString() << u"secondary"_s;
-        QTest::newRow("stored, no check") << QVariant() << true << true << u"Saved"_s << u"key.fill"_s << u"secondary"_s;
-        QTest::newRow("check wins over saved") << QVariant(u"Invalid"_s) << true << true << u"Invalid"_s << triangle << u"warning"_s;
-        QTest::newRow("connected") << QVariant(u"Connected"_s) << false << true << u"Connected"_s
-                                   << u"checkmark.seal.fill"_s << u"positive"_s;
-        QTest::newRow("checking") << QVariant(u"Checking\u2026"_s) << true << true << u"Checking\u2026"_s << triangle
-                                  << u"secondary"_s;
-        QTest::newRow("lower-case connected is any text") << QVariant(u"connected"_s) << true << true << u"connected"_s
-                                                          << triangle << u"secondary"_s;
-        QTest::newRow("keyring refusal") << QVariant(u"Not saved: keyring locked or unavailable"_s) << false << true
-                                         << u"Not saved: keyring locked or unavailable"_s << triangle << u"secondary"_s;
-        QTest::newRow("service not reached") << QVariant(u"Couldn't check: offline"_s) << true << true
+        QTest::newRow("nothing stored, no check") << QString() << false << false << QString() << QString() << TokenTone::Secondary;
+        QTest::newRow("stored, no check") << QString() << true << true << u"Saved"_s << u"key.fill"_s << TokenTone::Secondary;
+        QTest::newRow("check wins over saved") << u"Invalid"_s << true << true << u"Invalid"_s << triangle << TokenTone::Warning;
+        QTest::newRow("connected") << u"Connected"_s << false << true << u"Connected"_s
+                                   << u"checkmark.seal.fill"_s << TokenTone::Positive;
+        QTest::newRow("checking") << u"Checking\u2026"_s << true << true << u"Checking\u2026"_s << triangle
+                                  << TokenTone::Secondary;
+        QTest::newRow("lower-case connected is any text") << u"connected"_s << true << true << u"connected"_s
+                                                          << triangle << TokenTone::Secondary;
+        QTest::newRow("keyring refusal") << u"Not saved: keyring locked or unavailable"_s << false << true
+                                         << u"Not saved: keyring locked or unavailable"_s << triangle << TokenTone::Secondary;
+        QTest::newRow("service not reached") << u"Couldn't check: offline"_s << true << true
                                              << u"Couldn't check: offline"_s << u"wifi.exclamationmark"_s
-                                             << u"secondary"_s;
+                                             << TokenTone::Secondary;
     }
     void tokenIndicator()
     {
-        QFETCH(QVariant, status);
+        QFETCH(QString, status);
         QFETCH(bool, configured);
         const TokenIndicator indicator = IntegrationsTexts::tokenIndicator(status, configured);
         QTEST(indicator.visible, "visible");
@@ -285,14 +285,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QList<std::optional<qint64>>>("dues");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("tone");
+        QTest::addColumn<IntegrationsFigures::TasksTone>("tone");
         using Dues = QList<std::optional<qint64>>;
-        QTest::newRow("none") << Dues{} << u"None"_s << u"plain"_s;
-        QTest::newRow("four without dates") << Dues(4, std::nullopt) << u"4"_s << u"plain"_s;
+        QTest::newRow("none") << Dues{} << u"None"_s << IntegrationsFigures::PlainTasks;
+        QTest::newRow("four without dates") << Dues(4, std::nullopt) << u"4"_s << IntegrationsFigures::PlainTasks;
         QTest::newRow("two due today of five") << Dues{0, 0, 3, std::nullopt, std::nullopt} << u"5 \u00B7 2 due today"_s
-                                               << u"dueToday"_s;
+                                               << IntegrationsFigures::TasksDueToday;
         QTest::newRow("overdue and today") << Dues{-1, -2, -3, 0, 5} << u"5 \u00B7 3 overdue \u00B7 1 due today"_s
-                                           << u"overdue"_s;
+                                           << IntegrationsFigures::OverdueTasks;
     }
     void openTasks()
     {
@@ -314,7 +314,7 @@ private Q_SLOTS:
         fixture.clickUp.setClickUpTasks({integrationsTask(u"Alpha"_s, std::nullopt), integrationsTask(u"Beta"_s, std::nullopt),
                                          integrationsTask(u"Beta"_s, std::nullopt)});
         fixture.clickUp.setClickUpWorkspaces({{u"1"_s, u"Alpha"_s}, {u"2"_s, u"Beta"_s}});
-        QCOMPARE(fixture.figures.workspaceMode(), u"picker"_s);
+        QCOMPARE(fixture.figures.workspaceMode(), IntegrationsFigures::WorkspacePicker);
         const QList<SettingsChoice> options = fixture.figures.workspaceOptions();
         QCOMPARE(options.size(), 3);
         QCOMPARE(options.first(), (SettingsChoice{QString(), u"All workspaces"_s}));
@@ -325,10 +325,10 @@ private Q_SLOTS:
         QCOMPARE(fixture.figures.openTasksText(), u"2"_s);
 
         fixture.clickUp.setClickUpWorkspaces({{u"1"_s, u"Alpha"_s}});
-        QCOMPARE(fixture.figures.workspaceMode(), u"single"_s);
+        QCOMPARE(fixture.figures.workspaceMode(), IntegrationsFigures::SingleWorkspace);
         QCOMPARE(fixture.figures.workspaceNames(), u"Alpha"_s);
         fixture.clickUp.setClickUpWorkspaces({});
-        QCOMPARE(fixture.figures.workspaceMode(), u"none"_s);
+        QCOMPARE(fixture.figures.workspaceMode(), IntegrationsFigures::NoWorkspaces);
     }
 
     void scopeShowsTheViewUntilItsNameIsKnown()
@@ -340,7 +340,7 @@ private Q_SLOTS:
         QVERIFY(fixture.figures.scoped());
         QCOMPARE(fixture.figures.scopeLabel(), u"6-901-2"_s);
         // Scoped: no workspace row.
-        QCOMPARE(fixture.figures.workspaceMode(), u"none"_s);
+        QCOMPARE(fixture.figures.workspaceMode(), IntegrationsFigures::NoWorkspaces);
         fixture.clickUp.setClickUpViewName(u"Sprint"_s);
         QCOMPARE(fixture.figures.scopeLabel(), u"Sprint"_s);
     }

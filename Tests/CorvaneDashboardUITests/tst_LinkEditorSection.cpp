@@ -123,7 +123,7 @@ private slots:
         QCOMPARE(title->property("text").toString(), u"Bee"_s);
         QCOMPARE(title->property("placeholderText").toString(), u"b.example"_s);
         const QString home = QmlValue::toQml(fixture.state.shortcutGroups().at(1).id);
-        QMetaObject::invokeMethod(chooser, "picked", Q_ARG(QVariant, QVariant(home)));
+        QMetaObject::invokeMethod(chooser, "picked", Q_ARG(QString, home));
         QCOMPARE(fixture.state.shortcutGroups().at(1).urls, (QStringList{u"https://a.example/"_s, u"https://b.example/"_s}));
         QTRY_VERIFY(!linkItemsNamed(section, u"ungroupedBox"_s).value(0)->isVisible());
 

@@ -179,19 +179,19 @@ private Q_SLOTS:
         QTest::addColumn<double>("start");
         QTest::addColumn<double>("end");
         QTest::addColumn<QString>("chip");
-        QTest::addColumn<QString>("tone");
-        QTest::newRow("started 10 minutes ago") << -10.0 << 20.0 << u"Live"_s << u"live"_s;
-        QTest::newRow("in 4 minutes") << 4.0 << 30.0 << u"In 4 min"_s << u"soon"_s;
-        QTest::newRow("in 90 minutes") << 90.0 << 120.0 << u"In 1h 30m"_s << u"later"_s;
-        QTest::newRow("in exactly 2 hours") << 120.0 << 150.0 << u"In 2h"_s << u"later"_s;
-        QTest::newRow("ends now") << -30.0 << 0.0 << u"Ended"_s << u"ended"_s;
+        QTest::addColumn<OverviewCalendarTone::Tone>("tone");
+        QTest::newRow("started 10 minutes ago") << -10.0 << 20.0 << u"Live"_s << OverviewCalendarTone::Live;
+        QTest::newRow("in 4 minutes") << 4.0 << 30.0 << u"In 4 min"_s << OverviewCalendarTone::Soon;
+        QTest::newRow("in 90 minutes") << 90.0 << 120.0 << u"In 1h 30m"_s << OverviewCalendarTone::Later;
+        QTest::newRow("in exactly 2 hours") << 120.0 << 150.0 << u"In 2h"_s << OverviewCalendarTone::Later;
+        QTest::newRow("ends now") << -30.0 << 0.0 << u"Ended"_s << OverviewCalendarTone::Ended;
     }
     void calendarRows()
     {
         QFETCH(double, start);
         QFETCH(double, end);
         QFETCH(QString, chip);
-        QFETCH(QString, tone);
+        QFETCH(OverviewCalendarTone::Tone, tone);
         const CalendarEvent event = overviewEvent(start, end);
         const OverviewCalendarRow row = OverviewFigures::calendarRow(event, overviewNoon);
         QCOMPARE(row.chip, chip);

@@ -1,3 +1,4 @@
+#include "CorvaneDashboardUI/Editors/Prayer/PrayerSettingsModel.h"
 #include "CorvaneDashboardUI/Editors/Prayer/PrayerSettingsTexts.h"
 #include "CorvaneModels/Prayer/AdhanRecording.h"
 #include "CorvaneModels/Prayer/PrayerCalculationOptions.h"
@@ -6,7 +7,10 @@
 #include <QtCore/QFile>
 #include <QtCore/QLocale>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+
+#include "PrayerFeatureFixture.h"
 
 using namespace Qt::StringLiterals;
 
@@ -28,7 +32,7 @@ PrayerCalculationOptions prayerTextsCalculation(Method method, School school, Hi
 }
 
 /// Fajr 05:30 and Asr 15:42 of 1 March 2026 in UTC, at their exact moments.
-QVariant prayerTextsDay()
+PrayerSchedule prayerTextsDay()
 {
     PrayerSchedule day;
     day.date = u"2026-03-01"_s;
@@ -38,13 +42,12 @@ QVariant prayerTextsDay()
                             .scheduledAt = QDateTime(QDate(2026, 3, 1), QTime(15, 42), Qt::UTC)}};
     day.timeZoneIdentifier = u"Asia/Kuala_Lumpur"_s;
     day.source = u"JAKIM"_s;
-    return QVariant::fromValue(day);
+    return day;
 }
 
 } // namespace
 
-// The prayer section's texts and choices, as the section asks for them with the values its
-// state holds (absent optionals arrive invalid).
+// The rules of the prayer section's texts and choices, on the values its state holds.
 class tst_PrayerSettingsTexts : public QObject
 {
     Q_OBJECT
@@ -74,25 +77,26 @@ private slots:
 
     void schedule_data()
     {
-        QTest::addColumn<QVariant>("schedule");
+        QTest::addColumn<std::optional<PrayerSchedule>>("schedule");
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<bool>("use24Hour");
         QTest::addColumn<QString>("next");
         QTest::addColumn<QString>("zone");
         QTest::addColumn<QString>("source");
         const QDateTime noon(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC);
-        QTest::newRow("24-hour clock") << prayerTextsDay() << noon << true << u"Asr · 15:42"_s
+        QTest::newRow("24-hour clock") << std::optional(prayerTextsDay()) << noon << true << u"Asr · 15:42"_s
                                        << u"Asia/Kuala_Lumpur"_s << u"JAKIM"_s;
-        QTest::newRow("12-hour clock") << prayerTextsDay() << noon << false << u"Asr · 3:42 PM"_s
+        QTest::newRow("12-hour clock") << std::optional(prayerTextsDay()) << noon << false << u"Asr · 3:42 PM"_s
                                        << u"Asia/Kuala_Lumpur"_s << u"JAKIM"_s;
-        QTest::newRow("after the last prayer of the day") << prayerTextsDay() << noon.addSecs(6 * 3600) << true
+        QTest::newRow("after the last prayer of the day") << std::optional(prayerTextsDay()) << noon.addSecs(6 * 3600) << true
                                                           << QString() << u"Asia/Kuala_Lumpur"_s << u"JAKIM"_s;
-        QTest::newRow("no schedule") << QVariant() << noon << true << QString() << QString() << u"Prayer times"_s;
+        QTest::newRow("no schedule") << std::optional<PrayerSchedule>() << noon << true << QString() << QString() << u"Prayer times"_s;
     }
 
     void schedule()
     {
-        QFETCH(QVariant, schedule);
+        using Schedule = std::optional<PrayerSchedule>;
+        QFETCH(Schedule, schedule);
         QFETCH(QDateTime, now);
         QFETCH(bool, use24Hour);
         QFETCH(QString, next);
@@ -106,19 +110,21 @@ private slots:
 
     void recordingPicker_data()
     {
-        QTest::addColumn<QVariant>("selected");
+        QTest::addColumn<std::optional<QString>>("selected");
         QTest::addColumn<QString>("firstRow");
         QTest::addColumn<int>("index");
         QTest::addColumn<int>("offset");
         const QList<AdhanRecording> &offered = AdhanRecording::prayTimes();
-        QTest::newRow("none selected: \"Choose…\" first") << QVariant() << u"Choose…"_s << 0 << 1;
-        QTest::newRow("the third selected") << QVariant(offered.at(2).id) << offered.constFirst().name << 2 << 0;
-        QTest::newRow("an id no longer offered") << QVariant(u"gone"_s) << offered.constFirst().name << -1 << 0;
+        QTest::newRow("none selected: \"Choose…\" first") << std::optional<QString>() << u"Choose…"_s << 0 << 1;
+        QTest::newRow("an empty id: \"Choose…\" first") << std::optional(QString()) << u"Choose…"_s << 0 << 1;
+        QTest::newRow("the third selected") << std::optional(offered.at(2).id) << offered.constFirst().name << 2 << 0;
+        QTest::newRow("an id no longer offered") << std::optional(u"gone"_s) << offered.constFirst().name << -1 << 0;
     }
 
     void recordingPicker()
     {
-        QFETCH(QVariant, selected);
+        using Selected = std::optional<QString>;
+        QFETCH(Selected, selected);
         QFETCH(QString, firstRow);
         QFETCH(int, index);
         QFETCH(int, offset);
@@ -137,33 +143,40 @@ private slots:
 
     void voiceStatus_data()
     {
+        using Voice = PrayerSettingsModel::Voice;
         QTest::addColumn<bool>("downloading");
-        QTest::addColumn<QVariant>("progress");
-        QTest::addColumn<QVariant>("detail");
+        QTest::addColumn<std::optional<double>>("progress");
+        QTest::addColumn<std::optional<QString>>("detail");
         QTest::addColumn<QString>("sound");
-        QTest::addColumn<QString>("state");
+        QTest::addColumn<Voice>("voice");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("detailLine");
-        QTest::newRow("downloading, size unknown") << true << QVariant() << QVariant() << QString() << u"downloading"_s
+        const std::optional<double> unknown;
+        const std::optional<QString> none;
+        QTest::newRow("downloading, size unknown") << true << unknown << none << QString() << Voice::Downloading
                                                    << u"Downloading…"_s << QString();
-        QTest::newRow("downloading, 42.4%") << true << QVariant(0.424) << QVariant(u"1.2 MB of 2.8 MB"_s)
-                                            << u"file"_s << u"downloading"_s << u"Downloading… 42%"_s
+        QTest::newRow("downloading, 42.4%") << true << std::optional(0.424) << std::optional(u"1.2 MB of 2.8 MB"_s)
+                                            << u"file"_s << Voice::Downloading << u"Downloading… 42%"_s
                                             << u"1.2 MB of 2.8 MB"_s;
-        QTest::newRow("a sound file on disk") << false << QVariant() << QVariant() << u"file"_s << u"saved"_s
+        QTest::newRow("a sound file on disk") << false << unknown << none << u"file"_s << Voice::Saved
                                               << u"Saved for offline playback"_s << u"20 bytes"_s;
-        QTest::newRow("a sound file since deleted") << false << QVariant() << QVariant() << u"gone"_s << u"missing"_s
+        QTest::newRow("a sound file since deleted") << false << unknown << none << u"gone"_s << Voice::Missing
                                                     << u"Not downloaded"_s << QString();
-        QTest::newRow("no sound") << false << QVariant() << QVariant() << QString() << u"missing"_s
+        QTest::newRow("no sound") << false << unknown << none << QString() << Voice::Missing
                                   << u"Not downloaded"_s << QString();
     }
 
+    // The voice row as the section's model reads it from a prayer feature's state.
     void voiceStatus()
     {
+        using Voice = PrayerSettingsModel::Voice;
+        using Progress = std::optional<double>;
+        using Detail = std::optional<QString>;
         QFETCH(bool, downloading);
-        QFETCH(QVariant, progress);
-        QFETCH(QVariant, detail);
+        QFETCH(Progress, progress);
+        QFETCH(Detail, detail);
         QFETCH(QString, sound);
-        QFETCH(QString, state);
+        QFETCH(Voice, voice);
         QFETCH(QString, title);
         QFETCH(QString, detailLine);
         QTemporaryDir folder;
@@ -172,17 +185,27 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("ID3 twenty bytes ...");
         file.close();
-        QVariant soundURL;
+        std::optional<QUrl> soundURL;
         if (sound == u"file"_s)
             soundURL = QUrl::fromLocalFile(path);
         else if (sound == u"gone"_s)
             soundURL = QUrl::fromLocalFile(folder.filePath(u"moved.mp3"_s));
 
-        QCOMPARE(PrayerSettingsTexts::voiceState(downloading, soundURL), state);
-        QCOMPARE(PrayerSettingsTexts::voiceTitle(downloading, progress, detail, soundURL), title);
-        QCOMPARE(PrayerSettingsTexts::voiceDetail(downloading, progress, detail, soundURL), detailLine);
-        QCOMPARE(PrayerSettingsTexts::soundFileLine(soundURL),
-                 sound.isEmpty() ? u"Choose an audio file to enable playback."_s : QUrl(soundURL.toUrl()).fileName());
+        PrayerFeatureFixture prayer({}, nullptr);
+        PrayerSettingsModel model;
+        model.setPrayer(prayer.feature());
+        prayer.state()->setAdhanDownloading(downloading);
+        prayer.state()->setAdhanDownloadProgress(progress);
+        prayer.state()->setAdhanDownloadDetail(detail);
+        prayer.state()->setAdhanSoundURL(soundURL);
+
+        QCOMPARE(model.voice(), voice);
+        QCOMPARE(model.voiceTitle(), title);
+        QCOMPARE(model.voiceDetail(), detailLine);
+        QCOMPARE(model.hasDownloadProgress(), progress.has_value());
+        QCOMPARE(model.downloadProgress(), progress.value_or(0));
+        QCOMPARE(model.soundFileLine(),
+                 sound.isEmpty() ? u"Choose an audio file to enable playback."_s : soundURL->fileName());
     }
 
     void volumePercent_data()
@@ -204,56 +227,117 @@ private slots:
 
     void calculationPickers_data()
     {
-        QTest::addColumn<QString>("field");
+        QTest::addColumn<PrayerCalculationPart::Part>("part");
         QTest::addColumn<int>("rows");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
         QTest::addColumn<int>("row");
         QTest::addColumn<PrayerCalculationOptions>("written");
         const PrayerCalculationOptions shown = prayerTextsCalculation(Method::jakim, School::hanafi, HighLatitude::oneSeventh);
-        QTest::newRow("method") << u"method"_s << 24 << u"Automatic · nearest authority"_s
+        QTest::newRow("method") << PrayerCalculationPart::Method << 24 << u"Automatic · nearest authority"_s
                                 << u"Ministry of Awqaf · Jordan"_s << 23
                                 << prayerTextsCalculation(Method::jordan, School::hanafi, HighLatitude::oneSeventh);
-        QTest::newRow("school") << u"school"_s << 2 << u"Shafi‘i, Maliki, Hanbali"_s << u"Hanafi"_s << 0
+        QTest::newRow("school") << PrayerCalculationPart::School << 2 << u"Shafi‘i, Maliki, Hanbali"_s << u"Hanafi"_s << 0
                                 << prayerTextsCalculation(Method::jakim, School::standard, HighLatitude::oneSeventh);
-        QTest::newRow("high latitude") << u"highLatitude"_s << 3 << u"Middle of the night"_s << u"Angle-based"_s << 2
+        QTest::newRow("high latitude") << PrayerCalculationPart::HighLatitude << 3 << u"Middle of the night"_s
+                                       << u"Angle-based"_s << 2
                                        << prayerTextsCalculation(Method::jakim, School::hanafi, HighLatitude::angleBased);
-        QTest::newRow("a row out of range changes nothing") << u"school"_s << 2 << u"Shafi‘i, Maliki, Hanbali"_s
-                                                           << u"Hanafi"_s << 2 << shown;
+        QTest::newRow("a row out of range changes nothing") << PrayerCalculationPart::School << 2
+                                                           << u"Shafi‘i, Maliki, Hanbali"_s << u"Hanafi"_s << 2 << shown;
     }
 
     void calculationPickers()
     {
-        QFETCH(QString, field);
+        QFETCH(PrayerCalculationPart::Part, part);
         QFETCH(int, rows);
         QFETCH(QString, first);
         QFETCH(QString, last);
         QFETCH(int, row);
         QFETCH(PrayerCalculationOptions, written);
-        const QString shown = prayerTextsCalculation(Method::jakim, School::hanafi, HighLatitude::oneSeventh).cacheKey();
-        const QStringList titles = PrayerSettingsTexts::calculationTitles(field);
+        const PrayerCalculationOptions shown = prayerTextsCalculation(Method::jakim, School::hanafi, HighLatitude::oneSeventh);
+        const QStringList titles = PrayerSettingsTexts::calculationTitles(part);
         QCOMPARE(titles.size(), rows);
         QCOMPARE(titles.constFirst(), first);
         QCOMPARE(titles.constLast(), last);
-        QVERIFY(!PrayerSettingsTexts::calculationLabel(field).isEmpty());
+        QVERIFY(!PrayerSettingsTexts::calculationLabel(part).isEmpty());
         // The picker shows the state's case, and hands back the whole calculation.
-        const int current = PrayerSettingsTexts::calculationIndex(shown, field);
+        const int current = PrayerSettingsTexts::calculationIndex(shown, part);
         QVERIFY(current >= 0 && current < rows);
-        QCOMPARE(PrayerSettingsTexts::calculationWith(shown, field, row).value<PrayerCalculationOptions>(), written);
+        QCOMPARE(PrayerSettingsTexts::calculationWith(shown, part, row), written);
+
+        // The section's model: the picker in its place, its row, and the pick written whole.
+        PrayerFeatureFixture prayer({}, nullptr);
+        prayer.state()->setPrayerCalculation(shown);
+        PrayerSettingsModel model;
+        model.setPrayer(prayer.feature());
+        const PrayerCalculationPicker picker = PrayerSettingsModel::calculationPickers().at(part);
+        QCOMPARE(picker.part, part);
+        QCOMPARE(picker.titles, titles);
+        QCOMPARE(model.calculationIndexes().at(part), current);
+        model.chooseCalculation(part, row);
+        QCOMPARE(prayer.state()->prayerCalculation(), written);
+        QCOMPARE(model.calculationIndexes().at(part), PrayerSettingsTexts::calculationIndex(written, part));
     }
 
     void calculationIndexOfEachCase()
     {
-        const QString shown = u"17|1|2"_s;
-        QCOMPARE(PrayerSettingsTexts::calculationTitles(u"method"_s).at(PrayerSettingsTexts::calculationIndex(shown, u"method"_s)),
+        const PrayerCalculationOptions shown = prayerTextsCalculation(Method::jakim, School::hanafi, HighLatitude::oneSeventh);
+        QCOMPARE(PrayerSettingsTexts::calculationTitles(PrayerCalculationPart::Method)
+                     .at(PrayerSettingsTexts::calculationIndex(shown, PrayerCalculationPart::Method)),
                  u"JAKIM calculation"_s);
-        QCOMPARE(PrayerSettingsTexts::calculationIndex(shown, u"school"_s), 1);
-        QCOMPARE(PrayerSettingsTexts::calculationIndex(shown, u"highLatitude"_s), 1);
-        // A key that reads as no calculation shows the defaults.
-        QCOMPARE(PrayerSettingsTexts::calculationIndex(u"6|x"_s, u"method"_s), 0);
-        QCOMPARE(PrayerSettingsTexts::calculationIndex(u"6|0|3"_s, u"highLatitude"_s), 2);
+        QCOMPARE(PrayerSettingsTexts::calculationIndex(shown, PrayerCalculationPart::School), 1);
+        QCOMPARE(PrayerSettingsTexts::calculationIndex(shown, PrayerCalculationPart::HighLatitude), 1);
+        // The default calculation: automatic, and the angle-based high-latitude rule.
+        QCOMPARE(PrayerSettingsTexts::calculationIndex(PrayerCalculationOptions{}, PrayerCalculationPart::Method), 0);
+        QCOMPARE(PrayerSettingsTexts::calculationIndex(PrayerCalculationOptions{}, PrayerCalculationPart::HighLatitude), 2);
         QCOMPARE(PrayerSettingsTexts::calculationLinkTitles().size(), PrayerSettingsTexts::calculationLinkAddresses().size());
         QVERIFY(PrayerSettingsTexts::calculationNote().contains(u"calculation settings do not override either"_s));
+    }
+
+    // The section's model follows the feature's state: the next prayer at the feature's now in
+    // its clock form, the failure while there is no schedule, the schedule's details, and the
+    // recording picker, whose pick reaches the feature.
+    void modelFollowsTheFeature()
+    {
+        PrayerFeatureFixture prayer({}, nullptr);
+        PrayerSettingsModel model;
+        QSignalSpy changed(&model, &FollowingViewModel::changed);
+        QCOMPARE(model.source(), u"Prayer times"_s);
+        model.setPrayer(prayer.feature());
+        QVERIFY(!changed.isEmpty());
+        QCOMPARE(model.nextPrayer(), QString());
+        QVERIFY(!model.hasError());
+        QVERIFY(!model.updatedAt().isValid());
+
+        prayer.state()->setPrayerError(u"The prayer-time service could not be reached."_s);
+        QVERIFY(model.hasError());
+        QCOMPARE(model.error(), u"The prayer-time service could not be reached."_s);
+
+        // The fixture's now is 09:30 of 1 March 2026 in UTC.
+        prayer.state()->setPrayer(prayerTextsDay());
+        prayer.state()->setPrayerUpdatedAt(FeatureTestContext::origin());
+        prayer.state()->setPrayerUses24Hour(true);
+        QCOMPARE(model.nextPrayer(), u"Asr · 15:42"_s);
+        QVERIFY(!model.nextPrayerSymbol().isEmpty());
+        QCOMPARE(model.timeZone(), u"Asia/Kuala_Lumpur"_s);
+        QCOMPARE(model.source(), u"JAKIM"_s);
+        QCOMPARE(model.updatedAt(), FeatureTestContext::origin());
+        prayer.state()->setPrayerUses24Hour(false);
+        QCOMPARE(model.nextPrayer(), u"Asr · 3:42 PM"_s);
+        prayer.advance(7 * 3600);
+        prayer.state()->setPrayerUses24Hour(true);
+        QCOMPARE(model.nextPrayer(), QString());
+
+        const QList<AdhanRecording> &offered = AdhanRecording::prayTimes();
+        QCOMPARE(model.recordingNames().constFirst(), u"Choose…"_s);
+        QCOMPARE(model.recordingIndex(), 0);
+        model.selectRecording(3);
+        QCOMPARE(prayer.state()->selectedAdhanRecordingID(), std::optional(offered.at(2).id));
+        QCOMPARE(model.recordingNames().size(), offered.size());
+        QCOMPARE(model.recordingIndex(), 2);
+        prayer.state()->setAdhanDownloadMessage(u"Adhan audio downloaded."_s);
+        QVERIFY(model.hasDownloadMessage());
+        QCOMPARE(model.downloadMessage(), u"Adhan audio downloaded."_s);
     }
 };
 

@@ -274,7 +274,7 @@ private slots:
         const QByteArray property = key.toLatin1();
         QCOMPARE(model.notchAppearance()->state()->property(property.constData()).toDouble(), stored);
         QCOMPARE(layoutChanges.count(), layouts);
-        QCOMPARE(figures.values().value(key).toDouble(), stored);
+        QCOMPARE(figures.value(key), stored);
         if (layouts > 0 || key == "cornerRadius"_L1) {
             QCOMPARE(model.defaults().value(key).value_or(QVariant()).toDouble(), stored);
             QVERIFY(figuresChanges.count() > 0);

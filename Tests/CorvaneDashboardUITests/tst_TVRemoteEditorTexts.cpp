@@ -1,3 +1,4 @@
+#include "CorvaneDashboardUI/Editors/TVRemote/TVRemoteEditorModel.h"
 #include "CorvaneDashboardUI/Editors/TVRemote/TVRemoteEditorTexts.h"
 
 #include <QtTest/QTest>
@@ -19,18 +20,18 @@ private slots:
         QTest::addColumn<QVariant>("isOn");
         QTest::addColumn<QVariant>("modelName");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("tone");
+        QTest::addColumn<TVRemoteStatusTone::Tone>("tone");
         QTest::newRow("checking") << true << QVariant(u"Old failure"_s) << QVariant(true) << QVariant() << QString()
-                                  << QString();
+                                  << TVRemoteStatusTone::Quiet;
         QTest::newRow("failed after a success") << false << QVariant(u"Can't reach the TV."_s) << QVariant(true)
-                                                << QVariant(u"KD-55"_s) << u"Can't reach the TV."_s << u"orange"_s;
-        QTest::newRow("never checked") << false << QVariant() << QVariant() << QVariant() << QString() << QString();
+                                                << QVariant(u"KD-55"_s) << u"Can't reach the TV."_s << TVRemoteStatusTone::Warning;
+        QTest::newRow("never checked") << false << QVariant() << QVariant() << QVariant() << QString() << TVRemoteStatusTone::Quiet;
         QTest::newRow("on with its model") << false << QVariant() << QVariant(true) << QVariant(u"KD-55"_s)
-                                           << u"Connected \u00B7 KD-55"_s << u"green"_s;
+                                           << u"Connected \u00B7 KD-55"_s << TVRemoteStatusTone::Good;
         QTest::newRow("on, model unknown") << false << QVariant() << QVariant(true) << QVariant()
-                                           << u"Connected \u00B7 TV"_s << u"green"_s;
+                                           << u"Connected \u00B7 TV"_s << TVRemoteStatusTone::Good;
         QTest::newRow("off") << false << QVariant() << QVariant(false) << QVariant(u"KD-55"_s)
-                             << u"Connected \u00B7 TV is off"_s << u"green"_s;
+                             << u"Connected \u00B7 TV is off"_s << TVRemoteStatusTone::Good;
     }
     void televisionStatus()
     {
@@ -39,7 +40,7 @@ private slots:
         QFETCH(QVariant, isOn);
         QFETCH(QVariant, modelName);
         QFETCH(QString, text);
-        QFETCH(QString, tone);
+        QFETCH(TVRemoteStatusTone::Tone, tone);
         TVRemoteState state{.host = u"192.168.1.20"_s};
         state.busy = busy;
         if (error.isValid())
@@ -50,7 +51,9 @@ private slots:
             state.modelName = modelName.toString();
         TVRemoteFeatureState editor;
         editor.setTvRemote(state);
-        const TVRemoteEditorContent content = TVRemoteEditorTexts::tvRemote(&editor);
+        TVRemoteEditorModel model;
+        model.setState(&editor);
+        const TVRemoteEditorContent content = model.content();
         QCOMPARE(content.statusText, text);
         QCOMPARE(content.statusTone, tone);
         QCOMPARE(content.host, u"192.168.1.20"_s);
@@ -61,49 +64,62 @@ private slots:
     {
         QTest::addColumn<bool>("saved");
         QTest::addColumn<QVariant>("outcome");
+        QTest::addColumn<TVRemoteKeyOutcome::Outcome>("shown");
         QTest::addColumn<QString>("placeholder");
         QTest::addColumn<bool>("failed");
-        QTest::newRow("no key") << false << QVariant() << u"Optional"_s << false;
-        QTest::newRow("key kept") << true << QVariant(u"saved"_s) << u"Saved in keyring"_s << false;
-        QTest::newRow("keyring refused") << false << QVariant(u"failed"_s) << u"Optional"_s << true;
+        QTest::newRow("no key") << false << QVariant() << TVRemoteKeyOutcome::None << u"Optional"_s << false;
+        QTest::newRow("saving") << false << QVariant(u"saving"_s) << TVRemoteKeyOutcome::Saving << u"Optional"_s << false;
+        QTest::newRow("key kept") << true << QVariant(u"saved"_s) << TVRemoteKeyOutcome::Saved << u"Saved in keyring"_s
+                                  << false;
+        QTest::newRow("keyring refused") << false << QVariant(u"failed"_s) << TVRemoteKeyOutcome::Failed << u"Optional"_s
+                                         << true;
     }
     void televisionKey()
     {
         QFETCH(bool, saved);
         QFETCH(QVariant, outcome);
+        QFETCH(TVRemoteKeyOutcome::Outcome, shown);
         QFETCH(QString, placeholder);
         QFETCH(bool, failed);
         TVRemoteFeatureState editor;
         editor.setTvRemoteKeySaved(saved);
         if (outcome.isValid())
             editor.setTvRemoteKeyOutcome(outcome.toString());
-        const TVRemoteEditorContent content = TVRemoteEditorTexts::tvRemote(&editor);
+        TVRemoteEditorModel model;
+        model.setState(&editor);
+        const TVRemoteEditorContent content = model.content();
         QCOMPARE(content.keyPlaceholder, placeholder);
         QCOMPARE(content.keyFailed, failed);
         QCOMPARE(content.keySaved, saved);
-        QCOMPARE(content.keyOutcome, outcome.toString());
+        QCOMPARE(content.keyOutcome, shown);
+        // The model follows the state.
+        editor.setTvRemoteKeyOutcome(u"saving"_s);
+        QCOMPARE(model.content().keyOutcome, TVRemoteKeyOutcome::Saving);
     }
 
     void televisionAddress_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::addColumn<QVariant>("normalized");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("normalized");
         QTest::addColumn<bool>("changed");
-        QTest::newRow("nothing, nothing stored") << QString() << QString() << QVariant(QString()) << false;
-        QTest::newRow("cleared") << QString() << u"10.0.0.2"_s << QVariant(QString()) << true;
-        QTest::newRow("stored with spaces") << u" 10.0.0.2\t"_s << u"10.0.0.2"_s << QVariant(u"10.0.0.2"_s) << false;
-        QTest::newRow("stored with a line break") << u"10.0.0.2\n"_s << u"10.0.0.2"_s << QVariant(u"10.0.0.2"_s) << true;
-        QTest::newRow("scheme, capitals and slash") << u"HTTP://Bravia.Local/"_s << u"bravia.local"_s
-                                                    << QVariant(u"bravia.local"_s) << true;
-        QTest::newRow("refused") << u"tv at home"_s << QString() << QVariant() << true;
+        QTest::newRow("nothing, nothing stored") << QString() << QString() << true << QString() << false;
+        QTest::newRow("cleared") << QString() << u"10.0.0.2"_s << true << QString() << true;
+        QTest::newRow("stored with spaces") << u" 10.0.0.2\t"_s << u"10.0.0.2"_s << true << u"10.0.0.2"_s << false;
+        QTest::newRow("stored with a line break") << u"10.0.0.2\n"_s << u"10.0.0.2"_s << true << u"10.0.0.2"_s << true;
+        QTest::newRow("scheme, capitals and slash") << u"HTTP://Bravia.Local/"_s << u"bravia.local"_s << true
+                                                    << u"bravia.local"_s << true;
+        QTest::newRow("refused") << u"tv at home"_s << QString() << false << QString() << true;
     }
     void televisionAddress()
     {
         QFETCH(QString, typed);
         QFETCH(QString, stored);
-        QFETCH(QVariant, normalized);
+        QFETCH(bool, accepted);
+        QFETCH(QString, normalized);
         QFETCH(bool, changed);
+        QCOMPARE(TVRemoteEditorTexts::tvHostAccepted(typed), accepted);
         QCOMPARE(TVRemoteEditorTexts::tvNormalizedHost(typed), normalized);
         QCOMPARE(TVRemoteEditorTexts::tvHostChanged(typed, stored), changed);
     }

@@ -60,7 +60,7 @@ private slots:
         QCOMPARE(ToolBandEditorTexts::sourceLanguage(u"Auto"_s), u"Auto"_s);
         QCOMPARE(ToolBandEditorTexts::feedTitle(QString()), u"—"_s);
         QCOMPARE(ToolBandEditorTexts::savedName(QUrl::fromLocalFile(u"/tmp/out/Converted.jpg"_s)), u"Converted.jpg"_s);
-        QCOMPARE(ToolBandEditorTexts::savedName(QVariant()), QString());
+        QCOMPARE(ToolBandEditorTexts::savedName(QUrl()), QString());
         QVERIFY(ToolBandEditorTexts::formatIsLossy(u"jpeg"_s));
         QCOMPARE(ToolBandEditorTexts::formatName(u"tiff"_s), u"TIFF"_s);
         QVERIFY(!ToolBandEditorTexts::formatIsLossy(u"png"_s));
@@ -143,6 +143,10 @@ private slots:
                  u"https://git.corp.example/dashboard/merge_requests"_s);
         for (const QString &provider : {u"github"_s, u"gitlab"_s, u"jira"_s})
             QVERIFY(DeliveryEditorTexts::explanation(provider).contains(u"keyring"_s));
+        // The module editor's names of the providers, as the section tells them apart.
+        QCOMPARE(DeliveryEditorTexts::provider(u"github"_s), DeliveryEditorTexts::GitHub);
+        QCOMPARE(DeliveryEditorTexts::provider(u"gitlab"_s), DeliveryEditorTexts::GitLab);
+        QCOMPARE(DeliveryEditorTexts::provider(u"jira"_s), DeliveryEditorTexts::Jira);
     }
 
     void aiUsageCodex_data()

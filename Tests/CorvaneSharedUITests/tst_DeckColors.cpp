@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(Appearance::systemColor(u"mint"_s, false), SystemColors::color(SystemColor::mint, ColorScheme::light));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"no system colour named"_s));
         QCOMPARE(Appearance::systemColor(u"chartreuse"_s, true).alpha(), 0);
-        QCOMPARE(Appearance::formatLyricColor(Appearance::parseLyricColor(u"#d6ff61"_s).value<QColor>()), u"#D6FF61"_s);
+        QCOMPARE(Appearance::formatLyricColor(Appearance::parseLyricColor(u"#d6ff61"_s)), u"#D6FF61"_s);
         QVERIFY(!Appearance::parseLyricColor(u"#d6ff6"_s).isValid());
     }
 };

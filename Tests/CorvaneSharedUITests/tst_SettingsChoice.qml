@@ -11,11 +11,21 @@ Item {
     width: 640
     height: 640
 
-    function choices(count) {
+    function choices(count: int, disabled: list<int>): list<settingsChoice> {
         const list = []
         for (let i = 0; i < count; ++i)
-            list.push({ value: "v" + i, label: "Option " + i })
+            list.push(SettingsChoices.choice("v" + i, "Option " + i, !disabled.includes(i)))
         return list
+    }
+
+    // A control made from `component` with `properties`, then given `options`: Qt 6.4 drops a
+    // list of value types handed over with the initial properties.
+    function make(component: Component, options: list<settingsChoice>, properties: var): Item {
+        const control = testCase.createTemporaryObject(component, root, properties)
+        control.options = options
+        // The tiles are laid out when the grid is next polished.
+        testCase.waitForRendering(control)
+        return control
     }
 
     Component {
@@ -49,11 +59,12 @@ Item {
     }
 
     TestCase {
+        id: testCase
         name: "SettingsChoice"
         when: windowShown
 
         function test_twelveGrowThirteenScroll() {
-            const twelve = createTemporaryObject(gridComponent, root, { options: root.choices(12), selection: "v0" })
+            const twelve = root.make(gridComponent, root.choices(12, []), { selection: "v0" })
             const scroll12 = findChild(twelve, "choicesScroll")
             const grid12 = findChild(twelve, "choicesGrid")
             // 420 points hold three columns of at least 128.
@@ -62,7 +73,7 @@ Item {
             verify(scroll12.height > 180)
             compare(scroll12.ScrollBar.vertical.policy, ScrollBar.AlwaysOff)
 
-            const thirteen = createTemporaryObject(gridComponent, root, { options: root.choices(13), selection: "v0" })
+            const thirteen = root.make(gridComponent, root.choices(13, []), { selection: "v0" })
             const scroll13 = findChild(thirteen, "choicesScroll")
             compare(scroll13.height, 180)
             compare(scroll13.ScrollBar.vertical.policy, ScrollBar.AlwaysOn)
@@ -70,7 +81,7 @@ Item {
         }
 
         function test_columnsStayWithinTheirBounds() {
-            const wide = createTemporaryObject(gridComponent, root, { options: root.choices(4), width: 640 })
+            const wide = root.make(gridComponent, root.choices(4, []), { width: 640 })
             const grid = findChild(wide, "choicesGrid")
             compare(grid.columns, 4)
             verify(grid.columnWidth >= 128 && grid.columnWidth <= 200)
@@ -81,7 +92,7 @@ Item {
         }
 
         function test_onlyANewPickIsWritten() {
-            const control = createTemporaryObject(gridComponent, root, { options: root.choices(3), selection: "v1" })
+            const control = root.make(gridComponent, root.choices(3, []), { selection: "v1" })
             const selected = findChild(control, "choiceTile_1")
             verify(selected.selected)
             verify(!findChild(control, "choiceTile_0").selected)
@@ -92,16 +103,13 @@ Item {
         }
 
         function test_noMatchingSelectionMarksNothing() {
-            const control = createTemporaryObject(gridComponent, root, { options: root.choices(3), selection: "elsewhere" })
+            const control = root.make(gridComponent, root.choices(3, []), { selection: "elsewhere" })
             for (let i = 0; i < 3; ++i)
                 verify(!findChild(control, "choiceTile_" + i).selected)
         }
 
         function test_disabledTileIgnoresClicks() {
-            const options = root.choices(3)
-            options[1].enabled = false
-            options[2].enabled = false
-            const control = createTemporaryObject(gridComponent, root, { options: options, selection: "v2" })
+            const control = root.make(gridComponent, root.choices(3, [1, 2]), { selection: "v2" })
             const disabled = findChild(control, "choiceTile_1")
             compare(disabled.opacity, 0.45)
             mouseClick(disabled)
@@ -120,7 +128,7 @@ Item {
         }
 
         function test_pressedTileDims() {
-            const control = createTemporaryObject(gridComponent, root, { options: root.choices(2), selection: "v0" })
+            const control = root.make(gridComponent, root.choices(2, []), { selection: "v0" })
             const tile = findChild(control, "choiceTile_1")
             mousePress(tile)
             compare(tile.opacity, 0.65)
@@ -129,7 +137,7 @@ Item {
         }
 
         function test_menuFormShowsTheChoice() {
-            const control = createTemporaryObject(menuComponent, root, { options: root.choices(3), selection: "v2" })
+            const control = root.make(menuComponent, root.choices(3, []), { selection: "v2" })
             const menu = findChild(control, "choiceMenu")
             compare(menu.currentIndex, 2)
             compare(menu.displayText, "Option 2")
@@ -139,12 +147,14 @@ Item {
         }
 
         function test_popoverClosesOnANewPickOnly() {
-            const popover = createTemporaryObject(popoverComponent, root, { options: root.choices(4), selection: "v0" })
+            const popover = root.make(popoverComponent, root.choices(4, []), { selection: "v0" })
             compare(findChild(popover, "selectedLabel").text, "Option 0")
             verify(!popover.isPresented)
             mouseClick(popover)
             verify(popover.isPresented)
             const choicesView = findChild(popover, "popoverChoices")
+            // Its tiles are laid out once it shows.
+            waitForRendering(choicesView)
             compare(findChild(choicesView, "choicesGrid").columns, 2)
             compare(findChild(popover, "choicesPopup").width, 320)
 
@@ -160,11 +170,11 @@ Item {
         }
 
         function test_screenshot() {
-            const control = createTemporaryObject(gridComponent, root, {
-                options: [{ value: 1, label: "Smooth" }, { value: 2, label: "Spring" },
-                          { value: 3, label: "A long label that wraps onto a second line" }, { value: 4, label: "Flip" }],
-                selection: 2, isEnabled: value => value !== 4
-            })
+            const control = root.make(gridComponent,
+                                      [SettingsChoices.choice("1", "Smooth"), SettingsChoices.choice("2", "Spring"),
+                                       SettingsChoices.choice("3", "A long label that wraps onto a second line"),
+                                       SettingsChoices.choice("4", "Flip", false)],
+                                      { selection: "2" })
             control.Window.window.update()
             waitForRendering(control)
             const image = grabImage(control)
@@ -173,7 +183,7 @@ Item {
         }
 
         function test_popoverWithoutAMatch() {
-            const popover = createTemporaryObject(popoverComponent, root, { options: root.choices(2), selection: 42 })
+            const popover = root.make(popoverComponent, root.choices(2, []), { selection: "42" })
             compare(popover.selectedLabel, "")
             compare(popover.symbol, "slider.horizontal.3")
             verify(popover.implicitWidth <= 180 + popover.leftPadding + popover.rightPadding + 1)

@@ -1,4 +1,5 @@
 #include "CorvaneSharedUI/Pickers/SettingsChoiceModel.h"
+#include "CorvaneSharedUI/Pickers/SettingsChoices.h"
 
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
@@ -8,21 +9,10 @@ namespace SettingsChoiceModelTest {
 
 using namespace Qt::StringLiterals;
 
-/// A feature's own option type, with the value and label a choice control reads.
-struct ProjectOption {
-    Q_GADGET
-    Q_PROPERTY(qint64 value MEMBER value CONSTANT FINAL)
-    Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
-
-public:
-    qint64 value = 0;
-    QString label;
-};
-
 namespace {
 
 struct Shown {
-    QVariantList values;
+    QStringList values;
     QStringList labels;
     QList<bool> pickable;
 };
@@ -32,7 +22,7 @@ Shown shown(const SettingsChoiceModel &model)
     Shown rows;
     for (int row = 0; row < model.rowCount(); ++row) {
         const QModelIndex index = model.index(row);
-        rows.values.append(model.data(index, SettingsChoiceModel::ValueRole));
+        rows.values.append(model.data(index, SettingsChoiceModel::ValueRole).toString());
         rows.labels.append(model.data(index, SettingsChoiceModel::LabelRole).toString());
         rows.pickable.append(model.data(index, SettingsChoiceModel::PickableRole).toBool());
     }
@@ -46,35 +36,26 @@ class tst_SettingsChoiceModel : public QObject
     Q_OBJECT
 
 private slots:
-    void readsEveryKindOfList_data()
+    void showsEveryOption_data()
     {
-        QTest::addColumn<QVariant>("options");
-        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QList<SettingsChoice>>("options");
+        QTest::addColumn<QStringList>("values");
         QTest::addColumn<QStringList>("labels");
         QTest::addColumn<QList<bool>>("pickable");
 
-        QTest::newRow("typed choices, one not to be picked")
-            << QVariant::fromValue(QList<SettingsChoice>{{u"smooth"_s, u"Smooth"_s}, {u"snappy"_s, u"Snappy"_s, false}})
-            << QVariantList{u"smooth"_s, u"snappy"_s} << QStringList{u"Smooth"_s, u"Snappy"_s} << QList<bool>{true, false};
-        QTest::newRow("a script array of value and label, with a null value")
-            << QVariant(QVariantList{QVariantMap{{u"value"_s, QVariant::fromValue(nullptr)}, {u"label"_s, u"None"_s}},
-                                     QVariantMap{{u"value"_s, 2}, {u"label"_s, u"Two"_s}, {u"enabled"_s, false}}})
-            << QVariantList{QVariant::fromValue(nullptr), 2} << QStringList{u"None"_s, u"Two"_s} << QList<bool>{true, false};
-        QTest::newRow("a feature's own option type")
-            << QVariant::fromValue(QList<ProjectOption>{{0, u"Choose a project"_s}, {42, u"corvane"_s}})
-            << QVariantList{qint64(0), qint64(42)} << QStringList{u"Choose a project"_s, u"corvane"_s}
-            << QList<bool>{true, true};
-        QTest::newRow("entries without a label are left out")
-            << QVariant(QVariantList{QVariantMap{{u"value"_s, u"a"_s}}, QVariantMap{{u"value"_s, u"b"_s}, {u"label"_s, u"B"_s}}, 7})
-            << QVariantList{u"b"_s} << QStringList{u"B"_s} << QList<bool>{true};
-        QTest::newRow("not a list") << QVariant(u"smooth"_s) << QVariantList{} << QStringList{} << QList<bool>{};
-        QTest::newRow("nothing") << QVariant() << QVariantList{} << QStringList{} << QList<bool>{};
+        QTest::newRow("one not to be picked")
+            << QList<SettingsChoice>{{u"smooth"_s, u"Smooth"_s}, {u"snappy"_s, u"Snappy"_s, false}}
+            << QStringList{u"smooth"_s, u"snappy"_s} << QStringList{u"Smooth"_s, u"Snappy"_s} << QList<bool>{true, false};
+        QTest::newRow("numbers offered as text, and an empty value")
+            << QList<SettingsChoice>{SettingsChoices::choice(QString(), u"None"_s), SettingsChoices::choice(u"-2"_s, u"Two"_s, false)}
+            << QStringList{QString(), u"-2"_s} << QStringList{u"None"_s, u"Two"_s} << QList<bool>{true, false};
+        QTest::newRow("nothing") << QList<SettingsChoice>{} << QStringList{} << QStringList{} << QList<bool>{};
     }
 
-    void readsEveryKindOfList()
+    void showsEveryOption()
     {
-        QFETCH(QVariant, options);
-        QFETCH(QVariantList, values);
+        QFETCH(QList<SettingsChoice>, options);
+        QFETCH(QStringList, values);
         QFETCH(QStringList, labels);
         QFETCH(QList<bool>, pickable);
 
@@ -86,44 +67,34 @@ private slots:
         QCOMPARE(rows.labels, labels);
         QCOMPARE(rows.pickable, pickable);
         QCOMPARE(model.count(), labels.size());
+        QCOMPARE(model.options(), options);
         QCOMPARE(model.label(labels.size()), QString());
         QVERIFY(!model.pickable(labels.size()));
-        for (int row = 0; row < pickable.size(); ++row)
+        for (int row = 0; row < pickable.size(); ++row) {
             QCOMPARE(model.pickable(row), pickable.at(row));
-        QCOMPARE(model.value(-1), QVariant());
+            QCOMPARE(model.value(row), values.at(row));
+        }
+        QCOMPARE(model.value(-1), QString());
     }
 
-    void sameValues_data()
+    void findsTheSelection_data()
     {
-        QTest::addColumn<QVariant>("a");
-        QTest::addColumn<QVariant>("b");
-        QTest::addColumn<bool>("same");
-        QTest::newRow("equal texts") << QVariant(u"work"_s) << QVariant(u"work"_s) << true;
-        QTest::newRow("other texts") << QVariant(u"work"_s) << QVariant(u"home"_s) << false;
-        QTest::newRow("a whole number and a script number") << QVariant(qint64(-2)) << QVariant(-2.0) << true;
-        QTest::newRow("a number and its text") << QVariant(2) << QVariant(u"2"_s) << false;
-        QTest::newRow("null and undefined") << QVariant::fromValue(nullptr) << QVariant() << true;
-        QTest::newRow("empty text and undefined") << QVariant(QString()) << QVariant() << false;
-    }
-
-    void sameValues()
-    {
-        QFETCH(QVariant, a);
-        QFETCH(QVariant, b);
-        QFETCH(bool, same);
-        QCOMPARE(SettingsChoiceModel::same(a, b), same);
-        QCOMPARE(SettingsChoiceModel::same(b, a), same);
+        QTest::addColumn<QString>("selection");
+        QTest::addColumn<int>("row");
+        QTest::newRow("a group") << u"g1"_s << 1;
+        QTest::newRow("no group: the empty value") << QString() << 0;
+        QTest::newRow("a value none has") << u"g2"_s << -1;
+        QTest::newRow("a number's text is not another number's") << u"2"_s << -1;
+        QTest::newRow("case counts") << u"G1"_s << -1;
     }
 
     void findsTheSelection()
     {
+        QFETCH(QString, selection);
+        QFETCH(int, row);
         SettingsChoiceModel model;
-        model.setOptions(QVariant::fromValue(QList<SettingsChoice>{
-            {QString(), u"Ungrouped"_s}, {u"g1"_s, u"Work"_s}, {u"g1"_s, u"Work again"_s}}));
-        QCOMPARE(model.indexOf(u"g1"_s), 1);
-        QCOMPARE(model.indexOf(QString()), 0);
-        QCOMPARE(model.indexOf(u"g2"_s), -1);
-        QCOMPARE(model.indexOf(QVariant()), -1);
+        model.setOptions({{QString(), u"Ungrouped"_s}, {u"g1"_s, u"Work"_s}, {u"g1"_s, u"Work again"_s}, {u"20"_s, u"Twenty"_s}});
+        QCOMPARE(model.indexOf(selection), row);
     }
 
     void announcesOnlyChanges()
@@ -131,15 +102,19 @@ private slots:
         SettingsChoiceModel model;
         QSignalSpy changed(&model, &SettingsChoiceModel::optionsChanged);
         const QList<SettingsChoice> options{{u"a"_s, u"A"_s}};
-        model.setOptions(QVariant::fromValue(options));
+        model.setOptions(options);
         QCOMPARE(changed.size(), 1);
-        // The same options again, as a script array: nothing to tell.
-        model.setOptions(QVariantList{QVariantMap{{u"value"_s, u"a"_s}, {u"label"_s, u"A"_s}}});
+        // The same options again, as a fresh list: nothing to tell.
+        model.setOptions({SettingsChoices::choice(u"a"_s, u"A"_s)});
         QCOMPARE(changed.size(), 1);
         // A new label only.
-        model.setOptions(QVariant::fromValue(QList<SettingsChoice>{{u"a"_s, u"Aa"_s}}));
+        model.setOptions({{u"a"_s, u"Aa"_s}});
         QCOMPARE(changed.size(), 2);
         QCOMPARE(model.label(0), u"Aa"_s);
+        // Only whether it may be picked.
+        model.setOptions({{u"a"_s, u"Aa"_s, false}});
+        QCOMPARE(changed.size(), 3);
+        QVERIFY(!model.pickable(0));
     }
 };
 

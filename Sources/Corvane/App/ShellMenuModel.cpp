@@ -40,17 +40,17 @@ QKeySequence ctrlShift(int key)
     return QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key(key)));
 }
 
-QString kindName(ShellMenuItem::Kind kind)
+DashboardMenuEntryKind::Kind entryKind(ShellMenuItem::Kind kind)
 {
     switch (kind) {
     case ShellMenuItem::Kind::action:
-        return u"action"_s;
+        return DashboardMenuEntryKind::Action;
     case ShellMenuItem::Kind::separator:
-        return u"separator"_s;
+        return DashboardMenuEntryKind::Separator;
     case ShellMenuItem::Kind::header:
-        return u"header"_s;
+        return DashboardMenuEntryKind::Header;
     }
-    return {};
+    return DashboardMenuEntryKind::Action;
 }
 
 } // namespace
@@ -256,7 +256,7 @@ QList<DashboardMenu> ShellMenuModel::mainMenusForQml() const
     for (const ShellMenu &menu : mainMenus()) {
         DashboardMenu shown{.title = menu.title, .items = {}};
         for (const ShellMenuItem &entry : menu.items) {
-            shown.items.append({.kind = kindName(entry.kind),
+            shown.items.append({.kind = entryKind(entry.kind),
                                 .id = entry.id,
                                 .title = entry.title,
                                 .symbol = entry.symbol,

@@ -21,7 +21,7 @@ ColumnLayout {
         objectName: "statusRow"
         readonly property string value: footer.status
 
-        visible: footer.status !== ""
+        visible: footer.status.length > 0
         spacing: 12
         Layout.fillWidth: true
 

@@ -24,7 +24,7 @@ Button {
     rightPadding: iconOnly ? 6 : 10
     Accessible.name: text
 
-    ToolTip.visible: tip !== "" && hovered
+    ToolTip.visible: tip.length > 0 && hovered
     ToolTip.text: tip
     ToolTip.delay: 600
 
@@ -33,7 +33,7 @@ Button {
         opacity: button.enabled ? 1 : 0.4
 
         Symbol {
-            visible: button.symbol !== ""
+            visible: button.symbol.length > 0
             name: button.symbol
             size: button.iconOnly ? 15 : 13
             color: button.ink

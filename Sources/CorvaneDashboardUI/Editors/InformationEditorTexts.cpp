@@ -16,6 +16,7 @@
 #include <QtCore/QUrl>
 
 #include <algorithm>
+#include <iterator>
 
 using namespace Qt::StringLiterals;
 
@@ -29,17 +30,6 @@ QString tr(const char *text)
 QString degrees(double celsius, bool fahrenheit)
 {
     return QString::number(WeatherDisplay::displayTemp(celsius, fahrenheit)) + u'°';
-}
-
-/// The value a state's variant holds, plain or optional; none when it holds neither.
-template<typename T>
-std::optional<T> held(const QVariant &value)
-{
-    if (value.metaType() == QMetaType::fromType<T>())
-        return value.value<T>();
-    if (value.metaType() == QMetaType::fromType<std::optional<T>>())
-        return value.value<std::optional<T>>();
-    return std::nullopt;
 }
 
 /// The smallest width of a usage bar, so an app with a few seconds still shows a dot.
@@ -57,25 +47,18 @@ QString InformationEditorTexts::currentLocationTitle(bool on)
     return on ? tr("Using current location") : tr("Use current location");
 }
 
-bool InformationEditorTexts::hasWeather(const QVariant &weather)
+QString InformationEditorTexts::weatherNow(const std::optional<WeatherSnapshot> &weather, bool fahrenheit)
 {
-    return held<WeatherSnapshot>(weather).has_value();
+    if (!weather)
+        return {};
+    return degrees(weather->tempC, fahrenheit) + u" · "_s + WeatherDisplay::condition(weather->code);
 }
 
-QString InformationEditorTexts::weatherNow(const QVariant &weather, bool fahrenheit)
+QString InformationEditorTexts::weatherToday(const std::optional<WeatherSnapshot> &weather, bool fahrenheit)
 {
-    const std::optional<WeatherSnapshot> found = held<WeatherSnapshot>(weather);
-    if (!found)
+    if (!weather)
         return {};
-    return degrees(found->tempC, fahrenheit) + u" · "_s + WeatherDisplay::condition(found->code);
-}
-
-QString InformationEditorTexts::weatherToday(const QVariant &weather, bool fahrenheit)
-{
-    const std::optional<WeatherSnapshot> found = held<WeatherSnapshot>(weather);
-    if (!found)
-        return {};
-    return u"H:"_s + degrees(found->highC, fahrenheit) + u" L:"_s + degrees(found->lowC, fahrenheit);
+    return u"H:"_s + degrees(weather->highC, fahrenheit) + u" L:"_s + degrees(weather->lowC, fahrenheit);
 }
 
 QStringList InformationEditorTexts::leagues()
@@ -94,11 +77,27 @@ QStringList InformationEditorTexts::leagueNames()
     return names;
 }
 
-QString InformationEditorTexts::footballEmptyLine(const QVariant &error)
+int InformationEditorTexts::leagueIndex(FootballLeague league)
 {
-    if (const std::optional<QString> text = held<QString>(error))
-        return *text;
-    return tr("Loading…");
+    const auto &entries = EnumTable<FootballLeague>::entries;
+    for (qsizetype row = 0; row < qsizetype(std::size(entries)); ++row) {
+        if (entries[row].value == league)
+            return int(row);
+    }
+    return -1;
+}
+
+QString InformationEditorTexts::league(int row)
+{
+    const auto &entries = EnumTable<FootballLeague>::entries;
+    if (row < 0 || row >= qsizetype(std::size(entries)))
+        return {};
+    return QString::fromLatin1(entries[row].raw);
+}
+
+QString InformationEditorTexts::footballEmptyLine(const std::optional<QString> &error)
+{
+    return error.value_or(tr("Loading…"));
 }
 
 QString InformationEditorTexts::leagueSummary(const LeagueRow &row)
@@ -108,11 +107,11 @@ QString InformationEditorTexts::leagueSummary(const LeagueRow &row)
     return u"P:"_s + QString::number(row.played) + u" GD:"_s + difference + u" PTS:"_s + QString::number(row.points);
 }
 
-QString InformationEditorTexts::fixtureCase(const Fixture &fixture)
+InformationEditorTexts::FixtureCase InformationEditorTexts::fixtureCase(const Fixture &fixture)
 {
     if (fixture.isLive())
-        return u"live"_s;
-    return fixture.isFinished() ? u"finished"_s : u"upcoming"_s;
+        return Live;
+    return fixture.isFinished() ? Finished : Upcoming;
 }
 
 QString InformationEditorTexts::fixtureStatus(const Fixture &fixture, bool use24Hour)
@@ -179,19 +178,23 @@ QStringList InformationEditorTexts::baseCurrencies()
     return CurrencyService::commonSymbols();
 }
 
-QString InformationEditorTexts::dictionaryEntries(const QVariant &info)
+int InformationEditorTexts::baseCurrencyIndex(const QString &base)
 {
-    const std::optional<StarDictInfo> found = held<StarDictInfo>(info);
-    if (!found)
-        return {};
-    const QLocale locale;
-    return locale.toString(found->wordCount) + u" · "_s + locale.toString(found->synWordCount) + tr(" forms");
+    return int(baseCurrencies().indexOf(base));
 }
 
-QString InformationEditorTexts::dictionaryFolder(const QVariant &folder)
+QString InformationEditorTexts::baseCurrency(int row)
 {
-    const std::optional<QUrl> found = held<QUrl>(folder);
-    return found ? found->toLocalFile() : QString();
+    const QStringList bases = baseCurrencies();
+    return row >= 0 && row < bases.size() ? bases.at(row) : QString();
+}
+
+QString InformationEditorTexts::dictionaryEntries(const std::optional<StarDictInfo> &info)
+{
+    if (!info)
+        return {};
+    const QLocale locale;
+    return locale.toString(info->wordCount) + u" · "_s + locale.toString(info->synWordCount) + tr(" forms");
 }
 
 QString InformationEditorTexts::noEntry(int entryCount, const QString &query, bool building)
@@ -201,15 +204,14 @@ QString InformationEditorTexts::noEntry(int entryCount, const QString &query, bo
     return tr("No entry for ") + query + u'.';
 }
 
-QString InformationEditorTexts::cameraStatus(const QVariant &camera)
+QString InformationEditorTexts::cameraStatus(const CameraSnapshot &camera)
 {
-    return held<CameraSnapshot>(camera).value_or(CameraSnapshot()).status();
+    return camera.status();
 }
 
-bool InformationEditorTexts::cameraNeedsAccess(const QVariant &camera)
+bool InformationEditorTexts::cameraNeedsAccess(const CameraSnapshot &camera)
 {
-    const CameraSnapshot found = held<CameraSnapshot>(camera).value_or(CameraSnapshot());
-    return found.available && !found.authorized;
+    return camera.available && !camera.authorized;
 }
 
 QString InformationEditorTexts::screenTimeToday(const ScreenTimeSnapshot &screenTime)

@@ -33,7 +33,7 @@ Column {
     }
     Text {
         objectName: "marketError"
-        visible: footer.error !== ""
+        visible: footer.error.length > 0
         text: footer.error
         textFormat: Text.PlainText
         wrapMode: Text.Wrap

@@ -162,7 +162,7 @@ Control {
 
     Component.onCompleted: {
         const source = ModuleEditorSections.source(module)
-        if (source.toString() !== "")
+        if (source.toString().length > 0)
             form.setSource(source, ModuleEditorSections.initialProperties(module, features, drafts))
     }
 }

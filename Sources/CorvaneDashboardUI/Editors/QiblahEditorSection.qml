@@ -41,7 +41,7 @@ ColumnLayout {
 
     EditorValueRow {
         objectName: "qibla"
-        visible: section.bearing !== ""
+        visible: section.bearing.length > 0
         label: qsTr("Qibla")
         value: section.bearing
         dark: section.dark
@@ -49,7 +49,7 @@ ColumnLayout {
     }
     EditorValueRow {
         objectName: "distance"
-        visible: section.bearing !== "" && section.distance !== ""
+        visible: section.bearing.length > 0 && section.distance.length > 0
         label: qsTr("Distance")
         value: section.distance
         dark: section.dark
@@ -57,7 +57,7 @@ ColumnLayout {
     }
     EditorValueRow {
         objectName: "from"
-        visible: section.bearing !== "" && section.place.locationPlaceName !== ""
+        visible: section.bearing.length > 0 && section.place.locationPlaceName.length > 0
         label: qsTr("From")
         value: section.place.locationPlaceName
         dark: section.dark
@@ -65,7 +65,7 @@ ColumnLayout {
     }
     EditorValueRow {
         objectName: "status"
-        visible: section.bearing === "" && section.following
+        visible: section.bearing.length === 0 && section.following
         label: qsTr("Status")
         value: section.place.locationStatus ?? qsTr("Locating…")
         dark: section.dark
@@ -73,7 +73,7 @@ ColumnLayout {
     }
     Text {
         objectName: "hint"
-        visible: section.bearing === "" && !section.following
+        visible: section.bearing.length === 0 && !section.following
         text: qsTr("Turn on current location to compute the bearing.")
         textFormat: Text.PlainText
         wrapMode: Text.Wrap

@@ -71,9 +71,8 @@ QString ToolBandEditorTexts::quality(double percent)
     return QString::number(static_cast<qint64>(std::trunc(percent))) + u'%';
 }
 
-QString ToolBandEditorTexts::savedName(const QVariant &url)
+QString ToolBandEditorTexts::savedName(const QUrl &saved)
 {
-    const QUrl saved = url.toUrl();
     if (saved.isEmpty())
         return {};
     return saved.isLocalFile() ? QFileInfo(saved.toLocalFile()).fileName() : saved.fileName();

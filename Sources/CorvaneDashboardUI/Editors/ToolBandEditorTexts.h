@@ -36,7 +36,7 @@ public:
     /// "89%": the fraction dropped.
     Q_INVOKABLE [[nodiscard]] static QString quality(double percent);
     /// The saved file's name; empty when none was saved.
-    Q_INVOKABLE [[nodiscard]] static QString savedName(const QVariant &url);
+    Q_INVOKABLE [[nodiscard]] static QString savedName(const QUrl &saved);
     /// How many staged files and feed items there are.
     Q_INVOKABLE [[nodiscard]] static int stagedCount(AirDropState *state);
     Q_INVOKABLE [[nodiscard]] static int feedItemCount(NewsFeedState *state);

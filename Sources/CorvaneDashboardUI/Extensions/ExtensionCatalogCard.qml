@@ -59,7 +59,7 @@ Item {
                     visible: !logo.visible
                     name: card.entry.symbol
                     size: DashboardFonts.title3.pixelSize
-                    color: card.entry.logo === "" ? card.accent : DashboardSurfaceStyle.textColor(card.dark, 0)
+                    color: card.entry.logo.length === 0 ? card.accent : DashboardSurfaceStyle.textColor(card.dark, 0)
                 }
             }
             Item { Layout.fillWidth: true }

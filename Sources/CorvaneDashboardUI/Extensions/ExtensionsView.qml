@@ -42,7 +42,7 @@ DashboardPage {
     }
     function takePendingEditor() {
         const module = pendingModule
-        if (module === "")
+        if (module.length === 0)
             return
         deckLayout.clearPendingModuleEditor()
         openEditor(module)
@@ -156,7 +156,7 @@ DashboardPage {
         // Escape reaches the sheet only when it holds the focus, wherever the focus was before.
         focus: true
         padding: 0
-        visible: extensionsPage.editedModule !== ""
+        visible: extensionsPage.editedModule.length > 0
         closePolicy: Popup.CloseOnEscape
         background: null
         onClosed: extensionsPage.editedModule = ""
@@ -166,7 +166,7 @@ DashboardPage {
         contentItem: ContextLoader {
             id: sheetLoader
 
-            active: extensionsPage.editedModule !== ""
+            active: extensionsPage.editedModule.length > 0
             focus: true
             sourceComponent: ModuleEditorSheet {
                 module: extensionsPage.editedModule

@@ -219,12 +219,12 @@ QString IntegrationsFigures::scopeLabel() const
     return m_clickUp->clickUpViewName().value_or(m_clickUp->clickUpViewID());
 }
 
-QString IntegrationsFigures::workspaceMode() const
+IntegrationsFigures::WorkspaceMode IntegrationsFigures::workspaceMode() const
 {
     if (!m_clickUp || scoped())
-        return u"none"_s;
+        return NoWorkspaces;
     const qsizetype count = m_clickUp->clickUpWorkspaces().size();
-    return count >= 2 ? u"picker"_s : count == 1 ? u"single"_s : u"none"_s;
+    return count >= 2 ? WorkspacePicker : count == 1 ? SingleWorkspace : NoWorkspaces;
 }
 
 QString IntegrationsFigures::workspaceNames() const
@@ -277,10 +277,10 @@ QString IntegrationsFigures::openTasksText() const
     return openTasksText(visibleTasks(), m_now);
 }
 
-QString IntegrationsFigures::openTasksTone() const
+IntegrationsFigures::TasksTone IntegrationsFigures::openTasksTone() const
 {
     const ClickUpSummary summary = ClickUpSummary::of(visibleTasks(), m_now);
-    return summary.overdue >= 1 ? u"overdue"_s : summary.dueToday >= 1 ? u"dueToday"_s : u"plain"_s;
+    return summary.overdue >= 1 ? OverdueTasks : summary.dueToday >= 1 ? TasksDueToday : PlainTasks;
 }
 
 QString IntegrationsFigures::updatedText() const

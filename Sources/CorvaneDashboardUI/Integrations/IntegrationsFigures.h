@@ -51,19 +51,34 @@ class IntegrationsFigures : public QObject
     Q_PROPERTY(bool showsModuleHint READ showsModuleHint NOTIFY changed FINAL)
     Q_PROPERTY(bool scoped READ scoped NOTIFY changed FINAL)
     Q_PROPERTY(QString scopeLabel READ scopeLabel NOTIFY changed FINAL)
-    /// "picker" with two or more workspaces, "single" with one, "none" otherwise or while scoped.
-    Q_PROPERTY(QString workspaceMode READ workspaceMode NOTIFY changed FINAL)
+    /// A picker with two or more workspaces, a row with one, nothing otherwise or while scoped.
+    Q_PROPERTY(WorkspaceMode workspaceMode READ workspaceMode NOTIFY changed FINAL)
     Q_PROPERTY(QString workspaceNames READ workspaceNames NOTIFY changed FINAL)
-    /// {value, label}: "All workspaces" first, then each workspace by its name.
+    /// "All workspaces" first (value ""), then each workspace by its name.
     Q_PROPERTY(QList<SettingsChoice> workspaceOptions READ workspaceOptions NOTIFY changed FINAL)
     Q_PROPERTY(QString openTasksText READ openTasksText NOTIFY changed FINAL)
-    /// "overdue", "dueToday" or "plain": the colour of the open-task summary.
-    Q_PROPERTY(QString openTasksTone READ openTasksTone NOTIFY changed FINAL)
+    /// The colour of the open-task summary.
+    Q_PROPERTY(TasksTone openTasksTone READ openTasksTone NOTIFY changed FINAL)
     Q_PROPERTY(QString updatedText READ updatedText NOTIFY changed FINAL)
     /// {element, title, on}, one per part of the band in its order.
     Q_PROPERTY(QList<ClickUpCardElementRow> elements READ elements NOTIFY changed FINAL)
 
 public:
+    /// How the ClickUp form shows the workspaces.
+    enum WorkspaceMode {
+        WorkspacePicker,
+        SingleWorkspace,
+        NoWorkspaces,
+    };
+    Q_ENUM(WorkspaceMode)
+    /// Whether open tasks are overdue, due today, or neither.
+    enum TasksTone {
+        OverdueTasks,
+        TasksDueToday,
+        PlainTasks,
+    };
+    Q_ENUM(TasksTone)
+
     explicit IntegrationsFigures(QObject *parent = nullptr);
 
     [[nodiscard]] ModuleCatalogueState *catalogue() const { return m_catalogue; }
@@ -97,11 +112,11 @@ public:
     [[nodiscard]] bool showsModuleHint() const;
     [[nodiscard]] bool scoped() const;
     [[nodiscard]] QString scopeLabel() const;
-    [[nodiscard]] QString workspaceMode() const;
+    [[nodiscard]] WorkspaceMode workspaceMode() const;
     [[nodiscard]] QString workspaceNames() const;
     [[nodiscard]] QList<SettingsChoice> workspaceOptions() const;
     [[nodiscard]] QString openTasksText() const;
-    [[nodiscard]] QString openTasksTone() const;
+    [[nodiscard]] TasksTone openTasksTone() const;
     [[nodiscard]] QString updatedText() const;
     [[nodiscard]] QList<ClickUpCardElementRow> elements() const;
 

@@ -17,25 +17,24 @@ void IntegrationsTexts::copySecret(const QString &text)
         SecretClipboard::copy(text);
 }
 
-TokenIndicator IntegrationsTexts::tokenIndicator(const QVariant &status, bool configured)
+TokenIndicator IntegrationsTexts::tokenIndicator(const QString &status, bool configured)
 {
-    // An absent status reaches QML's callers as undefined or null.
-    if (status.isValid() && !status.isNull()) {
-        const QString text = status.toString();
+    // Every outcome a feature writes has words; no check leaves none.
+    if (!status.isEmpty()) {
         // Exact words only: "connected" in lower case is any other text.
-        const bool connected = text == "Connected"_L1;
+        const bool connected = status == "Connected"_L1;
         // Unreached says nothing of the token: no warning, only that the check did not happen.
-        const bool unreached = text == CredentialCheckWords::outcome(CredentialCheck::unreachable);
+        const bool unreached = status == CredentialCheckWords::outcome(CredentialCheck::unreachable);
         return {.visible = true,
-                .text = text,
+                .text = status,
                 .symbol = connected   ? u"checkmark.seal.fill"_s
                           : unreached ? u"wifi.exclamationmark"_s
                                       : u"exclamationmark.triangle.fill"_s,
-                .tone = connected ? u"positive"_s : text == "Invalid"_L1 ? u"warning"_s : u"secondary"_s};
+                .tone = connected ? TokenTone::Positive : status == "Invalid"_L1 ? TokenTone::Warning : TokenTone::Secondary};
     }
     if (configured)
-        return {.visible = true, .text = tr("Saved"), .symbol = u"key.fill"_s, .tone = u"secondary"_s};
-    return {.visible = false, .tone = u"secondary"_s};
+        return {.visible = true, .text = tr("Saved"), .symbol = u"key.fill"_s, .tone = TokenTone::Secondary};
+    return {.visible = false, .tone = TokenTone::Secondary};
 }
 
 bool IntegrationsTexts::repositorySavable(const QString &text)

@@ -4,7 +4,6 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 /// The rules of the Integrations page's credential rows that need no state, as the QML
@@ -25,9 +24,10 @@ public:
     /// Puts `text` on the clipboard as a secret (the user pressed Copy); nothing when empty.
     Q_INVOKABLE static void copySecret(const QString &text);
 
-    /// The state word at the end of a token row's header: {visible, text, symbol, tone} with
-    /// tone "positive", "warning" or "secondary". A check's outcome comes before "Saved".
-    Q_INVOKABLE [[nodiscard]] static TokenIndicator tokenIndicator(const QVariant &status, bool configured);
+    /// The state word at the end of a token row's header for the latest check's outcome
+    /// (empty while no check ran) and whether a credential is stored. A check's outcome comes
+    /// before "Saved".
+    Q_INVOKABLE [[nodiscard]] static TokenIndicator tokenIndicator(const QString &status, bool configured);
 
     /// Whether the repository field's text may be saved: empty, or "owner/repository".
     Q_INVOKABLE [[nodiscard]] static bool repositorySavable(const QString &text);

@@ -59,11 +59,11 @@ RowLayout {
         text: qsTr("Copy")
         symbol: "doc.on.doc"
         tip: qsTr("Copy token")
-        enabled: field.copyValue !== "" || field.hasStored
+        enabled: field.copyValue.length > 0 || field.hasStored
         dark: field.dark
         Layout.alignment: Qt.AlignVCenter
         onClicked: {
-            if (field.copyValue !== "")
+            if (field.copyValue.length > 0)
                 IntegrationsTexts.copySecret(field.copyValue)
             else
                 field.copyStoredRequested()

@@ -14,8 +14,8 @@ ColumnLayout {
     property string title
     property alias text: secret.text
     property bool configured: false
-    /// The latest check's outcome: an optional, undefined while no check ran, so a var.
-    property var status
+    /// The latest check's outcome; empty while no check ran.
+    property string status
     property alias stored: secret.stored
     property alias hasStored: secret.hasStored
     property bool dark: Appearance.dashboardDark
@@ -47,8 +47,8 @@ ColumnLayout {
             visible: row.indicator.visible
             spacing: 4
 
-            readonly property color tone: row.indicator.tone === "positive" ? Appearance.systemColor("green", row.dark)
-                                        : row.indicator.tone === "warning" ? Appearance.systemColor("orange", row.dark)
+            readonly property color tone: row.indicator.tone === TokenTone.Positive ? Appearance.systemColor("green", row.dark)
+                                        : row.indicator.tone === TokenTone.Warning ? Appearance.systemColor("orange", row.dark)
                                         : DashboardSurfaceStyle.textColor(row.dark, 1)
             Symbol {
                 name: row.indicator.symbol

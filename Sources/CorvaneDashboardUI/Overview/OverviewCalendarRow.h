@@ -1,8 +1,11 @@
 #pragma once
 
+#include "OverviewCalendarTone.h"
+
 #include "CorvaneModels/Calendar/CalendarEvent.h"
 
 #include <QtCore/QList>
+#include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtQml/qqml.h>
 
@@ -18,8 +21,8 @@ struct OverviewCalendarRow {
     Q_PROPERTY(QString calendar MEMBER calendar CONSTANT FINAL)
     /// "Live", "Ended" or the countdown ("In 4 min").
     Q_PROPERTY(QString chip MEMBER chip CONSTANT FINAL)
-    /// "live", "soon", "later" or "ended".
-    Q_PROPERTY(QString tone MEMBER tone CONSTANT FINAL)
+    /// A OverviewCalendarTone::Tone; a number, as Qt 6.4's compiled bindings read a value type's enumeration.
+    Q_PROPERTY(int tone READ qmlTone CONSTANT FINAL)
 
 public:
     CalendarEvent event;
@@ -27,7 +30,9 @@ public:
     QString title;
     QString calendar;
     QString chip;
-    QString tone;
+    OverviewCalendarTone::Tone tone = OverviewCalendarTone::Later;
+
+    [[nodiscard]] int qmlTone() const { return tone; }
 
     friend bool operator==(const OverviewCalendarRow &, const OverviewCalendarRow &) = default;
 };

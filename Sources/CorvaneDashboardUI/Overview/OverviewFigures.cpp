@@ -295,16 +295,16 @@ OverviewCalendarRow OverviewFigures::calendarRow(const CalendarEvent &event, con
 {
     const bool ended = event.hasEnded(now);
     const bool live = !ended && event.startDate <= now;
-    QString tone = u"later"_s;
+    OverviewCalendarTone::Tone tone = OverviewCalendarTone::Later;
     QString chip = event.countdown(now);
     if (ended) {
-        tone = u"ended"_s;
+        tone = OverviewCalendarTone::Ended;
         chip = tr("Ended");
     } else if (live) {
-        tone = u"live"_s;
+        tone = OverviewCalendarTone::Live;
         chip = tr("Live");
     } else if (event.isImminent(now)) {
-        tone = u"soon"_s;
+        tone = OverviewCalendarTone::Soon;
     }
     return {.event = event,
             .time = clockTimeText(event.startDate),

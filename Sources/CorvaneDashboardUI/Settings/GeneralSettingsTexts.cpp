@@ -20,6 +20,13 @@ bool GeneralSettingsTexts::hasWhatsNew()
     return WhatsNewContent::current().has_value();
 }
 
+namespace {
+
+/// The stored highlight choice whose colour the user picks.
+const QString customColorChoice = QStringLiteral("custom");
+
+} // namespace
+
 QList<SettingsChoice> GeneralSettingsTexts::lyricFontChoices()
 {
     return {{u"default"_s, tr("Default")},
@@ -30,7 +37,12 @@ QList<SettingsChoice> GeneralSettingsTexts::lyricFontChoices()
 
 QList<SettingsChoice> GeneralSettingsTexts::lyricColorChoices()
 {
-    return {{u"accent"_s, tr("Accent")}, {u"white"_s, tr("White")}, {u"custom"_s, tr("Custom")}};
+    return {{u"accent"_s, tr("Accent")}, {u"white"_s, tr("White")}, {customColorChoice, tr("Custom")}};
+}
+
+bool GeneralSettingsTexts::usesCustomColor(const QString &choice)
+{
+    return choice == customColorChoice;
 }
 
 QString GeneralSettingsTexts::lyricsOffsetText(double seconds)

@@ -39,6 +39,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString fontSizeText(double points);
     /// The fraction as a whole percentage: "85 %".
     Q_INVOKABLE [[nodiscard]] static QString opacityText(double fraction);
+    /// Whether the highlight colour `choice` is the custom one, which shows its colour row.
+    Q_INVOKABLE [[nodiscard]] static bool usesCustomColor(const QString &choice);
     /// The colour of a stored "#RRGGBB" code, or `fallback` when it does not read as one.
     Q_INVOKABLE [[nodiscard]] static QColor customColor(const QString &hex, const QColor &fallback);
     /// The "#RRGGBB" code of a picked colour; "#D6FF61" for an invalid colour.

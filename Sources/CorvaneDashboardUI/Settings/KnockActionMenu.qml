@@ -10,10 +10,8 @@ RowLayout {
     id: menuRow
 
     required property string title
-    // A QStringList, which Qt 6.4's tools will not assign to a list<string>.
-    required property var titles
-    // A QStringList, which Qt 6.4's tools will not assign to a list<string>.
-    required property var symbols
+    required property list<string> titles
+    required property list<string> symbols
     /// The chosen option; -1 shows none.
     required property int selectedIndex
     property bool dark: Appearance.dashboardDark

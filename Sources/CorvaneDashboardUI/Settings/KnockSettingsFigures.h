@@ -20,15 +20,16 @@ class KnockSettingsFigures : public QObject
     Q_PROPERTY(KnockFeature *knock READ knock WRITE setKnock NOTIFY knockChanged FINAL)
     Q_PROPERTY(bool enabled READ enabled NOTIFY changed FINAL)
     Q_PROPERTY(bool hardwareAvailable READ hardwareAvailable NOTIFY changed FINAL)
+    // The lists of texts are spelt as lists, so that Qt 6.4's tools read them as list<string>.
     /// "Single Knock", "Double Knock", "Triple Knock".
-    Q_PROPERTY(QStringList gestureTitles READ gestureTitles CONSTANT FINAL)
+    Q_PROPERTY(QList<QString> gestureTitles READ gestureTitles CONSTANT FINAL)
     /// The menu's options: titles and symbols, in menu order.
-    Q_PROPERTY(QStringList actionTitles READ actionTitles CONSTANT FINAL)
-    Q_PROPERTY(QStringList actionSymbols READ actionSymbols CONSTANT FINAL)
+    Q_PROPERTY(QList<QString> actionTitles READ actionTitles CONSTANT FINAL)
+    Q_PROPERTY(QList<QString> actionSymbols READ actionSymbols CONSTANT FINAL)
     /// The option chosen for each gesture, in gesture order; -1 for none of the options.
     Q_PROPERTY(QList<int> actionIndexes READ actionIndexes NOTIFY changed FINAL)
     /// "Low", "Medium", "High".
-    Q_PROPERTY(QStringList sensitivityTitles READ sensitivityTitles CONSTANT FINAL)
+    Q_PROPERTY(QList<QString> sensitivityTitles READ sensitivityTitles CONSTANT FINAL)
     Q_PROPERTY(int sensitivityIndex READ sensitivityIndex NOTIFY changed FINAL)
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed FINAL)
     Q_PROPERTY(QString statusSymbol READ statusSymbol NOTIFY changed FINAL)

@@ -22,7 +22,7 @@ Button {
     rightPadding: iconOnly ? 8 : 12
     Accessible.name: text
 
-    ToolTip.visible: tip !== "" && hovered
+    ToolTip.visible: tip.length > 0 && hovered
     ToolTip.text: tip
     ToolTip.delay: 600
 
@@ -31,7 +31,7 @@ Button {
         opacity: button.enabled ? 1 : 0.4
 
         Symbol {
-            visible: button.symbol !== ""
+            visible: button.symbol.length > 0
             name: button.symbol
             size: button.iconOnly ? 18 : 13
             color: button.prominent ? "white" : DashboardSurfaceStyle.textColor(button.dark, 0)

@@ -35,7 +35,7 @@ Item {
 
         ColumnLayout {
             objectName: "heading"
-            visible: section.title !== ""
+            visible: section.title.length > 0
             spacing: 3
             Layout.fillWidth: true
 
@@ -52,7 +52,7 @@ Item {
             }
             Text {
                 objectName: "headingSubtitle"
-                visible: section.subtitle !== ""
+                visible: section.subtitle.length > 0
                 text: section.subtitle
                 textFormat: Text.PlainText
                 font: DashboardFonts.caption

@@ -25,14 +25,14 @@ Row {
     }
     Text {
         objectName: "separator"
-        visible: footer.updatedText !== ""
+        visible: footer.updatedText.length > 0
         text: qsTr("·")
         font: DashboardFonts.caption2
         color: DashboardSurfaceStyle.textColor(footer.dark, 2)
     }
     Text {
         objectName: "updatedText"
-        visible: footer.updatedText !== ""
+        visible: footer.updatedText.length > 0
         text: footer.updatedText
         textFormat: Text.PlainText
         font: DashboardFonts.caption2

@@ -38,7 +38,7 @@ ColumnLayout {
             objectName: "animationStyleChoice"
             title: qsTr("Expand/collapse animation")
             selection: page.notchAppearance.state.notchAnimationStyle
-            options: StudioFigures.options("animationStyle")
+            options: StudioFigures.animationStyleOptions
             onPicked: value => page.notchAppearance.setNotchAnimationStyle(value)
         }
         SettingsCaption {
@@ -76,7 +76,7 @@ ColumnLayout {
             enabled: page.notchAppearance.state.ambientLightEnabled
             title: qsTr("Palette")
             selection: page.notchAppearance.state.ambientPalette
-            options: StudioFigures.options("palette")
+            options: StudioFigures.paletteOptions
             onPicked: value => page.notchAppearance.updateAmbientPalette(value)
         }
         StudioToggleRow {
@@ -195,7 +195,7 @@ ColumnLayout {
             enabled: page.notchAppearance.state.hoverBeamEnabled
             title: qsTr("Gradient")
             selection: page.notchAppearance.state.hoverBeamGradient
-            options: StudioFigures.options("gradient")
+            options: StudioFigures.gradientOptions
             onPicked: value => page.notchAppearance.setHoverBeamGradient(value)
         }
         StudioChoiceRow {
@@ -203,7 +203,7 @@ ColumnLayout {
             enabled: page.notchAppearance.state.hoverBeamEnabled
             title: qsTr("Animation")
             selection: page.notchAppearance.state.hoverBeamAnimation
-            options: StudioFigures.options("beamAnimation")
+            options: StudioFigures.beamAnimationOptions
             onPicked: value => page.notchAppearance.setHoverBeamAnimation(value)
         }
         StudioSliderRow {
@@ -306,7 +306,7 @@ ColumnLayout {
             objectName: "waveStyleChoice"
             title: qsTr("Preset")
             selection: page.wave.compactWaveStyle
-            options: StudioFigures.waveStyleOptions(page.hasGIF)
+            options: page.hasGIF ? StudioFigures.waveStyleOptions : StudioFigures.waveStyleOptionsWithoutGIF
             onPicked: value => page.compactWave.setCompactWaveStyle(value)
         }
         StudioChoiceRow {
@@ -314,7 +314,7 @@ ColumnLayout {
             visible: StudioFigures.tintShown(page.wave.compactWaveStyle)
             title: qsTr("Tint")
             selection: page.wave.compactWaveTint
-            options: StudioFigures.options("tint")
+            options: StudioFigures.tintOptions
             onPicked: value => page.compactWave.setCompactWaveTint(value)
         }
         SettingsToggleRow {

@@ -19,7 +19,7 @@ Item {
     implicitWidth: content.implicitWidth + 22
     implicitHeight: content.implicitHeight + 22
     Accessible.role: Accessible.StaticText
-    Accessible.name: detail !== "" ? title + " " + value + ", " + detail : title + " " + value
+    Accessible.name: detail.length > 0 ? title + " " + value + ", " + detail : title + " " + value
 
     Rectangle {
         anchors.fill: parent
@@ -72,7 +72,7 @@ Item {
             }
             Text {
                 objectName: "tileDetail"
-                visible: tile.detail !== ""
+                visible: tile.detail.length > 0
                 width: parent.width
                 text: tile.detail
                 textFormat: Text.PlainText

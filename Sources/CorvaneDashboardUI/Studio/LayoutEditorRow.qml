@@ -16,7 +16,7 @@ RowLayout {
     required property layoutEditorRowFigures row
     required property DeckLayoutEditorFigures figures
     required property LayoutEditorGlide glide
-    readonly property bool isBand: row.band !== ""
+    readonly property bool isBand: row.band.length > 0
 
     // A chip of this row is dragged to `scenePoint`, or its drag ended.
     signal chipDragMoved(string module, string title, point scenePoint)
@@ -175,7 +175,7 @@ RowLayout {
 
                     Text {
                         objectName: "pageLabel"
-                        visible: page.modelData.label !== ""
+                        visible: page.modelData.label.length > 0
                         anchors.top: parent.top
                         anchors.right: parent.right
                         padding: 3

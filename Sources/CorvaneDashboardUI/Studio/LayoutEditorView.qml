@@ -157,7 +157,7 @@ ColumnLayout {
 
     // A chip starts, moves or ends its drag.
     function dragMoved(module: string, title: string, scenePoint: point) {
-        if (figures.draggedText === "") {
+        if (figures.draggedText.length === 0) {
             figures.draggedText = module
             proxyLabel.text = title
             dragProxy.Drag.active = true
@@ -167,7 +167,7 @@ ColumnLayout {
         dragProxy.y = local.y - dragProxy.height / 2
     }
     function dragEnded() {
-        if (figures.draggedText === "")
+        if (figures.draggedText.length === 0)
             return
         // A drop moves the cards on a spring: each chip glides from where it was drawn.
         glide.capture()

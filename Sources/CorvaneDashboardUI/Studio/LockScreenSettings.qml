@@ -36,13 +36,13 @@ ColumnLayout {
             Layout.fillWidth: true
 
             SettingsGroupLabel {
-                visible: entry.modelData.kind === "group"
+                visible: entry.modelData.kind === LockScreenSettingsKind.Group
                 title: entry.modelData.label
                 dark: block.dark
             }
             StudioToggleRow {
                 objectName: "lockScreenSwitch_" + entry.modelData.flag
-                visible: entry.modelData.kind === "switch"
+                visible: entry.modelData.kind === LockScreenSettingsKind.Switch
                 enabled: entry.modelData.enabled
                 label: entry.modelData.label
                 checked: entry.modelData.on
@@ -52,7 +52,8 @@ ColumnLayout {
             }
             SettingsCaption {
                 objectName: "lockScreenNote"
-                visible: entry.modelData.kind === "note" || entry.modelData.kind === "platform"
+                visible: entry.modelData.kind === LockScreenSettingsKind.Note
+                         || entry.modelData.kind === LockScreenSettingsKind.Platform
                 text: entry.modelData.label
                 dark: block.dark
             }

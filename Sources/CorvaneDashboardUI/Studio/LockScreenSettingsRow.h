@@ -1,6 +1,9 @@
 #pragma once
 
+#include "LockScreenSettingsKind.h"
+
 #include <QtCore/QList>
+#include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtQml/qqml.h>
 
@@ -8,8 +11,8 @@
 struct LockScreenSettingsRow {
     Q_GADGET
     QML_VALUE_TYPE(lockScreenSettingsRow)
-    /// "platform" (what Linux allows), "group" (a label over switches), "switch" or "note".
-    Q_PROPERTY(QString kind MEMBER kind CONSTANT FINAL)
+    /// A LockScreenSettingsKind::Kind; a number, as Qt 6.4's compiled bindings read a value type's enumeration.
+    Q_PROPERTY(int kind READ qmlKind CONSTANT FINAL)
     Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
     /// The preference a switch writes; empty for the other kinds.
     Q_PROPERTY(QString flag MEMBER flag CONSTANT FINAL)
@@ -17,11 +20,13 @@ struct LockScreenSettingsRow {
     Q_PROPERTY(bool enabled MEMBER enabled CONSTANT FINAL)
 
 public:
-    QString kind;
+    LockScreenSettingsKind::Kind kind = LockScreenSettingsKind::Note;
     QString label;
     QString flag;
     bool on = false;
     bool enabled = true;
+
+    [[nodiscard]] int qmlKind() const { return kind; }
 
     friend bool operator==(const LockScreenSettingsRow &, const LockScreenSettingsRow &) = default;
 };

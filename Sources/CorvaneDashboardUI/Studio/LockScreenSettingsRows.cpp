@@ -11,8 +11,10 @@ namespace {
 
 using Flag = bool LockScreenSections::Preferences::*;
 
+using Kind = LockScreenSettingsKind::Kind;
+
 struct BlockRow {
-    const char *kind;
+    Kind kind;
     const char *label;
     const char *flag; ///< the member's name; empty for labels and the note
     Flag member;
@@ -20,20 +22,20 @@ struct BlockRow {
 
 const std::array<BlockRow, 11> blockRows{{
     // Said first: these choices shape Corvane's lock-screen views, which the panel cannot show.
-    {"platform",
+    {LockScreenSettingsKind::Platform,
      CORVANE_TR_NOOP("Linux lets no program draw over the lock screen: while the screen is locked the panel hides and comes back when you unlock."),
      "", nullptr},
-    {"group", CORVANE_TR_NOOP("Click the locked notch to show"), "", nullptr},
-    {"switch", CORVANE_TR_NOOP("Now playing and playback controls"), "media", &LockScreenSections::Preferences::media},
-    {"switch", CORVANE_TR_NOOP("Next prayer and adhan Stop"), "prayer", &LockScreenSections::Preferences::prayer},
-    {"switch", CORVANE_TR_NOOP("Weather and battery"), "glance", &LockScreenSections::Preferences::glance},
-    {"switch", CORVANE_TR_NOOP("Next calendar event"), "calendar", &LockScreenSections::Preferences::calendar},
-    {"group", CORVANE_TR_NOOP("Centre of the lock screen"), "", nullptr},
-    {"switch", CORVANE_TR_NOOP("Now playing (artwork, scrub, volume, output)"), "mediaCard",
+    {LockScreenSettingsKind::Group, CORVANE_TR_NOOP("Click the locked notch to show"), "", nullptr},
+    {LockScreenSettingsKind::Switch, CORVANE_TR_NOOP("Now playing and playback controls"), "media", &LockScreenSections::Preferences::media},
+    {LockScreenSettingsKind::Switch, CORVANE_TR_NOOP("Next prayer and adhan Stop"), "prayer", &LockScreenSections::Preferences::prayer},
+    {LockScreenSettingsKind::Switch, CORVANE_TR_NOOP("Weather and battery"), "glance", &LockScreenSections::Preferences::glance},
+    {LockScreenSettingsKind::Switch, CORVANE_TR_NOOP("Next calendar event"), "calendar", &LockScreenSections::Preferences::calendar},
+    {LockScreenSettingsKind::Group, CORVANE_TR_NOOP("Centre of the lock screen"), "", nullptr},
+    {LockScreenSettingsKind::Switch, CORVANE_TR_NOOP("Now playing (artwork, scrub, volume, output)"), "mediaCard",
      &LockScreenSections::Preferences::mediaCard},
-    {"switch", CORVANE_TR_NOOP("Lyrics in now playing"), "lyrics", &LockScreenSections::Preferences::lyrics},
-    {"switch", CORVANE_TR_NOOP("Today's prayer times"), "prayerCard", &LockScreenSections::Preferences::prayerCard},
-    {"note",
+    {LockScreenSettingsKind::Switch, CORVANE_TR_NOOP("Lyrics in now playing"), "lyrics", &LockScreenSections::Preferences::lyrics},
+    {LockScreenSettingsKind::Switch, CORVANE_TR_NOOP("Today's prayer times"), "prayerCard", &LockScreenSections::Preferences::prayerCard},
+    {LockScreenSettingsKind::Note,
      CORVANE_TR_NOOP("Visible to anyone at your computer without unlocking. Calendar shows your next event's title and time."),
      "", nullptr},
 }};
@@ -67,7 +69,7 @@ QList<LockScreenSettingsRow> LockScreenSettingsRows::rows() const
         // Lyrics belong to the now-playing card: without it they cannot show.
         const bool enabled = row.member != &LockScreenSections::Preferences::lyrics || preferences.mediaCard;
         rows.append({
-            .kind = QString::fromLatin1(row.kind),
+            .kind = row.kind,
             .label = localized(row.label),
             .flag = QString::fromLatin1(row.flag),
             .on = on,

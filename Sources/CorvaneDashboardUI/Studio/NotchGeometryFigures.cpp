@@ -1,7 +1,5 @@
 #include "NotchGeometryFigures.h"
 
-#include "CorvanePlatform/State/StatePropertyWatch.h"
-
 #include "CorvaneModels/Geometry/DisplayMetrics.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvanePlatform/Localization/Localization.h"
@@ -119,43 +117,25 @@ QString accessibleName(const GeometryRow &row)
 } // namespace
 
 NotchGeometryFigures::NotchGeometryFigures(QObject *parent)
-    : QObject(parent)
+    : FollowingViewModel(parent)
 {
 }
 
 void NotchGeometryFigures::setBehavior(PanelBehaviorState *behavior)
 {
-    if (m_behavior == behavior)
-        return;
-    m_behavior = behavior;
-    StatePropertyWatch::followSignalsUntil(m_connections, this, behavior, [this] { setBehavior(nullptr); },
-                                           &PanelBehaviorState::connectedDisplaysChanged);
-    Q_EMIT behaviorChanged();
-    Q_EMIT changed();
+    if (follow(m_behavior.slot(), behavior))
+        Q_EMIT behaviorChanged();
 }
 
 void NotchGeometryFigures::setAppearance(NotchAppearanceFeature *appearance)
 {
-    if (m_appearance == appearance)
+    if (m_appearance.slot() == appearance)
         return;
-    m_appearance = appearance;
-    NotchAppearanceState *look = appearance ? appearance->state() : nullptr;
-    StatePropertyWatch::followSignalsUntil(m_appearanceConnections, this, look,
-                                           [this] { setAppearance(nullptr); },
-                                           &NotchAppearanceState::compactWidthChanged,
-                                           &NotchAppearanceState::expandedWidthChanged,
-                                           &NotchAppearanceState::expandedHeightPaddingChanged,
-                                           &NotchAppearanceState::cornerRadiusChanged,
-                                           &NotchAppearanceState::expandedTopLeadingRadiusChanged,
-                                           &NotchAppearanceState::expandedTopTrailingRadiusChanged,
-                                           &NotchAppearanceState::expandedBottomLeadingRadiusChanged,
-                                           &NotchAppearanceState::expandedBottomTrailingRadiusChanged,
-                                           &NotchAppearanceState::shoulderWidthChanged,
-                                           &NotchAppearanceState::shoulderHeightChanged,
-                                           &NotchAppearanceState::shoulderRadiusChanged,
-                                           &NotchAppearanceState::shoulderInsetChanged);
+    m_appearance.slot() = appearance;
+    // The feature lives as long as its state, so following the state also tells of its end.
+    if (!follow(m_look.slot(), appearance ? appearance->state() : nullptr))
+        refresh();
     Q_EMIT appearanceChanged();
-    Q_EMIT changed();
 }
 
 QList<NotchGeometrySection> NotchGeometryFigures::sections()
@@ -168,6 +148,7 @@ QList<NotchGeometrySection> NotchGeometryFigures::sections()
         for (qsizetype index = section.first; index < section.first + section.count; ++index) {
             const GeometryRow &row = rows.at(index);
             shown.rows.append({.key = QString(row.setting->name),
+                               .index = int(index),
                                .title = localized(row.title),
                                .accessibleName = accessibleName(row),
                                .from = double(row.setting->low),
@@ -179,22 +160,30 @@ QList<NotchGeometrySection> NotchGeometryFigures::sections()
     return sections;
 }
 
-QVariantMap NotchGeometryFigures::values() const
+QList<double> NotchGeometryFigures::values() const
 {
-    QVariantMap values;
-    if (!m_appearance)
+    QList<double> values;
+    const NotchAppearanceState *look = m_look.get();
+    if (!look)
         return values;
-    const NotchAppearanceState *look = m_appearance->state();
+    values.reserve(qsizetype(rows.size()));
     for (const GeometryRow &row : rows)
-        values.insert(QString(row.setting->name), (look->*row.read)());
+        values.append((look->*row.read)());
     return values;
+}
+
+double NotchGeometryFigures::value(const QString &key) const
+{
+    const NotchAppearanceState *look = m_look.get();
+    const GeometryRow *row = findRow(key);
+    return look && row ? (look->*row->read)() : 0;
 }
 
 QList<NotchGeometryTile> NotchGeometryFigures::summary() const
 {
-    if (!m_appearance)
+    const NotchAppearanceState *look = m_look.get();
+    if (!look)
         return {};
-    const NotchAppearanceState *look = m_appearance->state();
     const auto tile = [](const char *title, double value, bool isSigned, const char *symbol) {
         return NotchGeometryTile{.title = QString::fromLatin1(title),
                                  .value = measurement(value, isSigned),
@@ -224,14 +213,27 @@ QString NotchGeometryFigures::heightMeaning(double value)
 QList<SettingsChoice> NotchGeometryFigures::displayOptions() const
 {
     QList<SettingsChoice> options{
-        {qint64(-1), localized(CORVANE_TR_NOOP("Auto · hardware notch"))},
-        {qint64(-2), localized(CORVANE_TR_NOOP("All connected displays"))},
+        {u"-1"_s, localized(CORVANE_TR_NOOP("Auto · hardware notch"))},
+        {u"-2"_s, localized(CORVANE_TR_NOOP("All connected displays"))},
     };
-    if (m_behavior) {
-        for (const ConnectedDisplay &display : m_behavior->connectedDisplays())
-            options.append({display.index, display.name});
+    if (const PanelBehaviorState *behavior = m_behavior.get()) {
+        for (const ConnectedDisplay &display : behavior->connectedDisplays())
+            options.append({QString::number(display.index), display.name});
     }
     return options;
+}
+
+QString NotchGeometryFigures::displaySelection() const
+{
+    const PanelBehaviorState *behavior = m_behavior.get();
+    return QString::number(behavior ? behavior->selectedDisplay() : -1);
+}
+
+qint64 NotchGeometryFigures::displayIndex(const QString &value)
+{
+    bool ok = false;
+    const qint64 index = value.toLongLong(&ok);
+    return ok ? index : -1;
 }
 
 QList<HardwareFitPresetButton> NotchGeometryFigures::presets()
@@ -263,29 +265,31 @@ QString NotchGeometryFigures::accessibleValue(double value)
 
 void NotchGeometryFigures::write(const QString &key, double value)
 {
-    if (!m_appearance)
+    NotchAppearanceFeature *appearance = m_appearance.get();
+    if (!appearance)
         return;
     if (const GeometryRow *row = findRow(key))
-        row->write(*m_appearance, value);
+        row->write(*appearance, value);
 }
 
 void NotchGeometryFigures::applyPreset(const QString &title)
 {
-    if (!m_appearance)
+    NotchAppearanceFeature *appearance = m_appearance.get();
+    if (!appearance)
         return;
     for (const HardwareFitPreset &preset : presetTable) {
         if (title != QLatin1StringView(preset.title))
             continue;
         // Each setter returns early on an unchanged value, so a repeated press lays out nothing.
-        m_appearance->updateCompactWidth(preset.compactWidth);
-        m_appearance->updateWidth(preset.expandedWidth);
-        m_appearance->updateHeightPadding(preset.heightPadding);
-        m_appearance->updateCornerRadius(preset.cornerRadius);
+        appearance->updateCompactWidth(preset.compactWidth);
+        appearance->updateWidth(preset.expandedWidth);
+        appearance->updateHeightPadding(preset.heightPadding);
+        appearance->updateCornerRadius(preset.cornerRadius);
         if (preset.setsShoulders) {
-            m_appearance->updateShoulderWidth(balancedShoulders[0]);
-            m_appearance->updateShoulderHeight(balancedShoulders[1]);
-            m_appearance->updateShoulderRadius(balancedShoulders[2]);
-            m_appearance->updateShoulderInset(balancedShoulders[3]);
+            appearance->updateShoulderWidth(balancedShoulders[0]);
+            appearance->updateShoulderHeight(balancedShoulders[1]);
+            appearance->updateShoulderRadius(balancedShoulders[2]);
+            appearance->updateShoulderInset(balancedShoulders[3]);
         }
         return;
     }

@@ -7,17 +7,16 @@
 #include "NotchGeometryTile.h"
 
 #include "CorvaneSharedUI/Pickers/SettingsChoice.h"
+#include "CorvaneSharedUI/State/FollowingViewModel.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QPointer>
-#include <QtCore/QVariantMap>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 /// What the Studio's layout sub-page shows and writes: from the notch appearance feature the
 /// slider sections with their rows (titles, ranges, read-outs), the four summary tiles and the
 /// hardware-fit presets, and from the panel behaviour's state the display choices. Every write goes
 /// through the feature's setters, which limit, store and lay out the live panel.
-class NotchGeometryFigures : public QObject
+class NotchGeometryFigures : public FollowingViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -27,28 +26,38 @@ class NotchGeometryFigures : public QObject
     Q_PROPERTY(NotchAppearanceFeature *appearance READ appearance WRITE setAppearance NOTIFY appearanceChanged FINAL)
     /// The slider sections in order. Fixed, so a slider being dragged is never rebuilt.
     Q_PROPERTY(QList<NotchGeometrySection> sections READ sections CONSTANT FINAL)
-    /// The feature's current value for each row's key.
-    Q_PROPERTY(QVariantMap values READ values NOTIFY changed FINAL)
+    /// The feature's current value of each row, at the row's index; empty without the feature.
+    Q_PROPERTY(QList<double> values READ values NOTIFY changed FINAL)
     /// The four summary tiles in order.
     Q_PROPERTY(QList<NotchGeometryTile> summary READ summary NOTIFY changed FINAL)
-    /// {value, label}: automatic, every display, then each connected display in the list's order.
+    /// Automatic, every display, then each connected display in the list's order; each
+    /// value is the display setting's number as text.
     Q_PROPERTY(QList<SettingsChoice> displayOptions READ displayOptions NOTIFY changed FINAL)
+    /// The value of the display option the setting holds.
+    Q_PROPERTY(QString displaySelection READ displaySelection NOTIFY changed FINAL)
     /// The preset buttons before the reset.
     Q_PROPERTY(QList<HardwareFitPresetButton> presets READ presets CONSTANT FINAL)
 
 public:
     explicit NotchGeometryFigures(QObject *parent = nullptr);
 
-    [[nodiscard]] PanelBehaviorState *behavior() const { return m_behavior; }
+    [[nodiscard]] PanelBehaviorState *behavior() const { return m_behavior.get(); }
     void setBehavior(PanelBehaviorState *behavior);
-    [[nodiscard]] NotchAppearanceFeature *appearance() const { return m_appearance; }
+    [[nodiscard]] NotchAppearanceFeature *appearance() const { return m_appearance.get(); }
     void setAppearance(NotchAppearanceFeature *appearance);
 
     [[nodiscard]] static QList<NotchGeometrySection> sections();
-    [[nodiscard]] QVariantMap values() const;
+    [[nodiscard]] QList<double> values() const;
+    /// The feature's value of the row `key`; 0 for an unknown key or without the feature.
+    [[nodiscard]] double value(const QString &key) const;
     [[nodiscard]] QList<NotchGeometryTile> summary() const;
     [[nodiscard]] QList<SettingsChoice> displayOptions() const;
+    [[nodiscard]] QString displaySelection() const;
     [[nodiscard]] static QList<HardwareFitPresetButton> presets();
+
+    /// The display setting's number a display option's value stands for; -1, automatic, for
+    /// a text that is no number.
+    Q_INVOKABLE [[nodiscard]] static qint64 displayIndex(const QString &value);
 
     /// "+12 pt", "-6 pt", "280 pt": the nearest whole number of points, with a plus sign for a
     /// signed value of 0 or more.
@@ -70,11 +79,13 @@ public:
 Q_SIGNALS:
     void behaviorChanged();
     void appearanceChanged();
-    void changed();
+
+protected:
+    void recompute() override {}
 
 private:
-    QPointer<PanelBehaviorState> m_behavior;
-    QList<QMetaObject::Connection> m_connections;
-    QPointer<NotchAppearanceFeature> m_appearance;
-    QList<QMetaObject::Connection> m_appearanceConnections;
+    FollowedInput<PanelBehaviorState> m_behavior;
+    /// The feature, whose setters the figures call; its state is followed in m_look.
+    FollowedInput<NotchAppearanceFeature> m_appearance;
+    FollowedInput<NotchAppearanceState> m_look;
 };

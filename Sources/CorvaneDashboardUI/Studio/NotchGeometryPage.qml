@@ -108,7 +108,7 @@ ColumnLayout {
                         accessibleName: modelData.accessibleName
                         from: modelData.from
                         to: modelData.to
-                        value: figures.values[modelData.key] ?? modelData.from
+                        value: figures.values[modelData.index] ?? modelData.from
                         readout: figures.measurement(value, modelData.isSigned)
                         accessibleValue: figures.accessibleValue(value)
                         dark: page.dark
@@ -118,7 +118,7 @@ ColumnLayout {
             }
             SettingsCaption {
                 objectName: "sectionCaption"
-                visible: text !== ""
+                visible: text.length > 0
                 text: section.modelData.caption
                 dark: page.dark
                 Layout.fillWidth: true
@@ -136,9 +136,9 @@ ColumnLayout {
         StudioChoiceRow {
             objectName: "displayChoice"
             title: qsTr("Display")
-            selection: page.panelBehavior.state.selectedDisplay
+            selection: figures.displaySelection
             options: figures.displayOptions
-            onPicked: value => page.panelBehavior.updateDisplay(value)
+            onPicked: value => page.panelBehavior.updateDisplay(figures.displayIndex(value))
         }
     }
 

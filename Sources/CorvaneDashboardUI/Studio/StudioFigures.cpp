@@ -34,21 +34,29 @@ QString fixed(double value, int digits)
 
 } // namespace
 
-QList<SettingsChoice> StudioFigures::options(const QString &kind)
+QList<SettingsChoice> StudioFigures::animationStyleOptions()
 {
-    if (kind == "animationStyle"_L1)
-        return titledOptions<NotchAnimationStyle>();
-    if (kind == "palette"_L1)
-        return titledOptions<GlowPalette>();
-    if (kind == "gradient"_L1)
-        return titledOptions<HoverBeamGradient>();
-    if (kind == "beamAnimation"_L1)
-        return titledOptions<HoverBeamAnimation>();
-    if (kind == "waveStyle"_L1)
-        return titledOptions<CompactWaveStyle>();
-    if (kind == "tint"_L1)
-        return titledOptions<CompactWaveTint>();
-    return {};
+    return titledOptions<NotchAnimationStyle>();
+}
+
+QList<SettingsChoice> StudioFigures::paletteOptions()
+{
+    return titledOptions<GlowPalette>();
+}
+
+QList<SettingsChoice> StudioFigures::gradientOptions()
+{
+    return titledOptions<HoverBeamGradient>();
+}
+
+QList<SettingsChoice> StudioFigures::beamAnimationOptions()
+{
+    return titledOptions<HoverBeamAnimation>();
+}
+
+QList<SettingsChoice> StudioFigures::tintOptions()
+{
+    return titledOptions<CompactWaveTint>();
 }
 
 QString StudioFigures::styleTitle(const QString &style)
@@ -109,7 +117,7 @@ QList<SettingsChoice> StudioFigures::waveStyleOptions(bool hasGIF)
 {
     QList<SettingsChoice> choices = titledOptions<CompactWaveStyle>();
     for (SettingsChoice &choice : choices)
-        choice.enabled = waveStyleSelectable(choice.value.toString(), hasGIF);
+        choice.enabled = waveStyleSelectable(choice.value, hasGIF);
     return choices;
 }
 

@@ -16,13 +16,28 @@ class StudioFigures : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    // The choosers' options, one per case in declared order, each handing back its raw value.
+    // Properties, not invokables: Qt 6.4's tools read a list an invokable returns as one value.
+    Q_PROPERTY(QList<SettingsChoice> animationStyleOptions READ animationStyleOptions CONSTANT FINAL)
+    Q_PROPERTY(QList<SettingsChoice> paletteOptions READ paletteOptions CONSTANT FINAL)
+    Q_PROPERTY(QList<SettingsChoice> gradientOptions READ gradientOptions CONSTANT FINAL)
+    Q_PROPERTY(QList<SettingsChoice> beamAnimationOptions READ beamAnimationOptions CONSTANT FINAL)
+    Q_PROPERTY(QList<SettingsChoice> tintOptions READ tintOptions CONSTANT FINAL)
+    /// The wave presets while a custom image is stored, and while none is: then the custom
+    /// image's preset cannot be picked.
+    Q_PROPERTY(QList<SettingsChoice> waveStyleOptions READ waveStyleOptionsWithGIF CONSTANT FINAL)
+    Q_PROPERTY(QList<SettingsChoice> waveStyleOptionsWithoutGIF READ waveStyleOptionsWithoutGIF CONSTANT FINAL)
 
 public:
     using QObject::QObject;
 
-    /// {value, label} per case in declared order, for "animationStyle", "palette",
-    /// "gradient", "beamAnimation", "waveStyle" or "tint"; empty for any other kind.
-    Q_INVOKABLE [[nodiscard]] static QList<SettingsChoice> options(const QString &kind);
+    [[nodiscard]] static QList<SettingsChoice> animationStyleOptions();
+    [[nodiscard]] static QList<SettingsChoice> paletteOptions();
+    [[nodiscard]] static QList<SettingsChoice> gradientOptions();
+    [[nodiscard]] static QList<SettingsChoice> beamAnimationOptions();
+    [[nodiscard]] static QList<SettingsChoice> tintOptions();
+    [[nodiscard]] static QList<SettingsChoice> waveStyleOptionsWithGIF() { return waveStyleOptions(true); }
+    [[nodiscard]] static QList<SettingsChoice> waveStyleOptionsWithoutGIF() { return waveStyleOptions(false); }
     /// The motion style's title and its one-line description; empty for an unknown style.
     Q_INVOKABLE [[nodiscard]] static QString styleTitle(const QString &style);
     Q_INVOKABLE [[nodiscard]] static QString styleDetail(const QString &style);
@@ -45,7 +60,7 @@ public:
     /// The wave preset can be chosen: every preset but the custom image, which needs one stored.
     Q_INVOKABLE [[nodiscard]] static bool waveStyleSelectable(const QString &style, bool hasGIF);
     /// The wave presets' choices, each pickable as waveStyleSelectable() says.
-    Q_INVOKABLE [[nodiscard]] static QList<SettingsChoice> waveStyleOptions(bool hasGIF);
+    [[nodiscard]] static QList<SettingsChoice> waveStyleOptions(bool hasGIF);
     /// The "Tint" row shows for every preset but the spectrum.
     Q_INVOKABLE [[nodiscard]] static bool tintShown(const QString &style);
     /// The chosen image's file name; empty without one.

@@ -63,7 +63,7 @@ RowLayout {
     }
     Text {
         objectName: "unit"
-        visible: row.unit !== ""
+        visible: row.unit.length > 0
         text: row.unit
         textFormat: Text.PlainText
         font: DashboardFonts.body

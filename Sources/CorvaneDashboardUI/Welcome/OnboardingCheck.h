@@ -1,6 +1,9 @@
 #pragma once
 
+#include "OnboardingStatus.h"
+
 #include <QtCore/QList>
+#include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtGui/QColor>
 #include <QtQml/qqml.h>
@@ -16,10 +19,8 @@ struct OnboardingCheck {
     Q_PROPERTY(QColor tint MEMBER tint CONSTANT FINAL)
     Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
     Q_PROPERTY(QString detail MEMBER detail CONSTANT FINAL)
-    /// "ready" (a green mark with statusText: "On", the place name or the tray's protocol),
-    /// "enable" (a button titled statusText that switches the current location on) or
-    /// "missing" (statusText in orange, and the fix under the detail).
-    Q_PROPERTY(QString status MEMBER status CONSTANT FINAL)
+    /// A OnboardingStatus::Status; a number, as Qt 6.4's compiled bindings read a value type's enumeration.
+    Q_PROPERTY(int status READ qmlStatus CONSTANT FINAL)
     Q_PROPERTY(QString statusText MEMBER statusText CONSTANT FINAL)
     /// Empty unless missing.
     Q_PROPERTY(QString fix MEMBER fix CONSTANT FINAL)
@@ -30,9 +31,11 @@ public:
     QColor tint;
     QString title;
     QString detail;
-    QString status;
+    OnboardingStatus::Status status = OnboardingStatus::Missing;
     QString statusText;
     QString fix;
+
+    [[nodiscard]] int qmlStatus() const { return status; }
 
     friend bool operator==(const OnboardingCheck &, const OnboardingCheck &) = default;
 };

@@ -56,7 +56,7 @@ Rectangle {
             }
             Text {
                 objectName: "fix"
-                visible: rowItem.row.status === "missing"
+                visible: rowItem.row.status === OnboardingStatus.Missing
                 text: rowItem.row.fix
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -67,7 +67,7 @@ Rectangle {
         }
         RowLayout {
             objectName: "ready"
-            visible: rowItem.row.status === "ready"
+            visible: rowItem.row.status === OnboardingStatus.Ready
             spacing: 4
             Layout.leftMargin: 8
 
@@ -87,7 +87,7 @@ Rectangle {
         }
         DashboardButton {
             objectName: "enableButton"
-            visible: rowItem.row.status === "enable"
+            visible: rowItem.row.status === OnboardingStatus.Enable
             text: rowItem.row.statusText
             dark: rowItem.dark
             Layout.leftMargin: 8
@@ -95,7 +95,7 @@ Rectangle {
         }
         Text {
             objectName: "missingText"
-            visible: rowItem.row.status === "missing"
+            visible: rowItem.row.status === OnboardingStatus.Missing
             text: rowItem.row.statusText
             textFormat: Text.PlainText
             font: DashboardFonts.callout

@@ -19,9 +19,10 @@ OnboardingCheck row(const char *id, const char *symbol, const QColor &tint, cons
             .detail = detail};
 }
 
-OnboardingCheck with(OnboardingCheck row, const char *status, const QString &statusText, const QString &fix = QString())
+OnboardingCheck with(OnboardingCheck row, OnboardingStatus::Status status, const QString &statusText,
+                     const QString &fix = QString())
 {
-    row.status = QString::fromLatin1(status);
+    row.status = status;
     row.statusText = statusText;
     row.fix = fix;
     return row;
@@ -30,15 +31,15 @@ OnboardingCheck with(OnboardingCheck row, const char *status, const QString &sta
 OnboardingCheck readyOrMissing(OnboardingCheck row, bool ready, const QString &missing, const QString &fix)
 {
     if (ready)
-        return with(std::move(row), "ready", tr("On"));
-    return with(std::move(row), "missing", missing, fix);
+        return with(std::move(row), OnboardingStatus::Ready, tr("On"));
+    return with(std::move(row), OnboardingStatus::Missing, missing, fix);
 }
 
 } // namespace
 
 QList<OnboardingCheck> OnboardingTexts::rows(bool mediaPlayerSeen, bool geoClueAvailable, bool keyringAvailable,
                                    const QString &trayProtocol, bool x11Session, bool useCurrentLocation,
-                                   const QVariant &currentLatitude, const QString &locationPlaceName)
+                                   bool located, const QString &locationPlaceName)
 {
     QList<OnboardingCheck> rows;
     rows.append(readyOrMissing(
@@ -50,13 +51,12 @@ QList<OnboardingCheck> OnboardingTexts::rows(bool mediaPlayerSeen, bool geoClueA
     const OnboardingCheck location = row("location", "location", QColor(0x32, 0xD7, 0xE6), tr("Current location"),
                                tr("Local weather and prayer times without typing a city."));
     // A position in use counts as ready whatever the location service says now.
-    const bool located = currentLatitude.isValid() && !currentLatitude.isNull();
     if (useCurrentLocation && located)
-        rows.append(with(location, "ready", locationPlaceName.isEmpty() ? tr("On") : locationPlaceName));
+        rows.append(with(location, OnboardingStatus::Ready, locationPlaceName.isEmpty() ? tr("On") : locationPlaceName));
     else if (geoClueAvailable)
-        rows.append(with(location, "enable", tr("Enable")));
+        rows.append(with(location, OnboardingStatus::Enable, tr("Enable")));
     else
-        rows.append(with(location, "missing", tr("No location service"),
+        rows.append(with(location, OnboardingStatus::Missing, tr("No location service"),
                          tr("Install and start GeoClue (the geoclue-2.0 package), then turn on Location Services "
                             "in Settings.")));
 
@@ -69,9 +69,9 @@ QList<OnboardingCheck> OnboardingTexts::rows(bool mediaPlayerSeen, bool geoClueA
                                  tr("Puts the Corvane menu and the lyric in the desktop's tray."));
     // The ready row names the tray the icon is in: a StatusNotifier host or an XEmbed tray.
     if (!trayProtocol.isEmpty())
-        rows.append(with(tray, "ready", trayProtocol));
+        rows.append(with(tray, OnboardingStatus::Ready, trayProtocol));
     else
-        rows.append(with(tray, "missing", tr("No tray"),
+        rows.append(with(tray, OnboardingStatus::Missing, tr("No tray"),
                          tr("On GNOME, install the AppIndicator extension (gnome-shell-extension-appindicator) and "
                             "log in again.")));
     rows.append(readyOrMissing(

@@ -62,12 +62,13 @@ Rectangle {
             spacing: 8
             Layout.fillWidth: true
 
+            OnboardingModel {
+                id: checks
+                onboarding: view.onboarding.state
+                location: view.location.state
+            }
             Repeater {
-                // The rows as OnboardingTexts words them for the state shown.
-                model: OnboardingTexts.rows(view.onboarding.state.mediaPlayerSeen, view.onboarding.state.geoClueAvailable,
-                                             view.onboarding.state.keyringAvailable, view.onboarding.state.trayProtocol,
-                                             view.onboarding.state.x11Session, view.location.state.useCurrentLocation,
-                                             view.location.state.currentLatitude, view.location.state.locationPlaceName)
+                model: checks.rows
 
                 delegate: OnboardingRow {
                     required property onboardingCheck modelData

@@ -34,7 +34,8 @@ class BorderItem : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ANONYMOUS
-    /// The colours, in order (anything QML takes as a colour).
+    /// The colours, in order (anything QML takes as a colour). A variant list: Qt 6.4's QML has
+    /// no list of colours.
     Q_PROPERTY(QVariantList colors READ colors WRITE setColors NOTIFY colorsChanged FINAL)
     Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged FINAL)
     /// The four corners' own radii; negative (the default) takes `cornerRadius`.

@@ -104,10 +104,9 @@ double Appearance::borderTrailLength(const QString &mode)
     return trailLength(modeFromName(mode));
 }
 
-QVariant Appearance::parseLyricColor(const QString &text)
+QColor Appearance::parseLyricColor(const QString &text)
 {
-    const auto color = LyricColorHex::parse(text);
-    return color ? QVariant(*color) : QVariant();
+    return LyricColorHex::parse(text).value_or(QColor());
 }
 
 QString Appearance::formatLyricColor(const QColor &color)

@@ -43,8 +43,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static double borderOpacity(const QString &mode);
     Q_INVOKABLE [[nodiscard]] static double borderGlowOpacity(const QString &mode);
     Q_INVOKABLE [[nodiscard]] static double borderTrailLength(const QString &mode);
-    /// A stored lyric colour text as a colour; undefined when it is none.
-    Q_INVOKABLE [[nodiscard]] static QVariant parseLyricColor(const QString &text);
+    /// A stored lyric colour text as a colour; an invalid colour when it is none.
+    Q_INVOKABLE [[nodiscard]] static QColor parseLyricColor(const QString &text);
     /// "#RRGGBB" for a colour; an empty text when it has none.
     Q_INVOKABLE [[nodiscard]] static QString formatLyricColor(const QColor &color);
 

@@ -51,6 +51,6 @@ Item {
     Accessible.role: Accessible.Graphic
     Accessible.name: name
     ToolTip.text: name
-    ToolTip.visible: hover.hovered && name !== ""
+    ToolTip.visible: hover.hovered && name.length > 0
     ToolTip.delay: 600
 }

@@ -11,7 +11,7 @@ class ArtworkImage : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ELEMENT
-    /// A QImage; anything else (undefined, null) is no image.
+    /// A QImage; anything else (undefined, null) is no image. A variant: QML has no image type.
     Q_PROPERTY(QVariant image READ qmlImage WRITE setQmlImage NOTIFY imageChanged FINAL)
     Q_PROPERTY(double radius READ radius WRITE setRadius NOTIFY radiusChanged FINAL)
     /// An image is set.

@@ -29,8 +29,9 @@ Item {
     // The exit's late fade.
     property real exitOpacity: 1
     readonly property notchMotionSample sample: NotchMotion.transform(style, phase, NotchMotion.amplitude(expanded), fades)
-    readonly property bool blurs: style === "blur" && GraphicsInfo.api !== GraphicsInfo.Software
-                                  && GraphicsInfo.api !== GraphicsInfo.Unknown && sample.blur > 0
+    // Only the blur style's samples blur.
+    readonly property bool blurs: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
+                                  && sample.blur > 0
 
     default property alias content: holder.data
 

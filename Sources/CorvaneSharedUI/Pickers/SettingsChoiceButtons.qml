@@ -11,20 +11,17 @@ import Corvane.SharedUI
 //
 // The value lives with the caller: `selection` is read to mark the chosen entry, and a pick of
 // another value is handed back through `picked`; picking the chosen value again sends nothing.
-// Options have a value and a label; labels are shown as given.
+// Options have a value (text) and a label; labels are shown as given.
 Control {
     id: control
 
     property string title
-    // The chosen value: text, a number or null, as the caller's setting holds it.
-    property var selection
-    // A list of settingsChoice, a script array of { value, label } or a list of a feature's
-    // own option type with those two properties: QML has no one type for all of them, so the
-    // model below reads them.
-    property var options: []
+    // The chosen option's value.
+    property string selection
+    property list<settingsChoice> options
     property bool grid: false
 
-    signal picked(var value)
+    signal picked(string value)
 
     readonly property bool scrolls: choices.count >= 13
     readonly property color accentColor: palette.highlight
@@ -35,12 +32,12 @@ Control {
     }
 
     /// Whether `value` is among the options and may be picked.
-    function pickable(value: var): bool {
+    function pickable(value: string): bool {
         return choices.pickable(choices.indexOf(value))
     }
 
-    function choose(value: var): void {
-        if (!choices.same(value, selection))
+    function choose(value: string): void {
+        if (value !== selection)
             picked(value)
     }
 
@@ -82,8 +79,7 @@ Control {
                 return choices.label(currentIndex)
             }
             delegate: ItemDelegate {
-                // The option's value, of whatever kind the setting holds.
-                required property var value
+                required property string value
                 required property string label
                 required property bool pickable
                 required property int index
@@ -146,12 +142,11 @@ Control {
 
                     delegate: AbstractButton {
                         id: tile
-                        // The option's value, of whatever kind the setting holds.
-                        required property var value
+                        required property string value
                         required property string label
                         required property bool pickable
                         required property int index
-                        readonly property bool selected: choices.same(tile.value, control.selection)
+                        readonly property bool selected: tile.value === control.selection
 
                         objectName: "choiceTile_" + index
                         width: tiles.columnWidth

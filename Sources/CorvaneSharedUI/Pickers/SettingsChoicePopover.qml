@@ -11,14 +11,13 @@ Button {
     id: popover
 
     property string title
-    // The chosen value, of whatever kind the caller's setting holds, so QML has no type for it.
-    property var selection
-    // The options in any of SettingsChoiceButtons' three shapes, which no one QML type covers.
-    property var options: []
+    // The chosen option's value.
+    property string selection
+    property list<settingsChoice> options
     property string symbol: "slider.horizontal.3"
     readonly property bool isPresented: choices.visible
 
-    signal picked(var value)
+    signal picked(string value)
 
     // The label of the first option equal to the selection; empty when none is.
     // Reads the count too, which tells of every change of the options.
@@ -73,7 +72,7 @@ Button {
     Accessible.name: qsTr(title)
     Accessible.description: selectedLabel
     ToolTip.text: selectedLabel
-    ToolTip.visible: hovered && selectedLabel !== ""
+    ToolTip.visible: hovered && selectedLabel.length > 0
     ToolTip.delay: 600
 
     Popup {

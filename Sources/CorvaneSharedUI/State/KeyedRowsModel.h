@@ -9,13 +9,13 @@
 /// is gone are removed, rows with a new key are inserted, kept rows move to their new place and
 /// take their new value in place. A view then animates each row that came, went or moved instead
 /// of rebuilding the list. The key is the value's `keyProperty` (a gadget's property or a map's
-/// entry), or the value itself as text when `keyProperty` is empty. A list of texts is given
-/// typed as `texts`; a list of one value type, by a model of its own deriving from this one.
+/// entry), or the value itself as text when `keyProperty` is empty. A view hands the values in
+/// typed: a list of texts as `texts`, a list of one value type through a model of its own
+/// deriving from this one, which declares the list and stores it with setTyped().
 class KeyedRowsModel : public QAbstractListModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVariantList values READ values WRITE setValues NOTIFY valuesChanged FINAL)
     /// The values as texts, each its own key (with `keyProperty` empty).
     Q_PROPERTY(QList<QString> texts READ texts WRITE setTexts NOTIFY valuesChanged FINAL)
     Q_PROPERTY(QString keyProperty READ keyProperty WRITE setKeyProperty NOTIFY keyPropertyChanged FINAL)
@@ -27,6 +27,7 @@ public:
     using QAbstractListModel::QAbstractListModel;
 
     [[nodiscard]] QVariantList values() const { return m_values; }
+    /// The rows for `values`, each of any type with the key property.
     void setValues(const QVariantList &values);
     // Spelt QList<QString>, as QML's list<string> is: Qt 6.4's QML compiler tells the two apart.
     [[nodiscard]] QList<QString> texts() const;
@@ -45,6 +46,28 @@ signals:
     void valuesChanged();
     void keyPropertyChanged();
     void countChanged();
+
+protected:
+    /// The rows for a list of one value type.
+    template <typename T>
+    void setTyped(const QList<T> &values)
+    {
+        QVariantList rows;
+        rows.reserve(values.size());
+        for (const T &value : values)
+            rows.append(QVariant::fromValue(value));
+        setValues(rows);
+    }
+    /// The rows' values, given as setTyped<T>() took them.
+    template <typename T>
+    [[nodiscard]] QList<T> typed() const
+    {
+        QList<T> values;
+        values.reserve(m_values.size());
+        for (const QVariant &value : m_values)
+            values.append(value.value<T>());
+        return values;
+    }
 
 private:
     [[nodiscard]] QString keyOf(const QVariant &value) const;

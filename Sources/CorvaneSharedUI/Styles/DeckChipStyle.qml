@@ -45,14 +45,14 @@ DeckPress {
             name: chip.symbol
             size: 8
             color: chip.foreground
-            visible: chip.symbol !== ""
+            visible: chip.symbol.length > 0
         }
         Text {
             text: chip.text
             font: chip.labelFont
             color: chip.foreground
             textFormat: Text.PlainText
-            visible: chip.text !== ""
+            visible: chip.text.length > 0
         }
     }
 }

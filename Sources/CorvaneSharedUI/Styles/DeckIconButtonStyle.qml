@@ -45,7 +45,7 @@ DeckPress {
             name: button.symbol
             size: 13
             color: button.foreground
-            visible: button.symbol !== ""
+            visible: button.symbol.length > 0
         }
         Text {
             anchors.centerIn: parent
@@ -53,7 +53,7 @@ DeckPress {
             font: button.labelFont
             color: button.foreground
             textFormat: Text.PlainText
-            visible: button.text !== ""
+            visible: button.text.length > 0
         }
     }
 }

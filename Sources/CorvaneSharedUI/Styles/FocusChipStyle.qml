@@ -45,7 +45,7 @@ DeckPress {
             name: chip.symbol
             size: 10
             color: chip.foreground
-            visible: chip.symbol !== ""
+            visible: chip.symbol.length > 0
         }
         Text {
             anchors.centerIn: parent
@@ -53,7 +53,7 @@ DeckPress {
             font: chip.labelFont
             color: chip.foreground
             textFormat: Text.PlainText
-            visible: chip.text !== ""
+            visible: chip.text.length > 0
         }
     }
 }

@@ -9,7 +9,7 @@ Text {
     property string name
     property real size: 12
 
-    text: name === "" ? "" : Symbols.glyph(name)
+    text: name.length === 0 ? "" : Symbols.glyph(name)
     font.family: Symbols.family
     font.pixelSize: size
     horizontalAlignment: Text.AlignHCenter

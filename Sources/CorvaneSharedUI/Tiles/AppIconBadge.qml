@@ -10,7 +10,7 @@ Item {
     property real size: 20
 
     readonly property string source: AppIcons.source(bundleID)
-    readonly property bool hasIcon: source !== ""
+    readonly property bool hasIcon: source.length > 0
 
     implicitWidth: hasIcon ? size : 0
     implicitHeight: hasIcon ? size : 0

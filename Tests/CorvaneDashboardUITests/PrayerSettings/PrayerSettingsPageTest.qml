@@ -399,7 +399,7 @@ Rectangle {
             prayer = PrayerFixtures.make(values ?? {})
             prayer.called.connect(text => root.requests.push(text))
             prayer.state.prayerCalculationChanged.connect(
-                        () => root.calculations.push(PrayerSettingsTexts.calculationKey(prayer.state)))
+                        () => root.calculations.push(PrayerSettingsFixtures.stateCalculationKey(prayer.state)))
             const sheet = createTemporaryObject(sectionComponent, root, { prayer: prayer.feature,
                                                                           location: place.feature })
             verify(sheet)

@@ -1,5 +1,6 @@
 // Runs the prayer section's Quick Test with the value makers registered as the singleton
 // Corvane.PrayerSettingsTesting/PrayerSettingsFixtures.
+#include "CorvaneFeatures/Prayer/PrayerState.h"
 #include "CorvaneModels/Prayer/PrayerCalculationOptions.h"
 #include "CorvaneModels/Prayer/PrayerSchedule.h"
 
@@ -49,6 +50,11 @@ public:
         if (options.metaType() != QMetaType::fromType<PrayerCalculationOptions>())
             return {};
         return options.value<PrayerCalculationOptions>().cacheKey();
+    }
+    /// "method|school|highLatitude" of the calculation `state` holds; empty without a state.
+    Q_INVOKABLE static QString stateCalculationKey(PrayerState *state)
+    {
+        return state ? state->prayerCalculation().cacheKey() : QString();
     }
     /// A sound file that exists for the life of the test.
     Q_INVOKABLE QVariant soundFile()

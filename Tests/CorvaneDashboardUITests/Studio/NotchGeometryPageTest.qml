@@ -111,10 +111,10 @@ Rectangle {
             const page = makePage({ selectedDisplay: -2 })
             const choice = findChild(page, "displayChoice")
             compare(choice.options.map(option => option.label), ["Auto · hardware notch", "All connected displays"])
-            compare(choice.selection, -2)
-            choice.picked(-1)
+            compare(choice.selection, "-2")
+            choice.picked("-1")
             compare(root.requests, ["displayChanged"])
-            compare(choice.selection, -1)
+            compare(choice.selection, "-1")
             compare(root.behavior.stored("selectedDisplay"), -1)
         }
 
@@ -123,8 +123,8 @@ Rectangle {
             const choice = findChild(page, "displayChoice")
             compare(choice.options.map(option => option.label),
                     ["Auto · hardware notch", "All connected displays", "Left", "Right"])
-            choice.picked(1)
-            compare(choice.selection, 1)
+            choice.picked("1")
+            compare(choice.selection, "1")
             compare(root.behavior.stored("selectedDisplayID"), 7)
         }
 

@@ -5,7 +5,7 @@
 // settings.
 #include "ModelUnderTest.h"
 
-#include "CorvanePanelUI/Bands/Delivery/GitLabProjectOption.h"
+#include "CorvaneSharedUI/Pickers/SettingsChoice.h"
 #include "CorvaneServices/Business/DeliveryService.h"
 #include "CorvaneServices/Networking/NetShared.h"
 
@@ -139,7 +139,7 @@ struct ProjectPickerOnModel {
     {
         auto *menu = picker->findChild<QQuickItem *>(u"projectMenu"_s);
         QStringList labels;
-        for (const GitLabProjectOption &option : menu->property("options").value<QList<GitLabProjectOption>>())
+        for (const SettingsChoice &option : menu->property("options").value<QList<SettingsChoice>>())
             labels.append(option.label);
         return labels;
     }

@@ -335,9 +335,9 @@ private slots:
         state->setClickUpWorkspaceFilter(u"A"_s);
         ClickUpBrowserFacts view = ClickUpBandLogic::browse(*state, u"zzz"_s, QString(), QString(), -1, false,
                                                             WorkCardsFixtures::now(), clickUpZone);
-        QCOMPARE(texts(view.statuses, &ClickUpFilterOption::label),
+        QCOMPARE(texts(view.statuses, &SettingsChoice::label),
                  (QStringList{u"All statuses"_s, u"In Progress"_s, u"In Progress"_s}));
-        QCOMPARE(texts(view.statuses, &ClickUpFilterOption::value),
+        QCOMPARE(texts(view.statuses, &SettingsChoice::value),
                  (QStringList{QString(), u"IN PROGRESS"_s, u"in progress"_s}));
         QVERIFY(view.showsWorkspace);
         QCOMPARE(view.listState, ClickUpBrowserFacts::ListState::Empty);

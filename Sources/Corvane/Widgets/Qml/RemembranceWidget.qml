@@ -75,7 +75,7 @@ WidgetCard {
             id: source
             objectName: "source"
             width: parent.width
-            visible: root.remembrance.source !== ""
+            visible: root.remembrance.source.length > 0
             text: root.remembrance.source
             textFormat: Text.PlainText
             font.pixelSize: 9

@@ -23,7 +23,7 @@ Rectangle {
     MouseArea {
         objectName: "widgetLink"
         anchors.fill: parent
-        enabled: card.link !== ""
+        enabled: card.link.length > 0
         cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: card.widget.open(card.link)
     }
@@ -52,7 +52,7 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 10
-        visible: card.widget !== null && card.widget.problem !== ""
+        visible: card.widget !== null && card.widget.problem.length > 0
         z: 1
         text: card.widget ? card.widget.problem : ""
         textFormat: Text.PlainText

@@ -87,7 +87,7 @@ ColumnLayout {
     }
     EditorGroupBox {
         objectName: "claudeBlock"
-        visible: section.claudeUsed5h !== ""
+        visible: section.claudeUsed5h.length > 0
         dark: section.dark
         Layout.fillWidth: true
 
@@ -107,7 +107,7 @@ ColumnLayout {
         }
         EditorValueRow {
             objectName: "claudeUsed7d"
-            visible: section.claudeUsed7d !== ""
+            visible: section.claudeUsed7d.length > 0
             label: qsTr("Used (7d)")
             value: section.claudeUsed7d
             dark: section.dark

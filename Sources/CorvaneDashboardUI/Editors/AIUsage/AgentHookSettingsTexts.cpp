@@ -23,21 +23,16 @@ QString AgentHookSettingsTexts::tokenNote()
               "send.");
 }
 
-bool AgentHookSettingsTexts::hasServerError(const QVariant &serverError)
+QString AgentHookSettingsTexts::statusText(const std::optional<QString> &serverError, const QString &socket)
 {
-    return serverError.isValid() && !serverError.isNull();
-}
-
-QString AgentHookSettingsTexts::statusText(const QVariant &serverError, const QString &socket)
-{
-    if (hasServerError(serverError))
-        return serverError.toString();
+    if (serverError)
+        return *serverError;
     return tr("Listening on ") + socket;
 }
 
-QString AgentHookSettingsTexts::statusSymbol(const QVariant &serverError)
+QString AgentHookSettingsTexts::statusSymbol(const std::optional<QString> &serverError)
 {
-    return hasServerError(serverError) ? u"exclamationmark.triangle.fill"_s : u"dot.radiowaves.left.and.right"_s;
+    return serverError ? u"exclamationmark.triangle.fill"_s : u"dot.radiowaves.left.and.right"_s;
 }
 
 QString AgentHookSettingsTexts::genericHint(const QString &endpoint, const QString &socket)

@@ -2,14 +2,14 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
-#include <QtCore/QVariant>
 #include <QtGui/QColor>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 /// The texts of the coding-assistant hook settings, worked out from the hook centre's values,
-/// and the clipboard write of a snippet, as the singleton `AgentHookSettingsTexts` for QML. A
-/// server error arrives as QML hands an optional text over: undefined or null while the server
-/// listens.
+/// and the clipboard write of a snippet, as the singleton `AgentHookSettingsTexts` for QML; the
+/// status line's rules, on the server error the state holds, for AgentHookSettingsModel.
 class AgentHookSettingsTexts : public QObject
 {
     Q_OBJECT
@@ -23,11 +23,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString note();
     /// What the token protects and what it does not, under the token row.
     Q_INVOKABLE [[nodiscard]] static QString tokenNote();
-    /// Whether `serverError` holds an error; the status line warns exactly then.
-    Q_INVOKABLE [[nodiscard]] static bool hasServerError(const QVariant &serverError);
     /// The error itself, else "Listening on " and `socket`: the line follows the error alone.
-    Q_INVOKABLE [[nodiscard]] static QString statusText(const QVariant &serverError, const QString &socket);
-    Q_INVOKABLE [[nodiscard]] static QString statusSymbol(const QVariant &serverError);
+    [[nodiscard]] static QString statusText(const std::optional<QString> &serverError, const QString &socket);
+    [[nodiscard]] static QString statusSymbol(const std::optional<QString> &serverError);
     /// How any other tool posts to the server at `endpoint` through `socket`.
     Q_INVOKABLE [[nodiscard]] static QString genericHint(const QString &endpoint, const QString &socket);
     /// The background of a snippet's text.

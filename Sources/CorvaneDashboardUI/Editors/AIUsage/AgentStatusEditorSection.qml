@@ -17,21 +17,26 @@ ColumnLayout {
     readonly property AIUsageState hooks: aiUsage.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property bool serverFailed: AgentHookSettingsTexts.hasServerError(section.hooks.agentHookServerError)
+    readonly property bool serverFailed: figures.serverFailed
 
     spacing: 12
+
+    AgentHookSettingsModel {
+        id: figures
+        state: section.hooks
+    }
 
     Component.onCompleted: section.aiUsage.forgetAgentHookTestStatus()
 
     RowLayout {
         objectName: "retiredSnippetNotice"
-        visible: section.hooks.agentHookRetiredSnippetNotice !== undefined
+        visible: figures.hasRetiredSnippetNotice
         spacing: 6
         Layout.fillWidth: true
 
         Text {
             objectName: "retiredSnippetNoticeText"
-            text: section.hooks.agentHookRetiredSnippetNotice ?? ""
+            text: figures.retiredSnippetNotice
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: DashboardFonts.caption
@@ -63,15 +68,14 @@ ColumnLayout {
 
         Symbol {
             objectName: "hookStatusSymbol"
-            name: AgentHookSettingsTexts.statusSymbol(section.hooks.agentHookServerError)
+            name: figures.statusSymbol
             size: 11
             color: statusRow.tone
             Layout.alignment: Qt.AlignVCenter
         }
         Text {
             objectName: "hookStatusText"
-            text: AgentHookSettingsTexts.statusText(section.hooks.agentHookServerError,
-                                                    section.hooks.agentHookSocket)
+            text: figures.statusText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: DashboardFonts.caption
@@ -120,8 +124,8 @@ ColumnLayout {
     }
     Text {
         objectName: "headerFileError"
-        visible: section.hooks.agentHookHeaderFileError !== undefined
-        text: section.hooks.agentHookHeaderFileError ?? ""
+        visible: figures.hasHeaderFileError
+        text: figures.headerFileError
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.caption
@@ -144,7 +148,7 @@ ColumnLayout {
     }
     TextEdit {
         objectName: "genericHint"
-        text: AgentHookSettingsTexts.genericHint(section.hooks.agentHookEndpoint, section.hooks.agentHookSocket)
+        text: figures.genericHint
         textFormat: TextEdit.PlainText
         wrapMode: TextEdit.Wrap
         readOnly: true
@@ -166,8 +170,8 @@ ColumnLayout {
         }
         Text {
             objectName: "testStatus"
-            visible: section.hooks.agentHookTestStatus !== undefined
-            text: section.hooks.agentHookTestStatus ?? ""
+            visible: figures.hasTestStatus
+            text: figures.testStatus
             textFormat: Text.PlainText
             font: DashboardFonts.caption
             color: DashboardSurfaceStyle.textColor(section.dark, 1)

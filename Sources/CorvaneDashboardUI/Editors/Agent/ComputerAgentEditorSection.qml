@@ -44,13 +44,13 @@ ColumnLayout {
     Connections {
         target: section.agentState
         function onAgentKeyStatusChanged() {
-            if (section.agentState.agentKeyStatus !== "" && section.saved()
-                    && (section.pendingKey === "" || keyField.text === section.pendingKey))
+            if (section.agentState.agentKeyStatus.length > 0 && section.saved()
+                    && (section.pendingKey.length === 0 || keyField.text === section.pendingKey))
                 keyField.text = ""
         }
         function onAgentJevStatusChanged() {
-            if (section.agentState.agentJevStatus !== "" && section.saved()
-                    && (section.pendingToken === "" || tokenField.text === section.pendingToken))
+            if (section.agentState.agentJevStatus.length > 0 && section.saved()
+                    && (section.pendingToken.length === 0 || tokenField.text === section.pendingToken))
                 tokenField.text = ""
         }
     }
@@ -89,7 +89,7 @@ ColumnLayout {
     }
     Text {
         objectName: "keyStatus"
-        visible: text !== ""
+        visible: text.length > 0
         text: section.agentState.agentKeyStatus
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
@@ -143,7 +143,7 @@ ColumnLayout {
     }
     Text {
         objectName: "tokenStatus"
-        visible: text !== ""
+        visible: text.length > 0
         text: section.agentState.agentJevStatus
         textFormat: Text.PlainText
         wrapMode: Text.Wrap

@@ -17,7 +17,7 @@ ColumnLayout {
     property bool dark: Appearance.dashboardDark
     readonly property AnalyticsState analyticsState: analytics.state
     readonly property bool hasKey: analyticsState.gaServiceAccountEmail !== undefined
-    readonly property bool connected: hasKey && analyticsState.gaPropertyID !== ""
+    readonly property bool connected: hasKey && analyticsState.gaPropertyID.length > 0
 
     spacing: 10
 

@@ -7,8 +7,8 @@ import Corvane.DashboardUI
 Item {
     id: cover
 
-    /// The cover's address as the book or hit holds it: an optional, undefined without one, so a var.
-    property var address
+    /// The cover's address; empty without one.
+    property url address
     property real placeholderSize: 11
     property bool dark: Appearance.dashboardDark
 

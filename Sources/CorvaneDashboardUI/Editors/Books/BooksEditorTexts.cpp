@@ -76,9 +76,8 @@ QStringList BooksEditorTexts::quickSetLabels()
     return {u"1/4"_s, u"1/3"_s, u"1/2"_s, u"3/4"_s};
 }
 
-QUrl BooksEditorTexts::coverSource(const QVariant &address)
+QUrl BooksEditorTexts::coverSource(const QUrl &url)
 {
-    const QUrl url = address.toUrl();
     if (url.isValid() && (url.scheme() == u"https"_s || url.scheme() == u"http"_s) && !url.host().isEmpty())
         return url;
     return {};

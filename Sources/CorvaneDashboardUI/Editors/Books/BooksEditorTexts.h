@@ -50,5 +50,5 @@ public:
     Q_INVOKABLE [[nodiscard]] static QStringList quickSetLabels();
     /// A cover's address when it is http or https; empty otherwise, so a catalogue's answer
     /// cannot make the page read local files.
-    Q_INVOKABLE [[nodiscard]] static QUrl coverSource(const QVariant &address);
+    Q_INVOKABLE [[nodiscard]] static QUrl coverSource(const QUrl &url);
 };

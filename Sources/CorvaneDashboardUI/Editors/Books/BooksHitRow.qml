@@ -28,7 +28,7 @@ Rectangle {
         spacing: 8
 
         BooksCover {
-            address: row.hit.coverURL
+            address: row.hit.coverURL ?? ""
             implicitWidth: 26
             implicitHeight: 36
             placeholderSize: 10

@@ -50,7 +50,7 @@ Rectangle {
                     spacing: 8
 
                     BooksCover {
-                        address: row.book.coverURL
+                        address: row.book.coverURL ?? ""
                         implicitWidth: 28
                         implicitHeight: 38
                         dark: row.dark

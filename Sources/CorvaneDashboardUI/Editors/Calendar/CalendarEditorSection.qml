@@ -88,7 +88,7 @@ ColumnLayout {
                     }
                     UtilityEditorWarning {
                         objectName: "sourceProblem"
-                        visible: sourceRow.problems !== ""
+                        visible: sourceRow.problems.length > 0
                         text: sourceRow.problems
                         dark: section.dark
                     }
@@ -153,7 +153,7 @@ ColumnLayout {
     }
     Text {
         objectName: "refusal"
-        visible: text !== ""
+        visible: text.length > 0
         text: section.refusalText
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
@@ -167,7 +167,7 @@ ColumnLayout {
     /// Adds the typed address; the field empties once the feature lists it.
     function addAddress() {
         const typed = addressField.text.trim()
-        if (typed === "")
+        if (typed.length === 0)
             return
         section.addedHere = true
         section.calendar.addCalendarSource(typed)

@@ -12,10 +12,7 @@ ColumnLayout {
     required property CameraFeature camera
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    // The reading is a C++ value the linter has no type for; the helpers read it.
-    // qmllint disable type
-    readonly property var reading: camera.state.camera
-    // qmllint enable type
+    readonly property cameraSnapshot reading: camera.state.camera
 
     spacing: 10
 

@@ -12,15 +12,15 @@ ColumnLayout {
     id: links
 
     required property DeliveryFeature delivery
-    /// "github" or "gitlab".
-    required property string provider
+    /// GitHub or GitLab, a DeliveryEditorTexts.Provider.
+    required property int provider
     property bool dark: Appearance.dashboardDark
 
     spacing: 6
 
     EditorButton {
         objectName: "pullRequests"
-        visible: links.provider === "github"
+        visible: links.provider === DeliveryEditorTexts.GitHub
         text: qsTr("Pull requests")
         symbol: "arrow.left.arrow.right"
         dark: links.dark
@@ -28,7 +28,7 @@ ColumnLayout {
     }
     EditorButton {
         objectName: "issues"
-        visible: links.provider === "github"
+        visible: links.provider === DeliveryEditorTexts.GitHub
         text: qsTr("Issues")
         symbol: "checkmark.circle"
         dark: links.dark
@@ -36,7 +36,7 @@ ColumnLayout {
     }
     EditorButton {
         objectName: "notifications"
-        visible: links.provider === "github"
+        visible: links.provider === DeliveryEditorTexts.GitHub
         text: qsTr("Notifications")
         symbol: "bell"
         dark: links.dark
@@ -44,7 +44,7 @@ ColumnLayout {
     }
     EditorButton {
         objectName: "mergeRequests"
-        visible: links.provider === "gitlab"
+        visible: links.provider === DeliveryEditorTexts.GitLab
         text: qsTr("Merge requests")
         symbol: "arrow.triangle.branch"
         dark: links.dark
@@ -53,7 +53,7 @@ ColumnLayout {
     }
     EditorButton {
         objectName: "pipelines"
-        visible: links.provider === "gitlab"
+        visible: links.provider === DeliveryEditorTexts.GitLab
         text: qsTr("Pipelines")
         symbol: "point.3.connected.trianglepath.dotted"
         dark: links.dark

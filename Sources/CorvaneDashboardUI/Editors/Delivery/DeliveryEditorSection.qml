@@ -14,6 +14,7 @@ ColumnLayout {
     required property ModuleEditorDrafts drafts
     /// "github", "gitlab" or "jira".
     required property string provider
+    readonly property bool jira: DeliveryEditorTexts.provider(provider) === DeliveryEditorTexts.Jira
     property bool dark: Appearance.dashboardDark
 
     spacing: 10
@@ -29,27 +30,27 @@ ColumnLayout {
         Layout.fillWidth: true
 
         header: Text {
-            text: section.provider === "jira" ? qsTr("Workspace") : qsTr("Shortcuts")
+            text: section.jira ? qsTr("Workspace") : qsTr("Shortcuts")
             textFormat: Text.PlainText
             font: DashboardFonts.headline
             color: DashboardSurfaceStyle.textColor(section.dark, 0)
         }
 
         DeliveryEditorLinks {
-            visible: section.provider !== "jira"
+            visible: !section.jira
             delivery: section.delivery
-            provider: section.provider
+            provider: DeliveryEditorTexts.provider(section.provider)
             dark: section.dark
         }
         DeliveryEditorJiraField {
-            visible: section.provider === "jira"
+            visible: section.jira
             delivery: section.delivery
             dark: section.dark
             Layout.fillWidth: true
         }
         EditorButton {
             objectName: "openJira"
-            visible: section.provider === "jira"
+            visible: section.jira
             text: qsTr("Open Jira")
             symbol: "arrow.up.right"
             dark: section.dark

@@ -13,6 +13,13 @@ DeliveryEditorTexts::DeliveryEditorTexts(QObject *parent)
 {
 }
 
+DeliveryEditorTexts::Provider DeliveryEditorTexts::provider(const QString &name)
+{
+    if (name == u"gitlab"_s)
+        return GitLab;
+    return name == u"jira"_s ? Jira : GitHub;
+}
+
 QString DeliveryEditorTexts::explanation(const QString &provider)
 {
     if (provider == u"github"_s)

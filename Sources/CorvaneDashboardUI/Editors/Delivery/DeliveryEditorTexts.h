@@ -13,8 +13,19 @@ class DeliveryEditorTexts : public QObject
     QML_SINGLETON
 
 public:
+    /// The service a delivery module follows.
+    enum Provider {
+        GitHub,
+        GitLab,
+        Jira,
+    };
+    Q_ENUM(Provider)
+
     explicit DeliveryEditorTexts(QObject *parent = nullptr);
 
+    /// The provider the module editor names for a delivery section ("github", "gitlab",
+    /// "jira"); GitHub for any other name.
+    Q_INVOKABLE [[nodiscard]] static DeliveryEditorTexts::Provider provider(const QString &name);
     /// The section's one line for the provider ("github", "gitlab", "jira").
     Q_INVOKABLE [[nodiscard]] static QString explanation(const QString &provider);
     /// A page of the GitHub web site ("/pulls"); no setting changes it.

@@ -31,7 +31,7 @@ ColumnLayout {
     readonly property bool gitlabHostValid: IntegrationsTexts.gitLabHostValid(gitlabHost)
 
     function shows(provider: string): bool {
-        return form.only === "" || form.only === provider
+        return form.only.length === 0 || form.only === provider
     }
 
     spacing: 10
@@ -67,7 +67,7 @@ ColumnLayout {
         visible: form.shows("github")
         title: "GitHub token"
         configured: form.delivery.state.deliveryGitHubTokenSaved
-        status: form.delivery.state.deliveryGitHubCheck
+        status: form.delivery.state.deliveryGitHubCheck ?? ""
         dark: form.dark
         Layout.fillWidth: true
         onTextChanged: touched = true
@@ -136,7 +136,7 @@ ColumnLayout {
         enabled: form.gitlabHostValid
         title: "GitLab token"
         configured: form.delivery.state.deliveryGitLabTokenSaved
-        status: form.delivery.state.deliveryGitLabCheck
+        status: form.delivery.state.deliveryGitLabCheck ?? ""
         dark: form.dark
         Layout.fillWidth: true
         onTextChanged: touched = true
@@ -178,7 +178,7 @@ ColumnLayout {
         visible: form.shows("jira")
         title: "Jira API token"
         configured: form.delivery.state.deliveryJiraTokenSaved
-        status: form.delivery.state.deliveryJiraCheck
+        status: form.delivery.state.deliveryJiraCheck ?? ""
         dark: form.dark
         Layout.fillWidth: true
         onTextChanged: touched = true

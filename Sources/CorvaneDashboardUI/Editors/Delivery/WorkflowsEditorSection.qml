@@ -34,7 +34,7 @@ ColumnLayout {
         }
         DeliveryEditorLinks {
             delivery: section.delivery
-            provider: "github"
+            provider: DeliveryEditorTexts.GitHub
             dark: section.dark
         }
     }
@@ -51,7 +51,7 @@ ColumnLayout {
         }
         DeliveryEditorLinks {
             delivery: section.delivery
-            provider: "gitlab"
+            provider: DeliveryEditorTexts.GitLab
             dark: section.dark
         }
     }

@@ -17,11 +17,10 @@ ColumnLayout {
     readonly property DictionaryState dictionaryState: dictionary.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property bool installed: dictionaryState.dictionaryInfo !== undefined
-    readonly property string folder: InformationEditorTexts.dictionaryFolder(dictionaryState.dictionaryFolder)
-    readonly property string noEntry: InformationEditorTexts.noEntry(dictionaryState.dictionaryEntries.length,
-                                                                     dictionaryState.dictionaryQuery,
-                                                                     dictionaryState.dictionaryBuilding)
+    readonly property bool installed: figures.installed
+    readonly property string folder: figures.folder
+    readonly property bool hasFolder: folder.length > 0
+    readonly property string noEntry: figures.noEntry
 
     // The word stays in the field after a look-up.
     function lookUp() {
@@ -30,11 +29,16 @@ ColumnLayout {
 
     spacing: 10
 
+    DictionaryEditorModel {
+        id: figures
+        state: section.dictionaryState
+    }
+
     EditorValueRow {
         objectName: "dictionaryName"
         visible: section.installed
         label: qsTr("Dictionary")
-        value: section.dictionaryState.dictionaryInfo?.bookName ?? ""
+        value: figures.name
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -42,7 +46,7 @@ ColumnLayout {
         objectName: "dictionaryEntries"
         visible: section.installed
         label: qsTr("Entries")
-        value: InformationEditorTexts.dictionaryEntries(section.dictionaryState.dictionaryInfo)
+        value: figures.entries
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -55,7 +59,7 @@ ColumnLayout {
     }
     RowLayout {
         objectName: "dictionaryFolder"
-        visible: section.folder !== ""
+        visible: section.hasFolder
         spacing: 12
         Layout.fillWidth: true
 
@@ -110,7 +114,7 @@ ColumnLayout {
         text: qsTr("Remove dictionary")
         symbol: "trash"
         destructive: true
-        enabled: section.folder !== ""
+        enabled: section.hasFolder
         dark: section.dark
         onClicked: section.dictionary.removeDictionary()
     }
@@ -130,8 +134,7 @@ ColumnLayout {
             objectName: "direction"
             visible: section.installed
             label: qsTr("Direction")
-            options: [section.dictionaryState.dictionaryInfo?.forwardLabel ?? "",
-                      section.dictionaryState.dictionaryInfo?.reverseLabel ?? ""]
+            options: [figures.forwardLabel, figures.reverseLabel]
             selectedIndex: section.dictionaryState.dictionaryReversed ? 1 : 0
             dark: section.dark
             Layout.fillWidth: true
@@ -181,7 +184,7 @@ ColumnLayout {
         }
         Text {
             objectName: "noEntry"
-            visible: section.noEntry !== ""
+            visible: section.noEntry.length > 0
             text: section.noEntry
             textFormat: Text.PlainText
             wrapMode: Text.Wrap

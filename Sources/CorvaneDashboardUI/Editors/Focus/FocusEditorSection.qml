@@ -86,7 +86,7 @@ ColumnLayout {
 
     EditorValueRow {
         objectName: "nextPrayer"
-        visible: section.nextPrayer !== ""
+        visible: section.nextPrayer.length > 0
         label: qsTr("Next prayer")
         value: section.nextPrayer
         dark: section.dark

@@ -21,6 +21,11 @@ ColumnLayout {
 
     spacing: 10
 
+    FootballEditorModel {
+        id: figures
+        state: section.football.state
+    }
+
     FootballLeaguePicker {
         football: section.football
         dark: section.dark
@@ -29,7 +34,7 @@ ColumnLayout {
     Text {
         objectName: "footballEmpty"
         visible: section.football.state.fixtures.length === 0
-        text: InformationEditorTexts.footballEmptyLine(section.football.state.footballError)
+        text: figures.emptyLine
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.body
@@ -44,7 +49,7 @@ ColumnLayout {
             id: match
 
             required property fixture modelData
-            readonly property string kind: InformationEditorTexts.fixtureCase(modelData)
+            readonly property int kind: InformationEditorTexts.fixtureCase(modelData)
             readonly property string venue: InformationEditorTexts.fixtureVenue(modelData)
 
             objectName: "fixtureRow"
@@ -59,8 +64,8 @@ ColumnLayout {
                     objectName: "fixtureStatus"
                     text: InformationEditorTexts.fixtureStatus(match.modelData, section.prayer.state.prayerUses24Hour)
                     textFormat: Text.PlainText
-                    font: match.kind === "upcoming" ? DashboardFonts.body : DashboardFonts.headline
-                    color: match.kind === "live" ? Appearance.systemColor("red", section.dark)
+                    font: match.kind === InformationEditorTexts.Upcoming ? DashboardFonts.body : DashboardFonts.headline
+                    color: match.kind === InformationEditorTexts.Live ? Appearance.systemColor("red", section.dark)
                                                  : DashboardSurfaceStyle.textColor(section.dark, 1)
                     Layout.alignment: Qt.AlignVCenter
                 }
@@ -69,7 +74,7 @@ ColumnLayout {
                     text: InformationEditorTexts.fixtureTeams(match.modelData)
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
-                    font: match.kind === "live" ? DashboardFonts.headline : DashboardFonts.body
+                    font: match.kind === InformationEditorTexts.Live ? DashboardFonts.headline : DashboardFonts.body
                     color: DashboardSurfaceStyle.textColor(section.dark, 0)
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignVCenter
@@ -77,7 +82,7 @@ ColumnLayout {
             }
             Text {
                 objectName: "fixtureVenue"
-                visible: match.venue !== ""
+                visible: match.venue.length > 0
                 text: match.venue
                 textFormat: Text.PlainText
                 font: DashboardFonts.caption

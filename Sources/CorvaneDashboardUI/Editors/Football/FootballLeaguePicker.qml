@@ -12,10 +12,13 @@ ColumnLayout {
 
     required property FootballFeature football
     property bool dark: Appearance.dashboardDark
-    // A QStringList, which Qt 6.4's tools will not assign to a list<string>.
-    readonly property var leagues: InformationEditorTexts.leagues()
 
     spacing: 10
+
+    FootballEditorModel {
+        id: figures
+        state: picker.football.state
+    }
 
     RowLayout {
         spacing: 12
@@ -31,10 +34,10 @@ ColumnLayout {
         ComboBox {
             objectName: "leaguePicker"
             model: InformationEditorTexts.leagueNames()
-            currentIndex: picker.leagues.indexOf(picker.football.state.footballLeague)
+            currentIndex: figures.leagueIndex
             implicitContentWidthPolicy: ComboBox.WidestText
             // The feature ignores the league it already follows.
-            onActivated: index => picker.football.chooseFootballLeague(picker.leagues[index])
+            onActivated: index => picker.football.chooseFootballLeague(InformationEditorTexts.league(index))
         }
     }
     EditorButton {

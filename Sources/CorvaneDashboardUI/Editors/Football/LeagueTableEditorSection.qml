@@ -18,6 +18,11 @@ ColumnLayout {
 
     spacing: 10
 
+    FootballEditorModel {
+        id: figures
+        state: section.football.state
+    }
+
     FootballLeaguePicker {
         football: section.football
         dark: section.dark
@@ -26,7 +31,7 @@ ColumnLayout {
     Text {
         objectName: "footballEmpty"
         visible: section.football.state.leagueTable.length === 0
-        text: InformationEditorTexts.footballEmptyLine(section.football.state.footballError)
+        text: figures.emptyLine
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.body

@@ -197,7 +197,7 @@ ColumnLayout {
         }
         RowLayout {
             objectName: "customColorRow"
-            visible: controls.lyrics.state.floatingLyricsColorChoice === "custom"
+            visible: GeneralSettingsTexts.usesCustomColor(controls.lyrics.state.floatingLyricsColorChoice)
             spacing: 8
             Layout.fillWidth: true
 

@@ -34,7 +34,7 @@ ColumnLayout {
         section.shownSource = section.content.source
     }
     onContentChanged: {
-        if (section.content.source !== "" && section.content.source !== section.shownSource) {
+        if (section.content.source.length > 0 && section.content.source !== section.shownSource) {
             section.shownSource = section.content.source
             sourceField.text = section.content.source
         }
@@ -93,13 +93,13 @@ ColumnLayout {
     }
     UtilityEditorWarning {
         objectName: "loadError"
-        visible: !section.content.loading && section.content.error !== ""
+        visible: !section.content.loading && section.content.error.length > 0
         text: section.content.error
         dark: section.dark
     }
     EditorValueRow {
         objectName: "channelsRow"
-        visible: !section.content.loading && section.content.error === "" && section.content.channels !== ""
+        visible: !section.content.loading && section.content.error.length === 0 && section.content.channels.length > 0
         label: qsTr("Channels")
         value: section.content.channels
         dark: section.dark
@@ -107,7 +107,7 @@ ColumnLayout {
     }
     EditorButton {
         objectName: "removePlaylist"
-        visible: section.content.source !== ""
+        visible: section.content.source.length > 0
         text: qsTr("Remove playlist")
         symbol: "trash"
         destructive: true

@@ -68,7 +68,7 @@ ColumnLayout {
             }
             Text {
                 objectName: "price"
-                visible: entry.price !== ""
+                visible: entry.price.length > 0
                 text: entry.price
                 textFormat: Text.PlainText
                 font: DashboardFonts.body

@@ -18,8 +18,6 @@ ColumnLayout {
     readonly property MarketsState marketsState: markets.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    // A QStringList, which Qt 6.4's tools will not assign to a list<string>.
-    readonly property var bases: InformationEditorTexts.baseCurrencies()
 
     function add() {
         markets.addCurrencySymbol(drafts.currencyDraft)
@@ -41,10 +39,10 @@ ColumnLayout {
         }
         ComboBox {
             objectName: "basePicker"
-            model: section.bases
-            currentIndex: section.bases.indexOf(section.marketsState.currencyBase)
+            model: InformationEditorTexts.baseCurrencies()
+            currentIndex: InformationEditorTexts.baseCurrencyIndex(section.marketsState.currencyBase)
             // The model ignores the base it has, stores another and fetches again.
-            onActivated: index => section.markets.setCurrencyBase(section.bases[index])
+            onActivated: index => section.markets.setCurrencyBase(InformationEditorTexts.baseCurrency(index))
         }
     }
     MarketAddRow {

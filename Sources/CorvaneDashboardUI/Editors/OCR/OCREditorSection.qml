@@ -23,7 +23,7 @@ ColumnLayout {
     }
     EditorValueRow {
         objectName: "lastScan"
-        visible: section.ocrState.ocrText !== ""
+        visible: section.ocrState.ocrText.length > 0
         label: qsTr("Last scan")
         value: section.ocrState.ocrStatus
         dark: section.dark

@@ -14,6 +14,7 @@ ColumnLayout {
     id: details
 
     required property PrayerFeature prayer
+    required property PrayerSettingsModel settings
     readonly property PrayerState prayerState: prayer.state
     property bool dark: Appearance.dashboardDark
 
@@ -57,17 +58,17 @@ ColumnLayout {
     PrayerSettingsPicker {
         objectName: "recordingPicker"
         label: qsTr("Adhan recording")
-        titles: PrayerSettingsTexts.recordingNames(details.prayerState.selectedAdhanRecordingID)
-        selectedIndex: PrayerSettingsTexts.recordingIndex(details.prayerState.selectedAdhanRecordingID)
+        titles: details.settings.recordingNames
+        selectedIndex: details.settings.recordingIndex
         dark: details.dark
         Layout.fillWidth: true
         // "Choose…" stands for no recording: the model finds none and does nothing.
-        onPicked: row => details.prayer.selectAdhanRecording(
-                      PrayerSettingsTexts.recordingID(details.prayerState.selectedAdhanRecordingID, row))
+        onPicked: row => details.settings.selectRecording(row)
     }
     PrayerAdhanVoiceStatus {
         objectName: "voiceStatus"
         prayer: details.prayer
+        settings: details.settings
         dark: details.dark
         Layout.fillWidth: true
     }
@@ -120,7 +121,7 @@ ColumnLayout {
         }
         Text {
             objectName: "soundFileName"
-            text: PrayerSettingsTexts.soundFileLine(details.prayerState.adhanSoundURL)
+            text: details.settings.soundFileLine
             textFormat: Text.PlainText
             elide: Text.ElideMiddle
             maximumLineCount: 1

@@ -12,11 +12,10 @@ ColumnLayout {
     id: voice
 
     required property PrayerFeature prayer
-    readonly property PrayerState prayerState: prayer.state
+    required property PrayerSettingsModel settings
     property bool dark: Appearance.dashboardDark
-    readonly property bool downloading: prayerState.adhanDownloading
-    /// "downloading", "saved" or "missing", as the sound file is on disk now.
-    readonly property string voiceState: PrayerSettingsTexts.voiceState(downloading, prayerState.adhanSoundURL)
+    readonly property bool downloading: settings.voice === PrayerSettingsModel.Downloading
+    readonly property bool saved: settings.voice === PrayerSettingsModel.Saved
     readonly property color accent: Appearance.deckAccent(dark)
     readonly property color secondary: DashboardSurfaceStyle.textColor(dark, 1)
 
@@ -29,12 +28,9 @@ ColumnLayout {
 
         Symbol {
             objectName: "voiceSymbol"
-            name: voice.downloading ? "arrow.down.circle.fill"
-                                    : voice.voiceState === "saved" ? "checkmark.circle.fill" : "arrow.down.circle"
+            name: voice.downloading ? "arrow.down.circle.fill" : voice.saved ? "checkmark.circle.fill" : "arrow.down.circle"
             size: 16
-            color: voice.voiceState === "downloading" ? voice.accent
-                                                 : voice.voiceState === "saved" ? Appearance.systemColor("green", voice.dark)
-                                                                           : voice.secondary
+            color: voice.downloading ? voice.accent : voice.saved ? Appearance.systemColor("green", voice.dark) : voice.secondary
             Layout.alignment: Qt.AlignVCenter
         }
         ColumnLayout {
@@ -43,9 +39,7 @@ ColumnLayout {
 
             Text {
                 objectName: "voiceTitle"
-                text: PrayerSettingsTexts.voiceTitle(voice.downloading, voice.prayerState.adhanDownloadProgress,
-                                                     voice.prayerState.adhanDownloadDetail,
-                                                     voice.prayerState.adhanSoundURL)
+                text: voice.settings.voiceTitle
                 textFormat: Text.PlainText
                 font: DashboardFonts.callout
                 color: DashboardSurfaceStyle.textColor(voice.dark, 0)
@@ -53,10 +47,8 @@ ColumnLayout {
             }
             Text {
                 objectName: "voiceDetail"
-                visible: text !== ""
-                text: PrayerSettingsTexts.voiceDetail(voice.downloading, voice.prayerState.adhanDownloadProgress,
-                                                      voice.prayerState.adhanDownloadDetail,
-                                                      voice.prayerState.adhanSoundURL)
+                visible: text.length > 0
+                text: voice.settings.voiceDetail
                 textFormat: Text.PlainText
                 font: DashboardFonts.caption
                 color: voice.secondary
@@ -65,14 +57,14 @@ ColumnLayout {
         }
         EditorButton {
             objectName: "cancelDownload"
-            visible: voice.voiceState === "downloading"
+            visible: voice.downloading
             text: qsTr("Cancel")
             dark: voice.dark
             onClicked: voice.prayer.cancelAdhanDownload()
         }
         EditorButton {
             objectName: "removeAudio"
-            visible: voice.voiceState === "saved"
+            visible: voice.saved
             text: qsTr("Remove")
             symbol: "trash"
             iconOnly: true
@@ -82,7 +74,7 @@ ColumnLayout {
         }
         Text {
             objectName: "selectHint"
-            visible: voice.voiceState === "missing"
+            visible: voice.settings.voice === PrayerSettingsModel.Missing
             text: qsTr("Select a recording to download it automatically.")
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -94,29 +86,29 @@ ColumnLayout {
     }
     ProgressBar {
         objectName: "downloadProgress"
-        visible: voice.prayerState.adhanDownloadProgress !== undefined
+        visible: voice.settings.hasDownloadProgress
         from: 0
         to: 1
-        value: voice.prayerState.adhanDownloadProgress ?? 0
+        value: voice.settings.downloadProgress
         palette.highlight: voice.accent
         palette.dark: voice.accent
         Layout.fillWidth: true
     }
     BusyIndicator {
         objectName: "downloadSpinner"
-        visible: voice.prayerState.adhanDownloadProgress === undefined && voice.downloading
+        visible: !voice.settings.hasDownloadProgress && voice.downloading
         running: visible
         implicitWidth: 18
         implicitHeight: 18
     }
     Text {
         objectName: "downloadMessage"
-        visible: voice.prayerState.adhanDownloadMessage !== undefined && !voice.downloading
-        text: voice.prayerState.adhanDownloadMessage ?? ""
+        visible: voice.settings.hasDownloadMessage && !voice.downloading
+        text: voice.settings.downloadMessage
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.caption
-        color: voice.prayerState.adhanDownloadFailed ? Appearance.systemColor("orange", voice.dark) : voice.secondary
+        color: voice.prayer.state.adhanDownloadFailed ? Appearance.systemColor("orange", voice.dark) : voice.secondary
         Layout.fillWidth: true
     }
 }

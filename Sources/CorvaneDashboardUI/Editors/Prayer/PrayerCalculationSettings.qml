@@ -16,21 +16,12 @@ ColumnLayout {
 
     /// Holds the calculation and opens the sources' links.
     required property PrayerFeature prayer
+    /// The pickers and the rows they show; a pick goes through it to the feature.
+    required property PrayerSettingsModel settings
     property bool dark: Appearance.dashboardDark
     property bool expanded: false
-    /// The model's calculation as "method|school|highLatitude" raw values, read again whenever
-    /// it changes.
-    property string calculationKey: PrayerSettingsTexts.calculationKey(prayer.state)
 
     spacing: 8
-
-    Connections {
-        target: calculation.prayer.state
-
-        function onPrayerCalculationChanged() {
-            calculation.calculationKey = PrayerSettingsTexts.calculationKey(calculation.prayer.state)
-        }
-    }
 
     EditorButton {
         objectName: "calculationDisclosure"
@@ -46,19 +37,18 @@ ColumnLayout {
         Layout.fillWidth: true
 
         Repeater {
-            model: ["method", "school", "highLatitude"]
+            model: calculation.settings.calculationPickers
 
             PrayerSettingsPicker {
-                required property string modelData
+                required property prayerCalculationPicker modelData
 
-                objectName: modelData + "Picker"
-                label: PrayerSettingsTexts.calculationLabel(modelData)
-                titles: PrayerSettingsTexts.calculationTitles(modelData)
-                selectedIndex: PrayerSettingsTexts.calculationIndex(calculation.calculationKey, modelData)
+                objectName: modelData.name + "Picker"
+                label: modelData.label
+                titles: modelData.titles
+                selectedIndex: calculation.settings.calculationIndexes[modelData.part] ?? -1
                 dark: calculation.dark
                 Layout.fillWidth: true
-                onPicked: row => calculation.prayer.choosePrayerCalculation(
-                              PrayerSettingsTexts.calculationWith(calculation.calculationKey, modelData, row))
+                onPicked: row => calculation.settings.chooseCalculation(modelData.part, row)
             }
         }
         SettingsCaption {

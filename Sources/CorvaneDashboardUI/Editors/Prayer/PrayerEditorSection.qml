@@ -30,10 +30,13 @@ ColumnLayout {
     // Read through the status itself, so the button follows each new status.
     readonly property bool denied: place.locationStatus !== undefined && location.locationAccessDenied()
     readonly property string locationWarning: PrayerSettingsTexts.locationWarning(cityDraft, countryDraft)
-    // Worked out when the schedule or the clock form changes; no timer of its own.
-    readonly property string nextPrayer: PrayerSettingsTexts.nextPrayer(prayerState.prayer, prayer.now(),
-                                                                        prayerState.prayerUses24Hour)
+    readonly property bool warned: locationWarning.length > 0
     readonly property color orange: Appearance.systemColor("orange", dark)
+
+    PrayerSettingsModel {
+        id: settings
+        prayer: section.prayer
+    }
 
     function refillDrafts() {
         cityDraft = place.city
@@ -68,7 +71,7 @@ ColumnLayout {
     }
     EditorValueRow {
         objectName: "locationPlace"
-        visible: section.located && section.place.locationPlaceName !== ""
+        visible: section.located && section.place.locationPlaceName.length > 0
         label: qsTr("Location")
         value: section.place.locationPlaceName
         dark: section.dark
@@ -113,7 +116,7 @@ ColumnLayout {
     }
     RowLayout {
         objectName: "locationWarning"
-        visible: section.locationWarning !== ""
+        visible: section.warned
         spacing: 6
         Layout.fillWidth: true
 
@@ -133,7 +136,7 @@ ColumnLayout {
     }
     SettingsCaption {
         objectName: "locationHint"
-        visible: section.locationWarning === ""
+        visible: !section.warned
         text: qsTr("Worldwide coverage. Save a city and country, or use your current location.")
         dark: section.dark
     }
@@ -141,7 +144,7 @@ ColumnLayout {
         objectName: "savePrayerPlace"
         text: qsTr("Save prayer location")
         symbol: "location.fill"
-        enabled: section.locationWarning === ""
+        enabled: !section.warned
         dark: section.dark
         onClicked: section.prayer.savePrayerLocation(section.cityDraft, section.countryDraft)
     }
@@ -149,6 +152,7 @@ ColumnLayout {
     PrayerCalculationSettings {
         objectName: "calculation"
         prayer: section.prayer
+        settings: settings
         dark: section.dark
         Layout.fillWidth: true
     }
@@ -160,7 +164,7 @@ ColumnLayout {
     }
     RowLayout {
         objectName: "nextPrayer"
-        visible: section.nextPrayer !== ""
+        visible: settings.nextPrayer.length > 0
         spacing: 12
         Layout.fillWidth: true
 
@@ -172,13 +176,13 @@ ColumnLayout {
             Layout.fillWidth: true
         }
         Symbol {
-            name: PrayerSettingsTexts.nextPrayerSymbol(section.prayerState.prayer, section.prayer.now())
+            name: settings.nextPrayerSymbol
             size: 13
             color: DashboardSurfaceStyle.textColor(section.dark, 1)
         }
         Text {
             objectName: "nextPrayerText"
-            text: section.nextPrayer
+            text: settings.nextPrayer
             textFormat: Text.PlainText
             font: DashboardFonts.body
             color: DashboardSurfaceStyle.textColor(section.dark, 1)
@@ -186,8 +190,8 @@ ColumnLayout {
     }
     Text {
         objectName: "prayerError"
-        visible: section.nextPrayer === "" && section.prayerState.prayerError !== undefined
-        text: section.prayerState.prayerError ?? ""
+        visible: settings.nextPrayer.length === 0 && settings.hasError
+        text: settings.error
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.body
@@ -196,7 +200,7 @@ ColumnLayout {
     }
     Text {
         objectName: "prayerLoading"
-        visible: section.nextPrayer === "" && section.prayerState.prayerError === undefined
+        visible: settings.nextPrayer.length === 0 && !settings.hasError
         text: qsTr("Loading prayer times…")
         textFormat: Text.PlainText
         font: DashboardFonts.body
@@ -214,16 +218,16 @@ ColumnLayout {
     }
     EditorValueRow {
         objectName: "timeZone"
-        visible: value !== ""
+        visible: value.length > 0
         label: qsTr("Times shown in")
-        value: PrayerSettingsTexts.timeZone(section.prayerState.prayer)
+        value: settings.timeZone
         dark: section.dark
         Layout.fillWidth: true
     }
     SourceFooter {
         objectName: "prayerSource"
-        source: PrayerSettingsTexts.source(section.prayerState.prayer)
-        updatedAt: PrayerSettingsTexts.updatedAt(section.prayerState.prayerUpdatedAt)
+        source: settings.source
+        updatedAt: settings.updatedAt
         dark: section.dark
     }
 
@@ -249,6 +253,7 @@ ColumnLayout {
         objectName: "adhanDetails"
         visible: section.prayerState.adhanEnabled
         prayer: section.prayer
+        settings: settings
         dark: section.dark
         Layout.fillWidth: true
     }

@@ -12,8 +12,7 @@ RowLayout {
 
     property string label
     /// The rows' titles, in order.
-    // A QStringList, which Qt 6.4's tools will not assign to a list<string>.
-    property var titles: []
+    property list<string> titles
     /// The selected row; -1 shows none.
     property int selectedIndex: -1
     property bool dark: Appearance.dashboardDark

@@ -1,9 +1,6 @@
 #include "PrayerSettingsTexts.h"
 
-#include "CorvaneFeatures/Prayer/AdhanVoiceStatus.h"
 #include "CorvaneModels/Prayer/AdhanRecording.h"
-#include "CorvaneModels/Prayer/PrayerCalculationOptions.h"
-#include "CorvaneModels/Prayer/PrayerSchedule.h"
 
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
@@ -19,33 +16,9 @@ using Method = PrayerCalculationOptions::Method;
 using School = PrayerCalculationOptions::School;
 using HighLatitude = PrayerCalculationOptions::HighLatitude;
 
-template <typename T>
-std::optional<T> present(const QVariant &value)
+std::optional<UpcomingPrayer> upcoming(const std::optional<PrayerSchedule> &schedule, const QDateTime &now)
 {
-    if (value.metaType() != QMetaType::fromType<T>())
-        return std::nullopt;
-    return value.value<T>();
-}
-
-std::optional<QString> presentText(const QVariant &value)
-{
-    return present<QString>(value);
-}
-
-std::optional<QUrl> presentFile(const QVariant &value)
-{
-    if (const std::optional<QUrl> url = present<QUrl>(value))
-        return url;
-    // QML may hand a file address over as its text.
-    if (const std::optional<QString> text = presentText(value); text && !text->isEmpty())
-        return QUrl(*text);
-    return std::nullopt;
-}
-
-std::optional<UpcomingPrayer> upcoming(const QVariant &schedule, const QDateTime &now)
-{
-    const std::optional<PrayerSchedule> day = present<PrayerSchedule>(schedule);
-    return day ? day->nextPrayer(now, CalendarContext::current()) : std::nullopt;
+    return schedule ? schedule->nextPrayer(now, CalendarContext::current()) : std::nullopt;
 }
 
 /// The picker's rows: the titles of one case table, in order.
@@ -66,33 +39,6 @@ int rowOf(E value)
             return int(index);
     }
     return -1;
-}
-
-template <typename E>
-bool replaceWithRaw(E &field, QStringView raw)
-{
-    bool ok = false;
-    const int value = raw.toInt(&ok);
-    for (const auto &row : EnumTable<E>::entries) {
-        if (ok && row.raw == value) {
-            field = row.value;
-            return true;
-        }
-    }
-    return false;
-}
-
-/// The calculation of a "method|school|highLatitude" key; the defaults for parts it lacks.
-PrayerCalculationOptions calculationOfKey(const QString &key)
-{
-    PrayerCalculationOptions options;
-    const QList<QStringView> parts = QStringView(key).split(u'|');
-    if (parts.size() == 3) {
-        replaceWithRaw(options.method, parts.at(0));
-        replaceWithRaw(options.school, parts.at(1));
-        replaceWithRaw(options.highLatitude, parts.at(2));
-    }
-    return options;
 }
 
 template <typename E>
@@ -118,7 +64,8 @@ QString PrayerSettingsTexts::locationWarning(const QString &cityDraft, const QSt
     return {};
 }
 
-QString PrayerSettingsTexts::nextPrayer(const QVariant &schedule, const QDateTime &now, bool use24Hour)
+QString PrayerSettingsTexts::nextPrayer(const std::optional<PrayerSchedule> &schedule, const QDateTime &now,
+                                        bool use24Hour)
 {
     const std::optional<UpcomingPrayer> next = upcoming(schedule, now);
     if (!next)
@@ -126,29 +73,22 @@ QString PrayerSettingsTexts::nextPrayer(const QVariant &schedule, const QDateTim
     return next->prayer.name + u" · "_s + next->prayer.displayValue(use24Hour);
 }
 
-QString PrayerSettingsTexts::nextPrayerSymbol(const QVariant &schedule, const QDateTime &now)
+QString PrayerSettingsTexts::nextPrayerSymbol(const std::optional<PrayerSchedule> &schedule, const QDateTime &now)
 {
     const std::optional<UpcomingPrayer> next = upcoming(schedule, now);
     return next ? next->prayer.symbol() : QString();
 }
 
-QString PrayerSettingsTexts::timeZone(const QVariant &schedule)
+QString PrayerSettingsTexts::timeZone(const std::optional<PrayerSchedule> &schedule)
 {
-    const std::optional<PrayerSchedule> day = present<PrayerSchedule>(schedule);
-    return day ? day->timeZoneIdentifier.value_or(QString()) : QString();
+    return schedule ? schedule->timeZoneIdentifier.value_or(QString()) : QString();
 }
 
-QString PrayerSettingsTexts::source(const QVariant &schedule)
+QString PrayerSettingsTexts::source(const std::optional<PrayerSchedule> &schedule)
 {
-    const std::optional<PrayerSchedule> day = present<PrayerSchedule>(schedule);
-    if (day && day->source && !day->source->isEmpty())
-        return *day->source;
+    if (schedule && schedule->source && !schedule->source->isEmpty())
+        return *schedule->source;
     return tr("Prayer times");
-}
-
-QDateTime PrayerSettingsTexts::updatedAt(const QVariant &date)
-{
-    return present<QDateTime>(date).value_or(QDateTime());
 }
 
 QStringList PrayerSettingsTexts::adhanPrayers()
@@ -167,19 +107,19 @@ bool PrayerSettingsTexts::adhanOn(const QStringList &names, const QString &name)
     return names.contains(name);
 }
 
-QStringList PrayerSettingsTexts::recordingNames(const QVariant &selectedID)
+QStringList PrayerSettingsTexts::recordingNames(const std::optional<QString> &selectedID)
 {
     QStringList names;
-    if (presentText(selectedID).value_or(QString()).isEmpty())
+    if (selectedID.value_or(QString()).isEmpty())
         names.append(tr("Choose…"));
     for (const AdhanRecording &recording : AdhanRecording::prayTimes())
         names.append(recording.name);
     return names;
 }
 
-int PrayerSettingsTexts::recordingIndex(const QVariant &selectedID)
+int PrayerSettingsTexts::recordingIndex(const std::optional<QString> &selectedID)
 {
-    const QString selected = presentText(selectedID).value_or(QString());
+    const QString selected = selectedID.value_or(QString());
     if (selected.isEmpty())
         return 0;
     const QList<AdhanRecording> &offered = AdhanRecording::prayTimes();
@@ -190,34 +130,18 @@ int PrayerSettingsTexts::recordingIndex(const QVariant &selectedID)
     return -1;
 }
 
-QString PrayerSettingsTexts::recordingID(const QVariant &selectedID, int row)
+QString PrayerSettingsTexts::recordingID(const std::optional<QString> &selectedID, int row)
 {
     // Below the placeholder while nothing is selected.
-    const int offset = presentText(selectedID).value_or(QString()).isEmpty() ? 1 : 0;
+    const int offset = selectedID.value_or(QString()).isEmpty() ? 1 : 0;
     const QList<AdhanRecording> &offered = AdhanRecording::prayTimes();
     const int index = row - offset;
     return index >= 0 && index < offered.size() ? offered.at(index).id : QString();
 }
 
-QString PrayerSettingsTexts::voiceState(bool downloading, const QVariant &sound)
+bool PrayerSettingsTexts::soundSaved(const std::optional<QUrl> &sound)
 {
-    if (downloading)
-        return u"downloading"_s;
-    const std::optional<QUrl> file = presentFile(sound);
-    return file && QFileInfo(file->toLocalFile()).isFile() ? u"saved"_s : u"missing"_s;
-}
-
-QString PrayerSettingsTexts::voiceTitle(bool downloading, const QVariant &progress, const QVariant &detail,
-                                        const QVariant &sound)
-{
-    return AdhanVoiceStatus::of(downloading, present<double>(progress), presentText(detail), presentFile(sound)).title;
-}
-
-QString PrayerSettingsTexts::voiceDetail(bool downloading, const QVariant &progress, const QVariant &detail,
-                                         const QVariant &sound)
-{
-    return AdhanVoiceStatus::of(downloading, present<double>(progress), presentText(detail), presentFile(sound))
-        .detail.value_or(QString());
+    return sound && QFileInfo(sound->toLocalFile()).isFile();
 }
 
 QString PrayerSettingsTexts::volumePercent(double volume)
@@ -226,62 +150,67 @@ QString PrayerSettingsTexts::volumePercent(double volume)
     return QLocale().toString(percent, 'f', 0) + QLocale().percent();
 }
 
-QString PrayerSettingsTexts::soundFileLine(const QVariant &sound)
+QString PrayerSettingsTexts::soundFileLine(const std::optional<QUrl> &sound)
 {
-    if (const std::optional<QUrl> file = presentFile(sound))
-        return file->fileName();
+    if (sound)
+        return sound->fileName();
     return tr("Choose an audio file to enable playback.");
 }
 
-QStringList PrayerSettingsTexts::calculationTitles(const QString &field)
+QStringList PrayerSettingsTexts::calculationTitles(PrayerCalculationPart::Part part)
 {
-    if (field == "method"_L1)
+    switch (part) {
+    case PrayerCalculationPart::Method:
         return titlesOf<Method>();
-    if (field == "school"_L1)
+    case PrayerCalculationPart::School:
         return titlesOf<School>();
-    if (field == "highLatitude"_L1)
+    case PrayerCalculationPart::HighLatitude:
         return titlesOf<HighLatitude>();
+    }
     return {};
 }
 
-QString PrayerSettingsTexts::calculationLabel(const QString &field)
+QString PrayerSettingsTexts::calculationLabel(PrayerCalculationPart::Part part)
 {
-    if (field == "method"_L1)
+    switch (part) {
+    case PrayerCalculationPart::Method:
         return tr("Calculation method");
-    if (field == "school"_L1)
+    case PrayerCalculationPart::School:
         return tr("Asr school");
-    if (field == "highLatitude"_L1)
+    case PrayerCalculationPart::HighLatitude:
         return tr("High-latitude rule");
+    }
     return {};
 }
 
-QString PrayerSettingsTexts::calculationKey(PrayerState *state)
+int PrayerSettingsTexts::calculationIndex(const PrayerCalculationOptions &calculation, PrayerCalculationPart::Part part)
 {
-    return state ? state->prayerCalculation().cacheKey() : PrayerCalculationOptions{}.cacheKey();
-}
-
-int PrayerSettingsTexts::calculationIndex(const QString &key, const QString &field)
-{
-    const PrayerCalculationOptions calculation = calculationOfKey(key);
-    if (field == "method"_L1)
+    switch (part) {
+    case PrayerCalculationPart::Method:
         return rowOf(calculation.method);
-    if (field == "school"_L1)
+    case PrayerCalculationPart::School:
         return rowOf(calculation.school);
-    if (field == "highLatitude"_L1)
+    case PrayerCalculationPart::HighLatitude:
         return rowOf(calculation.highLatitude);
+    }
     return -1;
 }
 
-QVariant PrayerSettingsTexts::calculationWith(const QString &key, const QString &field, int row)
+PrayerCalculationOptions PrayerSettingsTexts::calculationWith(PrayerCalculationOptions calculation,
+                                                              PrayerCalculationPart::Part part, int row)
 {
-    PrayerCalculationOptions calculation = calculationOfKey(key);
-    if (field == "method"_L1)
+    switch (part) {
+    case PrayerCalculationPart::Method:
         replaceWithRow(calculation.method, row);
-    else if (field == "school"_L1)
+        break;
+    case PrayerCalculationPart::School:
         replaceWithRow(calculation.school, row);
-    else if (field == "highLatitude"_L1)
+        break;
+    case PrayerCalculationPart::HighLatitude:
         replaceWithRow(calculation.highLatitude, row);
-    return QVariant::fromValue(calculation);
+        break;
+    }
+    return calculation;
 }
 
 QString PrayerSettingsTexts::calculationNote()

@@ -42,7 +42,7 @@ ColumnLayout {
                 Image {
                     objectName: "appIcon"
                     anchors.fill: parent
-                    visible: shelfRow.iconSource !== ""
+                    visible: shelfRow.iconSource.length > 0
                     source: shelfRow.iconSource
                     sourceSize.width: 48
                     sourceSize.height: 48
@@ -51,7 +51,7 @@ ColumnLayout {
                 Symbol {
                     objectName: "placeholderIcon"
                     anchors.centerIn: parent
-                    visible: shelfRow.iconSource === ""
+                    visible: shelfRow.iconSource.length === 0
                     name: "app.dashed"
                     size: 18
                     color: DashboardSurfaceStyle.textColor(list.dark, 1)

@@ -31,7 +31,7 @@ ColumnLayout {
     }
     EditorValueRow {
         objectName: "screenTimeNow"
-        visible: section.foreground !== ""
+        visible: section.foreground.length > 0
         label: qsTr("Now in")
         value: section.foreground
         dark: section.dark

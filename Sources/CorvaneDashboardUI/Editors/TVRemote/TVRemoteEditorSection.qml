@@ -17,25 +17,18 @@ ColumnLayout {
     readonly property TVRemoteFeatureState tvRemoteState: tvRemote.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property tvRemoteEditorContent content: {
-        // qmllint disable type
-        section.tvRemoteState.tvRemote
-        section.tvRemoteState.tvRemoteKeySaved
-        section.tvRemoteState.tvRemoteKeyOutcome
-        // qmllint enable type
-        return TVRemoteEditorTexts.tvRemote(section.tvRemoteState)
-    }
+    readonly property tvRemoteEditorContent content: figures.content
     /// The last address save was refused; only a successful save hides the hint.
     property bool invalid: false
     // A key handed to the feature whose save has not ended yet.
     property bool keyPending: false
 
     function saveHost() {
-        const normalized = TVRemoteEditorTexts.tvNormalizedHost(hostField.text)
-        section.tvRemote.setTVRemoteHost(hostField.text)
-        section.invalid = normalized === undefined
+        const typed = hostField.text
+        section.tvRemote.setTVRemoteHost(typed)
+        section.invalid = !TVRemoteEditorTexts.tvHostAccepted(typed)
         if (!section.invalid)
-            hostField.text = normalized
+            hostField.text = TVRemoteEditorTexts.tvNormalizedHost(typed)
     }
     function saveKey() {
         if (!BusinessEditorTexts.hasText(keyField.text))
@@ -46,6 +39,11 @@ ColumnLayout {
 
     spacing: 10
 
+    TVRemoteEditorModel {
+        id: figures
+        state: section.tvRemoteState
+    }
+
     Component.onCompleted: {
         hostField.text = section.content.host
         section.tvRemote.readTVRemoteKeySaved()
@@ -53,14 +51,14 @@ ColumnLayout {
 
     // The key field empties once the feature has kept the key; a refusal leaves it for another try.
     Connections {
-        target: section.tvRemoteState
+        target: figures
 
-        function onTvRemoteKeyOutcomeChanged() {
-            const outcome = section.content.keyOutcome
-            if (!section.keyPending || outcome === "saving")
+        function onKeyOutcomeChanged() {
+            const outcome = figures.content.keyOutcome
+            if (!section.keyPending || outcome === TVRemoteKeyOutcome.Saving)
                 return
             section.keyPending = false
-            if (outcome === "saved")
+            if (outcome === TVRemoteKeyOutcome.Saved)
                 keyField.text = ""
         }
     }
@@ -129,7 +127,7 @@ ColumnLayout {
         EditorButton {
             objectName: "keySave"
             text: qsTr("Save")
-            enabled: keyField.text !== ""
+            enabled: keyField.text.length > 0
             dark: section.dark
             onClicked: section.saveKey()
         }
@@ -160,7 +158,7 @@ ColumnLayout {
     }
     RowLayout {
         objectName: "statusRow"
-        visible: section.content.host !== ""
+        visible: section.content.host.length > 0
         spacing: 8
         Layout.fillWidth: true
 
@@ -181,13 +179,14 @@ ColumnLayout {
         // The feature's sentence or the connection, as it last read it.
         Text {
             objectName: "statusText"
-            visible: !section.content.busy && text !== ""
+            visible: !section.content.busy && text.length > 0
             text: section.content.statusText
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignRight
             font: DashboardFonts.body
-            color: Appearance.systemColor(section.content.statusTone === "green" ? "green" : "orange", section.dark)
+            color: Appearance.systemColor(section.content.statusTone === TVRemoteStatusTone.Good ? "green" : "orange",
+                                          section.dark)
             Layout.maximumWidth: 300
         }
         EditorButton {

@@ -5,39 +5,59 @@
 
 using namespace Qt::StringLiterals;
 
-TVRemoteEditorContent TVRemoteEditorTexts::tvRemote(TVRemoteFeatureState *state)
+namespace {
+
+/// The feature's word for its last key save.
+TVRemoteKeyOutcome::Outcome keyOutcomeOf(const std::optional<QString> &outcome)
+{
+    if (!outcome)
+        return TVRemoteKeyOutcome::None;
+    if (*outcome == u"saving"_s)
+        return TVRemoteKeyOutcome::Saving;
+    if (*outcome == u"saved"_s)
+        return TVRemoteKeyOutcome::Saved;
+    return *outcome == u"failed"_s ? TVRemoteKeyOutcome::Failed : TVRemoteKeyOutcome::None;
+}
+
+} // namespace
+
+TVRemoteEditorContent TVRemoteEditorTexts::tvRemote(const TVRemoteFeatureState *state)
 {
     const TVRemoteState tv = state ? state->tvRemote() : TVRemoteState();
     QString text;
-    QString tone;
+    TVRemoteStatusTone::Tone tone = TVRemoteStatusTone::Quiet;
     if (tv.busy) {
         // The spinner says it.
     } else if (tv.error) {
         text = *tv.error;
-        tone = u"orange"_s;
+        tone = TVRemoteStatusTone::Warning;
     } else if (tv.status) {
         text = tv.status->isOn ? tr("Connected \u00B7 %1").arg(tv.modelName.value_or(tr("TV")))
                                : tr("Connected \u00B7 TV is off");
-        tone = u"green"_s;
+        tone = TVRemoteStatusTone::Good;
     }
     const bool keySaved = state && state->tvRemoteKeySaved();
-    const std::optional<QString> outcome = state ? state->tvRemoteKeyOutcome() : std::nullopt;
+    const TVRemoteKeyOutcome::Outcome outcome = keyOutcomeOf(state ? state->tvRemoteKeyOutcome() : std::nullopt);
     return {.host = tv.host,
             .busy = tv.busy,
             .statusText = text,
             .statusTone = tone,
             .keySaved = keySaved,
             .keyPlaceholder = keySaved ? tr("Saved in keyring") : tr("Optional"),
-            .keyFailed = outcome == u"failed"_s,
-            .keyOutcome = outcome.value_or(QString())};
+            .keyFailed = outcome == TVRemoteKeyOutcome::Failed,
+            .keyOutcome = outcome};
 }
 
-QVariant TVRemoteEditorTexts::tvNormalizedHost(const QString &typed)
+bool TVRemoteEditorTexts::tvHostAccepted(const QString &typed)
+{
+    return typed.trimmed().isEmpty() || BraviaService::normalizedHost(typed).has_value();
+}
+
+QString TVRemoteEditorTexts::tvNormalizedHost(const QString &typed)
 {
     if (typed.trimmed().isEmpty())
-        return QString();
-    const std::optional<QString> host = BraviaService::normalizedHost(typed);
-    return host ? QVariant(*host) : QVariant();
+        return {};
+    return BraviaService::normalizedHost(typed).value_or(QString());
 }
 
 bool TVRemoteEditorTexts::tvHostChanged(const QString &draft, const QString &host)

@@ -4,11 +4,11 @@
 #include "TVRemoteEditorContent.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
-/// What the television section of the module editor shows for the TV remote's state, as the
-/// singleton `TVRemoteEditorTexts`.
+/// What the television section of the module editor shows for the TV remote's state (read by
+/// TVRemoteEditorModel) and the rules of its address field, as the singleton
+/// `TVRemoteEditorTexts`.
 class TVRemoteEditorTexts : public QObject
 {
     Q_OBJECT
@@ -18,10 +18,13 @@ class TVRemoteEditorTexts : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE [[nodiscard]] static TVRemoteEditorContent tvRemote(TVRemoteFeatureState *state);
-    /// The address the feature stores for `typed`: "" for a blank text (no television), none
-    /// for one it refuses.
-    Q_INVOKABLE [[nodiscard]] static QVariant tvNormalizedHost(const QString &typed);
+    [[nodiscard]] static TVRemoteEditorContent tvRemote(const TVRemoteFeatureState *state);
+    /// Whether the feature stores an address for `typed`: a blank text (no television) or one
+    /// it reads as a host.
+    Q_INVOKABLE [[nodiscard]] static bool tvHostAccepted(const QString &typed);
+    /// The address the feature stores for `typed`: empty for a blank text, and for one it
+    /// refuses.
+    Q_INVOKABLE [[nodiscard]] static QString tvNormalizedHost(const QString &typed);
     /// "Connect" is offered while the field, without spaces and tabs at its ends, differs from
     /// the stored address.
     Q_INVOKABLE [[nodiscard]] static bool tvHostChanged(const QString &draft, const QString &host);

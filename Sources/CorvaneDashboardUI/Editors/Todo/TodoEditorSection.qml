@@ -55,13 +55,14 @@ ColumnLayout {
         title: qsTr("Lists")
         dark: section.dark
     }
+    TodoListChoices {
+        id: activeListChoices
+        lists: section.todoState.todoLists
+    }
     SettingsChoiceButtons {
         objectName: "activeList"
         title: qsTr("Active list")
-        options: {
-            section.todoState.todoLists
-            return TodoEditorTexts.listOptions(section.todoState)
-        }
+        options: activeListChoices.options
         // The list the card shows: the first list while none has been chosen.
         selection: {
             section.todoState.todoLists

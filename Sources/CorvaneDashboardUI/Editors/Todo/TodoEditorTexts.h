@@ -17,6 +17,8 @@ class TodoEditorTexts : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
+    /// priorityOptions() for the views: Qt 6.4's tools read a list an invokable returns as one value.
+    Q_PROPERTY(QList<SettingsChoice> priorityChoices READ priorityOptions CONSTANT FINAL)
     QML_SINGLETON
 
 public:

@@ -36,6 +36,11 @@ Rectangle {
     signal moved(string listID)
     signal deleteRequested()
 
+    TodoListChoices {
+        id: listChoices
+        lists: row.lists
+    }
+
     implicitHeight: content.implicitHeight + 12
     radius: 8
     color: Qt.rgba(0.5, 0.5, 0.5, 0.08)
@@ -106,7 +111,7 @@ Rectangle {
 
                     title: qsTr("Priority")
                     symbol: TodoEditorTexts.prioritySymbol(row.task.priority)
-                    options: TodoEditorTexts.priorityOptions()
+                    options: TodoEditorTexts.priorityChoices
                     selection: row.task.priority
                     palette.buttonText: TodoEditorTexts.priorityTintIsSecondary(row.task.priority) ? DashboardSurfaceStyle.textColor(row.dark, 1)
                                                              : Appearance.systemColor(tint, row.dark)
@@ -136,10 +141,7 @@ Rectangle {
             objectName: "listControl"
             title: qsTr("List")
             symbol: "list.bullet"
-            options: {
-                row.todoState.todoLists
-                return TodoEditorTexts.listOptions(row.todoState)
-            }
+            options: listChoices.options
             selection: row.task.listID
             onPicked: value => row.moved(value)
         }

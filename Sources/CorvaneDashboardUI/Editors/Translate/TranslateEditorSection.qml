@@ -37,7 +37,7 @@ ColumnLayout {
     }
     RowLayout {
         objectName: "lastResult"
-        visible: section.translate.state.translateResult !== ""
+        visible: section.translate.state.translateResult.length > 0
         spacing: 12
         Layout.fillWidth: true
 

@@ -22,10 +22,14 @@ ColumnLayout {
     // Read through the status itself, so the button follows each new status.
     readonly property bool denied: place.locationStatus !== undefined && location.locationAccessDenied()
     readonly property WeatherState weatherState: weather.state
-    readonly property bool hasWeather: InformationEditorTexts.hasWeather(weatherState.weather)
     readonly property bool fahrenheit: weatherState.weatherUsesFahrenheit
 
     spacing: 10
+
+    WeatherEditorModel {
+        id: reading
+        state: section.weatherState
+    }
 
     // "Done" keeps a typed place as "Save and refresh" would.
     Connections {
@@ -45,7 +49,7 @@ ColumnLayout {
     }
     EditorValueRow {
         objectName: "locationPlace"
-        visible: section.located && section.place.locationPlaceName !== ""
+        visible: section.located && section.place.locationPlaceName.length > 0
         label: qsTr("Location")
         value: section.place.locationPlaceName
         dark: section.dark
@@ -121,24 +125,24 @@ ColumnLayout {
     }
     EditorValueRow {
         objectName: "weatherNow"
-        visible: section.hasWeather
+        visible: reading.hasWeather
         label: qsTr("Now")
-        value: InformationEditorTexts.weatherNow(section.weatherState.weather, section.fahrenheit)
+        value: reading.now
         dark: section.dark
         Layout.fillWidth: true
     }
     EditorValueRow {
         objectName: "weatherToday"
-        visible: section.hasWeather
+        visible: reading.hasWeather
         label: qsTr("Today")
-        value: InformationEditorTexts.weatherToday(section.weatherState.weather, section.fahrenheit)
+        value: reading.today
         dark: section.dark
         Layout.fillWidth: true
     }
     Text {
         objectName: "weatherError"
-        visible: !section.hasWeather && section.weatherState.weatherError !== undefined
-        text: section.weatherState.weatherError ?? ""
+        visible: !reading.hasWeather && reading.hasError
+        text: reading.error
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.body

@@ -55,7 +55,7 @@ ColumnLayout {
                 }
                 Text {
                     objectName: "notes"
-                    visible: text !== ""
+                    visible: text.length > 0
                     text: banner.figures.notes
                     textFormat: Text.PlainText
                     font: DashboardFonts.caption

@@ -35,7 +35,7 @@ ColumnLayout {
         objectName: "clickUpToken"
         title: "ClickUp API token"
         configured: settings.connected
-        status: settings.clickUpState.clickUpCheck
+        status: settings.clickUpState.clickUpCheck ?? ""
         hasStored: settings.connected
         dark: settings.dark
         Layout.fillWidth: true
@@ -111,7 +111,7 @@ ColumnLayout {
         }
         RowLayout {
             objectName: "workspacePicker"
-            visible: settings.figures.workspaceMode === "picker"
+            visible: settings.figures.workspaceMode === IntegrationsFigures.WorkspacePicker
             spacing: 12
             Layout.fillWidth: true
 
@@ -133,7 +133,7 @@ ColumnLayout {
         }
         IntegrationsValueRow {
             objectName: "workspaceRow"
-            visible: settings.figures.workspaceMode === "single"
+            visible: settings.figures.workspaceMode === IntegrationsFigures.SingleWorkspace
             label: qsTr("Workspaces")
             value: settings.figures.workspaceNames
             dark: settings.dark
@@ -143,8 +143,8 @@ ColumnLayout {
             objectName: "openTasksRow"
             label: qsTr("Open tasks")
             value: settings.figures.openTasksText
-            valueColor: settings.figures.openTasksTone === "overdue" ? Appearance.systemColor("red", settings.dark)
-                      : settings.figures.openTasksTone === "dueToday" ? Appearance.systemColor("orange", settings.dark)
+            valueColor: settings.figures.openTasksTone === IntegrationsFigures.OverdueTasks ? Appearance.systemColor("red", settings.dark)
+                      : settings.figures.openTasksTone === IntegrationsFigures.TasksDueToday ? Appearance.systemColor("orange", settings.dark)
                       : DashboardSurfaceStyle.textColor(settings.dark, 0)
             dark: settings.dark
             Layout.fillWidth: true
@@ -169,7 +169,7 @@ ColumnLayout {
             }
             SettingsCaption {
                 objectName: "updatedText"
-                visible: text !== ""
+                visible: text.length > 0
                 text: settings.figures.updatedText
                 dark: settings.dark
                 Layout.fillWidth: false

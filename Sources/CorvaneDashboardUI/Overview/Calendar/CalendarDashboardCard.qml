@@ -43,7 +43,7 @@ DashboardCard {
         }
         Text {
             objectName: "calendarMessage"
-            visible: text !== ""
+            visible: text.length > 0
             text: card.figures.calendarMessage
             textFormat: Text.PlainText
             wrapMode: Text.Wrap

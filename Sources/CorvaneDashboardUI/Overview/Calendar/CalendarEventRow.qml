@@ -15,16 +15,18 @@ Item {
 
     readonly property color tone: {
         switch (entry.tone) {
-        case "live": return Appearance.systemColor("green", dark)
-        case "soon": return Appearance.systemColor("orange", dark)
-        case "ended": return DashboardSurfaceStyle.textColor(dark, 1)
+        case OverviewCalendarTone.Live: return Appearance.systemColor("green", dark)
+        case OverviewCalendarTone.Soon: return Appearance.systemColor("orange", dark)
+        case OverviewCalendarTone.Ended: return DashboardSurfaceStyle.textColor(dark, 1)
         default: return Appearance.systemColor("blue", dark)
         }
     }
 
     implicitHeight: layout.implicitHeight + 8
     implicitWidth: layout.implicitWidth
-    opacity: entry.tone === "ended" ? 0.62 : 1
+    readonly property bool ended: entry.tone === OverviewCalendarTone.Ended
+
+    opacity: ended ? 0.62 : 1
 
     Accessible.role: Accessible.Button
     Accessible.name: entry.title + ", " + entry.time + ", " + entry.chip
@@ -55,7 +57,7 @@ Item {
             objectName: "toneBar"
             implicitWidth: 3
             radius: 1.5
-            color: row.entry.tone === "ended" ? Qt.rgba(row.tone.r, row.tone.g, row.tone.b, 0.35) : row.tone
+            color: row.ended ? Qt.rgba(row.tone.r, row.tone.g, row.tone.b, 0.35) : row.tone
             Layout.fillHeight: true
         }
         ColumnLayout {

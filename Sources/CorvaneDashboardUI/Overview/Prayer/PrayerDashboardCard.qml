@@ -37,7 +37,7 @@ DashboardCard {
         }
         Text {
             objectName: "prayerDate"
-            visible: text !== ""
+            visible: text.length > 0
             text: card.figures.prayerDate
             textFormat: Text.PlainText
             font: DashboardFonts.caption

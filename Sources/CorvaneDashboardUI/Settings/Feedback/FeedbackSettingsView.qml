@@ -16,8 +16,8 @@ DeckSection {
     property string email
     /// Said before anything is typed: this deployment has nowhere to send feedback.
     readonly property string unavailableReason: form.feedback.unavailableReason()
-    readonly property bool available: unavailableReason === ""
-    readonly property bool canSend: available && !form.feedback.state.feedbackSending && message.trim() !== ""
+    readonly property bool available: unavailableReason.length === 0
+    readonly property bool canSend: available && !form.feedback.state.feedbackSending && message.trim().length > 0
 
     function send() {
         form.feedback.sendFeedback(form.message, form.email)
@@ -76,7 +76,7 @@ DeckSection {
         }
         Text {
             objectName: "messagePlaceholder"
-            visible: form.message === ""
+            visible: form.message.length === 0
             x: 12
             y: 14
             text: qsTr("What should we know?")

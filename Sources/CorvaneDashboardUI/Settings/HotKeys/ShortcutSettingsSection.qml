@@ -81,7 +81,7 @@ DeckSection {
             enabled: !ShortcutRecorderLogic.same(row.combo, row.defaultCombo)
             tip: ShortcutRecorderLogic.resetHelp(row.combo, row.defaultCombo)
             // The help shows on a disabled button too.
-            ToolTip.visible: tip !== "" && resetHover.hovered
+            ToolTip.visible: tip.length > 0 && resetHover.hovered
             onClicked: row.reset()
 
             HoverHandler { id: resetHover }
@@ -114,7 +114,7 @@ DeckSection {
 
     Text {
         objectName: "recorderHint"
-        visible: section.recorderHint !== ""
+        visible: section.recorderHint.length > 0
         text: section.recorderHint
         textFormat: Text.PlainText
         wrapMode: Text.Wrap

@@ -276,11 +276,11 @@ ClickUpBrowserFacts ClickUpBandLogic::browse(const ClickUpState &state, const QS
             statuses.append(task.status);
     }
     std::sort(statuses.begin(), statuses.end());
-    QList<ClickUpFilterOption> statusOptions{{.value = QString(), .label = clickUpText("All statuses")}};
+    QList<SettingsChoice> statusOptions{{.value = QString(), .label = clickUpText("All statuses")}};
     for (const QString &name : std::as_const(statuses))
         statusOptions.append({.value = name, .label = capitalised(name)});
 
-    QList<ClickUpFilterOption> workspaces{{.value = QString(), .label = clickUpText("All workspaces")}};
+    QList<SettingsChoice> workspaces{{.value = QString(), .label = clickUpText("All workspaces")}};
     for (const ClickUpWorkspace &workspace : state.clickUpWorkspaces())
         workspaces.append({.value = workspace.name, .label = workspace.name});
 
@@ -336,9 +336,10 @@ QList<SettingsChoice> ClickUpBandLogic::dueChoices()
 
 QList<SettingsChoice> ClickUpBandLogic::priorityChoices()
 {
-    return {{.value = -1, .label = clickUpText("All")},   {.value = 0, .label = clickUpText("Urgent")},
-            {.value = 1, .label = clickUpText("High")},   {.value = 2, .label = clickUpText("Normal")},
-            {.value = 3, .label = clickUpText("Low")},    {.value = 4, .label = clickUpText("Unset")}};
+    // The priority filter's numbers, offered as text.
+    return {{.value = u"-1"_s, .label = clickUpText("All")},   {.value = u"0"_s, .label = clickUpText("Urgent")},
+            {.value = u"1"_s, .label = clickUpText("High")},   {.value = u"2"_s, .label = clickUpText("Normal")},
+            {.value = u"3"_s, .label = clickUpText("Low")},    {.value = u"4"_s, .label = clickUpText("Unset")}};
 }
 
 QString ClickUpBandLogic::duration(double ms)

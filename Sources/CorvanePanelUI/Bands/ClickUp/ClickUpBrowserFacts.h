@@ -1,7 +1,8 @@
 #pragma once
 
 #include "ClickUpBrowserEntry.h"
-#include "ClickUpFilterOption.h"
+
+#include "CorvaneSharedUI/Pickers/SettingsChoice.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
@@ -42,8 +43,8 @@ struct ClickUpBrowserFacts {
     Q_PROPERTY(QString footer MEMBER footer CONSTANT FINAL)
     Q_PROPERTY(QString updated MEMBER updated CONSTANT FINAL)
     Q_PROPERTY(bool showsWorkspace MEMBER showsWorkspace CONSTANT FINAL)
-    Q_PROPERTY(QList<ClickUpFilterOption> workspaces MEMBER workspaces CONSTANT FINAL)
-    Q_PROPERTY(QList<ClickUpFilterOption> statuses MEMBER statuses CONSTANT FINAL)
+    Q_PROPERTY(QList<SettingsChoice> workspaces MEMBER workspaces CONSTANT FINAL)
+    Q_PROPERTY(QList<SettingsChoice> statuses MEMBER statuses CONSTANT FINAL)
     Q_PROPERTY(QString subtitle MEMBER subtitle CONSTANT FINAL)
     Q_PROPERTY(QString errorText MEMBER errorText CONSTANT FINAL)
     /// The last load failed and the tasks shown are the ones loaded before.
@@ -64,8 +65,8 @@ public:
     QString footer;
     QString updated;
     bool showsWorkspace = false;
-    QList<ClickUpFilterOption> workspaces;
-    QList<ClickUpFilterOption> statuses;
+    QList<SettingsChoice> workspaces;
+    QList<SettingsChoice> statuses;
     QString subtitle;
     QString errorText;
     bool previousTasks = false;

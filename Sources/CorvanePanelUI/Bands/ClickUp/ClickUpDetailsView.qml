@@ -142,8 +142,8 @@ Rectangle {
                 title: qsTr("Priority")
                 symbol: "flag"
                 options: viewModel.priorityChoices
-                selection: browser.priorityFilter
-                onPicked: value => browser.priorityFilter = value
+                selection: String(browser.priorityFilter)
+                onPicked: value => browser.priorityFilter = Number(value)
             }
             SettingsChoicePopover {
                 objectName: "browserStatus"

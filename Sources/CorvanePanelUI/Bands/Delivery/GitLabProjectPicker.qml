@@ -59,8 +59,8 @@ Column {
         title: qsTr("Project")
         grid: false
         options: pickerView.content.options
-        selection: pickerView.delivery.state.deliveryGitLabProjectID
-        onPicked: value => pickerView.delivery.setDeliveryGitLabProject(value)
+        selection: String(pickerView.delivery.state.deliveryGitLabProjectID)
+        onPicked: value => pickerView.delivery.setDeliveryGitLabProject(Number(value))
     }
     Text {
         objectName: "noProjects"

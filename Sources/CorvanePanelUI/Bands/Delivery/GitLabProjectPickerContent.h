@@ -1,6 +1,6 @@
 #pragma once
 
-#include "GitLabProjectOption.h"
+#include "CorvaneSharedUI/Pickers/SettingsChoice.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
@@ -19,8 +19,8 @@ struct GitLabProjectPickerContent {
     Q_PROPERTY(QString caption MEMBER caption CONSTANT FINAL)
     Q_PROPERTY(QString error MEMBER error CONSTANT FINAL)
     /// The menu's entries: "Choose a project", the followed project while the loaded list lacks
-    /// it, then the loaded projects in their order.
-    Q_PROPERTY(QList<GitLabProjectOption> options MEMBER options CONSTANT FINAL)
+    /// it, then the loaded projects in their order; each project's value is its identifier.
+    Q_PROPERTY(QList<SettingsChoice> options MEMBER options CONSTANT FINAL)
 
 public:
     bool canLoad = false;
@@ -28,7 +28,7 @@ public:
     bool empty = false;
     QString caption;
     QString error;
-    QList<GitLabProjectOption> options;
+    QList<SettingsChoice> options;
 
     friend bool operator==(const GitLabProjectPickerContent &, const GitLabProjectPickerContent &) = default;
 };

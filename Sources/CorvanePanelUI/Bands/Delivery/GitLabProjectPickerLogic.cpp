@@ -26,13 +26,13 @@ GitLabProjectPickerContent GitLabProjectPickerLogic::content(const DeliveryState
         .error = state->deliveryProjectError().value_or(QString()),
     };
     if (projects) {
-        content.options.append({.value = 0, .label = tr("Choose a project")});
+        content.options.append({.value = u"0"_s, .label = tr("Choose a project")});
         const bool listed = std::any_of(projects->cbegin(), projects->cend(),
                                         [followed](const GitLabProject &project) { return project.id == followed; });
         if (followed > 0 && !listed)
-            content.options.append({.value = followed, .label = savedProject(followed)});
+            content.options.append({.value = QString::number(followed), .label = savedProject(followed)});
         for (const GitLabProject &project : *projects)
-            content.options.append({.value = project.id, .label = project.name_with_namespace});
+            content.options.append({.value = QString::number(project.id), .label = project.name_with_namespace});
     } else if (followed < 1) {
         content.caption = tr("Load projects from your saved GitLab connection.");
     } else {

@@ -367,9 +367,8 @@ Item {
         Repeater {
             // The row model derives from a Qt list model, whose QML type the linter does not load.
             // qmllint disable type
-            model: KeyedRowsModel {
-                keyProperty: "symbol"
-                values: quickRates.visible ? CurrencyCardLogic.quickRates(card.rates, card.marketsState.currencyConverterTarget,
+            model: CurrencyRateRows {
+                rates: quickRates.visible ? CurrencyCardLogic.quickRates(card.rates, card.marketsState.currencyConverterTarget,
                                                                           card.marketsState.currencyBase, card.compact) : []
             }
             // qmllint enable type

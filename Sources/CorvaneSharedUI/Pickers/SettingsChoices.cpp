@@ -1,0 +1,6 @@
+#include "SettingsChoices.h"
+
+SettingsChoice SettingsChoices::choice(const QString &value, const QString &label, bool enabled)
+{
+    return {value, label, enabled};
+}
