@@ -38,7 +38,7 @@ Rectangle {
 
     TodoListChoices {
         id: listChoices
-        lists: row.lists
+        lists: row.todoState.todoLists
     }
 
     implicitHeight: content.implicitHeight + 12
