@@ -10,7 +10,6 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtQmlIntegration/qqmlintegration.h>
-#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <optional>
 #include <tuple>
@@ -23,15 +22,16 @@ struct PrayerSchedule {
     QML_VALUE_TYPE(prayerSchedule)
     Q_PROPERTY(QString date MEMBER date CONSTANT FINAL)
     Q_PROPERTY(QList<PrayerTime> times MEMBER times CONSTANT FINAL)
-    Q_PROPERTY(QVariant timeZoneIdentifier READ qmlTimeZoneIdentifier CONSTANT FINAL)
-    Q_PROPERTY(QVariant source READ qmlSource CONSTANT FINAL)
-    Q_PROPERTY(QVariant validUntil READ qmlValidUntil CONSTANT FINAL)
-    Q_PROPERTY(QVariant followingDayTimes READ qmlFollowingDayTimes CONSTANT FINAL)
-
-    [[nodiscard]] QVariant qmlTimeZoneIdentifier() const { return QmlValue::toQml(timeZoneIdentifier); }
-    [[nodiscard]] QVariant qmlSource() const { return QmlValue::toQml(source); }
-    [[nodiscard]] QVariant qmlValidUntil() const { return QmlValue::toQml(validUntil); }
-    [[nodiscard]] QVariant qmlFollowingDayTimes() const { return QmlValue::toQml(followingDayTimes); }
+    // Each optional field reaches QML as its value (empty or invalid when absent) beside a
+    // `has…` flag.
+    Q_PROPERTY(QString timeZoneIdentifier READ timeZoneIdentifierOrEmpty CONSTANT FINAL)
+    Q_PROPERTY(bool hasTimeZoneIdentifier READ hasTimeZoneIdentifier CONSTANT FINAL)
+    Q_PROPERTY(QString source READ sourceOrEmpty CONSTANT FINAL)
+    Q_PROPERTY(bool hasSource READ hasSource CONSTANT FINAL)
+    Q_PROPERTY(QDateTime validUntil READ validUntilOrInvalid CONSTANT FINAL)
+    Q_PROPERTY(bool hasValidUntil READ hasValidUntil CONSTANT FINAL)
+    Q_PROPERTY(QList<PrayerTime> followingDayTimes READ followingDayTimesOrNone CONSTANT FINAL)
+    Q_PROPERTY(bool hasFollowingDayTimes READ hasFollowingDayTimes CONSTANT FINAL)
 
 public:
     /// The day the times belong to, as the provider writes it.
@@ -44,6 +44,15 @@ public:
     /// Until when this schedule holds, when the provider says.
     std::optional<QDateTime> validUntil;
     std::optional<QList<PrayerTime>> followingDayTimes;
+
+    [[nodiscard]] QString timeZoneIdentifierOrEmpty() const { return timeZoneIdentifier.value_or(QString()); }
+    [[nodiscard]] bool hasTimeZoneIdentifier() const { return timeZoneIdentifier.has_value(); }
+    [[nodiscard]] QString sourceOrEmpty() const { return source.value_or(QString()); }
+    [[nodiscard]] bool hasSource() const { return source.has_value(); }
+    [[nodiscard]] QDateTime validUntilOrInvalid() const { return validUntil.value_or(QDateTime()); }
+    [[nodiscard]] bool hasValidUntil() const { return validUntil.has_value(); }
+    [[nodiscard]] QList<PrayerTime> followingDayTimesOrNone() const { return followingDayTimes.value_or(QList<PrayerTime>()); }
+    [[nodiscard]] bool hasFollowingDayTimes() const { return followingDayTimes.has_value(); }
 
     friend bool operator==(const PrayerSchedule &, const PrayerSchedule &) = default;
 

@@ -3,9 +3,9 @@
 #include "CorvanePlatform/Json/Field.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtQmlIntegration/qqmlintegration.h>
-#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <optional>
 #include <tuple>
@@ -16,9 +16,9 @@ struct PrayerTime {
     QML_VALUE_TYPE(prayerTime)
     Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
     Q_PROPERTY(QString value MEMBER value CONSTANT FINAL)
-    Q_PROPERTY(QVariant scheduledAt READ qmlScheduledAt CONSTANT FINAL)
-
-    [[nodiscard]] QVariant qmlScheduledAt() const { return QmlValue::toQml(scheduledAt); }
+    /// The exact moment; invalid when hasScheduledAt is false.
+    Q_PROPERTY(QDateTime scheduledAt READ scheduledAtOrInvalid CONSTANT FINAL)
+    Q_PROPERTY(bool hasScheduledAt READ hasScheduledAt CONSTANT FINAL)
 
 public:
     /// The provider's name of the prayer, for example "Fajr".
@@ -37,6 +37,8 @@ public:
     }
 
     [[nodiscard]] const QString &id() const { return name; }
+    [[nodiscard]] QDateTime scheduledAtOrInvalid() const { return scheduledAt.value_or(QDateTime()); }
+    [[nodiscard]] bool hasScheduledAt() const { return scheduledAt.has_value(); }
 
     /// `value` as it stands, or in 12-hour form ("5:07 AM") when `use24Hour` is false and the
     /// value is a valid clock time.

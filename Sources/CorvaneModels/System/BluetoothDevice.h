@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtQmlIntegration/qqmlintegration.h>
-#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <optional>
 
@@ -13,11 +13,11 @@ struct BluetoothDevice {
     Q_PROPERTY(QString address MEMBER address CONSTANT FINAL)
     Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
     Q_PROPERTY(bool isConnected MEMBER isConnected CONSTANT FINAL)
-    Q_PROPERTY(QVariant battery READ qmlBattery CONSTANT FINAL)
+    /// The battery level in percent; 0 when hasBattery is false.
+    Q_PROPERTY(int battery READ batteryOrZero CONSTANT FINAL)
+    Q_PROPERTY(bool hasBattery READ hasBattery CONSTANT FINAL)
     Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
     Q_PROPERTY(QString batteryText READ batteryText CONSTANT FINAL)
-
-    [[nodiscard]] QVariant qmlBattery() const { return QmlValue::toQml(battery); }
 
 public:
     /// The device's Bluetooth address; also its identity.
@@ -30,6 +30,8 @@ public:
     QString symbol;
 
     [[nodiscard]] const QString &id() const { return address; }
+    [[nodiscard]] int batteryOrZero() const { return int(battery.value_or(0)); }
+    [[nodiscard]] bool hasBattery() const { return battery.has_value(); }
     /// "80%" with a battery level; otherwise "On" when connected, "Off" when not.
     [[nodiscard]] QString batteryText() const;
 

@@ -16,8 +16,7 @@ Item {
     readonly property LocationState place: location.state
     property color accent: "green"
 
-    readonly property var bearing: QiblaCardLogic.bearing(place.currentLatitude, place.currentLongitude) // undefined without a location, which a real cannot hold
-    readonly property var distance: QiblaCardLogic.distance(place.currentLatitude, place.currentLongitude) // undefined without a location, which a real cannot hold
+    readonly property QiblaCardModel model: QiblaCardModel { place: card.place }
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
 
     implicitWidth: 150
@@ -90,8 +89,8 @@ Item {
         Text {
             objectName: "qiblaStatus"
             anchors.fill: parent
-            visible: card.bearing === undefined
-            text: QiblaCardLogic.statusText(card.place.useCurrentLocation, card.place.locationStatus)
+            visible: !card.model.hasBearing
+            text: card.model.statusText
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -106,14 +105,14 @@ Item {
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
-            visible: card.bearing !== undefined
+            visible: card.model.hasBearing
             spacing: 8
 
             QiblaDial {
                 id: dial
                 objectName: "qiblaDial"
                 anchors.verticalCenter: parent.verticalCenter
-                bearing: card.bearing ?? 0
+                bearing: card.model.bearing
                 accent: card.accent
             }
             Column {
@@ -124,7 +123,7 @@ Item {
                 Text {
                     objectName: "qiblaBearing"
                     width: parent.width
-                    text: card.bearing === undefined ? "" : QiblaCardLogic.bearingText(card.bearing)
+                    text: card.model.bearingText
                     textFormat: Text.PlainText
                     color: card.accent
                     font.pixelSize: 12
@@ -137,8 +136,8 @@ Item {
                 Text {
                     objectName: "qiblaDistance"
                     width: parent.width
-                    visible: card.distance !== undefined
-                    text: card.distance === undefined ? "" : QiblaCardLogic.distanceText(card.distance)
+                    visible: card.model.hasBearing
+                    text: card.model.distanceText
                     textFormat: Text.PlainText
                     color: card.secondary
                     font.family: "monospace"

@@ -70,7 +70,7 @@ Item {
             const card = makeCard({ focusDuration: 1500, focusEnd: end })
             const header = findChild(card, "focusHeaderTrailing").text
             verify(header !== "25M")
-            compare(header, FocusCardLogic.headerText(end, 1500))
+            compare(header, end.toLocaleTimeString(Qt.locale(), Locale.ShortFormat))
             compare(findChild(card, "focusToggle").name, "Stop focus")
             // At the very start the arc already shows a short stroke.
             const dial = findChild(card, "focusDial")
@@ -108,13 +108,15 @@ Item {
         // equal instant is no change.
         function test_theEndReadsAsADateOrUndefined() {
             const card = makeCard({ focusDuration: 1500 })
-            compare(card.focusEnd, undefined)
+            compare(fixture.state.focusEnd, undefined)
+            verify(!card.isRunning)
             let changes = 0
             fixture.state.focusEndChanged.connect(() => ++changes)
             const ends = new Date(Date.UTC(2024, 2, 5, 6, 30, 0))
             fixture.assign("focusEnd", ends)
-            verify(card.focusEnd instanceof Date, "a JavaScript Date")
-            compare(card.focusEnd.getTime(), ends.getTime())
+            verify(fixture.state.focusEnd instanceof Date, "a JavaScript Date")
+            compare(fixture.state.focusEnd.getTime(), ends.getTime())
+            verify(card.isRunning)
             compare(changes, 1)
             fixture.assign("focusEnd", new Date(ends.getTime()))
             compare(changes, 1, "the same instant again is no change")

@@ -1,7 +1,9 @@
 #include "CorvanePanelUI/Cards/Focus/FocusCardLogic.h"
+#include "CorvanePanelUI/Cards/Focus/FocusCardModel.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -17,22 +19,23 @@ class tst_FocusCardLogic : public QObject
 private slots:
     void header_data()
     {
-        QTest::addColumn<QVariant>("end");
+        QTest::addColumn<std::optional<QDateTime>>("end");
         QTest::addColumn<double>("duration");
         QTest::addColumn<QString>("text");
 
         const QDateTime end(QDate(2026, 3, 2), QTime(15, 45, 30));
-        QTest::newRow("idle, 25 minutes") << QVariant() << 1500.0 << u"25M"_s;
-        QTest::newRow("idle, a part minute is cut") << QVariant() << 119.0 << u"1M"_s;
-        QTest::newRow("an invalid end is idle") << QVariant(QDateTime()) << 5400.0 << u"90M"_s;
-        QTest::newRow("running: the end, hour and minute") << QVariant(end) << 1500.0 << u"3:45\u202fPM"_s;
+        QTest::newRow("idle, 25 minutes") << std::optional<QDateTime>() << 1500.0 << u"25M"_s;
+        QTest::newRow("idle, a part minute is cut") << std::optional<QDateTime>() << 119.0 << u"1M"_s;
+        QTest::newRow("an invalid end is idle") << std::optional(QDateTime()) << 5400.0 << u"90M"_s;
+        QTest::newRow("running: the end, hour and minute") << std::optional(end) << 1500.0 << u"3:45\u202fPM"_s;
     }
     void header()
     {
-        QFETCH(QVariant, end);
+        using End = std::optional<QDateTime>;
+        QFETCH(End, end);
         QFETCH(double, duration);
         QFETCH(QString, text);
-        QString shown = FocusCardLogic::headerText(end, duration, QLocale(QLocale::English, QLocale::UnitedStates));
+        QString shown = FocusCardModel::headerText(end, duration, QLocale(QLocale::English, QLocale::UnitedStates));
         // Locale data differ in the space before the day period; the reading is the same.
         shown.replace(u' ', u'\u202f');
         QCOMPARE(shown, text);
@@ -57,11 +60,39 @@ private slots:
         QFETCH(double, arcEnd);
         QFETCH(QString, time);
         const QDateTime now(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
-        const QVariant end = running ? QVariant(now.addSecs(secondsToEnd)) : QVariant();
-        QCOMPARE(FocusCardLogic::isRunning(end), running);
-        const double progress = FocusCardLogic::progress(end, 1500, now);
-        QCOMPARE(FocusCardLogic::arcEnd(running, progress), arcEnd);
-        QCOMPARE(FocusCardLogic::clockText(FocusCardLogic::remaining(end, 1500, now)), time);
+        FocusState state;
+        state.setFocusDuration(1500);
+        state.setFocusEnd(running ? std::optional(now.addSecs(secondsToEnd)) : std::nullopt);
+        FocusCardModel model;
+        model.setState(&state);
+        model.setNow(now);
+        QCOMPARE(model.isRunning(), running);
+        QCOMPARE(FocusCardLogic::arcEnd(running, model.progress()), arcEnd);
+        QCOMPARE(FocusCardLogic::clockText(model.remaining()), time);
+        // The compact dial at the same tick.
+        QCOMPARE(model.dial(), FocusDialFigures::at(state.focusEnd(), 1500, now));
+    }
+
+    // The model follows the feature's state and the view's clock.
+    void modelFollowsTheStateAndTheClock()
+    {
+        const QDateTime now(QDate(2026, 3, 2), QTime(12, 0), Qt::UTC);
+        FocusState state;
+        state.setFocusDuration(1500);
+        FocusCardModel model;
+        model.setState(&state);
+        model.setNow(now);
+        QSignalSpy changed(&model, &FollowingViewModel::changed);
+        QVERIFY(!model.isRunning());
+        state.setFocusEnd(now.addSecs(1500));
+        QVERIFY(model.isRunning());
+        QCOMPARE(model.remaining(), 1500.0);
+        model.setNow(now.addSecs(750));
+        QCOMPARE(model.progress(), 0.5);
+        QCOMPARE(model.dial().text, FocusDialFigures::at(state.focusEnd(), 1500, now.addSecs(750)).text);
+        state.setFocusEnd(QDateTime());
+        QVERIFY(!model.isRunning());
+        QCOMPARE(changed.count(), 3);
     }
 
     void limits()
@@ -70,6 +101,15 @@ private slots:
         QVERIFY(FocusCardLogic::canShorten(61));
         QVERIFY(FocusCardLogic::canExtend(5399));
         QVERIFY(!FocusCardLogic::canExtend(5400));
+        FocusState state;
+        FocusCardModel model;
+        model.setState(&state);
+        state.setFocusDuration(60);
+        QVERIFY(!model.canShorten());
+        QVERIFY(model.canExtend());
+        state.setFocusDuration(5400);
+        QVERIFY(model.canShorten());
+        QVERIFY(!model.canExtend());
     }
 };
 

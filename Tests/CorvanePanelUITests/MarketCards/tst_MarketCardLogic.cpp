@@ -43,10 +43,10 @@ private slots:
     void entryAndSelection()
     {
         const QStringList list{u"AAPL"_s, u"SPY"_s, u"QQQ"_s};
-        QCOMPARE(MarketCardLogic::entry(list, 1), QVariant(u"SPY"_s));
+        QCOMPARE(MarketCardLogic::entry(list, 1), std::optional(u"SPY"_s));
         // A position outside a shrunk list shows its remainder until the card resets it.
-        QCOMPARE(MarketCardLogic::entry(list, 4), QVariant(u"SPY"_s));
-        QVERIFY(!MarketCardLogic::entry({}, 0).isValid());
+        QCOMPARE(MarketCardLogic::entry(list, 4), std::optional(u"SPY"_s));
+        QVERIFY(!MarketCardLogic::entry({}, 0));
         QCOMPARE(MarketCardLogic::selectedIndex(4, 3), 0);
         QCOMPARE(MarketCardLogic::selectedIndex(3, 3), 0);
         QCOMPARE(MarketCardLogic::selectedIndex(2, 3), 2);
@@ -56,31 +56,33 @@ private slots:
     void quoteOfTheShownEntryOnly()
     {
         const QList<StockQuote> stocks{{u"SPY"_s, 500, 1, 0.2}, {u"AAPL"_s, 190, -2, -1}, {u"AAPL"_s, 1, 1, 1}};
-        QCOMPARE(MarketCardLogic::stockQuote(stocks, u"AAPL"_s).value<StockQuote>().price, 190.0);
-        QVERIFY(!MarketCardLogic::stockQuote(stocks, u"QQQ"_s).isValid());
-        QVERIFY(!MarketCardLogic::stockQuote(stocks, QVariant()).isValid());
+        QCOMPARE(MarketCardLogic::stockQuote(stocks, u"AAPL"_s)->price, 190.0);
+        QVERIFY(!MarketCardLogic::stockQuote(stocks, u"QQQ"_s));
+        QVERIFY(!MarketCardLogic::stockQuote(stocks, std::nullopt));
 
         const QList<CryptoQuote> coins{{u"bitcoin"_s, u"Bitcoin"_s, u"BTC"_s, 64000, 1.5}};
         // Coins are matched by identifier, never by ticker.
-        QCOMPARE(MarketCardLogic::cryptoQuote(coins, u"bitcoin"_s).value<CryptoQuote>().symbol, u"BTC"_s);
-        QVERIFY(!MarketCardLogic::cryptoQuote(coins, u"BTC"_s).isValid());
+        QCOMPARE(MarketCardLogic::cryptoQuote(coins, u"bitcoin"_s)->symbol, u"BTC"_s);
+        QVERIFY(!MarketCardLogic::cryptoQuote(coins, u"BTC"_s));
     }
 
     void historyOfTheShownEntryOnly_data()
     {
-        QTest::addColumn<QVariant>("key");
-        QTest::addColumn<QVariant>("entry");
+        QTest::addColumn<std::optional<QString>>("key");
+        QTest::addColumn<std::optional<QString>>("entry");
         QTest::addColumn<bool>("drawn");
+        const std::optional<QString> none;
 
-        QTest::newRow("the shown entry's") << QVariant(u"AAPL"_s) << QVariant(u"AAPL"_s) << true;
-        QTest::newRow("another entry's") << QVariant(u"SPY"_s) << QVariant(u"AAPL"_s) << false;
-        QTest::newRow("no key") << QVariant() << QVariant(u"AAPL"_s) << false;
-        QTest::newRow("no entry") << QVariant(u"AAPL"_s) << QVariant() << false;
+        QTest::newRow("the shown entry's") << std::optional(u"AAPL"_s) << std::optional(u"AAPL"_s) << true;
+        QTest::newRow("another entry's") << std::optional(u"SPY"_s) << std::optional(u"AAPL"_s) << false;
+        QTest::newRow("no key") << none << std::optional(u"AAPL"_s) << false;
+        QTest::newRow("no entry") << std::optional(u"AAPL"_s) << none << false;
     }
     void historyOfTheShownEntryOnly()
     {
-        QFETCH(QVariant, key);
-        QFETCH(QVariant, entry);
+        using OptionalText = std::optional<QString>;
+        QFETCH(OptionalText, key);
+        QFETCH(OptionalText, entry);
         QFETCH(bool, drawn);
         const QList<double> values{1, 2, 3};
         QCOMPARE(MarketCardLogic::history(values, key, entry), drawn ? values : QList<double>{});
@@ -138,7 +140,7 @@ private slots:
 
     void message()
     {
-        QCOMPARE(MarketCardLogic::message(QVariant()), u"Loading…"_s);
+        QCOMPARE(MarketCardLogic::message(std::nullopt), u"Loading…"_s);
         QCOMPARE(MarketCardLogic::message(u"Stocks unavailable."_s), u"Stocks unavailable."_s);
     }
 

@@ -1,6 +1,10 @@
 #include "CorvanePanelUI/Cards/Qibla/QiblaCardLogic.h"
+#include "CorvanePanelUI/Cards/Qibla/QiblaCardModel.h"
 
 #include <QtTest/QTest>
+
+#include <cmath>
+#include <limits>
 
 using namespace Qt::StringLiterals;
 
@@ -15,35 +19,63 @@ class tst_QiblaCardLogic : public QObject
 private slots:
     void fromCoordinates_data()
     {
-        QTest::addColumn<QVariant>("latitude");
-        QTest::addColumn<QVariant>("longitude");
+        QTest::addColumn<std::optional<double>>("latitude");
+        QTest::addColumn<std::optional<double>>("longitude");
         QTest::addColumn<QString>("bearing");
         QTest::addColumn<QString>("distance");
+        const std::optional<double> none;
 
-        QTest::newRow("Kuala Lumpur") << QVariant(3.139) << QVariant(101.6869) << u"292.5° WNW"_s
+        QTest::newRow("Kuala Lumpur") << std::optional(3.139) << std::optional(101.6869) << u"292.5° WNW"_s
                                       << u"6,974 km to Makkah"_s;
-        QTest::newRow("London") << QVariant(51.5074) << QVariant(-0.1278) << u"119.0° ESE"_s
+        QTest::newRow("London") << std::optional(51.5074) << std::optional(-0.1278) << u"119.0° ESE"_s
                                 << u"4,794 km to Makkah"_s;
-        QTest::newRow("New York") << QVariant(40.7128) << QVariant(-74.006) << u"58.5° ENE"_s
+        QTest::newRow("New York") << std::optional(40.7128) << std::optional(-74.006) << u"58.5° ENE"_s
                                   << u"10,306 km to Makkah"_s;
-        QTest::newRow("no latitude") << QVariant() << QVariant(101.6869) << QString() << QString();
-        QTest::newRow("no longitude") << QVariant(3.139) << QVariant() << QString() << QString();
+        QTest::newRow("no latitude") << none << std::optional(101.6869) << QString() << QString();
+        QTest::newRow("no longitude") << std::optional(3.139) << none << QString() << QString();
+        QTest::newRow("a latitude that is not a number")
+            << std::optional(std::nan("")) << std::optional(101.6869) << QString() << QString();
+        QTest::newRow("an infinite longitude")
+            << std::optional(3.139) << std::optional(std::numeric_limits<double>::infinity()) << QString() << QString();
     }
     void fromCoordinates()
     {
-        QFETCH(QVariant, latitude);
-        QFETCH(QVariant, longitude);
+        using Coordinate = std::optional<double>;
+        QFETCH(Coordinate, latitude);
+        QFETCH(Coordinate, longitude);
         QFETCH(QString, bearing);
         QFETCH(QString, distance);
-        const QVariant degrees = QiblaCardLogic::bearing(latitude, longitude);
-        const QVariant kilometres = QiblaCardLogic::distance(latitude, longitude);
-        QCOMPARE(degrees.isValid(), !bearing.isEmpty());
-        QCOMPARE(kilometres.isValid(), !distance.isEmpty());
-        if (!degrees.isValid())
+        const std::optional<double> degrees = QiblaCardLogic::bearing(latitude, longitude);
+        const std::optional<double> kilometres = QiblaCardLogic::distance(latitude, longitude);
+        QCOMPARE(degrees.has_value(), !bearing.isEmpty());
+        QCOMPARE(kilometres.has_value(), !distance.isEmpty());
+        if (!degrees)
             return;
-        QCOMPARE(QiblaCardLogic::bearingText(degrees.toDouble()), bearing);
-        QCOMPARE(QiblaCardLogic::distanceText(kilometres.toDouble(), QLocale(QLocale::English, QLocale::UnitedStates)),
-                 distance);
+        QCOMPARE(QiblaCardLogic::bearingText(*degrees), bearing);
+        QCOMPARE(QiblaCardLogic::distanceText(*kilometres, QLocale(QLocale::English, QLocale::UnitedStates)), distance);
+    }
+
+    // The card's model: the place's position followed, the sentence without one.
+    void modelFollowsThePlace()
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        LocationState place;
+        QiblaCardModel model;
+        model.setPlace(&place);
+        QVERIFY(!model.hasBearing());
+        QCOMPARE(model.bearing(), 0.0);
+        QCOMPARE(model.bearingText(), QString());
+        QCOMPARE(model.statusText(), u"Turn on current location for an accurate bearing"_s);
+        place.setUseCurrentLocation(true);
+        QCOMPARE(model.statusText(), u"Locating…"_s);
+        place.setCurrentLatitude(3.139);
+        QVERIFY(!model.hasBearing());
+        place.setCurrentLongitude(101.6869);
+        QVERIFY(model.hasBearing());
+        QCOMPARE(model.bearingText(), u"292.5° WNW"_s);
+        QCOMPARE(model.distanceText(), u"6,974 km to Makkah"_s);
+        QVERIFY(model.bearing() > 292 && model.bearing() < 293);
+        QLocale::setDefault(QLocale::c());
     }
 
     void texts_data()
@@ -83,21 +115,22 @@ private slots:
     void statusSentences_data()
     {
         QTest::addColumn<bool>("useCurrentLocation");
-        QTest::addColumn<QVariant>("status");
+        QTest::addColumn<std::optional<QString>>("status");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("locating, no status yet") << true << QVariant() << u"Locating…"_s;
-        QTest::newRow("locating, the model's sentence") << true << QVariant(u"Locating…"_s) << u"Locating…"_s;
-        QTest::newRow("refused") << true << QVariant(u"Location denied — allow in Settings."_s)
+        QTest::newRow("locating, no status yet") << true << std::optional<QString>() << u"Locating…"_s;
+        QTest::newRow("locating, the feature's sentence") << true << std::optional(u"Locating…"_s) << u"Locating…"_s;
+        QTest::newRow("refused") << true << std::optional(u"Location denied — allow in Settings."_s)
                                  << u"Location denied — allow in Settings."_s;
-        QTest::newRow("failed") << true << QVariant(u"Location unavailable."_s) << u"Location unavailable."_s;
-        QTest::newRow("current location off") << false << QVariant(u"Location unavailable."_s)
+        QTest::newRow("failed") << true << std::optional(u"Location unavailable."_s) << u"Location unavailable."_s;
+        QTest::newRow("current location off") << false << std::optional(u"Location unavailable."_s)
                                               << u"Turn on current location for an accurate bearing"_s;
     }
     void statusSentences()
     {
+        using Status = std::optional<QString>;
         QFETCH(bool, useCurrentLocation);
-        QFETCH(QVariant, status);
+        QFETCH(Status, status);
         QTEST(QiblaCardLogic::statusText(useCurrentLocation, status), "text");
     }
 

@@ -138,8 +138,8 @@ private slots:
     {
         const CurrencyRate usd{.symbol = u"USD"_s, .rate = 1.085};
         QCOMPARE(CurrencyCardLogic::rateLine(u"EUR"_s, usd), u"1 EUR = 1.085 USD · ECB live rate"_s);
-        QCOMPARE(CurrencyCardLogic::emptyMessage(QVariant(), u"EUR"_s), u"Loading live ECB rates…"_s);
-        QCOMPARE(CurrencyCardLogic::emptyMessage(QVariant(QDateTime::currentDateTimeUtc()), u"EUR"_s),
+        QCOMPARE(CurrencyCardLogic::emptyMessage(false, u"EUR"_s), u"Loading live ECB rates…"_s);
+        QCOMPARE(CurrencyCardLogic::emptyMessage(true, u"EUR"_s),
                  u"No live rates for EUR"_s);
     }
 

@@ -136,7 +136,7 @@ Item {
             mouseClick(input)
             typeText(data.query)
             compare(card.query, data.query)
-            compare(card.clips.map(clip => clip.text), data.shown)
+            compare(card.model.clips.map(clip => clip.text), data.shown)
             // The badge counts the whole history, whatever the filter hides.
             compare(findChild(card, "clipboardCount").children[0].text, "4")
             verify(findChild(card, "clipboardClearFilter").visible)
@@ -147,7 +147,7 @@ Item {
             keyClick(Qt.Key_Escape)
             compare(card.query, "")
             compare(input.text, "")
-            compare(card.clips.length, 4)
+            compare(card.model.clips.length, 4)
             verify(!findChild(card, "clipboardClearFilter").visible)
         }
 
@@ -210,19 +210,19 @@ Item {
             // (A delete reads the stored history first, once per run: here a read already made.)
             compare(root.calls.filter(call => call !== "loadClipboardHistoryIfNeeded"),
                     ["openWebPage:https://example.org/a?b=http://c", "deleteClip"])
-            compare(card.clips.map(clip => clip.text), [texts[0], texts[2], texts[3]])
+            compare(card.model.clips.map(clip => clip.text), [texts[0], texts[2], texts[3]])
         }
 
         function test_arrivalMark() {
             const card = makeCard(systemFixtures.clips(texts))
             const state = card.clipboard.state
             // Removing the first clip makes the next one an arrival.
-            const next = card.clips[1].id
+            const next = card.model.clips[1].id
             card.fixture.assign("clipboardClips", systemFixtures.droppingFirst(state.clipboardClips))
             compare(card.freshID, next)
             // A new copy moves the mark at once; the older reset leaves it.
             card.fixture.assign("clipboardClips", systemFixtures.adding(state.clipboardClips, "newest"))
-            const newest = card.clips[0].id
+            const newest = card.model.clips[0].id
             compare(card.freshID, newest)
             tryCompare(card, "freshID", "", 3000)
             // Clearing outlines nothing.
@@ -256,7 +256,7 @@ Item {
             typeText("line")
             card.height = 100
             verify(!findChild(card, "clipboardFilter").visible)
-            compare(card.clips.map(clip => clip.text), ["second\nline"])
+            compare(card.model.clips.map(clip => clip.text), ["second\nline"])
         }
 
         function test_screenshots_data() {

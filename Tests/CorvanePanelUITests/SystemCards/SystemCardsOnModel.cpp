@@ -88,7 +88,9 @@ private Q_SLOTS:
         second.text = u"https://example.org"_s;
         model.clipboard()->state()->setClipboardClips({first, second});
         QCOMPARE(card->property("count").toInt(), 2);
-        QCOMPARE(card->property("clips").toList().size(), 2);
+        auto *shown = card->property("model").value<QObject *>();
+        QVERIFY(shown);
+        QCOMPARE(shown->property("clips").value<QList<ClipboardClip>>().size(), 2);
         // The clear confirmation's action reaches the feature.
         auto *clear = card->findChild<QObject *>(u"clipboardConfirmClear"_s);
         QVERIFY(clear);

@@ -59,12 +59,12 @@ public:
     /// The history without its first clip, as the model leaves it after a removal.
     Q_INVOKABLE static QVariant droppingFirst(const QVariant &clips)
     {
-        return QVariant::fromValue(ClipboardCardLogic::clipsOf(clips).mid(1));
+        return QVariant::fromValue(clips.value<QList<ClipboardClip>>().mid(1));
     }
     /// The history with a new clip of `text` first.
     Q_INVOKABLE static QVariant adding(const QVariant &clips, const QString &text)
     {
-        QList<ClipboardClip> list = ClipboardCardLogic::clipsOf(clips);
+        QList<ClipboardClip> list = clips.value<QList<ClipboardClip>>();
         ClipboardClip clip;
         clip.text = text;
         list.prepend(clip);

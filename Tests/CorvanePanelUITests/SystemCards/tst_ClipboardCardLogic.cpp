@@ -1,5 +1,7 @@
 #include "CorvanePanelUI/Cards/Clipboard/ClipboardCardLogic.h"
+#include "CorvanePanelUI/Cards/Clipboard/ClipboardCardModel.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -44,10 +46,17 @@ private slots:
         const QList<ClipboardClip> history{clipboardCardClip(u"hello world"_s), clipboardCardClip(u"https://example.org"_s),
                                            clipboardCardClip(u"Straße été"_s)};
         QStringList shown;
-        for (const QVariant &row : ClipboardCardLogic::filtered(QVariant::fromValue(history), query))
-            shown.append(row.value<ClipboardClip>().text);
+        for (const ClipboardClip &row : ClipboardCardModel::filtered(history, query))
+            shown.append(row.text);
         QCOMPARE(shown, texts);
-        QCOMPARE(ClipboardCardLogic::count(QVariant::fromValue(history)), 3);
+        // The card's model over the feature's history: the same rows, the whole count.
+        ClipboardState state;
+        state.setClipboardClips(history);
+        ClipboardCardModel model;
+        model.setState(&state);
+        model.setQuery(query);
+        QCOMPARE(model.clips(), ClipboardCardModel::filtered(history, query));
+        QCOMPARE(model.count(), 3);
     }
 
     void row_data()
@@ -107,9 +116,16 @@ private slots:
         QVERIFY(ClipboardCardLogic::showsFilter(120));
         QVERIFY(!ClipboardCardLogic::showsTime(169.9));
         QVERIFY(ClipboardCardLogic::showsTime(170));
-        QCOMPARE(ClipboardCardLogic::firstID(QVariant::fromValue(QList<ClipboardClip>{})), QString());
+        ClipboardState state;
+        ClipboardCardModel model;
+        model.setState(&state);
+        QCOMPARE(model.firstID(), QString());
         const ClipboardClip first = clipboardCardClip(u"a"_s);
-        QCOMPARE(ClipboardCardLogic::firstID(QVariant::fromValue(QList<ClipboardClip>{first})), QmlValue::toQml(first.id));
+        QSignalSpy changed(&model, &FollowingViewModel::changed);
+        state.setClipboardClips({first, clipboardCardClip(u"b"_s)});
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model.firstID(), QmlValue::toQml(first.id));
+        QCOMPARE(model.count(), 2);
     }
 
     void age_data()

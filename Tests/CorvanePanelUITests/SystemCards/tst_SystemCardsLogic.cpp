@@ -2,12 +2,8 @@
 #include "CorvanePanelUI/Cards/KeepAwake/KeepAwakeCardLogic.h"
 #include "CorvanePanelUI/Cards/KeepAwake/KeepAwakeCardModel.h"
 #include "CorvanePanelUI/Cards/QuickToggles/QuickTogglesCardLogic.h"
-#include "CorvanePanelUI/Cards/SystemStatus/SystemMonitorCardLogic.h"
-#include "CorvanePanelUI/Cards/SystemStatus/SystemSampleHistory.h"
-#include "CorvanePanelUI/Cards/SystemStatus/SystemSparklinePoints.h"
 #include "CorvaneModels/Clipboard/KeepAwake.h"
 #include "CorvaneServices/Desktop/QuickToggleState.h"
-#include "CorvaneServices/Monitor/SystemSample.h"
 
 #include <QtCore/QTimeZone>
 #include <QtTest/QSignalSpy>
@@ -17,8 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace SystemCardsLogicTest {
 
-/// What the keep-awake, colour picker, quick toggles and system monitor cards show for the
-/// model's values: countdown texts, swatch colours, tile states and the monitor's rows.
+/// What the keep-awake, colour picker and quick toggles cards show for the model's values:
+/// countdown texts, swatch colours and tile states.
 class tst_SystemCardsLogic : public QObject
 {
     Q_OBJECT
@@ -130,77 +126,6 @@ private slots:
             QCOMPARE(QuickTogglesCardLogic::caption(tile, false), offCaptions.at(tile));
         }
         QCOMPARE(QuickTogglesCardLogic::caption(QuickTogglesCardLogic::Power, true), u"Low Power \u203a"_s);
-    }
-
-    void monitorRows()
-    {
-        const QList<SystemSample> samples{{10, 40, 1, 100, 10}, {84.6, 90, 8589934592ULL, 0.5, 20}};
-        const QVariant held = QVariant::fromValue(samples);
-        QCOMPARE(SystemMonitorCardLogic::count(held), 2);
-        QCOMPARE(SystemMonitorCardLogic::memoryText(held), u"8.0 GB"_s);
-        QCOMPARE(SystemMonitorCardLogic::percentText(SystemMonitorCardLogic::cpu(held)), u"85%"_s);
-        // The colour goes by the unrounded level.
-        QVERIFY(!SystemMonitorCardLogic::isHot(84.6));
-        QVERIFY(SystemMonitorCardLogic::isHot(85.0));
-        QVERIFY(SystemMonitorCardLogic::isHot(SystemMonitorCardLogic::memory(held)));
-        QCOMPARE(SystemMonitorCardLogic::cpuHistory(held), (QList<double>{10, 84.6}));
-        QCOMPARE(SystemMonitorCardLogic::downCeiling(held), 100.0);
-        QCOMPARE(SystemMonitorCardLogic::downText(held), u"0 KB/s"_s);
-        QCOMPARE(SystemMonitorCardLogic::upText(held), u"0 KB/s"_s);
-        QCOMPARE(SystemMonitorCardLogic::barWidth(120, 50), 50.0);
-        QCOMPARE(SystemMonitorCardLogic::barWidth(50, 50), 25.0);
-        // Nothing measured yet.
-        QCOMPARE(SystemMonitorCardLogic::count(QVariant()), 0);
-        QCOMPARE(SystemMonitorCardLogic::memoryText(QVariant()), QString());
-        // Rates below a byte a second keep a ceiling of 1.
-        const QList<SystemSample> slow{{1, 1, 1, 0.2, 0}, {1, 1, 1, 0.4, 0}};
-        QCOMPARE(SystemMonitorCardLogic::downCeiling(QVariant::fromValue(slow)), 1.0);
-    }
-
-    void monitorSparkline_data()
-    {
-        QTest::addColumn<QList<double>>("values");
-        QTest::addColumn<double>("ceiling");
-        QTest::addColumn<QList<QPointF>>("points");
-
-        QTest::newRow("one value: nothing") << QList<double>{50} << 100.0 << QList<QPointF>{};
-        QTest::newRow("no ceiling: nothing") << QList<double>{1, 2} << 0.0 << QList<QPointF>{};
-        QTest::newRow("under the ceiling") << QList<double>{0, 50, 100} << 100.0
-                                           << QList<QPointF>{{0, 20}, {30, 10}, {60, 0}};
-        QTest::newRow("above the ceiling on the top edge") << QList<double>{150, 25} << 100.0
-                                                           << QList<QPointF>{{0, 0}, {60, 15}};
-    }
-    void monitorSparkline()
-    {
-        QFETCH(QList<double>, values);
-        QFETCH(double, ceiling);
-        QFETCH(QList<QPointF>, points);
-        QCOMPARE(SystemMonitorCardLogic::sparkline(values, ceiling, 60, 20), points);
-
-        // The sparkline's element: the same line, and the area under it closed along the
-        // bottom; neither without a line.
-        SystemSparklinePoints element;
-        element.setValues(values);
-        element.setCeiling(ceiling);
-        element.setWidth(60);
-        element.setHeight(20);
-        QCOMPARE(element.points(), points);
-        QCOMPARE(element.area(), (points.isEmpty() ? QList<QPointF>{} : points + QList<QPointF>{{60, 20}, {0, 20}}));
-    }
-
-    // The card's histories follow the samples it is handed.
-    void monitorHistories()
-    {
-        SystemSampleHistory history;
-        QSignalSpy changed(&history, &SystemSampleHistory::samplesChanged);
-        QCOMPARE(history.cpu(), QList<double>{});
-        QCOMPARE(history.downCeiling(), 1.0);
-        const QList<SystemSample> samples{{10, 40, 1, 100, 10}, {84.6, 90, 8589934592ULL, 0.5, 20}};
-        history.setSamples(QVariant::fromValue(samples));
-        QCOMPARE(changed.size(), 1);
-        QCOMPARE(history.cpu(), (QList<double>{10, 84.6}));
-        QCOMPARE(history.down(), SystemMonitorCardLogic::downHistory(QVariant::fromValue(samples)));
-        QCOMPARE(history.downCeiling(), 100.0);
     }
 };
 

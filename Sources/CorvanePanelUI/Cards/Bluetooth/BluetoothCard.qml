@@ -5,7 +5,6 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Features
-import Corvane.Models
 
 // The paired Bluetooth devices as a row of round icons with their battery or a connection
 // dot, how many are online, and two chips: the desktop's Bluetooth settings and a refresh of
@@ -16,24 +15,15 @@ Item {
     required property BluetoothFeature bluetooth
     property color accent: "blue"
 
-    readonly property list<bluetoothDevice> devices: bluetooth.state.bluetoothDevices
-    readonly property int connected: BluetoothCardLogic.connectedCount(devices)
+    readonly property BluetoothCardModel model: BluetoothCardModel { state: card.bluetooth.state }
+    readonly property int connected: model.connectedCount
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color green: Appearance.systemColor("green", true)
     readonly property color orange: Appearance.systemColor("orange", true)
     readonly property color gray: Appearance.systemColor("gray", true)
 
-    function tint(name: string): color {
-        return name === "accent" ? accent : name === "orange" ? orange : gray
-    }
-
     implicitWidth: 150
     implicitHeight: header.height + body.implicitHeight + footer.height + 10
-
-    BluetoothTiles {
-        id: tiles
-        devices: card.bluetooth.state.bluetoothDevices
-    }
 
     DeckCardHeader {
         id: header
@@ -45,7 +35,7 @@ Item {
 
         Row {
             objectName: "bluetoothOnline"
-            visible: card.devices.length > 0
+            visible: card.model.hasDevices
             spacing: 4
             Rectangle {
                 anchors.verticalCenter: parent.verticalCenter
@@ -57,7 +47,7 @@ Item {
             Text {
                 objectName: "bluetoothOnlineText"
                 anchors.verticalCenter: parent.verticalCenter
-                text: BluetoothCardLogic.onlineText(card.devices)
+                text: card.model.onlineText
                 textFormat: Text.PlainText
                 color: card.connected >= 1 ? "white" : card.secondary
                 font.pixelSize: 8
@@ -81,7 +71,7 @@ Item {
             id: empty
             objectName: "bluetoothEmpty"
             anchors.verticalCenter: parent.verticalCenter
-            visible: card.devices.length === 0
+            visible: !card.model.hasDevices
             width: parent.width
             spacing: 3
 
@@ -119,17 +109,18 @@ Item {
             id: icons
             objectName: "bluetoothIcons"
             anchors.verticalCenter: parent.verticalCenter
-            visible: card.devices.length > 0
+            visible: card.model.hasDevices
             spacing: 8
 
             Repeater {
-                model: tiles.tiles
+                model: card.model.tiles
 
                 delegate: PressScaleStyle {
                     id: icon
 
                     required property bluetoothDeviceTile modelData
-                    readonly property color tint: card.tint(modelData.tint)
+                    readonly property color tint: modelData.tint === BluetoothTint.Accent ? card.accent
+                                                  : modelData.tint === BluetoothTint.Orange ? card.orange : card.gray
                     readonly property string toolTip: modelData.toolTip
 
                     objectName: "bluetoothDevice_" + modelData.id
@@ -207,8 +198,8 @@ Item {
             Text {
                 objectName: "bluetoothOverflow"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: text !== ""
-                text: BluetoothCardLogic.overflowText(card.devices)
+                visible: text.length > 0
+                text: card.model.overflowText
                 textFormat: Text.PlainText
                 color: card.secondary
                 font.family: "monospace"

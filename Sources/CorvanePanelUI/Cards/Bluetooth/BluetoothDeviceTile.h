@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BluetoothTint.h"
+
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -14,7 +16,9 @@ struct BluetoothDeviceTile {
     Q_PROPERTY(bool connected MEMBER connected CONSTANT FINAL)
     Q_PROPERTY(bool hasBattery MEMBER hasBattery CONSTANT FINAL)
     Q_PROPERTY(bool lowBattery MEMBER lowBattery CONSTANT FINAL)
-    Q_PROPERTY(QString tint MEMBER tint CONSTANT FINAL)
+    /// A BluetoothTint.Tint. Read as a number: Qt 6.4's compiled bindings fail on a value
+    /// type's property of an enumeration type; views compare it with the enumeration's names.
+    Q_PROPERTY(int tint READ tintValue CONSTANT FINAL)
     Q_PROPERTY(QString badgeText MEMBER badgeText CONSTANT FINAL)
     Q_PROPERTY(QString toolTip MEMBER toolTip CONSTANT FINAL)
     Q_PROPERTY(QString accessibleName MEMBER accessibleName CONSTANT FINAL)
@@ -28,14 +32,16 @@ public:
     bool hasBattery = false;
     /// A known level of 20 % or less.
     bool lowBattery = false;
-    /// The device's tint: "gray" when disconnected, else "orange" when low, else "accent".
-    QString tint;
+    /// The device's tint: grey when disconnected, else orange when low, else the accent.
+    BluetoothTint::Tint tint = BluetoothTint::Gray;
     /// "64%" with a level; empty without one (the icon shows a dot).
     QString badgeText;
     /// "Keyboard · 64%".
     QString toolTip;
     /// "Keyboard, 64%, connected".
     QString accessibleName;
+
+    [[nodiscard]] int tintValue() const { return tint; }
 
     friend bool operator==(const BluetoothDeviceTile &, const BluetoothDeviceTile &) = default;
 };

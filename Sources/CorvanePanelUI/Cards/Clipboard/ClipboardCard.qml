@@ -23,8 +23,11 @@ Item {
     property string freshID
     property string query
 
-    readonly property int count: ClipboardCardLogic.count(clipboard.state.clipboardClips)
-    readonly property var clips: ClipboardCardLogic.filtered(clipboard.state.clipboardClips, query) // the helper gives a variant list, not yet a typed one
+    readonly property ClipboardCardModel model: ClipboardCardModel {
+        state: card.clipboard.state
+        query: card.query
+    }
+    readonly property int count: model.count
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color tertiary: Qt.rgba(1, 1, 1, 0.3)
     readonly property color green: Appearance.systemColor("green", true)
@@ -32,7 +35,7 @@ Item {
     // the change handler still sees the old one.
     property string firstID
 
-    Component.onCompleted: firstID = ClipboardCardLogic.firstID(clipboard.state.clipboardClips)
+    Component.onCompleted: firstID = model.firstID
 
     implicitWidth: 160
     implicitHeight: 120
@@ -60,14 +63,15 @@ Item {
         }
     }
 
+    // After the model has followed the history, so its first clip is the new one.
     Connections {
-        target: card.clipboard.state
-        function onClipboardClipsChanged() {
-            const first = ClipboardCardLogic.firstID(card.clipboard.state.clipboardClips)
+        target: card.model
+        function onChanged() {
+            const first = card.model.firstID
             if (first === card.firstID)
                 return
             card.firstID = first
-            if (first === "" || first === card.copiedID)
+            if (first.length === 0 || first === card.copiedID)
                 return
             card.freshID = first
             const reset = resetComponent.createObject(card, { mark: "freshID", clipID: first }) as Timer
@@ -226,7 +230,7 @@ Item {
                     selectByMouse: true
                     Keys.onEscapePressed: card.query = ""
                     Text {
-                        visible: filterInput.text === ""
+                        visible: filterInput.text.length === 0
                         text: qsTr("Filter copies")
                         textFormat: Text.PlainText
                         font: filterInput.font
@@ -239,7 +243,7 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: 6
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: card.query !== ""
+                    visible: card.query.length > 0
                     symbol: "xmark.circle.fill"
                     symbolSize: 9
                     frameWidth: 12
@@ -275,7 +279,7 @@ Item {
                     clip: true
                     spacing: 3
                     boundsBehavior: Flickable.StopAtBounds
-                    model: card.clips
+                    model: card.model.clips
 
                     add: Transition {
                         enabled: !Motion.reduce

@@ -4,39 +4,6 @@
 
 using namespace Qt::StringLiterals;
 
-QList<ClipboardClip> ClipboardCardLogic::clipsOf(const QVariant &clips)
-{
-    if (clips.canConvert<QList<ClipboardClip>>())
-        return clips.value<QList<ClipboardClip>>();
-    QList<ClipboardClip> list;
-    for (const QVariant &clip : clips.toList())
-        if (clip.canConvert<ClipboardClip>())
-            list.append(clip.value<ClipboardClip>());
-    return list;
-}
-
-int ClipboardCardLogic::count(const QVariant &clips)
-{
-    return int(clipsOf(clips).size());
-}
-
-QVariantList ClipboardCardLogic::filtered(const QVariant &clips, const QString &query)
-{
-    // Only spaces and tabs are trimmed: a line break typed into the query is part of it.
-    qsizetype first = 0;
-    qsizetype last = query.size();
-    while (first < last && (query[first] == u' ' || query[first] == u'\t'))
-        ++first;
-    while (last > first && (query[last - 1] == u' ' || query[last - 1] == u'\t'))
-        --last;
-    const QStringView needle = QStringView(query).sliced(first, last - first);
-    QVariantList rows;
-    for (const ClipboardClip &clip : clipsOf(clips))
-        if (needle.isEmpty() || clip.text.contains(needle, Qt::CaseInsensitive))
-            rows.append(QVariant::fromValue(clip));
-    return rows;
-}
-
 QString ClipboardCardLogic::preview(const ClipboardClip &clip)
 {
     static const QRegularExpression space(u"\\s+"_s, QRegularExpression::UseUnicodePropertiesOption);
@@ -82,10 +49,4 @@ QString ClipboardCardLogic::ageText(const QDateTime &copiedAt, const QDateTime &
     if (seconds < 86400)
         return tr("%1h ago").arg(seconds / 3600);
     return tr("%1d ago").arg(seconds / 86400);
-}
-
-QString ClipboardCardLogic::firstID(const QVariant &clips)
-{
-    const QList<ClipboardClip> list = clipsOf(clips);
-    return list.isEmpty() ? QString() : QmlValue::toQml(list.first().id);
 }

@@ -4,12 +4,10 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
-/// What the clipboard history card shows, as the singleton `ClipboardCardLogic`. The history
-/// arrives as the model's list of clips (a QVariant holding QList<ClipboardClip>); a clip as one
-/// `clipboardClip` value.
+/// How the clipboard history card writes a clip (one `clipboardClip` value) and its layout
+/// thresholds, as the singleton `ClipboardCardLogic`; ClipboardCardModel gives the clips shown.
 class ClipboardCardLogic : public QObject
 {
     Q_OBJECT
@@ -23,12 +21,6 @@ public:
     static constexpr double filterHeight = 120;
     static constexpr double timeWidth = 170;
 
-    [[nodiscard]] static QList<ClipboardClip> clipsOf(const QVariant &clips);
-
-    Q_INVOKABLE [[nodiscard]] static int count(const QVariant &clips);
-    /// The clips whose text contains the query (trimmed of spaces and tabs), ignoring case, in
-    /// the history's order; every clip when the trimmed query is empty.
-    Q_INVOKABLE [[nodiscard]] static QVariantList filtered(const QVariant &clips, const QString &query);
     Q_INVOKABLE [[nodiscard]] static bool isLink(const ClipboardClip &clip) { return clip.isLink(); }
     /// The text on one line: runs of white space become one space; a link drops its schemes.
     Q_INVOKABLE [[nodiscard]] static QString preview(const ClipboardClip &clip);
@@ -44,6 +36,4 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString ageText(const QDateTime &copiedAt, const QDateTime &now);
     Q_INVOKABLE [[nodiscard]] static bool showsFilter(double height) { return height >= filterHeight; }
     Q_INVOKABLE [[nodiscard]] static bool showsTime(double width) { return width >= timeWidth; }
-    /// The id of the history's first clip, empty when the history is empty.
-    Q_INVOKABLE [[nodiscard]] static QString firstID(const QVariant &clips);
 };

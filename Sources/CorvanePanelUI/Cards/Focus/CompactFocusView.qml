@@ -14,7 +14,11 @@ Item {
 
     readonly property color orange: "#ff9f0a"
     property date now: new Date()
-    readonly property focusDialFigures figures: NotchViewLogic.focusDial(focusTimer.state.focusEnd, focusTimer.state.focusDuration, now)
+    readonly property FocusCardModel model: FocusCardModel {
+        state: view.focusTimer.state
+        now: view.now
+    }
+    readonly property focusDialFigures figures: model.dial
 
     Timer {
         objectName: "focusClock"

@@ -15,13 +15,21 @@ Item {
     required property FocusFeature focusTimer
     property color accent: "orange"
 
-    readonly property var focusEnd: focusTimer.state.focusEnd // optional: undefined while no focus runs, which a date cannot hold
-    readonly property real focusDuration: focusTimer.state.focusDuration
-    readonly property bool isRunning: FocusCardLogic.isRunning(focusEnd)
     // The dial's clock: ticks every second only while the card shows and a period runs.
     property date now: new Date()
+    readonly property FocusCardModel model: FocusCardModel {
+        state: card.focusTimer.state
+        now: card.now
+    }
+    readonly property real focusDuration: model.duration
+    readonly property bool isRunning: model.isRunning
 
-    onIsRunningChanged: card.now = new Date()
+    // A period that starts or stops shows from its first moment; told by the state itself, so
+    // the new time is not written while the card's own bindings are being worked out.
+    Connections {
+        target: card.focusTimer.state
+        function onFocusEndChanged() { card.now = new Date() }
+    }
     onVisibleChanged: card.now = new Date()
 
     Timer {
@@ -52,7 +60,7 @@ Item {
 
             Text {
                 objectName: "focusHeaderTrailing"
-                text: FocusCardLogic.headerText(card.focusEnd, card.focusDuration)
+                text: card.model.headerText
                 textFormat: Text.PlainText
                 font: header.font
                 color: card.accent
@@ -64,8 +72,8 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             isRunning: card.isRunning
             accent: card.accent
-            progress: FocusCardLogic.progress(card.focusEnd, card.focusDuration, card.now)
-            remaining: FocusCardLogic.remaining(card.focusEnd, card.focusDuration, card.now)
+            progress: card.model.progress
+            remaining: card.model.remaining
         }
 
         Row {
@@ -94,7 +102,7 @@ Item {
                 objectName: "focusShorten"
                 name: qsTr("Shorten focus by 5 minutes")
                 symbol: "minus"
-                enabled: FocusCardLogic.canShorten(card.focusDuration)
+                enabled: card.model.canShorten
                 onClicked: card.focusTimer.adjustFocus(-5)
             }
             Chip {
@@ -108,7 +116,7 @@ Item {
                 objectName: "focusExtend"
                 name: qsTr("Extend focus by 5 minutes")
                 symbol: "plus"
-                enabled: FocusCardLogic.canExtend(card.focusDuration)
+                enabled: card.model.canExtend
                 onClicked: card.focusTimer.adjustFocus(5)
             }
 

@@ -23,12 +23,17 @@ Item {
     property bool copied: false
     property int swaps: 0
 
-    readonly property var rates: marketsState.currencyRates // currencyRate values: Qt 6.4's compiler empties a typed list of a value type
-    readonly property bool hasRates: marketsState.currencyRates.length > 0
-    readonly property bool compact: CurrencyCardLogic.isCompact(width)
-    readonly property currencyRate selectedRate: CurrencyCardLogic.selectedRate(rates, marketsState.currencyConverterTarget)
-    readonly property double amount: CurrencyCardLogic.amount(amountText)
-    readonly property string resultText: CurrencyCardLogic.resultText(amount * selectedRate.rate)
+    readonly property CurrencyCardModel model: CurrencyCardModel {
+        state: card.marketsState
+        amountText: card.amountText
+        width: card.width
+        height: card.height
+    }
+    readonly property bool hasRates: model.hasRates
+    readonly property bool compact: model.compact
+    readonly property currencyRate selectedRate: model.selectedRate
+    readonly property double amount: model.amount
+    readonly property string resultText: model.resultText
     // The width the result may take beside the target menu.
     readonly property real resultRoom: compact ? width - 14 - 29 - 10 - targetMenu.width
                                                : (width - 22) / 2 - 5 - targetMenu.width
@@ -46,7 +51,7 @@ Item {
     }
 
     function normalizeTarget() {
-        const target = CurrencyCardLogic.normalizedTarget(rates, marketsState.currencyConverterTarget)
+        const target = model.normalizedTarget
         if (target !== marketsState.currencyConverterTarget)
             markets.setCurrencyConverterTarget(target)
     }
@@ -197,7 +202,7 @@ Item {
                 id: baseMenu
                 objectName: "baseMenu"
                 current: card.marketsState.currencyBase
-                codes: CurrencyCardLogic.baseCodes()
+                codes: CurrencyCardLogic.baseCodes
                 accent: card.accent
                 onChosen: code => card.markets.setCurrencyBase(code)
             }
@@ -267,7 +272,7 @@ Item {
                 id: targetMenu
                 objectName: "targetMenu"
                 current: card.selectedRate.symbol
-                codes: CurrencyCardLogic.codes(card.rates)
+                codes: card.model.codes
                 accent: card.accent
                 onChosen: code => card.markets.setCurrencyConverterTarget(code)
             }
@@ -345,7 +350,7 @@ Item {
         anchors.bottom: quickRates.visible ? quickRates.top : parent.bottom
         anchors.bottomMargin: quickRates.visible ? 4 : 0
         width: parent.width
-        text: CurrencyCardLogic.rateLine(card.marketsState.currencyBase, card.selectedRate)
+        text: card.model.rateLine
         textFormat: Text.PlainText
         font.family: "monospace"
         font.pixelSize: 7
@@ -358,7 +363,7 @@ Item {
     Column {
         id: quickRates
         objectName: "quickRates"
-        visible: card.hasRates && CurrencyCardLogic.showsQuickRates(card.height)
+        visible: card.model.showsQuickRates
         anchors.bottom: parent.bottom
         width: parent.width
         spacing: 2
@@ -368,8 +373,7 @@ Item {
             // The row model derives from a Qt list model, whose QML type the linter does not load.
             // qmllint disable type
             model: CurrencyRateRows {
-                rates: quickRates.visible ? CurrencyCardLogic.quickRates(card.rates, card.marketsState.currencyConverterTarget,
-                                                                          card.marketsState.currencyBase, card.compact) : []
+                rates: card.model.quickRates
             }
             // qmllint enable type
             delegate: CardPressStyle {
@@ -470,7 +474,7 @@ Item {
             spacing: 3
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: card.marketsState.currencyError !== undefined
+                visible: card.model.hasError
                 spacing: 3
                 Symbol {
                     anchors.verticalCenter: parent.verticalCenter
@@ -480,7 +484,7 @@ Item {
                 }
                 Text {
                     objectName: "currencyErrorText"
-                    text: card.marketsState.currencyError ?? ""
+                    text: card.model.errorText
                     textFormat: Text.PlainText
                     font.pixelSize: 8
                     color: "#ff9f0a"
@@ -489,7 +493,7 @@ Item {
             ChipButton {
                 objectName: "retryCurrency"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: card.marketsState.currencyError !== undefined
+                visible: card.model.hasError
                 tint: card.accent
                 text: qsTr("Retry")
                 onClicked: card.markets.refreshCurrency()
@@ -497,9 +501,9 @@ Item {
             Text {
                 objectName: "currencyEmptyText"
                 width: parent.width
-                visible: card.marketsState.currencyError === undefined
+                visible: !card.model.hasError
                 horizontalAlignment: Text.AlignHCenter
-                text: CurrencyCardLogic.emptyMessage(card.marketsState.currencyUpdatedAt, card.marketsState.currencyBase)
+                text: card.model.emptyMessage
                 textFormat: Text.PlainText
                 font.pixelSize: 8
                 color: Qt.rgba(1, 1, 1, 0.55)

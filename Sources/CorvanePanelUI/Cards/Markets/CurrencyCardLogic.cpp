@@ -132,7 +132,7 @@ QStringList CurrencyCardLogic::codes(const QList<CurrencyRate> &rates)
     return list;
 }
 
-QStringList CurrencyCardLogic::baseCodes()
+QList<QString> CurrencyCardLogic::baseCodes()
 {
     return CurrencyService::commonSymbols();
 }
@@ -142,9 +142,9 @@ QString CurrencyCardLogic::rateLine(const QString &base, const CurrencyRate &rat
     return tr("1 %1 = %2 %3 · ECB live rate").arg(base, rate.displayValue(), rate.symbol);
 }
 
-QString CurrencyCardLogic::emptyMessage(const QVariant &updatedAt, const QString &base)
+QString CurrencyCardLogic::emptyMessage(bool fetched, const QString &base)
 {
-    if (!updatedAt.isValid() || updatedAt.isNull())
+    if (!fetched)
         return tr("Loading live ECB rates…");
     return tr("No live rates for %1").arg(base);
 }

@@ -6,12 +6,12 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 /// The currency converter card's rules, as the singleton `CurrencyCardLogic`: the layout
 /// thresholds, the amount field's filter and reading, the result's locale form, the chosen
 /// and quick rates, the target's normalisation, the copy and the empty-state message.
+/// CurrencyCardModel applies them to the feature's state.
 class CurrencyCardLogic : public QObject
 {
     Q_OBJECT
@@ -21,6 +21,8 @@ class CurrencyCardLogic : public QObject
     Q_PROPERTY(DeckAnimation copiedSpring READ copiedSpring CONSTANT FINAL)
     /// The quick rates' values following the amount as it is typed: spring 0.25 s, damping 0.85.
     Q_PROPERTY(DeckAnimation quickSpring READ quickSpring CONSTANT FINAL)
+    /// The codes the base menu offers.
+    Q_PROPERTY(QList<QString> baseCodes READ baseCodes CONSTANT FINAL)
 
 public:
     /// Below this width (points) the converter is compact and the rate line goes.
@@ -65,13 +67,13 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString normalizedTarget(const QList<CurrencyRate> &rates, const QString &target);
     /// The codes of the rates, for the target menu.
     Q_INVOKABLE [[nodiscard]] static QStringList codes(const QList<CurrencyRate> &rates);
-    Q_INVOKABLE [[nodiscard]] static QStringList baseCodes();
+    [[nodiscard]] static QList<QString> baseCodes();
     /// "1 EUR = 1.085 USD · ECB live rate".
     Q_INVOKABLE [[nodiscard]] static QString rateLine(const QString &base, const CurrencyRate &rate);
     Q_INVOKABLE [[nodiscard]] static QString displayValue(const CurrencyRate &rate) { return rate.displayValue(); }
     /// The empty state's sentence when there is no error: loading before the first fetch,
     /// else that the base has no rates.
-    Q_INVOKABLE [[nodiscard]] static QString emptyMessage(const QVariant &updatedAt, const QString &base);
+    [[nodiscard]] static QString emptyMessage(bool fetched, const QString &base);
     /// Puts `text` on the clipboard as plain text.
     Q_INVOKABLE static void copy(const QString &text);
 };

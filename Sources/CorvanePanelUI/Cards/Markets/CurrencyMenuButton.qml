@@ -7,7 +7,7 @@ Item {
     id: button
 
     property string current
-    property var codes: [] // a script array, for the map() a list<string> lacks in Qt 6.4's tools
+    property list<string> codes
     property color accent: "indigo"
     signal chosen(string code)
 
@@ -36,7 +36,7 @@ Item {
     ChoiceMenu {
         id: menu
         objectName: "codeMenu"
-        entries: button.codes.map(code => ({ title: code }))
+        entries: Array.from(button.codes, code => ({ title: code }))
         onChosen: index => button.chosen(button.codes[index])
     }
 }

@@ -8,30 +8,22 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<QString> text(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    return value.toString();
-}
-
 template<typename Quote, typename Key>
-QVariant firstQuote(const QList<Quote> &quotes, const QVariant &entry, Key key)
+std::optional<Quote> firstQuote(const QList<Quote> &quotes, const std::optional<QString> &entry, Key key)
 {
-    const std::optional<QString> wanted = text(entry);
-    if (!wanted)
-        return {};
+    if (!entry)
+        return std::nullopt;
     const auto found = std::find_if(quotes.cbegin(), quotes.cend(),
-                                    [&](const Quote &quote) { return quote.*key == *wanted; });
-    return found == quotes.cend() ? QVariant() : QVariant::fromValue(*found);
+                                    [&](const Quote &quote) { return quote.*key == *entry; });
+    return found == quotes.cend() ? std::nullopt : std::optional(*found);
 }
 
 } // namespace
 
-QVariant MarketCardLogic::entry(const QStringList &list, int index)
+std::optional<QString> MarketCardLogic::entry(const QStringList &list, int index)
 {
     if (list.isEmpty())
-        return {};
+        return std::nullopt;
     const qsizetype count = list.size();
     return list.at(((index % count) + count) % count);
 }
@@ -48,18 +40,17 @@ int MarketCardLogic::selectedIndex(int index, int count)
     return index >= count || index < 0 ? 0 : index;
 }
 
-QList<double> MarketCardLogic::history(const QList<double> &values, const QVariant &key, const QVariant &entry)
+QList<double> MarketCardLogic::history(const QList<double> &values, const std::optional<QString> &key,
+                                       const std::optional<QString> &entry)
 {
-    const std::optional<QString> shown = text(entry);
-    const std::optional<QString> owner = text(key);
-    if (!shown || !owner || *shown != *owner)
+    if (!entry || !key || *entry != *key)
         return {};
     return values;
 }
 
-QString MarketCardLogic::message(const QVariant &error)
+QString MarketCardLogic::message(const std::optional<QString> &error)
 {
-    return text(error).value_or(u"Loading…"_s);
+    return error.value_or(u"Loading…"_s);
 }
 
 QString MarketCardLogic::pillText(double percent)
@@ -67,7 +58,8 @@ QString MarketCardLogic::pillText(double percent)
     return (percent >= 0 ? u"+"_s : QString()) + CFormat::fixed(percent, 1) + u'%';
 }
 
-QVariant MarketCardLogic::stockQuote(const QList<StockQuote> &quotes, const QVariant &entry)
+std::optional<StockQuote> MarketCardLogic::stockQuote(const QList<StockQuote> &quotes,
+                                                      const std::optional<QString> &entry)
 {
     return firstQuote(quotes, entry, &StockQuote::symbol);
 }
@@ -77,7 +69,8 @@ QString MarketCardLogic::stockPrice(const StockQuote &quote)
     return u'$' + CFormat::fixed(quote.price, 2);
 }
 
-QVariant MarketCardLogic::cryptoQuote(const QList<CryptoQuote> &quotes, const QVariant &entry)
+std::optional<CryptoQuote> MarketCardLogic::cryptoQuote(const QList<CryptoQuote> &quotes,
+                                                        const std::optional<QString> &entry)
 {
     return firstQuote(quotes, entry, &CryptoQuote::coinID);
 }

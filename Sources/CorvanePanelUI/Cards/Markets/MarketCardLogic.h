@@ -5,12 +5,13 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QStringList>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
-/// What the stock and crypto cards show for the model's market values and the card's position
-/// in its watch list, as the singleton `MarketCardLogic`. An absent entry, quote or key is
-/// `undefined` in QML and an invalid QVariant here.
+#include <optional>
+
+/// How the stock and crypto cards step through their watch list, as the singleton
+/// `MarketCardLogic`, and the texts of a quote that MarketEntryFigures shows. An absent entry,
+/// quote or key is none.
 class MarketCardLogic : public QObject
 {
     Q_OBJECT
@@ -20,32 +21,36 @@ class MarketCardLogic : public QObject
 public:
     using QObject::QObject;
 
-    /// The shown entry: the list's element at `index` modulo its length; none for an empty list.
-    Q_INVOKABLE [[nodiscard]] static QVariant entry(const QStringList &list, int index);
     /// The position after a chevron: one back or forward with wrap-around; unchanged for an
     /// empty list, where the chevrons do nothing.
     Q_INVOKABLE [[nodiscard]] static int steppedIndex(int index, int offset, int count);
     /// The position once checked against the list: back to the first when it lies beyond it.
     Q_INVOKABLE [[nodiscard]] static int selectedIndex(int index, int count);
-    /// The model's history when it belongs to the shown entry, else nothing to draw.
-    Q_INVOKABLE [[nodiscard]] static QList<double> history(const QList<double> &values, const QVariant &key,
-                                                           const QVariant &entry);
-    /// The message shown without a quote: the model's failure sentence, or "Loading…".
-    Q_INVOKABLE [[nodiscard]] static QString message(const QVariant &error);
+
+    /// The shown entry: the list's element at `index` modulo its length; none for an empty list.
+    [[nodiscard]] static std::optional<QString> entry(const QStringList &list, int index);
+    /// The state's history when it belongs to the shown entry, else nothing to draw.
+    [[nodiscard]] static QList<double> history(const QList<double> &values, const std::optional<QString> &key,
+                                               const std::optional<QString> &entry);
+    /// The message shown without a quote: the feature's failure sentence, or "Loading…".
+    [[nodiscard]] static QString message(const std::optional<QString> &error);
     /// The change pill: "+" for zero or more, one decimal, "%" ("+1.2%", "-0.0%").
-    Q_INVOKABLE [[nodiscard]] static QString pillText(double percent);
+    [[nodiscard]] static QString pillText(double percent);
 
     /// The first quote of the shown entry; none without an entry or such a quote.
-    Q_INVOKABLE [[nodiscard]] static QVariant stockQuote(const QList<StockQuote> &quotes, const QVariant &entry);
+    [[nodiscard]] static std::optional<StockQuote> stockQuote(const QList<StockQuote> &quotes,
+                                                              const std::optional<QString> &entry);
     /// "$187.42".
-    Q_INVOKABLE [[nodiscard]] static QString stockPrice(const StockQuote &quote);
-    Q_INVOKABLE [[nodiscard]] static QString stockPill(const StockQuote &quote) { return pillText(quote.changePercent); }
+    [[nodiscard]] static QString stockPrice(const StockQuote &quote);
+    [[nodiscard]] static QString stockPill(const StockQuote &quote) { return pillText(quote.changePercent); }
     /// Green by the price change, whatever the sign of the percentage.
-    Q_INVOKABLE [[nodiscard]] static bool stockRises(const StockQuote &quote) { return quote.change >= 0; }
+    [[nodiscard]] static bool stockRises(const StockQuote &quote) { return quote.change >= 0; }
 
-    Q_INVOKABLE [[nodiscard]] static QVariant cryptoQuote(const QList<CryptoQuote> &quotes, const QVariant &entry);
+    /// Coins are matched by identifier, never by ticker.
+    [[nodiscard]] static std::optional<CryptoQuote> cryptoQuote(const QList<CryptoQuote> &quotes,
+                                                                const std::optional<QString> &entry);
     /// Whole dollars from 1000 on, without grouping ("$64210"), else cents ("$999.99").
-    Q_INVOKABLE [[nodiscard]] static QString cryptoPrice(const CryptoQuote &quote);
-    Q_INVOKABLE [[nodiscard]] static QString cryptoPill(const CryptoQuote &quote) { return pillText(quote.change24h); }
-    Q_INVOKABLE [[nodiscard]] static bool cryptoRises(const CryptoQuote &quote) { return quote.change24h >= 0; }
+    [[nodiscard]] static QString cryptoPrice(const CryptoQuote &quote);
+    [[nodiscard]] static QString cryptoPill(const CryptoQuote &quote) { return pillText(quote.change24h); }
+    [[nodiscard]] static bool cryptoRises(const CryptoQuote &quote) { return quote.change24h >= 0; }
 };

@@ -1,22 +1,20 @@
 #pragma once
 
 #include "CorvaneFeatures/Markets/MarketsState.h"
+#include "CorvaneSharedUI/State/FollowingViewModel.h"
 
 #include <QtCore/QList>
-#include <QtCore/QMetaObject>
-#include <QtCore/QObject>
-#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtQml/qqmlregistration.h>
 
 /// What the stock or crypto card shows for its shown entry, from the markets state: the quote's
 /// texts, the history when it is the entry's, or the message in place of a quote. Follows the
 /// state and the entry.
-class MarketEntryFigures : public QObject
+class MarketEntryFigures : public FollowingViewModel
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(MarketsState *state READ state WRITE setState NOTIFY stateChanged FINAL)
+    Q_PROPERTY(MarketsState *state READ state WRITE setState NOTIFY changed FINAL)
     /// The crypto watch list's values when set, else the stocks'.
     Q_PROPERTY(bool crypto READ crypto WRITE setCrypto NOTIFY changed FINAL)
     /// The shown ticker or coin id; empty for none.
@@ -34,33 +32,36 @@ class MarketEntryFigures : public QObject
     Q_PROPERTY(QString message READ message NOTIFY changed FINAL)
 
 public:
-    using QObject::QObject;
+    using FollowingViewModel::FollowingViewModel;
 
-    [[nodiscard]] MarketsState *state() const { return m_state; }
-    void setState(MarketsState *state);
+    [[nodiscard]] MarketsState *state() const { return m_state.get(); }
+    void setState(MarketsState *state) { follow(m_state.slot(), state); }
     [[nodiscard]] bool crypto() const { return m_crypto; }
     void setCrypto(bool crypto);
     [[nodiscard]] QString entry() const { return m_entry; }
     void setEntry(const QString &entry);
 
-    [[nodiscard]] bool hasQuote() const;
-    [[nodiscard]] QString name() const;
-    [[nodiscard]] QString price() const;
-    [[nodiscard]] QString pill() const;
-    [[nodiscard]] bool up() const;
-    [[nodiscard]] QList<double> history() const;
-    [[nodiscard]] QString message() const;
+    [[nodiscard]] bool hasQuote() const { return m_hasQuote; }
+    [[nodiscard]] QString name() const { return m_name; }
+    [[nodiscard]] QString price() const { return m_price; }
+    [[nodiscard]] QString pill() const { return m_pill; }
+    [[nodiscard]] bool up() const { return m_up; }
+    [[nodiscard]] QList<double> history() const { return m_history; }
+    [[nodiscard]] QString message() const { return m_message; }
 
-signals:
-    void stateChanged();
-    void changed();
+protected:
+    void recompute() override;
 
 private:
-    [[nodiscard]] std::optional<StockQuote> stockQuote() const;
-    [[nodiscard]] std::optional<CryptoQuote> cryptoQuote() const;
-
-    QPointer<MarketsState> m_state;
+    FollowedInput<MarketsState> m_state;
     bool m_crypto = false;
     QString m_entry;
-    QList<QMetaObject::Connection> m_connections;
+
+    bool m_hasQuote = false;
+    QString m_name;
+    QString m_price;
+    QString m_pill;
+    bool m_up = false;
+    QList<double> m_history;
+    QString m_message;
 };

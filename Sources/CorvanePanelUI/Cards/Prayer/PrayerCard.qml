@@ -21,20 +21,21 @@ Item {
     property QtObject time: null
 
     readonly property PrayerState prayerState: prayer.state
-    readonly property bool hasSchedule: prayerState.prayer !== undefined
     // The rows at the latest tick.
-    readonly property var rowList: hasSchedule // prayerRow values: Qt 6.4's compiler empties a typed list of a value type
-                                   ? PrayerCardLogic.rows(prayerState.prayer, prayerState.adhanPrayerNames,
-                                                          prayerState.prayerUses24Hour, clock.now)
-                                   : []
-    readonly property int nextIndex: PrayerCardLogic.nextIndex(rowList)
+    readonly property PrayerCardModel model: PrayerCardModel {
+        state: card.prayerState
+        location: card.location.state
+        now: clock.now
+    }
+    readonly property bool hasSchedule: model.hasSchedule
+    readonly property int nextIndex: model.nextIndex
     // The highlight's move: the deck's state spring, none when the desktop asks for less.
     readonly property int highlightDuration: Motion.reduce ? 0 : DeckMotion.state.duration
 
     CardClock {
         id: clock
         objectName: "prayerTick"
-        period: PrayerCardLogic.tickPeriod
+        period: card.model.tickPeriod
         running: card.visible && card.hasSchedule
         source: card.time ?? card.prayer
     }
@@ -53,7 +54,7 @@ Item {
 
         Text {
             objectName: "prayerDate"
-            text: PrayerCardLogic.headerDate(card.prayerState.prayer)
+            text: card.model.headerDate
             textFormat: Text.PlainText
             font: header.font
             color: card.accent
@@ -71,7 +72,7 @@ Item {
             objectName: "prayerEmpty"
             anchors.fill: parent
             visible: !card.hasSchedule
-            text: PrayerCardLogic.emptyText(card.location.state.city, card.location.state.useCurrentLocation)
+            text: card.model.emptyText
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -101,7 +102,7 @@ Item {
             spacing: 1
 
             Repeater {
-                model: card.rowList
+                model: card.model.rows
                 PrayerTimeRow {
                     required property int index
                     required property prayerRow modelData

@@ -5,21 +5,16 @@
 #include <QtCore/QCoreApplication>
 
 #include <cmath>
-#include <optional>
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<double> coordinate(const QVariant &value)
+std::optional<double> coordinate(std::optional<double> value)
 {
-    if (!value.isValid() || value.isNull())
+    if (!value || !std::isfinite(*value))
         return std::nullopt;
-    bool ok = false;
-    const double degrees = value.toDouble(&ok);
-    if (!ok || !std::isfinite(degrees))
-        return std::nullopt;
-    return degrees;
+    return value;
 }
 
 } // namespace
@@ -29,21 +24,21 @@ DeckAnimation QiblaCardLogic::arrowTurn()
     return DeckAnimation::fromSpring(DeckSpring{0.7, 0.72});
 }
 
-QVariant QiblaCardLogic::bearing(const QVariant &latitude, const QVariant &longitude)
+std::optional<double> QiblaCardLogic::bearing(std::optional<double> latitude, std::optional<double> longitude)
 {
     const std::optional<double> lat = coordinate(latitude);
     const std::optional<double> lon = coordinate(longitude);
     if (!lat || !lon)
-        return {};
+        return std::nullopt;
     return Qibla::bearing(*lat, *lon);
 }
 
-QVariant QiblaCardLogic::distance(const QVariant &latitude, const QVariant &longitude)
+std::optional<double> QiblaCardLogic::distance(std::optional<double> latitude, std::optional<double> longitude)
 {
     const std::optional<double> lat = coordinate(latitude);
     const std::optional<double> lon = coordinate(longitude);
     if (!lat || !lon)
-        return {};
+        return std::nullopt;
     return Qibla::distanceKilometres(*lat, *lon);
 }
 
@@ -63,14 +58,12 @@ QString QiblaCardLogic::distanceText(double kilometres, const QLocale &locale)
         .arg(locale.toString(qint64(std::round(kilometres))));
 }
 
-QString QiblaCardLogic::statusText(bool useCurrentLocation, const QVariant &locationStatus)
+QString QiblaCardLogic::statusText(bool useCurrentLocation, const std::optional<QString> &locationStatus)
 {
-    // Sentences of the model, shown as they are.
+    // Sentences of the location feature, shown as they are.
     if (!useCurrentLocation)
         return u"Turn on current location for an accurate bearing"_s;
-    if (!locationStatus.isValid() || locationStatus.isNull())
-        return u"Locating…"_s;
-    return locationStatus.toString();
+    return locationStatus.value_or(u"Locating…"_s);
 }
 
 QString QiblaCardLogic::dialDescription(double bearing)

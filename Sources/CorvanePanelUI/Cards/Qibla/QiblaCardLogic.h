@@ -4,13 +4,13 @@
 
 #include <QtCore/QLocale>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
-/// What the Qibla card and its dial show for the stored location, as the singleton
-/// `QiblaCardLogic`: the direction and distance to the Kaaba the model works out from the same
-/// coordinates, their texts, and the sentence shown while no direction is known. An absent
-/// coordinate or value is `undefined` in QML and an invalid QVariant here.
+#include <optional>
+
+/// The Qibla card's rules, as the singleton `QiblaCardLogic`: the direction and distance to the
+/// Kaaba the prayer times work out from the same coordinates, their texts, the sentence shown
+/// while no direction is known, and the dial's turn. QiblaCardModel applies them to the place.
 class QiblaCardLogic : public QObject
 {
     Q_OBJECT
@@ -24,10 +24,13 @@ public:
 
     [[nodiscard]] static DeckAnimation arrowTurn();
 
-    /// Degrees clockwise from true north, 0 up to 360; none while either coordinate is absent.
-    Q_INVOKABLE [[nodiscard]] static QVariant bearing(const QVariant &latitude, const QVariant &longitude);
-    /// Kilometres along the great circle; none while either coordinate is absent.
-    Q_INVOKABLE [[nodiscard]] static QVariant distance(const QVariant &latitude, const QVariant &longitude);
+    /// Degrees clockwise from true north, 0 up to 360; none while either coordinate is absent
+    /// or not a finite number.
+    [[nodiscard]] static std::optional<double> bearing(std::optional<double> latitude, std::optional<double> longitude);
+    /// Kilometres along the great circle; none while either coordinate is absent or not a
+    /// finite number.
+    [[nodiscard]] static std::optional<double> distance(std::optional<double> latitude,
+                                                        std::optional<double> longitude);
     /// "293.4° WNW".
     Q_INVOKABLE [[nodiscard]] static QString bearingText(double bearing);
     /// "8,124 km to Makkah": whole kilometres, halves away from zero, grouped as the user's
@@ -36,7 +39,7 @@ public:
     [[nodiscard]] static QString distanceText(double kilometres, const QLocale &locale);
     /// Why no direction shows: the location request's sentence (or "Locating…") while the
     /// current location is followed, else the hint to turn it on.
-    Q_INVOKABLE [[nodiscard]] static QString statusText(bool useCurrentLocation, const QVariant &locationStatus);
+    [[nodiscard]] static QString statusText(bool useCurrentLocation, const std::optional<QString> &locationStatus);
     /// The dial's one spoken description.
     Q_INVOKABLE [[nodiscard]] static QString dialDescription(double bearing);
 };

@@ -14,19 +14,11 @@ Item {
     required property ScreenTimeFeature screenTime
     property color accent: "purple"
 
-    // The snapshot is a C++ value the linter has no type for; the helper reads it.
-    // qmllint disable type
-    readonly property var snapshot: screenTime.state.screenTime
-    // qmllint enable type
-    readonly property string foreground: ScreenTimeCardLogic.foregroundText(snapshot)
+    readonly property ScreenTimeCardModel model: ScreenTimeCardModel { state: card.screenTime.state }
+    readonly property string foreground: model.foregroundText
 
     implicitWidth: 150
     implicitHeight: column.implicitHeight
-
-    ScreenTimeRows {
-        id: rows
-        screenTime: card.screenTime.state
-    }
 
     Column {
         id: column
@@ -57,7 +49,7 @@ Item {
             height: Math.max(total.height, info.y + info.height)
             spacing: 5
             Accessible.role: Accessible.StaticText
-            Accessible.name: total.text + " " + tracked.text + (card.foreground !== "" ? ", " + card.foreground : "")
+            Accessible.name: total.text + " " + tracked.text + (card.model.hasForeground ? ", " + card.foreground : "")
             ToolTip.text: card.screenTime.state.screenTimeAvailable
                           ? qsTr("Foreground app activity recorded by Corvane today")
                           : qsTr("The app in front can only be told under X11: screen time is not available on Wayland")
@@ -72,7 +64,7 @@ Item {
                 id: total
                 objectName: "screenTimeTotal"
                 width: Math.min(implicitWidth, summary.width * 0.6)
-                text: ScreenTimeCardLogic.totalText(card.snapshot)
+                text: card.model.totalText
                 textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 21
@@ -102,14 +94,14 @@ Item {
                     id: now
                     objectName: "screenTimeNow"
                     width: parent.width
-                    visible: card.foreground !== ""
+                    visible: card.model.hasForeground
                     text: card.foreground
                     textFormat: Text.PlainText
                     color: card.accent
                     font.pixelSize: 7
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    ToolTip.text: ScreenTimeCardLogic.foregroundToolTip(card.snapshot)
+                    ToolTip.text: card.model.foregroundToolTip
                     ToolTip.visible: nowHover.hovered
                     ToolTip.delay: 600
 
@@ -121,7 +113,7 @@ Item {
         }
 
         Repeater {
-            model: rows.rows
+            model: card.model.rows
 
             delegate: Item {
                 id: row
@@ -182,7 +174,7 @@ Item {
         Column {
             id: empty
             objectName: "screenTimeEmpty"
-            visible: rows.rows.length === 0
+            visible: card.model.rows.length === 0
             width: parent.width
             spacing: 3
             // Centred in the height the summary leaves.

@@ -16,17 +16,13 @@ Item {
     required property SystemStatusFeature systemStatus
     property color accent: "green"
 
-    readonly property bool hasSamples: SystemMonitorCardLogic.count(systemStatus.state.systemSamples) > 0
-    readonly property real cpu: SystemMonitorCardLogic.cpu(systemStatus.state.systemSamples)
-    readonly property real memory: SystemMonitorCardLogic.memory(systemStatus.state.systemSamples)
+    readonly property SystemMonitorCardModel model: SystemMonitorCardModel { state: card.systemStatus.state }
+    readonly property bool hasSamples: model.hasSamples
+    readonly property real cpu: model.cpu
+    readonly property real memory: model.memory
     readonly property color primary: "white"
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color hot: Appearance.systemColor("orange", true)
-
-    SystemSampleHistory {
-        id: history
-        samples: card.systemStatus.state.systemSamples
-    }
 
     // `base` turning orange as far as `heat` (0…1) has gone.
     function heated(base: color, heat: real): color {
@@ -52,7 +48,7 @@ Item {
         readonly property real shownLevel: levelMotion.value
         readonly property real heat: Math.max(0, Math.min(1, heatMotion.value))
         width: 36
-        text: SystemMonitorCardLogic.percentText(shownLevel)
+        text: card.model.percentText(shownLevel)
         textFormat: Text.PlainText
         color: card.heated(card.primary, heat)
         font.pixelSize: 12
@@ -67,7 +63,7 @@ Item {
         }
         DeckFollower {
             id: heatMotion
-            target: SystemMonitorCardLogic.isHot(value.level) ? 1 : 0
+            target: card.model.isHot(value.level) ? 1 : 0
             animation: DeckMotion.state
             instant: Motion.reduce
         }
@@ -101,7 +97,7 @@ Item {
             Text {
                 objectName: "systemMemoryText"
                 visible: card.hasSamples
-                text: SystemMonitorCardLogic.memoryText(card.systemStatus.state.systemSamples)
+                text: card.model.memoryText
                 textFormat: Text.PlainText
                 color: card.accent
                 font.family: "monospace"
@@ -144,7 +140,7 @@ Item {
                 objectName: "systemCPUSparkline"
                 width: parent.width - 22 - 36 - 2 * systemCPU.spacing
                 height: parent.height
-                values: history.cpu
+                values: card.model.cpuHistory
                 ceiling: 100
                 tint: card.heated(card.accent, cpuValue.heat)
             }
@@ -181,7 +177,7 @@ Item {
                 Rectangle {
                     objectName: "systemMemoryBar"
                     anchors.verticalCenter: parent.verticalCenter
-                    width: SystemMonitorCardLogic.barWidth(memoryValue.shownLevel, track.width)
+                    width: card.model.barWidth(memoryValue.shownLevel, track.width)
                     height: 5
                     radius: 2.5
                     color: card.heated(card.accent, memoryValue.heat)
@@ -209,7 +205,7 @@ Item {
                     Text {
                         id: downText
                         objectName: "systemDown"
-                        text: SystemMonitorCardLogic.downText(card.systemStatus.state.systemSamples)
+                        text: card.model.downText
                         textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: 8
@@ -222,7 +218,7 @@ Item {
                     Text {
                         id: upText
                         objectName: "systemUp"
-                        text: SystemMonitorCardLogic.upText(card.systemStatus.state.systemSamples)
+                        text: card.model.upText
                         textFormat: Text.PlainText
                         color: card.secondary
                         font.pixelSize: 8
@@ -234,8 +230,8 @@ Item {
                 objectName: "systemDownSparkline"
                 width: parent.width - 22 - 66 - 2 * systemNetwork.spacing
                 height: parent.height
-                values: history.down
-                ceiling: history.downCeiling
+                values: card.model.downHistory
+                ceiling: card.model.downCeiling
                 tint: card.accent
             }
         }

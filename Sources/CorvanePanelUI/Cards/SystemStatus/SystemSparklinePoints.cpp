@@ -1,6 +1,6 @@
 #include "SystemSparklinePoints.h"
 
-#include "SystemMonitorCardLogic.h"
+#include <algorithm>
 
 void SystemSparklinePoints::setValues(const QList<double> &values)
 {
@@ -46,6 +46,19 @@ QList<QPointF> SystemSparklinePoints::area() const
 
 void SystemSparklinePoints::recompute()
 {
-    m_points = SystemMonitorCardLogic::sparkline(m_values, m_ceiling, m_width, m_height);
+    m_points = sparkline(m_values, m_ceiling, m_width, m_height);
     emit inputChanged();
+}
+
+QList<QPointF> SystemSparklinePoints::sparkline(const QList<double> &values, double ceiling, double width,
+                                                double height)
+{
+    if (values.size() < 2 || !(ceiling > 0))
+        return {};
+    const double step = width / double(values.size() - 1);
+    QList<QPointF> points;
+    points.reserve(values.size());
+    for (qsizetype i = 0; i < values.size(); ++i)
+        points.append({step * double(i), height * (1 - std::min(values.at(i) / ceiling, 1.0))});
+    return points;
 }

@@ -15,7 +15,7 @@ class SystemSparklinePoints : public QObject
     Q_PROPERTY(double ceiling READ ceiling WRITE setCeiling NOTIFY inputChanged FINAL)
     Q_PROPERTY(double width READ width WRITE setWidth NOTIFY inputChanged FINAL)
     Q_PROPERTY(double height READ height WRITE setHeight NOTIFY inputChanged FINAL)
-    /// SystemMonitorCardLogic::sparkline of the inputs; none for fewer than two values.
+    /// sparkline() of the inputs; none for fewer than two values.
     Q_PROPERTY(QList<QPointF> points READ points NOTIFY inputChanged FINAL)
     /// The line closed down to the bottom corners, right then left; none without a line.
     Q_PROPERTY(QList<QPointF> area READ area NOTIFY inputChanged FINAL)
@@ -34,6 +34,11 @@ public:
 
     [[nodiscard]] QList<QPointF> points() const { return m_points; }
     [[nodiscard]] QList<QPointF> area() const;
+
+    /// The sparkline's points in a `width` by `height` frame, the ceiling on the top edge and
+    /// anything above it too; none for fewer than two values or a ceiling of 0 or less.
+    [[nodiscard]] static QList<QPointF> sparkline(const QList<double> &values, double ceiling, double width,
+                                                  double height);
 
 signals:
     void inputChanged();

@@ -1,11 +1,12 @@
-#include "CorvanePanelUI/Cards/Prayer/PrayerCardLogic.h"
+#include "CorvanePanelUI/Cards/Prayer/PrayerCardModel.h"
 #include "CorvanePanelUI/Cards/Prayer/PrayerDay.h"
 
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
 
-namespace PrayerCardLogicTest {
+namespace PrayerCardModelTest {
 
 namespace {
 
@@ -27,7 +28,7 @@ const QList<PrayerTime> sixPrayers{prayerAt(u"Fajr"_s, u"05:30"_s), prayerAt(u"S
 
 } // namespace
 
-class tst_PrayerCardLogic : public QObject
+class tst_PrayerCardModel : public QObject
 {
     Q_OBJECT
 
@@ -79,7 +80,7 @@ private Q_SLOTS:
 
     void rowsOfTheDay()
     {
-        const QList<PrayerRow> rows = PrayerCardLogic::rows(prayerDay(sixPrayers), {u"Dhuhr"_s, u"asr"_s}, true,
+        const QList<PrayerRow> rows = PrayerCardModel::rows(prayerDay(sixPrayers), {u"Dhuhr"_s, u"asr"_s}, true,
                                                             prayerNoon, CalendarContext{});
         QCOMPARE(rows.size(), 5);
         QCOMPARE(rows.last().name, u"Maghrib"_s);
@@ -100,7 +101,7 @@ private Q_SLOTS:
         const QList<PrayerTime> three{prayerAt(u"Fajr"_s, u"05:30"_s), prayerAt(u"Dhuhr"_s, u"13:15"_s),
                                       prayerAt(u"Isha"_s, u"20:20"_s)};
         const QDateTime late = prayerNoon.addSecs(10 * 3600); // 22:00
-        const QList<PrayerRow> rows = PrayerCardLogic::rows(prayerDay(three), {}, false, late, CalendarContext{});
+        const QList<PrayerRow> rows = PrayerCardModel::rows(prayerDay(three), {}, false, late, CalendarContext{});
         QCOMPARE(rows.size(), 3);
         QVERIFY(rows[0].isNext);
         QCOMPARE(rows[0].countdown, u"in 7h 30m"_s);
@@ -110,11 +111,50 @@ private Q_SLOTS:
 
     void unreadableTimeStaysUpcoming()
     {
-        const QList<PrayerRow> rows = PrayerCardLogic::rows(prayerDay({prayerAt(u"Fajr"_s, u"05:30 (+08)"_s)}), {},
+        const QList<PrayerRow> rows = PrayerCardModel::rows(prayerDay({prayerAt(u"Fajr"_s, u"05:30 (+08)"_s)}), {},
                                                             false, prayerNoon, CalendarContext{});
         QCOMPARE(rows.size(), 1);
         QVERIFY(!rows[0].passed);
         QCOMPARE(rows[0].time, u"05:30 (+08)"_s);
+    }
+
+    // The card's model: the feature's schedule and the adhan's prayers at the clock's tick, the
+    // header's day, the next row's place, and a change of either followed.
+    void followsTheFeatureAndTheClock()
+    {
+        PrayerState state;
+        LocationState location;
+        PrayerCardModel model;
+        model.setState(&state);
+        model.setLocation(&location);
+        model.setNow(prayerNoon);
+        QVERIFY(!model.hasSchedule());
+        QVERIFY(model.rows().isEmpty());
+        QCOMPARE(model.nextIndex(), -1);
+        QCOMPARE(model.headerDate(), QString());
+        QCOMPARE(model.emptyText(), u"Set a prayer location"_s);
+        location.setCity(u"Ipoh"_s);
+        QCOMPARE(model.emptyText(), u"Prayer times unavailable"_s);
+
+        // Exact moments, so the rows do not depend on the time zone the test runs in.
+        QList<PrayerTime> times;
+        for (const auto &[name, hours] : {std::pair{u"Fajr"_s, -6}, std::pair{u"Dhuhr"_s, 1}, std::pair{u"Asr"_s, 4}})
+            times.append(prayerAt(name, u"00:00"_s, prayerNoon.addSecs(hours * 3600)));
+        state.setAdhanPrayerNames({u"Asr"_s});
+        QSignalSpy changed(&model, &FollowingViewModel::changed);
+        state.setPrayer(prayerDay(times));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(model.hasSchedule());
+        QCOMPARE(model.headerDate(), u"10 Mar 2026"_s);
+        QCOMPARE(model.rows().size(), 3);
+        QCOMPARE(model.nextIndex(), 1);
+        QCOMPARE(model.rows().at(1).countdown, u"in 1h 0m"_s);
+        QVERIFY(model.rows().at(2).adhan);
+        // The next tick, past Dhuhr: Asr is next.
+        model.setNow(prayerNoon.addSecs(2 * 3600));
+        QCOMPARE(model.nextIndex(), 2);
+        QVERIFY(model.rows().at(1).passed);
+        QCOMPARE(model.tickPeriod(), 30.0);
     }
 
     void emptyText_data()
@@ -133,11 +173,11 @@ private Q_SLOTS:
         QFETCH(QString, city);
         QFETCH(bool, current);
         QFETCH(QString, text);
-        QCOMPARE(PrayerCardLogic::emptyText(city, current), text);
+        QCOMPARE(PrayerCardModel::emptyText(city, current), text);
     }
 };
 
-} // namespace PrayerCardLogicTest
+} // namespace PrayerCardModelTest
 
-QTEST_APPLESS_MAIN(PrayerCardLogicTest::tst_PrayerCardLogic)
-#include "tst_PrayerCardLogic.moc"
+QTEST_GUILESS_MAIN(PrayerCardModelTest::tst_PrayerCardModel)
+#include "tst_PrayerCardModel.moc"
