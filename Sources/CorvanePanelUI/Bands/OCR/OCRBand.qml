@@ -16,7 +16,7 @@ Item {
     required property OCRFeature ocr
     readonly property OCRState ocrState: ocr.state
     property color accent: PanelViewDefaults.bandAccent("OCRBand")
-    readonly property bool hasText: ocrState.ocrText !== ""
+    readonly property bool hasText: ocrState.ocrText.length > 0
     readonly property bool hasPreview: ToolBandsLogic.hasImage(ocrState.ocrPreview)
 
     implicitWidth: 560
