@@ -17,7 +17,7 @@ Item {
     readonly property OCRState ocrState: ocr.state
     property color accent: PanelViewDefaults.bandAccent("OCRBand")
     readonly property bool hasText: ocrState.ocrText.length > 0
-    readonly property bool hasPreview: ToolBandsLogic.hasImage(ocrState.ocrPreview)
+    readonly property bool hasPreview: preview.hasImage
 
     implicitWidth: 560
     implicitHeight: 150

@@ -77,11 +77,6 @@ QString ToolBandsLogic::dictionaryStatus(bool building, const std::optional<QStr
     return u"Add a StarDict folder in Workspace to start looking up words."_s;
 }
 
-bool ToolBandsLogic::hasImage(const QImage &image)
-{
-    return !image.isNull();
-}
-
 bool ToolBandsLogic::copyText(const QString &text)
 {
     if (text.isEmpty())

@@ -43,9 +43,6 @@ public:
                                                   bool reversed);
 
     // Text recognition and image converter.
-    /// An image is set: not a null image. QML holds the states' images untyped; they arrive
-    /// here as images.
-    Q_INVOKABLE [[nodiscard]] static bool hasImage(const QImage &image);
     /// Puts `text` alone on the clipboard as plain text; false, leaving it alone, for no text.
     Q_INVOKABLE static bool copyText(const QString &text);
     /// The converter's formats in menu order.
