@@ -147,11 +147,11 @@ Item {
             const groups = everyday.groups([["Reading", []]])
             const band = makeBand({ shortcuts: [a], shortcutGroups: groups })
             mouseClick(findChildren(band, "linkGroupChip")[1])
-            compare(band.content, "groupEmpty")
+            compare(band.content, LinkBandLogic.GroupEmpty)
             compare(findChild(band, "linkGroupEmpty").text, "No links in Reading yet.")
             // The group deleted meanwhile: all links again, "All" prominent.
             root.fixture.assign("shortcutGroups", everyday.groups([]))
-            compare(band.content, "strip")
+            compare(band.content, LinkBandLogic.Strip)
         }
 
         function test_tileActions() {

@@ -120,12 +120,13 @@ private Q_SLOTS:
         QTest::addColumn<int>("links");
         QTest::addColumn<int>("visible");
         QTest::addColumn<QString>("hint");
-        QTest::addColumn<QString>("content");
+        QTest::addColumn<LinkBandLogic::Content>("content");
 
-        QTest::newRow("empty band") << false << 0 << 0 << u"DROP A LINK"_s << u"empty"_s;
-        QTest::newRow("failed add first") << true << 0 << 0 << u"COPY A LINK FIRST"_s << u"empty"_s;
-        QTest::newRow("links shown") << false << 3 << 3 << QString() << u"strip"_s;
-        QTest::newRow("group without links") << false << 3 << 0 << QString() << u"groupEmpty"_s;
+        using Content = LinkBandLogic::Content;
+        QTest::newRow("empty band") << false << 0 << 0 << u"DROP A LINK"_s << Content::NoLinks;
+        QTest::newRow("failed add first") << true << 0 << 0 << u"COPY A LINK FIRST"_s << Content::NoLinks;
+        QTest::newRow("links shown") << false << 3 << 3 << QString() << Content::Strip;
+        QTest::newRow("group without links") << false << 3 << 0 << QString() << Content::GroupEmpty;
     }
     void bandTexts()
     {
@@ -133,7 +134,7 @@ private Q_SLOTS:
         QFETCH(int, links);
         QFETCH(int, visible);
         QFETCH(QString, hint);
-        QFETCH(QString, content);
+        QFETCH(LinkBandLogic::Content, content);
         QCOMPARE(LinkBandLogic::hint(showsAddHint, links > 0), hint);
         QCOMPARE(LinkBandLogic::content(links, visible), content);
     }

@@ -67,7 +67,7 @@ Item {
         function test_firstChoices() {
             const frame = makeEditor()
             const editor = frame.editor
-            compare(editor.tool, "draw")
+            compare(editor.tool, PDFMarkupTool.Draw)
             compare(editor.ink, "red")
             compare(find(editor, "pdfHint").text, "Drag to draw. Ctrl+Z undoes.")
             compare(find(editor, "pdfInk_red").Accessible.selected, true)
@@ -163,7 +163,7 @@ Item {
             editor.text = "   "
             mouseClick(canvas, at.x, at.y)
             compare(frame.fixture.marks(0).length, 0)
-            compare(editor.tool, "text")
+            compare(editor.tool, PDFMarkupTool.Text)
             editor.text = "Approved"
             mouseClick(find(editor, "pdfBold"))
             root.calls = []
@@ -176,7 +176,7 @@ Item {
             compare(placed.text, "Approved")
             compare(placed.fontSize, 18)
             compare(placed.bold, true)
-            compare(editor.tool, "select")
+            compare(editor.tool, PDFMarkupTool.Select)
             compare(find(editor, "pdfHint").text, "Click to select, drag to move, corner to resize, Delete to remove.")
             compare(editor.text, "Approved")
         }

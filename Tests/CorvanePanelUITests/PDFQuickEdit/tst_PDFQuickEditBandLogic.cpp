@@ -68,7 +68,7 @@ private slots:
 
     void headerTexts()
     {
-        QCOMPARE(PDFQuickEditBandLogic::undoHelp(QVariant()), u"Nothing to undo"_s);
+        QCOMPARE(PDFQuickEditBandLogic::undoHelp(std::nullopt), u"Nothing to undo"_s);
         QCOMPARE(PDFQuickEditBandLogic::undoHelp(u"rotate"_s), u"Undo rotate"_s);
         QCOMPARE(PDFQuickEditBandLogic::closeTitle(false), u"Close"_s);
         QCOMPARE(PDFQuickEditBandLogic::closeTitle(true), u"Discard changes"_s);

@@ -54,7 +54,7 @@ Item {
 
         function test_idle() {
             const band = makeBand().band
-            compare(band.content, "idle")
+            compare(band.content, AirDropStaged.Idle)
             compare(findChild(band, "airDropTitle").text, "Drop to AirDrop")
             compare(findChild(band, "airDropStatus").text, "Drop files here to AirDrop them.")
             verify(!findChild(band, "airDropClear").visible)
@@ -90,7 +90,7 @@ Item {
             const files = [toolFixtures.file("report.final.pdf", 1500), toolFixtures.file("notes", 0)]
             const made = makeBand({ airDropPending: files, airDropStatus: "2 items ready to send." })
             const band = made.band
-            compare(band.content, "staged")
+            compare(band.content, AirDropStaged.Staged)
             verify(findChild(band, "airDropClear").visible)
             const tiles = findChild(band, "airDropTiles")
             compare(tiles.count, 2)
@@ -103,7 +103,7 @@ Item {
             mouseClick(findChild(band, "airDropSend"))
             mouseClick(findChild(band, "airDropClear"))
             compare(root.calls, ["sendAirDropPending", "clearAirDropPending"])
-            compare(band.content, "idle")
+            compare(band.content, AirDropStaged.Idle)
         }
 
         function test_tileRemoveShowsOnHover() {
@@ -117,7 +117,7 @@ Item {
             mouseClick(remove)
             compare(root.calls, ["removeAirDropPending"])
             compare(made.fixture.state.airDropPending.length, 0)
-            compare(made.band.content, "idle")
+            compare(made.band.content, AirDropStaged.Idle)
         }
 
         function test_unavailableSendIsSaid() {
@@ -126,7 +126,7 @@ Item {
             // The feature answers a send here with its sentence and keeps the queue.
             mouseClick(findChild(band, "airDropSend"))
             compare(made.fixture.state.airDropStatus, "AirDrop is not available on this system")
-            compare(band.content, "staged")
+            compare(band.content, AirDropStaged.Staged)
             compare(findChild(band, "airDropStagedStatus").text, "AirDrop is not available on this system")
             compare(made.fixture.state.airDropPending.length, 1)
         }
@@ -135,12 +135,12 @@ Item {
             const made = makeBand()
             const band = made.band
             made.fixture.assign("airDropCount", 2)
-            compare(band.content, "sent")
+            compare(band.content, AirDropStaged.Sent)
             verify(findChild(band, "airDropSentCount").visible)
-            tryCompare(band, "content", "idle", 5000)
+            tryCompare(band, "content", AirDropStaged.Idle, 5000)
             // A fall of the count shows nothing.
             made.fixture.assign("airDropCount", 1)
-            compare(band.content, "idle")
+            compare(band.content, AirDropStaged.Idle)
         }
 
         function test_screenshots_data() {

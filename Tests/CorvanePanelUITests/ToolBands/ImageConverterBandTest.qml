@@ -82,7 +82,7 @@ Item {
                 mouseClick(findChild(band, name))
             compare(root.calls, ["runImageConverterFromFile", "runImageConversion", "reveal file:///tmp/a.png"])
             mouseClick(findChild(band, "converterClear"))
-            verify(!ToolBandsLogic.hasImage(band.converterState.imageConverterSource))
+            verify(!band.hasSource)
             compare(band.converterState.imageConverterSavedURL, undefined)
         }
 

@@ -8,6 +8,7 @@
 
 #include "AsyncTestSupport.h"
 #include "../DeckCellOnModel.h"
+#include "CorvanePanelUI/Bands/AirDrop/AirDropStaged.h"
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlContext>
@@ -178,7 +179,7 @@ private Q_SLOTS:
         QVERIFY(!drop.hasError());
         AirDropFeature &airDrop = *test.model->airDrop();
         QCOMPARE(airDrop.state()->airDropPending().size(), 1);
-        QCOMPARE(band->property("content").toString(), u"staged"_s);
+        QCOMPARE(band->property("content").toInt(), int(AirDropStaged::Content::Staged));
         auto *send = band->findChild<QQuickItem *>(u"airDropSend"_s);
         QVERIFY(send);
         airDrop.sendAirDropPending();

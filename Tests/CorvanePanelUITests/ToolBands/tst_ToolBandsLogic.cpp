@@ -1,5 +1,7 @@
 // The tool bands' texts, choices and geometry, as tables.
+#include "CorvanePanelUI/Bands/Dictionary/DictionaryBandModel.h"
 #include "CorvanePanelUI/Bands/Tools/ToolBandsLogic.h"
+#include "CorvanePanelUI/Bands/Translate/TranslateBandModel.h"
 
 #include "CorvaneModels/Information/FeedItem.h"
 #include "CorvaneModels/Information/StarDictInfo.h"
@@ -17,14 +19,14 @@ namespace ToolBandsLogicTest {
 
 namespace {
 
-QVariant toolLogicDictionary()
+std::optional<StarDictInfo> toolLogicDictionary()
 {
     StarDictInfo info;
     info.bookName = u"Kamus"_s;
     info.wordCount = 12345;
     info.sourceCode = u"MS"_s;
     info.targetCode = u"EN"_s;
-    return QVariant::fromValue(info);
+    return info;
 }
 
 } // namespace
@@ -39,41 +41,74 @@ private Q_SLOTS:
     void dictionaryStatus_data()
     {
         QTest::addColumn<bool>("building");
-        QTest::addColumn<QVariant>("message");
+        QTest::addColumn<std::optional<QString>>("message");
         QTest::addColumn<int>("entries");
         QTest::addColumn<QString>("query");
-        QTest::addColumn<QVariant>("info");
+        QTest::addColumn<std::optional<StarDictInfo>>("info");
         QTest::addColumn<bool>("reversed");
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("showsEntries");
 
-        const QVariant info = toolLogicDictionary();
-        QTest::newRow("nothing chosen") << false << QVariant() << 0 << QString() << QVariant() << false
+        const std::optional<StarDictInfo> info = toolLogicDictionary();
+        const std::optional<StarDictInfo> none;
+        const std::optional<QString> noMessage;
+        QTest::newRow("nothing chosen") << false << noMessage << 0 << QString() << none << false
                                         << u"Add a StarDict folder in Workspace to start looking up words."_s << false;
-        QTest::newRow("summary grouped") << false << QVariant() << 0 << QString() << info << false
+        QTest::newRow("summary grouped") << false << noMessage << 0 << QString() << info << false
                                          << u"Kamus · 12,345 entries"_s << false;
-        QTest::newRow("no entry as typed") << false << QVariant() << 0 << u" x "_s << info << false
+        QTest::newRow("no entry as typed") << false << noMessage << 0 << u" x "_s << info << false
                                            << u"No entry for  x ."_s << false;
-        QTest::newRow("entries") << false << QVariant() << 3 << u"rumah"_s << info << false << QString() << true;
-        QTest::newRow("message over entries") << false << QVariant(u"Add a StarDict folder."_s) << 3 << u"a"_s << QVariant()
-                                              << false << u"Add a StarDict folder."_s << false;
-        QTest::newRow("building over all") << true << QVariant(u"m"_s) << 3 << u"a"_s << info << true
+        QTest::newRow("entries") << false << noMessage << 3 << u"rumah"_s << info << false << QString() << true;
+        QTest::newRow("message over entries") << false << std::optional(u"Add a StarDict folder."_s) << 3 << u"a"_s
+                                              << none << false << u"Add a StarDict folder."_s << false;
+        QTest::newRow("building over all") << true << std::optional(u"m"_s) << 3 << u"a"_s << info << true
                                            << u"Building EN→MS index…"_s << false;
-        QTest::newRow("building without a dictionary") << true << QVariant() << 0 << u"a"_s << QVariant() << true
+        QTest::newRow("building without a dictionary") << true << noMessage << 0 << u"a"_s << none << true
                                                        << u"Building ← index…"_s << false;
     }
     void dictionaryStatus()
     {
         QFETCH(bool, building);
-        QFETCH(QVariant, message);
+        QFETCH(std::optional<QString>, message);
         QFETCH(int, entries);
         QFETCH(QString, query);
-        QFETCH(QVariant, info);
+        QFETCH(std::optional<StarDictInfo>, info);
         QFETCH(bool, reversed);
         QFETCH(QString, status);
         QFETCH(bool, showsEntries);
         QCOMPARE(ToolBandsLogic::dictionaryStatus(building, message, entries, query, info, reversed), status);
         QCOMPARE(ToolBandsLogic::showsEntries(building, message, entries), showsEntries);
+    }
+
+    // The bands' view models follow their states.
+    void dictionaryModelFollowsItsState()
+    {
+        DictionaryState state;
+        DictionaryBandModel model;
+        model.setState(&state);
+        QCOMPARE(model.directionLabel(), u"→"_s);
+        QCOMPARE(model.status(), u"Add a StarDict folder in Workspace to start looking up words."_s);
+        state.setDictionaryInfo(toolLogicDictionary());
+        state.setDictionaryReversed(true);
+        QCOMPARE(model.directionLabel(), u"EN→MS"_s);
+        QCOMPARE(model.placeholder(), ToolBandsLogic::dictionaryPlaceholder(true));
+        state.setDictionaryBuilding(true);
+        QCOMPARE(model.status(), u"Building EN→MS index…"_s);
+        QVERIFY(!model.showsEntries());
+    }
+
+    void translateModelNamesTheChosenLanguages()
+    {
+        TranslateState state;
+        state.setTranslateLanguages({{u"en"_s, u"English"_s}, {u"ms"_s, u"Malay"_s}});
+        TranslateBandModel model;
+        model.setState(&state);
+        QCOMPARE(model.sourceName(), u"Auto detect"_s);
+        QCOMPARE(model.targetName(), u"English"_s);
+        state.setTranslateSource(u"ms"_s);
+        state.setTranslateTarget(u"zz"_s);
+        QCOMPARE(model.sourceName(), u"Malay"_s);
+        QCOMPARE(model.targetName(), u"ZZ"_s);
     }
 
     void speedTexts_data()
@@ -164,7 +199,7 @@ private Q_SLOTS:
         QCOMPARE(ToolBandsLogic::translatePanelsHeight(60, false), 0.0);
         QCOMPARE(ToolBandsLogic::stackedPanelHeight(116), 54.0);
         QCOMPARE(ToolBandsLogic::stackedPanelHeight(4), 0.0);
-        const QVariant languages = QVariant::fromValue(QList<TranslationLanguage>{{u"en"_s, u"English"_s}});
+        const QList<TranslationLanguage> languages{{u"en"_s, u"English"_s}};
         QCOMPARE(ToolBandsLogic::languageName(u"auto"_s, languages, true), u"Auto detect"_s);
         QCOMPARE(ToolBandsLogic::languageName(u"auto"_s, languages, false), u"AUTO"_s);
         QCOMPARE(ToolBandsLogic::languageName(u"en"_s, languages, false), u"English"_s);

@@ -21,7 +21,7 @@ Item {
     property bool showsSent: false
     // The count last seen: only a rise from it is a send.
     property real lastCount: 0
-    readonly property string content: showsSent ? "sent" : (staged ? "staged" : "idle")
+    readonly property int content: showsSent ? AirDropStaged.Sent : (staged ? AirDropStaged.Staged : AirDropStaged.Idle)
 
     // One call for the whole drop, with every file it carries (none, even). Untyped: Qt 6.4's
     // compiler cannot resolve a list<url> parameter.
@@ -127,7 +127,7 @@ Item {
             Row {
                 objectName: "airDropSent"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: band.content === "sent"
+                visible: band.content === AirDropStaged.Sent
                 spacing: 10
                 Symbol {
                     anchors.verticalCenter: parent.verticalCenter
@@ -158,7 +158,7 @@ Item {
             Item {
                 objectName: "airDropIdle"
                 anchors.fill: parent
-                visible: band.content === "idle"
+                visible: band.content === AirDropStaged.Idle
 
                 AirDropRings {
                     id: rings
@@ -239,7 +239,7 @@ Item {
             Item {
                 objectName: "airDropStaged"
                 anchors.fill: parent
-                visible: band.content === "staged"
+                visible: band.content === AirDropStaged.Staged
 
                 Column {
                     anchors.left: parent.left

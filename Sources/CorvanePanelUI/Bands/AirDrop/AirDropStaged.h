@@ -22,6 +22,10 @@ class AirDropStaged : public QObject
     Q_PROPERTY(QString sendName READ sendName NOTIFY stagedChanged FINAL)
 
 public:
+    /// What the band shows: its drop prompt, the staged files, or the confirmation of a send.
+    enum class Content { Idle, Staged, Sent };
+    Q_ENUM(Content)
+
     using QObject::QObject;
 
     [[nodiscard]] QList<QUrl> files() const { return m_files; }

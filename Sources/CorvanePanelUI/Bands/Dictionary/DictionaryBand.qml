@@ -21,8 +21,12 @@ Item {
     property string draft: ""
     readonly property bool focused: field.activeFocus
     readonly property int entryCount: dictionaryState.dictionaryEntries.length
-    readonly property bool showsEntries: ToolBandsLogic.showsEntries(dictionaryState.dictionaryBuilding,
-                                                                     dictionaryState.dictionaryMessage, entryCount)
+    readonly property bool showsEntries: viewModel.showsEntries
+
+    DictionaryBandModel {
+        id: viewModel
+        state: band.dictionaryState
+    }
 
     // Every change of the draft, also to the empty text, is a look-up.
     function edit(text: string) {
@@ -33,7 +37,7 @@ Item {
     function clear() {
         field.focus = false
         dictionary.setDictionaryFieldFocused(false)
-        if (draft !== "")
+        if (draft.length > 0)
             edit("")
     }
 
@@ -46,7 +50,7 @@ Item {
         function onDictionaryFieldFocusedChanged() {
             if (!band.dictionaryState.dictionaryFieldFocused) {
                 field.focus = false
-                if (band.draft !== "")
+                if (band.draft.length > 0)
                     band.edit("")
             }
         }
@@ -110,7 +114,7 @@ Item {
                     objectName: "dictionaryDirection"
                     anchors.verticalCenter: parent.verticalCenter
                     tint: band.accent
-                    text: ToolBandsLogic.directionLabel(band.dictionaryState.dictionaryInfo, band.dictionaryState.dictionaryReversed)
+                    text: viewModel.directionLabel
                     toolTip: qsTr("Switch lookup direction")
                     onClicked: band.dictionary.changeDictionaryDirection(!band.dictionaryState.dictionaryReversed)
                 }
@@ -149,7 +153,7 @@ Item {
                     text: band.draft
                     onTextEdited: band.edit(text)
                     onAccepted: band.dictionary.lookUp(band.draft)
-                    placeholderText: ToolBandsLogic.dictionaryPlaceholder(band.dictionaryState.dictionaryReversed)
+                    placeholderText: viewModel.placeholder
                     placeholderTextColor: Qt.rgba(1, 1, 1, 0.35)
                     font.pixelSize: 11
                     font.weight: Font.DemiBold
@@ -164,7 +168,7 @@ Item {
                     anchors.right: parent.right
                     anchors.rightMargin: 7
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: band.draft !== ""
+                    visible: band.draft.length > 0
                     symbol: "xmark.circle.fill"
                     symbolSize: 9
                     frameWidth: 12
@@ -189,9 +193,7 @@ Item {
                 objectName: "dictionaryStatus"
                 width: parent.width
                 visible: !band.showsEntries
-                text: ToolBandsLogic.dictionaryStatus(band.dictionaryState.dictionaryBuilding, band.dictionaryState.dictionaryMessage,
-                                                      band.entryCount, band.dictionaryState.dictionaryQuery,
-                                                      band.dictionaryState.dictionaryInfo, band.dictionaryState.dictionaryReversed)
+                text: viewModel.status
                 textFormat: Text.PlainText
                 font.pixelSize: 11
                 color: Qt.rgba(1, 1, 1, 0.6)

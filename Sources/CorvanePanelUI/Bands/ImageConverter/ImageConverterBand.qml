@@ -17,7 +17,12 @@ Item {
     readonly property ImageConverterState converterState: converter.state
     property color accent: PanelViewDefaults.bandAccent("ImageConverterBand")
     readonly property bool isDropTarget: dropArea.containsDrag
-    readonly property bool hasSource: ToolBandsLogic.hasImage(converterState.imageConverterSource)
+    readonly property bool hasSource: viewModel.hasSource
+
+    ImageConverterBandModel {
+        id: viewModel
+        state: band.converterState
+    }
     readonly property bool lossy: ToolBandsLogic.isLossy(converterState.imageConverterFormat)
 
     // Only the first file of a drop is loaded; a drop without one changes nothing. Untyped:

@@ -88,11 +88,11 @@ QString LinkBandLogic::hint(bool showsAddHint, bool hasLinks)
     return {};
 }
 
-QString LinkBandLogic::content(int linkCount, int visibleCount)
+LinkBandLogic::Content LinkBandLogic::content(int linkCount, int visibleCount)
 {
     if (linkCount == 0)
-        return u"empty"_s;
-    return visibleCount == 0 ? u"groupEmpty"_s : u"strip"_s;
+        return Content::NoLinks;
+    return visibleCount == 0 ? Content::GroupEmpty : Content::Strip;
 }
 
 QString LinkBandLogic::groupEmptyText(const QString &name)

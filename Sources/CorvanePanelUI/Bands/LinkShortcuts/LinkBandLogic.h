@@ -21,6 +21,10 @@ class LinkBandLogic : public QObject
     QML_SINGLETON
 
 public:
+    /// What the band shows under its header.
+    enum class Content { NoLinks, GroupEmpty, Strip };
+    Q_ENUM(Content)
+
     using QObject::QObject;
 
     /// The id of the group the user picked while it still exists; empty for "All".
@@ -39,8 +43,9 @@ public:
                                                                const QList<ShortcutGroup> &groups, const QString &groupID);
     /// The header's hint: the failed add first, else the empty band's prompt, else nothing.
     Q_INVOKABLE [[nodiscard]] static QString hint(bool showsAddHint, bool hasLinks);
-    /// "empty" (no links), "groupEmpty" (the group has none) or "strip".
-    Q_INVOKABLE [[nodiscard]] static QString content(int linkCount, int visibleCount);
+    /// NoLinks, GroupEmpty (the group has none) or Strip.
+    // The enumeration named with its class, as QML's compiler finds it only so.
+    Q_INVOKABLE [[nodiscard]] static LinkBandLogic::Content content(int linkCount, int visibleCount);
     Q_INVOKABLE [[nodiscard]] static QString groupEmptyText(const QString &name);
     /// "Add example.com?" for the suggested link.
     Q_INVOKABLE [[nodiscard]] static QString suggestionText(const QUrl &url);

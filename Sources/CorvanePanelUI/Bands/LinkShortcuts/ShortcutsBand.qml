@@ -28,7 +28,7 @@ Item {
     property real shakeTrigger: 0
 
     readonly property string effectiveGroup: shortcutStrip.effectiveGroup
-    readonly property string content: LinkBandLogic.content(links.shortcuts.length, shortcutStrip.visibleLinks.length)
+    readonly property int content: LinkBandLogic.content(links.shortcuts.length, shortcutStrip.visibleLinks.length)
     readonly property string hint: LinkBandLogic.hint(showsAddHint, links.shortcuts.length > 0)
     // Bumped when the page previews change, so tile titles and pictures are read again.
     property int previewsRevision: 0
@@ -192,7 +192,7 @@ Item {
                     id: hintText
                     objectName: "linkHint"
                     anchors.verticalCenter: parent.verticalCenter
-                    visible: text !== ""
+                    visible: text.length > 0
                     text: band.hint
                     textFormat: Text.PlainText
                     font.pixelSize: 8
@@ -259,7 +259,7 @@ Item {
         // The empty band's instruction.
         Row {
             objectName: "linkEmpty"
-            visible: band.content === "empty"
+            visible: band.content === LinkBandLogic.NoLinks
             width: parent.width
             spacing: 7
             Symbol {
@@ -282,7 +282,7 @@ Item {
         }
         Text {
             objectName: "linkGroupEmpty"
-            visible: band.content === "groupEmpty"
+            visible: band.content === LinkBandLogic.GroupEmpty
             width: parent.width
             text: LinkBandLogic.groupEmptyText(shortcutStrip.effectiveGroupName)
             textFormat: Text.PlainText
@@ -293,7 +293,7 @@ Item {
 
         // The tiles, newest first; the trailing edge fades out.
         Item {
-            visible: band.content === "strip"
+            visible: band.content === LinkBandLogic.Strip
             width: parent.width
             height: 66
 

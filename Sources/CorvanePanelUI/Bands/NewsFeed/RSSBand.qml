@@ -155,7 +155,7 @@ Item {
                         Accessible.name: row.modelData.title
                         Accessible.onPressAction: row.open()
                         function open(): void {
-                            if (row.modelData.link !== "")
+                            if (row.modelData.link.length > 0)
                                 band.newsFeed.openWebPage(row.modelData.link)
                         }
                         Rectangle {

@@ -16,8 +16,8 @@ Item {
     required property OCRFeature ocr
     readonly property OCRState ocrState: ocr.state
     property color accent: PanelViewDefaults.bandAccent("OCRBand")
-    readonly property bool hasText: ocrState.ocrText !== ""
-    readonly property bool hasPreview: ToolBandsLogic.hasImage(ocrState.ocrPreview)
+    readonly property bool hasText: ocrState.ocrText.length > 0
+    readonly property bool hasPreview: preview.hasImage
 
     implicitWidth: 560
     implicitHeight: 150

@@ -16,7 +16,8 @@ Item {
 
     required property PDFQuickEditFeature pdfQuickEdit
     readonly property PDFQuickEditState markup: pdfQuickEdit.state
-    property string tool: "draw"
+    /// A PDFMarkupTool.Tool.
+    property int tool: PDFMarkupTool.Draw
     property string ink: "red"
     property string text: ""
     property string fontName: "Helvetica"
@@ -24,7 +25,7 @@ Item {
     property bool isBold: false
     property bool isItalic: false
     /// The canvas switched the tool by itself (to Select after placing text).
-    signal toolChangeRequested(string tool)
+    signal toolChangeRequested(int tool)
 
     readonly property int pageCount: markup.pdfPages.length
     /// Each page's place in the column, in the column's own coordinates.
@@ -128,8 +129,8 @@ Item {
                     return
                 context.lineCap = "round"
                 context.lineJoin = "round"
-                context.lineWidth = (canvas.tool === "highlight" ? 12 : 2.5) * canvas.columnScale
-                context.strokeStyle = canvas.tool === "highlight" ? Qt.rgba(1, 0.8, 0, 0.45)
+                context.lineWidth = (canvas.tool === PDFMarkupTool.Highlight ? 12 : 2.5) * canvas.columnScale
+                context.strokeStyle = canvas.tool === PDFMarkupTool.Highlight ? Qt.rgba(1, 0.8, 0, 0.45)
                                                                   : PDFMarkupLogic.inkColor(canvas.ink)
                 context.beginPath()
                 for (let i = 0; i < points.length; ++i) {
@@ -235,16 +236,16 @@ Item {
             return
         const p = pagePoint(activePage, x, y)
         dragStart = p
-        if (tool === "draw" || tool === "highlight") {
+        if (tool === PDFMarkupTool.Draw || tool === PDFMarkupTool.Highlight) {
             stroke.start(p)
             return
         }
-        if (tool === "text") {
+        if (tool === PDFMarkupTool.Text) {
             pdfQuickEdit.placePdfText(activePage, p.x, p.y, text, fontName, fontSize, isBold, isItalic, ink)
-            if (text.trim() === "")
+            if (text.trim().length === 0)
                 return
             // The new box is this press's drag subject.
-            toolChangeRequested("select")
+            toolChangeRequested(PDFMarkupTool.Select)
             beginDrag(false)
             return
         }
@@ -272,7 +273,7 @@ Item {
     }
     function release() {
         if (activePage >= 0)
-            stroke.commit(pdfQuickEdit, activePage, tool === "highlight", ink)
+            stroke.commit(pdfQuickEdit, activePage, tool === PDFMarkupTool.Highlight, ink)
         stroke.clear()
         strokeLayer.requestPaint()
         if (dragging)

@@ -15,7 +15,8 @@ Item {
 
     required property PDFQuickEditFeature pdfQuickEdit
 
-    property string tool: "draw"
+    /// A PDFMarkupTool.Tool.
+    property int tool: PDFMarkupTool.Draw
     property string ink: "red"
     property string text: ""
     property string fontName: "Helvetica"
@@ -42,7 +43,7 @@ Item {
                     id: toolButton
                     required property pdfMarkupTool modelData
                     readonly property bool current: editor.tool === modelData.tool
-                    objectName: "pdfTool_" + modelData.tool
+                    objectName: "pdfTool_" + modelData.name
                     anchors.verticalCenter: parent.verticalCenter
                     width: toolLabel.implicitWidth + 18
                     height: toolLabel.implicitHeight + 12
@@ -84,7 +85,7 @@ Item {
                 objectName: "pdfInks"
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 4
-                enabled: editor.tool !== "highlight"
+                enabled: editor.tool !== PDFMarkupTool.Highlight
                 opacity: enabled ? 1 : 0.35
 
                 Repeater {

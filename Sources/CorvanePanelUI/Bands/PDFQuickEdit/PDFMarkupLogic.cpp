@@ -86,17 +86,21 @@ QPoint PDFMarkupLogic::shownPages(const QList<QRectF> &list, double top, double 
 
 QList<PDFMarkupTool> PDFMarkupLogic::tools()
 {
-    return {{u"draw"_s, u"Draw"_s, u"scribble.variable"_s}, {u"highlight"_s, u"Highlight"_s, u"highlighter"_s},
-            {u"select"_s, u"Select"_s, u"arrow.up.left.and.arrow.down.right"_s}, {u"text"_s, u"Text"_s, u"textformat"_s}};
+    using Tool = PDFMarkupTool::Tool;
+    return {{Tool::Draw, u"draw"_s, u"Draw"_s, u"scribble.variable"_s},
+            {Tool::Highlight, u"highlight"_s, u"Highlight"_s, u"highlighter"_s},
+            {Tool::Select, u"select"_s, u"Select"_s, u"arrow.up.left.and.arrow.down.right"_s},
+            {Tool::Text, u"text"_s, u"Text"_s, u"textformat"_s}};
 }
 
-QString PDFMarkupLogic::hint(const QString &tool)
+QString PDFMarkupLogic::hint(int tool)
 {
-    if (tool == "highlight"_L1)
+    using Tool = PDFMarkupTool::Tool;
+    if (tool == int(Tool::Highlight))
         return u"Drag across text to highlight."_s;
-    if (tool == "select"_L1)
+    if (tool == int(Tool::Select))
         return u"Click to select, drag to move, corner to resize, Delete to remove."_s;
-    if (tool == "text"_L1)
+    if (tool == int(Tool::Text))
         return u"Type above, then click where it goes."_s;
     // Ctrl stands in for the Command key of the original wording.
     return u"Drag to draw. Ctrl+Z undoes."_s;
@@ -163,13 +167,6 @@ QRectF PDFMarkupLogic::pageFrame(double width, double height, double pageWidth, 
     const double scale = std::min(roomWidth / shownWidth, roomHeight / shownHeight);
     const QSizeF size(shownWidth * scale, shownHeight * scale);
     return QRectF(QPointF((width - size.width()) / 2, (height - size.height()) / 2), size);
-}
-
-QSizeF PDFMarkupLogic::imageSize(const QVariant &image)
-{
-    if (image.metaType() != QMetaType::fromType<QImage>())
-        return {};
-    return QSizeF(image.value<QImage>().size());
 }
 
 QPointF PDFMarkupLogic::toPage(double x, double y, const QRectF &frame, double pageWidth, double pageHeight,

@@ -27,7 +27,8 @@ public:
 
     /// The four tools in order.
     Q_INVOKABLE [[nodiscard]] static QList<PDFMarkupTool> tools();
-    Q_INVOKABLE [[nodiscard]] static QString hint(const QString &tool);
+    /// The hint of a PDFMarkupTool.Tool.
+    Q_INVOKABLE [[nodiscard]] static QString hint(int tool);
     Q_INVOKABLE [[nodiscard]] static QStringList inks();
     Q_INVOKABLE [[nodiscard]] static QColor inkColor(const QString &ink);
     /// "Red ink".
@@ -63,8 +64,6 @@ public:
     /// `inset` points in from the edges.
     Q_INVOKABLE [[nodiscard]] static QRectF pageFrame(double width, double height, double pageWidth,
                                                       double pageHeight, int rotation, double inset);
-    /// The size of a QImage; an empty size for anything else.
-    Q_INVOKABLE [[nodiscard]] static QSizeF imageSize(const QVariant &image);
     /// A canvas point in the space of the page shown in `frame`.
     Q_INVOKABLE [[nodiscard]] static QPointF toPage(double x, double y, const QRectF &frame, double pageWidth,
                                                     double pageHeight, int rotation);

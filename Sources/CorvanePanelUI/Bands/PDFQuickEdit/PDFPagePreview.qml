@@ -9,7 +9,8 @@ Item {
 
     // The model's QImage of the page, or nothing while none is ready.
     property var image // a QImage, for which QML has no property type
-    readonly property size imageSize: PDFMarkupLogic.imageSize(image)
+    /// The image's size in pixels, which QML cannot read of it.
+    property size imageSize
 
     Rectangle {
         anchors.fill: parent

@@ -23,6 +23,11 @@ Item {
 
     implicitWidth: 560
     implicitHeight: hasDocument ? 570 : 164
+
+    PDFQuickEditBandModel {
+        id: viewModel
+        state: band.pdf
+    }
     clip: leavingAnimation.running
 
     // The document area comes in by sliding down from the top edge while fading in, and leaves
@@ -98,7 +103,7 @@ Item {
                 tint: band.accent
                 symbol: "arrow.uturn.backward"
                 accessibleName: qsTr("Undo")
-                toolTip: PDFQuickEditBandLogic.undoHelp(band.pdf.pdfLastAction)
+                toolTip: viewModel.undoHelp
                 onClicked: band.pdfQuickEdit.undoPdfEdit()
             }
             ChipButton {
@@ -182,6 +187,7 @@ Item {
                         width: 82
                         height: 94
                         image: band.pdf.pdfPageImage
+                        imageSize: viewModel.pageImageSize
                     }
 
                     Column {

@@ -28,9 +28,9 @@ QString PDFQuickEditBandLogic::statusLine(bool confirmingQuit, bool confirmingCl
     return status;
 }
 
-QString PDFQuickEditBandLogic::undoHelp(const QVariant &lastAction)
+QString PDFQuickEditBandLogic::undoHelp(const std::optional<QString> &lastAction)
 {
-    const QString name = lastAction.isValid() && !lastAction.isNull() ? lastAction.toString() : QString();
+    const QString name = lastAction.value_or(QString());
     return name.isEmpty() ? tr("Nothing to undo") : tr("Undo %1").arg(name);
 }
 

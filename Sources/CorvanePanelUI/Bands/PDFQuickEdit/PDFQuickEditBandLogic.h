@@ -31,7 +31,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString statusLine(bool confirmingQuit, bool confirmingClose,
                                                         bool confirmingReplace, bool dirty, const QString &status);
     /// "Undo " and the newest edit's name; "Nothing to undo" without one.
-    Q_INVOKABLE [[nodiscard]] static QString undoHelp(const QVariant &lastAction);
+    [[nodiscard]] static QString undoHelp(const std::optional<QString> &lastAction);
     Q_INVOKABLE [[nodiscard]] static QString closeTitle(bool confirmingClose);
     Q_INVOKABLE [[nodiscard]] static QString closeHelp(bool dirty);
     /// The six page commands in order.

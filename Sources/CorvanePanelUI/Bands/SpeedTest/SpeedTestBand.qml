@@ -13,12 +13,16 @@ Item {
 
     required property SpeedTestFeature speedTest
     property color accent: PanelViewDefaults.bandAccent("SpeedTestBand")
-    readonly property string phase: speedTest.state.speedTestPhase
-    readonly property bool running: ToolBandsLogic.isRunning(phase)
-    readonly property bool uploading: phase === "uploading"
+    readonly property bool running: viewModel.running
+    readonly property bool uploading: viewModel.uploading
 
     implicitWidth: 560
     implicitHeight: 150
+
+    SpeedTestBandModel {
+        id: viewModel
+        state: band.speedTest.state
+    }
 
     ToolBandSurface {
         anchors.fill: parent
@@ -42,7 +46,7 @@ Item {
             Text {
                 objectName: "speedServer"
                 anchors.verticalCenter: parent.verticalCenter
-                visible: band.speedTest.state.speedTestServer !== ""
+                visible: band.speedTest.state.speedTestServer.length > 0
                 text: band.speedTest.state.speedTestServer
                 textFormat: Text.PlainText
                 font.pixelSize: 8
@@ -86,7 +90,7 @@ Item {
                     label: "DOWNLOAD"
                     symbol: "arrow.down"
                     value: band.speedTest.state.speedTestDownloadMbps
-                    active: band.phase === "downloading"
+                    active: viewModel.downloading
                     accent: band.accent
                 }
                 SpeedTestMetric {
@@ -126,7 +130,7 @@ Item {
                         objectName: "speedPhase"
                         anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
-                        text: ToolBandsLogic.phaseLabel(band.phase)
+                        text: viewModel.phaseLabel
                         textFormat: Text.PlainText
                         font: pingText.font
                         color: pingText.color

@@ -15,7 +15,8 @@ Item {
     property color accent
     property bool busy: false
     property bool highlighted: false
-    readonly property bool hasImage: ToolBandsLogic.hasImage(image)
+    /// The image is set and not a null image.
+    readonly property bool hasImage: picture.loaded
     default property alias overlay: overlayLayer.data
 
     Rectangle {
@@ -24,10 +25,11 @@ Item {
         color: Qt.rgba(thumbnail.accent.r, thumbnail.accent.g, thumbnail.accent.b, 0.08)
     }
     ArtworkImage {
+        id: picture
         objectName: "thumbnailImage"
         anchors.fill: parent
         radius: 10
-        image: thumbnail.hasImage ? thumbnail.image : undefined
+        image: thumbnail.image
         visible: thumbnail.hasImage
         opacity: visible ? 1 : 0
         Behavior on opacity { enabled: !Motion.reduce; NumberAnimation { duration: 200 } }

@@ -23,20 +23,6 @@ QString toolText(const char *text)
     return QCoreApplication::translate("ToolBands", text);
 }
 
-std::optional<StarDictInfo> dictionaryOf(const QVariant &info)
-{
-    if (info.canConvert<StarDictInfo>())
-        return info.value<StarDictInfo>();
-    return std::nullopt;
-}
-
-std::optional<QString> messageOf(const QVariant &message)
-{
-    if (!message.isValid() || message.isNull())
-        return std::nullopt;
-    return message.toString();
-}
-
 std::optional<ImageOutputFormat> formatOf(const QString &raw)
 {
     return fromRaw<ImageOutputFormat>(raw);
@@ -58,9 +44,9 @@ QString byteCount(qint64 bytes)
 
 } // namespace
 
-QString ToolBandsLogic::directionLabel(const QVariant &info, bool reversed)
+QString ToolBandsLogic::directionLabel(const std::optional<StarDictInfo> &dictionary, bool reversed)
 {
-    if (const std::optional<StarDictInfo> dictionary = dictionaryOf(info))
+    if (dictionary)
         return reversed ? dictionary->reverseLabel() : dictionary->forwardLabel();
     return reversed ? u"←"_s : u"→"_s;
 }
@@ -70,30 +56,25 @@ QString ToolBandsLogic::dictionaryPlaceholder(bool reversed)
     return reversed ? toolText("look up a word") : toolText("cari perkataan");
 }
 
-bool ToolBandsLogic::showsEntries(bool building, const QVariant &message, int entryCount)
+bool ToolBandsLogic::showsEntries(bool building, const std::optional<QString> &message, int entryCount)
 {
-    return !building && !messageOf(message) && entryCount > 0;
+    return !building && !message && entryCount > 0;
 }
 
-QString ToolBandsLogic::dictionaryStatus(bool building, const QVariant &message, int entryCount, const QString &query,
-                                         const QVariant &info, bool reversed)
+QString ToolBandsLogic::dictionaryStatus(bool building, const std::optional<QString> &message, int entryCount,
+                                         const QString &query, const std::optional<StarDictInfo> &info, bool reversed)
 {
     if (building)
         return u"Building "_s + directionLabel(info, reversed) + u" index…"_s;
-    if (const std::optional<QString> text = messageOf(message))
-        return *text;
+    if (message)
+        return *message;
     if (entryCount > 0)
         return {};
     if (!query.isEmpty())
         return u"No entry for "_s + query + u"."_s;
-    if (const std::optional<StarDictInfo> dictionary = dictionaryOf(info))
+    if (const std::optional<StarDictInfo> &dictionary = info)
         return dictionary->bookName + u" · "_s + QLocale().toString(dictionary->wordCount) + u" entries"_s;
     return u"Add a StarDict folder in Workspace to start looking up words."_s;
-}
-
-bool ToolBandsLogic::hasImage(const QVariant &image)
-{
-    return image.canConvert<QImage>() && !image.value<QImage>().isNull();
 }
 
 bool ToolBandsLogic::copyText(const QString &text)
@@ -210,12 +191,11 @@ double ToolBandsLogic::stackedPanelHeight(double panelsHeight)
     return std::max(0.0, (panelsHeight - 8) / 2);
 }
 
-QString ToolBandsLogic::languageName(const QString &code, const QVariant &languages, bool allowsAuto)
+QString ToolBandsLogic::languageName(const QString &code, const QList<TranslationLanguage> &languages, bool allowsAuto)
 {
     if (allowsAuto && code == "auto"_L1)
         return toolText("Auto detect");
-    // QML cannot hand a list of values to a typed list parameter here, so it comes as a variant.
-    for (const TranslationLanguage &language : languages.value<QList<TranslationLanguage>>())
+    for (const TranslationLanguage &language : languages)
         if (language.code == code)
             return language.name;
     return code.toUpper();

@@ -5,19 +5,22 @@
 #include "ImageFormatChoice.h"
 
 #include "CorvaneModels/Information/FeedItem.h"
+#include "CorvaneModels/Information/StarDictInfo.h"
 #include "CorvaneModels/Information/TranslationLanguage.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
-#include <QtCore/QVariant>
+#include <QtGui/QImage>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 /// What the tool bands of the deck show (dictionary, text recognition, image converter, speed
 /// test, translate, AirDrop, feed), as the singleton `ToolBandsLogic`: their texts, choices and
-/// geometry from the model's values. Values QML has no type for (the dictionary's header)
-/// arrive as the variants the feature states hold.
+/// geometry from the model's values. The dictionary band reads its texts through
+/// DictionaryBandModel.
 class ToolBandsLogic : public QObject
 {
     Q_OBJECT
@@ -29,19 +32,17 @@ public:
 
     // Dictionary.
     /// The loaded dictionary's direction ("MS→EN"); without one "→", or "←" reversed.
-    Q_INVOKABLE [[nodiscard]] static QString directionLabel(const QVariant &info, bool reversed);
-    Q_INVOKABLE [[nodiscard]] static QString dictionaryPlaceholder(bool reversed);
+    [[nodiscard]] static QString directionLabel(const std::optional<StarDictInfo> &info, bool reversed);
+    [[nodiscard]] static QString dictionaryPlaceholder(bool reversed);
     /// The result area shows the entry list: nothing is being built, no sentence, some entries.
-    Q_INVOKABLE [[nodiscard]] static bool showsEntries(bool building, const QVariant &message, int entryCount);
+    [[nodiscard]] static bool showsEntries(bool building, const std::optional<QString> &message, int entryCount);
     /// The one status line of the result area, by the first state that holds: building, the
     /// model's sentence, (the entries: empty), no entry, the dictionary's summary, how to start.
-    Q_INVOKABLE [[nodiscard]] static QString dictionaryStatus(bool building, const QVariant &message, int entryCount,
-                                                              const QString &query, const QVariant &info,
-                                                              bool reversed);
+    [[nodiscard]] static QString dictionaryStatus(bool building, const std::optional<QString> &message, int entryCount,
+                                                  const QString &query, const std::optional<StarDictInfo> &info,
+                                                  bool reversed);
 
     // Text recognition and image converter.
-    /// An image is set (the variant holds a non-null image).
-    Q_INVOKABLE [[nodiscard]] static bool hasImage(const QVariant &image);
     /// Puts `text` alone on the clipboard as plain text; false, leaving it alone, for no text.
     Q_INVOKABLE static bool copyText(const QString &text);
     /// The converter's formats in menu order.
@@ -84,8 +85,10 @@ public:
     Q_INVOKABLE [[nodiscard]] static double stackedPanelHeight(double panelsHeight);
     /// "Auto detect" for "auto" where detection is offered, else the language's name, else the
     /// code in upper case.
-    Q_INVOKABLE [[nodiscard]] static QString languageName(const QString &code, const QVariant &languages,
-                                                          bool allowsAuto);
+    /// TranslateBandModel hands the names to the band: Qt 6.4's QML hands no list of values to
+    /// a typed list parameter.
+    [[nodiscard]] static QString languageName(const QString &code, const QList<TranslationLanguage> &languages,
+                                              bool allowsAuto);
 
     // AirDrop, for QML through AirDropStaged.
     /// Each staged file's tile.

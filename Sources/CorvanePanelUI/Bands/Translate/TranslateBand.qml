@@ -23,7 +23,7 @@ Item {
     readonly property real panelsHeight: ToolBandsLogic.translatePanelsHeight(height, compact)
     readonly property bool busy: translate.state.translateBusy
     readonly property list<translationLanguage> languages: translate.state.translateLanguages
-    readonly property bool hasResult: translate.state.translateResult !== ""
+    readonly property bool hasResult: translate.state.translateResult.length > 0
     // The automatic translation, exposed for tests that watch its pending run.
     readonly property TranslateAutoRunner autoRunner: runner
 
@@ -50,6 +50,10 @@ Item {
                 band.draft = ""
             }
         }
+    }
+    TranslateBandModel {
+        id: viewModel
+        state: band.translate.state
     }
     TranslateAutoRunner {
         id: runner
@@ -83,7 +87,7 @@ Item {
                 text: band.compact ? "" : qsTr("Translate")
                 symbol: "globe"
                 accessibleName: qsTr("Translate")
-                enabled: !band.busy && band.draft !== ""
+                enabled: !band.busy && band.draft.length > 0
                 onClicked: runner.runNow(band.draft)
             }
             ChipButton {
@@ -102,7 +106,7 @@ Item {
                 text: band.compact ? "" : qsTr("Clear")
                 symbol: "xmark"
                 accessibleName: qsTr("Clear translation")
-                enabled: !band.busy && (band.draft !== "" || band.hasResult)
+                enabled: !band.busy && (band.draft.length > 0 || band.hasResult)
                 onClicked: band.clear()
             }
         }
@@ -115,6 +119,7 @@ Item {
                 width: (parent.width - 22 - 14) / 2
                 caption: "FROM"
                 selection: band.translate.state.translateSource
+                selectionName: viewModel.sourceName
                 allowsAuto: true
                 languages: band.languages
                 onChosen: code => band.translate.chooseTranslateSource(code)
@@ -137,6 +142,7 @@ Item {
                 width: (parent.width - 22 - 14) / 2
                 caption: "TO"
                 selection: band.translate.state.translateTarget
+                selectionName: viewModel.targetName
                 languages: band.languages
                 onChosen: code => band.translate.chooseTranslateTarget(code)
             }
@@ -176,7 +182,7 @@ Item {
                 }
                 Text {
                     objectName: "translatePlaceholder"
-                    visible: band.draft === ""
+                    visible: band.draft.length === 0
                     text: qsTr("Type or paste text…")
                     textFormat: Text.PlainText
                     font.pixelSize: 11

@@ -12,12 +12,12 @@ Rectangle {
 
     property string caption
     property string selection
+    /// The chosen language's name, from the band's view model.
+    property string selectionName
     property bool allowsAuto: false
     // The model's languages, as the state holds them.
     property list<translationLanguage> languages
     signal chosen(string code)
-
-    readonly property string selectionName: ToolBandsLogic.languageName(selection, languages, allowsAuto)
 
     implicitHeight: column.implicitHeight + 10
     radius: 7
