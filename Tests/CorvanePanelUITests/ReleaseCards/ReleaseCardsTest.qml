@@ -262,11 +262,11 @@ Item {
 
         function test_layouts_data() {
             return [
-                { tag: "small", width: 180, height: 113, shown: "vitalsSmall", layout: "small" },
-                { tag: "wide", width: 238, height: 113, shown: "vitalsWide", layout: "wide" },
-                { tag: "roomy", width: 360, height: 113, shown: "vitalsWide", layout: "roomy" },
-                { tag: "tall", width: 180, height: 236, shown: "vitalsTall", layout: "tall" },
-                { tag: "large", width: 360, height: 236, shown: "vitalsLarge", layout: "large" },
+                { tag: "small", width: 180, height: 113, shown: "vitalsSmall", layout: StoreVitalsCardModel.Small },
+                { tag: "wide", width: 238, height: 113, shown: "vitalsWide", layout: StoreVitalsCardModel.Wide },
+                { tag: "roomy", width: 360, height: 113, shown: "vitalsWide", layout: StoreVitalsCardModel.Roomy },
+                { tag: "tall", width: 180, height: 236, shown: "vitalsTall", layout: StoreVitalsCardModel.Tall },
+                { tag: "large", width: 360, height: 236, shown: "vitalsLarge", layout: StoreVitalsCardModel.Large },
             ]
         }
 

@@ -150,7 +150,7 @@ Item {
             keyClick(Qt.Key_Backspace)
             keyClick(Qt.Key_Backspace)
             keyClick("z")
-            compare(view.logic.emptyKind, "search")
+            compare(view.logic.emptyKind, TeamRosterModel.Search)
             verify(visualChild(view, "rosterEmpty"))
             shoot(view, 340, 400, "roster-no-results")
         }

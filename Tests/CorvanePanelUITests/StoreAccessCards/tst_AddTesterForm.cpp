@@ -3,7 +3,7 @@
 // from idle through sending to a result.
 #include "StoresFeatureHarness.h"
 
-#include "CorvanePanelUI/Cards/Stores/AddTesterLogic.h"
+#include "CorvanePanelUI/Cards/Stores/AddTesterFormModel.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -61,12 +61,19 @@ private slots:
         QFETCH(std::optional<QString>, remembered);
         StoresHarness store = testerFormModel(remembered);
         testerFormGroupsOn(store, groups);
-        AddTesterLogic form;
+        AddTesterFormModel form;
         form.setStores(&store.stores());
-        QSignalSpy focus(&form, &AddTesterLogic::focusEmail);
+        QSignalSpy focus(&form, &AddTesterFormModel::focusEmail);
         form.begin();
         QTEST(form.groupID(), "chosen");
         QCOMPARE(focus.size(), 1);
+        QStringList names;
+        for (const BetaGroup &group : groups)
+            names.append(group.name);
+        QCOMPARE(form.groupNames(), names);
+        const auto chosenGroup = std::find_if(groups.cbegin(), groups.cend(),
+                                              [&](const BetaGroup &group) { return group.id == form.groupID(); });
+        QCOMPARE(form.groupIndex(), chosenGroup == groups.cend() ? -1 : int(chosenGroup - groups.cbegin()));
         form.editEmail(u"new@example.com"_s);
         QCOMPARE(form.canSend(), !groups.isEmpty());
         // Groups that change while the form is open leave the choice alone.
@@ -74,6 +81,12 @@ private slots:
         ops.betaGroups = {BetaGroup{u"g9"_s, u"Later"_s, false}};
         store.state().setStoreOps(ops);
         QTEST(form.groupID(), "chosen");
+        // The names follow the state; the group picked by its place is the one listed there.
+        QCOMPARE(form.groupNames(), QStringList{u"Later"_s});
+        form.chooseGroup(0);
+        QCOMPARE(form.groupID(), u"g9"_s);
+        form.chooseGroup(1);
+        QCOMPARE(form.groupID(), u"g9"_s);
     }
 
     void addressChecks_data()
@@ -92,7 +105,7 @@ private slots:
         QFETCH(bool, plausible);
         StoresHarness store = testerFormModel();
         testerFormGroupsOn(store, testerFormGroups);
-        AddTesterLogic form;
+        AddTesterFormModel form;
         form.setStores(&store.stores());
         form.begin();
 
@@ -110,27 +123,27 @@ private slots:
     void send_data()
     {
         QTest::addColumn<int>("status");
-        QTest::addColumn<QString>("result");
+        QTest::addColumn<AddTesterFormModel::Result>("result");
         QTest::addColumn<QString>("text");
-        QTest::newRow("invited") << 201 << u"sent"_s
+        QTest::newRow("invited") << 201 << AddTesterFormModel::Result::Sent
                                  << u"Invited ann@example.com. Apple emails them a TestFlight invite."_s;
-        QTest::newRow("refused") << 403 << u"failed"_s
+        QTest::newRow("refused") << 403 << AddTesterFormModel::Result::Failed
                                  << u"Couldn't add the tester. Check the key has the Admin or App Manager role, then try again."_s;
     }
     void send()
     {
         QFETCH(int, status);
-        QFETCH(QString, result);
+        QFETCH(AddTesterFormModel::Result, result);
         StoresHarness store = testerFormModel();
         testerFormGroupsOn(store, testerFormGroups);
         store.server.route("POST", u"/v1/betaTesters"_s, LoopbackResponse::json("{}", status));
-        AddTesterLogic form;
+        AddTesterFormModel form;
         form.setStores(&store.stores());
         form.begin();
         form.setGroupID(u"g2"_s);
         form.editEmail(u" ann@example.com "_s);
         form.setFirstName(u" Ann "_s);
-        QSignalSpy focus(&form, &AddTesterLogic::focusEmail);
+        QSignalSpy focus(&form, &AddTesterFormModel::focusEmail);
 
         // Return in the address field sends.
         form.submitEmail();
@@ -146,7 +159,7 @@ private slots:
         QVERIFY(sent.body.contains("\"ann@example.com\""));
         QVERIFY(sent.body.contains("\"Ann\""));
 
-        const bool invited = result == u"sent"_s;
+        const bool invited = result == AddTesterFormModel::Result::Sent;
         QCOMPARE(form.email(), invited ? QString() : u" ann@example.com "_s);
         QCOMPARE(form.firstName(), invited ? QString() : u" Ann "_s);
         QCOMPARE(form.emailEdited(), !invited);
@@ -155,10 +168,10 @@ private slots:
 
         // The next keystroke in the address field takes the result line away.
         form.editEmail(u"b"_s);
-        QCOMPARE(form.result(), QString());
+        QCOMPARE(form.result(), AddTesterFormModel::Result::None);
 
         // A new form offers the group used last.
-        AddTesterLogic next;
+        AddTesterFormModel next;
         next.setStores(&store.stores());
         next.begin();
         QCOMPARE(next.groupID(), u"g2"_s);
@@ -169,17 +182,17 @@ private slots:
         StoresHarness store = testerFormModel();
         testerFormGroupsOn(store, testerFormGroups);
         store.server.route("POST", u"/v1/betaTesters"_s, LoopbackResponse::json("{}", 201));
-        auto first = std::make_unique<AddTesterLogic>();
+        auto first = std::make_unique<AddTesterFormModel>();
         first->setStores(&store.stores());
         first->begin();
         first->editEmail(u"ann@example.com"_s);
         first->send();
         first.reset(); // the popover closed while sending
-        AddTesterLogic second;
+        AddTesterFormModel second;
         second.setStores(&store.stores());
         second.begin();
         QTRY_VERIFY(!store.state().storeTesterInvite().isEmpty());
-        QCOMPARE(second.result(), QString());
+        QCOMPARE(second.result(), AddTesterFormModel::Result::None);
         QVERIFY(!second.sending());
     }
 };

@@ -2,6 +2,7 @@
 #include "CorvanePanelUI/Cards/Stores/StoreSummaryFigures.h"
 #include "StoresFeatureFixture.h"
 #include "CorvanePanelUI/Cards/Stores/TeamCarouselPosition.h"
+#include "CorvaneSharedUI/Colors/Appearance.h"
 
 
 #include <QtTest/QSignalSpy>
@@ -53,6 +54,26 @@ private slots:
         QCOMPARE(StoreSummaryFigures::versionColor(state), color);
     }
 
+    void lineColors_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("none: the secondary text colour") << QString() << QColor::fromRgbF(1, 1, 1, 0.55f);
+        QTest::newRow("secondary") << u"secondary"_s << QColor::fromRgbF(1, 1, 1, 0.55f);
+        QTest::newRow("faint") << u"faint"_s << QColor::fromRgbF(1, 1, 1, 0.35f);
+        QTest::newRow("a system colour") << u"green"_s << Appearance::systemColor(u"green"_s, true);
+    }
+    void lineColors()
+    {
+        QFETCH(QString, name);
+        QFETCH(QColor, color);
+        const StoreSummaryLine line{u"Text"_s, name, name};
+        QCOMPARE(line.dotColor(), color);
+        QCOMPARE(line.textColor(), color);
+        QCOMPARE(line.hasDot(), !name.isEmpty());
+        QCOMPARE(line.faint(), name == u"faint"_s);
+    }
+
     void iconSources_data()
     {
         QTest::addColumn<QString>("url");
@@ -94,7 +115,7 @@ private slots:
         figures.setStores(fixture.feature());
         QCOMPARE(figures.title(), u"APP STORE"_s);
         QCOMPARE(figures.apps(), (QList<StoreSummaryApp>{{u"1"_s, u"Notch"_s}, {u"2"_s, u"Dock"_s}}));
-        QCOMPARE(pageOf(figures, 0).kind, u"live"_s);
+        QCOMPARE(pageOf(figures, 0).kind, StoreSummaryPageKind::Kind::Live);
         // Without a build the status sentence stands in the build line, and the icon is the symbol.
         QCOMPARE(pageOf(figures, 0).live->title, u"Dock"_s);
         QCOMPARE(pageOf(figures, 0).live->upper->text, u"No builds yet."_s);
@@ -133,11 +154,11 @@ private slots:
 
         const QList<StoreSummaryPage> pages = figures.pages();
         QCOMPARE(pages.size(), 2);
-        QCOMPARE(pages.at(0).kind, u"cached"_s);
+        QCOMPARE(pages.at(0).kind, StoreSummaryPageKind::Kind::Cached);
         QCOMPARE(pages.at(0).id, idOf(summaryTeamA));
         QCOMPARE(pages.at(0).primary, u"Build 42 · Ready"_s);
         QCOMPARE(pages.at(0).rating, u"4.0"_s);
-        QCOMPARE(pages.at(1).kind, u"live"_s);
+        QCOMPARE(pages.at(1).kind, StoreSummaryPageKind::Kind::Live);
         QCOMPARE(pages.at(1).title, u"Dock"_s);
         QVERIFY(pages.at(1).hasUpper);
         QCOMPARE(pages.at(1).upper, pageOf(figures, 1).live->upper.value());
@@ -166,18 +187,18 @@ private slots:
         StoreSummaryFigures figures;
         figures.setStores(fixture.feature());
         QCOMPARE(figures.selectedAccountID(), idOf(summaryTeamB));
-        QCOMPARE(pageOf(figures, 0).kind, u"cached"_s);
+        QCOMPARE(pageOf(figures, 0).kind, StoreSummaryPageKind::Kind::Cached);
         QCOMPARE(pageOf(figures, 0).cached->primary, u"Build 42 · Ready"_s);
         QCOMPARE(pageOf(figures, 0).cached->secondary, QString());
         QCOMPARE(pageOf(figures, 0).cached->rating, u"4.0"_s);
-        QCOMPARE(pageOf(figures, 1).kind, u"status"_s);
-        QCOMPARE(pageOf(figures, 2).kind, u"placeholder"_s);
+        QCOMPARE(pageOf(figures, 1).kind, StoreSummaryPageKind::Kind::Status);
+        QCOMPARE(pageOf(figures, 2).kind, StoreSummaryPageKind::Kind::Placeholder);
         QCOMPARE(pageOf(figures, 2).name, u"C"_s);
 
         // One account that is not the selected one is not shown live.
         state.setAscAccounts({ASCAccount::make(u"C"_s, u"i"_s, u"k"_s, summaryTeamC)});
         state.setAscApps({ASCApp{u"1"_s, u"Notch"_s, u"b"_s}});
-        QCOMPARE(pageOf(figures, 0).kind, u"placeholder"_s);
+        QCOMPARE(pageOf(figures, 0).kind, StoreSummaryPageKind::Kind::Placeholder);
     }
 
     void googlePlay()

@@ -16,13 +16,7 @@ Item {
     required property StoresFeature stores
     property color accent: "white"
 
-    readonly property releaseControlContent content: {
-        // The helper reads these in C++; reading them here makes the content follow them.
-        card.stores.state.storeOps
-        card.stores.state.ascAccounts
-        card.stores.state.gpAccounts
-        return ReleaseControlCardLogic.card(card.stores.state)
-    }
+    readonly property releaseControlContent content: releases.card
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color orange: Appearance.systemColor("orange", true)
     readonly property bool mutating: content.mutating
@@ -33,8 +27,8 @@ Item {
     property bool showsOutcome: false
 
     function ask(change: string, fraction: real) {
-        const question = ReleaseControlCardLogic.action(card.stores.state, change, fraction)
-        if (question.change === "")
+        const question = releases.action(change, fraction)
+        if (!question.asks)
             return
         card.pending = question
         card.asking = true
@@ -46,11 +40,11 @@ Item {
         const question = card.pending
         confirmation.close()
         if (asked)
-            ReleaseControlCardLogic.perform(card.stores, question)
+            releases.perform(question)
     }
 
     onMutatingChanged: {
-        if (!mutating && content.status !== "") {
+        if (!mutating && content.status.length > 0) {
             showsOutcome = true
             outcomeTimer.restart()
         } else if (mutating) {
@@ -63,10 +57,15 @@ Item {
         interval: 6000
         onTriggered: card.showsOutcome = false
     }
+    ReleaseControlCardModel {
+        id: releases
+        stores: card.stores
+        now: clock.now
+    }
     CardClock {
         id: clock
         period: 30
-        running: card.visible && card.content.content === "rows"
+        running: card.visible && releases.content === ReleaseControlCardModel.Rows
     }
 
     implicitWidth: 200
@@ -120,7 +119,7 @@ Item {
             CardSetupPrompt {
                 objectName: "releaseSetup"
                 anchors.fill: parent
-                visible: card.content.content === "setup"
+                visible: releases.content === ReleaseControlCardModel.Setup
                 message: qsTr("Connect App Store or Google Play to manage rollouts.")
                 button: qsTr("Set up")
                 tint: card.accent
@@ -129,7 +128,7 @@ Item {
             CardLoadingRows {
                 objectName: "releaseLoading"
                 anchors.fill: parent
-                visible: card.content.content === "loading"
+                visible: releases.content === ReleaseControlCardModel.Loading
                 rows: 2
                 label: qsTr("Checking rollouts…")
             }
@@ -137,7 +136,7 @@ Item {
                 objectName: "releaseEmpty"
                 anchors.centerIn: parent
                 width: parent.width
-                visible: card.content.content === "empty"
+                visible: releases.content === ReleaseControlCardModel.Empty
                 spacing: 3
                 Symbol {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -159,7 +158,7 @@ Item {
             Column {
                 objectName: "releaseRows"
                 width: parent.width
-                visible: card.content.content === "rows"
+                visible: releases.content === ReleaseControlCardModel.Rows
                 spacing: 5
 
                 Repeater {
@@ -191,7 +190,7 @@ Item {
                         elide: Text.ElideRight
                         text: card.mutating ? qsTr("Applying change…")
                             : card.showsOutcome ? card.content.status
-                            : ReleaseControlCardLogic.updatedText(card.stores.state, clock.now)
+                            : releases.updatedText
                         textFormat: Text.PlainText
                         font.pixelSize: 8
                         color: card.secondary

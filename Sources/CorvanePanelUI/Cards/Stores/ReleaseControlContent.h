@@ -11,8 +11,6 @@
 struct ReleaseControlContent {
     Q_GADGET
     QML_VALUE_TYPE(releaseControlContent)
-    /// "setup", "loading", "empty" or "rows".
-    Q_PROPERTY(QString content MEMBER content CONSTANT FINAL)
     /// Whether an App Store or Google Play team is set up.
     Q_PROPERTY(bool connected MEMBER connected CONSTANT FINAL)
     Q_PROPERTY(bool busy MEMBER busy CONSTANT FINAL)
@@ -23,11 +21,10 @@ struct ReleaseControlContent {
     /// The model's sentence about the last refresh or change; empty when there is none.
     Q_PROPERTY(QString status MEMBER status CONSTANT FINAL)
     Q_PROPERTY(QString emptyText MEMBER emptyText CONSTANT FINAL)
-    /// Google Play's row first, then the App Store's; empty unless the content is "rows".
+    /// Google Play's row first, then the App Store's; empty unless there are rows to show.
     Q_PROPERTY(QList<ReleaseControlRow> rows MEMBER rows CONSTANT FINAL)
 
 public:
-    QString content;
     bool connected = false;
     bool busy = false;
     bool stale = false;

@@ -14,12 +14,15 @@ struct ReleaseControlPill {
     Q_PROPERTY(QString change MEMBER change CONSTANT FINAL)
     /// The share a raise goes to, 0 to 1.
     Q_PROPERTY(double fraction MEMBER fraction CONSTANT FINAL)
+    /// Whether the row has a pill.
+    Q_PROPERTY(bool shown MEMBER shown CONSTANT FINAL)
 
 public:
     QString title;
     QString symbol;
     QString change;
     double fraction = 0;
+    bool shown = false;
 
     friend bool operator==(const ReleaseControlPill &, const ReleaseControlPill &) = default;
 };

@@ -17,6 +17,8 @@ struct ReleaseControlQuestion {
     Q_PROPERTY(bool destructive MEMBER destructive CONSTANT FINAL)
     /// The change asked for; empty when there was no release to act on.
     Q_PROPERTY(QString change MEMBER change CONSTANT FINAL)
+    /// Whether there is a release to act on, so the card asks.
+    Q_PROPERTY(bool asks MEMBER asks CONSTANT FINAL)
     Q_PROPERTY(double fraction MEMBER fraction CONSTANT FINAL)
     /// The key of the release the question was asked about, which the model checks.
     Q_PROPERTY(QString shown MEMBER shown CONSTANT FINAL)
@@ -30,6 +32,7 @@ public:
     QString change;
     double fraction = 0;
     QString shown;
+    bool asks = false;
 
     friend bool operator==(const ReleaseControlQuestion &, const ReleaseControlQuestion &) = default;
 };

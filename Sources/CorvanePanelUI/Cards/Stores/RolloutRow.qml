@@ -19,7 +19,7 @@ Item {
     signal changeRequested(string change, real fraction)
 
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
-    readonly property bool hasPill: release.pill.change !== ""
+    readonly property bool hasPill: release.pill.shown
 
     implicitWidth: 180
     implicitHeight: column.implicitHeight

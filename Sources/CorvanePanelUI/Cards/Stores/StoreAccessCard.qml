@@ -16,7 +16,7 @@ Item {
 
     required property StoresFeature stores
     property color accent: "purple"
-    readonly property StoreAccessCardLogic logic: StoreAccessCardLogic { stores: card.stores }
+    readonly property StoreAccessCardModel logic: StoreAccessCardModel { stores: card.stores }
     // The store the roster opens on; kept after the roster closes.
     property string peopleStore: ""
     readonly property alias rosterPopover: rosterPopover
@@ -104,7 +104,7 @@ Item {
             CardSetupPrompt {
                 objectName: "accessSetup"
                 anchors.fill: parent
-                visible: card.logic.content === "setup"
+                visible: card.logic.content === StoreAccessCardModel.Setup
                 message: qsTr("Connect App Store or Google Play first.")
                 button: qsTr("Set up")
                 tint: card.accent
@@ -113,7 +113,7 @@ Item {
             CardLoadingRows {
                 objectName: "accessLoading"
                 anchors.fill: parent
-                visible: card.logic.content === "loading"
+                visible: card.logic.content === StoreAccessCardModel.Loading
                 rows: 2
                 label: qsTr("Loading team…")
             }
@@ -121,7 +121,7 @@ Item {
                 id: lines
                 objectName: "accessLines"
                 width: parent.width
-                visible: card.logic.content === "lines"
+                visible: card.logic.content === StoreAccessCardModel.Lines
                 spacing: 2
 
                 Repeater {

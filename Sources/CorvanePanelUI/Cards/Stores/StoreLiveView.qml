@@ -21,19 +21,19 @@ Item {
         spacing: 5
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter
-            visible: dotLine.line.dot !== ""
+            visible: dotLine.line.hasDot
             width: 6
             height: 6
             radius: 3
-            color: live.colors.of(dotLine.line.dot, live.secondary)
+            color: dotLine.line.dotColor
         }
         Text {
             objectName: "lineText"
-            width: dotLine.width - (dotLine.line.dot !== "" ? 11 : 0)
+            width: dotLine.width - (dotLine.line.hasDot ? 11 : 0)
             text: dotLine.line.text
             textFormat: Text.PlainText
-            font.pixelSize: dotLine.line.color === "faint" ? 8 : dotLine.pixelSize
-            color: live.colors.of(dotLine.line.color, live.secondary)
+            font.pixelSize: dotLine.line.faint ? 8 : dotLine.pixelSize
+            color: dotLine.line.textColor
             maximumLineCount: 1
             elide: Text.ElideRight
         }
@@ -117,7 +117,7 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.bottom: parent.bottom
-        visible: live.page.hasFooter || live.page.rating !== ""
+        visible: live.page.hasFooter || live.page.rating.length > 0
         height: visible ? Math.max(footerText.implicitHeight, stars.implicitHeight) : 0
 
         Text {
@@ -131,7 +131,7 @@ Item {
             textFormat: Text.PlainText
             font.pixelSize: 8
             font.weight: Font.DemiBold
-            color: live.colors.of(live.page.footer.color, live.secondary)
+            color: live.page.footer.textColor
             maximumLineCount: 1
             elide: Text.ElideRight
         }

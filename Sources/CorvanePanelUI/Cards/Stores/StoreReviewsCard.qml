@@ -16,7 +16,7 @@ Item {
 
     required property StoresFeature stores
     property color accent: "yellow"
-    readonly property StoreReviewsCardLogic logic: StoreReviewsCardLogic { stores: card.stores }
+    readonly property StoreReviewsCardModel logic: StoreReviewsCardModel { stores: card.stores }
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property storeReviewShown review: logic.current
     readonly property alias replyPopover: composer
@@ -121,7 +121,7 @@ Item {
             CardSetupPrompt {
                 objectName: "reviewsSetup"
                 anchors.fill: parent
-                visible: card.logic.content === "setup"
+                visible: card.logic.content === StoreReviewsCardModel.Setup
                 message: qsTr("Connect App Store, Google Play or AppGallery to see reviews.")
                 button: qsTr("Set up")
                 tint: card.accent
@@ -130,14 +130,14 @@ Item {
             CardLoadingRows {
                 objectName: "reviewsLoading"
                 anchors.fill: parent
-                visible: card.logic.content === "loading"
+                visible: card.logic.content === StoreReviewsCardModel.Loading
                 rows: 3
                 label: qsTr("Loading reviews…")
             }
             CardSetupPrompt {
                 objectName: "reviewsFiltered"
                 anchors.fill: parent
-                visible: card.logic.content === "empty" && card.logic.emptyKind === "filtered"
+                visible: card.logic.content === StoreReviewsCardModel.Empty && card.logic.emptyKind === StoreReviewsCardModel.Filtered
                 message: qsTr("Nothing here with this filter.")
                 button: qsTr("Show all")
                 tint: card.accent
@@ -147,7 +147,7 @@ Item {
                 objectName: "reviewsStatus"
                 anchors.centerIn: parent
                 width: parent.width
-                visible: card.logic.content === "empty" && card.logic.emptyKind === "status"
+                visible: card.logic.content === StoreReviewsCardModel.Empty && card.logic.emptyKind === StoreReviewsCardModel.Status
                 spacing: 3
                 Symbol {
                     anchors.horizontalCenter: parent.horizontalCenter
@@ -171,7 +171,7 @@ Item {
                 id: reviewContent
                 objectName: "reviewContent"
                 anchors.fill: parent
-                visible: card.logic.content === "review"
+                visible: card.logic.content === StoreReviewsCardModel.Review
 
                 CardPressStyle {
                     id: reviewButton

@@ -396,20 +396,20 @@ QList<Figures::Page> framePages(const QList<Account> &accounts, const std::optio
 {
     QList<Figures::Page> pages;
     for (const Account &account : accounts) {
-        Figures::Page page{account.id.toString(QUuid::WithoutBraces), account.name, {}, {}, {}};
+        Figures::Page page{account.id.toString(QUuid::WithoutBraces), account.name, StoreSummaryPageKind::Kind::None, {}, {}};
         if (!selected || account.id != *selected) {
             const auto found = summaries.constFind(account.id);
             if (found != summaries.cend()) {
-                page.kind = u"cached"_s;
+                page.kind = StoreSummaryPageKind::Kind::Cached;
                 page.cached = cachedOf(*found, now);
             } else {
-                page.kind = u"placeholder"_s;
+                page.kind = StoreSummaryPageKind::Kind::Placeholder;
             }
         } else if (tracked) {
-            page.kind = u"live"_s;
+            page.kind = StoreSummaryPageKind::Kind::Live;
             page.live = makeLive();
         } else {
-            page.kind = u"status"_s;
+            page.kind = StoreSummaryPageKind::Kind::Status;
         }
         pages.append(page);
     }

@@ -45,7 +45,7 @@ class StoreSummaryFigures : public QObject
     Q_PROPERTY(QString selectedAccountID READ selectedAccountID NOTIFY changed FINAL)
     /// One page per account, in list order.
     Q_PROPERTY(QList<StoreSummaryPage> pages READ pages NOTIFY changed FINAL)
-    /// The first account's page; an empty page (no kind) when there is no account.
+    /// The first account's page; an empty page (kind None) when there is no account.
     Q_PROPERTY(StoreSummaryPage firstPage READ firstPage NOTIFY changed FINAL)
 
 public:
@@ -69,7 +69,7 @@ public:
     struct Page {
         QString id;
         QString name;
-        QString kind;
+        StoreSummaryPageKind::Kind kind = StoreSummaryPageKind::Kind::None;
         std::optional<Live> live;
         std::optional<Cached> cached;
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StoreSummaryLine.h"
+#include "StoreSummaryPageKind.h"
 
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
@@ -8,14 +9,14 @@
 #include <QtQml/qqml.h>
 
 /// One account's page of a store summary card, as the card draws it. `kind` says which
-/// fields count: "live" (title, icon, upper, lower, footer, rating), "cached" (appName,
-/// primary, secondary, rating), "status" or "placeholder" (name only).
+/// fields count: live (title, icon, upper, lower, footer, rating), cached (appName, primary,
+/// secondary, rating), status or placeholder (name only).
 struct StoreSummaryPage {
     Q_GADGET
     QML_VALUE_TYPE(storeSummaryPage)
     Q_PROPERTY(QString id MEMBER id CONSTANT FINAL)
     Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
-    Q_PROPERTY(QString kind MEMBER kind CONSTANT FINAL)
+    Q_PROPERTY(StoreSummaryPageKind::Kind kind MEMBER kind CONSTANT FINAL)
 
     Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
     Q_PROPERTY(bool showsIcon MEMBER showsIcon CONSTANT FINAL)
@@ -38,7 +39,7 @@ struct StoreSummaryPage {
 public:
     QString id;
     QString name;
-    QString kind;
+    StoreSummaryPageKind::Kind kind = StoreSummaryPageKind::Kind::None;
 
     QString title;
     bool showsIcon = false;

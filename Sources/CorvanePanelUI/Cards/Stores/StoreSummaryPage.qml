@@ -7,18 +7,17 @@ Item {
 
     property storeSummaryPage page
     property string status
-    readonly property string kind: page.kind
     readonly property StoreColors colors: StoreColors {}
 
     StoreLiveView {
         anchors.fill: parent
-        visible: slot.kind === "live"
+        visible: slot.page.kind === StoreSummaryPageKind.Live
         page: slot.page
     }
     Text {
         objectName: "pageStatus"
         anchors.fill: parent
-        visible: slot.kind === "status"
+        visible: slot.page.kind === StoreSummaryPageKind.Status
         verticalAlignment: Text.AlignVCenter
         text: slot.status
         textFormat: Text.PlainText
@@ -29,15 +28,15 @@ Item {
     }
     CachedTeamSummary {
         anchors.fill: parent
-        visible: slot.kind === "cached"
+        visible: slot.page.kind === StoreSummaryPageKind.Cached
         appName: slot.page.appName
         primary: slot.page.primary
         secondary: slot.page.secondary
-        rating: slot.kind === "cached" ? slot.page.rating : ""
+        rating: slot.page.kind === StoreSummaryPageKind.Cached ? slot.page.rating : ""
     }
     TeamPendingPage {
         anchors.fill: parent
-        visible: slot.kind === "placeholder"
+        visible: slot.page.kind === StoreSummaryPageKind.Placeholder
         name: slot.page.name
     }
 }

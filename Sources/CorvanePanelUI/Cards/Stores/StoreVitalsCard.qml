@@ -15,25 +15,27 @@ Item {
     required property StoresFeature stores
     property color accent: "white"
 
-    readonly property storeVitalsContent content: {
-        // The helper reads these in C++; reading them here makes the content follow them.
-        card.stores.state.storeOps
-        card.stores.state.ascAccounts
-        card.stores.state.gpAccounts
-        card.stores.state.fbAccounts
-        return StoreVitalsCardLogic.card(card.stores.state)
-    }
-    readonly property string layout: StoreVitalsCardLogic.layout(body.width, body.height)
+    readonly property storeVitalsContent content: vitals.card
+    readonly property alias layout: vitals.layout
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
 
-    function openPlay() { card.stores.openWebPage(StoreVitalsCardLogic.playConsoleURL(card.stores.state)) }
-    function openTestFlight() { card.stores.openWebPage(StoreVitalsCardLogic.testFlightURL(card.stores.state)) }
-    function openFirebase() { card.stores.openWebPage(StoreVitalsCardLogic.firebaseURL(card.stores.state)) }
+    function openPlay() { card.stores.openWebPage(vitals.playConsoleURL) }
+    function openTestFlight() { card.stores.openWebPage(vitals.testFlightURL) }
+    function openFirebase() { card.stores.openWebPage(vitals.firebaseURL) }
+
+    StoreVitalsCardModel {
+        id: vitals
+        state: card.stores.state
+        width: body.width
+        height: body.height
+        now: clock.now
+    }
 
     CardClock {
         id: clock
         period: 30
-        running: card.visible && card.layout === "large" && card.content.content === "data"
+        running: card.visible && vitals.layout === StoreVitalsCardModel.Large
+                 && vitals.content === StoreVitalsCardModel.Data
     }
 
     implicitWidth: 200
@@ -140,7 +142,7 @@ Item {
             CardSetupPrompt {
                 objectName: "vitalsSetup"
                 anchors.fill: parent
-                visible: card.content.content === "setup"
+                visible: vitals.content === StoreVitalsCardModel.Setup
                 message: qsTr("Connect Google Play, App Store or Firebase to see vitals.")
                 button: qsTr("Set up")
                 tint: card.accent
@@ -149,14 +151,14 @@ Item {
             CardLoadingRows {
                 objectName: "vitalsLoading"
                 anchors.fill: parent
-                visible: card.content.content === "loading"
+                visible: vitals.content === StoreVitalsCardModel.Loading
                 rows: 2
                 label: qsTr("Loading vitals…")
             }
             CardSetupPrompt {
                 objectName: "vitalsEmpty"
                 anchors.fill: parent
-                visible: card.content.content === "empty"
+                visible: vitals.content === StoreVitalsCardModel.Empty
                 message: card.content.emptyText
                 button: qsTr("Settings")
                 tint: card.accent
@@ -168,7 +170,7 @@ Item {
                 id: smallColumn
                 objectName: "vitalsSmall"
                 anchors.fill: parent
-                visible: card.content.content === "data" && card.layout === "small"
+                visible: vitals.content === StoreVitalsCardModel.Data && vitals.layout === StoreVitalsCardModel.Small
                 spacing: 4
                 PlayButton {
                     id: smallPlay
@@ -198,9 +200,10 @@ Item {
                 id: wide
                 objectName: "vitalsWide"
                 anchors.fill: parent
-                visible: card.content.content === "data" && (card.layout === "wide" || card.layout === "roomy")
+                visible: vitals.content === StoreVitalsCardModel.Data
+                         && (vitals.layout === StoreVitalsCardModel.Wide || vitals.layout === StoreVitalsCardModel.Roomy)
                 spacing: 10
-                readonly property bool roomy: card.layout === "roomy"
+                readonly property bool roomy: vitals.layout === StoreVitalsCardModel.Roomy
                 PlayButton {
                     id: widePlay
                     visible: card.content.hasPlay
@@ -259,7 +262,7 @@ Item {
                 id: tall
                 objectName: "vitalsTall"
                 anchors.fill: parent
-                visible: card.content.content === "data" && card.layout === "tall"
+                visible: vitals.content === StoreVitalsCardModel.Data && vitals.layout === StoreVitalsCardModel.Tall
                 spacing: 8
                 PlayButton {
                     id: tallPlay
@@ -294,7 +297,7 @@ Item {
             Item {
                 objectName: "vitalsLarge"
                 anchors.fill: parent
-                visible: card.content.content === "data" && card.layout === "large"
+                visible: vitals.content === StoreVitalsCardModel.Data && vitals.layout === StoreVitalsCardModel.Large
                 Column {
                     width: parent.width
                     spacing: 8
@@ -345,7 +348,7 @@ Item {
                     }
                     Text {
                         objectName: "vitalsUpdated"
-                        text: StoreVitalsCardLogic.updatedText(card.stores.state, clock.now)
+                        text: vitals.updatedText
                         textFormat: Text.PlainText
                         font.pixelSize: 8
                         color: card.secondary

@@ -12,8 +12,6 @@
 struct StoreVitalsContent {
     Q_GADGET
     QML_VALUE_TYPE(storeVitalsContent)
-    /// "setup", "data", "loading" or "empty".
-    Q_PROPERTY(QString content MEMBER content CONSTANT FINAL)
     /// Whether a Google Play, App Store or Firebase account is set up.
     Q_PROPERTY(bool connected MEMBER connected CONSTANT FINAL)
     Q_PROPERTY(bool busy MEMBER busy CONSTANT FINAL)
@@ -31,7 +29,6 @@ struct StoreVitalsContent {
     Q_PROPERTY(bool hasFeedback MEMBER hasFeedback CONSTANT FINAL)
 
 public:
-    QString content;
     bool connected = false;
     bool busy = false;
     bool stale = false;

@@ -23,6 +23,8 @@ struct StoreVitalsMetric {
     Q_PROPERTY(QString statusSymbol MEMBER statusSymbol CONSTANT FINAL)
     /// The system colour's name for the status: "red" or "green".
     Q_PROPERTY(QString statusColor MEMBER statusColor CONSTANT FINAL)
+    /// The gauge's fill: the share of a scale of twice the limit, 0 to 1.
+    Q_PROPERTY(double gaugeShare MEMBER gaugeShare CONSTANT FINAL)
 
 public:
     QString label;
@@ -35,6 +37,7 @@ public:
     QString status;
     QString statusSymbol;
     QString statusColor;
+    double gaugeShare = 0;
 
     friend bool operator==(const StoreVitalsMetric &, const StoreVitalsMetric &) = default;
 };

@@ -1,12 +1,12 @@
 import QtQuick
-import Corvane.PanelUI
 
 // A rate against its limit on a scale of twice the limit: the mark in the middle is the limit.
+// The fill never shrinks below a stub of 3 points, so a rate of zero still shows.
 Item {
     id: gauge
 
-    property real rate: 0
-    property real limit: 0
+    /// The fill's share of the scale, 0 to 1.
+    property real share: 0
     property bool over: false
 
     implicitHeight: 4
@@ -19,7 +19,7 @@ Item {
     }
     Rectangle {
         objectName: "gaugeFill"
-        width: StoreVitalsCardLogic.gaugeWidth(gauge.rate, gauge.limit, gauge.width)
+        width: Math.max(3, gauge.share * gauge.width)
         height: parent.height
         radius: height / 2
         color: gauge.over ? "#ff453a" : "#30d158"

@@ -77,8 +77,7 @@ Column {
         width: tile.width
         height: 4
         visible: tile.showsGauge && tile.metric.hasRate
-        rate: tile.metric.rate
-        limit: tile.metric.limit
+        share: tile.metric.gaugeShare
         over: tile.metric.over
     }
     Text {

@@ -14,7 +14,7 @@ Rectangle {
     objectName: "AddTesterView"
 
     required property StoresFeature stores
-    readonly property AddTesterLogic logic: AddTesterLogic { stores: form.stores }
+    readonly property AddTesterFormModel logic: AddTesterFormModel { stores: form.stores }
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
 
     width: 320
@@ -40,7 +40,7 @@ Rectangle {
 
         Row {
             objectName: "testerAppRow"
-            visible: form.logic.appName !== ""
+            visible: form.logic.hasAppName
             width: parent.width
             Text {
                 width: parent.width / 2
@@ -124,11 +124,9 @@ Rectangle {
                     objectName: "testerGroup"
                     width: parent.width * 2 / 3
                     Accessible.name: qsTr("Group")
-                    model: form.logic.groups
-                    textRole: "name"
-                    valueRole: "id"
+                    model: form.logic.groupNames
                     currentIndex: form.logic.groupIndex
-                    onActivated: form.logic.groupID = groupPicker.currentValue
+                    onActivated: index => form.logic.chooseGroup(index)
                 }
             }
         }
@@ -136,10 +134,10 @@ Rectangle {
         Row {
             id: resultRow
             objectName: "testerResult"
-            visible: form.logic.result !== ""
+            visible: form.logic.result !== AddTesterFormModel.None
             width: parent.width
             spacing: 6
-            readonly property bool invited: form.logic.result === "sent"
+            readonly property bool invited: form.logic.result === AddTesterFormModel.Sent
             readonly property color tint: Appearance.systemColor(resultRow.invited ? "green" : "red", true)
             Symbol {
                 name: resultRow.invited ? "checkmark.circle.fill" : "exclamationmark.triangle.fill"

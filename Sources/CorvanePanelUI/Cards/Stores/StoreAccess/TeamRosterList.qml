@@ -9,7 +9,7 @@ import Corvane.PanelUI
 ListView {
     id: list
 
-    required property TeamRosterLogic logic
+    required property TeamRosterModel logic
     // Behind the pinned header, so rows scrolling under it are hidden.
     property color background: "black"
 
@@ -24,7 +24,7 @@ ListView {
         id: sectionHeader
         required property string section
         readonly property TeamRosterList roster: ListView.view as TeamRosterList
-        readonly property TeamRosterLogic logic: roster.logic
+        readonly property TeamRosterModel logic: roster.logic
         objectName: "rosterHeader_" + sectionHeader.section
         width: roster.width
         height: headerRow.implicitHeight + 12

@@ -16,12 +16,12 @@ Rectangle {
     required property StoresFeature stores
     // "appStore", "googlePlay", or empty for both: the store the roster opens on.
     property string initialStore: ""
-    readonly property TeamRosterLogic logic: TeamRosterLogic {
+    readonly property TeamRosterModel logic: TeamRosterModel {
         state: view.stores.state
         store: view.initialStore
     }
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
-    readonly property bool searchFoundNobody: logic.emptyKind === "search"
+    readonly property bool searchFoundNobody: logic.emptyKind === TeamRosterModel.Search
 
     width: 340
     height: 400
@@ -71,16 +71,10 @@ Rectangle {
                 objectName: "rosterStorePicker"
                 visible: view.logic.showsStorePicker
                 height: 24
-                textRole: "title"
-                valueRole: "key"
                 Accessible.name: qsTr("Store")
-                model: [
-                    { key: "", title: qsTr("Both stores") },
-                    { key: "appStore", title: view.logic.storeLabel("appStore") },
-                    { key: "googlePlay", title: view.logic.storeLabel("googlePlay") }
-                ]
-                currentIndex: view.logic.store === "appStore" ? 1 : view.logic.store === "googlePlay" ? 2 : 0
-                onActivated: view.logic.store = storePicker.currentValue
+                model: [qsTr("Both stores"), view.logic.storeLabel("appStore"), view.logic.storeLabel("googlePlay")]
+                currentIndex: view.logic.storeIndex
+                onActivated: index => view.logic.chooseStore(index)
             }
         }
     }
@@ -101,7 +95,7 @@ Rectangle {
         anchors.bottomMargin: 12
         x: 12
         width: parent.width - 24
-        visible: view.logic.emptyKind === ""
+        visible: view.logic.emptyKind === TeamRosterModel.None
         logic: view.logic
         background: view.color
     }
@@ -111,7 +105,7 @@ Rectangle {
         anchors.top: divider.bottom
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: view.logic.emptyKind !== ""
+        visible: view.logic.emptyKind !== TeamRosterModel.None
         topPadding: Math.max(0, (height - implicitHeight) / 2)
         spacing: 6
 
@@ -124,7 +118,7 @@ Rectangle {
         Text {
             objectName: "rosterEmptyTitle"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: view.logic.emptyKind === "search" ? qsTr("No Results for “%1”").arg(view.logic.query) : qsTr("No one here")
+            text: view.searchFoundNobody ? qsTr("No Results for “%1”").arg(view.logic.query) : qsTr("No one here")
             textFormat: Text.PlainText
             width: Math.min(implicitWidth, view.width - 24)
             elide: Text.ElideRight
@@ -135,7 +129,7 @@ Rectangle {
         Text {
             objectName: "rosterEmptyText"
             anchors.horizontalCenter: parent.horizontalCenter
-            text: view.logic.emptyKind === "search" ? qsTr("Check the spelling or try a new search.") : qsTr("Nobody matches this filter.")
+            text: view.searchFoundNobody ? qsTr("Check the spelling or try a new search.") : qsTr("Nobody matches this filter.")
             textFormat: Text.PlainText
             font.pixelSize: 11
             color: view.secondary

@@ -12,7 +12,7 @@ Rectangle {
     id: view
     objectName: "ReviewReplyView"
 
-    required property StoreReviewsCardLogic logic
+    required property StoreReviewsCardModel logic
     readonly property storeReviewShown review: logic.composerReview
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color red: Appearance.systemColor("red", true)

@@ -5,6 +5,7 @@
 
 #include "CorvaneFeatures/Stores/StoresFeature.h"
 #include "CorvaneModels/Stores/StoreReview.h"
+#include "CorvaneSharedUI/State/FollowingViewModel.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QHash>
@@ -14,12 +15,12 @@
 
 #include <optional>
 
-/// The store reviews card and its reply composer: the filter, the pager over the filtered
+/// The store reviews card's view model and its reply composer, following the stores' state: the filter, the pager over the filtered
 /// reviews (its index kept unclamped, clamped where read), the drafts kept per review while the
 /// card lives, and the reply's send. A reply's outcome comes back from the model under the
 /// request the card named; a success closes the composer and moves on to the next review that
 /// still needs a reply, also when the composer was cancelled meanwhile.
-class StoreReviewsCardLogic : public QObject
+class StoreReviewsCardModel : public FollowingViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -36,8 +37,7 @@ class StoreReviewsCardLogic : public QObject
     /// One per filter, in the menu's order.
     Q_PROPERTY(QList<StoreReviewFilterOption> filterOptions READ filterOptions CONSTANT FINAL)
     Q_PROPERTY(int index READ index NOTIFY changed FINAL)
-    /// "setup", "loading", "review" or "empty".
-    Q_PROPERTY(QString content READ content NOTIFY changed FINAL)
+    Q_PROPERTY(Content content READ content NOTIFY changed FINAL)
     /// The review shown; empty without one.
     Q_PROPERTY(StoreReviewShown current READ current NOTIFY changed FINAL)
     Q_PROPERTY(int visibleCount READ visibleCount NOTIFY changed FINAL)
@@ -48,8 +48,8 @@ class StoreReviewsCardLogic : public QObject
     Q_PROPERTY(QString filterAccessibleName READ filterAccessibleName NOTIFY changed FINAL)
     /// "Finish reply" while the shown review has a draft, else "Reply".
     Q_PROPERTY(QString pillTitle READ pillTitle NOTIFY changed FINAL)
-    /// Without a review to show: "filtered" (the filter hides them all) or "status".
-    Q_PROPERTY(QString emptyKind READ emptyKind NOTIFY changed FINAL)
+    /// Why there is no review to show.
+    Q_PROPERTY(Empty emptyKind READ emptyKind NOTIFY changed FINAL)
     Q_PROPERTY(QString statusText READ statusText NOTIFY changed FINAL)
 
     // The composer of the open review.
@@ -66,8 +66,14 @@ class StoreReviewsCardLogic : public QObject
 
 public:
     enum class Filter { all, needsReply, lowRating };
+    /// What the card's body shows.
+    enum class Content { Setup, Loading, Review, Empty };
+    Q_ENUM(Content)
+    /// Without a review to show: the filter hides them all, or there are none (the status).
+    enum class Empty { Filtered, Status };
+    Q_ENUM(Empty)
 
-    explicit StoreReviewsCardLogic(QObject *parent = nullptr);
+    explicit StoreReviewsCardModel(QObject *parent = nullptr);
 
     [[nodiscard]] StoresFeature *stores() const { return m_stores; }
     void setStores(StoresFeature *stores);
@@ -83,7 +89,7 @@ public:
     void setFilter(const QString &filter);
     [[nodiscard]] static QList<StoreReviewFilterOption> filterOptions();
     [[nodiscard]] int index() const { return m_index; }
-    [[nodiscard]] QString content() const;
+    [[nodiscard]] Content content() const;
     [[nodiscard]] StoreReviewShown current() const;
     [[nodiscard]] std::optional<StoreReview> currentReview() const;
     [[nodiscard]] int visibleCount() const;
@@ -92,7 +98,7 @@ public:
     [[nodiscard]] QString filterSymbol() const;
     [[nodiscard]] QString filterAccessibleName() const;
     [[nodiscard]] QString pillTitle() const;
-    [[nodiscard]] QString emptyKind() const;
+    [[nodiscard]] Empty emptyKind() const;
     [[nodiscard]] QString statusText() const;
 
     [[nodiscard]] bool composerOpen() const { return m_openReview.has_value(); }
@@ -129,8 +135,11 @@ public:
 
 signals:
     void storesChanged();
-    void changed();
     void composerChanged();
+
+protected:
+    /// Every output is read from the state when asked: nothing to keep.
+    void recompute() override {}
 
 private:
     void outcomeArrived();
@@ -140,7 +149,7 @@ private:
     [[nodiscard]] int limit() const;
 
     QPointer<StoresFeature> m_stores;
-    QList<QMetaObject::Connection> m_connections;
+    FollowedInput<StoresState> m_state;
     QDateTime m_now;
     Filter m_filter = Filter::all;
     int m_index = 0;

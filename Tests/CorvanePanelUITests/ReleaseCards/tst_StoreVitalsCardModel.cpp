@@ -1,16 +1,17 @@
-#include "CorvanePanelUI/Cards/Stores/StoreVitalsCardLogic.h"
+#include "CorvanePanelUI/Cards/Stores/StoreVitalsCardModel.h"
 #include "CorvaneFeatures/Stores/StoresState.h"
 
 #include <QtCore/QLocale>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
 
-namespace StoreVitalsCardLogicTest {
+namespace StoreVitalsCardModelTest {
 
-/// The store vitals card's layout by size, gauge widths, rate and count texts, content by
-/// state and console addresses.
-class tst_StoreVitalsCardLogic : public QObject
+/// The store vitals card's layout by size, gauge fills, rate and count texts, content by
+/// state and console addresses, and the view model following the state it is given.
+class tst_StoreVitalsCardModel : public QObject
 {
     Q_OBJECT
 
@@ -28,50 +29,59 @@ private Q_SLOTS:
     void feedback();
     void consoles_data();
     void consoles();
+    void followsTheState();
 };
 
-void tst_StoreVitalsCardLogic::layout_data()
+using Content = StoreVitalsCardModel::Content;
+using Layout = StoreVitalsCardModel::Layout;
+
+void tst_StoreVitalsCardModel::layout_data()
 {
     QTest::addColumn<double>("width");
     QTest::addColumn<double>("height");
-    QTest::addColumn<QString>("layout");
-    QTest::newRow("199.9 × 149.9") << 199.9 << 149.9 << u"small"_s;
-    QTest::newRow("199.9 × 150") << 199.9 << 150.0 << u"tall"_s;
-    QTest::newRow("200 × 149.9") << 200.0 << 149.9 << u"wide"_s;
-    QTest::newRow("319.9 × 100") << 319.9 << 100.0 << u"wide"_s;
-    QTest::newRow("320 × 100") << 320.0 << 100.0 << u"roomy"_s;
-    QTest::newRow("200 × 150") << 200.0 << 150.0 << u"large"_s;
+    QTest::addColumn<Layout>("layout");
+    QTest::newRow("199.9 × 149.9") << 199.9 << 149.9 << Layout::Small;
+    QTest::newRow("199.9 × 150") << 199.9 << 150.0 << Layout::Tall;
+    QTest::newRow("200 × 149.9") << 200.0 << 149.9 << Layout::Wide;
+    QTest::newRow("319.9 × 100") << 319.9 << 100.0 << Layout::Wide;
+    QTest::newRow("320 × 100") << 320.0 << 100.0 << Layout::Roomy;
+    QTest::newRow("200 × 150") << 200.0 << 150.0 << Layout::Large;
 }
 
-void tst_StoreVitalsCardLogic::layout()
+void tst_StoreVitalsCardModel::layout()
 {
     QFETCH(double, width);
     QFETCH(double, height);
-    QFETCH(QString, layout);
-    QCOMPARE(StoreVitalsCardLogic::layout(width, height), layout);
+    QFETCH(Layout, layout);
+    QCOMPARE(StoreVitalsCardModel::layoutFor(width, height), layout);
+    // The model gives the layout of the room it is told.
+    StoreVitalsCardModel model;
+    model.setWidth(width);
+    model.setHeight(height);
+    QCOMPARE(model.layout(), layout);
 }
 
-void tst_StoreVitalsCardLogic::gauge_data()
+void tst_StoreVitalsCardModel::gauge_data()
 {
     QTest::addColumn<double>("rate");
     QTest::addColumn<double>("limit");
-    QTest::addColumn<double>("fill"); // of a 100-point gauge
-    QTest::newRow("zero rate: a 3-point stub") << 0.0 << 0.0109 << 3.0;
-    QTest::newRow("at the limit: half") << 0.0109 << 0.0109 << 50.0;
-    QTest::newRow("over twice the limit: full") << 0.03 << 0.0109 << 100.0;
-    QTest::newRow("limit 0: scale of 0.0001") << 0.0001 << 0.0 << 100.0;
-    QTest::newRow("a negative rate: the stub") << -0.01 << 0.0047 << 3.0;
+    QTest::addColumn<double>("share"); // of the gauge's scale
+    QTest::newRow("zero rate: nothing, the view's stub") << 0.0 << 0.0109 << 0.0;
+    QTest::newRow("at the limit: half") << 0.0109 << 0.0109 << 0.5;
+    QTest::newRow("over twice the limit: full") << 0.03 << 0.0109 << 1.0;
+    QTest::newRow("limit 0: scale of 0.0001") << 0.0001 << 0.0 << 1.0;
+    QTest::newRow("a negative rate: nothing") << -0.01 << 0.0047 << 0.0;
 }
 
-void tst_StoreVitalsCardLogic::gauge()
+void tst_StoreVitalsCardModel::gauge()
 {
     QFETCH(double, rate);
     QFETCH(double, limit);
-    QFETCH(double, fill);
-    QVERIFY(qAbs(StoreVitalsCardLogic::gaugeWidth(rate, limit, 100) - fill) < 0.01);
+    QFETCH(double, share);
+    QVERIFY(qAbs(StoreVitalsCardModel::gaugeShare(rate, limit) - share) < 0.0001);
 }
 
-void tst_StoreVitalsCardLogic::texts_data()
+void tst_StoreVitalsCardModel::texts_data()
 {
     QTest::addColumn<qint64>("crashes");
     QTest::addColumn<qint64>("notes");
@@ -81,35 +91,35 @@ void tst_StoreVitalsCardLogic::texts_data()
     QTest::newRow("crashes and no notes") << qint64(2) << qint64(0) << u"2 crashes · 0 notes"_s;
 }
 
-void tst_StoreVitalsCardLogic::texts()
+void tst_StoreVitalsCardModel::texts()
 {
     QFETCH(qint64, crashes);
     QFETCH(qint64, notes);
     QFETCH(QString, counts);
-    QCOMPARE(StoreVitalsCardLogic::countsText(crashes, notes), counts);
-    QCOMPARE(StoreVitalsCardLogic::rateText(0.0109), u"1.09%"_s);
-    QCOMPARE(StoreVitalsCardLogic::rateText(QVariant()), u"—"_s);
+    QCOMPARE(StoreVitalsCardModel::countsText(crashes, notes), counts);
+    QCOMPARE(StoreVitalsCardModel::rateText(0.0109), u"1.09%"_s);
+    QCOMPARE(StoreVitalsCardModel::rateText(std::nullopt), u"—"_s);
 }
 
-void tst_StoreVitalsCardLogic::content_data()
+void tst_StoreVitalsCardModel::content_data()
 {
     QTest::addColumn<bool>("connected");
     QTest::addColumn<bool>("vitals");
     QTest::addColumn<bool>("busy");
-    QTest::addColumn<QString>("content");
+    QTest::addColumn<Content>("content");
     QTest::addColumn<QString>("crashStatus");
-    QTest::newRow("not connected: set up") << false << true << false << u"setup"_s << QString();
-    QTest::newRow("data, a rate at the limit is over") << true << true << false << u"data"_s << u"Over limit"_s;
-    QTest::newRow("nothing yet, refreshing: loading") << true << false << true << u"loading"_s << QString();
-    QTest::newRow("nothing yet: settings") << true << false << false << u"empty"_s << QString();
+    QTest::newRow("not connected: set up") << false << true << false << Content::Setup << QString();
+    QTest::newRow("data, a rate at the limit is over") << true << true << false << Content::Data << u"Over limit"_s;
+    QTest::newRow("nothing yet, refreshing: loading") << true << false << true << Content::Loading << QString();
+    QTest::newRow("nothing yet: settings") << true << false << false << Content::Empty << QString();
 }
 
-void tst_StoreVitalsCardLogic::content()
+void tst_StoreVitalsCardModel::content()
 {
     QFETCH(bool, connected);
     QFETCH(bool, vitals);
     QFETCH(bool, busy);
-    QFETCH(QString, content);
+    QFETCH(Content, content);
     QFETCH(QString, crashStatus);
     StoresState state;
     if (connected)
@@ -119,8 +129,8 @@ void tst_StoreVitalsCardLogic::content()
         ops.playVitals = PlayVitals{PlayVitals::crashThreshold, 0.001, std::nullopt};
     ops.vitalsBusy = busy;
     state.setStoreOps(ops);
-    const StoreVitalsContent card = StoreVitalsCardLogic::card(&state);
-    QCOMPARE(card.content, content);
+    const StoreVitalsContent card = StoreVitalsCardModel::cardOf(state);
+    QCOMPARE(StoreVitalsCardModel::contentOf(state), content);
     QCOMPARE(card.connected, connected);
     QCOMPARE(card.busy, busy);
     if (!crashStatus.isEmpty()) {
@@ -133,12 +143,13 @@ void tst_StoreVitalsCardLogic::content()
         QCOMPARE(card.crash.limitText, u"Limit 1.09%"_s);
         QCOMPARE(card.anr.rateText, u"0.10%"_s);
         QVERIFY(card.crash.hasRate);
+        QCOMPARE(card.crash.gaugeShare, 0.5);
     }
-    if (content == "empty"_L1)
+    if (content == Content::Empty)
         QCOMPARE(card.emptyText, u"No vitals yet."_s);
 }
 
-void tst_StoreVitalsCardLogic::feedback_data()
+void tst_StoreVitalsCardModel::feedback_data()
 {
     QTest::addColumn<bool>("testFlight");
     QTest::addColumn<bool>("firebase");
@@ -148,7 +159,7 @@ void tst_StoreVitalsCardLogic::feedback_data()
     QTest::newRow("both, TestFlight first") << true << true << QStringList{u"TestFlight"_s, u"Firebase"_s};
 }
 
-void tst_StoreVitalsCardLogic::feedback()
+void tst_StoreVitalsCardModel::feedback()
 {
     QFETCH(bool, testFlight);
     QFETCH(bool, firebase);
@@ -162,7 +173,7 @@ void tst_StoreVitalsCardLogic::feedback()
     if (firebase)
         ops.firebaseFeedback = BetaFeedback{0, 3, std::nullopt, std::nullopt};
     state.setStoreOps(ops);
-    const StoreVitalsContent card = StoreVitalsCardLogic::card(&state);
+    const StoreVitalsContent card = StoreVitalsCardModel::cardOf(state);
     QStringList shown;
     for (const StoreVitalsFeedback &feedback : card.feedback) {
         QVERIFY(feedback.present);
@@ -189,7 +200,7 @@ void tst_StoreVitalsCardLogic::feedback()
     QCOMPARE(card.crash.rateText, u"—"_s);
 }
 
-void tst_StoreVitalsCardLogic::consoles_data()
+void tst_StoreVitalsCardModel::consoles_data()
 {
     QTest::addColumn<QString>("developer");
     QTest::addColumn<QString>("app");
@@ -210,7 +221,7 @@ void tst_StoreVitalsCardLogic::consoles_data()
         << u"https://console.firebase.google.com/project/p%231/appdistribution"_s;
 }
 
-void tst_StoreVitalsCardLogic::consoles()
+void tst_StoreVitalsCardModel::consoles()
 {
     QFETCH(QString, developer);
     QFETCH(QString, app);
@@ -228,12 +239,43 @@ void tst_StoreVitalsCardLogic::consoles()
     }
     if (!project.isEmpty())
         state.setFbAccounts({FirebaseAccount::make(u"Project"_s, project)});
-    QCOMPARE(StoreVitalsCardLogic::playConsoleURL(&state), play);
-    QCOMPARE(StoreVitalsCardLogic::testFlightURL(&state), testFlight);
-    QCOMPARE(StoreVitalsCardLogic::firebaseURL(&state), firebase);
+    StoreVitalsCardModel model;
+    model.setState(&state);
+    QCOMPARE(model.playConsoleURL(), play);
+    QCOMPARE(model.testFlightURL(), testFlight);
+    QCOMPARE(model.firebaseURL(), firebase);
 }
 
-} // namespace StoreVitalsCardLogicTest
+void tst_StoreVitalsCardModel::followsTheState()
+{
+    StoresState state;
+    StoreVitalsCardModel model;
+    QCOMPARE(model.content(), Content::Setup);
+    QCOMPARE(model.playConsoleURL(), u"https://play.google.com/console"_s);
+    model.setState(&state);
+    QSignalSpy changed(&model, &FollowingViewModel::changed);
+    state.setFbAccounts({FirebaseAccount::make(u"Project"_s, u"proj-1"_s)});
+    QCOMPARE(model.content(), Content::Empty);
+    StoreOpsState ops;
+    ops.vitalsBusy = true;
+    state.setStoreOps(ops);
+    QCOMPARE(model.content(), Content::Loading);
+    ops.vitalsBusy = false;
+    ops.firebaseFeedback = BetaFeedback{1, 0, std::nullopt, std::nullopt};
+    ops.vitalsUpdatedAt = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
+    state.setStoreOps(ops);
+    QCOMPARE(model.content(), Content::Data);
+    QVERIFY(model.card().firebase.present);
+    QCOMPARE(changed.size(), 3);
+    // A tick of the clock changes the "Updated" line alone, so the layouts it drives stay put.
+    QSignalSpy updated(&model, &StoreVitalsCardModel::updatedTextChanged);
+    model.setNow(ops.vitalsUpdatedAt->addSecs(300));
+    QCOMPARE(model.updatedText(), u"Updated 5 minutes ago"_s);
+    QCOMPARE(updated.size(), 1);
+    QCOMPARE(changed.size(), 3);
+}
 
-QTEST_MAIN(StoreVitalsCardLogicTest::tst_StoreVitalsCardLogic)
-#include "tst_StoreVitalsCardLogic.moc"
+} // namespace StoreVitalsCardModelTest
+
+QTEST_MAIN(StoreVitalsCardModelTest::tst_StoreVitalsCardModel)
+#include "tst_StoreVitalsCardModel.moc"

@@ -1,8 +1,7 @@
-#include "StoreReviewsCardLogic.h"
+#include "StoreReviewsCardModel.h"
 
 #include "CorvanePanelUI/Cards/CardRefreshHelp.h"
 #include "CorvanePlatform/Localization/RelativeDateText.h"
-#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
@@ -19,15 +18,15 @@ QString reviewsText(const char *text)
 }
 
 struct FilterRow {
-    StoreReviewsCardLogic::Filter filter;
+    StoreReviewsCardModel::Filter filter;
     QString key;
     const char *title;
 };
 
 const FilterRow filterRows[] = {
-    {StoreReviewsCardLogic::Filter::all, u"all"_s, "All reviews"},
-    {StoreReviewsCardLogic::Filter::needsReply, u"needsReply"_s, "Needs reply"},
-    {StoreReviewsCardLogic::Filter::lowRating, u"lowRating"_s, "1\u20132 stars"},
+    {StoreReviewsCardModel::Filter::all, u"all"_s, "All reviews"},
+    {StoreReviewsCardModel::Filter::needsReply, u"needsReply"_s, "Needs reply"},
+    {StoreReviewsCardModel::Filter::lowRating, u"lowRating"_s, "1\u20132 stars"},
 };
 
 QString trimmedReply(const QString &text)
@@ -37,27 +36,26 @@ QString trimmedReply(const QString &text)
 
 } // namespace
 
-StoreReviewsCardLogic::StoreReviewsCardLogic(QObject *parent)
-    : QObject(parent)
+StoreReviewsCardModel::StoreReviewsCardModel(QObject *parent)
+    : FollowingViewModel(parent)
 {
 }
 
-void StoreReviewsCardLogic::setStores(StoresFeature *stores)
+void StoreReviewsCardModel::setStores(StoresFeature *stores)
 {
     if (stores == m_stores)
         return;
     m_stores = stores;
     StoresState *const state = stores ? stores->state() : nullptr;
-    StatePropertyWatch::followSignalsUntil(m_connections, this, state, [this] { setStores(nullptr); },
-                                           &StoresState::ascAccountsChanged, &StoresState::gpAccountsChanged,
-                                           &StoresState::hwAccountsChanged, &StoresState::storeOpsChanged);
-    StatePropertyWatch::add(m_connections, state, &StoresState::storeReplyOutcomeChanged, this,
-                            &StoreReviewsCardLogic::outcomeArrived);
+    if (!follow(m_state.slot(), state))
+        FollowingViewModel::refresh();
+    // A reply's outcome is an event, taken once as it comes.
+    if (state)
+        connect(state, &StoresState::storeReplyOutcomeChanged, this, &StoreReviewsCardModel::outcomeArrived);
     emit storesChanged();
-    emit changed();
 }
 
-void StoreReviewsCardLogic::setNow(const QDateTime &now)
+void StoreReviewsCardModel::setNow(const QDateTime &now)
 {
     if (now == m_now)
         return;
@@ -65,35 +63,35 @@ void StoreReviewsCardLogic::setNow(const QDateTime &now)
     emit changed();
 }
 
-bool StoreReviewsCardLogic::connected() const
+bool StoreReviewsCardModel::connected() const
 {
     // Firebase has no reviews, so its projects do not count.
     return m_stores
         && (!m_stores->state()->ascAccounts().isEmpty() || !m_stores->state()->gpAccounts().isEmpty() || !m_stores->state()->hwAccounts().isEmpty());
 }
 
-bool StoreReviewsCardLogic::hasReviews() const
+bool StoreReviewsCardModel::hasReviews() const
 {
     return m_stores && !m_stores->state()->storeOps().reviews.isEmpty();
 }
 
-bool StoreReviewsCardLogic::busy() const
+bool StoreReviewsCardModel::busy() const
 {
     return m_stores && m_stores->state()->storeOps().reviewsBusy;
 }
 
-bool StoreReviewsCardLogic::stale() const
+bool StoreReviewsCardModel::stale() const
 {
     return m_stores && m_stores->state()->storeOps().reviewsStale;
 }
 
-QString StoreReviewsCardLogic::refreshHelp() const
+QString StoreReviewsCardModel::refreshHelp() const
 {
     const std::optional<QDateTime> updated = m_stores ? m_stores->state()->storeOps().reviewsUpdatedAt : std::nullopt;
     return CardRefreshHelp::text(updated, stale(), m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc());
 }
 
-QString StoreReviewsCardLogic::filter() const
+QString StoreReviewsCardModel::filter() const
 {
     for (const FilterRow &row : filterRows) {
         if (row.filter == m_filter)
@@ -102,7 +100,7 @@ QString StoreReviewsCardLogic::filter() const
     return u"all"_s;
 }
 
-void StoreReviewsCardLogic::setFilter(const QString &filter)
+void StoreReviewsCardModel::setFilter(const QString &filter)
 {
     for (const FilterRow &row : filterRows) {
         if (row.key != filter)
@@ -117,7 +115,7 @@ void StoreReviewsCardLogic::setFilter(const QString &filter)
     }
 }
 
-QList<StoreReviewFilterOption> StoreReviewsCardLogic::filterOptions()
+QList<StoreReviewFilterOption> StoreReviewsCardModel::filterOptions()
 {
     QList<StoreReviewFilterOption> options;
     for (const FilterRow &row : filterRows)
@@ -125,7 +123,7 @@ QList<StoreReviewFilterOption> StoreReviewsCardLogic::filterOptions()
     return options;
 }
 
-bool StoreReviewsCardLogic::passes(Filter filter, const StoreReview &review)
+bool StoreReviewsCardModel::passes(Filter filter, const StoreReview &review)
 {
     switch (filter) {
     case Filter::all:
@@ -138,7 +136,7 @@ bool StoreReviewsCardLogic::passes(Filter filter, const StoreReview &review)
     return true;
 }
 
-QList<StoreReview> StoreReviewsCardLogic::visible(const QList<StoreReview> &reviews, Filter filter)
+QList<StoreReview> StoreReviewsCardModel::visible(const QList<StoreReview> &reviews, Filter filter)
 {
     QList<StoreReview> kept;
     for (const StoreReview &review : reviews) {
@@ -148,12 +146,12 @@ QList<StoreReview> StoreReviewsCardLogic::visible(const QList<StoreReview> &revi
     return kept;
 }
 
-QList<StoreReview> StoreReviewsCardLogic::visibleNow() const
+QList<StoreReview> StoreReviewsCardModel::visibleNow() const
 {
     return m_stores ? visible(m_stores->state()->storeOps().reviews, m_filter) : QList<StoreReview>();
 }
 
-std::optional<StoreReview> StoreReviewsCardLogic::currentReview() const
+std::optional<StoreReview> StoreReviewsCardModel::currentReview() const
 {
     const QList<StoreReview> shown = visibleNow();
     if (shown.isEmpty())
@@ -161,16 +159,16 @@ std::optional<StoreReview> StoreReviewsCardLogic::currentReview() const
     return shown.at(std::min<qsizetype>(m_index, shown.size() - 1));
 }
 
-QString StoreReviewsCardLogic::content() const
+StoreReviewsCardModel::Content StoreReviewsCardModel::content() const
 {
     if (!connected())
-        return u"setup"_s;
+        return Content::Setup;
     if (!hasReviews() && busy())
-        return u"loading"_s;
-    return currentReview() ? u"review"_s : u"empty"_s;
+        return Content::Loading;
+    return currentReview() ? Content::Review : Content::Empty;
 }
 
-StoreReviewShown StoreReviewsCardLogic::current() const
+StoreReviewShown StoreReviewsCardModel::current() const
 {
     const std::optional<StoreReview> review = currentReview();
     if (!review)
@@ -191,12 +189,12 @@ StoreReviewShown StoreReviewsCardLogic::current() const
     };
 }
 
-int StoreReviewsCardLogic::visibleCount() const
+int StoreReviewsCardModel::visibleCount() const
 {
     return int(visibleNow().size());
 }
 
-int StoreReviewsCardLogic::needsReplyCount() const
+int StoreReviewsCardModel::needsReplyCount() const
 {
     if (!m_stores)
         return 0;
@@ -204,7 +202,7 @@ int StoreReviewsCardLogic::needsReplyCount() const
     return int(std::count_if(reviews.cbegin(), reviews.cend(), [](const StoreReview &review) { return !review.hasReply; }));
 }
 
-QString StoreReviewsCardLogic::positionText() const
+QString StoreReviewsCardModel::positionText() const
 {
     const int count = visibleCount();
     if (count < 2)
@@ -212,35 +210,35 @@ QString StoreReviewsCardLogic::positionText() const
     return u"%1/%2"_s.arg(std::min(m_index, count - 1) + 1).arg(count);
 }
 
-QString StoreReviewsCardLogic::filterSymbol() const
+QString StoreReviewsCardModel::filterSymbol() const
 {
     return m_filter == Filter::all ? u"line.3.horizontal.decrease"_s : u"line.3.horizontal.decrease.circle.fill"_s;
 }
 
-QString StoreReviewsCardLogic::filterAccessibleName() const
+QString StoreReviewsCardModel::filterAccessibleName() const
 {
     return reviewsText("Filter reviews, %1 need a reply").arg(needsReplyCount());
 }
 
-QString StoreReviewsCardLogic::pillTitle() const
+QString StoreReviewsCardModel::pillTitle() const
 {
     const std::optional<StoreReview> review = currentReview();
     // White space counts as text: a draft of spaces is still a draft.
     return review && !m_drafts.value(review->id()).isEmpty() ? reviewsText("Finish reply") : reviewsText("Reply");
 }
 
-QString StoreReviewsCardLogic::emptyKind() const
+StoreReviewsCardModel::Empty StoreReviewsCardModel::emptyKind() const
 {
-    return hasReviews() ? u"filtered"_s : u"status"_s;
+    return hasReviews() ? Empty::Filtered : Empty::Status;
 }
 
-QString StoreReviewsCardLogic::statusText() const
+QString StoreReviewsCardModel::statusText() const
 {
     const QString status = m_stores ? m_stores->state()->storeOps().reviewsStatus : QString();
     return status.isEmpty() ? reviewsText("No recent reviews.") : status;
 }
 
-std::optional<int> StoreReviewsCardLogic::advancedIndex(const QList<StoreReview> &visible, Filter filter,
+std::optional<int> StoreReviewsCardModel::advancedIndex(const QList<StoreReview> &visible, Filter filter,
                                                         const QString &repliedID)
 {
     const auto found = std::find_if(visible.cbegin(), visible.cend(),
@@ -259,7 +257,7 @@ std::optional<int> StoreReviewsCardLogic::advancedIndex(const QList<StoreReview>
     return std::nullopt;
 }
 
-qsizetype StoreReviewsCardLogic::graphemeCount(const QString &text)
+qsizetype StoreReviewsCardModel::graphemeCount(const QString &text)
 {
     if (text.isEmpty())
         return 0;
@@ -270,17 +268,17 @@ qsizetype StoreReviewsCardLogic::graphemeCount(const QString &text)
     return count;
 }
 
-bool StoreReviewsCardLogic::canSend(const QString &draft, int limit, bool sending)
+bool StoreReviewsCardModel::canSend(const QString &draft, int limit, bool sending)
 {
     return !trimmedReply(draft).isEmpty() && graphemeCount(draft) <= limit && !sending;
 }
 
-int StoreReviewsCardLogic::limit() const
+int StoreReviewsCardModel::limit() const
 {
     return m_openReview ? replyLimit(m_openReview->store) : 0;
 }
 
-StoreReviewShown StoreReviewsCardLogic::composerReview() const
+StoreReviewShown StoreReviewsCardModel::composerReview() const
 {
     if (!m_openReview)
         return {};
@@ -304,34 +302,34 @@ StoreReviewShown StoreReviewsCardLogic::composerReview() const
     };
 }
 
-QString StoreReviewsCardLogic::draft() const
+QString StoreReviewsCardModel::draft() const
 {
     return m_openReview ? m_drafts.value(m_openReview->id()) : QString();
 }
 
-bool StoreReviewsCardLogic::canSend() const
+bool StoreReviewsCardModel::canSend() const
 {
     return m_openReview && canSend(draft(), limit(), m_sending);
 }
 
-bool StoreReviewsCardLogic::overLimit() const
+bool StoreReviewsCardModel::overLimit() const
 {
     return m_openReview && graphemeCount(draft()) > limit();
 }
 
-QString StoreReviewsCardLogic::counterText() const
+QString StoreReviewsCardModel::counterText() const
 {
     return u"%1/%2"_s.arg(graphemeCount(draft())).arg(limit());
 }
 
-QString StoreReviewsCardLogic::overLimitText() const
+QString StoreReviewsCardModel::overLimitText() const
 {
     if (!m_openReview)
         return {};
     return reviewsText("%1 allows %2 characters. Shorten the reply to send it.").arg(label(m_openReview->store)).arg(limit());
 }
 
-void StoreReviewsCardLogic::next()
+void StoreReviewsCardModel::next()
 {
     const int count = visibleCount();
     if (count == 0)
@@ -341,7 +339,7 @@ void StoreReviewsCardLogic::next()
     emit changed();
 }
 
-void StoreReviewsCardLogic::previous()
+void StoreReviewsCardModel::previous()
 {
     const int count = visibleCount();
     if (count == 0)
@@ -350,19 +348,19 @@ void StoreReviewsCardLogic::previous()
     emit changed();
 }
 
-void StoreReviewsCardLogic::refresh()
+void StoreReviewsCardModel::refresh()
 {
     if (m_stores)
         m_stores->refreshStoreModule(u"storeReviews"_s);
 }
 
-void StoreReviewsCardLogic::setUp()
+void StoreReviewsCardModel::setUp()
 {
     if (m_stores)
         m_stores->openDashboardPage(u"Integrations"_s);
 }
 
-void StoreReviewsCardLogic::openCurrent()
+void StoreReviewsCardModel::openCurrent()
 {
     const std::optional<StoreReview> review = currentReview();
     if (!review)
@@ -374,7 +372,7 @@ void StoreReviewsCardLogic::openCurrent()
     emit composerChanged();
 }
 
-void StoreReviewsCardLogic::closeComposer()
+void StoreReviewsCardModel::closeComposer()
 {
     if (!m_openReview)
         return;
@@ -384,7 +382,7 @@ void StoreReviewsCardLogic::closeComposer()
     emit composerChanged();
 }
 
-void StoreReviewsCardLogic::editDraft(const QString &text)
+void StoreReviewsCardModel::editDraft(const QString &text)
 {
     if (!m_openReview || text == draft())
         return;
@@ -393,7 +391,7 @@ void StoreReviewsCardLogic::editDraft(const QString &text)
     emit changed();
 }
 
-void StoreReviewsCardLogic::send()
+void StoreReviewsCardModel::send()
 {
     if (!canSend() || !m_stores)
         return;
@@ -405,7 +403,7 @@ void StoreReviewsCardLogic::send()
     m_stores->operations()->sendReviewReply(m_composerRequest, *m_openReview, trimmedReply(draft()));
 }
 
-void StoreReviewsCardLogic::outcomeArrived()
+void StoreReviewsCardModel::outcomeArrived()
 {
     if (!m_stores)
         return;
@@ -431,7 +429,7 @@ void StoreReviewsCardLogic::outcomeArrived()
     emit changed();
 }
 
-void StoreReviewsCardLogic::advanceAfterReply(const StoreReview &review)
+void StoreReviewsCardModel::advanceAfterReply(const StoreReview &review)
 {
     m_drafts.remove(review.id());
     if (const std::optional<int> moved = advancedIndex(visibleNow(), m_filter, review.id()))

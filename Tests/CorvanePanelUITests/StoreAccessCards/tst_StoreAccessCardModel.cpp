@@ -1,6 +1,6 @@
 // The access card's lines and content from the state its view reads, and what a click on a
 // line asks for.
-#include "CorvanePanelUI/Cards/Stores/StoreAccessCardLogic.h"
+#include "CorvanePanelUI/Cards/Stores/StoreAccessCardModel.h"
 #include "StoresFeatureFixture.h"
 
 #include <QtTest/QSignalSpy>
@@ -8,7 +8,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace StoreAccessCardLogicTest {
+namespace StoreAccessCardModelTest {
 
 namespace {
 
@@ -31,7 +31,7 @@ ASCAccount accessLogicTeam()
 
 } // namespace
 
-class tst_StoreAccessCardLogic : public QObject
+class tst_StoreAccessCardModel : public QObject
 {
     Q_OBJECT
 
@@ -90,10 +90,10 @@ private slots:
         ops.ascRoster = roster;
         ops.ascAccessProblem = problem;
         state.setStoreOps(ops);
-        StoreAccessCardLogic logic;
+        StoreAccessCardModel logic;
         logic.setStores(fixture.feature());
 
-        QCOMPARE(logic.content(), u"lines"_s);
+        QCOMPARE(logic.content(), StoreAccessCardModel::Content::Lines);
         QCOMPARE(logic.lines().size(), 1);
         QCOMPARE(logic.lines().constFirst(), expected);
         QCOMPARE(logic.stale(), problem.has_value());
@@ -113,17 +113,17 @@ private slots:
         QTest::addColumn<bool>("busy");
         QTest::addColumn<bool>("roster");
         QTest::addColumn<bool>("groups");
-        QTest::addColumn<QString>("content");
+        QTest::addColumn<StoreAccessCardModel::Content>("content");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<bool>("addTester");
-        QTest::newRow("nothing connected") << false << false << false << false << false << u"setup"_s << QStringList() << false;
+        QTest::newRow("nothing connected") << false << false << false << false << false << StoreAccessCardModel::Content::Setup << QStringList() << false;
         QTest::newRow("groups known though nothing is connected")
-            << false << false << false << false << true << u"setup"_s << QStringList() << true;
-        QTest::newRow("first load") << true << true << true << false << false << u"loading"_s
+            << false << false << false << false << true << StoreAccessCardModel::Content::Setup << QStringList() << true;
+        QTest::newRow("first load") << true << true << true << false << false << StoreAccessCardModel::Content::Loading
                                     << QStringList{u"appStore"_s, u"googlePlay"_s} << false;
-        QTest::newRow("refresh over a held roster") << true << false << true << true << true << u"lines"_s
+        QTest::newRow("refresh over a held roster") << true << false << true << true << true << StoreAccessCardModel::Content::Lines
                                                     << QStringList{u"appStore"_s} << true;
-        QTest::newRow("only Google Play") << false << true << false << false << false << u"lines"_s
+        QTest::newRow("only Google Play") << false << true << false << false << false << StoreAccessCardModel::Content::Lines
                                           << QStringList{u"googlePlay"_s} << false;
     }
     void content()
@@ -146,7 +146,7 @@ private slots:
         if (groups)
             ops.betaGroups = {BetaGroup{u"g1"_s, u"External"_s, false}};
         state.setStoreOps(ops);
-        StoreAccessCardLogic logic;
+        StoreAccessCardModel logic;
         logic.setStores(fixture.feature());
 
         QTEST(logic.content(), "content");
@@ -184,14 +184,14 @@ private slots:
         if (stale)
             ops.ascAccessProblem = u"Needs an Admin key"_s;
         state.setStoreOps(ops);
-        StoreAccessCardLogic logic;
+        StoreAccessCardModel logic;
         logic.setStores(fixture.feature());
         logic.setNow(now);
         QTEST(logic.refreshHelp(), "help");
     }
 };
 
-} // namespace StoreAccessCardLogicTest
+} // namespace StoreAccessCardModelTest
 
-QTEST_GUILESS_MAIN(StoreAccessCardLogicTest::tst_StoreAccessCardLogic)
-#include "tst_StoreAccessCardLogic.moc"
+QTEST_GUILESS_MAIN(StoreAccessCardModelTest::tst_StoreAccessCardModel)
+#include "tst_StoreAccessCardModel.moc"

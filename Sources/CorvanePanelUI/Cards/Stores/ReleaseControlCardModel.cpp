@@ -1,4 +1,4 @@
-#include "ReleaseControlCardLogic.h"
+#include "ReleaseControlCardModel.h"
 
 #include "CorvaneModels/Stores/StoreKind.h"
 #include "CorvanePlatform/Localization/RelativeDateText.h"
@@ -31,7 +31,7 @@ ReleaseControlMenuEntry releaseDivider()
 
 ReleaseControlPill releasePill(const QString &title, const QString &symbol, const QString &change, double fraction = 0)
 {
-    return {.title = title, .symbol = symbol, .change = change, .fraction = fraction};
+    return {.title = title, .symbol = symbol, .change = change, .fraction = fraction, .shown = true};
 }
 
 ReleaseControlRow playRow(const PlayRollout &rollout)
@@ -42,10 +42,10 @@ ReleaseControlRow playRow(const PlayRollout &rollout)
     switch (rollout.status) {
     case GPReleaseStatus::inProgress:
         if (!next.isEmpty())
-            pill = releasePill(releaseText("To %1").arg(ReleaseControlCardLogic::percent(next.constFirst())),
+            pill = releasePill(releaseText("To %1").arg(ReleaseControlCardModel::percent(next.constFirst())),
                                u"arrow.up"_s, u"raise"_s, next.constFirst());
         for (double step : next)
-            menu.append(releaseEntry(releaseText("Increase to %1").arg(ReleaseControlCardLogic::percent(step)),
+            menu.append(releaseEntry(releaseText("Increase to %1").arg(ReleaseControlCardModel::percent(step)),
                                      u"raise"_s, step));
         menu.append(releaseEntry(releaseText("Release to everyone"), u"complete"_s));
         menu.append(releaseDivider());
@@ -103,34 +103,34 @@ ReleaseControlRow phasedRow(const ASCPhasedRelease &release)
 
 } // namespace
 
-QString ReleaseControlCardLogic::percent(double fraction)
+QString ReleaseControlCardModel::percent(double fraction)
 {
     return u"%1%"_s.arg(qint64(std::round(fraction * 100))); // std::round: halves away from zero
 }
 
-ReleaseControlContent ReleaseControlCardLogic::card(StoresState *state)
+ReleaseControlCardModel::Content ReleaseControlCardModel::contentOf(const StoresState &state)
 {
-    if (!state)
-        return {.content = u"setup"_s};
-    const StoreOpsState &ops = state->storeOps();
-    const bool connected = !state->ascAccounts().isEmpty() || !state->gpAccounts().isEmpty();
-    QString content;
+    const StoreOpsState &ops = state.storeOps();
+    if (state.ascAccounts().isEmpty() && state.gpAccounts().isEmpty())
+        return Content::Setup;
+    if (!ops.playRollout && !ops.phasedRelease && ops.releaseBusy && !ops.releaseUpdatedAt)
+        return Content::Loading;
+    if (!ops.playRollout && !ops.phasedRelease)
+        return Content::Empty;
+    return Content::Rows;
+}
+
+ReleaseControlContent ReleaseControlCardModel::cardOf(const StoresState &state)
+{
+    const StoreOpsState &ops = state.storeOps();
     QList<ReleaseControlRow> rows;
-    if (!connected)
-        content = u"setup"_s;
-    else if (!ops.playRollout && !ops.phasedRelease && ops.releaseBusy && !ops.releaseUpdatedAt)
-        content = u"loading"_s;
-    else if (!ops.playRollout && !ops.phasedRelease)
-        content = u"empty"_s;
-    else {
-        content = u"rows"_s;
+    if (contentOf(state) == Content::Rows) {
         if (ops.playRollout)
             rows.append(playRow(*ops.playRollout));
         if (ops.phasedRelease)
             rows.append(phasedRow(*ops.phasedRelease));
     }
-    return {.content = content,
-            .connected = connected,
+    return {.connected = !state.ascAccounts().isEmpty() || !state.gpAccounts().isEmpty(),
             .busy = ops.releaseBusy,
             .stale = ops.releaseStale,
             .mutating = ops.releaseMutating,
@@ -139,20 +139,61 @@ ReleaseControlContent ReleaseControlCardLogic::card(StoresState *state)
             .rows = rows};
 }
 
-QString ReleaseControlCardLogic::updatedText(StoresState *state, const QDateTime &now)
+void ReleaseControlCardModel::setStores(StoresFeature *stores)
 {
-    if (!state || !state->storeOps().releaseUpdatedAt)
-        return {};
-    return releaseText("Updated %1")
-        .arg(RelativeDateText::describe(*state->storeOps().releaseUpdatedAt, now, RelativeDateText::Style::named));
+    if (stores == m_stores)
+        return;
+    m_stores = stores;
+    if (!follow(m_state.slot(), stores ? stores->state() : nullptr))
+        refresh();
 }
 
-ReleaseControlQuestion ReleaseControlCardLogic::action(StoresState *state, const QString &change,
-                                                       double fraction)
+ReleaseControlCardModel::ReleaseControlCardModel(QObject *parent)
+    : FollowingViewModel(parent)
 {
-    if (!state)
-        return {};
-    const StoreOpsState &ops = state->storeOps();
+    recompute();
+}
+
+void ReleaseControlCardModel::setNow(const QDateTime &now)
+{
+    if (now == m_now)
+        return;
+    m_now = now;
+    emit nowChanged();
+    updateText();
+}
+
+void ReleaseControlCardModel::recompute()
+{
+    const StoresState *state = m_state.get();
+    m_content = state ? contentOf(*state) : Content::Setup;
+    m_card = state ? cardOf(*state) : ReleaseControlContent{};
+    updateText();
+}
+
+void ReleaseControlCardModel::updateText()
+{
+    const StoresState *state = m_state.get();
+    const std::optional<QDateTime> updatedAt = state ? state->storeOps().releaseUpdatedAt : std::nullopt;
+    const QString text = updatedAt
+        ? releaseText("Updated %1").arg(RelativeDateText::describe(*updatedAt, m_now, RelativeDateText::Style::named))
+        : QString();
+    if (text == m_updatedText)
+        return;
+    m_updatedText = text;
+    emit updatedTextChanged();
+}
+
+ReleaseControlQuestion ReleaseControlCardModel::action(const QString &change, double fraction) const
+{
+    const StoresState *state = m_state.get();
+    return state ? questionFor(*state, change, fraction) : ReleaseControlQuestion{};
+}
+
+ReleaseControlQuestion ReleaseControlCardModel::questionFor(const StoresState &state, const QString &change,
+                                                            double fraction)
+{
+    const StoreOpsState &ops = state.storeOps();
     QString title;
     QString message;
     QString button;
@@ -207,12 +248,13 @@ ReleaseControlQuestion ReleaseControlCardLogic::action(StoresState *state, const
             .destructive = destructive,
             .change = change,
             .fraction = fraction,
-            .shown = shown};
+            .shown = shown,
+            .asks = true};
 }
 
-void ReleaseControlCardLogic::perform(StoresFeature *stores, const ReleaseControlQuestion &question)
+void ReleaseControlCardModel::perform(const ReleaseControlQuestion &question) const
 {
-    if (!stores || question.change.isEmpty())
+    if (!m_stores || !question.asks)
         return;
-    stores->operations()->changeShownRelease(question.shown, question.change, question.fraction);
+    m_stores->operations()->changeShownRelease(question.shown, question.change, question.fraction);
 }

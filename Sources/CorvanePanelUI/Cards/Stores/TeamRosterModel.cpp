@@ -1,7 +1,6 @@
-#include "TeamRosterLogic.h"
+#include "TeamRosterModel.h"
 
 #include "CorvaneServices/Stores/AccessRoleLabel.h"
-#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
@@ -10,22 +9,32 @@
 
 using namespace Qt::StringLiterals;
 
-TeamRosterLogic::TeamRosterLogic(QObject *parent)
-    : QObject(parent)
+TeamRosterModel::TeamRosterModel(QObject *parent)
+    : FollowingViewModel(parent)
 {
 }
 
-void TeamRosterLogic::setState(StoresState *state)
+void TeamRosterModel::setState(StoresState *state)
 {
-    if (state == m_state)
-        return;
-    m_state = state;
-    StatePropertyWatch::followSignals(m_connections, this, state, &StoresState::storeOpsChanged);
-    emit stateChanged();
-    emit changed();
+    if (follow(m_state.slot(), state))
+        emit stateChanged();
 }
 
-void TeamRosterLogic::setStore(const QString &store)
+int TeamRosterModel::storeIndex() const
+{
+    if (m_store == u"appStore"_s)
+        return 1;
+    return m_store == u"googlePlay"_s ? 2 : 0;
+}
+
+void TeamRosterModel::chooseStore(int index)
+{
+    static const QString stores[] = {QString(), u"appStore"_s, u"googlePlay"_s};
+    if (index >= 0 && index < 3)
+        setStore(stores[index]);
+}
+
+void TeamRosterModel::setStore(const QString &store)
 {
     if (store == m_store)
         return;
@@ -34,7 +43,7 @@ void TeamRosterLogic::setStore(const QString &store)
     emit changed();
 }
 
-void TeamRosterLogic::setQuery(const QString &query)
+void TeamRosterModel::setQuery(const QString &query)
 {
     if (query == m_query)
         return;
@@ -43,7 +52,7 @@ void TeamRosterLogic::setQuery(const QString &query)
     emit changed();
 }
 
-void TeamRosterLogic::setFilter(const QString &filter)
+void TeamRosterModel::setFilter(const QString &filter)
 {
     if (filter == m_filter || !filterFromRaw(filter))
         return;
@@ -52,7 +61,7 @@ void TeamRosterLogic::setFilter(const QString &filter)
     emit changed();
 }
 
-std::optional<TeamRosterLogic::Filter> TeamRosterLogic::filterFromRaw(const QString &raw)
+std::optional<TeamRosterModel::Filter> TeamRosterModel::filterFromRaw(const QString &raw)
 {
     if (raw == u"all"_s)
         return Filter::all;
@@ -63,7 +72,7 @@ std::optional<TeamRosterLogic::Filter> TeamRosterLogic::filterFromRaw(const QStr
     return std::nullopt;
 }
 
-QString TeamRosterLogic::trimmedQuery(const QString &query)
+QString TeamRosterModel::trimmedQuery(const QString &query)
 {
     qsizetype first = 0;
     qsizetype last = query.size();
@@ -75,7 +84,7 @@ QString TeamRosterLogic::trimmedQuery(const QString &query)
     return query.mid(first, last - first);
 }
 
-QString TeamRosterLogic::rolesText(const QStringList &roles)
+QString TeamRosterModel::rolesText(const QStringList &roles)
 {
     QStringList words;
     words.reserve(roles.size());
@@ -84,7 +93,7 @@ QString TeamRosterLogic::rolesText(const QStringList &roles)
     return words.join(u", "_s);
 }
 
-QList<TeamRosterLogic::Section> TeamRosterLogic::sections(const std::optional<TeamRoster> &appStore,
+QList<TeamRosterModel::Section> TeamRosterModel::sections(const std::optional<TeamRoster> &appStore,
                                                           const std::optional<TeamRoster> &googlePlay,
                                                           std::optional<StoreKind> store, Filter filter,
                                                           const QString &query)
@@ -129,21 +138,22 @@ QList<TeamRosterLogic::Section> TeamRosterLogic::sections(const std::optional<Te
     return made;
 }
 
-QList<TeamRosterLogic::Section> TeamRosterLogic::currentSections() const
+QList<TeamRosterModel::Section> TeamRosterModel::currentSections() const
 {
-    if (!m_state)
+    const StoresState *state = m_state.get();
+    if (!state)
         return {};
-    const StoreOpsState &ops = m_state->storeOps();
+    const StoreOpsState &ops = state->storeOps();
     return sections(ops.ascRoster, ops.playRoster, fromRaw<StoreKind>(m_store),
                     filterFromRaw(m_filter).value_or(Filter::all), m_query);
 }
 
-QList<TeamRosterFilterChoice> TeamRosterLogic::filterChoices()
+QList<TeamRosterFilterChoice> TeamRosterModel::filterChoices()
 {
     return {{u"all"_s, tr("All")}, {u"admins"_s, tr("Admins")}, {u"pending"_s, tr("Pending")}};
 }
 
-QList<TeamRosterRow> TeamRosterLogic::rows() const
+QList<TeamRosterRow> TeamRosterModel::rows() const
 {
     QList<TeamRosterRow> list;
     for (const Section &section : currentSections()) {
@@ -164,20 +174,21 @@ QList<TeamRosterRow> TeamRosterLogic::rows() const
     return list;
 }
 
-bool TeamRosterLogic::showsStorePicker() const
+bool TeamRosterModel::showsStorePicker() const
 {
-    return m_state && m_state->storeOps().ascRoster && m_state->storeOps().playRoster;
+    const StoresState *state = m_state.get();
+    return state && state->storeOps().ascRoster && state->storeOps().playRoster;
 }
 
-QString TeamRosterLogic::emptyKind() const
+TeamRosterModel::Empty TeamRosterModel::emptyKind() const
 {
     const QList<Section> shown = currentSections();
     if (std::any_of(shown.cbegin(), shown.cend(), [](const Section &section) { return !section.members.isEmpty(); }))
-        return {};
-    return trimmedQuery(m_query).isEmpty() ? u"none"_s : u"search"_s;
+        return Empty::None;
+    return trimmedQuery(m_query).isEmpty() ? Empty::Filter : Empty::Search;
 }
 
-int TeamRosterLogic::sectionCount(const QString &store) const
+int TeamRosterModel::sectionCount(const QString &store) const
 {
     for (const Section &section : currentSections()) {
         if (toRaw(section.store) == store)
@@ -186,19 +197,19 @@ int TeamRosterLogic::sectionCount(const QString &store) const
     return 0;
 }
 
-QString TeamRosterLogic::storeLabel(const QString &store)
+QString TeamRosterModel::storeLabel(const QString &store)
 {
     const std::optional<StoreKind> kind = fromRaw<StoreKind>(store);
     return kind ? label(*kind) : QString();
 }
 
-QString TeamRosterLogic::storeSymbol(const QString &store)
+QString TeamRosterModel::storeSymbol(const QString &store)
 {
     const std::optional<StoreKind> kind = fromRaw<StoreKind>(store);
     return kind ? symbol(*kind) : QString();
 }
 
-void TeamRosterLogic::copyEmail(const QString &email)
+void TeamRosterModel::copyEmail(const QString &email)
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();

@@ -3,7 +3,7 @@
 // drafts, the length rule of the composer and where a reply moves the card.
 #include "StoresFeatureHarness.h"
 
-#include "CorvanePanelUI/Cards/Stores/StoreReviewsCardLogic.h"
+#include "CorvanePanelUI/Cards/Stores/StoreReviewsCardModel.h"
 #include "StoresFeatureFixture.h"
 
 #include <QtTest/QSignalSpy>
@@ -11,7 +11,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace StoreReviewsCardLogicTest {
+namespace StoreReviewsCardModelTest {
 
 namespace {
 
@@ -34,7 +34,7 @@ StoreReview reviewsLogicReview(const QString &id, qint64 rating, bool replied, S
 struct ReviewsFixture {
     StoresHarness store{[](StoreSetUp &setUp) { StoresHarness::addPlayAccount(setUp, {u"com.example"_s}); }};
     StoresState &state = store.state();
-    StoreReviewsCardLogic card;
+    StoreReviewsCardModel card;
     bool sent = true;
     QList<QPair<QString, QString>> replies; ///< review id and text of every reply the server got
 
@@ -68,7 +68,9 @@ QList<StoreReview> reviewsLogicFour()
 
 } // namespace
 
-class tst_StoreReviewsCardLogic : public QObject
+using Content = StoreReviewsCardModel::Content;
+
+class tst_StoreReviewsCardModel : public QObject
 {
     Q_OBJECT
 
@@ -145,17 +147,18 @@ private slots:
         QTest::addColumn<bool>("busy");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("status");
-        QTest::addColumn<QString>("content");
+        QTest::addColumn<Content>("content");
         QTest::addColumn<QString>("text");
-        QTest::newRow("only Firebase connected") << false << false << false << u"all"_s << u""_s << u"setup"_s << u""_s;
-        QTest::newRow("first load") << true << false << true << u"all"_s << u""_s << u"loading"_s << u""_s;
-        QTest::newRow("nothing yet") << true << false << false << u"all"_s << u""_s << u"empty"_s << u"No recent reviews."_s;
+        QTest::newRow("only Firebase connected") << false << false << false << u"all"_s << u""_s << Content::Setup << u""_s;
+        QTest::newRow("first load") << true << false << true << u"all"_s << u""_s << Content::Loading << u""_s;
+        QTest::newRow("nothing yet") << true << false << false << u"all"_s << u""_s << Content::Empty
+                                     << u"No recent reviews."_s;
         QTest::newRow("every store failed") << true << false << false << u"all"_s
-                                            << u"Couldn't load reviews. Check the store keys in Settings."_s << u"empty"_s
+                                            << u"Couldn't load reviews. Check the store keys in Settings."_s << Content::Empty
                                             << u"Couldn't load reviews. Check the store keys in Settings."_s;
-        QTest::newRow("the filter hides every review") << true << true << false << u"needsReply"_s << u""_s << u"empty"_s
+        QTest::newRow("the filter hides every review") << true << true << false << u"needsReply"_s << u""_s << Content::Empty
                                                        << u"filtered"_s;
-        QTest::newRow("a review") << true << true << true << u"all"_s << u""_s << u"review"_s << u""_s;
+        QTest::newRow("a review") << true << true << true << u"all"_s << u""_s << Content::Review << u""_s;
     }
     void content()
     {
@@ -173,16 +176,18 @@ private slots:
         ops.reviewsBusy = busy;
         ops.reviewsStatus = status;
         state.setStoreOps(ops);
-        StoreReviewsCardLogic card;
+        StoreReviewsCardModel card;
         card.setStores(fixture.feature());
         QFETCH(QString, filter);
         card.setFilter(filter);
         QTEST(card.content(), "content");
         QFETCH(QString, text);
-        if (text == u"filtered"_s)
-            QCOMPARE(card.emptyKind(), text);
-        else if (!text.isEmpty())
+        if (text == u"filtered"_s) {
+            QCOMPARE(card.emptyKind(), StoreReviewsCardModel::Empty::Filtered);
+        } else if (!text.isEmpty()) {
+            QCOMPARE(card.emptyKind(), StoreReviewsCardModel::Empty::Status);
             QCOMPARE(card.statusText(), text);
+        }
         QCOMPARE(card.hasReviews(), reviews);
     }
 
@@ -323,7 +328,7 @@ private slots:
     }
 };
 
-} // namespace StoreReviewsCardLogicTest
+} // namespace StoreReviewsCardModelTest
 
-QTEST_GUILESS_MAIN(StoreReviewsCardLogicTest::tst_StoreReviewsCardLogic)
-#include "tst_StoreReviewsCardLogic.moc"
+QTEST_GUILESS_MAIN(StoreReviewsCardModelTest::tst_StoreReviewsCardModel)
+#include "tst_StoreReviewsCardModel.moc"

@@ -1,6 +1,6 @@
 // The roster's rows, pickers and empty states from the rosters the model holds: the store
 // choice, the filter and the search over names, addresses and readable roles.
-#include "CorvanePanelUI/Cards/Stores/TeamRosterLogic.h"
+#include "CorvanePanelUI/Cards/Stores/TeamRosterModel.h"
 #include "CorvaneFeatures/Stores/StoresState.h"
 
 #include <QtGui/QClipboard>
@@ -9,7 +9,7 @@
 
 using namespace Qt::StringLiterals;
 
-namespace TeamRosterLogicTest {
+namespace TeamRosterModelTest {
 
 namespace {
 
@@ -32,7 +32,9 @@ TeamRoster rosterLogicPlay()
 
 } // namespace
 
-class tst_TeamRosterLogic : public QObject
+using Empty = TeamRosterModel::Empty;
+
+class tst_TeamRosterModel : public QObject
 {
     Q_OBJECT
 
@@ -45,36 +47,36 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("emails");
-        QTest::addColumn<QString>("empty");
+        QTest::addColumn<TeamRosterModel::Empty>("empty");
         QTest::addColumn<bool>("picker");
         const QStringList everyone{u"ada@example.com"_s, u"ben@example.com"_s, u"pia@example.com"_s,
                                    u"cleo@play.example"_s, u"dan@play.example"_s};
         QTest::newRow("neither roster loaded") << false << false << u""_s << u"all"_s << u""_s << QStringList()
-                                               << u"none"_s << false;
+                                               << Empty::Filter << false;
         QTest::newRow("only Google Play loaded") << false << true << u""_s << u"all"_s << u""_s
-                                                 << QStringList{u"cleo@play.example"_s, u"dan@play.example"_s} << u""_s << false;
+                                                 << QStringList{u"cleo@play.example"_s, u"dan@play.example"_s} << Empty::None << false;
         QTest::newRow("spaces and tabs only are no query") << true << true << u""_s << u"all"_s << u"  \t "_s << everyone
-                                                           << u""_s << true;
+                                                           << Empty::None << true;
         QTest::newRow("readable role found") << true << true << u""_s << u"all"_s << u"permissions"_s
-                                             << QStringList{u"cleo@play.example"_s} << u""_s << true;
+                                             << QStringList{u"cleo@play.example"_s} << Empty::None << true;
         QTest::newRow("raw role code not found") << true << true << u""_s << u"all"_s << u"GLOBAL"_s << QStringList()
-                                                 << u"search"_s << true;
+                                                 << Empty::Search << true;
         QTest::newRow("capitals find a lower-case address") << true << true << u""_s << u"all"_s << u"BEN@EX"_s
-                                                            << QStringList{u"ben@example.com"_s} << u""_s << true;
+                                                            << QStringList{u"ben@example.com"_s} << Empty::None << true;
         QTest::newRow("pending admin among admins") << true << false << u""_s << u"admins"_s << u""_s
-                                                    << QStringList{u"ada@example.com"_s, u"pia@example.com"_s} << u""_s
+                                                    << QStringList{u"ada@example.com"_s, u"pia@example.com"_s} << Empty::None
                                                     << false;
         QTest::newRow("pending admin among pending") << true << false << u""_s << u"pending"_s << u""_s
-                                                     << QStringList{u"pia@example.com"_s} << u""_s << false;
+                                                     << QStringList{u"pia@example.com"_s} << Empty::None << false;
         QTest::newRow("only the matching store's section") << true << true << u""_s << u"all"_s << u"play.example"_s
                                                            << QStringList{u"cleo@play.example"_s, u"dan@play.example"_s}
-                                                           << u""_s << true;
-        QTest::newRow("store chosen") << true << true << u"appStore"_s << u"all"_s << u""_s << everyone.mid(0, 3) << u""_s
+                                                           << Empty::None << true;
+        QTest::newRow("store chosen") << true << true << u"appStore"_s << u"all"_s << u""_s << everyone.mid(0, 3) << Empty::None
                                       << true;
         QTest::newRow("opened on a store not loaded") << false << true << u"appStore"_s << u"all"_s << u""_s
-                                                      << QStringList() << u"none"_s << false;
+                                                      << QStringList() << Empty::Filter << false;
         QTest::newRow("typed query finds no one pending") << false << true << u""_s << u"pending"_s << u"Cleo"_s
-                                                     << QStringList() << u"search"_s << false;
+                                                     << QStringList() << Empty::Search << false;
     }
     void rows()
     {
@@ -87,7 +89,7 @@ private slots:
         if (play)
             ops.playRoster = rosterLogicPlay();
         state.setStoreOps(ops);
-        TeamRosterLogic logic;
+        TeamRosterModel logic;
         logic.setState(&state);
         QFETCH(QString, store);
         logic.setStore(store);
@@ -105,6 +107,7 @@ private slots:
         QTEST(emails, "emails");
         QTEST(logic.emptyKind(), "empty");
         QTEST(logic.showsStorePicker(), "picker");
+        QCOMPARE(logic.storeIndex(), store == u"appStore"_s ? 1 : store == u"googlePlay"_s ? 2 : 0);
         // A header counts exactly the rows under it.
         for (const QString &kind : {u"appStore"_s, u"googlePlay"_s})
             QCOMPARE(logic.sectionCount(kind), perStore.value(kind));
@@ -117,7 +120,7 @@ private slots:
         ops.ascRoster = rosterLogicAppStore();
         ops.playRoster = rosterLogicPlay();
         state.setStoreOps(ops);
-        TeamRosterLogic logic;
+        TeamRosterModel logic;
         logic.setState(&state);
         QHash<QString, TeamRosterRow> byEmail;
         for (const TeamRosterRow &row : logic.rows())
@@ -141,12 +144,12 @@ private slots:
     void copyEmailReplacesTheClipboard()
     {
         QGuiApplication::clipboard()->setText(u"old"_s);
-        TeamRosterLogic::copyEmail(u"ada@example.com"_s);
+        TeamRosterModel::copyEmail(u"ada@example.com"_s);
         QCOMPARE(QGuiApplication::clipboard()->text(), u"ada@example.com"_s);
     }
 };
 
-} // namespace TeamRosterLogicTest
+} // namespace TeamRosterModelTest
 
-QTEST_MAIN(TeamRosterLogicTest::tst_TeamRosterLogic)
-#include "tst_TeamRosterLogic.moc"
+QTEST_MAIN(TeamRosterModelTest::tst_TeamRosterModel)
+#include "tst_TeamRosterModel.moc"

@@ -1,4 +1,4 @@
-#include "StoreVitalsCardLogic.h"
+#include "StoreVitalsCardModel.h"
 
 #include "CorvanePlatform/Localization/RelativeDateText.h"
 
@@ -21,14 +21,15 @@ StoreVitalsMetric vitalsMetric(const QString &label, const std::optional<double>
 {
     return {.label = label,
             .rate = rate.value_or(0),
-            .rateText = StoreVitalsCardLogic::rateText(rate ? QVariant(*rate) : QVariant()),
+            .rateText = StoreVitalsCardModel::rateText(rate),
             .hasRate = rate.has_value(),
             .limit = limit,
-            .limitText = vitalsText("Limit %1").arg(StoreVitalsCardLogic::rateText(limit)),
+            .limitText = vitalsText("Limit %1").arg(StoreVitalsCardModel::rateText(limit)),
             .over = over,
             .status = over ? vitalsText("Over limit") : vitalsText("OK"),
             .statusSymbol = over ? u"exclamationmark.triangle.fill"_s : u"checkmark.circle.fill"_s,
-            .statusColor = over ? u"red"_s : u"green"_s};
+            .statusColor = over ? u"red"_s : u"green"_s,
+            .gaugeShare = StoreVitalsCardModel::gaugeShare(rate.value_or(0), limit)};
 }
 
 StoreVitalsFeedback vitalsFeedback(const std::optional<BetaFeedback> &feedback, const QString &source, const QString &symbol)
@@ -39,7 +40,7 @@ StoreVitalsFeedback vitalsFeedback(const std::optional<BetaFeedback> &feedback, 
             .source = source,
             .symbol = symbol,
             .total = QString::number(feedback->total()),
-            .countsText = StoreVitalsCardLogic::countsText(feedback->crashes, feedback->notes),
+            .countsText = StoreVitalsCardModel::countsText(feedback->crashes, feedback->notes),
             .crashy = feedback->crashes > 0,
             .comment = feedback->latestComment.value_or(QString()),
             .summaryName = vitalsText("%1, %2 crashes · %3 notes").arg(source).arg(feedback->crashes).arg(feedback->notes)};
@@ -51,29 +52,84 @@ QString vitalsSegment(const QString &segment)
     return QString::fromLatin1(QUrl::toPercentEncoding(segment));
 }
 
+bool vitalsConnected(const StoresState &state)
+{
+    return !state.gpAccounts().isEmpty() || !state.ascAccounts().isEmpty() || !state.fbAccounts().isEmpty();
+}
+
 } // namespace
 
-StoreVitalsContent StoreVitalsCardLogic::card(StoresState *state)
+void StoreVitalsCardModel::setWidth(double width)
 {
-    if (!state)
-        return {.content = u"setup"_s};
-    const StoreOpsState &ops = state->storeOps();
-    const bool connected =
-        !state->gpAccounts().isEmpty() || !state->ascAccounts().isEmpty() || !state->fbAccounts().isEmpty();
-    const bool hasData = ops.playVitals || ops.testFlightFeedback || ops.firebaseFeedback;
-    QString content;
-    if (!connected)
-        content = u"setup"_s;
-    else if (hasData)
-        content = u"data"_s;
-    else if (ops.vitalsBusy)
-        content = u"loading"_s;
-    else
-        content = u"empty"_s;
+    if (qFuzzyCompare(width, m_width))
+        return;
+    m_width = width;
+    refresh();
+}
+
+void StoreVitalsCardModel::setHeight(double height)
+{
+    if (qFuzzyCompare(height, m_height))
+        return;
+    m_height = height;
+    refresh();
+}
+
+StoreVitalsCardModel::StoreVitalsCardModel(QObject *parent)
+    : FollowingViewModel(parent)
+{
+    recompute();
+}
+
+void StoreVitalsCardModel::setNow(const QDateTime &now)
+{
+    if (now == m_now)
+        return;
+    m_now = now;
+    emit nowChanged();
+    updateText();
+}
+
+void StoreVitalsCardModel::recompute()
+{
+    const StoresState *state = m_state.get();
+    m_content = state ? contentOf(*state) : Content::Setup;
+    m_card = state ? cardOf(*state) : StoreVitalsContent{};
+    updateText();
+    m_playConsoleURL = playConsoleURLOf(state);
+    m_testFlightURL = testFlightURLOf(state);
+    m_firebaseURL = firebaseURLOf(state);
+}
+
+void StoreVitalsCardModel::updateText()
+{
+    const StoresState *state = m_state.get();
+    const std::optional<QDateTime> updatedAt = state ? state->storeOps().vitalsUpdatedAt : std::nullopt;
+    const QString text = updatedAt
+        ? vitalsText("Updated %1").arg(RelativeDateText::describe(*updatedAt, m_now, RelativeDateText::Style::named))
+        : QString();
+    if (text == m_updatedText)
+        return;
+    m_updatedText = text;
+    emit updatedTextChanged();
+}
+
+StoreVitalsCardModel::Content StoreVitalsCardModel::contentOf(const StoresState &state)
+{
+    const StoreOpsState &ops = state.storeOps();
+    if (!vitalsConnected(state))
+        return Content::Setup;
+    if (ops.playVitals || ops.testFlightFeedback || ops.firebaseFeedback)
+        return Content::Data;
+    return ops.vitalsBusy ? Content::Loading : Content::Empty;
+}
+
+StoreVitalsContent StoreVitalsCardModel::cardOf(const StoresState &state)
+{
+    const StoreOpsState &ops = state.storeOps();
     const PlayVitals vitals = ops.playVitals.value_or(PlayVitals{});
     StoreVitalsContent card{
-        .content = content,
-        .connected = connected,
+        .connected = vitalsConnected(state),
         .busy = ops.vitalsBusy,
         .stale = ops.vitalsStale,
         .emptyText = ops.vitalsStatus.isEmpty() ? vitalsText("No vitals yet.") : ops.vitalsStatus,
@@ -92,30 +148,29 @@ StoreVitalsContent StoreVitalsCardLogic::card(StoresState *state)
     return card;
 }
 
-QString StoreVitalsCardLogic::layout(double width, double height)
+StoreVitalsCardModel::Layout StoreVitalsCardModel::layoutFor(double width, double height)
 {
     if (width < 200)
-        return height >= 150 ? u"tall"_s : u"small"_s;
+        return height >= 150 ? Layout::Tall : Layout::Small;
     if (height >= 150)
-        return u"large"_s;
-    return width >= 320 ? u"roomy"_s : u"wide"_s;
+        return Layout::Large;
+    return width >= 320 ? Layout::Roomy : Layout::Wide;
 }
 
-double StoreVitalsCardLogic::gaugeWidth(double rate, double limit, double width)
+double StoreVitalsCardModel::gaugeShare(double rate, double limit)
 {
-    const double share = std::clamp(rate / std::max(2 * limit, 0.0001), 0.0, 1.0);
-    return std::max(3.0, share * width);
+    return std::clamp(rate / std::max(2 * limit, 0.0001), 0.0, 1.0);
 }
 
-QString StoreVitalsCardLogic::rateText(const QVariant &rate)
+QString StoreVitalsCardModel::rateText(std::optional<double> rate)
 {
-    if (!rate.isValid() || rate.isNull())
+    if (!rate)
         return u"—"_s;
     const QLocale locale;
-    return locale.toString(rate.toDouble() * 100, 'f', 2) + locale.percent();
+    return locale.toString(*rate * 100, 'f', 2) + locale.percent();
 }
 
-QString StoreVitalsCardLogic::countsText(qint64 crashes, qint64 notes)
+QString StoreVitalsCardModel::countsText(qint64 crashes, qint64 notes)
 {
     if (crashes + notes == 0)
         return vitalsText("No feedback");
@@ -124,15 +179,7 @@ QString StoreVitalsCardLogic::countsText(qint64 crashes, qint64 notes)
     return vitalsText("%1 notes").arg(notes);
 }
 
-QString StoreVitalsCardLogic::updatedText(StoresState *state, const QDateTime &now)
-{
-    if (!state || !state->storeOps().vitalsUpdatedAt)
-        return {};
-    return vitalsText("Updated %1")
-        .arg(RelativeDateText::describe(*state->storeOps().vitalsUpdatedAt, now, RelativeDateText::Style::named));
-}
-
-QString StoreVitalsCardLogic::playConsoleURL(StoresState *state)
+QString StoreVitalsCardModel::playConsoleURLOf(const StoresState *state)
 {
     const QString developer = state ? state->storeOps().playDeveloperID : QString();
     if (developer.isEmpty())
@@ -140,7 +187,7 @@ QString StoreVitalsCardLogic::playConsoleURL(StoresState *state)
     return u"https://play.google.com/console/developers/"_s + vitalsSegment(developer) + u"/app-list"_s;
 }
 
-QString StoreVitalsCardLogic::testFlightURL(StoresState *state)
+QString StoreVitalsCardModel::testFlightURLOf(const StoresState *state)
 {
     const QString home = u"https://appstoreconnect.apple.com"_s;
     if (!state || state->ascApps().isEmpty())
@@ -154,7 +201,7 @@ QString StoreVitalsCardLogic::testFlightURL(StoresState *state)
     return home + u"/apps/"_s + vitalsSegment(app) + u"/testflight"_s;
 }
 
-QString StoreVitalsCardLogic::firebaseURL(StoresState *state)
+QString StoreVitalsCardModel::firebaseURLOf(const StoresState *state)
 {
     const QString home = u"https://console.firebase.google.com"_s;
     if (!state || state->fbAccounts().isEmpty())

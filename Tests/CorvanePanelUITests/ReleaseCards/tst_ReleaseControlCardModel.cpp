@@ -1,4 +1,4 @@
-#include "CorvanePanelUI/Cards/Stores/ReleaseControlCardLogic.h"
+#include "CorvanePanelUI/Cards/Stores/ReleaseControlCardModel.h"
 
 #include "StoresFeatureFixture.h"
 
@@ -7,9 +7,11 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
+#include <memory>
+
 using namespace Qt::StringLiterals;
 
-namespace ReleaseControlCardLogicTest {
+namespace ReleaseControlCardModelTest {
 
 namespace {
 
@@ -53,8 +55,9 @@ QStringList releaseLogicMenu(const ReleaseControlRow &row)
 
 } // namespace
 
-/// The release control card's rows, content and questions from the store-operations state.
-class tst_ReleaseControlCardLogic : public QObject
+/// The release control card's rows, content and questions from the store-operations state,
+/// and the view model following the feature it is given.
+class tst_ReleaseControlCardModel : public QObject
 {
     Q_OBJECT
 
@@ -71,9 +74,20 @@ private Q_SLOTS:
     void nothingToAskAbout();
     void percent_data();
     void percent();
+    void followsTheFeature();
 };
 
-void tst_ReleaseControlCardLogic::playRow_data()
+using Content = ReleaseControlCardModel::Content;
+
+/// The view model on the feature of the fixture that holds `state`.
+std::unique_ptr<ReleaseControlCardModel> releaseLogicModel(QObject &owner)
+{
+    auto model = std::make_unique<ReleaseControlCardModel>();
+    model->setStores(owner.findChild<StoresFeatureFixture *>()->feature());
+    return model;
+}
+
+void tst_ReleaseControlCardModel::playRow_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<double>("fraction"); // below 0: none
@@ -102,7 +116,7 @@ void tst_ReleaseControlCardLogic::playRow_data()
                                << QString() << QStringList();
 }
 
-void tst_ReleaseControlCardLogic::playRow()
+void tst_ReleaseControlCardModel::playRow()
 {
     QFETCH(int, status);
     QFETCH(double, fraction);
@@ -116,8 +130,8 @@ void tst_ReleaseControlCardLogic::playRow()
     auto *state = releaseLogicState(&owner,
                                     releaseLogicRollout(GPReleaseStatus(status), fraction < 0 ? std::nullopt : std::optional(fraction)),
                                     std::nullopt);
-    const ReleaseControlContent card = ReleaseControlCardLogic::card(state);
-    QCOMPARE(card.content, u"rows"_s);
+    const ReleaseControlContent card = ReleaseControlCardModel::cardOf(*state);
+    QCOMPARE(ReleaseControlCardModel::contentOf(*state), Content::Rows);
     QCOMPARE(card.rows.size(), 1);
     const ReleaseControlRow row = card.rows.constFirst();
     QCOMPARE(row.store, u"play"_s);
@@ -127,12 +141,13 @@ void tst_ReleaseControlCardLogic::playRow()
     QCOMPARE(row.halted, halted);
     QCOMPARE(row.pill.title, pill);
     // A row without a pill offers no change through it.
+    QCOMPARE(row.pill.shown, !pill.isEmpty());
     QCOMPARE(row.pill.change.isEmpty(), pill.isEmpty());
     QCOMPARE(releaseLogicMenu(row), menu);
     QCOMPARE(row.menuLabel, u"Google Play rollout actions"_s);
 }
 
-void tst_ReleaseControlCardLogic::phasedRow_data()
+void tst_ReleaseControlCardModel::phasedRow_data()
 {
     QTest::addColumn<int>("state");
     QTest::addColumn<int>("day"); // 0: none
@@ -153,7 +168,7 @@ void tst_ReleaseControlCardLogic::phasedRow_data()
                               << QString() << QStringList{u"Release to everyone"_s};
 }
 
-void tst_ReleaseControlCardLogic::phasedRow()
+void tst_ReleaseControlCardModel::phasedRow()
 {
     QFETCH(int, state);
     QFETCH(int, day);
@@ -165,7 +180,7 @@ void tst_ReleaseControlCardLogic::phasedRow()
     QObject owner;
     auto *feature = releaseLogicState(
         &owner, std::nullopt, releaseLogicPhased(ASCPhasedReleaseState(state), day ? std::optional<qint64>(day) : std::nullopt));
-    const QList<ReleaseControlRow> rows = ReleaseControlCardLogic::card(feature).rows;
+    const QList<ReleaseControlRow> rows = ReleaseControlCardModel::cardOf(*feature).rows;
     QCOMPARE(rows.size(), 1);
     const ReleaseControlRow &row = rows.constFirst();
     QCOMPARE(row.store, u"appStore"_s);
@@ -174,37 +189,39 @@ void tst_ReleaseControlCardLogic::phasedRow()
     QVERIFY(qAbs(row.fraction - bar) < 1e-9);
     QCOMPARE(row.halted, state == int(ASCPhasedReleaseState::paused));
     QCOMPARE(row.pill.title, pill);
+    QCOMPARE(row.pill.shown, !pill.isEmpty());
     QCOMPARE(row.pill.change.isEmpty(), pill.isEmpty());
     QCOMPARE(releaseLogicMenu(row), menu);
 }
 
-void tst_ReleaseControlCardLogic::content_data()
+void tst_ReleaseControlCardModel::content_data()
 {
     QTest::addColumn<bool>("connected");
     QTest::addColumn<bool>("rollout");
     QTest::addColumn<bool>("busy");
     QTest::addColumn<bool>("updatedBefore");
     QTest::addColumn<QString>("status");
-    QTest::addColumn<QString>("content");
+    QTest::addColumn<Content>("content");
     QTest::addColumn<QString>("emptyText");
-    QTest::newRow("no team: set up, whatever is held") << false << true << false << true << QString() << u"setup"_s << QString();
-    QTest::newRow("first refresh: loading") << true << false << true << false << QString() << u"loading"_s << QString();
+    QTest::newRow("no team: set up, whatever is held") << false << true << false << true << QString() << Content::Setup
+                                                       << QString();
+    QTest::newRow("first refresh: loading") << true << false << true << false << QString() << Content::Loading << QString();
     QTest::newRow("later refresh with nothing: empty")
-        << true << false << true << true << QString() << u"empty"_s << u"No staged rollout right now."_s;
+        << true << false << true << true << QString() << Content::Empty << u"No staged rollout right now."_s;
     QTest::newRow("empty with the model's sentence")
-        << true << false << false << true << u"Couldn't refresh. Showing the last known state."_s << u"empty"_s
+        << true << false << false << true << u"Couldn't refresh. Showing the last known state."_s << Content::Empty
         << u"Couldn't refresh. Showing the last known state."_s;
-    QTest::newRow("rows stay while refreshing") << true << true << true << true << QString() << u"rows"_s << QString();
+    QTest::newRow("rows stay while refreshing") << true << true << true << true << QString() << Content::Rows << QString();
 }
 
-void tst_ReleaseControlCardLogic::content()
+void tst_ReleaseControlCardModel::content()
 {
     QFETCH(bool, connected);
     QFETCH(bool, rollout);
     QFETCH(bool, busy);
     QFETCH(bool, updatedBefore);
     QFETCH(QString, status);
-    QFETCH(QString, content);
+    QFETCH(Content, content);
     QFETCH(QString, emptyText);
     QObject owner;
     auto *state = releaseLogicState(&owner,
@@ -216,16 +233,16 @@ void tst_ReleaseControlCardLogic::content()
     if (!updatedBefore)
         ops.releaseUpdatedAt.reset();
     state->setStoreOps(ops);
-    const ReleaseControlContent card = ReleaseControlCardLogic::card(state);
-    QCOMPARE(card.content, content);
+    const ReleaseControlContent card = ReleaseControlCardModel::cardOf(*state);
+    QCOMPARE(ReleaseControlCardModel::contentOf(*state), content);
     QCOMPARE(card.connected, connected);
     QCOMPARE(card.busy, busy);
-    QCOMPARE(card.rows.isEmpty(), content != "rows"_L1);
-    if (content == "empty"_L1)
+    QCOMPARE(card.rows.isEmpty(), content != Content::Rows);
+    if (content == Content::Empty)
         QCOMPARE(card.emptyText, emptyText);
 }
 
-void tst_ReleaseControlCardLogic::question_data()
+void tst_ReleaseControlCardModel::question_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<double>("fraction");
@@ -253,7 +270,7 @@ void tst_ReleaseControlCardLogic::question_data()
         << u"Every user gets this version now. This can't be undone."_s << u"Release to everyone"_s << false;
 }
 
-void tst_ReleaseControlCardLogic::question()
+void tst_ReleaseControlCardModel::question()
 {
     QFETCH(QString, change);
     QFETCH(double, fraction);
@@ -264,21 +281,25 @@ void tst_ReleaseControlCardLogic::question()
     QObject owner;
     auto *state = releaseLogicState(&owner, releaseLogicRollout(GPReleaseStatus::inProgress, 0.05),
                                     releaseLogicPhased(ASCPhasedReleaseState::paused, std::nullopt));
-    const ReleaseControlQuestion first = ReleaseControlCardLogic::action(state, change, fraction);
+    const std::unique_ptr<ReleaseControlCardModel> model = releaseLogicModel(owner);
+    QCOMPARE(model->card().rows.size(), 2);
+    const ReleaseControlQuestion first = model->action(change, fraction);
+    QVERIFY(first.asks);
+    QCOMPARE(ReleaseControlCardModel::questionFor(*state, change, fraction).title, first.title);
     QCOMPARE(first.title, title);
     QCOMPARE(first.message, message);
     QCOMPARE(first.button, button);
     QCOMPARE(first.destructive, destructive);
     QCOMPARE(first.change, change);
     // The same question asked twice is two questions.
-    QVERIFY(first.id != ReleaseControlCardLogic::action(state, change, fraction).id);
+    QVERIFY(first.id != model->action(change, fraction).id);
 
     // Only a confirmed question reaches the feature, with the release it was asked about: the
     // feature applies it to the release it holds, which is the one shown.
     auto *fixture = owner.findChild<StoresFeatureFixture *>();
     QVERIFY(fixture);
     QSignalSpy sent(fixture, &StoresFeatureFixture::called);
-    ReleaseControlCardLogic::perform(fixture->feature(), first);
+    model->perform(first);
     const bool play = !change.contains(u"Phased"_s) && change != "pause"_L1;
     QVERIFY(!sent.isEmpty());
     QCOMPARE(sent.constFirst().constFirst().toString(), u"changeShownRelease"_s);
@@ -287,7 +308,7 @@ void tst_ReleaseControlCardLogic::question()
     }));
 }
 
-void tst_ReleaseControlCardLogic::nothingToAskAbout_data()
+void tst_ReleaseControlCardModel::nothingToAskAbout_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("play");
@@ -296,25 +317,27 @@ void tst_ReleaseControlCardLogic::nothingToAskAbout_data()
     QTest::newRow("an unknown change") << u"explode"_s << true;
 }
 
-void tst_ReleaseControlCardLogic::nothingToAskAbout()
+void tst_ReleaseControlCardModel::nothingToAskAbout()
 {
     QFETCH(QString, change);
     QFETCH(bool, play);
     QObject owner;
     auto *state = play ? releaseLogicState(&owner, releaseLogicRollout(GPReleaseStatus::inProgress, 0.05), std::nullopt)
                        : releaseLogicState(&owner, std::nullopt, releaseLogicPhased(ASCPhasedReleaseState::active, 2));
-    const ReleaseControlQuestion question = ReleaseControlCardLogic::action(state, change, 0);
+    const std::unique_ptr<ReleaseControlCardModel> model = releaseLogicModel(owner);
+    const ReleaseControlQuestion question = model->action(change, 0);
     QCOMPARE(question, ReleaseControlQuestion());
+    QCOMPARE(ReleaseControlCardModel::questionFor(*state, change, 0), ReleaseControlQuestion());
     // Handing back an empty question sends nothing to the feature.
     auto *fixture = owner.findChild<StoresFeatureFixture *>();
     QVERIFY(fixture);
     QSignalSpy sent(fixture, &StoresFeatureFixture::called);
-    ReleaseControlCardLogic::perform(fixture->feature(), question);
+    model->perform(question);
     AsyncTestSupport::settle();
     QCOMPARE(sent.size(), 0);
 }
 
-void tst_ReleaseControlCardLogic::percent_data()
+void tst_ReleaseControlCardModel::percent_data()
 {
     QTest::addColumn<double>("fraction");
     QTest::addColumn<QString>("text");
@@ -323,14 +346,33 @@ void tst_ReleaseControlCardLogic::percent_data()
     QTest::newRow("everyone") << 1.0 << u"100%"_s;
 }
 
-void tst_ReleaseControlCardLogic::percent()
+void tst_ReleaseControlCardModel::percent()
 {
     QFETCH(double, fraction);
     QFETCH(QString, text);
-    QCOMPARE(ReleaseControlCardLogic::percent(fraction), text);
+    QCOMPARE(ReleaseControlCardModel::percent(fraction), text);
 }
 
-} // namespace ReleaseControlCardLogicTest
+void tst_ReleaseControlCardModel::followsTheFeature()
+{
+    QObject owner;
+    StoresState *state = releaseLogicState(&owner, std::nullopt, std::nullopt);
+    const std::unique_ptr<ReleaseControlCardModel> model = releaseLogicModel(owner);
+    QCOMPARE(model->content(), Content::Empty);
+    StoreOpsState ops = state->storeOps();
+    ops.playRollout = releaseLogicRollout(GPReleaseStatus::halted, 0.2);
+    state->setStoreOps(ops);
+    QCOMPARE(model->content(), Content::Rows);
+    QCOMPARE(model->card().rows.constFirst().pill.title, u"Resume"_s);
+    model->setNow(ops.releaseUpdatedAt->addSecs(300));
+    QCOMPARE(model->updatedText(), u"Updated 5 minutes ago"_s);
+    // Without a feature: set up, and nothing to ask.
+    model->setStores(nullptr);
+    QCOMPARE(model->content(), Content::Setup);
+    QVERIFY(!model->action(u"halt"_s, 0).asks);
+}
 
-QTEST_MAIN(ReleaseControlCardLogicTest::tst_ReleaseControlCardLogic)
-#include "tst_ReleaseControlCardLogic.moc"
+} // namespace ReleaseControlCardModelTest
+
+QTEST_MAIN(ReleaseControlCardModelTest::tst_ReleaseControlCardModel)
+#include "tst_ReleaseControlCardModel.moc"

@@ -1,32 +1,44 @@
-#include "AddTesterLogic.h"
-
-#include "CorvanePlatform/State/StatePropertyWatch.h"
+#include "AddTesterFormModel.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QUuid>
 
 using namespace Qt::StringLiterals;
 
-AddTesterLogic::AddTesterLogic(QObject *parent)
-    : QObject(parent)
+AddTesterFormModel::AddTesterFormModel(QObject *parent)
+    : FollowingViewModel(parent)
 {
+    recompute();
 }
 
-void AddTesterLogic::setStores(StoresFeature *stores)
+void AddTesterFormModel::setStores(StoresFeature *stores)
 {
     if (stores == m_stores)
         return;
     m_stores = stores;
     StoresState *const state = stores ? stores->state() : nullptr;
-    StatePropertyWatch::followSignalsUntil(m_connections, this, state, [this] { setStores(nullptr); },
-                                           &StoresState::storeOpsChanged);
-    StatePropertyWatch::add(m_connections, state, &StoresState::storeTesterInviteChanged, this,
-                            &AddTesterLogic::outcomeArrived);
-    emit storesChanged();
-    emit changed();
+    if (!follow(m_state.slot(), state))
+        refresh();
+    // The outcome of a send is an event, not a value to show: it is taken once, as it comes.
+    if (state)
+        connect(state, &StoresState::storeTesterInviteChanged, this, &AddTesterFormModel::outcomeArrived);
 }
 
-void AddTesterLogic::setFirstName(const QString &text)
+void AddTesterFormModel::recompute()
+{
+    m_groupIDs.clear();
+    m_groupNames.clear();
+    const StoresState *state = m_state.get();
+    if (state) {
+        for (const BetaGroup &group : state->storeOps().betaGroups) {
+            m_groupIDs.append(group.id);
+            m_groupNames.append(group.name);
+        }
+    }
+    m_appName = state ? state->storeOps().betaAppName.value_or(QString()) : QString();
+}
+
+void AddTesterFormModel::setFirstName(const QString &text)
 {
     if (text == m_firstName)
         return;
@@ -34,7 +46,7 @@ void AddTesterLogic::setFirstName(const QString &text)
     emit changed();
 }
 
-void AddTesterLogic::setLastName(const QString &text)
+void AddTesterFormModel::setLastName(const QString &text)
 {
     if (text == m_lastName)
         return;
@@ -42,7 +54,7 @@ void AddTesterLogic::setLastName(const QString &text)
     emit changed();
 }
 
-void AddTesterLogic::setGroupID(const QString &id)
+void AddTesterFormModel::setGroupID(const QString &id)
 {
     if (id == m_groupID)
         return;
@@ -50,7 +62,7 @@ void AddTesterLogic::setGroupID(const QString &id)
     emit changed();
 }
 
-QString AddTesterLogic::trimmed(const QString &text)
+QString AddTesterFormModel::trimmed(const QString &text)
 {
     qsizetype first = 0;
     qsizetype last = text.size();
@@ -62,60 +74,44 @@ QString AddTesterLogic::trimmed(const QString &text)
     return text.mid(first, last - first);
 }
 
-QString AddTesterLogic::exampleAddress()
+QString AddTesterFormModel::exampleAddress()
 {
     return u"tester@example.com"_s;
 }
 
-QString AddTesterLogic::resultText() const
+QString AddTesterFormModel::resultText() const
 {
-    if (m_result == u"sent"_s)
+    if (m_result == Result::Sent)
         return QCoreApplication::translate("Corvane", "Invited %1. Apple emails them a TestFlight invite.").arg(m_sentAddress);
-    if (m_result == u"failed"_s)
+    if (m_result == Result::Failed)
         return QCoreApplication::translate(
             "Corvane", "Couldn't add the tester. Check the key has the Admin or App Manager role, then try again.");
     return {};
 }
 
-bool AddTesterLogic::showsHint() const
+bool AddTesterFormModel::showsHint() const
 {
     const QString address = trimmed(m_email);
     return m_emailEdited && !address.isEmpty() && !StoreTeamAccess::isPlausibleEmail(address);
 }
 
-bool AddTesterLogic::canSend() const
+bool AddTesterFormModel::canSend() const
 {
     return StoreTeamAccess::isPlausibleEmail(trimmed(m_email)) && !m_groupID.isEmpty() && !m_sending;
 }
 
-QVariantList AddTesterLogic::groups() const
+int AddTesterFormModel::groupIndex() const
 {
-    QVariantList list;
-    if (!m_stores)
-        return list;
-    for (const BetaGroup &group : m_stores->state()->storeOps().betaGroups)
-        list.append(QVariantMap{{u"id"_s, group.id}, {u"name"_s, group.name}});
-    return list;
+    return int(m_groupIDs.indexOf(m_groupID));
 }
 
-QString AddTesterLogic::appName() const
+void AddTesterFormModel::chooseGroup(int index)
 {
-    return m_stores ? m_stores->state()->storeOps().betaAppName.value_or(QString()) : QString();
+    if (index >= 0 && index < m_groupIDs.size())
+        setGroupID(m_groupIDs.at(index));
 }
 
-int AddTesterLogic::groupIndex() const
-{
-    if (!m_stores)
-        return -1;
-    const QList<BetaGroup> &groups = m_stores->state()->storeOps().betaGroups;
-    for (qsizetype i = 0; i < groups.size(); ++i) {
-        if (groups.at(i).id == m_groupID)
-            return int(i);
-    }
-    return -1;
-}
-
-void AddTesterLogic::begin()
+void AddTesterFormModel::begin()
 {
     if (!m_stores)
         return;
@@ -127,23 +123,23 @@ void AddTesterLogic::begin()
     emit focusEmail();
 }
 
-void AddTesterLogic::editEmail(const QString &text)
+void AddTesterFormModel::editEmail(const QString &text)
 {
     if (text == m_email)
         return;
     m_email = text;
-    m_result.clear();
+    m_result = Result::None;
     emit changed();
 }
 
-void AddTesterLogic::submitEmail()
+void AddTesterFormModel::submitEmail()
 {
     m_emailEdited = true;
     emit changed();
     send();
 }
 
-void AddTesterLogic::leaveEmail()
+void AddTesterFormModel::leaveEmail()
 {
     if (m_email.isEmpty() || m_emailEdited)
         return;
@@ -151,13 +147,13 @@ void AddTesterLogic::leaveEmail()
     emit changed();
 }
 
-void AddTesterLogic::send()
+void AddTesterFormModel::send()
 {
     if (!canSend() || !m_stores)
         return;
     const QString address = trimmed(m_email);
     m_sending = true;
-    m_result.clear();
+    m_result = Result::None;
     m_sentAddress = address;
     m_request = QUuid::createUuid().toString(QUuid::WithoutBraces);
     emit changed();
@@ -166,7 +162,7 @@ void AddTesterLogic::send()
     m_stores->access()->inviteTestFlightTester(m_request, address, trimmed(m_firstName), trimmed(m_lastName), m_groupID);
 }
 
-void AddTesterLogic::outcomeArrived()
+void AddTesterFormModel::outcomeArrived()
 {
     if (!m_stores || m_request.isEmpty())
         return;
@@ -177,7 +173,7 @@ void AddTesterLogic::outcomeArrived()
     const bool invited = outcome.mid(prefix.size()) == u"sent"_s;
     m_request.clear();
     m_sending = false;
-    m_result = invited ? u"sent"_s : u"failed"_s;
+    m_result = invited ? Result::Sent : Result::Failed;
     if (invited) {
         m_email.clear();
         m_firstName.clear();

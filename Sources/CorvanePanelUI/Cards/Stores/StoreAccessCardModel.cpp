@@ -1,7 +1,6 @@
-#include "StoreAccessCardLogic.h"
+#include "StoreAccessCardModel.h"
 
 #include "CorvanePanelUI/Cards/CardRefreshHelp.h"
-#include "CorvanePlatform/State/StatePropertyWatch.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -16,25 +15,22 @@ QString accessText(const char *text)
 
 } // namespace
 
-StoreAccessCardLogic::StoreAccessCardLogic(QObject *parent)
-    : QObject(parent)
+StoreAccessCardModel::StoreAccessCardModel(QObject *parent)
+    : FollowingViewModel(parent)
 {
 }
 
-void StoreAccessCardLogic::setStores(StoresFeature *stores)
+void StoreAccessCardModel::setStores(StoresFeature *stores)
 {
     if (stores == m_stores)
         return;
     m_stores = stores;
-    StoresState *const state = stores ? stores->state() : nullptr;
-    StatePropertyWatch::followSignalsUntil(m_connections, this, state, [this] { setStores(nullptr); },
-                                           &StoresState::ascAccountsChanged, &StoresState::gpAccountsChanged,
-                                           &StoresState::storeOpsChanged);
+    if (!follow(m_state.slot(), stores ? stores->state() : nullptr))
+        FollowingViewModel::refresh();
     emit storesChanged();
-    emit changed();
 }
 
-void StoreAccessCardLogic::setNow(const QDateTime &now)
+void StoreAccessCardModel::setNow(const QDateTime &now)
 {
     if (now == m_now)
         return;
@@ -42,22 +38,22 @@ void StoreAccessCardLogic::setNow(const QDateTime &now)
     emit changed();
 }
 
-bool StoreAccessCardLogic::connected() const
+bool StoreAccessCardModel::connected() const
 {
     return m_stores && (!m_stores->state()->ascAccounts().isEmpty() || !m_stores->state()->gpAccounts().isEmpty());
 }
 
-bool StoreAccessCardLogic::showsAddTester() const
+bool StoreAccessCardModel::showsAddTester() const
 {
     return m_stores && !m_stores->state()->storeOps().betaGroups.isEmpty();
 }
 
-bool StoreAccessCardLogic::busy() const
+bool StoreAccessCardModel::busy() const
 {
     return m_stores && m_stores->state()->storeOps().accessBusy;
 }
 
-bool StoreAccessCardLogic::stale() const
+bool StoreAccessCardModel::stale() const
 {
     if (!m_stores)
         return false;
@@ -65,23 +61,23 @@ bool StoreAccessCardLogic::stale() const
     return ops.ascAccessProblem.has_value() || ops.playAccessProblem.has_value();
 }
 
-QString StoreAccessCardLogic::refreshHelp() const
+QString StoreAccessCardModel::refreshHelp() const
 {
     const std::optional<QDateTime> updated = m_stores ? m_stores->state()->storeOps().accessUpdatedAt : std::nullopt;
     return CardRefreshHelp::text(updated, stale(), m_now.isValid() ? m_now : QDateTime::currentDateTimeUtc());
 }
 
-QString StoreAccessCardLogic::content() const
+StoreAccessCardModel::Content StoreAccessCardModel::content() const
 {
     if (!connected())
-        return u"setup"_s;
+        return Content::Setup;
     const StoreOpsState &ops = m_stores->state()->storeOps();
     if (!ops.ascRoster && !ops.playRoster && ops.accessBusy)
-        return u"loading"_s;
-    return u"lines"_s;
+        return Content::Loading;
+    return Content::Lines;
 }
 
-QList<StoreAccessLineContent> StoreAccessCardLogic::lines() const
+QList<StoreAccessLineContent> StoreAccessCardModel::lines() const
 {
     QList<StoreAccessLineContent> made;
     if (!m_stores)
@@ -96,7 +92,7 @@ QList<StoreAccessLineContent> StoreAccessCardLogic::lines() const
     return made;
 }
 
-QString StoreAccessCardLogic::detail(const TeamRoster &roster)
+QString StoreAccessCardModel::detail(const TeamRoster &roster)
 {
     QStringList pieces;
     if (roster.adminCount() > 0)
@@ -106,7 +102,7 @@ QString StoreAccessCardLogic::detail(const TeamRoster &roster)
     return pieces.join(u" \u00B7 "_s);
 }
 
-QString StoreAccessCardLogic::accessibilityText(StoreKind store, const std::optional<TeamRoster> &roster,
+QString StoreAccessCardModel::accessibilityText(StoreKind store, const std::optional<TeamRoster> &roster,
                                                 const std::optional<QString> &problem)
 {
     if (!roster)
@@ -121,7 +117,7 @@ QString StoreAccessCardLogic::accessibilityText(StoreKind store, const std::opti
     return pieces.join(u", "_s);
 }
 
-StoreAccessLineContent StoreAccessCardLogic::line(StoreKind store, const std::optional<TeamRoster> &roster,
+StoreAccessLineContent StoreAccessCardModel::line(StoreKind store, const std::optional<TeamRoster> &roster,
                                                   const std::optional<QString> &problem)
 {
     StoreAccessLineContent made{.store = toRaw(store),
@@ -142,19 +138,19 @@ StoreAccessLineContent StoreAccessCardLogic::line(StoreKind store, const std::op
     return made;
 }
 
-void StoreAccessCardLogic::refresh()
+void StoreAccessCardModel::refresh()
 {
     if (m_stores)
         m_stores->refreshStoreModule(u"storeAccess"_s);
 }
 
-void StoreAccessCardLogic::setUp()
+void StoreAccessCardModel::setUp()
 {
     if (m_stores)
         m_stores->openDashboardPage(u"Integrations"_s);
 }
 
-bool StoreAccessCardLogic::activate(const QString &store)
+bool StoreAccessCardModel::activate(const QString &store)
 {
     if (!m_stores)
         return false;

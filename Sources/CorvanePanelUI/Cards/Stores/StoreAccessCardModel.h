@@ -5,6 +5,7 @@
 #include "CorvaneFeatures/Stores/StoresFeature.h"
 #include "CorvaneModels/Stores/StoreKind.h"
 #include "CorvaneModels/Stores/TeamRoster.h"
+#include "CorvaneSharedUI/State/FollowingViewModel.h"
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
@@ -13,10 +14,10 @@
 
 #include <optional>
 
-/// What the store access card shows from its state: whether a team is connected, the content
-/// ("setup", "loading" or "lines"), one line per store with an access account (counts, detail,
-/// problem, spoken text) and the header's buttons. Recomputed whenever the state changes.
-class StoreAccessCardLogic : public QObject
+/// The store access card's view model, following the stores' state: whether a team is
+/// connected, the content, one line per store with an access account (counts, detail, problem,
+/// spoken text) and the header's buttons.
+class StoreAccessCardModel : public FollowingViewModel
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,12 +29,16 @@ class StoreAccessCardLogic : public QObject
     Q_PROPERTY(bool busy READ busy NOTIFY changed FINAL)
     Q_PROPERTY(bool stale READ stale NOTIFY changed FINAL)
     Q_PROPERTY(QString refreshHelp READ refreshHelp NOTIFY changed FINAL)
-    Q_PROPERTY(QString content READ content NOTIFY changed FINAL)
+    Q_PROPERTY(Content content READ content NOTIFY changed FINAL)
     /// One per store with accounts, App Store first.
     Q_PROPERTY(QList<StoreAccessLineContent> lines READ lines NOTIFY changed FINAL)
 
 public:
-    explicit StoreAccessCardLogic(QObject *parent = nullptr);
+    /// What the card's body shows.
+    enum class Content { Setup, Loading, Lines };
+    Q_ENUM(Content)
+
+    explicit StoreAccessCardModel(QObject *parent = nullptr);
 
     [[nodiscard]] StoresFeature *stores() const { return m_stores; }
     void setStores(StoresFeature *stores);
@@ -45,7 +50,7 @@ public:
     [[nodiscard]] bool busy() const;
     [[nodiscard]] bool stale() const;
     [[nodiscard]] QString refreshHelp() const;
-    [[nodiscard]] QString content() const;
+    [[nodiscard]] Content content() const;
     [[nodiscard]] QList<StoreAccessLineContent> lines() const;
 
     /// "2 admins · 3 invited"; empty with neither.
@@ -64,10 +69,13 @@ public:
 
 signals:
     void storesChanged();
-    void changed();
+
+protected:
+    /// Every output is read from the state when asked: nothing to keep.
+    void recompute() override {}
 
 private:
     QPointer<StoresFeature> m_stores;
+    FollowedInput<StoresState> m_state;
     QDateTime m_now;
-    QList<QMetaObject::Connection> m_connections;
 };
