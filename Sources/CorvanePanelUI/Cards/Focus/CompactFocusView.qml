@@ -14,7 +14,9 @@ Item {
 
     readonly property color orange: "#ff9f0a"
     property date now: new Date()
-    readonly property focusDialFigures figures: NotchViewLogic.focusDial(focusTimer.state.focusEnd, focusTimer.state.focusDuration, now)
+    // An invalid date while no period runs (the moment the period ends, before the view goes).
+    readonly property focusDialFigures figures: NotchViewLogic.focusDial(focusTimer.state.focusEnd ?? new Date(NaN),
+                                                                         focusTimer.state.focusDuration, now)
 
     Timer {
         objectName: "focusClock"
