@@ -123,7 +123,10 @@ NotchRootItem {
 
                 objectName: "contentStack"
                 width: parent.width
-                height: parent.height - root.eventHeight
+                // The deck keeps its height under a banner, which lies over its lower edge: nothing
+                // under the pointer moves as the banner comes or goes. Any other content sits
+                // above the strip.
+                height: parent.height - (contentLoader.kind === NotchContent.Expanded ? 0 : root.eventHeight)
                 x: root.reduceMotion ? 0 : gestures.swipeOffset
                 opacity: root.reduceMotion ? 1 : 1 - Math.min(Math.abs(gestures.swipeOffset) / 230, 0.18)
 
@@ -243,7 +246,7 @@ NotchRootItem {
                 id: eventStrip
 
                 objectName: "eventStrip"
-                anchors.top: contentStack.bottom
+                anchors.bottom: parent.bottom
                 width: parent.width
                 height: root.eventHeight
                 // The notice, with its buttons, is made from its file when first shown.
