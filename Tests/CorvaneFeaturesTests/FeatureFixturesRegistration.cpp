@@ -65,6 +65,7 @@
 #include "VoiceMemoFeatureFixture.h"
 #include "WeatherFeatureFixture.h"
 #include "QuickTogglesFeatureFixture.h"
+#include "SystemBannersFeatureFixture.h"
 #include "SystemStatusFeatureFixture.h"
 
 #include <QtCore/QCoreApplication>
@@ -131,6 +132,8 @@ void registerFeatureFixtures()
     registerFixture<PanelPresentationFeatureFixtures, PanelPresentationFeatureFixture>(
         "PanelPresentationFixtures", "PanelPresentationFeatureFixture");
     registerFixture<M3UFeatureFixtures, M3UFeatureFixture>("M3UFixtures", "M3UFeatureFixture");
+    registerFixture<SystemBannersFeatureFixtures, SystemBannersFeatureFixture>("SystemBannersFixtures",
+                                                                            "SystemBannersFeatureFixture");
     registerFixture<MediaFeatureFixtures, MediaFeatureFixture>("MediaFixtures", "MediaFeatureFixture");
     registerFixture<ImageConverterFeatureFixtures, ImageConverterFeatureFixture>("ImageConverterFixtures",
                                                                               "ImageConverterFeatureFixture");

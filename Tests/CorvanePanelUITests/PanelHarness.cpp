@@ -5,7 +5,8 @@
 // "collapse", "hover", "unhover", "state" (answers "expanded 1" or "expanded 0"), "dashboard" (a titled window
 // of the harness at 1100,600 400×300), "close", "quit", and for the root view's contents "media"
 // (a track plays), "volume", "muted", "notice", "meeting" (an event in the strip) and "clear" (no
-// event). The harness has no features, so no focus period runs. Options: --all-displays (one panel per
+// event). The root view is handed the media and banner features on test parts, and no others,
+// so no focus period runs. Options: --all-displays (one panel per
 // screen), --glow (the ambient glow also on the compact panel), --shoulders, --palette NAME,
 // --beam-style NAME, --reduce-motion, --benchmark (idle and resize figures, then quit),
 // --plain-window (with --benchmark: the idle figures of one plain QML window instead, for
@@ -16,8 +17,10 @@
 #include "CorvanePanelUI/Controller/NotchPanelController.h"
 #include "CorvanePanelUI/State/NotchPanelState.h"
 #include "CorvanePanelUI/Controller/NotchPanelModel.h"
-#include "CorvanePanelUI/Root/NotchRootModel.h"
+#include "CorvanePanelUI/State/NotchRootState.h"
 #include "CorvaneModels/System/SystemEvent.h"
+#include "MediaFeatureFixture.h"
+#include "SystemBannersFeatureFixture.h"
 #include "CorvanePanelUI/Screens/QtPanelScreenSource.h"
 #include "CorvanePanelUI/Views/NotchGlowView.h"
 #include "CorvanePanelUI/Views/NotchShoulderView.h"
@@ -61,7 +64,8 @@ public:
     void setDevToolsFieldFocused(bool) override {}
     void dismissAgentComposer() override {}
     void publishWidgetSnapshot() override {}
-    [[nodiscard]] NotchRootModel *rootModel() override { return &root; }
+    void performSystemEventAction(SystemEventAction) override {}
+    void hapticTick() override {}
     [[nodiscard]] FeatureStates *features() override { return nullptr; }
     [[nodiscard]] NotchAppearanceState *appearance() override { return nullptr; }
     [[nodiscard]] CompactWaveState *compactWave() override { return nullptr; }
@@ -70,12 +74,33 @@ public:
     /// Shows `event` in the strip, or none.
     void show(const std::optional<SystemEvent> &event)
     {
-        root.setProperty("systemEvent", event ? QVariant::fromValue(*event) : QVariant());
+        if (event)
+            banners.feature()->showSystemEvent(*event);
+        else
+            banners.clear();
         values.systemEventHeight = event ? event->preferredHeight() : 0;
     }
 
+    /// A track plays.
+    void play()
+    {
+        MediaSnapshot track;
+        track.source = PlayerSource::browser;
+        track.title = u"Harness track"_s;
+        track.isPlaying = true;
+        media.state()->setMedia(track);
+    }
+
+    /// Hands the root view of `controller` the features the harness has.
+    void lend(NotchPanelController &controller)
+    {
+        controller.rootState().setMedia(media.feature());
+        controller.rootState().setSystemBanners(banners.feature());
+    }
+
     NotchPanelSettings values;
-    NotchRootModel root;
+    MediaFeatureFixture media{{}, nullptr};
+    SystemBannersFeatureFixture banners{{}, nullptr};
     bool expanded = false;
 };
 
@@ -402,6 +427,7 @@ int main(int argc, char **argv)
     }
 
     for (const auto &controller : controllers) {
+        model.lend(*controller);
         QStringList line{u"panel"_s};
         for (const qint64 number : controller->ownedWindowNumbers())
             line.append(QString::number(number));
@@ -442,8 +468,7 @@ int main(int argc, char **argv)
                 for (const auto &controller : controllers)
                     controller->refreshLayout(true);
             } else if (command == "media") {
-                model.root.setProperty("mediaAvailable", true);
-                model.root.setProperty("mediaPlaying", true);
+                model.play();
             } else if (command == "dashboard") {
                 // A titled window of this program, where the Dashboard would be.
                 dashboard = std::make_unique<QWindow>();

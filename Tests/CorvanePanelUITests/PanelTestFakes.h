@@ -66,7 +66,8 @@ public:
     void setDevToolsFieldFocused(bool focused) override { devToolsFocused = focused; }
     void dismissAgentComposer() override { ++agentDismissals; }
     void publishWidgetSnapshot() override {}
-    [[nodiscard]] NotchRootModel *rootModel() override { return nullptr; }
+    void performSystemEventAction(SystemEventAction) override {}
+    void hapticTick() override {}
     [[nodiscard]] FeatureStates *features() override { return nullptr; }
     [[nodiscard]] NotchAppearanceState *appearance() override { return nullptr; }
     [[nodiscard]] CompactWaveState *compactWave() override { return nullptr; }

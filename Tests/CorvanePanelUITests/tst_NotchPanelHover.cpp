@@ -612,8 +612,8 @@ void tst_NotchPanelHover::theWelcomeEndsOnTheCompactView()
     }
     QVERIFY(!state.welcomePresented());
     QVERIFY(!shown.isEmpty());
-    QVERIFY2(!shown.contains(NotchContent::Kind::expanded), "the deck was built on the way out");
-    QCOMPARE(shown.last(), NotchContent::Kind::compact);
+    QVERIFY2(!shown.contains(NotchContent::Kind::Expanded), "the deck was built on the way out");
+    QCOMPARE(shown.last(), NotchContent::Kind::Compact);
 }
 
 void tst_NotchPanelHover::presentationsRestore_data()

@@ -1,5 +1,6 @@
 #include "TestPanel.h"
 
+#include "CorvanePanelUI/Root/NotchContentChoice.h"
 #include "CorvanePanelUI/State/NotchPanelState.h"
 
 #include <QtQml/QQmlComponent>
@@ -51,7 +52,7 @@ void tst_NotchPanelViewLoading::theExpandedViewsLoadAfterTheFirstFrame()
     QVERIFY(expanded.isValid());
 
     // Made and laid out, nothing drawn yet: only the compact view's types are there.
-    QCOMPARE(root->findChild<QObject *>(u"contentLoader"_s)->property("kind").toString(), u"compact"_s);
+    QCOMPARE(NotchContent::Kind(root->findChild<QObject *>(u"contentLoader"_s)->property("kind").toInt()), NotchContent::Kind::Compact);
     QVERIFY(!loaded(*engine, expanded));
 
     // Once drawn, the expanded views load in the background.

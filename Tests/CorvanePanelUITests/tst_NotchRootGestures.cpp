@@ -215,7 +215,7 @@ void tst_NotchRootGestures::swipeSpringsBackAndSkips()
     f.gestures.endDrag({300, 20}, {-120, 5}, {-200, 5});
     QCOMPARE(f.gestures.swipeOffset(), 0.0);
     QCOMPARE(f.skips.size(), 1);
-    QCOMPARE(f.skips.first().first().toString(), u"next"_s);
+    QCOMPARE(f.skips.first().first().value<NotchRootGestures::Skip>(), NotchRootGestures::Skip::Next);
     QCOMPARE(f.collapses.size(), 0);
     QVERIFY(f.pulls.isEmpty());
 

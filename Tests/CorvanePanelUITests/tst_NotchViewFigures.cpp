@@ -4,6 +4,7 @@
 #include "CorvanePanelUI/Root/NotchContentChoice.h"
 #include "CorvanePanelUI/Root/NotchViewLogic.h"
 #include "CorvanePanelUI/Root/ShelfDropFilter.h"
+#include "CorvanePanelUI/Root/SystemEventShown.h"
 
 #include "CorvaneModels/System/SystemEvent.h"
 
@@ -16,7 +17,7 @@ namespace NotchViewFiguresTest {
 using ContentKind = NotchContent::Kind;
 
 /// The decisions of the panel's views: which content shows, what the chassis draws, the level
-/// HUD's figures, the strip's height, the focus dial and the drop filter.
+/// HUD's figures, the banner as the strip shows it, the focus dial and the drop filter.
 class tst_NotchViewFigures : public QObject
 {
     Q_OBJECT
@@ -29,8 +30,8 @@ private slots:
     void calmDrawsNoDecoration();
     void hud_data();
     void hud();
-    void stripHeights_data();
-    void stripHeights();
+    void beamPulses_data();
+    void beamPulses();
     void shownEvent();
     void focusDial_data();
     void focusDial();
@@ -46,22 +47,22 @@ void tst_NotchViewFigures::contentChoice_data()
 
     // search, agent, welcome, expanded, lock screen, agent pill, hook pill
     QTest::newRow("search over the agent") << NotchContent::Inputs{true, true, true, true, true, true, true}
-                                           << ContentKind::searchPalette;
+                                           << ContentKind::SearchPalette;
     QTest::newRow("agent over the welcome") << NotchContent::Inputs{false, true, true, false, false, true, true}
-                                            << ContentKind::agentComposer;
-    QTest::newRow("welcome") << NotchContent::Inputs{false, false, true, true, false, false, false} << ContentKind::welcome;
+                                            << ContentKind::AgentComposer;
+    QTest::newRow("welcome") << NotchContent::Inputs{false, false, true, true, false, false, false} << ContentKind::Welcome;
     QTest::newRow("the agent's pill first") << NotchContent::Inputs{false, false, false, false, false, true, true}
-                                            << ContentKind::agentPill;
+                                            << ContentKind::AgentPill;
     QTest::newRow("the hooks' pill") << NotchContent::Inputs{false, false, false, false, false, false, true}
-                                     << ContentKind::hookPill;
+                                     << ContentKind::HookPill;
     QTest::newRow("pills only compact") << NotchContent::Inputs{false, false, false, true, false, true, true}
-                                        << ContentKind::expanded;
+                                        << ContentKind::Expanded;
     QTest::newRow("lock screen only expanded") << NotchContent::Inputs{false, false, false, false, true, false, false}
-                                               << ContentKind::compact;
+                                               << ContentKind::Compact;
     QTest::newRow("lock screen") << NotchContent::Inputs{false, false, false, true, true, false, false}
-                                 << ContentKind::lockScreen;
-    QTest::newRow("expanded") << NotchContent::Inputs{false, false, false, true, false, false, false} << ContentKind::expanded;
-    QTest::newRow("compact") << NotchContent::Inputs{} << ContentKind::compact;
+                                 << ContentKind::LockScreen;
+    QTest::newRow("expanded") << NotchContent::Inputs{false, false, false, true, false, false, false} << ContentKind::Expanded;
+    QTest::newRow("compact") << NotchContent::Inputs{} << ContentKind::Compact;
 }
 
 void tst_NotchViewFigures::contentChoice()
@@ -69,13 +70,13 @@ void tst_NotchViewFigures::contentChoice()
     QFETCH(NotchContent::Inputs, inputs);
     QFETCH(ContentKind, expected);
     QCOMPARE(NotchContent::choose(inputs), expected);
-    // The QML face names the same content.
-    const QString name = NotchViewLogic::content(inputs.searchPresented, inputs.agentPresented,
-                                                 inputs.welcomePresented, inputs.isExpanded,
-                                                 inputs.lockScreenActive, inputs.agentHasCompactStatus,
-                                                 inputs.hookHasCompactStatus);
-    QCOMPARE(NotchViewLogic::contentExpands(name), NotchContent::expands(expected));
-    QVERIFY(!name.isEmpty());
+    // The QML face chooses the same content.
+    const ContentKind kind = NotchViewLogic::content(inputs.searchPresented, inputs.agentPresented,
+                                                     inputs.welcomePresented, inputs.isExpanded,
+                                                     inputs.lockScreenActive, inputs.agentHasCompactStatus,
+                                                     inputs.hookHasCompactStatus);
+    QCOMPARE(kind, expected);
+    QCOMPARE(NotchViewLogic::contentExpands(kind), NotchContent::expands(expected));
 }
 
 void tst_NotchViewFigures::outlineOpacity_data()
@@ -157,48 +158,52 @@ void tst_NotchViewFigures::hud()
     QFETCH(QString, text);
     QCOMPARE(LevelHUDFigures::fillWidth(progress, 200), fill);
     QCOMPARE(LevelHUDFigures::valueText(progress, muted), text);
-    // The QML face reads the same through the event's values.
-    const QVariant value = progress ? QVariant(*progress) : QVariant();
-    if (!progress || !std::isnan(*progress))
-        QCOMPARE(NotchViewLogic::hudFillWidth(value, 200), fill);
+    // The QML face reads the same through the banner as the strip shows it.
+    SystemEvent event;
+    event.levelKind = SystemLevelKind::volume;
+    event.progress = progress;
+    event.muted = muted;
+    const SystemEventShown shown = SystemEventShown::of(event);
+    QCOMPARE(NotchViewLogic::hudFillWidth(shown, 200), fill);
+    QCOMPARE(shown.valueText(), text);
+    QCOMPARE(shown.level(), LevelHUDFigures::level(progress));
 
     QVERIFY(LevelHUDFigures::muted(SystemLevelKind::volume, true));
     QVERIFY(!LevelHUDFigures::muted(SystemLevelKind::keyboard, true));
     QVERIFY(!LevelHUDFigures::muted(SystemLevelKind::volume, false));
-    QVERIFY(NotchViewLogic::hudMuted(u"volume"_s, true));
-    QVERIFY(!NotchViewLogic::hudMuted(u"brightness"_s, true));
-    QVERIFY(!NotchViewLogic::hudMuted(u"volume"_s, QVariant()));
+    // Only a volume banner is muted, and only when marked so.
+    SystemEvent marked;
+    marked.levelKind = SystemLevelKind::volume;
+    marked.muted = true;
+    QVERIFY(SystemEventShown::of(marked).muted);
+    marked.levelKind = SystemLevelKind::brightness;
+    QVERIFY(!SystemEventShown::of(marked).muted);
+    marked.levelKind = SystemLevelKind::volume;
+    marked.muted = false;
+    QVERIFY(!SystemEventShown::of(marked).muted);
 }
 
-void tst_NotchViewFigures::stripHeights_data()
+void tst_NotchViewFigures::beamPulses_data()
 {
-    QTest::addColumn<SystemEvent>("event");
-    QTest::addColumn<double>("height");
+    QTest::addColumn<QString>("animation");
+    QTest::addColumn<bool>("pulses");
 
-    SystemEvent plain;
-    plain.title = u"AirPods"_s;
-    plain.symbol = u"airpods"_s;
-    QTest::newRow("plain") << plain << 52.0;
-    SystemEvent eyebrow = plain;
-    eyebrow.eyebrow = u"CONNECTED"_s;
-    QTest::newRow("with an eyebrow") << eyebrow << 64.0;
-    SystemEvent moon = plain;
-    moon.symbol = u"moon.stars"_s;
-    QTest::newRow("moon and stars") << moon << 68.0;
-    SystemEvent meeting = eyebrow;
-    meeting.action = SystemEventAction::joinMeeting;
-    QTest::newRow("with an action") << meeting << 72.0;
+    QTest::newRow("pulse") << u"pulse"_s << true;
+    QTest::newRow("breathe") << u"breathe"_s << true;
+    QTest::newRow("comet") << u"comet"_s << false;
+    QTest::newRow("long trail") << u"longTrail"_s << false;
+    QTest::newRow("unknown") << u"Pulse"_s << false;
 }
 
-void tst_NotchViewFigures::stripHeights()
+void tst_NotchViewFigures::beamPulses()
 {
-    QFETCH(SystemEvent, event);
-    QFETCH(double, height);
-    QCOMPARE(NotchViewLogic::eventHeight(QVariant::fromValue(event)), height);
-    QCOMPARE(NotchViewLogic::eventHeight(QVariant()), 0.0);
+    QFETCH(QString, animation);
+    QFETCH(bool, pulses);
+    QCOMPARE(NotchViewLogic::beamPulses(animation), pulses);
 }
 
-// The strip reads the model's event and an object of its fields alike.
+// The banner as the strip shows it: its texts, whether it has a bar and a button, and whether
+// the level HUD draws it.
 void tst_NotchViewFigures::shownEvent()
 {
     SystemEvent meeting;
@@ -206,27 +211,32 @@ void tst_NotchViewFigures::shownEvent()
     meeting.title = u"Stand-up"_s;
     meeting.symbol = u"calendar"_s;
     meeting.action = SystemEventAction::joinMeeting;
-    const SystemEventShown shown = NotchViewLogic::shownEvent(QVariant::fromValue(meeting));
+    const SystemEventShown shown = SystemEventShown::of(meeting);
     QCOMPARE(shown.id, meeting.id.toString(QUuid::WithoutBraces).toUpper());
     QVERIFY(shown.hasEyebrow);
     QCOMPARE(shown.eyebrow, u"MEETING"_s);
-    QVERIFY(shown.hasAction);
-    QCOMPARE(shown.action, u"joinMeeting"_s);
+    QVERIFY(shown.hasAction());
+    QCOMPARE(shown.action, std::optional(SystemEventAction::joinMeeting));
     QVERIFY(!shown.hasProgress);
     QVERIFY(!shown.isLevel);
     QCOMPARE(shown.spokenName(), u"MEETING, Stand-up"_s);
 
-    const SystemEventShown muted = NotchViewLogic::shownEvent(QVariantMap{
-        {u"levelKind"_s, u"volume"_s}, {u"progress"_s, 0.4}, {u"title"_s, u"Stumm"_s}, {u"muted"_s, true}});
+    SystemEvent stumm;
+    stumm.id = QUuid();
+    stumm.levelKind = SystemLevelKind::volume;
+    stumm.progress = 0.4;
+    stumm.title = u"Stumm"_s;
+    stumm.muted = true;
+    const SystemEventShown muted = SystemEventShown::of(stumm);
     QVERIFY(muted.isLevel);
     QVERIFY(muted.muted);
     QVERIFY(muted.hasProgress);
     QCOMPARE(muted.progress, 0.4);
     QCOMPARE(muted.id, QString());
     QVERIFY(!muted.hasEyebrow);
+    QVERIFY(!muted.hasAction());
     QCOMPARE(muted.spokenName(), u"Stumm"_s);
-
-    QCOMPARE(NotchViewLogic::shownEvent(QVariant()), SystemEventShown());
+    QCOMPARE(muted.valueText(), u"Muted"_s);
 }
 
 void tst_NotchViewFigures::focusDial_data()
@@ -256,6 +266,8 @@ void tst_NotchViewFigures::focusDial()
     if (secondsLeft <= 0)
         QCOMPARE(figures.progress, 1.0); // a full ring
     QCOMPARE(NotchViewLogic::focusDial(end, 1500, now).text, text);
+    // No period: the dial as FocusDialFigures draws none.
+    QCOMPARE(NotchViewLogic::focusDial(QDateTime(), 1500, now), FocusDialFigures::at(std::nullopt, 1500, now));
 }
 
 void tst_NotchViewFigures::dropFilter_data()
@@ -285,13 +297,13 @@ void tst_NotchViewFigures::dropFilter()
 
 void tst_NotchViewFigures::welcomeColorsStayForTheRun()
 {
-    const QVariantList colors = NotchViewLogic::welcomeColors();
+    const QList<QColor> colors = NotchViewLogic::welcomeColors();
     QCOMPARE(colors.size(), 4);
     QCOMPARE(NotchViewLogic::welcomeColors(), colors);
-    const float first = colors.at(0).value<QColor>().hsvHueF();
-    const float second = colors.at(1).value<QColor>().hsvHueF();
+    const float first = colors.at(0).hsvHueF();
+    const float second = colors.at(1).hsvHueF();
     QVERIFY(qAbs(std::fmod(second - first + 1.0f, 1.0f) - 0.18f) < 0.01f);
-    QVERIFY(qAbs(colors.at(2).value<QColor>().hsvSaturationF() - 0.62f) < 0.01f);
+    QVERIFY(qAbs(colors.at(2).hsvSaturationF() - 0.62f) < 0.01f);
 }
 
 } // namespace NotchViewFiguresTest

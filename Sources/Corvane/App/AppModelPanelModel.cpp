@@ -5,65 +5,48 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
-#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
 #include "CorvaneFeatures/LockScreen/LockScreenContent.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneFeatures/WidgetSnapshot/WidgetSnapshotPublisher.h"
-#include "CorvaneModels/App/DashboardSection.h"
-#include "CorvaneModels/Media/PlayerCommand.h"
-#include "CorvaneModels/Qml/QmlValue.h"
 #include "CorvaneModels/System/SystemEventAction.h"
-#include "CorvaneModels/Prayer/PrayerTime.h"
 #include "CorvanePanelUI/Bands/BandViewLogic.h"
-#include "CorvanePanelUI/Root/NotchRootModel.h"
 #include "CorvaneServices/Desktop/Haptics.h"
 #include "CorvaneServices/Desktop/PowerProfileMonitor.h"
-#include "CorvaneServices/Media/AudioSpectrumService.h"
 #include "CorvaneSharedUI/Motion/Motion.h"
 
-#include <QtCore/QMetaProperty>
 #include <QtDBus/QDBusConnection>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-
-
-} // namespace
 
 AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
     : m_model(model)
     , m_agent(agent)
     , m_motion(std::make_unique<Motion>(QDBusConnection::sessionBus(), Motion::overrideFromEnvironment()))
     , m_powerProfiles(std::make_unique<PowerProfileMonitor>(QDBusConnection::systemBus()))
-    , m_rootModel(std::make_unique<NotchRootModel>())
     , m_deckTarget(std::make_unique<AppModelDeckTarget>(model))
 {
-    m_rootModel->setSpectrumSource(&m_model.audioSpectrum()->service());
     m_powerProfiles->start();
     // The desktop's reduce-motion switch changes how every panel lays out.
-    QObject::connect(m_motion.get(), &Motion::reduceChanged, m_rootModel.get(), [this] { layoutDidChange(); });
-    m_sync.setSingleShot(true);
-    m_sync.setInterval(0);
-    QObject::connect(&m_sync, &QTimer::timeout, m_rootModel.get(), [this] { syncRootModel(); });
-    connectRootModel();
-    syncRootModel();
+    QObject::connect(m_motion.get(), &Motion::reduceChanged, &m_layoutFollower, [this] { layoutDidChange(); });
+    // The banner's strip grows or shrinks the panel window.
+    QObject::connect(m_model.systemBanners()->state(), &SystemBannersState::systemEventChanged, &m_layoutFollower,
+                     [this] { followEventHeight(); });
+    followEventHeight();
 
     // The deck's rows and bands grow and shrink the expanded panel.
     for (auto changed : {&DeckLayoutFeature::layoutCardRowsHeightChanged, &DeckLayoutFeature::lyricsBandHeightChanged})
-        QObject::connect(m_model.deckLayout(), changed, m_rootModel.get(), [this] { layoutDidChange(); });
-    QObject::connect(m_model.moduleCatalogue(), &ModuleCatalogueFeature::visibleModulesChanged, m_rootModel.get(),
+        QObject::connect(m_model.deckLayout(), changed, &m_layoutFollower, [this] { layoutDidChange(); });
+    QObject::connect(m_model.moduleCatalogue(), &ModuleCatalogueFeature::visibleModulesChanged, &m_layoutFollower,
                      [this] { layoutDidChange(); });
-    QObject::connect(m_model.quran()->state(), &QuranState::quranExpandedChanged, m_rootModel.get(),
+    QObject::connect(m_model.quran()->state(), &QuranState::quranExpandedChanged, &m_layoutFollower,
                      [this] { layoutDidChange(); });
-    QObject::connect(m_model.pdfQuickEdit()->state(), &PDFQuickEditState::pdfDocumentOpenChanged, m_rootModel.get(),
+    QObject::connect(m_model.pdfQuickEdit()->state(), &PDFQuickEditState::pdfDocumentOpenChanged, &m_layoutFollower,
                      [this] { layoutDidChange(); });
-    QObject::connect(m_model.media()->state(), &MediaState::showsTrackDetailsChanged, m_rootModel.get(),
+    QObject::connect(m_model.media()->state(), &MediaState::showsTrackDetailsChanged, &m_layoutFollower,
                      [this] { layoutDidChange(); });
-    QObject::connect(m_model.lyrics()->state(), &LyricsState::showsLyricsFocusChanged, m_rootModel.get(),
+    QObject::connect(m_model.lyrics()->state(), &LyricsState::showsLyricsFocusChanged, &m_layoutFollower,
                      [this] { layoutDidChange(); });
-    QObject::connect(m_model.agent()->state(), &AgentState::agentComposerHeightChanged, m_rootModel.get(),
+    QObject::connect(m_model.agent()->state(), &AgentState::agentComposerHeightChanged, &m_layoutFollower,
                      [this] { layoutDidChange(); });
     // A band set up (or emptied) grows (or shrinks) with the deck; the states it is told by
     // change far more often than that.
@@ -76,11 +59,11 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
         layoutDidChange();
     };
     for (auto changed : {&VoiceMemoState::audioRecordingsChanged, &VoiceMemoState::isRecordingAudioChanged})
-        QObject::connect(m_model.voiceMemo()->state(), changed, m_rootModel.get(), bandsMayChange);
-    QObject::connect(m_model.smartHome()->state(), &SmartHomeState::tuyaChanged, m_rootModel.get(), bandsMayChange);
-    QObject::connect(m_model.calendar()->state(), &CalendarFeatureState::calendarChanged, m_rootModel.get(),
+        QObject::connect(m_model.voiceMemo()->state(), changed, &m_layoutFollower, bandsMayChange);
+    QObject::connect(m_model.smartHome()->state(), &SmartHomeState::tuyaChanged, &m_layoutFollower, bandsMayChange);
+    QObject::connect(m_model.calendar()->state(), &CalendarFeatureState::calendarChanged, &m_layoutFollower,
                      bandsMayChange);
-    QObject::connect(m_model.moduleCatalogue(), &ModuleCatalogueFeature::visibleModulesChanged, m_rootModel.get(),
+    QObject::connect(m_model.moduleCatalogue(), &ModuleCatalogueFeature::visibleModulesChanged, &m_layoutFollower,
                      bandsMayChange);
 }
 
@@ -106,96 +89,8 @@ DeckLayoutTarget *AppModelPanelModel::deckTarget()
 
 AppModelPanelModel::~AppModelPanelModel() = default;
 
-void AppModelPanelModel::connectRootModel()
+void AppModelPanelModel::followEventHeight()
 {
-    NotchRootModel *root = m_rootModel.get();
-    QObject::connect(m_model.systemBanners()->state(), &SystemBannersState::systemEventChanged, &m_sync,
-                     qOverload<>(&QTimer::start));
-    QObject::connect(m_model.moduleCatalogue(), &ModuleCatalogueFeature::visibleModulesChanged, &m_sync,
-                     qOverload<>(&QTimer::start));
-    QObject::connect(m_model.calendar()->state(), &CalendarFeatureState::calendarChanged, &m_sync,
-                     qOverload<>(&QTimer::start));
-    // The adhan playing and the next prayer.
-    for (auto input : {&PrayerState::adhanActivePrayerChanged, &PrayerState::prayerChanged, &PrayerState::prayerUses24HourChanged})
-        QObject::connect(m_model.prayer()->state(), input, &m_sync, qOverload<>(&QTimer::start));
-    // The track, its artwork and the wave's colours from it.
-    const MediaState *playing = m_model.media()->state();
-    for (auto input : {&MediaState::mediaChanged, &MediaState::artworkChanged, &MediaState::artworkWaveColorsChanged,
-                       &MediaState::artworkWaveAverageChanged})
-        QObject::connect(playing, input, &m_sync, qOverload<>(&QTimer::start));
-    QObject::connect(m_model.agent()->state(), &AgentState::agentCompactStatusChanged, &m_sync,
-                     qOverload<>(&QTimer::start));
-    QObject::connect(m_model.aiUsage()->state(), &AIUsageState::agentHookCurrentChanged, &m_sync,
-                     qOverload<>(&QTimer::start));
-
-    QObject::connect(root, &NotchRootModel::send, root, [this](const QString &command) {
-        if (command == "toggle"_L1)
-            m_model.media()->send({PlayerCommand::Toggle{}});
-        else if (command == "next"_L1)
-            m_model.media()->send({PlayerCommand::Next{}});
-        else if (command == "previous"_L1)
-            m_model.media()->send({PlayerCommand::Previous{}});
-    });
-    QObject::connect(root, &NotchRootModel::addShelfItems, root,
-                     [this](const QList<QUrl> &urls) { m_model.fileShelf()->addShelfItems(urls); });
-    // Clears the model's search flag too, so the next toggle opens the palette again.
-    QObject::connect(root, &NotchRootModel::closeSearch, root, [this] { m_model.panelPresentation()->closeSearch(); });
-    QObject::connect(root, &NotchRootModel::stopAdhan, root, [this] { m_model.prayer()->stopAdhan(); });
-    QObject::connect(root, &NotchRootModel::performSystemEventAction, root, [this](const QString &action) {
-        if (const std::optional<SystemEventAction> known = fromRaw<SystemEventAction>(action))
-            m_model.performSystemEventAction(*known);
-    });
-    // The composer's gear opens the agent's own settings: its module's editor.
-    QObject::connect(root, &NotchRootModel::openAgentSettings, root,
-                     [this] { m_model.dashboardNavigation()->openModuleSettings(ModuleID::computerAgent); });
-    QObject::connect(root, &NotchRootModel::dismissAgentHooks, root, [this] { m_model.aiUsage()->dismissAgentHooks(); });
-    QObject::connect(root, &NotchRootModel::hapticTick, root, [this] { Haptics::tick(m_model.defaults()); });
-    QObject::connect(root, &NotchRootModel::toggleModuleFromSearch, root, [this](const QString &module) {
-        if (const std::optional<ModuleID> id = fromRaw<ModuleID>(module))
-            m_model.moduleCatalogue()->toggleModuleFromSearch(*id);
-    });
-}
-
-void AppModelPanelModel::syncRootModel()
-{
-    NotchRootModel &root = *m_rootModel;
-    const MediaState &playing = *m_model.media()->state();
-    const MediaSnapshot &media = playing.media();
-    root.setProperty("mediaAvailable", media.isAvailable());
-    root.setProperty("mediaPlaying", media.isPlaying);
-    root.setProperty("mediaBundleID", media.effectiveBundleID().value_or(QString()));
-    const QImage &artwork = playing.artwork();
-    root.setProperty("artwork", artwork.isNull() ? QVariant() : QVariant(artwork));
-    QVariantList waveColors;
-    for (const QColor &colour : playing.artworkWaveColors())
-        waveColors.append(colour);
-    root.setProperty("artworkWaveColors", waveColors);
-    const std::optional<QColor> average = playing.artworkWaveAverage();
-    root.setProperty("artworkWaveAverage", average ? QVariant(*average) : QVariant());
-    root.setProperty("systemEvent", QmlValue::toQml(m_model.systemBanners()->state()->systemEvent()));
-    const PrayerFeature &prayer = *m_model.prayer();
-    root.setProperty("adhanPlaying", prayer.state()->adhanActivePrayer().has_value());
-    root.setProperty("agentHasCompactStatus", m_model.agent()->state()->agentCompactStatus());
-    // The hook centre's session, shown only while the centre has a pill.
-    root.setProperty("hookHasCompactStatus", m_model.aiUsage()->state()->agentHookCurrent().has_value());
-
-    // The search palette's switches and the welcome's glance.
-    QStringList enabled;
-    for (ModuleID module : m_model.moduleCatalogue()->visibleModules())
-        enabled.append(toRaw(module));
-    root.setProperty("enabledModules", enabled);
-    WelcomePrayerGlance nextPrayer;
-    if (const std::optional<UpcomingPrayer> upcoming = prayer.nextPrayer(m_model.now())) {
-        nextPrayer = {upcoming->prayer.name, upcoming->prayer.displayValue(prayer.state()->prayerUses24Hour()),
-                      upcoming->prayer.symbol()};
-    }
-    root.setProperty("nextPrayer", QVariant::fromValue(nextPrayer));
-    WelcomeEventGlance calendarEvent;
-    if (const std::optional<CalendarEvent> event = m_model.calendar()->state()->calendar().event())
-        calendarEvent = {event->title, event->isAllDay, event->startDate};
-    root.setProperty("calendarEvent", QVariant::fromValue(calendarEvent));
-
-    // The event's strip grows or shrinks the panel window.
     const std::optional<SystemEvent> event = m_model.systemBanners()->state()->systemEvent();
     const double eventHeight = event ? event->preferredHeight() : 0;
     if (eventHeight != m_eventHeight) {
@@ -338,4 +233,14 @@ void AppModelPanelModel::dismissAgentComposer()
 void AppModelPanelModel::publishWidgetSnapshot()
 {
     m_model.widgetSnapshot().publishWidgetSnapshot();
+}
+
+void AppModelPanelModel::performSystemEventAction(SystemEventAction action)
+{
+    m_model.performSystemEventAction(action);
+}
+
+void AppModelPanelModel::hapticTick()
+{
+    Haptics::tick(m_model.defaults());
 }

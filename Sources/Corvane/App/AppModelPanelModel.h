@@ -5,20 +5,18 @@
 #include "CorvaneModels/Modules/ModuleID.h"
 
 #include <QtCore/QList>
-#include <QtCore/QTimer>
+#include <QtCore/QObject>
 
 #include <memory>
 
 class AppModel;
 class AppModelDeckTarget;
 class Motion;
-class NotchRootModel;
 class PowerProfileMonitor;
 class ShellAgent;
 
 /// The central model as the notch panels read it: one snapshot of its settings and state per
-/// read, its operations, and the root views' model, kept in step with the central model and
-/// carrying their requests to its operations. The agent's composer is closed through `agent`.
+/// read, its features, and its operations. The agent's composer is closed through `agent`.
 class AppModelPanelModel final : public NotchPanelModel
 {
 public:
@@ -36,7 +34,8 @@ public:
     void setDevToolsFieldFocused(bool focused) override;
     void dismissAgentComposer() override;
     void publishWidgetSnapshot() override;
-    [[nodiscard]] NotchRootModel *rootModel() override { return m_rootModel.get(); }
+    void performSystemEventAction(SystemEventAction action) override;
+    void hapticTick() override;
     [[nodiscard]] FeatureStates *features() override;
     [[nodiscard]] NotchAppearanceState *appearance() override;
     [[nodiscard]] CompactWaveState *compactWave() override;
@@ -45,8 +44,8 @@ public:
     [[nodiscard]] PowerProfileMonitor &powerProfiles() const { return *m_powerProfiles; }
 
 private:
-    void connectRootModel();
-    void syncRootModel();
+    /// Lays the panels out again when the banner's strip grows or shrinks.
+    void followEventHeight();
     /// The visible bands with nothing set up yet, by the deck's rule.
     [[nodiscard]] QList<ModuleID> unconfiguredBands() const;
 
@@ -54,11 +53,10 @@ private:
     ShellAgent &m_agent;
     std::unique_ptr<Motion> m_motion;
     std::unique_ptr<PowerProfileMonitor> m_powerProfiles;
-    std::unique_ptr<NotchRootModel> m_rootModel;
+    /// Owns the connections that lay the panels out again.
+    QObject m_layoutFollower;
     // The deck: the model adapted for its editor, lent with the model to the panels' decks.
     std::unique_ptr<AppModelDeckTarget> m_deckTarget;
-    /// Changes of one turn of the event loop reach the views once.
-    QTimer m_sync;
     /// The height of the event strip the panels were last laid out for.
     double m_eventHeight = 0;
     /// The bands the panels were last laid out for at their empty state's height.

@@ -14,9 +14,10 @@
 #include "CorvanePanelUI/Controller/PanelEventMonitor.h"
 #include "CorvanePanelUI/Controller/PanelSessionMonitor.h"
 #include "CorvanePanelUI/Deck/DeckLayoutTarget.h"
-#include "CorvanePanelUI/Root/NotchRootModel.h"
+#include "CorvanePanelUI/Root/NotchRootItem.h"
 #include "CorvanePanelUI/Screens/ScreenCoordinates.h"
 #include "CorvanePanelUI/State/NotchPanelState.h"
+#include "CorvanePanelUI/State/NotchRootState.h"
 #include "CorvanePanelUI/Views/NotchGlowView.h"
 #include "CorvanePanelUI/Windows/NotchGlowPanel.h"
 #include "CorvanePanelUI/Windows/NotchPanel.h"
@@ -140,16 +141,16 @@ void NotchPanelController::createRootView(QQmlEngine &engine)
         hostHeight = std::max(hostHeight, screen.frame.height());
     }
 
-    NotchRootModel *rootModel = m_model.rootModel();
-    if (!rootModel) {
-        m_ownRootModel = std::make_unique<NotchRootModel>();
-        rootModel = m_ownRootModel.get();
-    }
     FeatureStates *features = m_model.features();
     if (!features) {
         m_ownFeatures = std::make_unique<FeatureStates>();
         features = m_ownFeatures.get();
     }
+    m_rootState = std::make_unique<NotchRootState>();
+    m_rootState->setFeatures(*features);
+    connect(m_rootState.get(), &NotchRootState::systemEventActionRequested, this,
+            [this](SystemEventAction action) { m_model.performSystemEventAction(action); });
+    connect(m_rootState.get(), &NotchRootState::hapticTickRequested, this, [this] { m_model.hapticTick(); });
     NotchAppearanceState *appearance = m_model.appearance();
     if (!appearance) {
         m_ownAppearance = std::make_unique<NotchAppearanceState>();
@@ -163,20 +164,22 @@ void NotchPanelController::createRootView(QQmlEngine &engine)
     QQmlComponent component(&engine);
     component.setData("import Corvane.PanelUI\nNotchRootView {}", QUrl());
     QObject *created = component.createWithInitialProperties(
-        {{u"panelState"_s, QVariant::fromValue(m_panelState.get())}, {u"model"_s, QVariant::fromValue(rootModel)},
+        {{u"panelState"_s, QVariant::fromValue(m_panelState.get())}, {u"rootState"_s, QVariant::fromValue(m_rootState.get())},
          {u"features"_s, QVariant::fromValue(features)}, {u"look"_s, QVariant::fromValue(appearance)},
          {u"wave"_s, QVariant::fromValue(wave)},
          {u"deckTarget"_s, QVariant::fromValue(m_model.deckTarget())}},
         engine.rootContext());
-    m_rootView = qobject_cast<QQuickItem *>(created);
-    if (m_rootView) {
+    m_rootItem = qobject_cast<NotchRootItem *>(created);
+    m_rootView = m_rootItem;
+    if (m_rootItem) {
         // The view's six callbacks; the connections end with the controller.
-        connect(m_rootView, SIGNAL(expandRequested()), this, SLOT(expandFromView()));
-        connect(m_rootView, SIGNAL(collapseRequested()), this, SLOT(collapseFromView()));
-        connect(m_rootView, SIGNAL(pullChanged(double)), this, SLOT(setGesturePullOffset(qreal)));
-        connect(m_rootView, SIGNAL(hoverChanged(bool)), this, SLOT(handleHover(bool)));
-        connect(m_rootView, SIGNAL(openDashboardRequested()), this, SLOT(openDashboardFromView()));
-        connect(m_rootView, SIGNAL(pdfDocumentOpened()), this, SLOT(pdfDocumentOpened()));
+        connect(m_rootItem, &NotchRootItem::expandRequested, this, &NotchPanelController::expandFromView);
+        connect(m_rootItem, &NotchRootItem::collapseRequested, this, &NotchPanelController::collapseFromView);
+        connect(m_rootItem, &NotchRootItem::pullChanged, this, &NotchPanelController::setGesturePullOffset);
+        connect(m_rootItem, &NotchRootItem::hoverChanged, this, &NotchPanelController::handleHover);
+        connect(m_rootItem, &NotchRootItem::openDashboardRequested, this, &NotchPanelController::openDashboardFromView);
+        connect(m_rootItem, &NotchRootItem::pdfDocumentOpened, this, &NotchPanelController::pdfDocumentOpened);
+        connect(m_rootItem, &NotchRootItem::beamShownChanged, this, &NotchPanelController::updateBeamWindow);
         // The expanded panel's views are made from their file on first use, not with the root.
         connect(&m_windows->panel(), &QQuickWindow::frameSwapped, this, &NotchPanelController::preloadExpandedView,
                 Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
@@ -192,17 +195,15 @@ void NotchPanelController::createRootView(QQmlEngine &engine)
     m_container->pinChildren();
     // The beam's window mirrors the root view's place in the panel.
     m_windows->sizeBeamLayer(m_rootView->size());
-    if (m_rootView->metaObject()->indexOfSignal("beamShownChanged()") >= 0)
-        connect(m_rootView, SIGNAL(beamShownChanged()), this, SLOT(updateBeamWindow()));
     connect(&m_windows->panel(), &QWindow::visibleChanged, this, &NotchPanelController::updateBeamWindow);
 }
 
 void NotchPanelController::preloadExpandedView()
 {
     QQmlEngine *engine = qmlEngine(m_rootView);
-    if (!engine || m_expandedViewPreload)
+    if (!engine || !m_rootItem || m_expandedViewPreload)
         return;
-    m_expandedViewPreload = std::make_unique<QQmlComponent>(engine, m_rootView->property("expandedViewFile").toUrl(),
+    m_expandedViewPreload = std::make_unique<QQmlComponent>(engine, m_rootItem->expandedViewFile(),
                                                             QQmlComponent::Asynchronous);
 }
 
@@ -281,8 +282,8 @@ void NotchPanelController::closePanel()
         m_windows->orderOutAll(true);
         // Nothing of the beam's window follows the views as they go.
         disconnect(&m_windows->panel(), &QWindow::visibleChanged, this, nullptr);
-        if (m_rootView)
-            disconnect(m_rootView, SIGNAL(beamShownChanged()), this, SLOT(updateBeamWindow()));
+        if (m_rootItem)
+            disconnect(m_rootItem, &NotchRootItem::beamShownChanged, this, &NotchPanelController::updateBeamWindow);
     }
 }
 
@@ -850,10 +851,9 @@ void NotchPanelController::updateBeamWindow()
     // Without a compositing manager the beam's window would show black around the beam; the
     // beam then stays in the panel, whose window is cut to the panel's shape.
     QQuickItem *layer = m_compositor ? &m_windows->beamLayer() : nullptr;
-    if (m_rootView->property("beamLayer").value<QQuickItem *>() != layer)
-        m_rootView->setProperty("beamLayer", QVariant::fromValue(layer));
-    m_windows->showBeamPanel(m_compositor && !windowsHeldOut()
-                             && m_rootView->property("beamShown").toBool());
+    if (m_rootItem)
+        m_rootItem->setBeamLayer(layer);
+    m_windows->showBeamPanel(m_compositor && !windowsHeldOut() && m_rootItem && m_rootItem->beamShown());
 }
 
 void NotchPanelController::restack()

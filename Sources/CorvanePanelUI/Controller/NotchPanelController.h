@@ -22,7 +22,8 @@ class GlobalClickMonitor;
 class PanelSessionMonitor;
 class NotchGlowView;
 class NotchPanelState;
-class NotchRootModel;
+class NotchRootItem;
+class NotchRootState;
 class NotchShoulderView;
 class QQmlComponent;
 class QQmlEngine;
@@ -138,6 +139,8 @@ public:
     [[nodiscard]] QRectF visualPanelFrame() const;
 
     [[nodiscard]] NotchPanelState &panelState() const { return *m_panelState; }
+    /// What the root view shows of the model's features.
+    [[nodiscard]] NotchRootState &rootState() const { return *m_rootState; }
     [[nodiscard]] std::optional<int> forcedScreenIndex() const { return m_forcedScreenIndex; }
     [[nodiscard]] std::optional<quint32> forcedDisplayID() const { return m_forcedDisplayID; }
 
@@ -243,8 +246,9 @@ private:
     bool m_compositor = false;
 
     std::unique_ptr<QQmlEngine> m_ownEngine;
-    std::unique_ptr<NotchRootModel> m_ownRootModel;
     std::unique_ptr<FeatureStates> m_ownFeatures;
+    /// What the root view shows of the features; it follows them, so it goes before them.
+    std::unique_ptr<NotchRootState> m_rootState;
     std::unique_ptr<NotchAppearanceState> m_ownAppearance;
     std::unique_ptr<CompactWaveState> m_ownCompactWave;
     std::unique_ptr<NotchPanelState> m_panelState;
@@ -252,6 +256,8 @@ private:
     std::unique_ptr<NotchGlowAndShoulders> m_glowAndShoulders;
     TopPinnedContainer *m_container = nullptr;
     QQuickItem *m_rootView = nullptr;
+    /// The root view as made from its file; none when it could not be made.
+    NotchRootItem *m_rootItem = nullptr;
     std::unique_ptr<QQmlComponent> m_expandedViewPreload;
 
     QTimer m_layoutTimer;

@@ -2,11 +2,12 @@
 
 #include "NotchPanelSettings.h"
 
+#include "CorvaneModels/System/SystemEventAction.h"
+
 class DeckLayoutTarget;
 class FeatureStates;
 class CompactWaveState;
 class NotchAppearanceState;
-class NotchRootModel;
 
 /// What a panel controller needs of the central model: one snapshot of everything it reads
 /// (settings()), the expanded flag, and the operations it calls. Every member is the model's
@@ -38,11 +39,12 @@ public:
     virtual void dismissAgentComposer() = 0;
     /// Writes the widgets' snapshot anew, so they stay current while the panel is hidden.
     virtual void publishWidgetSnapshot() = 0;
-    /// What the panel's root view reads of the model and the operations it calls; none gives
-    /// each panel an empty one of its own.
-    [[nodiscard]] virtual NotchRootModel *rootModel() = 0;
-    /// The model's feature states, which the root view hands on to the views that read them;
-    /// none gives each panel free-standing ones of its own.
+    /// The button of the banner on show was pressed (the model's performSystemEventAction).
+    virtual void performSystemEventAction(SystemEventAction action) = 0;
+    /// The light tick of an armed pull, as the haptics setting allows.
+    virtual void hapticTick() = 0;
+    /// The model's feature states, which the root view shows and hands on to the views that
+    /// read them; none gives each panel free-standing ones of its own, without features.
     [[nodiscard]] virtual FeatureStates *features() = 0;
     /// The notch's look the root view draws (its corners, the expand animation, the hover
     /// beam); none gives each panel a free-standing one with the launch values.

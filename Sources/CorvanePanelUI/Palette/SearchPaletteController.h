@@ -50,6 +50,12 @@ public:
     [[nodiscard]] QString escapeHint() const;
     [[nodiscard]] static DeckAnimation tileAnimation();
 
+    /// Whether the module of raw value `module` is among `enabledModules`; a binding that
+    /// passes the list follows it.
+    Q_INVOKABLE [[nodiscard]] static bool isSwitchedOn(const QStringList &enabledModules, const QString &module)
+    {
+        return enabledModules.contains(module);
+    }
     /// The index in `entries` of the module `module`'s row; -1 for none.
     Q_INVOKABLE [[nodiscard]] int entryIndex(const QString &module) const;
     /// An arrow key: -1 up, +1 down. Nothing without rows.

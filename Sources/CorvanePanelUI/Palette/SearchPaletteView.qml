@@ -11,12 +11,10 @@ import Corvane.PanelUI
 Rectangle {
     id: view
 
-    required property NotchRootModel model
+    // The modules switched on, and switching one off or on.
+    required property NotchRootState rootState
     signal dismiss()
 
-    // The raw values of the modules switched on: a string list, whose indexOf Qt 6.4's compiler
-    // offers only on a var.
-    readonly property var enabledModules: view.model.enabledModules
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
     readonly property color tertiary: Qt.rgba(1, 1, 1, 0.3)
     readonly property color divider: Qt.rgba(1, 1, 1, 0.08)
@@ -24,12 +22,8 @@ Rectangle {
     readonly property alias controller: search
     readonly property alias searchField: field
 
-    function isEnabled(module: string): bool {
-        return view.enabledModules.indexOf(module) >= 0
-    }
     function toggle(module: string) {
-        if (view.model)
-            view.model.toggleModuleFromSearch(module)
+        view.rootState.toggleModuleFromSearch(module)
     }
 
     color: "black"
@@ -192,7 +186,8 @@ Rectangle {
                     id: rowComponent
                     ExtensionRow {
                         module: entry.modelData.module
-                        isEnabled: view.isEnabled(entry.modelData.module.id)
+                        isEnabled: search.isSwitchedOn(view.rootState.enabledModules,
+                                                       entry.modelData.module.id)
                         isSelected: search.selectedModule === entry.modelData.module.id
                         tileAnimation: search.tileAnimation
                         onSelectRequested: search.select(entry.modelData.module.id)
@@ -262,7 +257,7 @@ Rectangle {
             Text {
                 objectName: "activeCount"
                 anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("%1 active").arg(view.model.enabledModules.length)
+                text: qsTr("%1 active").arg(view.rootState.enabledModules.length)
                 color: view.secondary
                 font.pixelSize: 10
                 font.weight: Font.DemiBold

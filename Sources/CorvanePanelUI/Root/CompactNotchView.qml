@@ -10,7 +10,8 @@ import Corvane.Features
 Item {
     id: view
 
-    required property NotchRootModel model
+    // The track, its artwork and the player's commands.
+    required property NotchRootState rootState
     // The wave's look and the artwork's platform badge.
     required property CompactWaveState wave
     // None where the panel runs without the application's features.
@@ -28,7 +29,7 @@ Item {
         id: pullTracker
 
         onPulled: (pull, reach) => view.pulled(pull, reach)
-        onArmedTick: view.model.hapticTick()
+        onArmedTick: view.rootState.hapticTick()
         onExpandRequested: view.expandRequested()
     }
 
@@ -83,12 +84,12 @@ Item {
                         objectName: "compactArtwork"
                         anchors.centerIn: parent
                         size: 28
-                        image: view.model.artwork
+                        image: view.rootState.artwork
                     }
 
                     AppIconBadge {
-                        visible: view.wave.showMediaPlatformIcon && view.model.mediaBundleID !== ""
-                        bundleID: view.model.mediaBundleID
+                        visible: view.wave.showMediaPlatformIcon && view.rootState.hasMediaBundleID
+                        bundleID: view.rootState.mediaBundleID
                         size: 13
                         x: artwork.x + artwork.width - width + 3
                         y: artwork.y + artwork.height - height + 3
@@ -120,10 +121,10 @@ Item {
                 anchors.right: parent.right
                 width: 52
                 height: parent.height
-                enabled: view.model.mediaAvailable
+                enabled: view.rootState.mediaAvailable
                 Accessible.role: Accessible.Button
-                Accessible.name: view.model.mediaPlaying ? qsTr("Pause") : qsTr("Play")
-                Accessible.onPressAction: view.model.send("toggle")
+                Accessible.name: view.rootState.mediaPlaying ? qsTr("Pause") : qsTr("Play")
+                Accessible.onPressAction: view.rootState.togglePlayback()
 
                 CompactWaveButtonStyle {
                     objectName: "waveButton"
@@ -134,14 +135,14 @@ Item {
                         anchors.centerIn: parent
                         width: 34
                         height: 26
-                        model: view.model
+                        rootState: view.rootState
                         wave: view.wave
                     }
                 }
 
                 TapHandler {
                     id: waveTap
-                    onTapped: view.model.send("toggle")
+                    onTapped: view.rootState.togglePlayback()
                 }
             }
         }

@@ -9,10 +9,11 @@ import Corvane.PanelUI
 Item {
     id: view
 
-    required property systemEventShown event
-    required property NotchRootModel model
+    // The banner on show, the adhan and the buttons' operations.
+    required property NotchRootState rootState
+    readonly property systemEventShown event: rootState.systemEvent
     // While an adhan plays the icon keeps still.
-    property bool steady: false
+    readonly property bool steady: rootState.adhanPlaying
 
     readonly property color accent: Appearance.deckAccent(true)
     readonly property bool quiet: Motion.reduce || steady
@@ -135,7 +136,7 @@ Item {
                 Rectangle {
                     height: parent.height
                     radius: 2
-                    width: parent.width * NotchViewLogic.hudLevel(view.event.progress)
+                    width: parent.width * view.event.level
                     color: view.accent
                 }
             }
@@ -144,11 +145,11 @@ Item {
                 id: stopAdhan
 
                 objectName: "stopAdhanButton"
-                visible: view.model.adhanPlaying
+                visible: view.rootState.adhanPlaying
                 anchors.verticalCenter: parent.verticalCenter
                 padding: 6
                 Accessible.name: qsTr("Stop adhan")
-                onClicked: view.model.stopAdhan()
+                onClicked: view.rootState.stopAdhan()
                 background: Rectangle { radius: height / 2; color: view.accent }
                 contentItem: Symbol { name: "stop.fill"; size: 11; color: "black" }
             }
@@ -164,7 +165,7 @@ Item {
                 topPadding: 4
                 bottomPadding: 4
                 Accessible.name: qsTr("Join")
-                onClicked: view.model.performSystemEventAction(view.event.action)
+                onClicked: view.rootState.performSystemEventAction(view.event)
                 background: Rectangle { radius: height / 2; color: view.accent }
                 contentItem: Row {
                     spacing: 4

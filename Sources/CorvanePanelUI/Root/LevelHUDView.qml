@@ -63,7 +63,7 @@ Item {
                 height: parent.height
                 radius: 3
                 color: hud.accent
-                width: NotchViewLogic.hudFillWidth(hud.event.progress, bar.width)
+                width: NotchViewLogic.hudFillWidth(hud.event, bar.width)
 
                 Behavior on width {
                     enabled: hud.animates
@@ -80,7 +80,7 @@ Item {
             width: Math.max(42, implicitWidth)
             horizontalAlignment: Text.AlignRight
             textFormat: Text.PlainText
-            text: NotchViewLogic.hudValueText(hud.event.progress, hud.muted)
+            text: hud.event.valueText
             font.pixelSize: 11
             font.weight: Font.DemiBold
             color: Qt.rgba(1, 1, 1, hud.muted ? 0.62 : 0.9)

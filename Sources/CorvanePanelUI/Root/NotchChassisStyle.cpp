@@ -34,6 +34,11 @@ double beamPeriod(double speed)
     return 3 / std::max(speed, 0.4);
 }
 
+bool beamPulses(HoverBeamAnimation animation)
+{
+    return animation == HoverBeamAnimation::pulse || animation == HoverBeamAnimation::breathe;
+}
+
 bool showsWelcomeGlow(bool welcomePresented, bool calm)
 {
     return welcomePresented && !calm;

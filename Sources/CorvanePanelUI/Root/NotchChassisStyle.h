@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneModels/Appearance/HoverBeamAnimation.h"
+
 /// What the chassis draws around its content, from the panel's mode and the model's settings.
 namespace NotchChassisStyle {
 
@@ -29,6 +31,9 @@ struct BeamInputs {
 
 /// One lap of the beam, in seconds: 3 / max(speed, 0.4).
 [[nodiscard]] double beamPeriod(double speed);
+
+/// The beam's brightness pulses with it: the pulse and breathe animations.
+[[nodiscard]] bool beamPulses(HoverBeamAnimation animation);
 
 /// The welcome's pulsing glow is drawn.
 [[nodiscard]] bool showsWelcomeGlow(bool welcomePresented, bool calm);

@@ -5,34 +5,34 @@ namespace NotchContent {
 Kind choose(const Inputs &in)
 {
     if (in.searchPresented)
-        return Kind::searchPalette;
+        return Kind::SearchPalette;
     if (in.agentPresented)
-        return Kind::agentComposer;
+        return Kind::AgentComposer;
     if (in.welcomePresented)
-        return Kind::welcome;
+        return Kind::Welcome;
     if (!in.isExpanded && in.agentHasCompactStatus)
-        return Kind::agentPill;
+        return Kind::AgentPill;
     if (!in.isExpanded && in.hookHasCompactStatus)
-        return Kind::hookPill;
+        return Kind::HookPill;
     if (in.isExpanded && in.lockScreenActive)
-        return Kind::lockScreen;
+        return Kind::LockScreen;
     if (in.isExpanded)
-        return Kind::expanded;
-    return Kind::compact;
+        return Kind::Expanded;
+    return Kind::Compact;
 }
 
 bool expands(Kind kind)
 {
     switch (kind) {
-    case Kind::agentComposer:
-    case Kind::welcome:
-    case Kind::lockScreen:
-    case Kind::expanded:
+    case Kind::AgentComposer:
+    case Kind::Welcome:
+    case Kind::LockScreen:
+    case Kind::Expanded:
         return true;
-    case Kind::searchPalette:
-    case Kind::agentPill:
-    case Kind::hookPill:
-    case Kind::compact:
+    case Kind::SearchPalette:
+    case Kind::AgentPill:
+    case Kind::HookPill:
+    case Kind::Compact:
         return false;
     }
     return false;

@@ -1,20 +1,22 @@
 #pragma once
 
 #include <QtCore/QObject>
+#include <QtQml/qqmlregistration.h>
 
-/// The one content the chassis shows.
+/// The one content the chassis shows; QML compares NotchContent.Compact and the like.
 namespace NotchContent {
 Q_NAMESPACE
+QML_ELEMENT
 
 enum class Kind {
-    searchPalette,
-    agentComposer,
-    welcome,
-    agentPill,
-    hookPill,
-    lockScreen,
-    expanded,
-    compact,
+    SearchPalette,
+    AgentComposer,
+    Welcome,
+    AgentPill,
+    HookPill,
+    LockScreen,
+    Expanded,
+    Compact,
 };
 Q_ENUM_NS(Kind)
 

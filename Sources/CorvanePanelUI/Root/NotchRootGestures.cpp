@@ -93,7 +93,7 @@ void NotchRootGestures::endDrag(QPointF start, QPointF translation, QPointF pred
         const std::optional<NotchSwipeAction> action =
             NotchSwipe::resolve(QSizeF(translation.x(), translation.y()), QSizeF(predicted.x(), predicted.y()));
         if (action && m_mediaAvailable)
-            emit skipRequested(*action == NotchSwipeAction::next ? QStringLiteral("next") : QStringLiteral("previous"));
+            emit skipRequested(*action == NotchSwipeAction::next ? Skip::Next : Skip::Previous);
     }
     if (m_swipeOffset != 0) {
         setSwipeOffset(0);

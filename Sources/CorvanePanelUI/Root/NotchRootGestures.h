@@ -33,6 +33,9 @@ class NotchRootGestures : public QObject
 
 public:
     enum class Axis { none, horizontal, vertical };
+    /// Where a swipe skips to.
+    enum class Skip { Previous, Next };
+    Q_ENUM(Skip)
     Q_ENUM(Axis)
 
     /// Seconds between the release of a downward pull and its report of 0.
@@ -89,8 +92,7 @@ signals:
     /// The pull to tell the controller, points (negative upwards).
     void pulled(double value);
     void collapseRequested();
-    /// "next" or "previous".
-    void skipRequested(const QString &command);
+    void skipRequested(NotchRootGestures::Skip skip);
 
 private:
     void setPullOffset(double offset);

@@ -11,49 +11,29 @@ import Corvane.Features
 // between the compact notch and the expanded panel, with the one content that applies and a
 // notice strip under it; the outline, welcome glow, hover beam and drop highlight over it; and
 // the panel-wide pull, swipe, drop and hover. It never changes the panel state: every change
-// of mode goes back to the controller through its six signals.
-Item {
+// of mode goes back to the controller through its six callbacks. What the controller hands in,
+// the beam's window and the callbacks are NotchRootItem's.
+NotchRootItem {
     id: root
 
-    // The controller's presentation state.
-    required property NotchPanelState panelState
-    required property NotchRootModel model
-    // The model's feature states, handed on to the views that read them.
-    required property FeatureStates features
-    /// The notch's look: the chassis's corners and shoulders, the hover beam.
-    required property NotchAppearanceState look
-    /// The compact wave's look and the artwork's platform badge.
-    required property CompactWaveState wave
-    // The model as the deck's editor sees it, handed on to the deck; none leaves it empty.
-    required property DeckLayoutTarget deckTarget
     // The focus timer the compact view shows: the model's, or a test's own.
     property FocusFeature focusTimer: features ? features.focusTimer : null
 
-    // The controller's callbacks.
-    signal expandRequested()
-    signal collapseRequested()
-    // Points, positive downwards.
-    signal pullChanged(real value)
-    signal hoverChanged(bool hovering)
-    signal openDashboardRequested()
-    signal pdfDocumentOpened()
-
     readonly property bool reduceMotion: Motion.reduce
-    readonly property bool calmUI: NotchViewLogic.calm(reduceMotion, panelState.conservesEnergy, model.adhanPlaying)
+    readonly property bool calmUI: NotchViewLogic.calm(reduceMotion, panelState.conservesEnergy, rootState.adhanPlaying)
     // Reduce motion and energy saving apply every change at once.
     readonly property bool still: NotchViewLogic.stripsAnimations(reduceMotion, panelState.conservesEnergy)
     readonly property bool presentationUp: panelState.searchPresented || panelState.agentPresented
-    readonly property string contentKind: NotchViewLogic.content(
+    // A NotchContent.Kind.
+    readonly property int contentKind: NotchViewLogic.content(
         panelState.searchPresented, panelState.agentPresented, panelState.welcomePresented,
-        panelState.isExpanded, panelState.lockScreenActive, model.agentHasCompactStatus,
-        model.hookHasCompactStatus)
-    readonly property bool eventShown: model.systemEvent !== undefined && model.systemEvent !== null && !presentationUp
-    readonly property real eventHeight: eventShown ? NotchViewLogic.eventHeight(model.systemEvent) : 0
-    /// Where the hover beam draws instead of over the chassis: an item as large as this view,
-    /// placed in a window over the panel's as this view is in the panel's; none keeps it here.
-    property Item beamLayer: null
-    /// The hover beam shows.
-    readonly property bool beamShown: hoverBeam.active
+        panelState.isExpanded, panelState.lockScreenActive, rootState.agentHasCompactStatus,
+        rootState.hookHasCompactStatus)
+    readonly property bool eventShown: rootState.hasSystemEvent && !presentationUp
+    readonly property real eventHeight: eventShown ? rootState.systemEventHeight : 0
+    beamShown: hoverBeam.active
+    /// What the strip under the content shows.
+    enum Strip { None, Notice, LevelHUD }
     property bool isHovering: false
     property bool isDropTarget: false
     readonly property alias gestures: gestures
@@ -64,10 +44,15 @@ Item {
         expanded: root.panelState.isExpanded
         presentationUp: root.presentationUp
         layoutEditing: root.features.deckLayout !== null && root.features.deckLayout.state.layoutEditing
-        mediaAvailable: root.model.mediaAvailable
+        mediaAvailable: root.rootState.mediaAvailable
         onPulled: value => root.pullChanged(value)
         onCollapseRequested: root.collapseRequested()
-        onSkipRequested: command => root.model.send(command)
+        onSkipRequested: skip => {
+            if (skip === NotchRootGestures.Next)
+                root.rootState.nextTrack()
+            else
+                root.rootState.previousTrack()
+        }
     }
 
     Item {
@@ -138,7 +123,10 @@ Item {
 
                 objectName: "contentStack"
                 width: parent.width
-                height: parent.height - root.eventHeight
+                // The deck keeps its height under a banner, which lies over its lower edge: nothing
+                // under the pointer moves as the banner comes or goes. Any other content sits
+                // above the strip.
+                height: parent.height - (contentLoader.kind === NotchContent.Expanded ? 0 : root.eventHeight)
                 x: root.reduceMotion ? 0 : gestures.swipeOffset
                 opacity: root.reduceMotion ? 1 : 1 - Math.min(Math.abs(gestures.swipeOffset) / 230, 0.18)
 
@@ -154,8 +142,9 @@ Item {
                     id: contentLoader
 
                     objectName: "contentLoader"
-                    property string kind: root.contentKind
-                    property string shownKind
+                    property int kind: root.contentKind
+                    // None yet: no kind.
+                    property int shownKind: -1
                     anchors.fill: parent
 
                     onKindChanged: show()
@@ -167,19 +156,19 @@ Item {
                         shownKind = kind
                         const width = Qt.binding(() => root.panelState.hardwareNotchWidth)
                         switch (kind) {
-                        case "searchPalette":
-                            setSource("../Palette/SearchPaletteView.qml", { model: root.model })
+                        case NotchContent.SearchPalette:
+                            setSource("../Palette/SearchPaletteView.qml", { rootState: root.rootState })
                             return
-                        case "agentComposer":
-                            setSource("../Agent/AgentComposerView.qml", { agent: root.features.agent })
+                        case NotchContent.AgentComposer:
+                            setSource("../Agent/AgentComposerView.qml", { agent: root.rootState.agent })
                             return
-                        case "agentPill":
-                            setSource("../Agent/AgentCompactStatus.qml", { agent: root.features.agent, notchWidth: width })
+                        case NotchContent.AgentPill:
+                            setSource("../Agent/AgentCompactStatus.qml", { agent: root.rootState.agent, notchWidth: width })
                             return
-                        case "hookPill":
-                            setSource("../AIUsage/AgentHookCompactStatus.qml", { aiUsage: root.features.aiUsage, notchWidth: width })
+                        case NotchContent.HookPill:
+                            setSource("../AIUsage/AgentHookCompactStatus.qml", { aiUsage: root.rootState.aiUsage, notchWidth: width })
                             return
-                        case "lockScreen":
+                        case NotchContent.LockScreen:
                             setSource("../LockScreen/LockScreenNotchView.qml", {
                                 lockScreen: root.features.lockScreen,
                                 media: root.features.media,
@@ -190,7 +179,7 @@ Item {
                                 topInset: Qt.binding(() => root.panelState.lockScreenTopInset)
                             })
                             return
-                        case "expanded":
+                        case NotchContent.Expanded:
                             setSource(root.expandedViewFile, {
                                 features: root.features,
                                 deckTarget: root.deckTarget,
@@ -199,14 +188,16 @@ Item {
                                 notchHeight: Qt.binding(() => root.panelState.hardwareNotchHeight)
                             })
                             return
-                        case "welcome":
+                        case NotchContent.Welcome:
                             setSource("../Welcome/WelcomeNotchView.qml", {
-                                model: root.model,
+                                prayerShown: Qt.binding(() => root.rootState.prayerShown),
+                                nextPrayer: Qt.binding(() => root.rootState.nextPrayer),
+                                calendarEvent: Qt.binding(() => root.rootState.calendarEvent),
                                 calm: Qt.binding(() => root.calmUI)
                             })
                             return
                         }
-                        setSource("CompactNotchView.qml", { model: root.model, wave: root.wave,
+                        setSource("CompactNotchView.qml", { rootState: root.rootState, wave: root.wave,
                                                              focusTimer: Qt.binding(() => root.focusTimer) })
                     }
 
@@ -233,16 +224,12 @@ Item {
 
                     function onOpenDashboard() { root.openDashboardRequested() }
                     function onPdfDocumentOpened() { root.pdfDocumentOpened() }
-                    // Settings first: dismissing takes the composer away.
-                    function onOpenSettings() {
-                        root.model.openAgentSettings()
-                        root.features.agent.dismissAgent()
-                    }
+                    function onOpenSettings() { root.rootState.openAgentSettings() }
                     function onDismiss() {
-                        if (contentLoader.kind === "hookPill")
-                            root.model.dismissAgentHooks()
+                        if (contentLoader.kind === NotchContent.HookPill)
+                            root.rootState.dismissAgentHooks()
                         else
-                            root.model.closeSearch()
+                            root.rootState.closeSearch()
                     }
                 }
 
@@ -259,13 +246,14 @@ Item {
                 id: eventStrip
 
                 objectName: "eventStrip"
-                anchors.top: contentStack.bottom
+                anchors.bottom: parent.bottom
                 width: parent.width
                 height: root.eventHeight
                 // The notice, with its buttons, is made from its file when first shown.
-                readonly property string kind: !root.eventShown ? ""
-                                               : NotchViewLogic.isLevelEvent(root.model.systemEvent) ? "hud" : "notice"
-                property string shownKind
+                readonly property int kind: !root.eventShown ? NotchRootView.Strip.None
+                                            : root.rootState.systemEvent.isLevel ? NotchRootView.Strip.LevelHUD
+                                            : NotchRootView.Strip.Notice
+                property int shownKind: NotchRootView.Strip.None
                 onKindChanged: show()
                 Component.onCompleted: show()
 
@@ -273,15 +261,11 @@ Item {
                     if (kind === shownKind)
                         return
                     shownKind = kind
-                    if (kind === "notice") {
-                        setSource("CompactSystemEventView.qml", {
-                            event: Qt.binding(() => NotchViewLogic.shownEvent(root.model.systemEvent)),
-                            model: root.model,
-                            steady: Qt.binding(() => root.model.adhanPlaying)
-                        })
-                    } else if (kind === "hud") {
+                    if (kind === NotchRootView.Strip.Notice) {
+                        setSource("CompactSystemEventView.qml", { rootState: root.rootState })
+                    } else if (kind === NotchRootView.Strip.LevelHUD) {
                         setSource("LevelHUDView.qml", {
-                            event: Qt.binding(() => NotchViewLogic.shownEvent(root.model.systemEvent)),
+                            event: Qt.binding(() => root.rootState.systemEvent),
                             calm: Qt.binding(() => root.calmUI)
                         })
                     } else {
@@ -365,7 +349,7 @@ Item {
                 duration: NotchViewLogic.beamPeriod(root.look.hoverBeamSpeed) / 1000
                 glowRadius: root.look.hoverBeamSpread
                 brightness: root.look.hoverBeamBrightness
-                pulses: root.look.hoverBeamAnimation === "pulse" || root.look.hoverBeamAnimation === "breathe"
+                pulses: NotchViewLogic.beamPulses(root.look.hoverBeamAnimation)
                 trailScale: Appearance.hoverBeamTrailScale(root.look.hoverBeamAnimation)
             }
         }
@@ -415,7 +399,7 @@ Item {
                 root.expandRequested()
                 // One addition per file, in order.
                 for (const file of files)
-                    root.model.addShelfItems([file])
+                    root.rootState.addShelfItems([file])
                 drop.acceptProposedAction()
             }
         }
@@ -457,13 +441,15 @@ Item {
         }
     }
 
-    readonly property CompactNotchView compactView: contentLoader.kind === "compact" ? contentLoader.item as CompactNotchView : null
+    readonly property CompactNotchView compactView: contentLoader.kind === NotchContent.Compact ? contentLoader.item as CompactNotchView : null
     readonly property bool compactDragging: !!compactView && compactView.pull.stretch !== 0
 
-    // The expanded panel's file; the controller loads its types in the background once the
-    // notch has drawn, so the first expansion does not wait for them.
-    readonly property url expandedViewFile: Qt.resolvedUrl("ExpandedNotchView.qml")
+    // The controller loads its types in the background once the notch has drawn, so the first
+    // expansion does not wait for them.
+    expandedViewFile: Qt.resolvedUrl("ExpandedNotchView.qml")
 
     // The welcome's four hues, drawn once per run.
-    readonly property var welcomeColors: NotchViewLogic.welcomeColors() // the helper gives a variant list, not yet a typed one
+    // A var: the glow's colours are a variant list, which a list<color> does not convert to in
+    // Qt 6.4's compiler.
+    readonly property var welcomeColors: NotchViewLogic.welcomeColors
 }

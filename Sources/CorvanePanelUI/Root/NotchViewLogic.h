@@ -1,11 +1,13 @@
 #pragma once
 
 #include "CorvanePanelUI/Cards/Focus/FocusDialFigures.h"
+#include "NotchContentChoice.h"
 #include "SystemEventShown.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QList>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
+#include <QtGui/QColor>
 #include <QtQml/qqmlregistration.h>
 
 /// The decisions of the panel's views, for QML: each forwards to the tested C++ function of
@@ -18,6 +20,9 @@ class NotchViewLogic : public QObject
     Q_PROPERTY(double pullCommitDistance READ pullCommitDistance CONSTANT FINAL)
     Q_PROPERTY(double mediaHeaderHeight READ mediaHeaderHeight CONSTANT FINAL)
     Q_PROPERTY(double trackDetailsBandHeight READ trackDetailsBandHeight CONSTANT FINAL)
+    /// The welcome glow's four colours: hues h, h + 0.18, h + 0.36 and h + 0.54 from one random
+    /// h, drawn once per process so every welcome of a run looks alike.
+    Q_PROPERTY(QList<QColor> welcomeColors READ welcomeColors CONSTANT FINAL)
 
 public:
     using QObject::QObject;
@@ -28,11 +33,11 @@ public:
     /// The top bar's height over a camera housing `notchHeight` tall; 0 without one.
     Q_INVOKABLE [[nodiscard]] static double expandedTopInset(double notchHeight);
 
-    /// The name of a NotchContent::Kind ("compact", "expanded", …).
-    Q_INVOKABLE [[nodiscard]] static QString content(bool searchPresented, bool agentPresented, bool welcomePresented,
-                                                 bool isExpanded, bool lockScreenActive, bool agentPill,
-                                                 bool hookPill);
-    Q_INVOKABLE [[nodiscard]] static bool contentExpands(const QString &kind);
+    /// The one content that applies.
+    Q_INVOKABLE [[nodiscard]] static NotchContent::Kind content(bool searchPresented, bool agentPresented,
+                                                                bool welcomePresented, bool isExpanded,
+                                                                bool lockScreenActive, bool agentPill, bool hookPill);
+    Q_INVOKABLE [[nodiscard]] static bool contentExpands(NotchContent::Kind kind);
 
     Q_INVOKABLE [[nodiscard]] static bool calm(bool reduceMotion, bool conservesEnergy, bool adhanPlaying);
     Q_INVOKABLE [[nodiscard]] static bool stripsAnimations(bool reduceMotion, bool conservesEnergy);
@@ -42,27 +47,17 @@ public:
                                                          bool expanded, bool hovering, bool calm);
     /// Milliseconds.
     Q_INVOKABLE [[nodiscard]] static int beamPeriod(double speed);
+    /// The beam's brightness pulses with its animation: "pulse" and "breathe" (the animation's
+    /// raw value, as the notch's look holds it); an unknown one does not.
+    Q_INVOKABLE [[nodiscard]] static bool beamPulses(const QString &animation);
     Q_INVOKABLE [[nodiscard]] static bool showsWelcomeGlow(bool welcomePresented, bool calm);
 
-    /// A SystemEvent, or an object of its fields (as views under test are given), as the strip
-    /// shows it; empty for none.
-    Q_INVOKABLE [[nodiscard]] static SystemEventShown shownEvent(const QVariant &event);
-    /// The strip's height for a SystemEvent; 0 for none.
-    Q_INVOKABLE [[nodiscard]] static double eventHeight(const QVariant &event);
-    /// The event carries a level kind (the HUD draws it).
-    Q_INVOKABLE [[nodiscard]] static bool isLevelEvent(const QVariant &event);
+    /// The level HUD's fill on a bar `barWidth` wide for the level event `event`.
+    Q_INVOKABLE [[nodiscard]] static double hudFillWidth(const SystemEventShown &event, double barWidth);
 
-    Q_INVOKABLE [[nodiscard]] static double hudLevel(const QVariant &progress);
-    /// A volume event whose `muted` is set; `muted` undefined counts as not muted.
-    Q_INVOKABLE [[nodiscard]] static bool hudMuted(const QVariant &levelKind, const QVariant &muted);
-    Q_INVOKABLE [[nodiscard]] static double hudFillWidth(const QVariant &progress, double barWidth);
-    Q_INVOKABLE [[nodiscard]] static QString hudValueText(const QVariant &progress, bool muted);
+    [[nodiscard]] static QList<QColor> welcomeColors();
 
-    /// The welcome glow's four colours: hues h, h + 0.18, h + 0.36 and h + 0.54 from one random
-    /// h, drawn once per process so every welcome of a run looks alike.
-    Q_INVOKABLE [[nodiscard]] static QVariantList welcomeColors();
-
-    /// The focus dial at `now`; `focusEnd` is a date, or undefined while no period runs.
-    Q_INVOKABLE [[nodiscard]] static FocusDialFigures focusDial(const QVariant &focusEnd, double duration,
-                                                           const QDateTime &now);
+    /// The focus dial at `now`; `focusEnd` is an invalid date while no period runs.
+    Q_INVOKABLE [[nodiscard]] static FocusDialFigures focusDial(const QDateTime &focusEnd, double duration,
+                                                                const QDateTime &now);
 };

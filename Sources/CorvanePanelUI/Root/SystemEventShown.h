@@ -1,11 +1,18 @@
 #pragma once
 
+#include "CorvaneModels/System/SystemEventAction.h"
+
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
 
-/// A system event as the strip under the panel shows it: a notice or a level HUD.
+#include <optional>
+
+struct SystemEvent;
+
+/// A system event as the strip under the panel shows it: a notice or a level HUD. The empty
+/// value is no event.
 struct SystemEventShown {
     Q_GADGET
     QML_VALUE_TYPE(systemEventShown)
@@ -20,13 +27,16 @@ struct SystemEventShown {
     Q_PROPERTY(bool hasProgress MEMBER hasProgress CONSTANT FINAL)
     /// The bar's fraction, or a level event's level; 0 without one.
     Q_PROPERTY(double progress MEMBER progress CONSTANT FINAL)
-    Q_PROPERTY(bool hasAction MEMBER hasAction CONSTANT FINAL)
-    /// The action's raw value: "stopAdhan" or "joinMeeting".
-    Q_PROPERTY(QString action MEMBER action CONSTANT FINAL)
+    /// The progress clamped to 0…1, as the bars draw it; 0 without one.
+    Q_PROPERTY(double level READ level CONSTANT FINAL)
+    /// The event offers a button (the meeting's "Join").
+    Q_PROPERTY(bool hasAction READ hasAction CONSTANT FINAL)
     /// Whether the level HUD draws it.
     Q_PROPERTY(bool isLevel MEMBER isLevel CONSTANT FINAL)
     /// A volume event marked muted where it was made: the HUD says "Muted".
     Q_PROPERTY(bool muted MEMBER muted CONSTANT FINAL)
+    /// The HUD's figure: "Muted", else the whole percent and "%".
+    Q_PROPERTY(QString valueText READ valueText CONSTANT FINAL)
     /// What a screen reader says: the eyebrow, title and detail that are there, comma-joined.
     Q_PROPERTY(QString spokenName READ spokenName CONSTANT FINAL)
 
@@ -39,11 +49,21 @@ public:
     QString symbol;
     bool hasProgress = false;
     double progress = 0;
-    bool hasAction = false;
-    QString action;
+    /// The button's action; handed back to the application when it is pressed.
+    std::optional<SystemEventAction> action;
     bool isLevel = false;
     bool muted = false;
 
+    /// `event` as the strip shows it.
+    [[nodiscard]] static SystemEventShown of(const SystemEvent &event);
+
+    [[nodiscard]] std::optional<double> optionalProgress() const
+    {
+        return hasProgress ? std::optional(progress) : std::nullopt;
+    }
+    [[nodiscard]] double level() const;
+    [[nodiscard]] bool hasAction() const { return action.has_value(); }
+    [[nodiscard]] QString valueText() const;
     [[nodiscard]] QString spokenName() const
     {
         QStringList parts;

@@ -11,18 +11,17 @@ import Corvane.PanelUI
 Item {
     id: view
 
-    required property NotchRootModel model
+    // The prayer module is switched on: the salutation greets and the glance shows the prayer.
+    required property bool prayerShown
+    // The glance's next prayer and next event; unknown ones show nothing.
+    required property welcomePrayerGlance nextPrayer
+    required property welcomeEventGlance calendarEvent
     property bool calm: false
     property bool appeared: false
 
     readonly property bool still: calm || Motion.reduce
     readonly property color accent: Appearance.deckAccent(true)
-    // As a script array: the list type offers QML's tools no array methods.
-    readonly property var enabledModules: model.enabledModules
-    readonly property bool prayerShown: enabledModules.indexOf("prayer") >= 0
-    readonly property welcomePrayerGlance nextPrayer: model.nextPrayer
     readonly property bool showsPrayer: prayerShown && nextPrayer.isKnown
-    readonly property welcomeEventGlance calendarEvent: model.calendarEvent
     readonly property bool showsEvent: calendarEvent.isKnown
     // Read at each evaluation: the greeting follows the hour of the moment.
     readonly property string greeting: WelcomeTexts.greetingAt(prayerShown, new Date())

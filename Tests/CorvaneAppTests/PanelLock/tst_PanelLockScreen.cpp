@@ -58,7 +58,8 @@ public:
     void dismissAgentComposer() override {}
     void publishWidgetSnapshot() override { ++snapshots; }
     void restoreLockWallpaper() override { ++wallpaperRestores; }
-    [[nodiscard]] NotchRootModel *rootModel() override { return nullptr; }
+    void performSystemEventAction(SystemEventAction) override {}
+    void hapticTick() override {}
     [[nodiscard]] FeatureStates *features() override { return nullptr; }
     [[nodiscard]] NotchAppearanceState *appearance() override { return nullptr; }
     [[nodiscard]] CompactWaveState *compactWave() override { return nullptr; }

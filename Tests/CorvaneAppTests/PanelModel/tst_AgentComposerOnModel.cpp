@@ -2,6 +2,7 @@
 
 #include "ModelUnderTest.h"
 
+#include "CorvanePanelUI/Root/NotchContentChoice.h"
 #include "CorvaneServices/Secrets/SecretSlots.h"
 
 #include <QtQuick/QQuickItem>
@@ -81,7 +82,7 @@ private slots:
         QTRY_COMPARE(panel.model.agent()->state()->agentRunState(), u"failed"_s);
         QTRY_VERIFY(!panel.controller.panelState().agentPresented());
         QQuickItem *loader = findItemNamed(root, u"contentLoader"_s);
-        QTRY_COMPARE(loader->property("kind").toString(), u"agentPill"_s);
+        QTRY_COMPARE(NotchContent::Kind(loader->property("kind").toInt()), NotchContent::Kind::AgentPill);
         QTRY_VERIFY(findItemNamed(root, u"agentTrailing"_s) != nullptr);
         QCOMPARE(findItemNamed(root, u"agentTrailing"_s)->property("symbol").toString(), u"exclamationmark"_s);
 
@@ -101,7 +102,7 @@ private slots:
         // The failure was read in the composer: its flag has left the collapsed notch.
         QVERIFY(!panel.model.agent()->state()->agentCompactStatus());
         QCOMPARE(panel.model.agent()->state()->agentStatus(), missingDriver);
-        QTRY_VERIFY(loader->property("kind").toString() != u"agentPill"_s);
+        QTRY_VERIFY(NotchContent::Kind(loader->property("kind").toInt()) != NotchContent::Kind::AgentPill);
     }
 
     void theGearOpensTheAgentsSettings()

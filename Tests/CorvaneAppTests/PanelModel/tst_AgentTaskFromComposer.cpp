@@ -4,6 +4,7 @@
 #include "ModelUnderTest.h"
 #include "PrivateXServer.h"
 
+#include "CorvanePanelUI/Root/NotchContentChoice.h"
 #include "CorvaneServices/Agent/AgentSession.h"
 #include "CorvaneServices/Agent/CuaMCPClient.h"
 #include "CorvaneServices/Secrets/SecretSlots.h"
@@ -191,7 +192,7 @@ void tst_AgentTaskFromComposer::aTypedTaskClicksInAnotherProcess()
 
     // The pill the run left opens the composer with the run's transcript and status.
     QQuickItem *loader = findItemNamed(root, u"contentLoader"_s);
-    QTRY_COMPARE(loader->property("kind").toString(), u"agentPill"_s);
+    QTRY_COMPARE(NotchContent::Kind(loader->property("kind").toInt()), NotchContent::Kind::AgentPill);
     QQuickItem *leading = nullptr;
     QTRY_VERIFY((leading = findItemNamed(root, u"agentLeading"_s)) != nullptr);
     const QPointF centre = leading->mapToScene(QPointF(leading->width() / 2, leading->height() / 2));

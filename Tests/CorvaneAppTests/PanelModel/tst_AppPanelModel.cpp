@@ -4,7 +4,7 @@
 #include "CorvaneFeatures/Calendar/CalendarFeature.h"
 #include "CorvaneFeatures/Dictionary/DictionaryFeature.h"
 #include "CorvaneFeatures/Quran/QuranFeature.h"
-#include "CorvanePanelUI/Root/NotchRootModel.h"
+#include "CorvanePanelUI/State/NotchRootState.h"
 
 #include <QtTest/QTest>
 
@@ -233,16 +233,17 @@ void tst_AppPanelModel::aFocusPeriodTakesTheCompactPanel()
 void tst_AppPanelModel::theNextEventReachesTheWelcomeGlance()
 {
     PanelOnModel panel;
-    auto *root = panel.controller.rootView()->property("model").value<NotchRootModel *>();
-    QVERIFY(root);
+    const NotchRootState &root = panel.controller.rootState();
+    // The root view reads the same state.
+    QCOMPARE(panel.controller.rootView()->property("rootState").value<NotchRootState *>(), &root);
     panel.model.calendar()->state()->setCalendar(CalendarState{CalendarState::Clear{}});
-    QTRY_VERIFY(!root->property("calendarEvent").value<WelcomeEventGlance>().isKnown());
+    QTRY_VERIFY(!root.calendarEvent().isKnown());
 
     const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(3600);
     panel.model.calendar()->state()->setCalendar(
         CalendarState{CalendarState::Event{CalendarEvent{.title = u"Design review"_s, .startDate = start}}});
-    QTRY_VERIFY(root->property("calendarEvent").value<WelcomeEventGlance>().isKnown());
-    const auto glance = root->property("calendarEvent").value<WelcomeEventGlance>();
+    QTRY_VERIFY(root.calendarEvent().isKnown());
+    const WelcomeEventGlance glance = root.calendarEvent();
     QCOMPARE(glance.title, u"Design review"_s);
     QCOMPARE(glance.startDate, start);
     QVERIFY(!glance.isAllDay);

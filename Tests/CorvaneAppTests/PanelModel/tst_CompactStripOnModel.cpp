@@ -2,7 +2,6 @@
 #include "MediaFakes.h"
 
 #include "CorvaneServices/Media/AudioSpectrumService.h"
-#include "CorvanePanelUI/Root/NotchRootModel.h"
 
 #include <QtCore/QPointer>
 #include <QtGui/QImage>

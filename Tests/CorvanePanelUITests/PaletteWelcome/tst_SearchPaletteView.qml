@@ -2,10 +2,11 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.SharedUI
+import Corvane.FeatureFixtures
 
-// The search palette over a fake model: keys reach the palette and not the field, the field
-// keeps its caret across re-renders and asks for the keyboard once, and Return, the switches
-// and Escape reach the model.
+// The search palette over the module catalogue on test parts: keys reach the palette and not
+// the field, the field keeps its caret across re-renders and asks for the keyboard once, and
+// Return and the switches switch modules in the catalogue, Escape closes.
 Item {
     id: root
 
@@ -13,16 +14,15 @@ Item {
     height: 420
 
     Component {
-        id: modelComponent
-        NotchRootModel { enabledModules: ["calendar", "prayer", "clock"] }
-    }
-
-    Component {
         id: viewComponent
         SearchPaletteView { }
     }
 
-    SignalSpy { id: toggles; signalName: "toggleModuleFromSearch" }
+    Component {
+        id: rootStateComponent
+        NotchRootState { }
+    }
+
     SignalSpy { id: dismissals; signalName: "dismiss" }
     SignalSpy { id: focusTaken; signalName: "focusTaken" }
 
@@ -32,15 +32,20 @@ Item {
         name: "SearchPaletteView"
         when: windowShown
 
-        property NotchRootModel model
+        property ModuleCatalogueFeatureFixture catalogue
+        property NotchRootState rootState
         property SearchPaletteView view
+        // The catalogue's switches asked for.
+        property int toggles: 0
 
         function init() {
-            model = modelComponent.createObject(root)
-            view = viewComponent.createObject(root, { model: model, width: root.width, height: root.height })
-            view.dismiss.connect(() => model.closeSearch())
-            toggles.target = model
-            toggles.clear()
+            // Three of the deck's modules on; the rest of the catalogue can be added.
+            catalogue = ModuleCatalogueFixtures.make(["calendar", "prayer", "clock", "notes", "todo"],
+                                                     ["calendar", "prayer", "clock"])
+            toggles = 0
+            catalogue.called.connect(text => { if (text === "toggleModuleFromSearch") ++test.toggles })
+            rootState = rootStateComponent.createObject(root, { moduleCatalogue: catalogue.feature })
+            view = viewComponent.createObject(root, { rootState: rootState, width: root.width, height: root.height })
             dismissals.target = view
             dismissals.clear()
             focusTaken.target = view.searchField
@@ -50,7 +55,11 @@ Item {
 
         function cleanup() {
             view.destroy()
-            model.destroy()
+            rootState.destroy()
+        }
+
+        function isOn(module) {
+            return rootState.enabledModules.indexOf(module) >= 0
         }
 
         function type(text) {
@@ -73,10 +82,13 @@ Item {
             keyClick(Qt.Key_Up)
             compare(view.controller.selectedModule, rows[1])
             compare(field.cursorPosition, 1, "the arrows leave the caret alone")
+            const wasOn = isOn(rows[1])
             keyClick(Qt.Key_Return)
+            compare(toggles, 1)
+            compare(isOn(rows[1]), !wasOn, "Return switched the highlighted module")
             keyClick(Qt.Key_Enter)
-            compare(toggles.count, 2)
-            compare(toggles.signalArguments[0][0], rows[1])
+            compare(toggles, 2)
+            compare(isOn(rows[1]), wasOn, "and Enter switched it back")
             compare(field.text, "ti", "Return neither ends editing nor adds a line")
             // Other keys edit as usual.
             keyClick(Qt.Key_Right)
@@ -96,9 +108,9 @@ Item {
             type("time")
             field.select(1, 3)
             compare(field.selectedText, "im")
-            // The list, the highlight and the model change; the query does not.
+            // The list, the highlight and the modules switched on change; the query does not.
             view.controller.moveSelection(1)
-            model.enabledModules = ["clock"]
+            catalogue.assign("enabledModules", ["clock"])
             wait(0)
             compare(field.selectedText, "im")
             compare(field.cursorPosition, 3)
@@ -116,7 +128,7 @@ Item {
             compare(focusTaken.count, 1)
             verify(!view.searchField.needsFocus)
             // A field outside any window never takes the keyboard.
-            const loose = viewComponent.createObject(null, { model: model, width: 300, height: 200 })
+            const loose = viewComponent.createObject(null, { rootState: rootState, width: 300, height: 200 })
             const spy = Qt.createQmlObject('import QtTest; SignalSpy { signalName: "focusTaken" }', root)
             spy.target = loose.searchField
             wait(50)
@@ -138,7 +150,7 @@ Item {
             verify(!findChild(view, "resultList").visible)
             keyClick(Qt.Key_Return)
             keyClick(Qt.Key_Down)
-            compare(toggles.count, 0)
+            compare(toggles, 0)
             compare(view.controller.selectedModule, "")
         }
 
@@ -152,10 +164,11 @@ Item {
             compare(view.controller.selectedModule, view.controller.flattened[0])
             verify(findChild(list, "rowHighlight").color.a > 0.05)
             mouseClick(toggle)
-            compare(toggles.count, 1)
-            compare(toggles.signalArguments[0][0], "clock")
-            model.enabledModules = []
+            compare(toggles, 1)
+            verify(!isOn("clock"), "the catalogue switched clock off")
             verify(!toggle.checked)
+            compare(findChild(view, "activeCount").text, "2 active")
+            catalogue.assign("enabledModules", [])
             compare(findChild(view, "activeCount").text, "0 active")
         }
 

@@ -3,18 +3,13 @@ import QtTest
 import Corvane.PanelUI
 import Corvane.SharedUI
 
-// The launch greeting over a fake model: the greeting and salutation by the prayer module,
-// the glance's facts, and the rows' entrance.
+// The launch greeting over the values the root hands it: the greeting and salutation by the
+// prayer module, the glance's facts, and the rows' entrance.
 Item {
     id: root
 
     width: 640
     height: 200
-
-    Component {
-        id: modelComponent
-        NotchRootModel { }
-    }
 
     Component {
         id: viewComponent
@@ -25,40 +20,45 @@ Item {
         name: "WelcomeNotchView"
         when: windowShown
 
-        property NotchRootModel model
+        // What the view is handed: unknown glances, no prayer module, until a test sets them.
+        property bool prayerShown
+        property welcomePrayerGlance nextPrayer
+        property welcomeEventGlance calendarEvent
         property WelcomeNotchView view
 
         function init() {
-            model = modelComponent.createObject(root)
+            prayerShown = false
+            nextPrayer.name = ""
+            nextPrayer.time = ""
+            nextPrayer.symbol = ""
+            calendarEvent.title = ""
+            calendarEvent.isAllDay = false
+            calendarEvent.startDate = new Date(NaN)
         }
 
         function cleanup() {
             if (view)
                 view.destroy()
-            model.destroy()
         }
 
         function show(calm) {
-            view = viewComponent.createObject(root, { model: model, calm: calm, width: root.width,
-                                                      height: root.height })
+            view = viewComponent.createObject(root, { prayerShown: prayerShown, nextPrayer: nextPrayer,
+                                                      calendarEvent: calendarEvent, calm: calm,
+                                                      width: root.width, height: root.height })
             return view
         }
 
         // The glance's values, written field by field: a script object does not become one.
         function setNextPrayer(name, time, symbol) {
-            const prayer = model.nextPrayer
-            prayer.name = name
-            prayer.time = time
-            prayer.symbol = symbol
-            model.nextPrayer = prayer
+            nextPrayer.name = name
+            nextPrayer.time = time
+            nextPrayer.symbol = symbol
         }
 
         function setCalendarEvent(title, isAllDay, startDate) {
-            const event = model.calendarEvent
-            event.title = title
-            event.isAllDay = isAllDay
-            event.startDate = startDate
-            model.calendarEvent = event
+            calendarEvent.title = title
+            calendarEvent.isAllDay = isAllDay
+            calendarEvent.startDate = startDate
         }
 
         function visibleText(name) {
@@ -67,7 +67,7 @@ Item {
         }
 
         function test_prayerModuleShownGreetsWithTheSalutation() {
-            model.enabledModules = ["clock", "prayer"]
+            prayerShown = true
             setNextPrayer("Asr", "3:45 PM", "sun.max")
             show(true)
             compare(visibleText("greeting"), "Assalamualaikum")
@@ -78,7 +78,7 @@ Item {
         }
 
         function test_prayerModuleHiddenShowsNoPrayer() {
-            model.enabledModules = ["clock"]
+            prayerShown = false
             setNextPrayer("Asr", "3:45 PM", "sun.max")
             show(true)
             compare(visibleText("greeting"), WelcomeTexts.greetingAt(false, new Date()))
@@ -95,7 +95,7 @@ Item {
         }
 
         function test_calmShowsEveryRowAtOnce() {
-            model.enabledModules = ["prayer"]
+            prayerShown = true
             show(true)
             const stack = findChild(view, "welcomeStack")
             for (let i = 0; i < stack.children.length; ++i)
@@ -103,7 +103,7 @@ Item {
         }
 
         function test_rowsRiseInTurn() {
-            model.enabledModules = ["prayer"]
+            prayerShown = true
             show(false)
             const stack = findChild(view, "welcomeStack")
             const first = stack.children[0]
@@ -127,7 +127,7 @@ Item {
         }
 
         function test_screenshot() {
-            model.enabledModules = ["prayer"]
+            prayerShown = true
             setNextPrayer("Maghrib", "7:12 PM", "sun.max")
             setCalendarEvent("Design review with the whole product team", false, new Date(2026, 2, 1, 14, 30))
             const background = Qt.createQmlObject('import QtQuick; Rectangle { color: "black" }', root)

@@ -4,10 +4,11 @@ import Corvane.PanelUI
 import Corvane.SharedUI
 import Corvane.Core
 import Corvane.FeatureFixtures
+import Corvane.RootViewFixtures
 
-// The root view over a fake panel state and model: which content shows, what the chassis
-// draws around it, and where taps go. It runs twice: on its own, and with the drawings' test
-// under reduced motion, where hovering adds nothing and the panel is always calm.
+// The root view over a panel state made here and features on test parts: which content shows,
+// what the chassis draws around it, and where taps go. It runs twice: on its own, and with the
+// drawings' test under reduced motion, where hovering adds nothing and the panel is always calm.
 Item {
     id: root
 
@@ -35,8 +36,8 @@ Item {
     }
 
     Component {
-        id: modelComponent
-        NotchRootModel { }
+        id: rootStateComponent
+        NotchRootState { }
     }
 
     Component {
@@ -61,7 +62,15 @@ Item {
         when: windowShown
 
         property NotchPanelState panelState
-        property NotchRootModel model
+        // The features the root shows, and what the root view reads of them.
+        property MediaFeatureFixture media
+        property SystemBannersFeatureFixture banners
+        property PrayerFeatureFixture prayer
+        property AgentFeatureFixture agent
+        property AIUsageFeatureFixture aiUsage
+        property NotchRootState rootState
+        // What the features were asked to do, in order.
+        property var calls: []
         // The notch's look, rounded and lit as the settings make it.
         property NotchAppearanceFeatureFixture look
         // The compact wave's look and the platform badge.
@@ -71,21 +80,51 @@ Item {
 
         function init() {
             panelState = stateComponent.createObject(root)
-            model = modelComponent.createObject(root)
+            media = MediaFixtures.make({})
+            banners = SystemBannersFixtures.make({})
+            prayer = PrayerFixtures.make({})
+            agent = AgentFixtures.make({})
+            aiUsage = AIUsageFixtures.make({})
+            calls = []
+            for (const fixture of [media, banners, prayer, agent, aiUsage])
+                fixture.called.connect(text => calls.push(text))
+            rootState = rootStateComponent.createObject(root, {
+                media: media.feature, systemBanners: banners.feature, prayer: prayer.feature,
+                agent: agent.feature, aiUsage: aiUsage.feature
+            })
             look = NotchAppearanceFixtures.make({ cornerRadius: 12, expandedBottomLeadingRadius: 24,
                                                   expandedBottomTrailingRadius: 24, hoverBeamWidth: 2,
                                                   hoverBeamSpread: 6 })
             wave = CompactWaveFixtures.make({})
-            view = viewComponent.createObject(root, { panelState: panelState, model: model, features: features,
+            view = viewComponent.createObject(root, { panelState: panelState, rootState: rootState, features: features,
                                                       look: look.state, wave: wave.state, deckTarget: null,
                                                       width: root.width, height: root.height })
             verify(view)
         }
 
-        // The views go first: they read the state and the model to the end, which stay with
-        // the window until the run ends.
+        // The views go first: they read the states to the end, which stay with the window
+        // until the run ends.
         function cleanup() {
             view.destroy()
+        }
+
+        function callCount(text) {
+            return calls.filter(call => call === text).length
+        }
+
+        function playTrack(playing) {
+            media.assign("media", RootViewFixtures.track("Night drive", playing))
+        }
+
+        function showPills(pills) {
+            if (pills.agentHasCompactStatus)
+                agent.assign("agentCompactStatus", true)
+            if (pills.hookHasCompactStatus)
+                aiUsage.assign("agentHookCurrent", RootViewFixtures.hookSession("claude"))
+        }
+
+        function playAdhan() {
+            prayer.assign("adhanActivePrayer", RootViewFixtures.prayerTime("Dhuhr", "12:30"))
         }
 
         function contentName() {
@@ -120,8 +159,7 @@ Item {
         function test_contentPerState(data) {
             for (const key in data.state)
                 panelState[key] = data.state[key]
-            for (const key in data.pills)
-                model[key] = data.pills[key]
+            showPills(data.pills)
             verify(contentName().startsWith(data.expected), contentName())
         }
 
@@ -147,7 +185,9 @@ Item {
         }
 
         function test_calmDrawsNoBeamNorWelcomeGlow(data) {
-            model.adhanPlaying = data.adhan
+            if (data.adhan)
+                playAdhan()
+            verify(rootState.adhanPlaying === data.adhan)
             panelState.conservesEnergy = data.energy
             view.isHovering = true
             const decorated = data.decorated && !Motion.reduce
@@ -159,21 +199,23 @@ Item {
 
         function test_middleTapExpandsWaveTapToggles() {
             const expands = signalSpy.createObject(test, { target: view, signalName: "expandRequested" })
-            const sends = signalSpy.createObject(test, { target: model, signalName: "send" })
-            model.mediaAvailable = true
+            playTrack(true)
+            verify(rootState.mediaAvailable && rootState.mediaPlaying)
             const compact = findChild(view, "contentLoader").item
             const middle = findChild(compact, "middle")
             const wave = findChild(compact, "waveWing")
             mouseClick(middle)
             compare(expands.count, 1)
             mouseClick(wave)
-            compare(sends.count, 1)
-            compare(sends.signalArguments[0][0], "toggle")
+            compare(callCount("send"), 1)
+            verify(!rootState.mediaPlaying, "the track is paused")
+            tryVerify(() => callCount("player toggle") === 1, 2000, "the player was told")
             compare(expands.count, 1, "the wave does not expand")
 
-            model.mediaAvailable = false
+            media.assign("media", RootViewFixtures.track("", false))
+            verify(!rootState.mediaAvailable)
             mouseClick(wave)
-            compare(sends.count, 1, "disabled with nothing playing")
+            compare(callCount("send"), 1, "disabled with nothing playing")
         }
 
         function test_eventStrip_data() {
@@ -186,8 +228,8 @@ Item {
 
         function test_eventStrip(data) {
             panelState.targetHeight = 38 + data.height
-            model.systemEvent = data.event
-            // A plain object stands in for the SystemEvent: its height comes from the model.
+            banners.show(data.event)
+            compare(rootState.systemEventHeight, data.height)
             const strip = findChild(view, "eventStrip")
             verify(strip.item)
             verify(strip.item.toString().startsWith(data.view), strip.item.toString())
@@ -196,38 +238,41 @@ Item {
         }
 
         function test_hudFigures() {
-            const hud = createTemporaryObject(hudComponent, root,
-                                              { event: NotchViewLogic.shownEvent(levelEvent("brightness", 0.004, "Brightness")) })
+            banners.show(levelEvent("brightness", 0.004, "Brightness"))
+            const hud = createTemporaryObject(hudComponent, root, { event: Qt.binding(() => rootState.systemEvent) })
             compare(findChild(hud, "hudValue").text, "0%")
             compare(findChild(hud, "hudFill").width, 6)
-            hud.event = NotchViewLogic.shownEvent(levelEvent("volume", 0, "Muted", true))
+            banners.show(levelEvent("volume", 0, "Muted", true))
             compare(findChild(hud, "hudValue").text, "Muted")
             // Muted is the event's mark, not its title, which a translation changes.
-            hud.event = NotchViewLogic.shownEvent(levelEvent("volume", 0, "Stumm", true))
+            banners.show(levelEvent("volume", 0, "Stumm", true))
             compare(findChild(hud, "hudValue").text, "Muted")
-            hud.event = NotchViewLogic.shownEvent(levelEvent("volume", 0.4, "Muted", false))
+            banners.show(levelEvent("volume", 0.4, "Muted", false))
             compare(findChild(hud, "hudValue").text, "40%")
-            hud.event = NotchViewLogic.shownEvent(levelEvent("keyboard", 0.4, "Muted", true))
+            banners.show(levelEvent("keyboard", 0.4, "Muted", true))
             compare(findChild(hud, "hudValue").text, "40%")
         }
 
         function test_stopAdhanBeforeJoin() {
-            model.adhanPlaying = true
-            const event = { title: "Stand-up", detail: "In 5 minutes", symbol: "calendar", eyebrow: "MEETING",
-                            action: "joinMeeting" }
-            const notice = createTemporaryObject(noticeComponent, root, { event: NotchViewLogic.shownEvent(event), model: model, steady: true })
+            playAdhan()
+            banners.show({ title: "Stand-up", detail: "In 5 minutes", symbol: "calendar", eyebrow: "MEETING",
+                           action: "joinMeeting" })
+            const notice = createTemporaryObject(noticeComponent, root, { rootState: rootState })
             const stop = findChild(notice, "stopAdhanButton")
             const join = findChild(notice, "joinButton")
             verify(stop.visible && join.visible)
             verify(stop.mapToItem(notice, 0, 0).x < join.mapToItem(notice, 0, 0).x)
-            const stops = signalSpy.createObject(test, { target: model, signalName: "stopAdhan" })
-            const joins = signalSpy.createObject(test, { target: model, signalName: "performSystemEventAction" })
-            mouseClick(stop)
-            mouseClick(join)
-            compare(stops.count, 1)
-            compare(joins.signalArguments[0][0], "joinMeeting")
             // Quiet while the adhan plays: the icon does not breathe.
             verify(!findChild(notice, "iconBreath").running)
+            const joins = signalSpy.createObject(test, { target: rootState, signalName: "systemEventActionRequested" })
+            mouseClick(join)
+            compare(joins.count, 1)
+            mouseClick(stop)
+            compare(callCount("stopAdhan"), 1)
+            // The adhan is over: its button goes and the icon breathes again.
+            verify(!rootState.adhanPlaying)
+            verify(!stop.visible)
+            verify(findChild(notice, "iconBreath").running)
         }
 
         function isBlack(image, x, y) {
@@ -247,9 +292,9 @@ Item {
         }
 
         function test_screenshot(data) {
-            model.mediaAvailable = true
-            model.mediaPlaying = true
-            model.systemEvent = data.event
+            playTrack(true)
+            if (data.event)
+                banners.show(data.event)
             panelState.isExpanded = data.expanded
             panelState.targetWidth = data.width
             panelState.targetHeight = data.height
