@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Stores/StoresState.h"
 #include "CorvaneModels/Modules/ModuleID.h"
@@ -22,6 +24,7 @@
 #include <functional>
 #include <optional>
 
+class ModuleCatalogueFeature;
 struct StoreClients;
 class StoreOperations;
 
@@ -41,7 +44,7 @@ struct StoresServices {
 /// (reviews and replies, release control, vitals, team access and the add-tester form), and
 /// the account cards and editor sections of the Integrations page. The one writer of its
 /// state; the cards, sections and forms read the state and call these operations.
-class StoresFeature : public QObject
+class StoresFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -49,6 +52,12 @@ class StoresFeature : public QObject
     Q_PROPERTY(StoresState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("stores"); }
+    using Needs = FeatureNeeds<ModuleCatalogueFeature>;
+    /// Made from its services and the features it needs (StoresFeature+Registration.cpp).
+    [[nodiscard]] static StoresFeature *make(FeatureBuild<StoresFeature> &build);
+    /// Each store's refresh and summary in the store loop, and the store-operation cards.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     StoresFeature(FeatureContext context, StoresServices services, QObject *parent = nullptr);
     ~StoresFeature() override;
 
@@ -56,10 +65,10 @@ public:
 
     /// Reads the stored accounts, selections, last summaries and team-access choices. Each
     /// list before its selection, which falls back to the list's first account.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// Reads every store account's secret once, in the stores' order, only to fill the secret
     /// cache; the accounts are those listed when it is called.
-    QCoro::Task<void> readStoredSecrets();
+    QCoro::Task<void> readStoredSecrets() override;
     /// The summaries stored under the row: a JSON object from account identifier (UUID text) to
     /// summary. Empty when absent or when any part does not decode; entries of removed
     /// accounts stay.
