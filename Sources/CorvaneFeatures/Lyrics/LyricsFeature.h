@@ -119,6 +119,8 @@ public:
     Q_INVOKABLE void setFloatingLyricsColorChoice(const QString &choice);
     /// A hexadecimal colour such as "#D6FF61"; not checked.
     Q_INVOKABLE void setFloatingLyricsCustomColorHex(const QString &hex);
+    /// Asks for a Dashboard page (the lyrics tray item's way to its settings).
+    Q_INVOKABLE void openDashboardPage(const QString &section) { m_context.requests.openDashboardPage(section); }
 
 Q_SIGNALS:
     /// A switch of the floating window or the top-bar lyric, or the offset, changed: the
