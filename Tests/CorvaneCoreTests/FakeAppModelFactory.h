@@ -2,7 +2,7 @@
 
 #include "CorvaneCore/State/AppModelFactory.h"
 #include "FakeDesktopFiles.h"
-#include "CorvaneCore/State/MediaKeySource.h"
+#include "CorvaneFeatures/Media/MediaKeySource.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
 #include "ManualNetworkReachability.h"
 #include "CorvaneServices/ScreenTime/FrontmostApp.h"

@@ -237,8 +237,9 @@ void tst_AppModel::creationHandsOverToTheAgentAndHookCentre()
     QVERIFY(!fixture.model->agentSession().isEnabled());
     QVERIFY(!fixture.model->agentHooks().isEnabled());
 
+    // The agent and the hook centre follow the catalogue's notice of a change.
     fixture.model->moduleCatalogue()->state()->setEnabledModules({ModuleID::computerAgent, ModuleID::agentStatus});
-    fixture.model->syncAgentEnabled();
+    Q_EMIT fixture.model->moduleCatalogue()->modulesChanged();
     QVERIFY(fixture.model->agentSession().isEnabled());
     QVERIFY(fixture.model->agentHooks().isEnabled());
 }

@@ -1,5 +1,6 @@
 #include "MediaFakes.h"
 
+#include "CorvaneFeatures/Kit/AppServices.h"
 #include "CorvaneFeatures/M3U/M3UFeature.h"
 
 #include <QtTest/QTest>
@@ -32,8 +33,8 @@ private Q_SLOTS:
         QVERIFY(model.m3u()->m3uPlayer() == fixture.players.constFirst());
 
         // The adhan and the recitation get players of their own.
-        const std::unique_ptr<StreamPlayer> adhan = model.makeStreamPlayer("adhanSound");
-        const std::unique_ptr<StreamPlayer> recitation = model.makeStreamPlayer("quranAudioPlayer");
+        const std::unique_ptr<StreamPlayer> adhan = model.services().streamPlayer("adhanSound");
+        const std::unique_ptr<StreamPlayer> recitation = model.services().streamPlayer("quranAudioPlayer");
         QCOMPARE(fixture.players.size(), 3);
         QCOMPARE(log.count(u"adhanSound"_s), 1);
         QCOMPARE(log.count(u"quranAudioPlayer"_s), 1);

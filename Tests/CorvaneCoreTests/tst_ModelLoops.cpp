@@ -4,7 +4,7 @@
 #include "CorvaneCore/Schedule/SystemLoop.h"
 #include "CorvaneCore/Schedule/ModuleLoop.h"
 #include "CorvaneCore/Schedule/StoreLoop.h"
-#include "CorvaneCore/Schedule/ClipboardPoll.h"
+#include "CorvaneFeatures/Clipboard/ClipboardPoll.h"
 
 #include "CorvaneModels/Clipboard/KeepAwake.h"
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"
@@ -635,13 +635,13 @@ void tst_ModelLoops::clipboard()
     LinkShortcutsState &links = *model.linkShortcuts()->state();
     links.setShortcuts({QUrl(u"https://saved.example"_s)});
     test.settleAndForget();
-    model.clipboardPoll().poll(); // whatever the clipboard held before counts as seen
+    model.clipboard()->clipboardPoll().poll(); // whatever the clipboard held before counts as seen
     links.setSuggestedClipboardURL(QUrl(u"https://before.example"_s));
     test.operations.clear();
 
     for (const QString &text : copies)
         QGuiApplication::clipboard()->setText(text);
-    model.clipboardPoll().poll();
+    model.clipboard()->clipboardPoll().poll();
 
     QCOMPARE(test.count(u"recordClipboardChange"_s), records);
     QCOMPARE(links.suggestedClipboardURL(), suggestion);
@@ -653,16 +653,16 @@ void tst_ModelLoops::textCopiedBeforeLaunchIsNotNew()
     test.model->moduleCatalogue()->state()->setEnabledModules({ModuleID::shortcuts, ModuleID::clipboardHistory});
     QGuiApplication::clipboard()->setText(u"https://copied-earlier.example"_s);
     // What creation does: the count at that moment is the one last handled.
-    test.model->clipboardPoll().setLastChange(test.factory->clipboardCounter().changeCount());
+    test.model->clipboard()->clipboardPoll().setLastChange(test.factory->clipboardCounter().changeCount());
     test.settleAndForget();
 
-    test.model->clipboardPoll().poll();
+    test.model->clipboard()->clipboardPoll().poll();
     QCOMPARE(test.count(u"recordClipboardChange"_s), 0);
     QCOMPARE(test.model->linkShortcuts()->state()->suggestedClipboardURL(), std::nullopt);
 
     // Copying the same text again is a change.
     QGuiApplication::clipboard()->setText(u"https://copied-earlier.example"_s);
-    test.model->clipboardPoll().poll();
+    test.model->clipboard()->clipboardPoll().poll();
     QCOMPARE(test.count(u"recordClipboardChange"_s), 1);
 }
 

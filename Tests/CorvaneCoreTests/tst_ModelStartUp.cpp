@@ -3,7 +3,7 @@
 #include "CorvaneCore/Schedule/ModuleLoop.h"
 #include "CorvaneCore/Schedule/StoreLoop.h"
 
-#include "CorvaneCore/State/MediaKeySource.h"
+#include "CorvaneFeatures/Media/MediaKeySource.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/Input/KeyboardLockService.h"
 #include "CorvaneServices/Knock/KnockDetectionService.h"
@@ -66,7 +66,7 @@ void tst_ModelStartUp::startRunsOnce()
     QVERIFY(test.model->systemLoop()->task());
     QVERIFY(test.model->moduleLoop()->task());
     QVERIFY(test.model->storeLoop()->task());
-    QVERIFY(test.model->remoteCommandsConfigured());
+    QVERIFY(test.model->media()->remoteCommandsConfigured());
 
     // One set of callbacks: a returning network refreshes everything once, not twice.
     Q_EMIT test.model->systemEventService().reconnect();

@@ -102,7 +102,7 @@ void tst_PanelActions::knockActions()
     ActionsFixture fixture;
     fixture.model.media()->state()->editMedia([](MediaSnapshot &media) { media.source = PlayerSource::spotify; });
 
-    fixture.model.executeKnockAction(action);
+    fixture.model.knock()->executeKnockAction(action);
     AsyncTestSupport::settle();
 
     QCOMPARE(fixture.expands, expands);
@@ -144,7 +144,7 @@ void tst_PanelActions::launchModule()
     fixture.model.moduleCatalogue()->state()->setModuleOrder(order);
     fixture.model.moduleCatalogue()->state()->setEnabledModules(on);
 
-    fixture.model.launchModule(module);
+    fixture.model.deckLayout()->launchModule(module);
 
     QCOMPARE(fixture.model.moduleCatalogue()->state()->moduleOrder().count(module), 1);
     QVERIFY(fixture.model.moduleCatalogue()->state()->enabledModules().contains(module));

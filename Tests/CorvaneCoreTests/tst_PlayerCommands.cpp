@@ -1,7 +1,7 @@
 #include "MediaFakes.h"
 #include "MediaKeyTable.h"
 
-#include "CorvaneCore/State/MediaKeySource.h"
+#include "CorvaneFeatures/Media/MediaKeySource.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>

@@ -454,8 +454,8 @@ void tst_SettingsReading::blackBandIsAppliedAtLoad()
     SettingsFixture fixture([](SettingsStore &s) { s.set(u"fullBlackMenuBar"_s, true); });
     QCOMPARE(fixture.model->generalSettings()->state()->fullBlackMenuBar(), true);
     QVERIFY(fixture.factory->log.contains(u"menuBarWallpaperService"_s));
-    QVERIFY(fixture.model->blackBandTask());
-    QTRY_VERIFY(fixture.model->blackBandTask().isFinished());
+    QVERIFY(fixture.model->generalSettings()->blackBandTask());
+    QTRY_VERIFY(fixture.model->generalSettings()->blackBandTask().isFinished());
     QCOMPARE(fixture.store().value(u"fullBlackMenuBar"_s), std::optional<QVariant>(true));
 }
 

@@ -34,14 +34,14 @@ struct ImportFixture {
 
     ImportFixture()
     {
-        QDir(AppModel::dictionariesFolder()).removeRecursively();
+        QDir(DictionaryFeature::dictionariesFolder()).removeRecursively();
         test.settleAndForget();
     }
-    ~ImportFixture() { QDir(AppModel::dictionariesFolder()).removeRecursively(); }
+    ~ImportFixture() { QDir(DictionaryFeature::dictionariesFolder()).removeRecursively(); }
 
     [[nodiscard]] AppModel &model() { return *test.model; }
     [[nodiscard]] QString source(const QString &name) const { return sources.filePath(name); }
-    [[nodiscard]] static QString installed(const QString &name) { return QDir(AppModel::dictionariesFolder()).filePath(name); }
+    [[nodiscard]] static QString installed(const QString &name) { return QDir(DictionaryFeature::dictionariesFolder()).filePath(name); }
     [[nodiscard]] static QStringList files(const QString &folder)
     {
         return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -124,7 +124,7 @@ private slots:
 
         QCOMPARE(f.model().dictionary()->state()->dictionaryMessage(),
                  std::optional<QString>(u"No StarDict dictionary here. Expected a folder with matching .ifo and .idx files."_s));
-        QVERIFY(!QFileInfo::exists(AppModel::dictionariesFolder()));
+        QVERIFY(!QFileInfo::exists(DictionaryFeature::dictionariesFolder()));
         QCOMPARE(f.model().dictionary()->state()->dictionaryFolder(), std::nullopt);
     }
 
@@ -147,8 +147,8 @@ private slots:
         QCOMPARE(f.model().dictionary()->state()->dictionaryInfo(), before);
         QCOMPARE(f.model().dictionary()->state()->dictionaryFolder(), std::optional<QUrl>(QUrl::fromLocalFile(ImportFixture::installed(u"Kamus"_s))));
         QVERIFY(!QFileInfo::exists(ImportFixture::installed(u"Other"_s)));
-        QCOMPARE(ImportFixture::files(AppModel::dictionariesFolder()), QStringList());
-        QCOMPARE(QDir(AppModel::dictionariesFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+        QCOMPARE(ImportFixture::files(DictionaryFeature::dictionariesFolder()), QStringList());
+        QCOMPARE(QDir(DictionaryFeature::dictionariesFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList{u"Kamus"_s});
         // Look-ups still answer from the dictionary in use.
         f.model().dictionary()->lookUp(u"rumah"_s);
@@ -172,7 +172,7 @@ private slots:
                  (QStringList{u"alpha.dict"_s, u"alpha.idx"_s, u"alpha.ifo"_s}));
 
         f.importAndWait(u"Lain"_s);
-        QCOMPARE(QDir(AppModel::dictionariesFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+        QCOMPARE(QDir(DictionaryFeature::dictionariesFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
                  (QStringList{u"Kamus"_s, u"Lain"_s}));
     }
 

@@ -105,7 +105,7 @@ QList<QQuickWindow *> CorvaneApp::shownPanelWindows() const
 
 void CorvaneApp::quit(bool askFirst)
 {
-    if (m_quitting || (askFirst && m_model->pdfQuickEdit()->holdQuitForPdfEdits()))
+    if (m_quitting || (askFirst && m_model->quitHeld()))
         return;
     m_quitting = true;
     m_delegate.applicationWillTerminate();

@@ -3,50 +3,21 @@
 #include "LoopStepRuns.h"
 #include "PassLoop.h"
 
-#include <QtCore/QDateTime>
+#include "CorvaneFeatures/Kit/FeatureRefresh.h"
 
-#include <array>
+#include <QtCore/QDateTime>
+#include <QtCore/QList>
+
 #include <functional>
 #include <optional>
+#include <vector>
 
-class CalendarFeature;
-class DeliveryFeature;
-class FootballFeature;
-class LocationFeature;
-class MarketsFeature;
-class ModuleCatalogueFeature;
-class PrayerFeature;
-class WeatherFeature;
+class RefreshSteps;
 
-/// What the module loop drives and reads.
-struct ModuleLoopSources {
-    ModuleCatalogueFeature &catalogue;
-    CalendarFeature &calendar;
-    WeatherFeature &weather;
-    LocationFeature &location;
-    PrayerFeature &prayer;
-    FootballFeature &football;
-    MarketsFeature &markets;
-    DeliveryFeature &delivery;
-    /// Whether the deck is open, so the cards on it can be seen.
-    std::function<bool()> deckOpen;
-    /// Takes one sample of the machine's readings.
-    std::function<void()> refreshSystem;
-    /// Whether the battery is read on the loop's pace: no daemon tells its changes.
-    std::function<bool()> batteryUnfollowed;
-    std::function<QDateTime()> now;
-    /// Whether the system knows the machine is offline: the feeds then wait for the network,
-    /// and networkReturned() wakes them. None: never known.
-    std::function<bool()> offline = {};
-    /// A number from -1 to 1 drawn for each pass, spreading the retries of its feeds. None: no
-    /// spread.
-    std::function<double()> jitter = {};
-};
-
-/// The loop of the modules' feeds. It wakes only when one of its steps falls due: a feed at
-/// the end of its freshness (or its next retry), the calendar's next moment, the readings of a
-/// card on screen; reschedule() after a change of what the steps depend on works the wait out
-/// again.
+/// The loop of the modules' feeds, over every feature's declared module-loop steps. It wakes
+/// only when one of its steps falls due: a feed at the end of its freshness (or its next
+/// retry), the calendar's next moment, the readings of a card on screen; reschedule() after a
+/// change of what the steps depend on works the wait out again.
 class ModuleLoop
 {
 public:
@@ -56,13 +27,24 @@ public:
     /// The longest pause between retries of a feed that keeps failing.
     static constexpr double retryLongest = 1800;
 
-    /// The steps, in the order of a pass.
-    enum class Step { calendar, system, weather, prayer, football, stocks, crypto, currency, delivery };
-
     /// Whether data fetched at `date` is due again: no date, or at least `interval` seconds old.
-    [[nodiscard]] static bool isStale(const std::optional<QDateTime> &date, double interval, const QDateTime &now);
+    [[nodiscard]] static bool isStale(const std::optional<QDateTime> &date, double interval, const QDateTime &now)
+    {
+        return LoopDue::isStale(date, interval, now);
+    }
 
-    ModuleLoop(ModuleLoopSources sources, SleepClock &clock, PassLoop::Trace trace);
+    /// What the loop knows of the network.
+    struct Network {
+        /// Whether the system knows the machine is offline: the steps that fetch then wait for
+        /// the network, and networkReturned() wakes them. None: never known.
+        std::function<bool()> offline;
+        /// A number from -1 to 1 drawn for each pass, spreading the retries of its feeds. None:
+        /// no spread.
+        std::function<double()> jitter;
+    };
+
+    ModuleLoop(const RefreshSteps &steps, std::function<QDateTime()> now, SleepClock &clock, PassLoop::Trace trace,
+               Network network = {});
     ~ModuleLoop();
 
     void start() { m_loop.start(); }
@@ -72,17 +54,21 @@ public:
     void networkReturned();
     [[nodiscard]] const TaskHandle &task() const { return m_loop.task(); }
 
-    /// Seconds from now until `step` falls due: 0 when due, infinity when only a change can
-    /// make it due. Notes a feed found fresh.
-    [[nodiscard]] double stepDue(Step step);
+    /// Seconds from now until the step named `name` falls due: 0 when due, infinity when only
+    /// a change can make it due (or there is no such step). Notes a feed found fresh.
+    [[nodiscard]] double stepDue(QLatin1StringView name);
 
 private:
     QCoro::Task<void> pass();
     [[nodiscard]] double pause();
+    [[nodiscard]] double stepDue(qsizetype step);
 
-    ModuleLoopSources m_sources;
+    const RefreshSteps &m_schedule;
+    const QList<LoopStep> &m_steps;
+    std::function<QDateTime()> m_now;
+    Network m_network;
     SleepClock &m_clock;
-    std::array<LoopStepRuns, 9> m_runs;
+    std::vector<LoopStepRuns> m_runs;
     LivenessGuard m_liveness;
     PassLoop m_loop; ///< last: its frame ends before the rest goes
 };

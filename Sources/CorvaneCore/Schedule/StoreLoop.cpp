@@ -1,14 +1,13 @@
 #include "StoreLoop.h"
 
-#include "CorvaneFeatures/AIUsage/AIUsageFeature.h"
-#include "CorvaneFeatures/Analytics/AnalyticsFeature.h"
-#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
-#include "CorvaneFeatures/Stores/StoresFeature.h"
+#include "RefreshSteps.h"
 
 using namespace Qt::StringLiterals;
 
-StoreLoop::StoreLoop(StoreLoopSources sources, SleepClock &clock, PassLoop::Trace trace)
-    : m_sources(std::move(sources))
+StoreLoop::StoreLoop(const RefreshSteps &steps, std::function<QCoro::Task<void>()> refreshVisibleStoreOps,
+                     SleepClock &clock, PassLoop::Trace trace)
+    : m_steps(steps)
+    , m_refreshVisibleStoreOps(std::move(refreshVisibleStoreOps))
     , m_loop("storeLoop"_L1, clock, std::move(trace), [this] { return pass(); },
              [](PassLoop::Duration) { return pause; })
 {
@@ -22,22 +21,13 @@ StoreLoop::~StoreLoop()
 QCoro::Task<void> StoreLoop::pass()
 {
     const LivenessToken alive = m_liveness.token();
-    using Refresh = std::function<QCoro::Task<void>()>;
-    const std::pair<ModuleID, Refresh> steps[] = {
-        {ModuleID::aiUsage, [this] { return m_sources.aiUsage.refreshAIUsage(); }},
-        {ModuleID::googleAnalytics, [this] { return m_sources.analytics.refreshGoogleAnalytics(); }},
-        {ModuleID::appstore, [this] { return m_sources.stores.refreshAppStoreConnect(); }},
-        {ModuleID::googlePlay, [this] { return m_sources.stores.refreshGooglePlay(); }},
-        {ModuleID::huaweiAppGallery, [this] { return m_sources.stores.refreshHuaweiAppGallery(); }},
-        {ModuleID::firebaseDistribution, [this] { return m_sources.stores.refreshFirebaseDistribution(); }},
-    };
-    for (const auto &[module, refresh] : steps) {
-        if (!m_sources.catalogue.isModuleVisible(module))
+    for (const PassStep &step : m_steps.pass(RefreshPass::storeLoop)) {
+        if (!m_steps.runs(step))
             continue;
-        co_await refresh();
+        co_await step.run();
         if (!alive)
             co_return;
     }
     // Every pass: it refreshes each store-operation card that is switched on.
-    co_await m_sources.refreshVisibleStoreOps();
+    co_await m_refreshVisibleStoreOps();
 }

@@ -4,31 +4,20 @@
 
 #include <functional>
 
-class AIUsageFeature;
-class AnalyticsFeature;
-class ModuleCatalogueFeature;
-class StoresFeature;
+class RefreshSteps;
 
-/// What the store loop drives.
-struct StoreLoopSources {
-    ModuleCatalogueFeature &catalogue;
-    AIUsageFeature &aiUsage;
-    AnalyticsFeature &analytics;
-    StoresFeature &stores;
-    /// Each enabled store-operation and business card's refresh, one after another.
-    std::function<QCoro::Task<void>()> refreshVisibleStoreOps;
-};
-
-/// The loop of the usage, analytics and store summaries and the cards that read the stores,
-/// every five minutes. The cards are refreshed one after another: a slow service delays the
-/// rest of the pass, never overlaps it.
+/// The loop of the usage, analytics and store summaries (every feature's RefreshPass::storeLoop
+/// steps) and the cards that read the stores, every five minutes. The cards are refreshed one
+/// after another: a slow service delays the rest of the pass, never overlaps it.
 class StoreLoop
 {
 public:
     /// Seconds between passes.
     static constexpr double pause = 300;
 
-    StoreLoop(StoreLoopSources sources, SleepClock &clock, PassLoop::Trace trace);
+    /// `refreshVisibleStoreOps` refreshes each enabled store-operation and business card.
+    StoreLoop(const RefreshSteps &steps, std::function<QCoro::Task<void>()> refreshVisibleStoreOps, SleepClock &clock,
+              PassLoop::Trace trace);
     ~StoreLoop();
 
     void start() { m_loop.start(); }
@@ -37,7 +26,8 @@ public:
 private:
     QCoro::Task<void> pass();
 
-    StoreLoopSources m_sources;
+    const RefreshSteps &m_steps;
+    std::function<QCoro::Task<void>()> m_refreshVisibleStoreOps;
     LivenessGuard m_liveness;
     PassLoop m_loop; ///< last: its frame ends before the rest goes
 };

@@ -2,7 +2,6 @@
 #include "AppModel.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 
-#include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <array>
@@ -38,22 +37,7 @@ void AppModel::resetWorkspace()
     trace("resetWorkspace"_L1);
     // Every Studio setting back to its launch default, set directly by its feature: no clamp,
     // write or notice on the way. The shoulders, the stored image and everything else stay.
-    m_panelBehavior->resetBehavior();
-    m_notchAppearance->resetAppearance();
-    m_compactWave->resetWave();
-    m_focusTimer->resetFocus();
-
-    m_moduleCatalogue->restoreDefaultModules();
-    m_deckLayout->restoreDefaultLayout();
-    syncAgentEnabled();
-    m_dashboardNavigation->showWorkspaceMessage(std::nullopt);
-
-    // Stores the key and takes the black band away.
-    m_generalSettings->setFullBlackMenuBar(false);
-
-    // The beat-reactive wave is not among the Studio's keys: it is stored on.
-    m_compactWave->setPCMReactiveEnabled(true);
-
+    m_features.forEach([](Feature &feature) { feature.restoreDefaults(); });
     for (QLatin1StringView key : studioKeys)
         defaults().remove(QString(key));
     Q_EMIT layoutChanged();

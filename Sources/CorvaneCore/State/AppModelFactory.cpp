@@ -2,7 +2,7 @@
 
 #include "CorvaneServices/Desktop/LaunchAtLogin.h"
 #include "CorvaneServices/Desktop/SystemDesktopFiles.h"
-#include "MediaKeySource.h"
+#include "CorvaneFeatures/Media/MediaKeySource.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
 #include "CorvaneServices/Networking/NetworkReachability.h"
 #include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
@@ -366,7 +366,7 @@ AudioOutputService &AppModelFactory::audioOutputService()
 
 QuranService &AppModelFactory::quranService()
 {
-    return madeOnce(m_quran, "quranService", [this] { return makeQuranService(); });
+    return madeOnce(m_quranService, "quranService", [this] { return makeQuranService(); });
 }
 
 const StoreClients &AppModelFactory::storeClients()

@@ -318,7 +318,7 @@ private:
     std::unique_ptr<QuickToggleService> m_quickToggles;
     std::unique_ptr<AudioOutputService> m_audioOutputs;
     std::unique_ptr<ReadinessProvider> m_readiness;
-    std::unique_ptr<QuranService> m_quran;
+    std::unique_ptr<QuranService> m_quranService;
     std::unique_ptr<StoreClients> m_storeClients;
     std::unique_ptr<QuranOfflineStore> m_quranOfflineStore;
     std::unique_ptr<ClipboardChangeCounter> m_clipboardCounter;

@@ -1,7 +1,8 @@
-# Writes FeatureStates, the one object the views are handed: each feature's controller from
-# Controllers.list, as the model made it, and the model itself.
+# Writes FeatureStates, the one object the views are handed: each feature's controller from the
+# registration list (Features.list), as the model made it, and the model itself; and
+# FeatureAccess, the model's accessor of each feature.
 #
-#   cmake -DCONTROLLERS=Controllers.list -DOUTPUT_DIR=dir -P FeatureStateGenerator.cmake
+#   cmake -DCONTROLLERS=Features.list -DOUTPUT_DIR=dir -P FeatureStateGenerator.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -18,8 +19,9 @@ set(aggregate_properties "")
 set(aggregate_accessors "")
 set(aggregate_members "")
 set(aggregate_bindings "")
+set(access_accessors "")
 
-# The controllers (Controllers.list): handed over as they are, made and owned by the model.
+# The controllers (Features.list): handed over as they are, made and owned by the model.
 file(STRINGS "${CONTROLLERS}" controller_lines)
 foreach(line IN LISTS controller_lines)
     string(STRIP "${line}" line)
@@ -38,10 +40,12 @@ foreach(line IN LISTS controller_lines)
         "    /// The model's; none in free-standing feature states.\n"
         "    [[nodiscard]] ${controller_class} *${controller_name}() const { return m_${controller_name}; }\n")
     string(APPEND aggregate_members "    ${controller_class} *m_${controller_name} = nullptr;\n")
-    string(APPEND aggregate_bindings "    m_${controller_name} = model.${controller_name}();\n")
+    string(APPEND aggregate_bindings "    m_${controller_name} = made.find<${controller_class}>();\n")
+    string(APPEND access_accessors
+        "    [[nodiscard]] ${controller_class} *${controller_name}() const { return m_featureStates->${controller_name}(); }\n")
 endforeach()
 
-set(banner "// Generated from Controllers.list by FeatureStateGenerator.cmake: edit the list, not this file.\n")
+set(banner "// Generated from Features.list by FeatureStateGenerator.cmake: edit the list, not this file.\n")
 string(CONCAT header
     "${banner}"
     "#pragma once\n\n"
@@ -49,6 +53,7 @@ string(CONCAT header
     "#include <QtQmlIntegration/qqmlintegration.h>\n\n"
     "${aggregate_includes}\n"
     "class AppModel;\n"
+    "class FeatureSet;\n"
     "Q_MOC_INCLUDE(\"CorvaneCore/State/AppModel.h\")\n\n"
     "/// The features as the views reach them: each feature's controller, which owns its typed\n"
     "/// state and carries out its operations. Made and owned by the model; views never make one,\n"
@@ -64,8 +69,8 @@ string(CONCAT header
     "public:\n"
     "    /// Bound to no model: no controllers, for a view shown without the model.\n"
     "    explicit FeatureStates(QObject *parent = nullptr);\n"
-    "    /// The controllers of `model`.\n"
-    "    explicit FeatureStates(AppModel &model, QObject *parent = nullptr);\n\n"
+    "    /// The controllers `model` made, in `made`.\n"
+    "    FeatureStates(const FeatureSet &made, AppModel &model, QObject *parent = nullptr);\n\n"
     "${aggregate_accessors}"
     "    [[nodiscard]] AppModel *model() const { return m_model; }\n\n"
     "private:\n"
@@ -75,17 +80,33 @@ string(CONCAT header
 string(CONCAT source
     "${banner}"
     "#include \"CorvaneCore/State/Features/FeatureStates.h\"\n\n"
-    "#include \"CorvaneCore/State/AppModel.h\"\n\n"
+    "#include \"CorvaneCore/State/AppModel.h\"\n"
+    "#include \"CorvaneFeatures/Kit/FeatureSet.h\"\n\n"
     "FeatureStates::FeatureStates(QObject *parent)\n"
     "    : QObject(parent)\n"
     "{\n"
     "}\n\n"
-    "FeatureStates::FeatureStates(AppModel &model, QObject *parent)\n"
+    "FeatureStates::FeatureStates(const FeatureSet &made, AppModel &model, QObject *parent)\n"
     "    : QObject(parent)\n"
     "    , m_model(&model)\n"
     "{\n"
     "${aggregate_bindings}"
     "}\n")
 
+string(CONCAT access
+    "${banner}"
+    "#pragma once\n\n"
+    "#include \"CorvaneCore/State/Features/FeatureStates.h\"\n\n"
+    "/// The model's accessor of each feature, once every feature is made; none before.\n"
+    "class FeatureAccess\n"
+    "{\n"
+    "public:\n"
+    "${access_accessors}"
+    "\n"
+    "protected:\n"
+    "    FeatureStates *m_featureStates = nullptr;\n"
+    "};\n")
+
 state_write_if_changed("${OUTPUT_DIR}/CorvaneCore/State/Features/FeatureStates.h" "${header}")
+state_write_if_changed("${OUTPUT_DIR}/CorvaneCore/State/Features/FeatureAccess.h" "${access}")
 state_write_if_changed("${OUTPUT_DIR}/CorvaneCore/State/Features/FeatureStates.cpp" "${source}")

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/AIUsage/AIUsageState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -10,6 +12,7 @@
 
 #include <optional>
 
+class ModuleCatalogueFeature;
 class AIUsageService;
 class AgentHookCenter;
 class SettingsReader;
@@ -28,7 +31,7 @@ struct AIUsageServices {
 /// together: both watch the same assistants, and their settings sections sit side by side. The
 /// one writer of its state; the AI balance band, the AI usage section, the hook settings and the
 /// hook pill read the state and call these operations.
-class AIUsageFeature : public QObject
+class AIUsageFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -36,13 +39,24 @@ class AIUsageFeature : public QObject
     Q_PROPERTY(AIUsageState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("aiUsage"); }
+    using Needs = FeatureNeeds<ModuleCatalogueFeature>;
+    /// Made from its services and the features it needs (AIUsageFeature+Registration.cpp).
+    [[nodiscard]] static AIUsageFeature *make(FeatureBuild<AIUsageFeature> &build);
+    /// Takes the hooks' switch from the modules, once they are loaded.
+    void restore() override;
+    void restoreDefaults() override;
+    /// The hook centre is on while the agent status module is switched on.
+    void followModules();
+    /// Its refresh, on its own and first in each store loop's pass.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     AIUsageFeature(FeatureContext context, AIUsageServices services, QObject *parent = nullptr);
     ~AIUsageFeature() override;
 
     [[nodiscard]] AIUsageState *state() const { return m_state; }
 
     /// Reads the stored usage history; the meters start empty.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// Runs the hook server exactly while `enabled` (the agent-status module is on).
     void setHooksEnabled(bool enabled);
 
@@ -73,6 +87,8 @@ public:
     Q_INVOKABLE void dismissAgentHooks();
 
 private:
+    /// The modules the hooks' switch follows; set by make().
+    const ModuleCatalogueFeature *m_catalogue = nullptr;
     /// Copies the hook centre's token, snippets, failures and shown session into the state.
     void followHooks();
     QCoro::Task<void> refreshOnRequest();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Agent/AgentState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -8,6 +10,7 @@
 #include <QtCore/QObject>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+class ModuleCatalogueFeature;
 class AgentSession;
 
 /// The computer-use agent: its session (made by the factory and handed in, outliving the
@@ -16,7 +19,7 @@ class AgentSession;
 /// classifier's token. The one writer of its state, which follows the session on every change;
 /// the composer, the compact pill, the panel and the agent settings page read the state and
 /// call these operations.
-class AgentFeature : public QObject
+class AgentFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +27,15 @@ class AgentFeature : public QObject
     Q_PROPERTY(AgentState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("agent"); }
+    using Needs = FeatureNeeds<ModuleCatalogueFeature>;
+    /// Made from its services and the features it needs (AgentFeature+Registration.cpp).
+    [[nodiscard]] static AgentFeature *make(FeatureBuild<AgentFeature> &build);
+    /// Takes the agent's switch from the modules, once they are loaded.
+    void restore() override;
+    void restoreDefaults() override;
+    /// The agent is on while its module is switched on.
+    void followModules();
     AgentFeature(FeatureContext context, AgentSession &session, QObject *parent = nullptr);
     ~AgentFeature() override;
 
@@ -77,6 +89,8 @@ Q_SIGNALS:
     void holdTabRequested();
 
 private:
+    /// The modules the agent's switch follows; set by make().
+    const ModuleCatalogueFeature *m_catalogue = nullptr;
     /// Copies the session's observable values into the state.
     void follow();
     QCoro::Task<void> readJevToken();

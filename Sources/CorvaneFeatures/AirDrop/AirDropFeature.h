@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/AirDrop/AirDropState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -18,7 +20,7 @@
 /// and the send, which this system cannot make (it says so and keeps the queue). The one writer
 /// of its state; the AirDrop band, its module card and its editor section read the state and
 /// call these operations.
-class AirDropFeature : public QObject
+class AirDropFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +28,9 @@ class AirDropFeature : public QObject
     Q_PROPERTY(AirDropState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("airDrop"); }
+    /// Made from its services and the features it needs (AirDropFeature+Registration.cpp).
+    [[nodiscard]] static AirDropFeature *make(FeatureBuild<AirDropFeature> &build);
     /// The file the user chooses in `panel`; none when cancelled.
     using Choose = std::function<QCoro::Task<std::optional<QUrl>>(FilePanel panel)>;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Analytics/AnalyticsState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -29,7 +31,7 @@ struct AnalyticsServices {
 /// Web analytics (Google Analytics 4): the property ID, the service-account key kept in the
 /// secret store alone, the refresh with its sentences, and disconnecting. The one writer of its
 /// state; the analytics band and its editor section read the state and call these operations.
-class AnalyticsFeature : public QObject
+class AnalyticsFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,6 +39,11 @@ class AnalyticsFeature : public QObject
     Q_PROPERTY(AnalyticsState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("analytics"); }
+    /// Made from its services and the features it needs (AnalyticsFeature+Registration.cpp).
+    [[nodiscard]] static AnalyticsFeature *make(FeatureBuild<AnalyticsFeature> &build);
+    /// Its summary in each store loop's pass.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     /// How long the typing in the property field pauses before the refresh it asks for, seconds.
     static constexpr double typingPause = 1.0;
 
@@ -49,9 +56,9 @@ public:
     [[nodiscard]] AnalyticsState *state() const { return m_state; }
 
     /// Reads the stored property ID.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// Reads the stored credentials once into the secrets cache, for the start's credentials load.
-    QCoro::Task<void> readStoredSecrets();
+    QCoro::Task<void> readStoredSecrets() override;
 
     /// Fetches a new snapshot or words the failure in gaStatus; a call while one runs is
     /// dropped. The store loop's step.

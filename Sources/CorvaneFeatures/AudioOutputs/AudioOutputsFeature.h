@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/AudioOutputs/AudioOutputsState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -14,7 +16,7 @@ class AudioOutputService;
 /// The sound outputs and the default output's volume, for the lock-screen media card. Read on
 /// request rather than followed, as the card reads them only when it appears and its chips
 /// open. The one writer of its state.
-class AudioOutputsFeature : public QObject
+class AudioOutputsFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +24,9 @@ class AudioOutputsFeature : public QObject
     Q_PROPERTY(AudioOutputsState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("audioOutputs"); }
+    /// Made from its services and the features it needs (AudioOutputsFeature+Registration.cpp).
+    [[nodiscard]] static AudioOutputsFeature *make(FeatureBuild<AudioOutputsFeature> &build);
     /// `service` answers the sound server's outputs, made on first use; it outlives the feature.
     AudioOutputsFeature(FeatureContext context, std::function<AudioOutputService &()> service,
                         QObject *parent = nullptr);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/AudioSpectrum/AudioSpectrumState.h"
 
@@ -7,14 +9,16 @@
 #include <QtCore/QString>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <functional>
 #include <memory>
 
+class CompactWaveFeature;
 class AudioSpectrumService;
 
 /// The live audio spectrum the beat-reactive compact wave follows: its service, which animates
 /// the bands, and the levels it publishes. The one writer of its state; the model tells it what
 /// plays, the compact wave switches it on and off.
-class AudioSpectrumFeature : public QObject
+class AudioSpectrumFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +26,12 @@ class AudioSpectrumFeature : public QObject
     Q_PROPERTY(AudioSpectrumState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("audioSpectrum"); }
+    using Needs = FeatureNeeds<Later<CompactWaveFeature>>;
+    /// Made from its services and the features it needs (AudioSpectrumFeature+Registration.cpp).
+    [[nodiscard]] static AudioSpectrumFeature *make(FeatureBuild<AudioSpectrumFeature> &build);
+    /// Starts following the spectrum, beat-reactive as the compact wave says.
+    void start() override;
     AudioSpectrumFeature(FeatureContext context, std::unique_ptr<AudioSpectrumService> service,
                          QObject *parent = nullptr);
     ~AudioSpectrumFeature() override;
@@ -46,5 +56,7 @@ private:
     std::unique_ptr<AudioSpectrumService> m_service;
     AudioSpectrumState *m_state;
     QString m_track; ///< the identity of the track last seen, for the pulse on a new one
+    /// Whether the compact wave follows the beat, as start() asks; set by make().
+    std::function<bool()> m_reactive;
     bool m_started = false;
 };

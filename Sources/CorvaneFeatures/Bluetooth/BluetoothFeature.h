@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Bluetooth/BluetoothState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 
@@ -12,7 +14,7 @@
 /// The paired Bluetooth devices as the system refresh reads them, and the desktop's Bluetooth
 /// settings. The one writer of its state; the Bluetooth card and its section read it and call
 /// these operations.
-class BluetoothFeature : public QObject
+class BluetoothFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,6 +22,11 @@ class BluetoothFeature : public QObject
     Q_PROPERTY(BluetoothState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("bluetooth"); }
+    /// Made from its services and the features it needs (BluetoothFeature+Registration.cpp).
+    [[nodiscard]] static BluetoothFeature *make(FeatureBuild<BluetoothFeature> &build);
+    /// Its part of the machine's readings.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     /// Starts `program` with `arguments`; false when it could not be started.
     using Launch = std::function<bool(const QString &program, const QStringList &arguments)>;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Books/BooksState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -20,7 +22,7 @@ class SettingsReader;
 /// reading card and the books section read the state and call these operations. Every shelf
 /// change writes the whole shelf; a selection change also writes its key. Refused input is
 /// ignored without a word.
-class BooksFeature : public QObject
+class BooksFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,13 +30,16 @@ class BooksFeature : public QObject
     Q_PROPERTY(BooksState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("books"); }
+    /// Made from its services and the features it needs (BooksFeature+Registration.cpp).
+    [[nodiscard]] static BooksFeature *make(FeatureBuild<BooksFeature> &build);
     BooksFeature(FeatureContext context, BookService &service, QObject *parent = nullptr);
     ~BooksFeature() override;
 
     [[nodiscard]] BooksState *state() const { return m_state; }
 
     /// Reads the shelf (a shelf that does not read is kept aside first) and the chosen book.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// The chosen book when it is on the shelf, else the latest changed one; none on an empty shelf.
     [[nodiscard]] std::optional<ReadingBook> activeBook() const;

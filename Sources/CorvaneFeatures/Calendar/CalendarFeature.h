@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneModels/System/SystemEvent.h"
@@ -13,6 +15,8 @@
 #include <functional>
 #include <optional>
 
+class DashboardNavigationFeature;
+class ModuleCatalogueFeature;
 class CalendarService;
 class LinkOpener;
 class SettingsReader;
@@ -38,7 +42,7 @@ struct CalendarServices {
 /// big calendar's month, selected day and events, and the calendars read. The one writer of
 /// its state; the calendar card, the big calendar band, the calendar sections, the Overview,
 /// the Integrations page and the lock screen read the state and call these operations.
-class CalendarFeature : public QObject
+class CalendarFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -46,6 +50,13 @@ class CalendarFeature : public QObject
     Q_PROPERTY(CalendarFeatureState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("calendar"); }
+    using Needs = FeatureNeeds<ModuleCatalogueFeature, DashboardNavigationFeature>;
+    /// Made from its services and the features it needs (CalendarFeature+Registration.cpp).
+    [[nodiscard]] static CalendarFeature *make(FeatureBuild<CalendarFeature> &build);
+    /// Its refresh, its part of a full and a dated refresh, and the module loop's first step, which
+    /// the loop waits for: due at the timeline's next moment, and periodically for calendar addresses.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     CalendarFeature(FeatureContext context, CalendarServices services, QObject *parent = nullptr);
     ~CalendarFeature() override;
 
@@ -53,7 +64,7 @@ public:
 
     /// Reads "calendarSources" and hands the calendars it names to the reader (with none
     /// stored, the desktop's own).
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// Reads the next event, today's timeline and what could not be read, then the big
     /// calendar's month when the band is in the deck, and announces a meeting about to start.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Camera/CameraState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -13,7 +15,7 @@
 /// The camera mirror's reading and the question for access: the one writer of its state; the
 /// camera card and its section read it and ask, and the model's system refresh hands it each
 /// new reading.
-class CameraFeature : public QObject
+class CameraFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +23,11 @@ class CameraFeature : public QObject
     Q_PROPERTY(CameraState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("camera"); }
+    /// Made from its services and the features it needs (CameraFeature+Registration.cpp).
+    [[nodiscard]] static CameraFeature *make(FeatureBuild<CameraFeature> &build);
+    /// Its part of the machine's readings.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     /// Asks the desktop for camera access; whether it was granted shows in the next reading.
     using RequestAccess = std::function<bool()>;
 

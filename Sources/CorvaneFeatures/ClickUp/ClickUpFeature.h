@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/ClickUp/ClickUpState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneModels/Business/CredentialCheck.h"
@@ -16,7 +18,7 @@ class SettingsReader;
 /// ClickUp: the token and its check, the saved view, the task reload and the parts of the band
 /// that show. The one writer of its state; the band, the task browser and the ClickUp settings
 /// read the state and call these operations.
-class ClickUpFeature : public QObject
+class ClickUpFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,19 +26,24 @@ class ClickUpFeature : public QObject
     Q_PROPERTY(ClickUpState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("clickUp"); }
+    /// Made from its services and the features it needs (ClickUpFeature+Registration.cpp).
+    [[nodiscard]] static ClickUpFeature *make(FeatureBuild<ClickUpFeature> &build);
+    /// Its part of a full refresh, while a token is in.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     ClickUpFeature(FeatureContext context, ClickUpService &service, QObject *parent = nullptr);
     ~ClickUpFeature() override;
 
     [[nodiscard]] ClickUpState *state() const { return m_state; }
 
     /// Reads the stored view and the band's parts; the token comes later, with the credentials.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// Takes the token the credential store holds, without reloading.
     void applyStoredToken(const QString &token);
     /// Reads the stored credentials once into the secrets cache, for the start's credentials load.
-    QCoro::Task<void> readStoredSecrets();
+    QCoro::Task<void> readStoredSecrets() override;
     /// Takes what the credentials load left in the cache.
-    void applyStoredSecrets();
+    void applyStoredSecrets() override;
     /// The refresh loop's step: reloads whenever a token is stored, whatever the modules.
     void refreshIfConnected();
     /// Forgets the token's latest check, as when the Integrations page is left.

@@ -1,5 +1,6 @@
 // The clipboard history: recording copies, the saved history, copying back, deleting, clearing.
 #include "CorvaneFeatures/Clipboard/ClipboardFeature.h"
+#include "CorvaneFeatures/Clipboard/ClipboardPoll.h"
 
 #include "CorvaneFeatures/Kit/PlainClipboard.h"
 #include "CorvaneServices/Clipboard/ClipboardChangeCounter.h"

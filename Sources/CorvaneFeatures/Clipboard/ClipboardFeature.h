@@ -1,5 +1,9 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvanePlatform/Concurrency/LivenessGuard.h"
+#include "CorvaneModels/Clipboard/ClipboardClip.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Clipboard/ClipboardState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvanePlatform/Concurrency/BackgroundJobs.h"
@@ -9,8 +13,12 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class ClipboardPoll;
+class ModuleCatalogueFeature;
+class LinkShortcutsFeature;
 class ClipboardChangeCounter;
 
 /// What the clipboard history is handed: the clipboard it records from, the file it keeps the
@@ -30,7 +38,7 @@ struct ClipboardServices {
 /// a file only the user can read, copied back, deleted and cleared. The one writer of its
 /// state; the clipboard-history card and its editor section read the state and call these
 /// operations, and the system loop's clipboard poll calls recordClipboardChange().
-class ClipboardFeature : public QObject
+class ClipboardFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,6 +46,23 @@ class ClipboardFeature : public QObject
     Q_PROPERTY(ClipboardState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("clipboard"); }
+    using Needs = FeatureNeeds<LinkShortcutsFeature, ModuleCatalogueFeature>;
+    /// Made from its services and the features it needs (ClipboardFeature+Registration.cpp).
+    [[nodiscard]] static ClipboardFeature *make(FeatureBuild<ClipboardFeature> &build);
+    /// Notes whether the history is read with the credentials: its module is on at launch.
+    void restore() override;
+    /// Reads the stored history, when it is read with the credentials.
+    QCoro::Task<void> readStoredSecrets() override;
+    /// Takes the history read with the credentials.
+    void applyStoredSecrets() override;
+    /// Handles each copy as it is made, and what was copied meanwhile once a card that reads
+    /// copies is turned on.
+    void start() override;
+    /// The system loop's poll while a card reads copies.
+    [[nodiscard]] FeatureRefresh refreshes() override;
+    /// The poll of the clipboard's copies; made by make(), none in a bare feature.
+    [[nodiscard]] ClipboardPoll &clipboardPoll() const { return *m_poll; }
     /// The most clips the history keeps.
     static constexpr qsizetype historyLimit = 20;
 
@@ -71,6 +96,14 @@ public:
     void applyStoredHistory(const QList<ClipboardClip> &clips);
 
 private:
+    /// Whether a card that reads copies is on.
+    [[nodiscard]] bool readsClipboard() const;
+
+    /// The modules and the poll; set by make(), so a bare feature polls nothing.
+    const ModuleCatalogueFeature *m_catalogue = nullptr;
+    std::unique_ptr<ClipboardPoll> m_poll;
+    bool m_readHistoryWithSecrets = false;
+    std::optional<QList<ClipboardClip>> m_historyReadWithSecrets;
     /// Saves the list, or deletes the file for none, off the GUI thread and in order.
     void writeHistory(std::optional<QList<ClipboardClip>> clips);
 
@@ -78,5 +111,6 @@ private:
     ClipboardServices m_services;
     ClipboardState *m_state;
     bool m_clipboardHistoryLoaded = false;
+    LivenessGuard m_liveness;
     BackgroundJobs m_writer; ///< last: its end waits for the writes still queued
 };

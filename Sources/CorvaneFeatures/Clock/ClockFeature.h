@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
 #include "CorvaneFeatures/Clock/ClockState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 
@@ -11,7 +12,7 @@ class SettingsReader;
 
 /// The clock's settings and the texts they give: the one writer of its state; the clock card
 /// and its section read the state and call these operations.
-class ClockFeature : public QObject
+class ClockFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,12 +20,13 @@ class ClockFeature : public QObject
     Q_PROPERTY(ClockState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("clockSettings"); }
     explicit ClockFeature(FeatureContext context, QObject *parent = nullptr);
 
     [[nodiscard]] ClockState *state() const { return m_state; }
 
     /// Reads the three settings.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// Each sets and stores its setting, writing it again when it is unchanged.
     Q_INVOKABLE void setClockUses24Hour(bool on);

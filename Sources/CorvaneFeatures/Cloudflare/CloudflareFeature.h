@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Cloudflare/CloudflareFeatureState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -15,6 +17,7 @@
 #include <optional>
 #include <utility>
 
+class ModuleCatalogueFeature;
 class OneShotEvent;
 class SettingsReader;
 
@@ -30,7 +33,7 @@ struct CloudflareServices {
 /// their pickers, the refresh with its sentences, and a second look while the newest
 /// deployment is still building. The one writer of its state; the Cloudflare card and its
 /// editor section read the state and call these operations.
-class CloudflareFeature : public QObject
+class CloudflareFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,6 +41,12 @@ class CloudflareFeature : public QObject
     Q_PROPERTY(CloudflareFeatureState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("cloudflare"); }
+    using Needs = FeatureNeeds<ModuleCatalogueFeature>;
+    /// Made from its services and the features it needs (CloudflareFeature+Registration.cpp).
+    [[nodiscard]] static CloudflareFeature *make(FeatureBuild<CloudflareFeature> &build);
+    /// Its card's refresh, on its own and among the store-operation cards.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     /// How long after a refresh that found a building deployment the card looks again, seconds.
     static constexpr double buildCheckPause = 15;
     /// A deployment still building after this long is no longer watched closely (an unknown
@@ -53,13 +62,13 @@ public:
     [[nodiscard]] CloudflareFeatureState *state() const { return m_state; }
 
     /// Reads the stored account, project and zone.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// Whether the credentials load found a stored token; every view hears of it.
     void applyStoredToken(bool stored);
     /// Reads the stored credentials once into the secrets cache, for the start's credentials load.
-    QCoro::Task<void> readStoredSecrets();
+    QCoro::Task<void> readStoredSecrets() override;
     /// Takes what the credentials load left in the cache.
-    void applyStoredSecrets();
+    void applyStoredSecrets() override;
 
     /// Checks the pasted token by listing its accounts, keeps it when it sees one, chooses an
     /// account and loads the pickers.

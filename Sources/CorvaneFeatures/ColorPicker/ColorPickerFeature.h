@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/ColorPicker/ColorPickerState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -18,7 +20,7 @@ class QColor;
 /// The colour picker: a pick through the desktop's picker, and the short list of recent colour
 /// codes kept under "pickedColors". The one writer of its state; the colour picker card and its
 /// editor section read the state and call these operations.
-class ColorPickerFeature : public QObject
+class ColorPickerFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +28,9 @@ class ColorPickerFeature : public QObject
     Q_PROPERTY(ColorPickerState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("colorPicker"); }
+    /// Made from its services and the features it needs (ColorPickerFeature+Registration.cpp).
+    [[nodiscard]] static ColorPickerFeature *make(FeatureBuild<ColorPickerFeature> &build);
     /// Asks the desktop for one colour on screen.
     using Pick = std::function<QCoro::Task<ColorPickerPortal::Pick>()>;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/CompactWave/CompactWaveState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -14,6 +16,8 @@
 #include <functional>
 #include <optional>
 
+class MediaFeature;
+class AudioSpectrumFeature;
 class AudioSpectrumService;
 class SettingsReader;
 
@@ -37,7 +41,7 @@ struct CompactWaveServices {
 /// setting's range (a value that is no number changes nothing), return at once when it is
 /// unchanged and store it under the setting's key; the beat-reactive switch and the badge are
 /// stored on every call.
-class CompactWaveFeature : public QObject
+class CompactWaveFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -45,6 +49,15 @@ class CompactWaveFeature : public QObject
     Q_PROPERTY(CompactWaveState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("compactWave"); }
+    using Needs = FeatureNeeds<AudioSpectrumFeature, Later<MediaFeature>>;
+    /// Made from its services and the features it needs (CompactWaveFeature+Registration.cpp).
+    [[nodiscard]] static CompactWaveFeature *make(FeatureBuild<CompactWaveFeature> &build);
+    /// Stores the platform badge's switch, so its key exists after every launch, and takes a
+    /// wave image that is gone back to the equalizer.
+    void restore() override;
+    /// The wave back to its launch look; the beat-reactive wave is stored on.
+    void restoreDefaults() override;
     CompactWaveFeature(FeatureContext context, CompactWaveServices services, QObject *parent = nullptr);
     ~CompactWaveFeature() override;
 
@@ -52,7 +65,7 @@ public:
 
     /// Reads the wave's settings, each limited to its range; a stored image whose file is
     /// missing counts as none but its path stays stored. Clears the status line.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// After the caches are restored: a custom-image style without its image draws the
     /// equalizer; the store keeps the choice, so the image can come back.
     void correctWaveStyle();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/DashboardNavigation/DashboardNavigationState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneModels/App/DashboardSection.h"
@@ -13,6 +15,7 @@
 #include <optional>
 
 /// What the Dashboard's navigation is handed besides its context.
+class DeckLayoutFeature;
 struct DashboardNavigationServices {
     /// Makes `module` the editor the Extensions page opens next (the deck layout feature's).
     std::function<void(ModuleID module)> pendModuleEditor;
@@ -26,7 +29,7 @@ struct DashboardNavigationServices {
 /// desktop's privacy settings. The one writer of its state; the Dashboard's frame and pages,
 /// the module editor sheet and the Extensions page read it, and every feature's workspace
 /// sentence reaches it through the composition root.
-class DashboardNavigationFeature : public QObject
+class DashboardNavigationFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -34,6 +37,13 @@ class DashboardNavigationFeature : public QObject
     Q_PROPERTY(DashboardNavigationState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("dashboardNavigation"); }
+    using Needs = FeatureNeeds<Later<DeckLayoutFeature>>;
+    /// Made from its services and the features it needs (DashboardNavigationFeature+Registration.cpp).
+    [[nodiscard]] static DashboardNavigationFeature *make(FeatureBuild<DashboardNavigationFeature> &build);
+    /// Clears the workspace's sentence: a new launch shows none.
+    void load(const SettingsReader &read) override;
+    void restoreDefaults() override;
     DashboardNavigationFeature(FeatureContext context, DashboardNavigationServices services,
                                QObject *parent = nullptr);
     ~DashboardNavigationFeature() override;

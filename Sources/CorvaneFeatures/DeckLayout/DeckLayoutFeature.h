@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/DeckLayout/DeckLayoutState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneModels/Layout/CardSize.h"
@@ -12,9 +14,15 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 /// What the deck layout reads of other features, asked for on each use.
+class QuranFeature;
+class PanelPresentationFeature;
+class SystemStatusFeature;
+class LyricsFeature;
+class ModuleCatalogueFeature;
 struct DeckLayoutInputs {
     /// The modules the deck shows, in their order (the catalogue's).
     std::function<QList<ModuleID>()> visibleModules;
@@ -28,7 +36,7 @@ struct DeckLayoutInputs {
 /// and the drawn deck with the heights the panel sizes itself by. The one writer of its state;
 /// the deck, its edit mode and the Dashboard's layout page read the state and call these
 /// operations, and the deck's cards ask through it for what other parts of the application do.
-class DeckLayoutFeature : public QObject
+class DeckLayoutFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -41,6 +49,15 @@ class DeckLayoutFeature : public QObject
     Q_PROPERTY(double layoutCardRowsHeight READ layoutCardRowsHeight NOTIFY layoutCardRowsHeightChanged FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("deckLayout"); }
+    using Needs = FeatureNeeds<ModuleCatalogueFeature, LyricsFeature, SystemStatusFeature, PanelPresentationFeature, QuranFeature>;
+    /// Made from its services and the features it needs (DeckLayoutFeature+Registration.cpp).
+    [[nodiscard]] static DeckLayoutFeature *make(FeatureBuild<DeckLayoutFeature> &build);
+    /// Reads the layout, once the module order and the enabled set are final (loadLayout()).
+    void load(const SettingsReader &read) override;
+    void restoreDefaults() override;
+    /// Makes the module installed and switched on, and expands the panel onto it.
+    Q_INVOKABLE void launchModule(ModuleID module);
     using Transform = std::function<NotchLayout(const NotchLayout &)>;
     /// Height reserved for the edit bar while editing, in points.
     static constexpr double layoutEditBarHeight = 30;
@@ -120,6 +137,13 @@ Q_SIGNALS:
     void layoutCardRowsHeightChanged();
 
 private:
+    /// What launching a module reaches; made by make(), so a bare feature launches none.
+    struct Launch {
+        ModuleCatalogueFeature &catalogue;
+        PanelPresentationFeature &panel;
+        QuranFeature &quran;
+    };
+    std::unique_ptr<Launch> m_launch;
     FeatureContext m_context;
     DeckLayoutInputs m_inputs;
     DeckLayoutState *m_state;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Delivery/DeliveryState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneModels/Business/CredentialCheck.h"
@@ -21,6 +23,7 @@
 #include <optional>
 #include <utility>
 
+class ModuleCatalogueFeature;
 class DeliveryService;
 class SettingsReader;
 
@@ -38,7 +41,7 @@ struct DeliveryServices {
 /// project picker and approval checks, and the activity details. The one writer of its state;
 /// the band, the cards, their details and the delivery settings read the state and call these
 /// operations.
-class DeliveryFeature : public QObject
+class DeliveryFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -46,6 +49,15 @@ class DeliveryFeature : public QObject
     Q_PROPERTY(DeliveryState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("delivery"); }
+    using Needs = FeatureNeeds<ModuleCatalogueFeature>;
+    /// Made from its services and the features it needs (DeliveryFeature+Registration.cpp).
+    [[nodiscard]] static DeliveryFeature *make(FeatureBuild<DeliveryFeature> &build);
+    /// Takes the tokens the credentials load left in the cache (applyStoredCredentials()).
+    void applyStoredSecrets() override;
+    /// Its modules' refresh, its step of the module loop while a card shows it, and a refresh once
+    /// the credentials are in.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     /// Each provider's fetch gives up after this long, seconds.
     static constexpr double fetchLimit = 30;
     /// How long the typed Jira site waits after its last edit before the refresh, seconds:
@@ -59,11 +71,11 @@ public:
 
     /// Reads the stored site, repository, server, project and chosen provider; the credentials
     /// come later, with the credentials load.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// Takes the credentials the load left in the secret cache, without refreshing.
     void applyStoredCredentials();
     /// Reads the stored credentials once into the secrets cache, for the start's credentials load.
-    QCoro::Task<void> readStoredSecrets();
+    QCoro::Task<void> readStoredSecrets() override;
     /// Whether the combined workflows module or a provider's delivery module is enabled.
     [[nodiscard]] bool isDeliveryVisible() const;
     /// Forgets the outcomes of the token checks, so a newly shown form starts without them.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Dictionary/DictionaryState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -30,7 +32,7 @@ struct DictionaryServices {
 /// The offline dictionary band: the active folder, loading it once per run, look-ups in either
 /// direction, and bringing a dictionary into Corvane's own folder and out again. The one writer
 /// of its state; the band and the editor section read the state and call these operations.
-class DictionaryFeature : public QObject
+class DictionaryFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,13 +40,18 @@ class DictionaryFeature : public QObject
     Q_PROPERTY(DictionaryState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("dictionary"); }
+    /// Made from its services and the features it needs (DictionaryFeature+Registration.cpp).
+    [[nodiscard]] static DictionaryFeature *make(FeatureBuild<DictionaryFeature> &build);
+    /// "Dictionaries" in the support folder: the only place dictionaries are copied to and deleted from.
+    [[nodiscard]] static QString dictionariesFolder();
     DictionaryFeature(FeatureContext context, DictionaryServices services, QObject *parent = nullptr);
     ~DictionaryFeature() override;
 
     [[nodiscard]] DictionaryState *state() const { return m_state; }
 
     /// Reads the remembered folder (none when it is gone; the path stays stored) and the direction.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// Asks for a dictionary folder and imports it.
     Q_INVOKABLE void chooseDictionaryFolder();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Feedback/FeedbackOutcome.h"
 #include "CorvaneFeatures/Feedback/FeedbackState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
@@ -16,7 +18,7 @@
 /// The feedback form's submission: one JSON post to the deployment's feedback service, every
 /// outcome turned into a flag and a sentence the form shows. The one writer of its state; the
 /// form on the Settings page reads the state and calls these operations.
-class FeedbackFeature : public QObject
+class FeedbackFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +26,9 @@ class FeedbackFeature : public QObject
     Q_PROPERTY(FeedbackState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("feedback"); }
+    /// Made from its services and the features it needs (FeedbackFeature+Registration.cpp).
+    [[nodiscard]] static FeedbackFeature *make(FeatureBuild<FeedbackFeature> &build);
     /// `endpoint` answers the deployment's "FeedbackEndpoint" setting, read at each submission.
     FeedbackFeature(FeatureContext context, std::function<QVariant()> endpoint, QObject *parent = nullptr);
     ~FeedbackFeature() override;

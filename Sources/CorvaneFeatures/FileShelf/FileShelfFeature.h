@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/FileShelf/FileShelfState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 
@@ -18,7 +20,7 @@ class SettingsReader;
 /// many it keeps. The one writer of its state; the file shelf card, the files dropped on the
 /// panel and the shelf's editor section read the state and call these operations. Every change
 /// writes the shelf's paths to the settings.
-class FileShelfFeature : public QObject
+class FileShelfFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +28,9 @@ class FileShelfFeature : public QObject
     Q_PROPERTY(FileShelfState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("fileShelf"); }
+    /// Made from its services and the features it needs (FileShelfFeature+Registration.cpp).
+    [[nodiscard]] static FileShelfFeature *make(FeatureBuild<FileShelfFeature> &build);
     /// `files` answers the desktop's file actions, made on the first open or reveal; they
     /// outlive the feature.
     FileShelfFeature(FeatureContext context, std::function<DesktopFiles &()> files, QObject *parent = nullptr);
@@ -35,7 +40,7 @@ public:
 
     /// Reads the limit (3 to 20) and the shelf, keeping only the files that exist now; the
     /// shelf read is not cut to the limit.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// Puts each existing local file at the front, in the given order (a batch ends up last
     /// file first); a file already on the shelf moves to the front instead of appearing twice;

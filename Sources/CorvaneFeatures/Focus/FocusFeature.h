@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Focus/FocusState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -12,6 +14,8 @@
 #include <functional>
 #include <optional>
 
+class ModuleCatalogueFeature;
+class PrayerFeature;
 class SettingsReader;
 
 /// The focus timer: a period of a chosen length that ends by itself, early at the next prayer
@@ -20,7 +24,7 @@ class SettingsReader;
 /// restarted period leaves an older wait with nothing to do. The one writer of its state; the
 /// compact notch, the focus card, the focus section, the menus and the deep link call these
 /// operations.
-class FocusFeature : public QObject
+class FocusFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +32,13 @@ class FocusFeature : public QObject
     Q_PROPERTY(FocusState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("focusTimer"); }
+    using Needs = FeatureNeeds<PrayerFeature, ModuleCatalogueFeature>;
+    /// Made from its services and the features it needs (FocusFeature+Registration.cpp).
+    [[nodiscard]] static FocusFeature *make(FeatureBuild<FocusFeature> &build);
+    void restoreDefaults() override;
+    /// The system loop's read of the desktop's focus status while its card shows.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     /// The date of the next prayer after a moment; none without a schedule.
     using NextPrayer = std::function<std::optional<QDateTime>(const QDateTime &)>;
 
@@ -38,7 +49,7 @@ public:
 
     /// Reads the length (kept within 300 to 5400 seconds) and the prayer option; no period runs
     /// at launch.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// The workspace reset: the launch length, set without storing, and no running period.
     void resetFocus();
 
@@ -69,6 +80,13 @@ public:
     Q_INVOKABLE void openDashboardPage(const QString &section) { m_context.requests.openDashboardPage(section); }
 
 private:
+    /// The desktop's focus status, which the system loop reads while the card shows; set by
+    /// make(), so a bare feature reads none.
+    struct FocusStatus {
+        std::function<bool()> shown;
+        std::function<void()> poll;
+        std::function<bool()> authorized;
+    } m_focusStatus;
     /// Ends the running period, if any, and its wait.
     void endFocus();
     /// A new length in minutes, clamped; a new one ends the running period.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Football/FootballState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -15,7 +17,7 @@ class SettingsStore;
 /// Football: the table and matches of the one league every football card follows, their cache
 /// and the league choice. The one writer of its state; the league table and fixtures cards, their
 /// editor sections and the Extensions page read the state and call these operations.
-class FootballFeature : public QObject
+class FootballFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -23,6 +25,13 @@ class FootballFeature : public QObject
     Q_PROPERTY(FootballState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("football"); }
+    /// Made from its services and the features it needs (FootballFeature+Registration.cpp).
+    [[nodiscard]] static FootballFeature *make(FeatureBuild<FootballFeature> &build);
+    /// Puts back the cached league (restoreCache()).
+    void restore() override;
+    /// Its refresh, its part of a full and a dated refresh and its module-loop step.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     /// `service` outlives the feature.
     FootballFeature(FeatureContext context, FootballService &service, QObject *parent = nullptr);
     ~FootballFeature() override;
@@ -30,7 +39,7 @@ public:
     [[nodiscard]] FootballState *state() const { return m_state; }
 
     /// Reads the followed league.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// Puts back the cached table and matches when they are the followed league's, without the
     /// matches that are over: finished ones stay 12 hours, others 3.
     void restoreCache(const SettingsStore &store);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvanePlatform/Concurrency/TaskHandle.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/GeneralSettings/GeneralSettingsState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 
@@ -10,6 +13,7 @@
 #include <functional>
 #include <optional>
 
+class MenuBarWallpaperService;
 class SettingsReader;
 
 /// What the general settings are handed: where the desktop's autostart entry lives and what
@@ -25,7 +29,7 @@ struct GeneralSettingsServices {
 /// pages' status sentence. The one writer of its state; the Settings page reads it and calls
 /// these operations, and the model puts the other settings' sentences here (a refused hot key,
 /// a failed save).
-class GeneralSettingsFeature : public QObject
+class GeneralSettingsFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -33,6 +37,17 @@ class GeneralSettingsFeature : public QObject
     Q_PROPERTY(GeneralSettingsState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("generalSettings"); }
+    /// Made from its services and the features it needs (GeneralSettingsFeature+Registration.cpp).
+    [[nodiscard]] static GeneralSettingsFeature *make(FeatureBuild<GeneralSettingsFeature> &build);
+    /// Reads haptics, the black band (drawn at once) and the login item, in that order.
+    void load(const SettingsReader &read) override;
+    /// Draws the band as stored, or takes it away.
+    void start() override;
+    void restoreDefaults() override;
+    /// The latest change of the black band over the desktop picture; the band's own service
+    /// keeps what it needs to put the user's picture back, so nobody waits for it.
+    [[nodiscard]] const TaskHandle &blackBandTask() const { return m_blackBandTask; }
     GeneralSettingsFeature(FeatureContext context, GeneralSettingsServices services, QObject *parent = nullptr);
 
     [[nodiscard]] GeneralSettingsState *state() const { return m_state; }
@@ -59,7 +74,12 @@ Q_SIGNALS:
     void blackBandRequested(bool enabled);
 
 private:
+    void applyBlackBand();
+
     FeatureContext m_context;
     GeneralSettingsServices m_services;
     GeneralSettingsState *m_state;
+    /// The band's service, made on first use; set by make(), so a bare feature draws no band.
+    std::function<MenuBarWallpaperService &()> m_menuBar;
+    TaskHandle m_blackBandTask;
 };

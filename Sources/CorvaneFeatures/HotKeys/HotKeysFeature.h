@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/HotKeys/HotKeysState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 
@@ -10,6 +12,7 @@
 #include <functional>
 #include <optional>
 
+class GeneralSettingsFeature;
 class AlertSound;
 class SettingsReader;
 
@@ -24,7 +27,7 @@ struct HotKeysServices {
 /// sentence for the settings pages. The one writer of its state; the keyboard shortcuts
 /// section and the Integrations page read it, and the application registers both hot keys
 /// again on every accepted change.
-class HotKeysFeature : public QObject
+class HotKeysFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -32,13 +35,17 @@ class HotKeysFeature : public QObject
     Q_PROPERTY(HotKeysState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("hotKeys"); }
+    using Needs = FeatureNeeds<GeneralSettingsFeature>;
+    /// Made from its services and the features it needs (HotKeysFeature+Registration.cpp).
+    [[nodiscard]] static HotKeysFeature *make(FeatureBuild<HotKeysFeature> &build);
     HotKeysFeature(FeatureContext context, HotKeysServices services, QObject *parent = nullptr);
 
     [[nodiscard]] HotKeysState *state() const { return m_state; }
 
     /// Reads both combinations; a missing or undecodable one is its default. Reading is no
     /// user change: it refuses nothing and registers nothing.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// Refused, with a settings sentence, when the search hot key has the combination.
     Q_INVOKABLE void setNotchToggleShortcut(const KeyCombo &combo);

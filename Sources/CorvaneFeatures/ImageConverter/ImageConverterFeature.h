@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/ImageConverter/ImageConverterState.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -36,7 +38,7 @@ struct ImageConverterServices {
 /// The image converter: an image opened or dropped, saved again in another format, one job at a
 /// time, the heavy work on workers, the status sentences, and the file written. The one writer
 /// of its state; the band and the editor section read the state and call these operations.
-class ImageConverterFeature : public QObject
+class ImageConverterFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -44,6 +46,9 @@ class ImageConverterFeature : public QObject
     Q_PROPERTY(ImageConverterState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("imageConverter"); }
+    /// Made from its services and the features it needs (ImageConverterFeature+Registration.cpp).
+    [[nodiscard]] static ImageConverterFeature *make(FeatureBuild<ImageConverterFeature> &build);
     ImageConverterFeature(FeatureContext context, ImageConverterServices services, QObject *parent = nullptr);
     ~ImageConverterFeature() override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/KeepAwake/KeepAwakeState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -14,7 +16,7 @@ class KeepAwakeService;
 /// Keep awake: one screen-saver inhibition for a chosen period or until turned off, and its end.
 /// The one writer of its state; the keep-awake card, the deck's tap on it and its editor section
 /// read the state and call these operations, and the system loop ends a period that is over.
-class KeepAwakeFeature : public QObject
+class KeepAwakeFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +24,11 @@ class KeepAwakeFeature : public QObject
     Q_PROPERTY(KeepAwakeState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("keepAwake"); }
+    /// Made from its services and the features it needs (KeepAwakeFeature+Registration.cpp).
+    [[nodiscard]] static KeepAwakeFeature *make(FeatureBuild<KeepAwakeFeature> &build);
+    /// The system loop's end of a timed keep-awake, whatever the modules.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     /// `service` outlives the feature.
     KeepAwakeFeature(FeatureContext context, KeepAwakeService &service, QObject *parent = nullptr);
     ~KeepAwakeFeature() override;

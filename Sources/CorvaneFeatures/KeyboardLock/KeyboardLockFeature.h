@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/KeyboardLock/KeyboardLockState.h"
 
@@ -12,7 +14,7 @@ class SettingsReader;
 /// The keyboard lock: freezes the keyboard for the chosen length so the keys can be wiped, and
 /// counts down until the service lets go. The one writer of its state; the card face, the deck's
 /// tap on it, its editor section and the menus read the state and call these operations.
-class KeyboardLockFeature : public QObject
+class KeyboardLockFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,13 +22,16 @@ class KeyboardLockFeature : public QObject
     Q_PROPERTY(KeyboardLockState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("keyboardLock"); }
+    /// Made from its services and the features it needs (KeyboardLockFeature+Registration.cpp).
+    [[nodiscard]] static KeyboardLockFeature *make(FeatureBuild<KeyboardLockFeature> &build);
     /// `service` outlives the feature.
     KeyboardLockFeature(FeatureContext context, KeyboardLockService &service, QObject *parent = nullptr);
 
     [[nodiscard]] KeyboardLockState *state() const { return m_state; }
 
     /// Reads the lock's length (kept within 5 to 1,800 seconds); no lock runs at launch.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// Locks the keyboard when it is unlocked, otherwise unlocks it at once.
     Q_INVOKABLE void toggleKeyboardLock();

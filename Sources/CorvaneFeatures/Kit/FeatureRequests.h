@@ -11,8 +11,10 @@
 
 /// What any feature may ask of the rest of the application, handed to every feature in its
 /// context: a Dashboard page, a module's settings, the privacy settings, a web page, the
-/// workspace's sentence, a banner, the panels laid out again, and the notice around a system
-/// permission question. The composition root connects it once; a feature's test listens to it.
+/// workspace's sentence, a banner, the panels laid out again, the notice around a system
+/// permission question, and the shell's notices of new shortcuts and a new hover beam. The
+/// composition root and the features that answer a request connect it once; a feature's test
+/// listens to it.
 class FeatureRequests : public QObject
 {
     Q_OBJECT
@@ -44,6 +46,10 @@ public:
     /// when it is answered, whatever the answer.
     void beginPermissionRequest() { Q_EMIT permissionRequestWillBegin(); }
     void endPermissionRequest() { Q_EMIT permissionRequestDidEnd(); }
+    /// The global shortcuts changed: the shell grabs the keys again.
+    void announceHotKeys() { Q_EMIT hotKeysAnnounced(); }
+    /// The hover beam's look changed: the panels draw it again.
+    void announceHoverBeam() { Q_EMIT hoverBeamAnnounced(); }
 
 Q_SIGNALS:
     void dashboardPageRequested(const QString &section);
@@ -55,4 +61,6 @@ Q_SIGNALS:
     void layoutChangeRequested();
     void permissionRequestWillBegin();
     void permissionRequestDidEnd();
+    void hotKeysAnnounced();
+    void hoverBeamAnnounced();
 };

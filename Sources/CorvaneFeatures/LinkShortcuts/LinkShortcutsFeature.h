@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/LinkShortcuts/LinkShortcutsState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -35,7 +37,7 @@ struct LinkShortcutsServices {
 /// state; the shortcuts band and its tiles, the module editor's section, the Studio's preview
 /// and the application menu read the state and call these operations, and the model's
 /// clipboard poll hands it each new clipboard text.
-class LinkShortcutsFeature : public QObject
+class LinkShortcutsFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -43,6 +45,9 @@ class LinkShortcutsFeature : public QObject
     Q_PROPERTY(LinkShortcutsState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("linkShortcuts"); }
+    /// Made from its services and the features it needs (LinkShortcutsFeature+Registration.cpp).
+    [[nodiscard]] static LinkShortcutsFeature *make(FeatureBuild<LinkShortcutsFeature> &build);
     LinkShortcutsFeature(FeatureContext context, LinkShortcutsServices services, QObject *parent = nullptr);
     ~LinkShortcutsFeature() override;
 
@@ -50,7 +55,7 @@ public:
 
     /// Reads the stored links, previews, titles and groups; a stored link text that is no
     /// address is dropped (the stored list keeps it until it is next written).
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// Adds the clipboard's link; false, with a sentence for the workspace, when it holds none.
     Q_INVOKABLE bool addShortcutFromClipboard();

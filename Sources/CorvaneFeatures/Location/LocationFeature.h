@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Location/LocationState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -16,7 +18,7 @@ class SettingsReader;
 /// The place prayer times, the weather and the Qibla share: the typed city and country or the
 /// current location, and the request that locates it. The one writer of its state; the prayer,
 /// weather and Qibla cards and editor sections read it and call these operations.
-class LocationFeature : public QObject
+class LocationFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +26,13 @@ class LocationFeature : public QObject
     Q_PROPERTY(LocationState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("location"); }
+    /// Made from its services and the features it needs (LocationFeature+Registration.cpp).
+    [[nodiscard]] static LocationFeature *make(FeatureBuild<LocationFeature> &build);
+    /// Asks for the current location when it is used.
+    void start() override;
+    /// The Qibla's position when it is missing, and the current location again after a sleep.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     /// `service` is asked for when a request starts (it is made on first use).
     LocationFeature(FeatureContext context, std::function<LocationService &()> service, QObject *parent = nullptr);
     ~LocationFeature() override;
@@ -31,7 +40,7 @@ public:
     [[nodiscard]] LocationState *state() const { return m_state; }
 
     /// Reads the stored place; a launch has no request sentence.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// The request running now, if any.
     [[nodiscard]] const TaskHandle &locationTask() const { return m_locationTask; }
     /// The current location is followed but has no position yet.

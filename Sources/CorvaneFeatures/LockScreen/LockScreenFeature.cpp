@@ -1,6 +1,7 @@
 // The lock screen: the panel over it, the sections chosen for it and the playing track's art as
 // the desktop picture.
 #include "CorvaneFeatures/LockScreen/LockScreenFeature.h"
+#include "CorvaneFeatures/LockScreen/LockScreenContent.h"
 
 #include "CorvaneFeatures/Media/MediaState.h"
 #include "CorvaneModels/Settings/SettingKeys.h"

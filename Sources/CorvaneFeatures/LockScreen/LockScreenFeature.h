@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/LockScreen/LockScreenState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -9,7 +11,15 @@
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
+#include <memory>
 
+class LockScreenContent;
+class LyricsFeature;
+class PrayerFeature;
+class CalendarFeature;
+class SystemStatusFeature;
+class WeatherFeature;
+class MediaFeature;
 class ArtworkService;
 class LockWallpaperService;
 class MediaState;
@@ -30,7 +40,7 @@ struct LockScreenServices {
 /// writer of its state; the locked notch, the lock-screen deck, their preview and the behaviour
 /// settings read the state and call these operations, and the panel puts the user's picture
 /// back when the screen is unlocked.
-class LockScreenFeature : public QObject
+class LockScreenFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,6 +48,13 @@ class LockScreenFeature : public QObject
     Q_PROPERTY(LockScreenState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("lockScreen"); }
+    using Needs = FeatureNeeds<MediaFeature, WeatherFeature, SystemStatusFeature, CalendarFeature, PrayerFeature, LyricsFeature>;
+    /// Made from its services and the features it needs (LockScreenFeature+Registration.cpp).
+    [[nodiscard]] static LockScreenFeature *make(FeatureBuild<LockScreenFeature> &build);
+    /// What the locked notch and the lock-screen deck show now; made by make(), over the other
+    /// features' states.
+    [[nodiscard]] const LockScreenContent &content() const { return *m_content; }
     LockScreenFeature(FeatureContext context, LockScreenServices services, QObject *parent = nullptr);
     ~LockScreenFeature() override;
 
@@ -45,7 +62,7 @@ public:
 
     /// Reads "showOnLockScreen", writing it back, and the seven section choices, writing none:
     /// only a stored Boolean replaces a choice's default.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// Sets and stores the setting, writing it again when it is unchanged, and asks for a layout.
     Q_INVOKABLE void setShowOnLockScreen(bool on);
@@ -67,6 +84,7 @@ public:
     [[nodiscard]] Q_INVOKABLE QDateTime now() const { return m_context.now(); }
 
 private:
+    std::unique_ptr<LockScreenContent> m_content;
     void persistLockScreenPreferences();
 
     FeatureContext m_context;

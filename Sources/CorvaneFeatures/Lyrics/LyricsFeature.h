@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Lyrics/LyricPair.h"
 #include "CorvaneFeatures/Lyrics/LyricsState.h"
@@ -14,6 +16,7 @@
 #include <functional>
 #include <optional>
 
+class MediaFeature;
 class LyricsService;
 struct MediaSnapshot;
 class SettingsReader;
@@ -32,7 +35,7 @@ struct LyricsServices {
 /// band's focus view, the timing offset, and the switches and looks of the floating lyrics
 /// window and the top-bar lyric with their settings keys. The one writer of its state; the
 /// lyrics band, the floating lyrics card, the lyrics settings and the lock screen read it.
-class LyricsFeature : public QObject
+class LyricsFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -40,13 +43,17 @@ class LyricsFeature : public QObject
     Q_PROPERTY(LyricsState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("lyrics"); }
+    using Needs = FeatureNeeds<Later<MediaFeature>>;
+    /// Made from its services and the features it needs (LyricsFeature+Registration.cpp).
+    [[nodiscard]] static LyricsFeature *make(FeatureBuild<LyricsFeature> &build);
     LyricsFeature(FeatureContext context, LyricsServices services, QObject *parent = nullptr);
     ~LyricsFeature() override;
 
     [[nodiscard]] LyricsState *state() const { return m_state; }
 
     /// Reads the window's and the top-bar lyric's settings, each held to its range.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// Empties the lines; a search still running for an earlier track is dropped.
     void clearLyrics();
@@ -113,6 +120,8 @@ public:
     Q_INVOKABLE void setFloatingLyricsColorChoice(const QString &choice);
     /// A hexadecimal colour such as "#D6FF61"; not checked.
     Q_INVOKABLE void setFloatingLyricsCustomColorHex(const QString &hex);
+    /// Asks for a Dashboard page (the lyrics tray item's way to its settings).
+    Q_INVOKABLE void openDashboardPage(const QString &section) { m_context.requests.openDashboardPage(section); }
 
 Q_SIGNALS:
     /// A switch of the floating window or the top-bar lyric, or the offset, changed: the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/M3U/M3UFeatureState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -32,7 +34,7 @@ struct M3UServices {
 /// M3U playback: the playlist the user chose, the channel playing and one player that follows
 /// it into the state. The one writer of its state; the card, the pop-out window and the editor
 /// section read the state and call these operations.
-class M3UFeature : public QObject
+class M3UFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -40,6 +42,10 @@ class M3UFeature : public QObject
     Q_PROPERTY(M3UFeatureState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("m3u"); }
+    /// Made from its services and the features it needs (M3UFeature+Registration.cpp).
+    [[nodiscard]] static M3UFeature *make(FeatureBuild<M3UFeature> &build);
+    [[nodiscard]] FeatureRefresh refreshes() override;
     M3UFeature(FeatureContext context, M3UServices services, QObject *parent = nullptr);
     ~M3UFeature() override;
 
@@ -47,7 +53,7 @@ public:
     [[nodiscard]] const M3UState &m3u() const { return m_state->m3u(); }
 
     /// Reads the remembered playlist source and channel.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// Loads the playlist at `source` (trimmed; blank, or while a load runs: nothing), keeps the
     /// chosen channel when it is still listed, else takes the first playable, and stores the

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Markets/MarketsState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -26,7 +28,7 @@ struct MarketsServices {
 /// currency rates against the base with the converter's target. The one writer of its state;
 /// the stock, crypto and currency cards and their editor sections read the state and call these
 /// operations.
-class MarketsFeature : public QObject
+class MarketsFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -34,13 +36,20 @@ class MarketsFeature : public QObject
     Q_PROPERTY(MarketsState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("markets"); }
+    /// Made from its services and the features it needs (MarketsFeature+Registration.cpp).
+    [[nodiscard]] static MarketsFeature *make(FeatureBuild<MarketsFeature> &build);
+    /// Puts back the cached quotes, prices and rates of what is still watched (restoreCache()).
+    void restore() override;
+    /// Each list's refresh, its part of a full and a dated refresh and its module-loop step.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     MarketsFeature(FeatureContext context, MarketsServices services, QObject *parent = nullptr);
     ~MarketsFeature() override;
 
     [[nodiscard]] MarketsState *state() const { return m_state; }
 
     /// Reads the watch lists, the base and its symbols, and the converter's target.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// Puts back the last cached quotes and rates of what is still watched, whatever their
     /// age; rates only when cached against the base in force.
     void restoreCache();

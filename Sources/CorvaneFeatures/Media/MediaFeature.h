@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Media/MediaKey.h"
 #include "CorvaneFeatures/Media/MediaState.h"
@@ -13,8 +15,14 @@
 #include <QCoro/QCoroTask>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
+class MediaKeySource;
+class CompactWaveFeature;
+class AudioSpectrumFeature;
+class SystemBannersFeature;
+class LyricsFeature;
 class ArtworkService;
 class MediaService;
 
@@ -35,7 +43,7 @@ struct MediaServices {
 /// view. The one writer of its state; the panel's media views, the lyrics, the lock screen,
 /// the Dashboard and the tray read the state and call these operations. Whether a new track
 /// gets a banner is the model's: the feature only says that one started or stopped.
-class MediaFeature : public QObject
+class MediaFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -43,6 +51,16 @@ class MediaFeature : public QObject
     Q_PROPERTY(MediaState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("media"); }
+    using Needs = FeatureNeeds<LyricsFeature, SystemBannersFeature, AudioSpectrumFeature, CompactWaveFeature>;
+    /// Made from its services and the features it needs (MediaFeature+Registration.cpp).
+    [[nodiscard]] static MediaFeature *make(FeatureBuild<MediaFeature> &build);
+    /// Follows the players and takes the media keys.
+    void start() override;
+    /// Its part of a full refresh and of a wake, and the system loop's one read of the players.
+    [[nodiscard]] FeatureRefresh refreshes() override;
+    /// The media keys are taken (once, at the start).
+    [[nodiscard]] bool remoteCommandsConfigured() const { return m_mediaKeys != nullptr; }
     MediaFeature(FeatureContext context, MediaServices services, QObject *parent = nullptr);
     ~MediaFeature() override;
 
@@ -111,6 +129,12 @@ Q_SIGNALS:
     void mediaRefreshed();
 
 private:
+    /// The system loop's one read of the players.
+    QCoro::Task<void> readPlayersOnce();
+    /// The media keys' source, made as the feature starts; set by make(), so a bare feature takes none.
+    std::function<std::unique_ptr<MediaKeySource>()> m_makeMediaKeys;
+    std::unique_ptr<MediaKeySource> m_mediaKeys;
+    bool m_playersRead = false; ///< the system loop has read the players once
     /// Stores a new sample and its anchor.
     void showMedia(const MediaSnapshot &media, const QDateTime &anchor);
     /// Stores the artwork and the wave's colours taken from it.

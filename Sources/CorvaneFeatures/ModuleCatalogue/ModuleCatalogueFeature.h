@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueState.h"
 #include "CorvaneModels/Modules/ModuleID.h"
@@ -18,7 +20,7 @@
 /// state and call these operations. What follows a change elsewhere (the refresh of a module
 /// switched on, the deck's layout, the agent's flags, the panel's layout) is the model's, told
 /// through the signals in the order the operations run.
-class ModuleCatalogueFeature : public QObject
+class ModuleCatalogueFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -29,6 +31,12 @@ class ModuleCatalogueFeature : public QObject
     Q_PROPERTY(QStringList visibleCardModules READ qmlVisibleCardModules NOTIFY visibleModulesChanged FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("moduleCatalogue"); }
+    /// Made from its services and the features it needs (ModuleCatalogueFeature+Registration.cpp).
+    [[nodiscard]] static ModuleCatalogueFeature *make(FeatureBuild<ModuleCatalogueFeature> &build);
+    /// Reads the stored lists (loadModules()).
+    void load(const SettingsReader &read) override;
+    void restoreDefaults() override;
     explicit ModuleCatalogueFeature(FeatureContext context, QObject *parent = nullptr);
 
     [[nodiscard]] ModuleCatalogueState *state() const { return m_state; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/NewsFeed/NewsFeedState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -20,7 +22,7 @@ class SettingsReader;
 /// until one is set) and its last loaded items. The one writer of its state; the feed band, the
 /// deck's tap on the feed card and the feed's editor section read the state and call these
 /// operations.
-class NewsFeedFeature : public QObject
+class NewsFeedFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +30,10 @@ class NewsFeedFeature : public QObject
     Q_PROPERTY(NewsFeedState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("newsFeed"); }
+    /// Made from its services and the features it needs (NewsFeedFeature+Registration.cpp).
+    [[nodiscard]] static NewsFeedFeature *make(FeatureBuild<NewsFeedFeature> &build);
+    [[nodiscard]] FeatureRefresh refreshes() override;
     /// `service` answers the feed reader, made on the first load; it outlives the feature.
     NewsFeedFeature(FeatureContext context, std::function<RSSService &()> service, QObject *parent = nullptr);
     ~NewsFeedFeature() override;
@@ -35,7 +41,7 @@ public:
     [[nodiscard]] NewsFeedState *state() const { return m_state; }
 
     /// Reads the followed feed's address.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// Takes the typed address (trimmed, "https://" put in front of one without a scheme),
     /// stores it and loads it; one without a host is refused with a sentence in rssStatus.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/NotchAppearance/ExpandedCorner.h"
 #include "CorvaneFeatures/NotchAppearance/NotchAppearanceState.h"
@@ -21,7 +23,7 @@ struct NumberSetting;
 /// values are written every time), stores it under the setting's key and tells the panels:
 /// layoutChangeRequested for the geometry, the animation and the glow, hoverBeamChanged for the
 /// beam. The collapsed corner radius is drawn from the state alone and asks for no new layout.
-class NotchAppearanceFeature : public QObject
+class NotchAppearanceFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -29,6 +31,10 @@ class NotchAppearanceFeature : public QObject
     Q_PROPERTY(NotchAppearanceState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("notchAppearance"); }
+    /// Made from its services and the features it needs (NotchAppearanceFeature+Registration.cpp).
+    [[nodiscard]] static NotchAppearanceFeature *make(FeatureBuild<NotchAppearanceFeature> &build);
+    void restoreDefaults() override;
     explicit NotchAppearanceFeature(FeatureContext context, QObject *parent = nullptr);
 
     [[nodiscard]] NotchAppearanceState *state() const { return m_state; }
@@ -36,7 +42,7 @@ public:
     /// Reads the geometry, the animation and the light settings, each limited to its range. A
     /// stored animation style "glow" (an older form of the ambient light) becomes the smooth
     /// style with the light on, both stored at once.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// The workspace reset: every value back to its setting's launch default, set without
     /// limiting, storing or telling the panels (the caller removes the keys and lays out once).
     void resetAppearance();

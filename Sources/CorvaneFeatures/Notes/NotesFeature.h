@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Notes/NotesState.h"
 
@@ -11,7 +12,7 @@ class SettingsReader;
 /// The quick notes: newest first, at most fifty, written to the settings after every change.
 /// The one writer of its state; the notes card and the notes section read the state and call
 /// these operations.
-class NotesFeature : public QObject
+class NotesFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,12 +20,13 @@ class NotesFeature : public QObject
     Q_PROPERTY(NotesState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("notes"); }
     explicit NotesFeature(FeatureContext context, QObject *parent = nullptr);
 
     [[nodiscard]] NotesState *state() const { return m_state; }
 
     /// Reads the stored notes.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// Puts the trimmed note first (an equal one moves there); blank text adds nothing.
     Q_INVOKABLE void addNote(const QString &text);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/OCR/OCRState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -30,7 +32,7 @@ struct OCRServices {
 /// Text recognition: where the image comes from, one recognition at a time, the heavy work on a
 /// worker, and the status sentences. The one writer of its state; the band and the editor
 /// section read the state and call these operations.
-class OCRFeature : public QObject
+class OCRFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,6 +40,9 @@ class OCRFeature : public QObject
     Q_PROPERTY(OCRState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("ocr"); }
+    /// Made from its services and the features it needs (OCRFeature+Registration.cpp).
+    [[nodiscard]] static OCRFeature *make(FeatureBuild<OCRFeature> &build);
     OCRFeature(FeatureContext context, OCRServices services, QObject *parent = nullptr);
     ~OCRFeature() override;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Onboarding/OnboardingState.h"
 #include "CorvaneModels/App/WhatsNewRelease.h"
@@ -14,6 +16,7 @@
 
 enum class FocusAuthorization;
 enum class LocationAuthorization;
+class MediaFeature;
 class LocationService;
 class ReadinessProvider;
 class SystemEventService;
@@ -35,7 +38,7 @@ struct OnboardingServices {
 /// completion for good, and the What's New sheet once per version. The one writer of its state;
 /// the Dashboard window presents both sheets from it, the sheets and the general settings page
 /// call these operations, and the application's start shows one of the two.
-class OnboardingFeature : public QObject
+class OnboardingFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -43,13 +46,17 @@ class OnboardingFeature : public QObject
     Q_PROPERTY(OnboardingState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("onboarding"); }
+    using Needs = FeatureNeeds<MediaFeature>;
+    /// Made from its services and the features it needs (OnboardingFeature+Registration.cpp).
+    [[nodiscard]] static OnboardingFeature *make(FeatureBuild<OnboardingFeature> &build);
     OnboardingFeature(FeatureContext context, OnboardingServices services, QObject *parent = nullptr);
     ~OnboardingFeature() override;
 
     [[nodiscard]] OnboardingState *state() const { return m_state; }
 
     /// Reads "onboardingCompleted", "lastSeenWhatsNewVersion" and "automationPrompted".
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// "Get started": onboarding is done for good and the sheet closes; a first completion also
     /// counts the running version's What's New as seen.

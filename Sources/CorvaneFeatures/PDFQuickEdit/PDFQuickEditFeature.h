@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/PDFQuickEdit/PDFQuickEditState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -49,7 +51,7 @@ struct PDFQuickEditServices {
 /// one undo history, and the edited copy. Reading, rendering and writing run on workers; the
 /// state changes only on the GUI thread, and the opened file is never written. The one writer
 /// of its state; the band and its markup canvas read the state and call these operations.
-class PDFQuickEditFeature : public QObject
+class PDFQuickEditFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -57,6 +59,11 @@ class PDFQuickEditFeature : public QObject
     Q_PROPERTY(PDFQuickEditState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("pdfQuickEdit"); }
+    /// Made from its services and the features it needs (PDFQuickEditFeature+Registration.cpp).
+    [[nodiscard]] static PDFQuickEditFeature *make(FeatureBuild<PDFQuickEditFeature> &build);
+    /// Holds the quit while edits are unsaved (holdQuitForPdfEdits()).
+    [[nodiscard]] bool holdsQuit() override;
     PDFQuickEditFeature(FeatureContext context, PDFQuickEditServices services, QObject *parent = nullptr);
     ~PDFQuickEditFeature() override;
 

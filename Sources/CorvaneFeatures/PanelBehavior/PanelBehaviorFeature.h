@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/PanelBehavior/PanelBehaviorState.h"
 
@@ -12,7 +14,7 @@ class SettingsReader;
 /// is on with the screens to choose from. The one writer of its state; the Studio's behaviour
 /// and layout pages call these operations, and the panels' windows and hover handling read
 /// the state.
-class PanelBehaviorFeature : public QObject
+class PanelBehaviorFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -20,13 +22,19 @@ class PanelBehaviorFeature : public QObject
     Q_PROPERTY(PanelBehaviorState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("panelBehavior"); }
+    /// Made from its services and the features it needs (PanelBehaviorFeature+Registration.cpp).
+    [[nodiscard]] static PanelBehaviorFeature *make(FeatureBuild<PanelBehaviorFeature> &build);
+    /// Looks for the displays once, as the model starts.
+    void start() override;
+    void restoreDefaults() override;
     explicit PanelBehaviorFeature(FeatureContext context, QObject *parent = nullptr);
 
     [[nodiscard]] PanelBehaviorState *state() const { return m_state; }
 
     /// Reads the display choice and the hover settings; a stored identifier that no display
     /// can have counts as none chosen.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// The workspace reset: the display choice and the hover settings back to their launch
     /// defaults, set without storing or telling the panels (the caller removes the keys).
     void resetBehavior();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/PanelPresentation/PanelPresentationState.h"
 
@@ -13,7 +14,7 @@
 /// the developer-tools band's field that keeps the panel open. The one writer of its state; the
 /// panel controller reports the expansion it animated through setExpanded(), the menus, hot
 /// keys, knock gestures and views ask for one through requestExpand().
-class PanelPresentationFeature : public QObject
+class PanelPresentationFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -21,6 +22,7 @@ class PanelPresentationFeature : public QObject
     Q_PROPERTY(PanelPresentationState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("panelPresentation"); }
     explicit PanelPresentationFeature(FeatureContext context, QObject *parent = nullptr);
 
     [[nodiscard]] PanelPresentationState *state() const { return m_state; }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Prayer/PrayerLocation.h"
 #include "CorvaneFeatures/Prayer/PrayerState.h"
@@ -20,6 +22,11 @@
 #include <memory>
 #include <optional>
 
+class MediaFeature;
+class WeatherFeature;
+class SystemBannersFeature;
+class ModuleCatalogueFeature;
+class LocationFeature;
 class AdhanDownloadDelegate;
 class PrayerService;
 class QNetworkReply;
@@ -52,7 +59,7 @@ struct PrayerServices {
 /// A refresh is known by a new request identity and by the key of the place and calculation it
 /// asked for: its reply lands only while both still hold, so a slow answer for an older place
 /// or calculation never covers a newer one.
-class PrayerFeature : public QObject
+class PrayerFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -60,6 +67,15 @@ class PrayerFeature : public QObject
     Q_PROPERTY(PrayerState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("prayer"); }
+    using Needs = FeatureNeeds<LocationFeature, ModuleCatalogueFeature, SystemBannersFeature, WeatherFeature, Later<MediaFeature>>;
+    /// Made from its services and the features it needs (PrayerFeature+Registration.cpp).
+    [[nodiscard]] static PrayerFeature *make(FeatureBuild<PrayerFeature> &build);
+    /// Puts back the cached schedule (restoreCache()).
+    void restore() override;
+    /// Its refresh, its part of a full and a dated refresh and of the start (while a city is
+    /// set), its module-loop step and the system loop's adhan check.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     PrayerFeature(FeatureContext context, PrayerServices services, QObject *parent = nullptr);
     ~PrayerFeature() override;
 
@@ -67,7 +83,7 @@ public:
 
     /// Reads the calculation and the adhan's settings. A sound downloaded before its source was
     /// recorded gets the remote address as its source once.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// Puts back the cached schedule when it still holds and was fetched for the place and
     /// calculation in force; any other is left in place, unused.
     void restoreCache();
@@ -185,6 +201,8 @@ Q_SIGNALS:
     void prayerBannerWithdrawn();
 
 private:
+    /// The shared place, which the schedule's steps read; set by make().
+    LocationFeature *m_location = nullptr;
     /// Ends the download line: nothing runs, no progress, with or without a failure.
     void endDownload(bool failed, const QString &message);
     void applyDownloadProgress(qint64 generation, qint64 received, qint64 expected);

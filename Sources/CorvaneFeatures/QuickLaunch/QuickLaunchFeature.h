@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/QuickLaunch/QuickLaunchState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -29,7 +31,7 @@ struct QuickLaunchServices {
 /// identifiers and started through the desktop's launcher, and the players the Integrations page
 /// opens. The one writer of its state; the quick-launch card and the editor section's shelf list
 /// read the state and call these operations.
-class QuickLaunchFeature : public QObject
+class QuickLaunchFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,6 +39,11 @@ class QuickLaunchFeature : public QObject
     Q_PROPERTY(QuickLaunchState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("quickLaunch"); }
+    /// Made from its services and the features it needs (QuickLaunchFeature+Registration.cpp).
+    [[nodiscard]] static QuickLaunchFeature *make(FeatureBuild<QuickLaunchFeature> &build);
+    /// Moves an old stored list over (migrateQuickLaunchList()).
+    void restore() override;
     QuickLaunchFeature(FeatureContext context, QuickLaunchServices services, QObject *parent = nullptr);
     ~QuickLaunchFeature() override;
 
@@ -46,7 +53,7 @@ public:
     static constexpr qsizetype quickLaunchLimit = 4;
 
     /// Reads the pinned list and the older single application.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// A step near the end of creation: an empty list becomes the older single application,
     /// unless that is still its initial one; the list is stored, the old keys stay as they are.
     void migrateQuickLaunchList();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/QuickToggles/QuickTogglesState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -14,7 +16,7 @@ class QuickToggleService;
 /// The quick toggles: dark mode, the desktop icons and the microphone mute, read from the
 /// desktop and flipped there (low power is only read). The one writer of its state; the card
 /// reads it and calls these operations.
-class QuickTogglesFeature : public QObject
+class QuickTogglesFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +24,9 @@ class QuickTogglesFeature : public QObject
     Q_PROPERTY(QuickTogglesState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("quickToggles"); }
+    /// Made from its services and the features it needs (QuickTogglesFeature+Registration.cpp).
+    [[nodiscard]] static QuickTogglesFeature *make(FeatureBuild<QuickTogglesFeature> &build);
     /// The desktop's switches, made on first use; outlives the feature.
     using Service = std::function<QuickToggleService &()>;
 

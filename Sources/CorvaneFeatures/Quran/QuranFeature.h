@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Quran/QuranState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -15,6 +17,7 @@
 #include <optional>
 #include <utility>
 
+class PanelPresentationFeature;
 class QuranOfflineStore;
 class QuranService;
 class SettingsReader;
@@ -34,7 +37,7 @@ struct QuranServices {
 /// ayahs and pages, the verse of the day, the recitation ayah by ayah, the reading choices and
 /// the bookmarks. The one writer of its state; the Quran card, the reader, the Mushaf page and
 /// the Quran section read the state and call these operations.
-class QuranFeature : public QObject
+class QuranFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -42,6 +45,12 @@ class QuranFeature : public QObject
     Q_PROPERTY(QuranState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("quran"); }
+    using Needs = FeatureNeeds<PanelPresentationFeature>;
+    /// Made from its services and the features it needs (QuranFeature+Registration.cpp).
+    [[nodiscard]] static QuranFeature *make(FeatureBuild<QuranFeature> &build);
+    /// Registers the reader's font, once for the process.
+    void start() override;
     QuranFeature(FeatureContext context, QuranServices services, QObject *parent = nullptr);
     ~QuranFeature() override;
 
@@ -49,7 +58,7 @@ public:
 
     /// Reads the reading position, the text size, the page colours, the translation, the
     /// reciter and the bookmarks.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     // Opening and closing the reader.
     /// Stores whether the reader is open. Opening loads the surah list and, when no text shows

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Reminder/ReminderState.h"
 #include "CorvaneModels/System/SystemEvent.h"
@@ -29,7 +31,7 @@ struct ReminderServices {
 /// waits run on the context's clock and check the armed date when they wake, so a re-armed or
 /// cancelled reminder leaves an older wait with nothing to do. The one writer of its state; the
 /// reminder card and the reminder section read the state and call these operations.
-class ReminderFeature : public QObject
+class ReminderFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -37,6 +39,9 @@ class ReminderFeature : public QObject
     Q_PROPERTY(ReminderState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("reminder"); }
+    /// Made from its services and the features it needs (ReminderFeature+Registration.cpp).
+    [[nodiscard]] static ReminderFeature *make(FeatureBuild<ReminderFeature> &build);
     ReminderFeature(FeatureContext context, ReminderServices services, QObject *parent = nullptr);
     ~ReminderFeature() override;
 
@@ -44,10 +49,10 @@ public:
 
     /// Reads the title, the time (never sooner than five minutes from now; the correction is not
     /// stored) and the armed moment.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// Starts the alarm of a stored reminder, and its notification while its moment is ahead; a
     /// reminder already due rings once the caller has finished.
-    void start();
+    void start() override;
 
     /// The title being edited, in memory only until the reminder is armed.
     Q_INVOKABLE void setReminderTitle(const QString &title);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Revenue/RevenueState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -24,7 +26,7 @@ struct RevenueEndpoints {
 /// in the secret store alone and are read afresh for every call. The one writer of its state;
 /// the revenue and Meta ads cards and their editor sections read the state and call these
 /// operations.
-class RevenueFeature : public QObject
+class RevenueFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +34,13 @@ class RevenueFeature : public QObject
     Q_PROPERTY(RevenueState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("revenue"); }
+    /// Made from its services and the features it needs (RevenueFeature+Registration.cpp).
+    [[nodiscard]] static RevenueFeature *make(FeatureBuild<RevenueFeature> &build);
+    /// The Polar token, then Meta's.
+    QCoro::Task<void> readStoredSecrets() override;
+    /// Each card's refresh, on its own and among the store-operation cards.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     /// `secretsRead` is set once the stored credentials have been read at start; every
     /// refresh that needs a token waits for it.
     RevenueFeature(FeatureContext context, RevenueEndpoints endpoints, OneShotEvent &secretsRead,
@@ -41,7 +50,7 @@ public:
     [[nodiscard]] RevenueState *state() const { return m_state; }
 
     /// Puts back the ad account chosen last, as the one account known until the list loads.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// Marks each card connected when the credentials load found its token.
     void applyStoredTokens(bool polarStored, bool metaAdsStored);
     /// Read the stored tokens once into the secrets cache, for the start's credentials load,
@@ -49,7 +58,7 @@ public:
     QCoro::Task<void> readStoredPolarToken();
     QCoro::Task<void> readStoredMetaAdsToken();
     /// Takes what the credentials load left in the cache.
-    void applyStoredSecrets();
+    void applyStoredSecrets() override;
 
     /// Reloads the revenue figures with the stored token; a call while one runs is dropped.
     QCoro::Task<void> reloadPolar();

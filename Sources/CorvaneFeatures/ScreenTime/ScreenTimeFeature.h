@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/ScreenTime/ScreenTimeState.h"
 
@@ -8,13 +10,16 @@
 
 #include <functional>
 
+class PanelPresentationFeature;
+class PanelPresentationState;
+class ModuleCatalogueFeature;
 class ScreenTimeService;
 
 /// Screen time: today's foreground time per application, credited when another window comes
 /// to the front and around the user's absence, never on a pace of its own. The one writer of
 /// its state; the screen-time card and its section read it, the section starts the day over,
 /// and the model's system loop and its system events call the steps below.
-class ScreenTimeFeature : public QObject
+class ScreenTimeFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +27,14 @@ class ScreenTimeFeature : public QObject
     Q_PROPERTY(ScreenTimeState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("screenTime"); }
+    using Needs = FeatureNeeds<ModuleCatalogueFeature, PanelPresentationFeature>;
+    /// Made from its services and the features it needs (ScreenTimeFeature+Registration.cpp).
+    [[nodiscard]] static ScreenTimeFeature *make(FeatureBuild<ScreenTimeFeature> &build);
+    /// Credits screen time as windows come to the front and around a sleep, from now on.
+    void start() override;
+    /// The system loop's sample, on its pace while the card can be seen.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     /// Whether the screen-time module is in use: only then are the windows followed.
     using Followed = std::function<bool()>;
 
@@ -45,6 +58,12 @@ public:
     void followModules();
 
 private:
+    /// What the schedule reads and start() connects; set by make(), so a bare feature has none.
+    struct Schedule {
+        std::function<bool()> cardSeen;
+        const PanelPresentationState *deck = nullptr;
+        std::function<void()> follow;
+    } m_schedule;
     FeatureContext m_context;
     ScreenTimeService &m_service;
     Followed m_followed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/SmartHome/SmartHomeState.h"
 #include "CorvaneModels/Home/TuyaRegion.h"
@@ -31,7 +33,7 @@ struct SmartHomeServices {
 /// points and scenes, and the band's commands, scene runs and pins. The one writer of its
 /// state; the band, its device controls and the editor section read the state and call these
 /// operations.
-class SmartHomeFeature : public QObject
+class SmartHomeFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -39,20 +41,25 @@ class SmartHomeFeature : public QObject
     Q_PROPERTY(SmartHomeState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("smartHome"); }
+    /// Made from its services and the features it needs (SmartHomeFeature+Registration.cpp).
+    [[nodiscard]] static SmartHomeFeature *make(FeatureBuild<SmartHomeFeature> &build);
+    /// Its card's refresh without scenes, on its own and among the store-operation cards.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     SmartHomeFeature(FeatureContext context, SmartHomeServices services, QObject *parent = nullptr);
     ~SmartHomeFeature() override;
 
     [[nodiscard]] SmartHomeState *state() const { return m_state; }
 
     /// Reads the data centre and the pins.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// Takes whether the keyring holds both credentials, once the credentials load has read
     /// them; the refreshes wait for this.
     void applyStoredCredentials(bool stored);
     /// Reads the stored credentials once into the secrets cache, for the start's credentials load.
-    QCoro::Task<void> readStoredSecrets();
+    QCoro::Task<void> readStoredSecrets() override;
     /// Takes what the credentials load left in the cache: connected only with both keys.
-    void applyStoredSecrets();
+    void applyStoredSecrets() override;
 
     /// Tests the trimmed pair by requesting a token; on success stores it, marks the account
     /// connected and refreshes with scenes. Returns at once; connectingTuya() is the work.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/SpeedTest/SpeedTestState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -16,7 +18,7 @@
 /// The speed test: one run at a time against the nearest M-Lab server, its phases, live and
 /// final figures and sentences, and stopping. The one writer of its state; the speed-test band
 /// and its editor section read the state and call these operations.
-class SpeedTestFeature : public QObject
+class SpeedTestFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +26,9 @@ class SpeedTestFeature : public QObject
     Q_PROPERTY(SpeedTestState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("speedTest"); }
+    /// Made from its services and the features it needs (SpeedTestFeature+Registration.cpp).
+    [[nodiscard]] static SpeedTestFeature *make(FeatureBuild<SpeedTestFeature> &build);
     /// `service` is asked for when a run starts, as most sessions never run one; it outlives
     /// the feature.
     SpeedTestFeature(FeatureContext context, std::function<NDT7Service &()> service, QObject *parent = nullptr);

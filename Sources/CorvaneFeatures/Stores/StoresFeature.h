@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Stores/AppGalleryStore.h"
 #include "CorvaneFeatures/Stores/AppStoreConnectStore.h"
@@ -18,13 +20,15 @@
 #include <QtCore/QUrl>
 #include <QtQmlIntegration/qqmlintegration.h>
 
+class ModuleCatalogueFeature;
+
 /// The four app stores (App Store Connect, Google Play, AppGallery Connect and Firebase App
 /// Distribution) and the cards that work across them. The feature is the one owner of their
 /// state and reads and stores what they keep; a part per store runs that store's accounts,
 /// selection, summary card and credentials, one part the store-operation cards (reviews,
 /// release control, vitals), one the team access card. Here are the account cards' and editor
 /// sections' calls, which name their store ("asc", "gp", "hw", "fb") and go to its part.
-class StoresFeature : public QObject
+class StoresFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,6 +42,12 @@ class StoresFeature : public QObject
     Q_PROPERTY(StoreTeamAccess *access READ access CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("stores"); }
+    using Needs = FeatureNeeds<ModuleCatalogueFeature>;
+    /// Made from its services and the features it needs (StoresFeature+Registration.cpp).
+    [[nodiscard]] static StoresFeature *make(FeatureBuild<StoresFeature> &build);
+    /// Each store's refresh and summary in the store loop, and the store-operation cards.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     StoresFeature(FeatureContext context, StoresServices services, QObject *parent = nullptr);
     ~StoresFeature() override;
 
@@ -51,10 +61,10 @@ public:
 
     /// Reads the stored accounts, selections, last summaries and team-access choices. Each
     /// list before its selection, which falls back to the list's first account.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// Reads every store account's secret once, in the stores' order, only to fill the secret
     /// cache; the accounts are those listed when it is called.
-    QCoro::Task<void> readStoredSecrets();
+    QCoro::Task<void> readStoredSecrets() override;
     /// Whether any store lists an account.
     [[nodiscard]] bool hasAnyStoreTeam() const;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/SystemBanners/SystemBannersState.h"
 #include "CorvaneModels/System/SystemEvent.h"
@@ -13,6 +15,7 @@
 #include <functional>
 #include <optional>
 
+class PrayerFeature;
 struct MediaSnapshot;
 struct PrayerTime;
 
@@ -20,7 +23,7 @@ struct PrayerTime;
 /// replaced it; a run of level changes is one banner whose value changes; while an adhan plays
 /// only the prayer banner shows. The one writer of its state; the features ask for banners
 /// through the model, which hands them here.
-class SystemBannersFeature : public QObject
+class SystemBannersFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -28,6 +31,10 @@ class SystemBannersFeature : public QObject
     Q_PROPERTY(SystemBannersState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("systemBanners"); }
+    using Needs = FeatureNeeds<Later<PrayerFeature>>;
+    /// Made from its services and the features it needs (SystemBannersFeature+Registration.cpp).
+    [[nodiscard]] static SystemBannersFeature *make(FeatureBuild<SystemBannersFeature> &build);
     /// How long a level banner (volume, brightness, keyboard) and any other banner stay, in
     /// seconds of the sleep-counting clock.
     static constexpr double levelBannerLifetime = 1.6;

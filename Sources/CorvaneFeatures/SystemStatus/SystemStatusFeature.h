@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/SystemStatus/SystemStatusState.h"
 #include "CorvaneModels/System/SystemEvent.h"
@@ -12,6 +14,9 @@
 #include <functional>
 #include <optional>
 
+class PanelPresentationState;
+class PanelPresentationFeature;
+class ModuleCatalogueFeature;
 class SettingsReader;
 class SystemMonitorService;
 
@@ -31,7 +36,7 @@ struct SystemStatusServices {
 /// network samples the system loop takes while the monitor can be seen. The one writer of its
 /// state; the battery, storage, memory and system monitor cards, their sections, the Overview
 /// and the lock screen read it and call these operations.
-class SystemStatusFeature : public QObject
+class SystemStatusFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -39,6 +44,14 @@ class SystemStatusFeature : public QObject
     Q_PROPERTY(SystemStatusState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("systemStatus"); }
+    using Needs = FeatureNeeds<ModuleCatalogueFeature, PanelPresentationFeature>;
+    /// Made from its services and the features it needs (SystemStatusFeature+Registration.cpp).
+    [[nodiscard]] static SystemStatusFeature *make(FeatureBuild<SystemStatusFeature> &build);
+    /// Its part of the machine's readings; the module loop's sample while the storage or memory
+    /// card shows or no daemon follows the battery; the system loop's load sample while the
+    /// monitor shows.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     /// The most samples kept, the oldest dropped first.
     static constexpr qsizetype systemSampleLimit = 40;
 
@@ -47,7 +60,7 @@ public:
     [[nodiscard]] SystemStatusState *state() const { return m_state; }
 
     /// Reads the memory display's setting at start.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// Shows the memory as a share of the machine's (on) or as an amount; stored on every call.
     Q_INVOKABLE void setMemoryAsPercent(bool on);
 
@@ -73,6 +86,14 @@ public:
     void sampleSystem();
 
 private:
+    /// What the schedule's steps read; set by make(), so a bare feature declares none.
+    struct Schedule {
+        const PanelPresentationState *deck = nullptr;
+        /// Whether the module's card can be seen: switched on, and the deck open.
+        std::function<bool(ModuleID)> shown;
+        std::function<void()> sample;
+        std::function<bool()> batteryUnfollowed;
+    } m_schedule;
     FeatureContext m_context;
     SystemStatusServices m_services;
     SystemStatusState *m_state;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/TVRemote/TVRemoteFeatureState.h"
 #include "CorvaneModels/Home/TVRemoteKey.h"
@@ -18,7 +20,7 @@ class TVRemoteService;
 /// The TV remote: the television's address and pre-shared key, its state read back, and the
 /// card's commands. The one writer of its state; the TV remote card and its editor section read
 /// the state and call these operations.
-class TVRemoteFeature : public QObject
+class TVRemoteFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -26,13 +28,17 @@ class TVRemoteFeature : public QObject
     Q_PROPERTY(TVRemoteFeatureState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("tvRemote"); }
+    /// Made from its services and the features it needs (TVRemoteFeature+Registration.cpp).
+    [[nodiscard]] static TVRemoteFeature *make(FeatureBuild<TVRemoteFeature> &build);
+    [[nodiscard]] FeatureRefresh refreshes() override;
     TVRemoteFeature(FeatureContext context, TVRemoteService &television, QObject *parent = nullptr);
     ~TVRemoteFeature() override;
 
     [[nodiscard]] TVRemoteFeatureState *state() const { return m_state; }
 
     /// Reads the television's stored address.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// Whether the credential cache holds a non-empty key; never waits for the keyring.
     [[nodiscard]] Q_INVOKABLE bool tvRemoteHasKey() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Todo/TodoState.h"
 #include "CorvaneModels/Information/TodoPriority.h"
@@ -14,7 +15,7 @@ class SettingsReader;
 /// to-do card and the to-do settings page read the state and call these operations. Every
 /// change of a list or a task writes the whole to-do state; a selection change also writes
 /// its own key. Refused input is ignored without a word.
-class TodoFeature : public QObject
+class TodoFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +23,7 @@ class TodoFeature : public QObject
     Q_PROPERTY(TodoState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("todo"); }
     explicit TodoFeature(FeatureContext context, QObject *parent = nullptr);
 
     [[nodiscard]] TodoState *state() const { return m_state; }
@@ -29,7 +31,7 @@ public:
     /// Reads the lists, the tasks and the selection. Nothing readable under the lists gives the
     /// single list "Inbox"; a list or task file that does not read is kept aside first. A
     /// selection that names no list gives way to the first list (not stored).
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// The list the card shows: the selected one when it exists, else the first; none without lists.
     [[nodiscard]] std::optional<TodoList> activeTodoList() const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Transcript/TranscriptFeatureState.h"
 #include "CorvaneModels/Media/TranscriberError.h"
@@ -26,7 +28,7 @@ struct TranscriptServices {
 /// each recording appended to what was there; the language and on-device settings; copying and
 /// saving the transcript. The one writer of its state; the card and the editor section read the
 /// state and call these operations.
-class TranscriptFeature : public QObject
+class TranscriptFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -34,6 +36,9 @@ class TranscriptFeature : public QObject
     Q_PROPERTY(TranscriptFeatureState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("transcript"); }
+    /// Made from its services and the features it needs (TranscriptFeature+Registration.cpp).
+    [[nodiscard]] static TranscriptFeature *make(FeatureBuild<TranscriptFeature> &build);
     TranscriptFeature(FeatureContext context, TranscriptServices services, QObject *parent = nullptr);
 
     [[nodiscard]] TranscriptFeatureState *state() const { return m_state; }
@@ -41,7 +46,7 @@ public:
 
     /// Reads the language (when none is stored, the installed model closest to the user's locale)
     /// and the on-device choice.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     Q_INVOKABLE void toggleTranscription();
     void startTranscription();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Translate/TranslateState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -18,7 +20,7 @@ class TranslationService;
 /// one translation at a time through the translation client, and its outcome as a result and a
 /// sentence. The one writer of its state; the band and its editor section read the state and
 /// call these operations.
-class TranslateFeature : public QObject
+class TranslateFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -26,6 +28,9 @@ class TranslateFeature : public QObject
     Q_PROPERTY(TranslateState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("translate"); }
+    /// Made from its services and the features it needs (TranslateFeature+Registration.cpp).
+    [[nodiscard]] static TranslateFeature *make(FeatureBuild<TranslateFeature> &build);
     /// `service` answers the translation client, made on its first use; it outlives the feature.
     TranslateFeature(FeatureContext context, std::function<TranslationService &()> service,
                      QObject *parent = nullptr);
@@ -34,7 +39,7 @@ public:
     [[nodiscard]] TranslateState *state() const { return m_state; }
 
     /// Reads the language pair and offers the client's languages.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     Q_INVOKABLE void chooseTranslateSource(const QString &code);
     Q_INVOKABLE void chooseTranslateTarget(const QString &code);

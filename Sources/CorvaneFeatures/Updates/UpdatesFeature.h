@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Updates/UpdatesState.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"
@@ -30,7 +32,7 @@ struct UpdatesServices {
 /// release than the running one (AppVersion::marketing) is offered, and the sentence the user reads about it; the
 /// update banner's download page and "Later". The one writer of its state; the Dashboard's
 /// update banner reads it and calls these operations.
-class UpdatesFeature : public QObject
+class UpdatesFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,6 +40,11 @@ class UpdatesFeature : public QObject
     Q_PROPERTY(UpdatesState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("updates"); }
+    /// Made from its services and the features it needs (UpdatesFeature+Registration.cpp).
+    [[nodiscard]] static UpdatesFeature *make(FeatureBuild<UpdatesFeature> &build);
+    /// Starts the update checks.
+    void start() override;
     /// Seconds between two checks of the repeating check.
     static constexpr double updateCheckPause = 21600;
 

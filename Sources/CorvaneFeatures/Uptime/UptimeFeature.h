@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Uptime/UptimeFeatureState.h"
 #include "CorvaneModels/Business/UptimeCheck.h"
@@ -30,7 +32,7 @@ struct UptimeServices {
 /// a moment later before it is believed, so one dropped connection announces nothing. The one
 /// writer of its state; the uptime card and its editor section read the state and call these
 /// operations.
-class UptimeFeature : public QObject
+class UptimeFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -38,6 +40,11 @@ class UptimeFeature : public QObject
     Q_PROPERTY(UptimeFeatureState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("uptime"); }
+    /// Made from its services and the features it needs (UptimeFeature+Registration.cpp).
+    [[nodiscard]] static UptimeFeature *make(FeatureBuild<UptimeFeature> &build);
+    /// Its card's checks, on their own and last among the store-operation cards.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     /// The pause before a failing site is checked again, seconds.
     static constexpr double confirmationPause = 3;
 
@@ -47,7 +54,7 @@ public:
     [[nodiscard]] UptimeFeatureState *state() const { return m_state; }
 
     /// Reads the stored sites.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
 
     /// Checks every watched site; a call while a check runs is dropped. The loops' step.
     QCoro::Task<void> refreshUptime();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/VoiceMemo/AudioMeterState.h"
 #include "CorvaneFeatures/VoiceMemo/VoiceMemoState.h"
@@ -26,7 +28,7 @@ struct VoiceMemoServices {
 /// first, playing one at a time, showing one in the file manager and moving one to the trash.
 /// The one writer of its state and of the meter; the recorder band and its editor section read
 /// them and call these operations, and the model's refresh reads the folder again.
-class VoiceMemoFeature : public QObject
+class VoiceMemoFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -35,6 +37,10 @@ class VoiceMemoFeature : public QObject
     Q_PROPERTY(AudioMeterState *meter READ meter CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("voiceMemo"); }
+    /// Made from its services and the features it needs (VoiceMemoFeature+Registration.cpp).
+    [[nodiscard]] static VoiceMemoFeature *make(FeatureBuild<VoiceMemoFeature> &build);
+    [[nodiscard]] FeatureRefresh refreshes() override;
     /// How long a memo counts as playing at least, for one too short to show its mark.
     static constexpr double minimumPlaySeconds = 0.5;
 

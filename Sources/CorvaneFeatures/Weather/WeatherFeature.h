@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Weather/WeatherPlace.h"
 #include "CorvaneFeatures/Weather/WeatherState.h"
@@ -10,6 +12,7 @@
 
 #include <functional>
 
+class LocationFeature;
 class SettingsReader;
 class SettingsStore;
 class WeatherService;
@@ -17,7 +20,7 @@ class WeatherService;
 /// The weather: the forecast for the place in force, its cache, the typed place and the unit.
 /// The one writer of its state; the weather card, its editor section, the Overview and the lock
 /// screen read the state and call these operations.
-class WeatherFeature : public QObject
+class WeatherFeature : public QObject, public Feature
 {
     Q_OBJECT
     QML_ELEMENT
@@ -25,6 +28,14 @@ class WeatherFeature : public QObject
     Q_PROPERTY(WeatherState *state READ state CONSTANT FINAL)
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("weather"); }
+    using Needs = FeatureNeeds<LocationFeature>;
+    /// Made from its services and the features it needs (WeatherFeature+Registration.cpp).
+    [[nodiscard]] static WeatherFeature *make(FeatureBuild<WeatherFeature> &build);
+    /// Puts back the last cached forecast (restoreCache()).
+    void restore() override;
+    /// Its refresh, its part of a full refresh and its step of the module loop.
+    [[nodiscard]] FeatureRefresh refreshes() override;
     /// `place` answers the shared place settings whenever a refresh needs them.
     WeatherFeature(FeatureContext context, WeatherService &service, std::function<WeatherPlace()> place,
                    QObject *parent = nullptr);
@@ -33,7 +44,7 @@ public:
     [[nodiscard]] WeatherState *state() const { return m_state; }
 
     /// Reads the typed place and the unit.
-    void load(const SettingsReader &read);
+    void load(const SettingsReader &read) override;
     /// Puts back the last cached forecast, whatever its age: the refresh loop fetches again
     /// when it is stale.
     void restoreCache(const SettingsStore &store);
@@ -73,6 +84,8 @@ private:
     FeatureContext m_context;
     WeatherService &m_service;
     std::function<WeatherPlace()> m_place;
+    /// The shared place, whose changes move the module loop's step; set by make().
+    LocationFeature *m_location = nullptr;
     WeatherState *m_state;
     QString m_fetchedFor; ///< weatherPlaceKey() of the forecast shown; empty before one
     LivenessGuard m_liveness; ///< last: ends first

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Kit/Feature.h"
+#include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneModels/Prayer/UpcomingPrayer.h"
 
@@ -9,11 +11,15 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
 #include <QtCore/QString>
+#include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
+class PrayerFeature;
+class CalendarFeature;
+class MediaFeature;
 class CalendarFeatureState;
 class MediaState;
 class PrayerState;
@@ -41,11 +47,17 @@ struct WidgetSnapshotSources {
 /// Any change of the states it reads publishes again on the next turn of the event loop, so
 /// the changes of one step are written once; and the moment the shown prayer comes or the
 /// shown event ends publishes again too, by one wake on the context's clock.
-class WidgetSnapshotPublisher : public QObject
+class WidgetSnapshotPublisher : public QObject, public Feature
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the application over the media, calendar and prayer states.")
 
 public:
+    [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("widgetSnapshotPublisher"); }
+    using Needs = FeatureNeeds<MediaFeature, CalendarFeature, PrayerFeature>;
+    /// Made from its services and the features it needs (WidgetSnapshotPublisher+Registration.cpp).
+    [[nodiscard]] static WidgetSnapshotPublisher *make(FeatureBuild<WidgetSnapshotPublisher> &build);
     WidgetSnapshotPublisher(FeatureContext context, WidgetSnapshotSources sources, QObject *parent = nullptr);
     ~WidgetSnapshotPublisher() override;
     WidgetSnapshotPublisher(const WidgetSnapshotPublisher &) = delete;

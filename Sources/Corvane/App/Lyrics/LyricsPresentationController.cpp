@@ -4,6 +4,7 @@
 #include "Corvane/App/SymbolIcon.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneFeatures/Onboarding/OnboardingFeature.h"
 #include "CorvaneCore/State/Features/FeatureStates.h"
@@ -346,7 +347,7 @@ void LyricsPresentationController::resetOffset()
 
 void LyricsPresentationController::openLyricsSettings()
 {
-    m_model.dashboardNavigation()->openDashboard(DashboardSection::settings);
+    m_model.lyrics()->openDashboardPage(toRaw(DashboardSection::settings));
 }
 
 void LyricsPresentationController::seekTo(double seconds)

@@ -1,0 +1,12 @@
+#include "CorvaneFeatures/Media/MediaKeySource.h"
+
+MediaKeySource::MediaKeySource(QObject *parent)
+    : QObject(parent)
+{
+}
+
+MediaKeySource::~MediaKeySource() = default;
+
+void MediaKeySource::listen()
+{
+}
