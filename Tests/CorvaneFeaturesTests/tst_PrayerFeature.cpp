@@ -602,9 +602,9 @@ private slots:
                           "    property PrayerState state\n"
                           "    readonly property string date: state ? state.prayer.date : ''\n"
                           "    readonly property string zone: state ? state.prayer.timeZoneIdentifier : ''\n"
-                          "    readonly property bool noSource: state ? state.prayer.source === undefined : false\n"
+                          "    readonly property bool noSource: state ? state.prayer.source.length === 0 : false\n"
                           "    readonly property string second: state ? state.prayer.times[1].name : ''\n"
-                          "    readonly property bool firstUntimed: state ? state.prayer.times[0].scheduledAt === undefined : false\n"
+                          "    readonly property bool firstUntimed: state ? !state.prayer.times[0].hasScheduledAt : false\n"
                           "    readonly property double secondAt: state ? state.prayer.times[1].scheduledAt.getTime() : 0\n"
                           "    readonly property string names: state ? Array.from(state.adhanPrayerNames).join(',') : ''\n"
                           "}",
