@@ -2,6 +2,7 @@
 // with what reschedules them.
 #include "AppModel.h"
 
+#include "AppModelFactory.h"
 #include "CorvaneCore/Schedule/ModuleLoop.h"
 #include "CorvaneCore/Schedule/RefreshDispatch.h"
 #include "CorvaneCore/Schedule/RefreshSteps.h"

@@ -16,7 +16,9 @@ struct StoreSummaryPage {
     QML_VALUE_TYPE(storeSummaryPage)
     Q_PROPERTY(QString id MEMBER id CONSTANT FINAL)
     Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
-    Q_PROPERTY(StoreSummaryPageKind::Kind kind MEMBER kind CONSTANT FINAL)
+    /// A StoreSummaryPageKind::Kind: Qt 6.4's compiled bindings fail on an enum read off a
+    /// value type, so QML gets its number and compares it with StoreSummaryPageKind.Live.
+    Q_PROPERTY(int kind READ kindValue CONSTANT FINAL)
 
     Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
     Q_PROPERTY(bool showsIcon MEMBER showsIcon CONSTANT FINAL)
@@ -40,6 +42,7 @@ public:
     QString id;
     QString name;
     StoreSummaryPageKind::Kind kind = StoreSummaryPageKind::Kind::None;
+    [[nodiscard]] int kindValue() const { return int(kind); }
 
     QString title;
     bool showsIcon = false;
