@@ -115,7 +115,7 @@ private slots:
         figures.setStores(fixture.feature());
         QCOMPARE(figures.title(), u"APP STORE"_s);
         QCOMPARE(figures.apps(), (QList<StoreSummaryApp>{{u"1"_s, u"Notch"_s}, {u"2"_s, u"Dock"_s}}));
-        QCOMPARE(pageOf(figures, 0).kind, StoreSummaryPageKind::Kind::Live);
+        QCOMPARE(pageOf(figures, 0).kind, StoreSummaryPageKind::live);
         // Without a build the status sentence stands in the build line, and the icon is the symbol.
         QCOMPARE(pageOf(figures, 0).live->title, u"Dock"_s);
         QCOMPARE(pageOf(figures, 0).live->upper->text, u"No builds yet."_s);
@@ -154,11 +154,11 @@ private slots:
 
         const QList<StoreSummaryPage> pages = figures.pages();
         QCOMPARE(pages.size(), 2);
-        QCOMPARE(pages.at(0).kind, StoreSummaryPageKind::Kind::Cached);
+        QCOMPARE(pages.at(0).kind, StoreSummaryPageKind::cached);
         QCOMPARE(pages.at(0).id, idOf(summaryTeamA));
         QCOMPARE(pages.at(0).primary, u"Build 42 · Ready"_s);
         QCOMPARE(pages.at(0).rating, u"4.0"_s);
-        QCOMPARE(pages.at(1).kind, StoreSummaryPageKind::Kind::Live);
+        QCOMPARE(pages.at(1).kind, StoreSummaryPageKind::live);
         QCOMPARE(pages.at(1).title, u"Dock"_s);
         QVERIFY(pages.at(1).hasUpper);
         QCOMPARE(pages.at(1).upper, pageOf(figures, 1).live->upper.value());
@@ -187,18 +187,18 @@ private slots:
         StoreSummaryFigures figures;
         figures.setStores(fixture.feature());
         QCOMPARE(figures.selectedAccountID(), idOf(summaryTeamB));
-        QCOMPARE(pageOf(figures, 0).kind, StoreSummaryPageKind::Kind::Cached);
+        QCOMPARE(pageOf(figures, 0).kind, StoreSummaryPageKind::cached);
         QCOMPARE(pageOf(figures, 0).cached->primary, u"Build 42 · Ready"_s);
         QCOMPARE(pageOf(figures, 0).cached->secondary, QString());
         QCOMPARE(pageOf(figures, 0).cached->rating, u"4.0"_s);
-        QCOMPARE(pageOf(figures, 1).kind, StoreSummaryPageKind::Kind::Status);
-        QCOMPARE(pageOf(figures, 2).kind, StoreSummaryPageKind::Kind::Placeholder);
+        QCOMPARE(pageOf(figures, 1).kind, StoreSummaryPageKind::status);
+        QCOMPARE(pageOf(figures, 2).kind, StoreSummaryPageKind::placeholder);
         QCOMPARE(pageOf(figures, 2).name, u"C"_s);
 
         // One account that is not the selected one is not shown live.
         state.setAscAccounts({ASCAccount::make(u"C"_s, u"i"_s, u"k"_s, summaryTeamC)});
         state.setAscApps({ASCApp{u"1"_s, u"Notch"_s, u"b"_s}});
-        QCOMPARE(pageOf(figures, 0).kind, StoreSummaryPageKind::Kind::Placeholder);
+        QCOMPARE(pageOf(figures, 0).kind, StoreSummaryPageKind::placeholder);
     }
 
     void googlePlay()

@@ -166,6 +166,16 @@ bool StoreEditorFigures::showsSources() const
     return store().isEmpty() && m_module != u"storeAccess"_s;
 }
 
+bool StoreEditorFigures::showsReviewCountries() const
+{
+    return m_module == u"storeReviews"_s;
+}
+
+bool StoreEditorFigures::showsTeamAccess() const
+{
+    return m_module == u"storeAccess"_s;
+}
+
 qsizetype StoreEditorFigures::accountCount() const
 {
     if (!m_editor)

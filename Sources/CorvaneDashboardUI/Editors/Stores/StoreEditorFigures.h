@@ -28,6 +28,10 @@ class StoreEditorFigures : public QObject
     Q_PROPERTY(QString manageTitle READ manageTitle NOTIFY moduleChanged FINAL)
     /// The store-operation modules but team access list the app of each store.
     Q_PROPERTY(bool showsSources READ showsSources NOTIFY moduleChanged FINAL)
+    /// The store reviews module: its AppGallery countries are edited here.
+    Q_PROPERTY(bool showsReviewCountries READ showsReviewCountries NOTIFY moduleChanged FINAL)
+    /// The team access module: its teams and the Play developer account ID are chosen here.
+    Q_PROPERTY(bool showsTeamAccess READ showsTeamAccess NOTIFY moduleChanged FINAL)
 
     Q_PROPERTY(QString countText READ countText NOTIFY changed FINAL)
     Q_PROPERTY(QString selectedName READ selectedName NOTIFY changed FINAL)
@@ -65,6 +69,8 @@ public:
     [[nodiscard]] QString selectedLabel() const;
     [[nodiscard]] QString manageTitle() const;
     [[nodiscard]] bool showsSources() const;
+    [[nodiscard]] bool showsReviewCountries() const;
+    [[nodiscard]] bool showsTeamAccess() const;
     [[nodiscard]] QString countText() const;
     [[nodiscard]] QString selectedName() const;
     [[nodiscard]] QStringList appValues() const;

@@ -29,13 +29,13 @@ ColumnLayout {
     property string developerIDDraft
 
     function commitCountries() {
-        if (section.provider !== "storeReviews")
+        if (!section.figures.showsReviewCountries)
             return
         stores.appGallery.setReviewCountries(countriesDraft)
         countriesDraft = stores.appGallery.reviewCountries()
     }
     function commitDeveloperID() {
-        if (section.provider !== "storeAccess")
+        if (!section.figures.showsTeamAccess)
             return
         stores.access.setPlayDeveloperID(developerIDDraft)
         developerIDDraft = figures.playDeveloperID
@@ -91,7 +91,7 @@ ColumnLayout {
 
         // The reviews' AppGallery countries.
         RowLayout {
-            visible: section.provider === "storeReviews"
+            visible: section.figures.showsReviewCountries
             spacing: 12
             Layout.fillWidth: true
 
@@ -113,7 +113,7 @@ ColumnLayout {
             }
         }
         SettingsCaption {
-            visible: section.provider === "storeReviews"
+            visible: section.figures.showsReviewCountries
             text: qsTr("AppGallery only returns reviews for the countries you list, all from one data site. Use 2-letter codes, like MY,SG. Leave it empty to skip AppGallery.")
             dark: section.dark
             Layout.fillWidth: true
@@ -122,7 +122,7 @@ ColumnLayout {
         // Team access: its own teams and the Play developer account.
         UtilityEditorPicker {
             objectName: "ascAccessPicker"
-            visible: section.provider === "storeAccess"
+            visible: section.figures.showsTeamAccess
             label: qsTr("App Store team")
             // The linter reads the figures' text lists as another list type.
             // qmllint disable
@@ -136,7 +136,7 @@ ColumnLayout {
         }
         UtilityEditorPicker {
             objectName: "gpAccessPicker"
-            visible: section.provider === "storeAccess"
+            visible: section.figures.showsTeamAccess
             label: qsTr("Play Console team")
             // The linter reads the figures' text lists as another list type.
             // qmllint disable
@@ -149,7 +149,7 @@ ColumnLayout {
             onPicked: value => section.stores.access.chooseAccessAccount("gp", value)
         }
         RowLayout {
-            visible: section.provider === "storeAccess"
+            visible: section.figures.showsTeamAccess
             spacing: 12
             Layout.fillWidth: true
 
@@ -171,7 +171,7 @@ ColumnLayout {
             }
         }
         SettingsCaption {
-            visible: section.provider === "storeAccess"
+            visible: section.figures.showsTeamAccess
             text: qsTr("The number after /developers/ in your Play Console address.")
             dark: section.dark
             Layout.fillWidth: true

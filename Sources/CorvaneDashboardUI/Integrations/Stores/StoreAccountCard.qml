@@ -31,7 +31,7 @@ IntegrationCard {
     property string trackedEntry
     property string errorMessage
     property bool waiting: false
-    readonly property bool editing: editingID !== ""
+    readonly property bool editing: editingID.length > 0
 
     function beginEdit(id: string): void {
         const values = figures.editValues(id)
@@ -62,7 +62,7 @@ IntegrationCard {
 
     title: figures.title
     symbol: figures.symbol
-    tint: figures.tint === "accent" ? Appearance.deckAccent(dark) : Appearance.systemColor(figures.tint, dark)
+    tint: figures.accentTint ? Appearance.deckAccent(dark) : Appearance.systemColor(figures.tint, dark)
     status: figures.status
     connected: figures.connected
 
@@ -72,10 +72,10 @@ IntegrationCard {
             if (!card.waiting)
                 return
             const outcome = card.figures.outcome(card.stores.state.storeAccountSubmission)
-            if (outcome === "accepted") {
+            if (outcome === StoreAccountCardFigures.Accepted) {
                 card.showsAddForm = false
                 card.resetForm()
-            } else if (outcome === "refused") {
+            } else if (outcome === StoreAccountCardFigures.Refused) {
                 card.waiting = false
                 card.errorMessage = card.figures.failureText(card.editing)
             }
@@ -139,7 +139,7 @@ IntegrationCard {
 
         Text {
             objectName: "removalProblem"
-            visible: text !== ""
+            visible: text.length > 0
             text: card.figures.removalProblem
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -291,7 +291,7 @@ IntegrationCard {
             }
             // The key read from its downloaded file instead of pasted.
             RowLayout {
-                visible: card.figures.keyFileTitle !== ""
+                visible: card.figures.keyFileTitle.length > 0
                 spacing: 8
                 Layout.fillWidth: true
 
@@ -304,7 +304,7 @@ IntegrationCard {
                 }
                 Text {
                     objectName: "keyFileLine"
-                    visible: text !== ""
+                    visible: text.length > 0
                     text: card.figures.keyFileLine
                     textFormat: Text.PlainText
                     wrapMode: Text.Wrap
@@ -315,7 +315,7 @@ IntegrationCard {
             }
             Text {
                 objectName: "keyFileProblem"
-                visible: text !== ""
+                visible: text.length > 0
                 text: card.figures.keyFileProblem
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
@@ -336,7 +336,7 @@ IntegrationCard {
             }
             Text {
                 objectName: "errorLine"
-                visible: card.errorMessage !== ""
+                visible: card.errorMessage.length > 0
                 text: card.errorMessage
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap

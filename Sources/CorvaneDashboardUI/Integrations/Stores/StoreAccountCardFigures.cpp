@@ -147,6 +147,7 @@ const StoreAccountCardFigures::Row &StoreAccountCardFigures::row() const
 QString StoreAccountCardFigures::title() const { return row().title; }
 QString StoreAccountCardFigures::symbol() const { return row().symbol; }
 QString StoreAccountCardFigures::tint() const { return row().tint; }
+bool StoreAccountCardFigures::accentTint() const { return row().tint == u"accent"_s; }
 QString StoreAccountCardFigures::description() const { return row().description; }
 QString StoreAccountCardFigures::linkTitle() const { return row().linkTitle; }
 QString StoreAccountCardFigures::linkTarget() const { return row().linkTarget; }
@@ -297,9 +298,14 @@ StoreAccountEditValues StoreAccountCardFigures::editValues(const QString &id) co
     return {};
 }
 
-QString StoreAccountCardFigures::outcome(const QString &submission) const
+StoreAccountCardFigures::Outcome StoreAccountCardFigures::outcome(const QString &submission) const
 {
-    return forThisStore(submission);
+    const QString outcome = forThisStore(submission);
+    if (outcome == u"pending"_s)
+        return Outcome::Pending;
+    if (outcome == u"accepted"_s)
+        return Outcome::Accepted;
+    return outcome == u"refused"_s ? Outcome::Refused : Outcome::None;
 }
 
 QString StoreAccountCardFigures::editTip(const QString &name)

@@ -25,6 +25,8 @@ class StoreAccountCardFigures : public QObject
     Q_PROPERTY(QString symbol READ symbol NOTIFY storeChanged FINAL)
     /// The tint's system colour name ("accent" for the deck's accent).
     Q_PROPERTY(QString tint READ tint NOTIFY storeChanged FINAL)
+    /// Whether the tint is the deck's accent rather than a system colour.
+    Q_PROPERTY(bool accentTint READ accentTint NOTIFY storeChanged FINAL)
     Q_PROPERTY(QString description READ description NOTIFY storeChanged FINAL)
     Q_PROPERTY(QString linkTitle READ linkTitle NOTIFY storeChanged FINAL)
     Q_PROPERTY(QString linkTarget READ linkTarget NOTIFY storeChanged FINAL)
@@ -56,6 +58,10 @@ class StoreAccountCardFigures : public QObject
     Q_PROPERTY(QString removalProblem READ removalProblem NOTIFY changed FINAL)
 
 public:
+    /// How the latest submission of the card's store ended, as far as it has.
+    enum class Outcome { None, Pending, Accepted, Refused };
+    Q_ENUM(Outcome)
+
     explicit StoreAccountCardFigures(QObject *parent = nullptr);
 
     [[nodiscard]] StoresState *accounts() const { return m_accounts; }
@@ -66,6 +72,7 @@ public:
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString symbol() const;
     [[nodiscard]] QString tint() const;
+    [[nodiscard]] bool accentTint() const;
     [[nodiscard]] QString description() const;
     [[nodiscard]] QString linkTitle() const;
     [[nodiscard]] QString linkTarget() const;
@@ -99,9 +106,9 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool canAddTracked(const QString &entry);
     /// The name and the store's fields of account `id`, to edit it; the secret never.
     Q_INVOKABLE [[nodiscard]] StoreAccountEditValues editValues(const QString &id) const;
-    /// What `submission` (the state's latest) says of this card's store: "pending",
-    /// "accepted", "refused", or empty when it is another store's.
-    Q_INVOKABLE [[nodiscard]] QString outcome(const QString &submission) const;
+    /// What `submission` (the state's latest) says of this card's store; none when it is
+    /// another store's.
+    Q_INVOKABLE [[nodiscard]] StoreAccountCardFigures::Outcome outcome(const QString &submission) const;
     Q_INVOKABLE [[nodiscard]] static QString editTip(const QString &name);
     Q_INVOKABLE [[nodiscard]] static QString removeTip(const QString &name);
 

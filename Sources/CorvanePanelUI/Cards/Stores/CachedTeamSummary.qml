@@ -37,7 +37,7 @@ Item {
         Text {
             objectName: "cachedPrimary"
             width: parent.width
-            visible: summary.primary !== ""
+            visible: summary.primary.length > 0
             text: summary.primary
             textFormat: Text.PlainText
             font.pixelSize: 9
@@ -60,7 +60,7 @@ Item {
             anchors.right: ratingRow.left
             anchors.rightMargin: 8
             anchors.verticalCenter: parent.verticalCenter
-            visible: summary.secondary !== ""
+            visible: summary.secondary.length > 0
             text: summary.secondary
             textFormat: Text.PlainText
             font.pixelSize: 8

@@ -8,7 +8,7 @@ Row {
     property string rating
     property color tint
 
-    visible: rating !== ""
+    visible: rating.length > 0
     width: visible ? implicitWidth : 0
     spacing: 2
 

@@ -221,7 +221,7 @@ Item {
                         }
                         Text {
                             objectName: "reviewTitle"
-                            visible: text !== ""
+                            visible: text.length > 0
                             width: parent.width
                             text: card.review.title
                             textFormat: Text.PlainText
@@ -240,7 +240,7 @@ Item {
                             color: Qt.rgba(1, 1, 1, card.review.hasBody ? 0.75 : 0.45)
                             wrapMode: Text.Wrap
                             elide: Text.ElideRight
-                            maximumLineCount: card.review.title !== "" ? 1 : 2
+                            maximumLineCount: card.review.title.length > 0 ? 1 : 2
                         }
                     }
                     MouseArea {

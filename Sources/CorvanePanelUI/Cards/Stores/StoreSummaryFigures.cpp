@@ -396,20 +396,20 @@ QList<Figures::Page> framePages(const QList<Account> &accounts, const std::optio
 {
     QList<Figures::Page> pages;
     for (const Account &account : accounts) {
-        Figures::Page page{account.id.toString(QUuid::WithoutBraces), account.name, StoreSummaryPageKind::Kind::None, {}, {}};
+        Figures::Page page{account.id.toString(QUuid::WithoutBraces), account.name, StoreSummaryPageKind::none, {}, {}};
         if (!selected || account.id != *selected) {
             const auto found = summaries.constFind(account.id);
             if (found != summaries.cend()) {
-                page.kind = StoreSummaryPageKind::Kind::Cached;
+                page.kind = StoreSummaryPageKind::cached;
                 page.cached = cachedOf(*found, now);
             } else {
-                page.kind = StoreSummaryPageKind::Kind::Placeholder;
+                page.kind = StoreSummaryPageKind::placeholder;
             }
         } else if (tracked) {
-            page.kind = StoreSummaryPageKind::Kind::Live;
+            page.kind = StoreSummaryPageKind::live;
             page.live = makeLive();
         } else {
-            page.kind = StoreSummaryPageKind::Kind::Status;
+            page.kind = StoreSummaryPageKind::status;
         }
         pages.append(page);
     }

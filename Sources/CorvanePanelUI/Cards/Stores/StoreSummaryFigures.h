@@ -69,7 +69,7 @@ public:
     struct Page {
         QString id;
         QString name;
-        StoreSummaryPageKind::Kind kind = StoreSummaryPageKind::Kind::None;
+        StoreSummaryPageKind kind = StoreSummaryPageKind::none;
         std::optional<Live> live;
         std::optional<Cached> cached;
     };

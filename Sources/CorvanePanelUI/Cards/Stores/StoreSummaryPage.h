@@ -10,15 +10,16 @@
 
 /// One account's page of a store summary card, as the card draws it. `kind` says which
 /// fields count: live (title, icon, upper, lower, footer, rating), cached (appName, primary,
-/// secondary, rating), status or placeholder (name only).
+/// secondary, rating), status or placeholder (name only); the view reads it as four flags.
 struct StoreSummaryPage {
     Q_GADGET
     QML_VALUE_TYPE(storeSummaryPage)
     Q_PROPERTY(QString id MEMBER id CONSTANT FINAL)
     Q_PROPERTY(QString name MEMBER name CONSTANT FINAL)
-    /// A StoreSummaryPageKind::Kind: Qt 6.4's compiled bindings fail on an enum read off a
-    /// value type, so QML gets its number and compares it with StoreSummaryPageKind.Live.
-    Q_PROPERTY(int kind READ kindValue CONSTANT FINAL)
+    Q_PROPERTY(bool isLive READ isLive CONSTANT FINAL)
+    Q_PROPERTY(bool isCached READ isCached CONSTANT FINAL)
+    Q_PROPERTY(bool isStatus READ isStatus CONSTANT FINAL)
+    Q_PROPERTY(bool isPlaceholder READ isPlaceholder CONSTANT FINAL)
 
     Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
     Q_PROPERTY(bool showsIcon MEMBER showsIcon CONSTANT FINAL)
@@ -41,8 +42,7 @@ struct StoreSummaryPage {
 public:
     QString id;
     QString name;
-    StoreSummaryPageKind::Kind kind = StoreSummaryPageKind::Kind::None;
-    [[nodiscard]] int kindValue() const { return int(kind); }
+    StoreSummaryPageKind kind = StoreSummaryPageKind::none;
 
     QString title;
     bool showsIcon = false;
@@ -57,6 +57,11 @@ public:
     QString primary;
     QString secondary;
     QString rating;
+
+    [[nodiscard]] bool isLive() const { return kind == StoreSummaryPageKind::live; }
+    [[nodiscard]] bool isCached() const { return kind == StoreSummaryPageKind::cached; }
+    [[nodiscard]] bool isStatus() const { return kind == StoreSummaryPageKind::status; }
+    [[nodiscard]] bool isPlaceholder() const { return kind == StoreSummaryPageKind::placeholder; }
 
     friend bool operator==(const StoreSummaryPage &, const StoreSummaryPage &) = default;
 };

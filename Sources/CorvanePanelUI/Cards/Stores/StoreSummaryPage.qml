@@ -11,13 +11,13 @@ Item {
 
     StoreLiveView {
         anchors.fill: parent
-        visible: slot.page.kind === StoreSummaryPageKind.Live
+        visible: slot.page.isLive
         page: slot.page
     }
     Text {
         objectName: "pageStatus"
         anchors.fill: parent
-        visible: slot.page.kind === StoreSummaryPageKind.Status
+        visible: slot.page.isStatus
         verticalAlignment: Text.AlignVCenter
         text: slot.status
         textFormat: Text.PlainText
@@ -28,15 +28,15 @@ Item {
     }
     CachedTeamSummary {
         anchors.fill: parent
-        visible: slot.page.kind === StoreSummaryPageKind.Cached
+        visible: slot.page.isCached
         appName: slot.page.appName
         primary: slot.page.primary
         secondary: slot.page.secondary
-        rating: slot.page.kind === StoreSummaryPageKind.Cached ? slot.page.rating : ""
+        rating: slot.page.isCached ? slot.page.rating : ""
     }
     TeamPendingPage {
         anchors.fill: parent
-        visible: slot.page.kind === StoreSummaryPageKind.Placeholder
+        visible: slot.page.isPlaceholder
         name: slot.page.name
     }
 }

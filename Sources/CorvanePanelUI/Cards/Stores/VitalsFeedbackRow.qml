@@ -83,7 +83,7 @@ CardPressStyle {
         Text {
             objectName: "feedbackComment"
             width: parent.width
-            visible: row.commentLines > 0 && row.feedback.comment !== ""
+            visible: row.commentLines > 0 && row.feedback.comment.length > 0
             text: "\u201C" + row.feedback.comment + "\u201D"
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -100,6 +100,6 @@ CardPressStyle {
         cursorShape: Qt.PointingHandCursor
         onClicked: row.open()
     }
-    ToolTip.visible: area.containsMouse && feedback.comment !== ""
+    ToolTip.visible: area.containsMouse && feedback.comment.length > 0
     ToolTip.text: feedback.comment
 }

@@ -24,7 +24,7 @@ Row {
             Accessible.role: Accessible.StaticText
             Accessible.name: modelData.summaryName
             HoverHandler { id: hover }
-            ToolTip.visible: hover.hovered && item.modelData.comment !== ""
+            ToolTip.visible: hover.hovered && item.modelData.comment.length > 0
             ToolTip.text: item.modelData.comment
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter

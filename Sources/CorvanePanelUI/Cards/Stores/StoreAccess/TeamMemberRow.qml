@@ -124,7 +124,7 @@ Item {
         }
         Text {
             objectName: "memberRoles"
-            visible: text !== ""
+            visible: text.length > 0
             width: parent.width
             text: row.member.roles
             textFormat: Text.PlainText

@@ -96,7 +96,7 @@ Rectangle {
                 spacing: 4
                 Text {
                     objectName: "replyTitle"
-                    visible: text !== ""
+                    visible: text.length > 0
                     width: parent.width
                     text: view.review.title
                     textFormat: Text.PlainText
