@@ -186,18 +186,18 @@ void SingleInstance::accept()
             socket->abort();
             continue;
         }
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrom(socket); });
+        // What has come of the message so far, kept with the connection's reader.
+        auto received = std::make_shared<QByteArray>();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, received] { readFrom(socket, *received); });
     }
 }
 
-void SingleInstance::readFrom(QLocalSocket *socket)
+void SingleInstance::readFrom(QLocalSocket *socket, QByteArray &buffer)
 {
     // A message is its length (4 bytes, big-endian) and then its bytes.
-    QByteArray buffer = socket->property("corvaneBuffer").toByteArray() + socket->readAll();
-    if (buffer.size() < 4) {
-        socket->setProperty("corvaneBuffer", buffer);
+    buffer += socket->readAll();
+    if (buffer.size() < 4)
         return;
-    }
     const quint32 length = qFromBigEndian<quint32>(buffer.constData());
     if (length > quint32(ForwardedLaunch::maxBytes)) {
         qCWarning(lcInstance) << "dropped a launch message over" << ForwardedLaunch::maxBytes << "bytes";
@@ -205,10 +205,8 @@ void SingleInstance::readFrom(QLocalSocket *socket)
         socket->abort();
         return;
     }
-    if (buffer.size() < qsizetype(4 + length)) {
-        socket->setProperty("corvaneBuffer", buffer);
+    if (buffer.size() < qsizetype(4 + length))
         return;
-    }
     socket->disconnect(this);
     const std::optional<ForwardedLaunch> launch = ForwardedLaunch::decode(buffer.mid(4, length));
     if (launch)

@@ -61,7 +61,8 @@ private:
     [[nodiscard]] Forward forward(const ForwardedLaunch &launch, int timeoutMs);
     [[nodiscard]] bool listen();
     void accept();
-    void readFrom(QLocalSocket *socket);
+    /// Adds what `socket` has sent to `buffer`, the message so far, and answers it once whole.
+    void readFrom(QLocalSocket *socket, QByteArray &buffer);
 
     QString m_socketPath;
     std::unique_ptr<QLockFile> m_lock;

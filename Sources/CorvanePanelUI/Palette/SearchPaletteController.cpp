@@ -78,6 +78,13 @@ QString SearchPaletteController::escapeHint() const
     return m_query.isEmpty() ? QStringLiteral("close") : QStringLiteral("back");
 }
 
+QList<SearchPaletteHint> SearchPaletteController::hints() const
+{
+    return {{QStringLiteral("↑↓"), QStringLiteral("navigate")},
+            {QStringLiteral("↵"), QStringLiteral("toggle")},
+            {QStringLiteral("esc"), escapeHint()}};
+}
+
 DeckAnimation SearchPaletteController::tileAnimation()
 {
     return DeckAnimation::fromSpring(DeckSpring{0.3, 1.0});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "SearchPaletteEntry.h"
+#include "SearchPaletteHint.h"
 
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvaneSharedUI/Motion/DeckAnimation.h"
@@ -33,6 +34,8 @@ class SearchPaletteController : public QObject
     Q_PROPERTY(bool hasResults READ hasResults NOTIFY queryChanged FINAL)
     /// The label of the Escape hint: "back" while there is text, else "close".
     Q_PROPERTY(QString escapeHint READ escapeHint NOTIFY queryChanged FINAL)
+    /// The footer's key hints, in order: the arrows, Return, then Escape with escapeHint.
+    Q_PROPERTY(QList<SearchPaletteHint> hints READ hints NOTIFY queryChanged FINAL)
     /// How a row's icon tile follows its module being switched: a spring of 0.3 s, no bounce.
     Q_PROPERTY(DeckAnimation tileAnimation READ tileAnimation CONSTANT FINAL)
 
@@ -48,6 +51,7 @@ public:
     [[nodiscard]] QStringList flattened() const;
     [[nodiscard]] bool hasResults() const;
     [[nodiscard]] QString escapeHint() const;
+    [[nodiscard]] QList<SearchPaletteHint> hints() const;
     [[nodiscard]] static DeckAnimation tileAnimation();
 
     /// Whether the module of raw value `module` is among `enabledModules`; a binding that

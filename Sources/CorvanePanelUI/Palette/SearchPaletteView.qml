@@ -273,11 +273,10 @@ Rectangle {
             spacing: 14
 
             Repeater {
-                model: [["↑↓", "navigate"], ["↵", "toggle"], ["esc", search.escapeHint]]
+                model: search.hints
                 delegate: Row {
                     id: hint
-                    // A pair of texts from a plain list, which QML types only as var.
-                    required property var modelData
+                    required property searchPaletteHint modelData
                     spacing: 4
 
                     Rectangle {
@@ -290,7 +289,7 @@ Rectangle {
                         Text {
                             id: key
                             anchors.centerIn: parent
-                            text: hint.modelData[0]
+                            text: hint.modelData.key
                             textFormat: Text.PlainText
                             color: "white"
                             font.pixelSize: 9
@@ -299,9 +298,9 @@ Rectangle {
                         }
                     }
                     Text {
-                        objectName: "hint-" + hint.modelData[0]
+                        objectName: "hint-" + hint.modelData.key
                         anchors.verticalCenter: parent.verticalCenter
-                        text: hint.modelData[1]
+                        text: hint.modelData.label
                         textFormat: Text.PlainText
                         color: view.secondary
                         font.pixelSize: 10

@@ -31,8 +31,12 @@ Item {
     // Chassis motion, or a short ease-out when the desktop asks for less.
     readonly property int motionDuration: Motion.reduce ? 200 : 380
     readonly property int motionEasing: Motion.reduce ? Easing.OutQuad : Easing.OutCubic
-    // Where the panel must leave drags to the deck, in global coordinates.
-    readonly property var noSwipeFrames: deck.noSwipeFrames // a list of rects, which has no QML property type in Qt 6.4
+    /// The panel's gestures, handed the deck's frames so that no swipe starts where the deck
+    /// takes horizontal drags for itself (its carousels and grips); none tells nobody. Once the
+    /// deck is gone, its frames are too.
+    property NotchRootGestures gestures: null
+    onGesturesChanged: if (gestures) gestures.deckFrames = deck.registry
+    Component.onCompleted: if (gestures) gestures.deckFrames = deck.registry
 
     // The reader grows from the Quran card's place in the deck and shrinks back into it, on the
     // card's spring; under reduce motion card and reader cross-fade in place. Nothing moves

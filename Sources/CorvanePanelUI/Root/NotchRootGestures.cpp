@@ -4,6 +4,7 @@
 #include "ShelfDropFilter.h"
 
 #include "CorvaneModels/Media/NotchSwipeAction.h"
+#include "CorvanePanelUI/Deck/DeckFrameRegistry.h"
 
 #include <QtCore/QLineF>
 
@@ -54,9 +55,24 @@ void NotchRootGestures::pull(double offset, double reach)
     setPull(offset, std::isnan(reach) ? std::nullopt : std::optional<double>(reach));
 }
 
+DeckFrameRegistry *NotchRootGestures::deckFrames() const
+{
+    return m_deckFrames;
+}
+
+void NotchRootGestures::setDeckFrames(DeckFrameRegistry *frames)
+{
+    if (m_deckFrames == frames)
+        return;
+    m_deckFrames = frames;
+    emit deckFramesChanged();
+}
+
 bool NotchRootGestures::swipeAllowed(QPointF start) const
 {
     if (m_layoutEditing)
+        return false;
+    if (m_deckFrames && m_deckFrames->isNoSwipe(start))
         return false;
     return std::none_of(m_noSwipeFrames.cbegin(), m_noSwipeFrames.cend(),
                         [start](const QRectF &frame) { return frame.contains(start); });

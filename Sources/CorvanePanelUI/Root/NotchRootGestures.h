@@ -2,6 +2,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QPointF>
 #include <QtCore/QRectF>
 #include <QtCore/QUrl>
@@ -12,10 +13,14 @@
 
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 
+class DeckFrameRegistry;
+Q_MOC_INCLUDE("CorvanePanelUI/Deck/DeckFrameRegistry.h")
+
 /// The panel-wide gestures of the root view: the pull of the chassis (reported to the
 /// controller, a released pull only after it settled), the horizontal swipe that skips
 /// tracks, the upward flick that collapses, the rectangles where no drag may start, and the
-/// file drop. Points, y downwards, in the window's coordinates. GUI thread.
+/// file drop. Points, y downwards: a drag's start on the screen (where the deck publishes its
+/// rectangles), its movement in the window. GUI thread.
 class NotchRootGestures : public QObject
 {
     Q_OBJECT
@@ -30,6 +35,9 @@ class NotchRootGestures : public QObject
     Q_PROPERTY(bool presentationUp MEMBER m_presentationUp NOTIFY presentationUpChanged FINAL)
     Q_PROPERTY(bool layoutEditing MEMBER m_layoutEditing NOTIFY layoutEditingChanged FINAL)
     Q_PROPERTY(bool mediaAvailable MEMBER m_mediaAvailable NOTIFY mediaAvailableChanged FINAL)
+    /// The shown deck's frames, whose no-swipe rectangles (carousels, grips; global) no drag
+    /// may start in; none while no deck is shown.
+    Q_PROPERTY(DeckFrameRegistry *deckFrames READ deckFrames WRITE setDeckFrames NOTIFY deckFramesChanged FINAL)
 
 public:
     enum class Axis { none, horizontal, vertical };
@@ -66,11 +74,13 @@ public:
     /// For QML: `reach` not a number means none.
     Q_INVOKABLE void pull(double offset, double reach);
 
-    /// Published rectangles where a drag may not start; kept out of any property so that their
-    /// frequent updates re-evaluate nothing.
+    /// Published rectangles where a drag may not start, besides the deck's; kept out of any
+    /// property so that their frequent updates re-evaluate nothing.
     Q_INVOKABLE void setNoSwipeFrames(const QList<QRectF> &frames) { m_noSwipeFrames = frames; }
-    /// A drag from `start` may swipe or pull: not while the deck is edited nor from inside a
-    /// published rectangle.
+    [[nodiscard]] DeckFrameRegistry *deckFrames() const;
+    void setDeckFrames(DeckFrameRegistry *frames);
+    /// A drag from `start` (global) may swipe or pull: not while the deck is edited nor from
+    /// inside a published rectangle.
     Q_INVOKABLE [[nodiscard]] bool swipeAllowed(QPointF start) const;
 
     Q_INVOKABLE void dragChanged(QPointF start, QPointF translation);
@@ -89,6 +99,7 @@ signals:
     void presentationUpChanged();
     void layoutEditingChanged();
     void mediaAvailableChanged();
+    void deckFramesChanged();
     /// The pull to tell the controller, points (negative upwards).
     void pulled(double value);
     void collapseRequested();
@@ -102,6 +113,8 @@ private:
     SleepClock *m_clock = nullptr;
     std::unique_ptr<SleepClock::Wake> m_settle;
     QList<QRectF> m_noSwipeFrames;
+    // Read when a drag starts, so the deck's frequent updates cost nothing here.
+    QPointer<DeckFrameRegistry> m_deckFrames;
     double m_pullOffset = 0;
     double m_swipeOffset = 0;
     Axis m_axis = Axis::none;

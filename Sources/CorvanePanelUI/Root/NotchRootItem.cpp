@@ -51,6 +51,11 @@ void NotchRootItem::setBeamShown(bool shown)
     emit beamShownChanged();
 }
 
+QPointF NotchRootItem::sceneToGlobal(QPointF scenePoint) const
+{
+    return mapToGlobal(mapFromScene(scenePoint));
+}
+
 void NotchRootItem::setExpandedViewFile(const QUrl &file)
 {
     if (m_expandedViewFile == file)

@@ -73,6 +73,9 @@ public:
     [[nodiscard]] QUrl expandedViewFile() const { return m_expandedViewFile; }
     void setExpandedViewFile(const QUrl &file);
 
+    /// A point of the window (a pointer's scene position) on the screen.
+    Q_INVOKABLE [[nodiscard]] QPointF sceneToGlobal(QPointF scenePoint) const;
+
 signals:
     void inputsChanged();
     void beamLayerChanged();

@@ -185,7 +185,8 @@ NotchRootItem {
                                 deckTarget: root.deckTarget,
                                 wave: root.wave,
                                 notchWidth: width,
-                                notchHeight: Qt.binding(() => root.panelState.hardwareNotchHeight)
+                                notchHeight: Qt.binding(() => root.panelState.hardwareNotchHeight),
+                                gestures: gestures
                             })
                             return
                         case NotchContent.Welcome:
@@ -416,6 +417,7 @@ NotchRootItem {
             id: drag
 
             property bool dragging: false
+            // Global, as the deck publishes where a drag is its own.
             property point start
             property point translation
             property point velocity
@@ -424,8 +426,9 @@ NotchRootItem {
             onPointChanged: {
                 if (!active)
                     return
-                start = point.scenePressPosition
-                translation = Qt.point(point.scenePosition.x - start.x, point.scenePosition.y - start.y)
+                start = root.sceneToGlobal(point.scenePressPosition)
+                translation = Qt.point(point.scenePosition.x - point.scenePressPosition.x,
+                                       point.scenePosition.y - point.scenePressPosition.y)
                 velocity = Qt.point(point.velocity.x, point.velocity.y)
                 if (!dragging && Math.hypot(translation.x, translation.y) > 4)
                     dragging = true

@@ -88,7 +88,7 @@ Item {
                 horizontalAlignment: Text.AlignRight
                 // The Quran typeface when it is there; the system font otherwise.
                 Component.onCompleted: {
-                    if (WelcomeTexts.salutationFamily !== "")
+                    if (WelcomeTexts.hasSalutationFamily)
                         font.family = WelcomeTexts.salutationFamily
                 }
                 font.pixelSize: 22

@@ -18,6 +18,8 @@ class WelcomeTexts : public QObject
     Q_PROPERTY(QString salutation READ salutation CONSTANT FINAL)
     /// The Quran typeface's family when it can be used, else empty (the system font draws).
     Q_PROPERTY(QString salutationFamily READ salutationFamily CONSTANT FINAL)
+    /// The Quran typeface can be used: salutationFamily names it.
+    Q_PROPERTY(bool hasSalutationFamily READ hasSalutationFamily CONSTANT FINAL)
 
 public:
     using QObject::QObject;
@@ -38,4 +40,5 @@ public:
 
     [[nodiscard]] static QString salutation();
     [[nodiscard]] static QString salutationFamily();
+    [[nodiscard]] static bool hasSalutationFamily() { return !salutationFamily().isEmpty(); }
 };

@@ -251,8 +251,11 @@ void tst_SearchPalette::escapeClearsThenCloses()
     SearchPaletteController palette;
     QSignalSpy dismissals(&palette, &SearchPaletteController::dismissRequested);
     QCOMPARE(palette.escapeHint(), u"close"_s);
+    const QList<SearchPaletteHint> closing{{u"↑↓"_s, u"navigate"_s}, {u"↵"_s, u"toggle"_s}, {u"esc"_s, u"close"_s}};
+    QCOMPARE(palette.hints(), closing);
     palette.setQuery(u"quran"_s);
     QCOMPARE(palette.escapeHint(), u"back"_s);
+    QCOMPARE(palette.hints().last(), (SearchPaletteHint{u"esc"_s, u"back"_s}));
     palette.goBackOrDismiss();
     QCOMPARE(palette.query(), QString());
     QCOMPARE(palette.escapeHint(), u"close"_s);

@@ -218,6 +218,33 @@ Item {
             compare(callCount("send"), 1, "disabled with nothing playing")
         }
 
+        // A horizontal drag from `x`, `y` of the view; the largest swipe offset it made.
+        function swipeFrom(x, y) {
+            const gestures = view.gestures
+            let largest = 0
+            const track = () => { largest = Math.max(largest, Math.abs(gestures.swipeOffset)) }
+            gestures.swipeOffsetChanged.connect(track)
+            mousePress(view, x, y)
+            for (let step = 1; step <= 8; ++step)
+                mouseMove(view, x - step * 15, y, 16, Qt.LeftButton)
+            mouseRelease(view, x - 120, y, Qt.LeftButton)
+            gestures.swipeOffsetChanged.disconnect(track)
+            return largest
+        }
+
+        // The deck publishes where it takes horizontal drags for itself in screen coordinates;
+        // a drag that starts there does not swipe the panel, one that starts elsewhere does.
+        function test_noSwipeInsideTheDecksOwnRectangles() {
+            const x = view.width / 2
+            const y = 19
+            const onScreen = view.mapToGlobal(x, y)
+            view.gestures.setNoSwipeFrames([Qt.rect(onScreen.x - 30, onScreen.y - 15, 60, 30)])
+            compare(swipeFrom(x, y), 0, "a drag from inside the rectangle")
+            view.gestures.setNoSwipeFrames([Qt.rect(onScreen.x + 200, onScreen.y - 15, 60, 30)])
+            verify(swipeFrom(x, y) > 0, "a drag from outside it")
+            view.gestures.setNoSwipeFrames([])
+        }
+
         function test_eventStrip_data() {
             return [
                 { tag: "level HUD", event: levelEvent("volume", 0.5, "Volume"), height: 52, view: "LevelHUDView" },
