@@ -137,22 +137,22 @@ private Q_SLOTS:
         QTest::addColumn<CalendarAuthorization>("status");
         QTest::addColumn<CalendarAccess>("answer");
         QTest::addColumn<bool>("requestAccess");
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<CalendarCase::Kind>("kind");
         QTest::addColumn<int>("timeline");
         QTest::addColumn<QStringList>("requests");
 
         QTest::newRow("read: the next event and today's timeline")
-            << CalendarAuthorization::fullAccess << CalendarAccess::granted << false << u"event"_s << 2 << QStringList();
+            << CalendarAuthorization::fullAccess << CalendarAccess::granted << false << CalendarCase::Event << 2 << QStringList();
         QTest::newRow("unreadable calendars: denied, nothing listed")
-            << CalendarAuthorization::denied << CalendarAccess::refused << false << u"denied"_s << 0 << QStringList();
+            << CalendarAuthorization::denied << CalendarAccess::refused << false << CalendarCase::Denied << 0 << QStringList();
         QTest::newRow("nothing decided: not determined")
-            << CalendarAuthorization::notDetermined << CalendarAccess::undetermined << false << u"notDetermined"_s << 0
+            << CalendarAuthorization::notDetermined << CalendarAccess::undetermined << false << CalendarCase::NotDetermined << 0
             << QStringList();
         QTest::newRow("connecting with nothing to read asks for the calendar settings")
-            << CalendarAuthorization::notDetermined << CalendarAccess::undetermined << true << u"notDetermined"_s << 0
+            << CalendarAuthorization::notDetermined << CalendarAccess::undetermined << true << CalendarCase::NotDetermined << 0
             << QStringList{u"settings calendar"_s};
         QTest::newRow("connecting with calendars to read")
-            << CalendarAuthorization::notDetermined << CalendarAccess::granted << true << u"event"_s << 2 << QStringList();
+            << CalendarAuthorization::notDetermined << CalendarAccess::granted << true << CalendarCase::Event << 2 << QStringList();
     }
 
     void refreshFollowsTheCalendars()
@@ -160,7 +160,7 @@ private Q_SLOTS:
         QFETCH(CalendarAuthorization, status);
         QFETCH(CalendarAccess, answer);
         QFETCH(bool, requestAccess);
-        QFETCH(QString, kind);
+        QFETCH(CalendarCase::Kind, kind);
         QFETCH(int, timeline);
         QFETCH(QStringList, requests);
         CalendarFlow flow;
@@ -359,7 +359,8 @@ private Q_SLOTS:
         QJSEngine engine;
         QJSEngine::setObjectOwnership(&state, QJSEngine::CppOwnership);
         engine.globalObject().setProperty(u"state"_s, engine.newQObject(&state));
-        QCOMPARE(engine.evaluate(u"state.calendar.kind"_s).toString(), u"event"_s);
+        QCOMPARE(engine.evaluate(u"state.calendar.kind"_s).toInt(), int(CalendarCase::Event));
+        QVERIFY(engine.evaluate(u"state.calendar.hasEvent"_s).toBool());
         QCOMPARE(engine.evaluate(u"state.calendar.event.title"_s).toString(), u"Stand-up"_s);
         QCOMPARE(engine.evaluate(u"state.calendar.event.colorHex"_s).toString(), u"#FF0000"_s);
         QCOMPARE(engine.evaluate(u"state.calendarTimeline[0].title"_s).toString(), u"Review"_s);
@@ -371,7 +372,9 @@ private Q_SLOTS:
         for (int i = event.propertyOffset(); i < event.propertyCount(); ++i)
             QVERIFY2(roles.values().contains(event.property(i).name()), event.property(i).name());
         QCOMPARE(model->data(model->index(0, 0), roles.key("title")), QVariant(u"Review"_s));
-        QCOMPARE(model->data(model->index(0, 0), roles.key("url")), QVariant()); // absent: undefined
+        // Absent: an empty address and its flag unset.
+        QCOMPARE(model->data(model->index(0, 0), roles.key("url")).toUrl(), QUrl());
+        QCOMPARE(model->data(model->index(0, 0), roles.key("hasUrl")), QVariant(false));
     }
 
     void timelineModelFollowsTheList()

@@ -67,7 +67,8 @@ TestCase {
         compare(view.eventTitle, "Connected")
         // A present optional struct reaches QML as its value type.
         compare(eventOf(sample.event).detail, "AirPods")
-        compare(eventOf(sample.event).progress, undefined, "an absent field of a struct is undefined too")
+        compare(eventOf(sample.event).hasProgress, false, "an absent field of a struct reads as absent")
+        compare(eventOf(sample.event).progress, 0)
         compare(runs.of("event"), 1)
         compare(runs.of("devices"), 0, "nor does another binding")
     }

@@ -4,8 +4,8 @@
 #include <QtCore/QHashFunctions>
 #include <QtCore/QString>
 #include <QtCore/QUrl>
+#include <QtCore/QObject>
 #include <QtQmlIntegration/qqmlintegration.h>
-#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <optional>
 
@@ -17,12 +17,13 @@ struct CalendarEvent {
     Q_PROPERTY(QDateTime startDate MEMBER startDate CONSTANT FINAL)
     Q_PROPERTY(QDateTime endDate MEMBER endDate CONSTANT FINAL)
     Q_PROPERTY(QString calendar MEMBER calendar CONSTANT FINAL)
-    Q_PROPERTY(QVariant url READ qmlURL CONSTANT FINAL)
+    /// The event's link; empty when hasUrl is false.
+    Q_PROPERTY(QUrl url READ urlOrEmpty CONSTANT FINAL)
+    Q_PROPERTY(bool hasUrl READ hasUrl CONSTANT FINAL)
     Q_PROPERTY(bool isAllDay MEMBER isAllDay CONSTANT FINAL)
-    Q_PROPERTY(QVariant colorHex READ qmlColorHex CONSTANT FINAL)
-
-    [[nodiscard]] QVariant qmlURL() const { return QmlValue::toQml(url); }
-    [[nodiscard]] QVariant qmlColorHex() const { return QmlValue::toQml(colorHex); }
+    /// The calendar's colour; empty when hasColorHex is false.
+    Q_PROPERTY(QString colorHex READ colorHexOrEmpty CONSTANT FINAL)
+    Q_PROPERTY(bool hasColorHex READ hasColorHex CONSTANT FINAL)
 
 public:
     QString title;
@@ -35,6 +36,11 @@ public:
     bool isAllDay = false;
     /// The calendar's colour as hexadecimal text, when known.
     std::optional<QString> colorHex;
+
+    [[nodiscard]] QUrl urlOrEmpty() const { return url.value_or(QUrl()); }
+    [[nodiscard]] bool hasUrl() const { return url.has_value(); }
+    [[nodiscard]] QString colorHexOrEmpty() const { return colorHex.value_or(QString()); }
+    [[nodiscard]] bool hasColorHex() const { return colorHex.has_value(); }
 
     friend bool operator==(const CalendarEvent &, const CalendarEvent &) = default;
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "CalendarCase.h"
 #include "CalendarEvent.h"
-#include "CorvaneModels/Qml/QmlValue.h"
 
 #include <QtQmlIntegration/qqmlintegration.h>
 
+#include <iterator>
 #include <optional>
 #include <variant>
 
@@ -13,12 +14,12 @@
 struct CalendarState {
     Q_GADGET
     QML_VALUE_TYPE(calendarState)
-    /// The case: "notDetermined", "event", "checking", "denied" or "clear".
-    Q_PROPERTY(QString kind READ kind CONSTANT FINAL)
-    /// The event to show; undefined in every other case.
-    Q_PROPERTY(QVariant event READ qmlEvent CONSTANT FINAL)
-
-    [[nodiscard]] QVariant qmlEvent() const { return QmlValue::toQml(event()); }
+    /// The case, a CalendarCase.Kind. Read as a number: Qt 6.4's compiled bindings fail on a
+    /// value type's property of an enumeration type; views compare it with the enumeration's names.
+    Q_PROPERTY(int kind READ kindValue CONSTANT FINAL)
+    /// The event to show; an empty event in every other case, where hasEvent is false.
+    Q_PROPERTY(CalendarEvent event READ eventOrNone CONSTANT FINAL)
+    Q_PROPERTY(bool hasEvent READ hasEvent CONSTANT FINAL)
 
 public:
     /// Access is granted and this is the event to show.
@@ -47,13 +48,15 @@ public:
 
     friend bool operator==(const CalendarState &, const CalendarState &) = default;
 
-    [[nodiscard]] QString kind() const
+    [[nodiscard]] CalendarCase::Kind kind() const
     {
         // In the order of the variant's alternatives.
-        static constexpr const char *names[] = {"notDetermined", "event", "checking", "denied", "clear"};
-        static_assert(std::size(names) == std::variant_size_v<decltype(value)>);
-        return QString::fromLatin1(names[value.index()]);
+        static constexpr CalendarCase::Kind kinds[] = {CalendarCase::NotDetermined, CalendarCase::Event,
+                                                       CalendarCase::Checking, CalendarCase::Denied, CalendarCase::Clear};
+        static_assert(std::size(kinds) == std::variant_size_v<decltype(value)>);
+        return kinds[value.index()];
     }
+    [[nodiscard]] int kindValue() const { return kind(); }
 
     /// The event to show; none in every other case.
     [[nodiscard]] std::optional<CalendarEvent> event() const
@@ -62,4 +65,6 @@ public:
             return shown->event;
         return std::nullopt;
     }
+    [[nodiscard]] CalendarEvent eventOrNone() const { return event().value_or(CalendarEvent()); }
+    [[nodiscard]] bool hasEvent() const { return std::holds_alternative<Event>(value); }
 };

@@ -15,20 +15,22 @@ struct SystemEvent {
     Q_GADGET
     QML_VALUE_TYPE(systemEvent)
     Q_PROPERTY(QString id READ qmlID CONSTANT FINAL)
-    Q_PROPERTY(QVariant eyebrow READ qmlEyebrow CONSTANT FINAL)
+    /// The small label; empty when hasEyebrow is false.
+    Q_PROPERTY(QString eyebrow READ eyebrowOrEmpty CONSTANT FINAL)
+    Q_PROPERTY(bool hasEyebrow READ hasEyebrow CONSTANT FINAL)
     Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
     Q_PROPERTY(QString detail MEMBER detail CONSTANT FINAL)
     Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
-    Q_PROPERTY(QVariant progress READ qmlProgress CONSTANT FINAL)
-    Q_PROPERTY(QVariant action READ qmlAction CONSTANT FINAL)
-    Q_PROPERTY(QVariant levelKind READ qmlLevelKind CONSTANT FINAL)
+    /// The bar's fraction; 0 when hasProgress is false.
+    Q_PROPERTY(double progress READ progressOrZero CONSTANT FINAL)
+    Q_PROPERTY(bool hasProgress READ hasProgress CONSTANT FINAL)
+    /// The banner offers its button.
+    Q_PROPERTY(bool hasAction READ hasAction CONSTANT FINAL)
+    /// A level banner (volume, brightness or keyboard backlight).
+    Q_PROPERTY(bool isLevel READ isLevel CONSTANT FINAL)
     Q_PROPERTY(bool muted MEMBER muted CONSTANT FINAL)
 
     [[nodiscard]] QString qmlID() const { return QmlValue::toQml(id); }
-    [[nodiscard]] QVariant qmlEyebrow() const { return QmlValue::toQml(eyebrow); }
-    [[nodiscard]] QVariant qmlProgress() const { return QmlValue::toQml(progress); }
-    [[nodiscard]] QVariant qmlAction() const { return QmlValue::toQml(action); }
-    [[nodiscard]] QVariant qmlLevelKind() const { return QmlValue::toQml(levelKind); }
 
 public:
     /// A new random identifier unless one is given.
@@ -46,6 +48,13 @@ public:
     /// A volume banner of a muted output: the level HUD shows "Muted". Set where the banner is
     /// made, as the title is translated and no longer tells.
     bool muted = false;
+
+    [[nodiscard]] QString eyebrowOrEmpty() const { return eyebrow.value_or(QString()); }
+    [[nodiscard]] bool hasEyebrow() const { return eyebrow.has_value(); }
+    [[nodiscard]] double progressOrZero() const { return progress.value_or(0); }
+    [[nodiscard]] bool hasProgress() const { return progress.has_value(); }
+    [[nodiscard]] bool hasAction() const { return action.has_value(); }
+    [[nodiscard]] bool isLevel() const { return levelKind.has_value(); }
 
     /// The same banner under `newID`, so a shown banner is updated in place.
     [[nodiscard]] SystemEvent replacingID(const QUuid &newID) const;

@@ -1,5 +1,6 @@
 #include "PanelOnModel.h"
 
+#include "CorvanePanelUI/Cards/Calendar/CalendarCardModel.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtCore/QTemporaryDir>
@@ -51,7 +52,11 @@ void tst_CalendarCardsOnModel::theCalendarCardShowsTheModelsCalendar()
     QQuickItem *card = findItemNamed(root, u"calendarContent"_s)->parentItem();
     QCOMPARE(card->property("calendar").value<QObject *>(), model.calendar());
     // What the card shows follows the feature's state.
-    QTRY_COMPARE(card->property("variant").toString(), model.calendar()->state()->calendar().kind());
+    auto *shown = card->property("model").value<QObject *>();
+    QVERIFY(shown);
+    QTRY_COMPARE(shown->property("content").toInt(),
+                 int(CalendarCardModel::content(model.calendar()->state()->calendarTimeline(),
+                                                model.calendar()->state()->calendar(), model.calendar()->now())));
 }
 
 void tst_CalendarCardsOnModel::theReminderCardShowsTheModelsReminder()

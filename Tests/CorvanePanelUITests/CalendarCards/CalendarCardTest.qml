@@ -81,7 +81,7 @@ Item {
 
         function test_carouselOfSeven() {
             const card = makeCard({ calendarTimeline: root.day(9, -180), calendar: calendarFixtures.state("clear") }, { width: 214 })
-            compare(card.variant, "paged")
+            compare(card.model.content, CalendarCardModel.Paged)
             const carousel = findChild(card, "calendarCarousel")
             compare(carousel.count, 7)
             compare(carousel.selectedIndex, 2)
@@ -116,7 +116,7 @@ Item {
             compare(findChild(page, "eventTitle").text, "C")
             compare(findChild(page, "eventHeader").title, "EARLIER")
             compare(findChild(page, "eventStatus").text, "Ended")
-            compare(page.tintKind, "secondary")
+            compare(page.tintKind, CalendarCardLogic.Secondary)
             // The header shows the end time then.
             compare(findChild(page, "eventTime").text, CalendarCardLogic.headerTime(carousel.eventAt(1), testTime.current))
         }
@@ -144,13 +144,13 @@ Item {
             const card = makeCard({ calendarTimeline: [event], calendar: calendarFixtures.state("clear") })
             const page = findChild(card, "calendarSinglePage")
             // Six minutes before: the accent.
-            compare(page.tintKind, "accent")
+            compare(page.tintKind, CalendarCardLogic.Accent)
             compare(findChild(page, "eventStatus").text, "In 6 min")
             verify(findChild(card, "calendarTick").running)
             // Two minutes on, the next 15-second tick turns it orange; no real waiting.
             testTime.advance(120)
             compare(findChild(page, "eventStatus").text, "In 4 min")
-            compare(page.tintKind, "imminent")
+            compare(page.tintKind, CalendarCardLogic.Imminent)
             compare(findChild(page, "eventStatus").color, Appearance.systemColor("orange", true))
             const join = findChild(page, "eventJoin")
             verify(join.visible)

@@ -1,5 +1,7 @@
 #include "CorvanePanelUI/Cards/Calendar/CalendarCardLogic.h"
+#include "CorvanePanelUI/Cards/Calendar/CalendarCardModel.h"
 #include "CorvanePanelUI/Cards/Calendar/CalendarCarousel.h"
+#include "CorvanePanelUI/Cards/CardTime.h"
 
 #include <QtCore/QLocale>
 #include <QtCore/QTimeZone>
@@ -74,38 +76,83 @@ private slots:
         QCOMPARE(chosen ? chosen->title : QString(), selected);
     }
 
-    void variant_data()
+    void content_data()
     {
         QTest::addColumn<QList<CalendarEvent>>("timeline");
         QTest::addColumn<CalendarState>("state");
-        QTest::addColumn<QString>("variant");
+        QTest::addColumn<CalendarCardModel::Content>("content");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("chip");
         QTest::addColumn<QString>("symbol");
 
+        using M = CalendarCardModel;
         const CalendarEvent tomorrow = calendarCardEvent(u"Tomorrow"_s, 21 * 60);
-        QTest::newRow("two events: paged") << calendarCardDay(2, 30) << CalendarState{CalendarState::Clear()} << u"paged"_s << QString() << QString() << QString();
-        QTest::newRow("one event: single") << calendarCardDay(1, 30) << CalendarState{CalendarState::Clear()} << u"single"_s << QString() << QString() << QString();
-        QTest::newRow("the model's next event") << QList<CalendarEvent>() << CalendarState{CalendarState::Event{tomorrow}} << u"event"_s << QString() << QString() << QString();
-        QTest::newRow("not connected") << QList<CalendarEvent>() << CalendarState{CalendarState::NotDetermined()} << u"notDetermined"_s << u"Calendar not connected"_s << u"Connect"_s << u"calendar.badge.plus"_s;
-        QTest::newRow("checking") << QList<CalendarEvent>() << CalendarState{CalendarState::Checking()} << u"checking"_s << u"Checking…"_s << QString() << QString();
-        QTest::newRow("denied") << QList<CalendarEvent>() << CalendarState{CalendarState::Denied()} << u"denied"_s << u"Access denied"_s << u"Settings"_s << u"gearshape.fill"_s;
-        QTest::newRow("clear") << QList<CalendarEvent>() << CalendarState{CalendarState::Clear()} << u"clear"_s << u"Nothing scheduled"_s << u"Calendar"_s << u"calendar"_s;
+        QTest::newRow("two events: paged") << calendarCardDay(2, 30) << CalendarState{CalendarState::Clear()} << M::Paged << QString() << QString() << QString();
+        QTest::newRow("one event: single") << calendarCardDay(1, 30) << CalendarState{CalendarState::Clear()} << M::Single << QString() << QString() << QString();
+        QTest::newRow("the feature's next event") << QList<CalendarEvent>() << CalendarState{CalendarState::Event{tomorrow}} << M::Event << QString() << QString() << QString();
+        QTest::newRow("not connected") << QList<CalendarEvent>() << CalendarState{CalendarState::NotDetermined()} << M::NotDetermined << u"Calendar not connected"_s << u"Connect"_s << u"calendar.badge.plus"_s;
+        QTest::newRow("checking") << QList<CalendarEvent>() << CalendarState{CalendarState::Checking()} << M::Checking << u"Checking…"_s << QString() << QString();
+        QTest::newRow("denied") << QList<CalendarEvent>() << CalendarState{CalendarState::Denied()} << M::Denied << u"Access denied"_s << u"Settings"_s << u"gearshape.fill"_s;
+        QTest::newRow("clear") << QList<CalendarEvent>() << CalendarState{CalendarState::Clear()} << M::Clear << u"Nothing scheduled"_s << u"Calendar"_s << u"calendar"_s;
     }
-    void variant()
+    void content()
     {
         QFETCH(QList<CalendarEvent>, timeline);
         QFETCH(CalendarState, state);
-        QFETCH(QString, variant);
+        QFETCH(CalendarCardModel::Content, content);
         QFETCH(QString, message);
         QFETCH(QString, chip);
         QFETCH(QString, symbol);
-        QCOMPARE(CalendarCardLogic::variant(timeline, state, calendarCardNoon), variant);
-        QCOMPARE(CalendarCardLogic::emptyMessage(variant), message);
-        QCOMPARE(CalendarCardLogic::chipTitle(variant), chip);
-        QCOMPARE(CalendarCardLogic::chipSymbol(variant), symbol);
-        if (variant == "event"_L1)
-            QCOMPARE(CalendarCardLogic::singleEvent(timeline, state, calendarCardNoon).value<CalendarEvent>(), *state.event());
+        QCOMPARE(CalendarCardModel::content(timeline, state, calendarCardNoon), content);
+        QCOMPARE(CalendarCardModel::emptyMessage(content), message);
+        QCOMPARE(CalendarCardModel::chipTitle(content), chip);
+        QCOMPARE(CalendarCardModel::chipSymbol(content), symbol);
+        if (content == CalendarCardModel::Event)
+            QCOMPARE(CalendarCardModel::singleEvent(timeline, state, calendarCardNoon), state.event());
+
+        // The card's model over the feature's state, at the time its source gives.
+        CalendarFeatureState feature;
+        feature.setCalendarTimeline(timeline);
+        feature.setCalendar(state);
+        CardTime time;
+        time.setCurrent(calendarCardNoon);
+        CalendarCardModel model;
+        model.setTimeSource(&time);
+        model.setState(&feature);
+        QCOMPARE(model.content(), content);
+        QCOMPARE(model.showsEvents(), content == CalendarCardModel::Paged || content == CalendarCardModel::Single
+                                          || content == CalendarCardModel::Event);
+        QCOMPARE(model.chipTitle(), chip);
+        QCOMPARE(model.hasSingleEvent(), model.showsEvents());
+    }
+
+    // A tick of the clock moves the single page, never the content: the clock runs only while
+    // events show, so the content following it would feed back into itself.
+    void ticksMoveThePageNotTheContent()
+    {
+        CalendarFeatureState feature;
+        CardTime time;
+        time.setCurrent(calendarCardNoon);
+        CalendarCardModel model;
+        model.setTimeSource(&time);
+        model.setNow(calendarCardNoon);
+        model.setState(&feature);
+        // A, 30 minutes from noon: one page.
+        feature.setCalendarTimeline(calendarCardDay(1, 30));
+        QCOMPARE(model.content(), CalendarCardModel::Single);
+        QCOMPARE(model.singleEvent().title, u"A"_s);
+        // Long after A ended, the carousel still holds it as the last ended event.
+        QSignalSpy changed(&model, &FollowingViewModel::changed);
+        model.setNow(calendarCardNoon.addSecs(3 * 3600));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model.content(), CalendarCardModel::Single);
+        // The state changes: the content is chosen again at the source's time.
+        time.setCurrent(calendarCardNoon.addSecs(3 * 3600));
+        feature.setCalendar(CalendarState{CalendarState::Denied()});
+        QCOMPARE(model.content(), CalendarCardModel::Single);
+        feature.setCalendarTimeline({});
+        QCOMPARE(model.content(), CalendarCardModel::Denied);
+        QVERIFY(!model.hasSingleEvent());
     }
 
     void page_data()
@@ -114,18 +161,19 @@ private slots:
         QTest::addColumn<double>("length");      // minutes
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("status");
-        QTest::addColumn<QString>("tint");
+        QTest::addColumn<CalendarCardLogic::Tint>("tint");
 
-        QTest::newRow("in 4 minutes: orange") << 4.0 << 30.0 << u"UP NEXT"_s << u"In 4 min"_s << u"imminent"_s;
-        QTest::newRow("in exactly 5 minutes: orange") << 5.0 << 30.0 << u"UP NEXT"_s << u"In 5 min"_s << u"imminent"_s;
-        QTest::newRow("in 6 minutes: accent") << 6.0 << 30.0 << u"UP NEXT"_s << u"In 6 min"_s << u"accent"_s;
-        QTest::newRow("started 30 seconds ago") << -0.5 << 30.0 << u"UP NEXT"_s << u"Starting"_s << u"imminent"_s;
-        QTest::newRow("started 2 minutes ago") << -2.0 << 30.0 << u"UP NEXT"_s << u"Live now"_s << u"imminent"_s;
-        QTest::newRow("in 59.5 minutes") << 59.5 << 30.0 << u"UP NEXT"_s << u"In 1h"_s << u"accent"_s;
-        QTest::newRow("in 59 minutes") << 59.0 << 30.0 << u"UP NEXT"_s << u"In 59 min"_s << u"accent"_s;
-        QTest::newRow("in 90 minutes") << 90.0 << 30.0 << u"UP NEXT"_s << u"In 1h 30m"_s << u"accent"_s;
-        QTest::newRow("tomorrow at 09:00 from 17:40") << 920.0 << 30.0 << u"UP NEXT"_s << u"In 15h 20m"_s << u"accent"_s;
-        QTest::newRow("ended just now") << -30.0 << 30.0 << u"EARLIER"_s << u"Ended"_s << u"secondary"_s;
+        using L = CalendarCardLogic;
+        QTest::newRow("in 4 minutes: orange") << 4.0 << 30.0 << u"UP NEXT"_s << u"In 4 min"_s << L::Imminent;
+        QTest::newRow("in exactly 5 minutes: orange") << 5.0 << 30.0 << u"UP NEXT"_s << u"In 5 min"_s << L::Imminent;
+        QTest::newRow("in 6 minutes: accent") << 6.0 << 30.0 << u"UP NEXT"_s << u"In 6 min"_s << L::Accent;
+        QTest::newRow("started 30 seconds ago") << -0.5 << 30.0 << u"UP NEXT"_s << u"Starting"_s << L::Imminent;
+        QTest::newRow("started 2 minutes ago") << -2.0 << 30.0 << u"UP NEXT"_s << u"Live now"_s << L::Imminent;
+        QTest::newRow("in 59.5 minutes") << 59.5 << 30.0 << u"UP NEXT"_s << u"In 1h"_s << L::Accent;
+        QTest::newRow("in 59 minutes") << 59.0 << 30.0 << u"UP NEXT"_s << u"In 59 min"_s << L::Accent;
+        QTest::newRow("in 90 minutes") << 90.0 << 30.0 << u"UP NEXT"_s << u"In 1h 30m"_s << L::Accent;
+        QTest::newRow("tomorrow at 09:00 from 17:40") << 920.0 << 30.0 << u"UP NEXT"_s << u"In 15h 20m"_s << L::Accent;
+        QTest::newRow("ended just now") << -30.0 << 30.0 << u"EARLIER"_s << u"Ended"_s << L::Secondary;
     }
     void page()
     {
@@ -133,7 +181,7 @@ private slots:
         QFETCH(double, length);
         QFETCH(QString, title);
         QFETCH(QString, status);
-        QFETCH(QString, tint);
+        QFETCH(CalendarCardLogic::Tint, tint);
         const CalendarEvent event = calendarCardEvent(u"Standup"_s, startOffset, length);
         QCOMPARE(CalendarCardLogic::headerTitle(event, calendarCardNoon), title);
         QCOMPARE(CalendarCardLogic::statusText(event, calendarCardNoon), status);

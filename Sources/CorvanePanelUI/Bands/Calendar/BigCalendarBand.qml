@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Features
+import Corvane.Models
 
 // The big calendar: the month's six weeks of days under a header that pages between months,
 // and beside them the selected day's agenda; without calendar access, a prompt in their
@@ -21,7 +22,7 @@ Item {
 
     readonly property CalendarFeatureState calendarState: calendar.state
     readonly property color tint: Appearance.systemColor("red", true)
-    readonly property string access: calendarState.calendar.kind
+    readonly property bool accessDenied: calendarState.calendar.kind === CalendarCase.Denied
     readonly property bool showsPrompt: BandViewLogic.needsCalendarAccess(calendarState.calendar)
     // The side the next month comes in from: -1 after going back, +1 after forward or today.
     property real direction: 1
@@ -189,7 +190,7 @@ Item {
             Text {
                 objectName: "bigCalendarPromptTitle"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: band.access === "denied" ? qsTr("Calendar access is off") : qsTr("Connect your calendars")
+                text: band.accessDenied ? qsTr("Calendar access is off") : qsTr("Connect your calendars")
                 textFormat: Text.PlainText
                 color: "white"
                 font.pixelSize: 11
@@ -201,7 +202,7 @@ Item {
                 objectName: "bigCalendarPromptDetail"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(band.width - 40, 320)
-                text: band.access === "denied"
+                text: band.accessDenied
                       ? qsTr("None of the added calendars can be read. Check them in the calendar settings.")
                       : qsTr("Add a calendar file or address in the calendar settings.")
                 textFormat: Text.PlainText
@@ -213,14 +214,14 @@ Item {
             Button {
                 objectName: "bigCalendarPromptButton"
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: band.access === "denied" ? qsTr("Open Calendar Settings") : qsTr("Connect")
+                text: band.accessDenied ? qsTr("Open Calendar Settings") : qsTr("Connect")
                 font.pixelSize: 9
                 font.weight: Font.DemiBold
                 palette.button: Qt.rgba(band.tint.r, band.tint.g, band.tint.b, 0.25)
                 palette.buttonText: "white"
                 onClicked: {
                     // The state is read again: it may have changed since the prompt was drawn.
-                    if (band.calendarState.calendar.kind === "denied")
+                    if (band.calendarState.calendar.kind === CalendarCase.Denied)
                         band.calendar.openPrivacySettings("Privacy_Calendars")
                     else
                         band.calendar.connectCalendar()

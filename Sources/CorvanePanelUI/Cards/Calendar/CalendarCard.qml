@@ -18,16 +18,14 @@ Item {
     property CardTime time: null
 
     readonly property CalendarFeatureState calendarState: calendar.state
-    // Chosen when the calendar's properties change, at that moment's time, not at the clock's
-    // ticks: the clock runs only for the event variants, so following its time here would feed
-    // the variant back into itself.
-    readonly property string variant: {
-        // Read here so the binding follows them; the logic takes them from the state.
-        calendarState.calendarTimeline
-        calendarState.calendar
-        return CalendarCardLogic.variant(calendarState, card.time ? card.time.now() : card.calendar.now())
+    // The content is chosen when the calendar's state changes, at that moment's time; the
+    // clock's ticks move only the pages.
+    readonly property CalendarCardModel model: CalendarCardModel {
+        state: card.calendarState
+        timeSource: card.time ?? card.calendar
+        now: clock.now
     }
-    readonly property bool showsEvents: variant === "paged" || variant === "single" || variant === "event"
+    readonly property bool showsEvents: model.showsEvents
 
     CardClock {
         id: clock
@@ -45,7 +43,7 @@ Item {
         id: content
         objectName: "calendarContent"
         anchors.fill: parent
-        sourceComponent: card.variant === "paged" ? pagedComponent : card.showsEvents ? singleComponent : emptyComponent
+        sourceComponent: card.model.content === CalendarCardModel.Paged ? pagedComponent : card.showsEvents ? singleComponent : emptyComponent
     }
 
     Component {
@@ -53,11 +51,7 @@ Item {
         CalendarEventPage {
             id: single
             objectName: "calendarSinglePage"
-            event: {
-                card.calendarState.calendarTimeline
-                card.calendarState.calendar
-                return CalendarCardLogic.singleEvent(card.calendarState, clock.now)
-            }
+            event: card.model.singleEvent
             now: clock.now
             accent: card.accent
             onTitleClicked: card.calendar.openCalendarApp()
@@ -70,16 +64,23 @@ Item {
         CalendarEmptyState {
             id: empty
             objectName: "calendarEmpty"
-            variant: card.variant
+            model: card.model
             connecting: card.calendarState.calendarConnecting
             accent: card.accent
             onChipClicked: {
-                if (empty.variant === "notDetermined")
+                switch (card.model.content) {
+                case CalendarCardModel.NotDetermined:
                     card.calendar.connectCalendar()
-                else if (empty.variant === "denied")
+                    break
+                case CalendarCardModel.Denied:
                     card.calendar.openPrivacySettings("Privacy_Calendars")
-                else if (empty.variant === "clear")
+                    break
+                case CalendarCardModel.Clear:
                     card.calendar.openCalendarApp()
+                    break
+                default:
+                    break
+                }
             }
         }
     }

@@ -23,45 +23,13 @@ std::optional<CalendarEvent> CalendarCardLogic::defaultSelection(const QList<Cal
     return std::nullopt;
 }
 
-QString CalendarCardLogic::variant(const QList<CalendarEvent> &timeline, const CalendarState &state,
-                                   const QDateTime &now)
-{
-    const qsizetype count = carousel(timeline, now).size();
-    if (count >= 2)
-        return u"paged"_s;
-    if (count == 1)
-        return u"single"_s;
-    return state.kind();
-}
-
-QVariant CalendarCardLogic::singleEvent(const QList<CalendarEvent> &timeline, const CalendarState &state,
-                                        const QDateTime &now)
-{
-    const QList<CalendarEvent> list = carousel(timeline, now);
-    if (!list.isEmpty())
-        return QVariant::fromValue(list.first());
-    if (const std::optional<CalendarEvent> next = state.event())
-        return QVariant::fromValue(*next);
-    return {};
-}
-
-QString CalendarCardLogic::variant(CalendarFeatureState *calendar, const QDateTime &now)
-{
-    return calendar ? variant(calendar->calendarTimeline(), calendar->calendar(), now) : CalendarState().kind();
-}
-
-QVariant CalendarCardLogic::singleEvent(CalendarFeatureState *calendar, const QDateTime &now)
-{
-    return calendar ? singleEvent(calendar->calendarTimeline(), calendar->calendar(), now) : QVariant();
-}
-
-QString CalendarCardLogic::tintKind(const CalendarEvent &event, const QDateTime &now)
+CalendarCardLogic::Tint CalendarCardLogic::tintKind(const CalendarEvent &event, const QDateTime &now)
 {
     if (event.hasEnded(now))
-        return u"secondary"_s;
+        return Secondary;
     if (event.isImminent(now))
-        return u"imminent"_s;
-    return u"accent"_s;
+        return Imminent;
+    return Accent;
 }
 
 bool CalendarCardLogic::isPast(const CalendarEvent &event, const QDateTime &now)
@@ -89,39 +57,4 @@ QString CalendarCardLogic::headerTime(const CalendarEvent &event, const QDateTim
 QString CalendarCardLogic::statusText(const CalendarEvent &event, const QDateTime &now)
 {
     return event.hasEnded(now) ? u"Ended"_s : event.countdown(now);
-}
-
-QString CalendarCardLogic::emptyMessage(const QString &variant)
-{
-    if (variant == "notDetermined"_L1)
-        return u"Calendar not connected"_s;
-    if (variant == "checking"_L1)
-        return u"Checking…"_s;
-    if (variant == "denied"_L1)
-        return u"Access denied"_s;
-    if (variant == "clear"_L1)
-        return u"Nothing scheduled"_s;
-    return {};
-}
-
-QString CalendarCardLogic::chipTitle(const QString &variant)
-{
-    if (variant == "notDetermined"_L1)
-        return u"Connect"_s;
-    if (variant == "denied"_L1)
-        return u"Settings"_s;
-    if (variant == "clear"_L1)
-        return u"Calendar"_s;
-    return {};
-}
-
-QString CalendarCardLogic::chipSymbol(const QString &variant)
-{
-    if (variant == "notDetermined"_L1)
-        return u"calendar.badge.plus"_s;
-    if (variant == "denied"_L1)
-        return u"gearshape.fill"_s;
-    if (variant == "clear"_L1)
-        return u"calendar"_s;
-    return {};
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneModels/Calendar/CalendarEvent.h"
-#include "CorvaneModels/Calendar/CalendarState.h"
 
 #include <QtCore/QDateTime>
+#include <QtCore/QLocale>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
-/// What the calendar card shows, as the singleton `CalendarCardLogic`: which of its content
-/// states applies, and the texts and tint of one event's page at a moment.
+#include <optional>
+
+/// The calendar card's carousel and the texts and tint of one event's page at a moment, as the
+/// singleton `CalendarCardLogic`; which content the card shows comes from CalendarCardModel.
 class CalendarCardLogic : public QObject
 {
     Q_OBJECT
@@ -18,6 +18,17 @@ class CalendarCardLogic : public QObject
     QML_SINGLETON
 
 public:
+    /// A page's colour.
+    enum Tint {
+        /// The event has ended.
+        Secondary,
+        /// From 300 seconds before its start: orange.
+        Imminent,
+        /// Later: the card's accent.
+        Accent,
+    };
+    Q_ENUM(Tint)
+
     /// How many ended and coming events the carousel keeps.
     static constexpr int pastCount = 2;
     static constexpr int nextCount = 5;
@@ -26,27 +37,13 @@ public:
 
     /// The carousel: the last two of `timeline` that have ended at `now`, then the first five
     /// that have not, each in timeline order.
-    Q_INVOKABLE [[nodiscard]] static QList<CalendarEvent> carousel(const QList<CalendarEvent> &timeline,
-                                                                   const QDateTime &now);
+    [[nodiscard]] static QList<CalendarEvent> carousel(const QList<CalendarEvent> &timeline, const QDateTime &now);
     /// The first coming event of the carousel, else its last ended one; none when it is empty.
     [[nodiscard]] static std::optional<CalendarEvent> defaultSelection(const QList<CalendarEvent> &timeline,
                                                                        const QDateTime &now);
 
-    /// The content: "paged" (two events or more), "single" (one), else by the calendar's state:
-    /// "event" (its next event), "notDetermined", "checking", "denied" or "clear".
-    [[nodiscard]] static QString variant(const QList<CalendarEvent> &timeline, const CalendarState &state,
-                                         const QDateTime &now);
-    /// variant() of the calendar feature's timeline and state; "notDetermined" without one.
-    Q_INVOKABLE [[nodiscard]] static QString variant(CalendarFeatureState *calendar, const QDateTime &now);
-    /// The event a single page shows: the carousel's one event, else the state's event.
-    [[nodiscard]] static QVariant singleEvent(const QList<CalendarEvent> &timeline, const CalendarState &state,
-                                              const QDateTime &now);
-    /// singleEvent() of the calendar feature's timeline and state; none without one.
-    Q_INVOKABLE [[nodiscard]] static QVariant singleEvent(CalendarFeatureState *calendar, const QDateTime &now);
-
-    /// A page's colour: "secondary" once the event has ended, "imminent" (orange) from 300
-    /// seconds before its start, else "accent".
-    Q_INVOKABLE [[nodiscard]] static QString tintKind(const CalendarEvent &event, const QDateTime &now);
+    // The enumeration named with its class, as QML's compiler finds it only so.
+    Q_INVOKABLE [[nodiscard]] static CalendarCardLogic::Tint tintKind(const CalendarEvent &event, const QDateTime &now);
     Q_INVOKABLE [[nodiscard]] static bool isPast(const CalendarEvent &event, const QDateTime &now);
     /// "EARLIER" or "UP NEXT".
     Q_INVOKABLE [[nodiscard]] static QString headerTitle(const CalendarEvent &event, const QDateTime &now);
@@ -56,9 +53,4 @@ public:
     /// "Ended", or the countdown to the start ("In 5 min", "Live now").
     Q_INVOKABLE [[nodiscard]] static QString statusText(const CalendarEvent &event, const QDateTime &now);
     Q_INVOKABLE [[nodiscard]] static bool hasLink(const CalendarEvent &event) { return event.url.has_value(); }
-
-    /// The empty states' message, chip title and chip symbol; empty where a state has none.
-    Q_INVOKABLE [[nodiscard]] static QString emptyMessage(const QString &variant);
-    Q_INVOKABLE [[nodiscard]] static QString chipTitle(const QString &variant);
-    Q_INVOKABLE [[nodiscard]] static QString chipSymbol(const QString &variant);
 };

@@ -8,13 +8,13 @@ import Corvane.PanelUI
 Item {
     id: empty
 
-    required property string variant
+    required property CalendarCardModel model
     property bool connecting: false
     property color accent: "blue"
     signal chipClicked()
 
-    readonly property string chipTitle: CalendarCardLogic.chipTitle(variant)
-    readonly property bool requesting: chipTitle === "Connect" && connecting
+    readonly property string chipTitle: model.chipTitle
+    readonly property bool requesting: model.content === CalendarCardModel.NotDetermined && connecting
 
     implicitWidth: 120
     implicitHeight: header.implicitHeight + message.implicitHeight + chip.implicitHeight + 12
@@ -35,7 +35,7 @@ Item {
         anchors.top: header.bottom
         anchors.topMargin: 5
         width: parent.width
-        text: CalendarCardLogic.emptyMessage(empty.variant)
+        text: empty.model.emptyMessage
         textFormat: Text.PlainText
         color: Qt.rgba(1, 1, 1, 0.55)
         font.pixelSize: 11
@@ -48,13 +48,13 @@ Item {
     DeckChipStyle {
         id: chip
         objectName: "emptyChip"
-        visible: empty.chipTitle !== ""
+        visible: empty.chipTitle.length > 0
         enabled: !empty.requesting
         anchors.left: parent.left
         anchors.bottom: parent.bottom
         tint: empty.accent
         text: empty.requesting ? qsTr("Requesting…") : empty.chipTitle
-        symbol: empty.requesting ? "" : CalendarCardLogic.chipSymbol(empty.variant)
+        symbol: empty.requesting ? "" : empty.model.chipSymbol
         pressed: chipArea.pressed && chipArea.containsMouse && enabled
         Accessible.role: Accessible.Button
         Accessible.name: text

@@ -17,9 +17,9 @@ Item {
     signal joinClicked()
 
     readonly property bool isPast: CalendarCardLogic.isPast(event, now)
-    readonly property string tintKind: CalendarCardLogic.tintKind(event, now)
-    readonly property color tint: tintKind === "secondary" ? Qt.rgba(1, 1, 1, 0.55)
-                                 : tintKind === "imminent" ? Appearance.systemColor("orange", true) : accent
+    readonly property int tintKind: CalendarCardLogic.tintKind(event, now)
+    readonly property color tint: tintKind === CalendarCardLogic.Secondary ? Qt.rgba(1, 1, 1, 0.55)
+                                 : tintKind === CalendarCardLogic.Imminent ? Appearance.systemColor("orange", true) : accent
 
     implicitWidth: 120
     implicitHeight: header.implicitHeight + titleButton.implicitHeight + footer.implicitHeight + 12
