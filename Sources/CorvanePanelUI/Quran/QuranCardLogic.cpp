@@ -13,10 +13,10 @@ QString QuranCardLogic::title(const QString &surahName, int surahNumber)
     return surahName.isEmpty() ? tr("Surah %1").arg(surahNumber) : surahName;
 }
 
-QString QuranCardLogic::ayahLine(int ayah, const QVariant &ayahCount)
+QString QuranCardLogic::ayahLine(int ayah, int ayahCount)
 {
-    if (ayahCount.isValid() && !ayahCount.isNull())
-        return tr("Ayah %1 of %2").arg(ayah).arg(ayahCount.toLongLong());
+    if (ayahCount >= 1)
+        return tr("Ayah %1 of %2").arg(ayah).arg(ayahCount);
     return tr("Ayah %1").arg(ayah);
 }
 

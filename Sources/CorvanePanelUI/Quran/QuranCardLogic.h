@@ -35,8 +35,9 @@ public:
 
     /// The surah's name, or "Surah <n>" before it is known.
     Q_INVOKABLE [[nodiscard]] static QString title(const QString &surahName, int surahNumber);
-    /// "Ayah 5", or "Ayah 5 of 7" when the surah's length is known.
-    Q_INVOKABLE [[nodiscard]] static QString ayahLine(int ayah, const QVariant &ayahCount);
+    /// "Ayah 5", or "Ayah 5 of 7" when the surah's length is known (`ayahCount` 1 or more;
+    /// an unknown count arrives as 0).
+    Q_INVOKABLE [[nodiscard]] static QString ayahLine(int ayah, int ayahCount);
     /// The Arabic surah name as drawn, or the Arabic word for surah before it is known.
     Q_INVOKABLE [[nodiscard]] static QString arabicName(const QString &arabicName);
     /// The open surah's length: from the surah list, else the loaded ayahs; none before either.

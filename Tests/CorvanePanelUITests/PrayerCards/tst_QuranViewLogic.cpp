@@ -2,6 +2,7 @@
 #include "CorvanePanelUI/Quran/MushafPalette.h"
 #include "CorvanePanelUI/Quran/QuranCardLogic.h"
 #include "CorvanePanelUI/Quran/QuranReaderLogic.h"
+#include "CorvanePanelUI/Quran/QuranReaderModel.h"
 #include "CorvaneServices/Quran/QuranFont.h"
 #include "CorvaneServices/Quran/QuranReading.h"
 
@@ -40,8 +41,8 @@ private Q_SLOTS:
     {
         QFETCH(qint64, page);
         QFETCH(QuranPageBadge, badge);
-        QCOMPARE(QuranReaderLogic::pageBadge(QVariant::fromValue(page)), badge);
-        QCOMPARE(QuranReaderLogic::pageBadge(QVariant()), QuranPageBadge{});
+        QCOMPARE(QuranReaderLogic::pageBadge(qint64(page)), badge);
+        QCOMPARE(QuranReaderLogic::pageBadge(std::nullopt), QuranPageBadge{});
     }
 
     void words_data()
@@ -105,13 +106,33 @@ private Q_SLOTS:
     void bannerTexts()
     {
         QCOMPARE(MushafPageLogic::bannerTitle(QString()), u"\u0633\u064F\u0648\u0631\u064E\u0629\u064F"_s);
-        QCOMPARE(MushafPageLogic::subtitle(u"Al-Baqara"_s, u"Medinan"_s, QVariant::fromValue(qint64(286))),
+        QCOMPARE(MushafPageLogic::subtitle(u"Al-Baqara"_s, u"Medinan"_s, qint64(286)),
                  (QStringList{u"AL-BAQARA"_s, u"\u00B7"_s, u"MEDINAN"_s, u"\u00B7"_s, u"286 AYAHS"_s}));
-        QCOMPARE(MushafPageLogic::subtitle(u"Al-Baqara"_s, QString(), QVariant()), QStringList{u"AL-BAQARA"_s});
-        QCOMPARE(MushafPageLogic::scrollIdentity(2, QVariant::fromValue(qint64(5))), u"2-5"_s);
-        QCOMPARE(MushafPageLogic::scrollIdentity(2, QVariant()), u"2-0"_s);
+        QCOMPARE(MushafPageLogic::subtitle(u"Al-Baqara"_s, QString(), std::nullopt), QStringList{u"AL-BAQARA"_s});
+        QCOMPARE(MushafPageLogic::scrollIdentity(2, qint64(5)), u"2-5"_s);
+        QCOMPARE(MushafPageLogic::scrollIdentity(2, std::nullopt), u"2-0"_s);
         // The smallest text size.
         QCOMPARE(MushafPageLogic::textSize(18), 14.76);
+    }
+
+    // The reader's view model follows the state: the badge once the Mushaf page is known, the
+    // banner's line with the surah's length, and the scroll identity of the surah and page.
+    void readerModelFollowsTheState()
+    {
+        QuranState state;
+        QuranReaderModel model;
+        model.setState(&state);
+        QVERIFY(!model.pageBadge().shown);
+        QVERIFY(!model.hasPosition());
+        QCOMPARE(model.positionLine(), QString());
+        QCOMPARE(model.scrollIdentity(), u"1-0"_s);
+        state.setQuranMushafPage(qint64(42));
+        state.setQuranSurahNumber(2);
+        state.setQuranSurahName(u"Al-Baqara"_s);
+        QCOMPARE(model.pageBadge(), (QuranPageBadge{true, u"PAGE 42"_s, u"JUZ 3"_s}));
+        QCOMPARE(model.scrollIdentity(), u"2-42"_s);
+        QCOMPARE(model.subtitle(), QStringList{u"AL-BAQARA"_s});
+        QCOMPARE(model.subtitleText(), u"AL-BAQARA"_s);
     }
 
     void centredOffset_data()
@@ -149,14 +170,14 @@ private Q_SLOTS:
     {
         QCOMPARE(QuranCardLogic::title(QString(), 36), u"Surah 36"_s);
         QCOMPARE(QuranCardLogic::title(u"Ya-Sin"_s, 36), u"Ya-Sin"_s);
-        QCOMPARE(QuranCardLogic::ayahLine(5, QVariant()), u"Ayah 5"_s);
-        QCOMPARE(QuranCardLogic::ayahLine(5, QVariant::fromValue(qint64(83))), u"Ayah 5 of 83"_s);
+        QCOMPARE(QuranCardLogic::ayahLine(5, 0), u"Ayah 5"_s);
+        QCOMPARE(QuranCardLogic::ayahLine(5, 83), u"Ayah 5 of 83"_s);
         QCOMPARE(QuranCardLogic::positionTooltip(12.5), u"13% through the whole Quran"_s);
         QCOMPARE(QuranCardLogic::positionTooltip(0), u"0% through the whole Quran"_s);
         QCOMPARE(QuranCardLogic::arabicName(QString()), u"\u0633\u064F\u0648\u0631\u064E\u0629\u064C"_s);
-        QCOMPARE(QuranReaderLogic::positionLine(QVariant(12.54), QLocale(QLocale::English)),
+        QCOMPARE(QuranReaderLogic::positionLine(12.54, QLocale(QLocale::English)),
                  u"12.5% through the Quran"_s);
-        QCOMPARE(QuranReaderLogic::positionLine(QVariant(), QLocale(QLocale::English)), QString());
+        QCOMPARE(QuranReaderLogic::positionLine(std::nullopt, QLocale(QLocale::English)), QString());
     }
 
     void readingFigures()
