@@ -96,10 +96,10 @@ void tst_BandViewLogic::theQmlEntryPointsReadRawValues()
 {
     QCOMPARE(BandViewLogic::viewNameOf(u"translate"_s), u"TranslateBand"_s);
     QCOMPARE(BandViewLogic::viewNameOf(u"no such module"_s), QString());
-    QCOMPARE(BandViewLogic::heightOf(u"lyrics"_s, 160.0, false, false), 160.0);
-    QCOMPARE(BandViewLogic::heightOf(u"lyrics"_s, QVariant(), true, false), 112.0);
-    QCOMPARE(BandViewLogic::heightOf(u"pdfEditor"_s, QVariant(), false, true), 570.0);
-    QCOMPARE(BandViewLogic::heightOf(u"no such module"_s, 100.0, false, false), 0.0);
+    QCOMPARE(BandViewLogic::heightOf(u"lyrics"_s, true, 160.0, false, false), 160.0);
+    QCOMPARE(BandViewLogic::heightOf(u"lyrics"_s, false, 160.0, true, false), 112.0);
+    QCOMPARE(BandViewLogic::heightOf(u"pdfEditor"_s, false, 0, false, true), 570.0);
+    QCOMPARE(BandViewLogic::heightOf(u"no such module"_s, true, 100.0, false, false), 0.0);
 }
 
 void tst_BandViewLogic::aBandWithNothingSetUpTakesItsEmptyHeight_data()
@@ -157,7 +157,7 @@ void tst_BandViewLogic::aBandWithNothingSetUpTakesItsEmptyHeight()
     QCOMPARE(BandViewLogic::isUnconfigured(module, tuya, calendar, hasRecordings, recording), unconfigured);
     QCOMPARE(BandViewLogic::unconfiguredOf(toRaw(module), tuya, calendar, hasRecordings, recording), unconfigured);
     QCOMPARE(BandViewLogic::height(module, std::nullopt, false, false, unconfigured), height);
-    QCOMPARE(BandViewLogic::heightOf(toRaw(module), QVariant(), false, false, unconfigured), height);
+    QCOMPARE(BandViewLogic::heightOf(toRaw(module), false, 0, false, false, unconfigured), height);
     // The panel's window counts the band at the same height.
     const DisplayMetrics screen{QRectF(0, 0, 1512, 982), 0, 0, 756};
     PanelFrameRequest request{.expanded = true, .preferredWidth = 680, .showsLyrics = false, .extensionsHeight = 0};

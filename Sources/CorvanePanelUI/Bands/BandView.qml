@@ -30,8 +30,9 @@ Item {
     property DictionaryFeature dictionary: features.dictionary
     property OCRFeature ocr: features.ocr
     property ImageConverterFeature imageConverter: features.imageConverter
-    /// The lyrics band's chosen height step, points; undefined for none.
-    property var chosenHeight // optional: undefined, which a real cannot hold, means none
+    /// The lyrics band's chosen height step, points, while `hasChosenHeight`.
+    property bool hasChosenHeight: false
+    property real chosenHeight: 0
     signal pdfDocumentOpened()
 
     readonly property bool lyricsFocus: lyrics ? lyrics.state.showsLyricsFocus : false
@@ -43,8 +44,8 @@ Item {
     readonly property bool unconfigured: BandViewLogic.unconfiguredOf(
         module, smartHome.state.tuya, calendar.state.calendar,
         voiceMemo.state.audioRecordings.length > 0, voiceMemo.state.isRecordingAudio)
-    readonly property real bandHeight: BandViewLogic.heightOf(module, chosenHeight, lyricsFocus, pdfDocumentOpen,
-                                                              unconfigured)
+    readonly property real bandHeight: BandViewLogic.heightOf(module, hasChosenHeight, chosenHeight, lyricsFocus,
+                                                              pdfDocumentOpen, unconfigured)
 
     implicitHeight: bandHeight
     height: bandHeight

@@ -70,15 +70,13 @@ QString BandViewLogic::viewName(ModuleID module)
     }
 }
 
-double BandViewLogic::heightOf(const QString &module, const QVariant &chosenHeight, bool lyricsFocus,
+double BandViewLogic::heightOf(const QString &module, bool hasChosenHeight, double chosenHeight, bool lyricsFocus,
                                bool pdfDocumentOpen, bool unconfigured)
 {
     const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
     if (!id)
         return 0;
-    std::optional<qreal> chosen;
-    if (chosenHeight.isValid() && !chosenHeight.isNull())
-        chosen = chosenHeight.toDouble();
+    const std::optional<qreal> chosen = hasChosenHeight ? std::optional<qreal>(chosenHeight) : std::nullopt;
     return height(*id, chosen, lyricsFocus, pdfDocumentOpen, unconfigured);
 }
 

@@ -5,7 +5,6 @@
 #include "CorvaneModels/Modules/ModuleID.h"
 
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <optional>
@@ -39,8 +38,8 @@ public:
     /// The QML type that draws the module's band; empty for none.
     [[nodiscard]] static QString viewName(ModuleID module);
 
-    /// `chosenHeight` undefined or null for none; an unknown module is 0 tall.
-    Q_INVOKABLE [[nodiscard]] static double heightOf(const QString &module, const QVariant &chosenHeight,
+    /// `chosenHeight` counts while `hasChosenHeight`; an unknown module is 0 tall.
+    Q_INVOKABLE [[nodiscard]] static double heightOf(const QString &module, bool hasChosenHeight, double chosenHeight,
                                                      bool lyricsFocus, bool pdfDocumentOpen, bool unconfigured = false);
     /// isUnconfigured() by the module's raw value; an unknown module is not.
     Q_INVOKABLE [[nodiscard]] static bool unconfiguredOf(const QString &module, const TuyaState &tuya,

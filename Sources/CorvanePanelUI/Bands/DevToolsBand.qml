@@ -34,12 +34,12 @@ Item {
         if (draft === text)
             return
         band.draft = text
-        if (mode !== "uuid")
+        if (!DevToolsBandLogic.generates(mode))
             run()
     }
     function paste() {
         const text = DevToolsBandLogic.pasteText()
-        if (text === "")
+        if (text.length === 0)
             return
         band.draft = text
         run()
@@ -51,10 +51,10 @@ Item {
     }
     // Empties input and result; an emptied draft is converted as typing would be.
     function clear() {
-        const changed = draft !== ""
+        const changed = draft.length > 0
         draft = ""
         output = ""
-        if (changed && mode !== "uuid")
+        if (changed && !DevToolsBandLogic.generates(mode))
             run()
     }
 
@@ -157,7 +157,7 @@ Item {
                 Symbol {
                     id: clearButton
                     objectName: "devToolsClear"
-                    visible: band.draft !== ""
+                    visible: band.draft.length > 0
                     anchors.right: parent.right
                     anchors.rightMargin: 5
                     anchors.verticalCenter: parent.verticalCenter
@@ -187,11 +187,11 @@ Item {
                 objectName: "devToolsRun"
                 width: 24
                 tint: band.accent
-                readonly property bool generates: band.mode === "uuid"
+                readonly property bool generates: DevToolsBandLogic.generates(band.mode)
                 symbol: generates ? "die.face.5" : "arrow.left.arrow.right"
                 accessibleName: generates ? qsTr("Generate") : qsTr("Convert")
                 toolTip: accessibleName
-                onClicked: band.mode === "uuid" ? band.generate() : band.run()
+                onClicked: generates ? band.generate() : band.run()
             }
             ChipButton {
                 objectName: "devToolsCopy"
@@ -200,7 +200,7 @@ Item {
                 symbol: "doc.on.doc"
                 toolTip: qsTr("Copy")
                 accessibleName: qsTr("Copy")
-                enabled: band.output !== ""
+                enabled: band.output.length > 0
                 onClicked: DevToolsBandLogic.copy(band.output)
             }
         }
@@ -231,8 +231,8 @@ Item {
                     selectByMouse: true
                     textFormat: TextEdit.PlainText
                     wrapMode: TextEdit.Wrap
-                    text: band.output !== "" ? band.output : "Result appears here as you type. Everything runs offline."
-                    color: band.output === "" ? band.secondary
+                    text: band.output.length > 0 ? band.output : "Result appears here as you type. Everything runs offline."
+                    color: band.output.length === 0 ? band.secondary
                         : band.warning ? Appearance.systemColor("orange", true) : "white"
                     font.family: "monospace"
                     font.pixelSize: 11

@@ -21,12 +21,12 @@ Item {
     property AudioMeterState meter: voiceMemo.meter
 
     readonly property bool recording: voiceMemo.state.isRecordingAudio
-    readonly property list<audioRecording> shown: newest.shown
+    readonly property list<audioRecording> shown: viewModel.shown
     readonly property voiceMemoRecordChip recordChip: VoiceMemoBandLogic.recordChip(recording)
 
-    NewestVoiceMemos {
-        id: newest
-        recordings: band.voiceMemo.state.audioRecordings
+    VoiceMemoBandModel {
+        id: viewModel
+        state: band.voiceMemo.state
     }
 
     implicitWidth: 560
@@ -106,7 +106,7 @@ Item {
                 id: row
                 objectName: "memoRow"
                 required property audioRecording modelData
-                readonly property bool playing: VoiceMemoBandLogic.isPlaying(band.voiceMemo.state.playingAudioURL, modelData.url)
+                readonly property bool playing: VoiceMemoBandLogic.isPlaying(viewModel.playingURL, modelData.url)
 
                 width: list.width
                 height: 20

@@ -32,7 +32,7 @@ CardPressStyle {
             name: pill.symbol
             size: 9
             color: pill.tint
-            visible: pill.symbol !== ""
+            visible: pill.symbol.length > 0
         }
         Text {
             objectName: "pillTitle"

@@ -35,7 +35,7 @@ Item {
         onClicked: button.clicked()
     }
 
-    ToolTip.visible: area.containsMouse && toolTip !== ""
+    ToolTip.visible: area.containsMouse && toolTip.length > 0
     ToolTip.text: toolTip
     ToolTip.delay: 600
     Accessible.role: Accessible.Button

@@ -396,7 +396,8 @@ DeckInputItem {
                                 anchors.fill: parent
                                 module: rowItem.module
                                 features: deck.features
-                                chosenHeight: rowItem.modelData.bandSteps >= 2 ? rowItem.modelData.bandHeight : undefined
+                                hasChosenHeight: rowItem.modelData.bandSteps >= 2
+                                chosenHeight: rowItem.modelData.bandHeight
                                 enabled: !deck.editing
                                 onPdfDocumentOpened: deck.pdfDocumentOpened()
                             }

@@ -9,6 +9,8 @@ LockPressArea {
     property string symbol
     property real size: 34
     property bool prominent: false
+    /// The glyph is a play triangle, which looks centred a little right of centre.
+    property bool playGlyph: false
 
     width: size
     height: size
@@ -21,8 +23,7 @@ LockPressArea {
     }
     Symbol {
         anchors.centerIn: parent
-        // The play triangle looks centred a little right of centre.
-        anchors.horizontalCenterOffset: button.symbol === "play.fill" ? button.size * 0.04 : 0
+        anchors.horizontalCenterOffset: button.playGlyph ? button.size * 0.04 : 0
         name: button.symbol
         size: button.size * 0.38
         color: button.prominent ? "black" : "white"

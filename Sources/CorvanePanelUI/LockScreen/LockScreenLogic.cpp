@@ -273,9 +273,9 @@ QImage LockScreenLogic::washImage(const QImage &artwork)
     return wash;
 }
 
-QVariant LockScreenLogic::wash(const QVariant &artwork)
+QVariant LockScreenLogic::wash(MediaState *media)
 {
-    const QImage image = washImage(artwork.value<QImage>());
+    const QImage image = media ? washImage(media->artwork()) : QImage();
     return image.isNull() ? QVariant() : QVariant(image);
 }
 

@@ -80,7 +80,10 @@ Item {
     ArtworkImage {
         objectName: "lockMediaWash"
         anchors.fill: parent
-        image: LockScreenLogic.wash(card.media.state.artwork)
+        image: {
+            void card.media.state.artwork
+            return LockScreenLogic.wash(card.media.state)
+        }
         radius: 34
         opacity: mediaFacts.isPlaying ? 0.55 : 0.3
         Accessible.ignored: true
@@ -350,6 +353,7 @@ Item {
                 LockRoundButton {
                     objectName: "lockCardPlayPause"
                     symbol: mediaFacts.isPlaying ? "pause.fill" : "play.fill"
+                    playGlyph: !mediaFacts.isPlaying
                     size: 42
                     prominent: true
                     label: mediaFacts.isPlaying ? qsTr("Pause") : qsTr("Play")

@@ -104,7 +104,7 @@ Item {
         }
         LockScreenEventRow {
             objectName: "lockEventRow"
-            visible: notchFacts.showsCalendar && notchFacts.eventTitle !== ""
+            visible: notchFacts.showsCalendar && notchFacts.eventTitle.length > 0
             width: stack.width
             height: 34
             facts: notchFacts

@@ -13,7 +13,7 @@ Item {
     required property LockScreenFacts facts
     /// The prayer feature whose adhan the button stops.
     required property PrayerFeature prayer
-    readonly property bool adhanPlaying: facts.adhanPrayer !== ""
+    readonly property bool adhanPlaying: facts.adhanPrayer.length > 0
 
     Row {
         anchors.left: parent.left

@@ -10,14 +10,16 @@ Column {
 
     required property mushafTheme theme
     required property string title
-    property var subtitle: [] // a script array, for the join() a list<string> lacks in Qt 6.4's tools
+    property list<string> subtitle
+    /// The subtitle's parts as one line, for the spoken name.
+    property string subtitleText
     property real textSize: 20
     property string fontFamily
 
     spacing: 4
     bottomPadding: 4
     Accessible.role: Accessible.StaticText
-    Accessible.name: title + " " + subtitle.join(" ")
+    Accessible.name: title + " " + subtitleText
 
     Item {
         id: titleRow

@@ -22,7 +22,7 @@ DeckPress {
     Accessible.name: title
     Accessible.onPressAction: chip.clicked()
     ToolTip.text: title
-    ToolTip.visible: area.containsMouse && title !== ""
+    ToolTip.visible: area.containsMouse && title.length > 0
     ToolTip.delay: 600
 
     Rectangle {

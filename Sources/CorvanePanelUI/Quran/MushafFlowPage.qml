@@ -36,8 +36,12 @@ Item {
         quranState.quranAyahNumber
         return MushafPageLogic.startsSurah(quranState)
     }
-    readonly property string scrollIdentity: MushafPageLogic.scrollIdentity(quranState.quranSurahNumber,
-                                                                            quranState.quranMushafPage)
+    readonly property string scrollIdentity: viewModel.scrollIdentity
+
+    QuranReaderModel {
+        id: viewModel
+        state: page.quranState
+    }
     readonly property alias scroller: scroller
 
     // The item the page scrolls to: the selected ayah's first word.
@@ -176,13 +180,8 @@ Item {
                 textSize: page.textSize
                 fontFamily: MushafPageLogic.fontFamily
                 title: MushafPageLogic.bannerTitle(page.quranState.quranSurahArabicName)
-                subtitle: {
-                    page.quranState.quranSurahs
-                    page.quranState.quranSurahNumber
-                    page.quranState.quranPage
-                    return MushafPageLogic.subtitle(page.quranState.quranSurahName, page.quranState.quranRevelation,
-                                                    QuranCardLogic.ayahCount(page.quranState))
-                }
+                subtitle: viewModel.subtitle
+                subtitleText: viewModel.subtitleText
             }
             Text {
                 objectName: "mushafBasmala"

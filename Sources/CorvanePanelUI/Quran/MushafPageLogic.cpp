@@ -127,13 +127,14 @@ QString MushafPageLogic::bannerTitle(const QString &arabicName)
     return QuranFont::displayText(arabicName.isEmpty() ? fallbackTitle() : arabicName);
 }
 
-QStringList MushafPageLogic::subtitle(const QString &surahName, const QString &revelation, const QVariant &ayahCount)
+QStringList MushafPageLogic::subtitle(const QString &surahName, const QString &revelation,
+                                      const std::optional<qint64> &ayahCount)
 {
     QStringList parts{surahName.toUpper()};
     if (!revelation.isEmpty())
         parts << tr("\u00B7") << revelation.toUpper();
-    if (ayahCount.isValid() && !ayahCount.isNull())
-        parts << tr("\u00B7") << tr("%1 AYAHS").arg(ayahCount.toLongLong());
+    if (ayahCount)
+        parts << tr("\u00B7") << tr("%1 AYAHS").arg(*ayahCount);
     return parts;
 }
 
@@ -157,10 +158,9 @@ bool MushafPageLogic::showsBasmala(QuranState *quran)
     return quran && showsBasmala(quran->quranPage(), quran->quranAyahNumber(), quran->quranSurahNumber());
 }
 
-QString MushafPageLogic::scrollIdentity(int surah, const QVariant &mushafPage)
+QString MushafPageLogic::scrollIdentity(qint64 surah, const std::optional<qint64> &mushafPage)
 {
-    const qint64 page = mushafPage.isValid() && !mushafPage.isNull() ? mushafPage.toLongLong() : 0;
-    return u"%1-%2"_s.arg(surah).arg(page);
+    return u"%1-%2"_s.arg(surah).arg(mushafPage.value_or(0));
 }
 
 double MushafPageLogic::centredOffset(double itemY, double itemHeight, double viewHeight, double contentHeight)

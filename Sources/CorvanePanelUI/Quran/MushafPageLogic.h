@@ -73,12 +73,12 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString bannerTitle(const QString &arabicName);
     /// The banner's subtitle row: the name in upper case, then "·" and the revelation when
     /// known, then "·" and "<n> AYAHS" when the count is known (`undefined` when not).
-    Q_INVOKABLE [[nodiscard]] static QStringList subtitle(const QString &surahName, const QString &revelation,
-                                                         const QVariant &ayahCount);
+    [[nodiscard]] static QStringList subtitle(const QString &surahName, const QString &revelation,
+                                              const std::optional<qint64> &ayahCount);
     Q_INVOKABLE [[nodiscard]] static MushafTheme theme(bool darkPage) { return MushafTheme::forDarkPage(darkPage); }
     /// The page scroller's identity, "<surah>-<page>" (page 0 when unknown): a new one is
     /// made, and scrolled to the selected ayah at once, when either changes.
-    Q_INVOKABLE [[nodiscard]] static QString scrollIdentity(int surah, const QVariant &mushafPage);
+    [[nodiscard]] static QString scrollIdentity(qint64 surah, const std::optional<qint64> &mushafPage);
     /// The scroll offset that puts an item's centre at the view's centre, within the scroll
     /// range.
     Q_INVOKABLE [[nodiscard]] static double centredOffset(double itemY, double itemHeight, double viewHeight,

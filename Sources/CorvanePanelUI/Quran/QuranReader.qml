@@ -24,14 +24,13 @@ Item {
 
     clip: growing
 
-    // The logic reads the state itself; each binding names what it follows. The position is
-    // undefined until the ayah's place in the whole text is loaded.
-    readonly property var position: {
-        quranState.quranPage
-        quranState.quranAyahNumber
-        return QuranCardLogic.position(quranState)
+    // The logic reads the state itself; each binding names what it follows.
+    readonly property quranPageBadge pageBadge: viewModel.pageBadge
+
+    QuranReaderModel {
+        id: viewModel
+        state: reader.quranState
     }
-    readonly property quranPageBadge pageBadge: QuranReaderLogic.pageBadge(quranState.quranMushafPage)
     readonly property bool bookmarked: {
         quranState.quranBookmarks
         quranState.quranSurahNumber
@@ -272,7 +271,7 @@ Item {
             id: translation
             objectName: "quranTranslationPanel"
             Layout.fillWidth: true
-            visible: reader.quranState.quranTranslation !== ""
+            visible: reader.quranState.quranTranslation.length > 0
             implicitHeight: translationRow.implicitHeight + 20
             radius: 12
             color: Qt.rgba(1, 1, 1, 0.04)
@@ -290,7 +289,7 @@ Item {
                 shownText = reader.quranState.quranTranslation
             }
             onKeyChanged: {
-                if (shownText !== "") {
+                if (shownText.length > 0) {
                     leavingKey = shownKey
                     leavingText = shownText
                     ayahFade.run(0, 1)
@@ -426,8 +425,8 @@ Item {
                 }
                 Text {
                     objectName: "quranPositionLine"
-                    visible: reader.position !== undefined
-                    text: QuranReaderLogic.positionLine(reader.position)
+                    visible: viewModel.hasPosition
+                    text: viewModel.positionLine
                     textFormat: Text.PlainText
                     font.pixelSize: 8
                     font.weight: Font.Medium

@@ -35,11 +35,11 @@ int QuranReaderLogic::juz(int page)
     return std::min((page - 22) / 20 + 2, 30);
 }
 
-QuranPageBadge QuranReaderLogic::pageBadge(const QVariant &mushafPage)
+QuranPageBadge QuranReaderLogic::pageBadge(const std::optional<qint64> &mushafPage)
 {
-    if (!mushafPage.isValid() || mushafPage.isNull())
+    if (!mushafPage)
         return {};
-    const int page = mushafPage.toInt();
+    const int page = int(*mushafPage);
     return {true, tr("PAGE %1").arg(page), tr("JUZ %1").arg(juz(page))};
 }
 
@@ -171,14 +171,9 @@ double QuranReaderLogic::translationBoxHeight(double measured)
     return std::clamp(measured, 18.0, 84.0);
 }
 
-QString QuranReaderLogic::positionLine(const QVariant &position)
+QString QuranReaderLogic::positionLine(const std::optional<double> &position, const QLocale &locale)
 {
-    return positionLine(position, QLocale());
-}
-
-QString QuranReaderLogic::positionLine(const QVariant &position, const QLocale &locale)
-{
-    if (!position.isValid() || position.isNull())
+    if (!position)
         return {};
-    return tr("%1% through the Quran").arg(locale.toString(position.toDouble(), 'f', 1));
+    return tr("%1% through the Quran").arg(locale.toString(*position, 'f', 1));
 }

@@ -35,7 +35,7 @@ public:
     /// The juz a Mushaf page lies in: 1 below page 22, then one per 20 pages, at most 30.
     Q_INVOKABLE [[nodiscard]] static int juz(int page);
     /// The toolbar badge's two texts; not shown while the page is unknown.
-    Q_INVOKABLE [[nodiscard]] static QuranPageBadge pageBadge(const QVariant &mushafPage);
+    [[nodiscard]] static QuranPageBadge pageBadge(const std::optional<qint64> &mushafPage);
     /// The surah picker's entries, "<n>. <English name>": the model's list, or 114 numbered
     /// stand-ins while it is not loaded, so the picker works at once.
     [[nodiscard]] static QList<QuranChoice> surahChoices(const QList<QuranSurah> &surahs);
@@ -84,6 +84,6 @@ public:
         return quran && quran->quranBusy() && quran->quranPage().isEmpty();
     }
     /// "12.5% through the Quran", one fraction digit in the user's locale; empty while unknown.
-    Q_INVOKABLE [[nodiscard]] static QString positionLine(const QVariant &position);
-    [[nodiscard]] static QString positionLine(const QVariant &position, const QLocale &locale);
+    [[nodiscard]] static QString positionLine(const std::optional<double> &position,
+                                              const QLocale &locale = QLocale());
 };

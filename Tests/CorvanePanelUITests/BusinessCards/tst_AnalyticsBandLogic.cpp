@@ -278,6 +278,7 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, range);
         QCOMPARE(AnalyticsBandLogic::pageOf(raw), page);
+        QCOMPARE(int(AnalyticsBandLogic::pageKind(raw)), AnalyticsBandLogic::pageIndex(page));
         QCOMPARE(AnalyticsBandLogic::rangeLabel(AnalyticsBandLogic::pageOf(raw)), range);
         QCOMPARE(AnalyticsBandLogic::pages(),
                  (QStringList{u"overview"_s, u"trend"_s, u"channels"_s, u"pages"_s, u"audience"_s}));

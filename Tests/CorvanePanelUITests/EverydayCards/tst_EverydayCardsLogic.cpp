@@ -1,6 +1,7 @@
 // The texts, choices and geometry of the link band, the file shelf, the voice memo band and the
 // transcript card, as tables.
 #include "CorvanePanelUI/Bands/LinkShortcuts/LinkBandLogic.h"
+#include "CorvanePanelUI/Bands/VoiceMemo/VoiceMemoBandModel.h"
 #include "CorvanePanelUI/Bands/VoiceMemo/VoiceMemoBandLogic.h"
 #include "CorvanePanelUI/Cards/FileShelf/ShelfCardLogic.h"
 #include "CorvanePanelUI/Cards/FileShelf/ShelfCardViewState.h"
@@ -318,10 +319,21 @@ private Q_SLOTS:
     void memoPlayingMark()
     {
         const QUrl memo = QUrl::fromLocalFile(u"/memos/a.m4a"_s);
-        QVERIFY(VoiceMemoBandLogic::isPlaying(QVariant(memo), memo));
-        QVERIFY(!VoiceMemoBandLogic::isPlaying(QVariant(QUrl::fromLocalFile(u"/memos/b.m4a"_s)), memo));
-        QVERIFY(!VoiceMemoBandLogic::isPlaying(QVariant(), memo));
-        QVERIFY(!VoiceMemoBandLogic::isPlaying(QVariant(), QUrl()));
+        QVERIFY(VoiceMemoBandLogic::isPlaying(memo, memo));
+        QVERIFY(!VoiceMemoBandLogic::isPlaying(QUrl::fromLocalFile(u"/memos/b.m4a"_s), memo));
+        QVERIFY(!VoiceMemoBandLogic::isPlaying(QUrl(), memo));
+        QVERIFY(!VoiceMemoBandLogic::isPlaying(QUrl(), QUrl()));
+        // The band's model lists the newest memos and tells the one playing.
+        VoiceMemoState state;
+        VoiceMemoBandModel model;
+        model.setState(&state);
+        QCOMPARE(model.playingURL(), QUrl());
+        state.setAudioRecordings({everydayMemo(u"b"_s), everydayMemo(u"a"_s)});
+        state.setPlayingAudioURL(memo);
+        QCOMPARE(model.shown().size(), 2);
+        QCOMPARE(model.playingURL(), memo);
+        state.setPlayingAudioURL(std::nullopt);
+        QCOMPARE(model.playingURL(), QUrl());
         QCOMPARE(VoiceMemoBandLogic::recordChip(false).title, u"Record"_s);
         QCOMPARE(VoiceMemoBandLogic::recordChip(false).accessibleName, u"Start recording"_s);
         QCOMPARE(VoiceMemoBandLogic::recordChip(true).title, u"Stop"_s);

@@ -81,7 +81,7 @@ Item {
             const band = makeBand(data.tag)
             // Nothing set up yet: the height of its empty state, by the rule the panel's
             // window is sized with, under the height it has once set up.
-            const height = data.empty ? BandViewLogic.heightOf(data.tag, undefined, false, false, true) : data.height
+            const height = data.empty ? BandViewLogic.heightOf(data.tag, false, 0, false, false, true) : data.height
             compare(band.unconfigured, !!data.empty)
             if (data.empty)
                 verify(height > 0 && height < data.height, "unconfigured height " + height)
@@ -118,16 +118,16 @@ Item {
         }
 
         function test_lyricsFollowsItsStepAndFocus() {
-            const band = makeBand("lyrics", { chosenHeight: 65 })
+            const band = makeBand("lyrics", { hasChosenHeight: true, chosenHeight: 65 })
             compare(band.height, 65)
             band.lyrics.toggleLyricsFocus()
             compare(band.height, 112)
             compare(band.view.height, 112)
             band.chosenHeight = 160
             compare(band.height, 160)
-            band.chosenHeight = undefined
+            band.hasChosenHeight = false
             compare(band.height, 112)
-            const translate = makeBand("translate", { chosenHeight: 300 })
+            const translate = makeBand("translate", { hasChosenHeight: true, chosenHeight: 300 })
             compare(translate.height, 196)
         }
 

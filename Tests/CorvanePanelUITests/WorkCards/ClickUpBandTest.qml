@@ -38,7 +38,7 @@ Item {
         when: windowShown
 
         // The band's row in the deck, as tall as the deck's rule makes it.
-        readonly property real deckHeight: BandViewLogic.heightOf("clickUp", undefined, false, false)
+        readonly property real deckHeight: BandViewLogic.heightOf("clickUp", false, 0, false, false)
 
         function findAll(item, name) {
             let found = []

@@ -62,6 +62,12 @@ QStringList AnalyticsBandLogic::pages()
     return out;
 }
 
+AnalyticsBandLogic::Page AnalyticsBandLogic::pageKind(const QString &raw)
+{
+    const int index = pageIndex(pageOf(raw));
+    return index < 0 ? Page::Overview : Page(index);
+}
+
 QString AnalyticsBandLogic::pageOf(const QString &raw)
 {
     for (const PageRow &row : pageRows)

@@ -21,9 +21,16 @@ class AnalyticsBandLogic : public QObject
     Q_PROPERTY(QStringList pages READ pages CONSTANT FINAL)
 
 public:
+    /// The carousel pages, in the order of `pages`.
+    enum class Page { Overview, Trend, Channels, Pages, Audience };
+    Q_ENUM(Page)
+
     using QObject::QObject;
 
     [[nodiscard]] static QStringList pages();
+    /// The page of a raw value; Overview for any other text (the match is exact).
+    // The enumeration named with its class, as QML's compiler finds it only so.
+    Q_INVOKABLE [[nodiscard]] static AnalyticsBandLogic::Page pageKind(const QString &raw);
     /// The carousel index of the page `raw`; -1 for none.
     Q_INVOKABLE [[nodiscard]] static int pageIndex(const QString &raw) { return int(pages().indexOf(raw)); }
     /// The page of a raw value; "overview" for any other text (the match is exact).

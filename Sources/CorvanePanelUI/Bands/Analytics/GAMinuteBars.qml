@@ -52,7 +52,7 @@ Item {
 
     Rectangle {
         objectName: "minuteReadout"
-        visible: readout.text !== ""
+        visible: readout.text.length > 0
         y: -14
         width: readout.implicitWidth + 8
         height: 12

@@ -56,7 +56,7 @@ Item {
         }
         Stat {
             objectName: "trendBest"
-            visible: page.trend.best !== ""
+            visible: page.trend.best.length > 0
             value: page.trend.best
             caption: qsTr("best day")
         }

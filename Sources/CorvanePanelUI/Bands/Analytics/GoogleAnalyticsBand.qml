@@ -105,7 +105,7 @@ Item {
                 }
                 Symbol {
                     objectName: "analyticsWarning"
-                    visible: band.hasSnapshot && band.content.status !== ""
+                    visible: band.hasSnapshot && band.content.status.length > 0
                     anchors.verticalCenter: parent.verticalCenter
                     name: "exclamationmark.triangle.fill"
                     size: 9
@@ -165,7 +165,7 @@ Item {
                 }
                 Text {
                     objectName: "setupStatus"
-                    visible: text !== ""
+                    visible: text.length > 0
                     width: parent.width
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.Wrap
@@ -213,20 +213,21 @@ Item {
                 delegate: ContextLoader {
                     id: pageLoader
                     required property string modelData
+                    readonly property int kind: AnalyticsBandLogic.pageKind(modelData)
                     width: pages.width
                     height: pages.height
                     // Made when shown, so each page's bars grow as it comes on screen.
                     active: band.hasSnapshot && ListView.isCurrentItem
                     sourceComponent: {
-                        if (modelData === "overview")
+                        if (kind === AnalyticsBandLogic.Overview)
                             return overviewPage
                         if (!band.content.hasBreakdown)
                             return unavailablePage
-                        if (modelData === "trend")
+                        if (kind === AnalyticsBandLogic.Trend)
                             return trendPage
-                        if (modelData === "audience")
+                        if (kind === AnalyticsBandLogic.Audience)
                             return audiencePage
-                        return modelData === "channels" ? channelsPage : pagesPage
+                        return kind === AnalyticsBandLogic.Channels ? channelsPage : pagesPage
                     }
                 }
             }

@@ -35,6 +35,11 @@ QString DevToolsBandLogic::run(const QString &mode, const QString &draft, const 
     return {};
 }
 
+bool DevToolsBandLogic::generates(const QString &mode)
+{
+    return mode == "uuid"_L1;
+}
+
 bool DevToolsBandLogic::isWarning(const QString &output)
 {
     return output.startsWith(u"Invalid"_s) || output.startsWith(u"Not an"_s);

@@ -25,6 +25,8 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString placeholder(const QString &mode);
     /// The result of `mode` for `draft` at `now`, passed unchanged to the converter.
     Q_INVOKABLE [[nodiscard]] static QString run(const QString &mode, const QString &draft, const QDateTime &now);
+    /// Whether `mode` makes its result itself (UUID) rather than converting the input.
+    Q_INVOKABLE [[nodiscard]] static bool generates(const QString &mode);
     /// Whether `output` is an error text, shown orange with a warning symbol.
     Q_INVOKABLE [[nodiscard]] static bool isWarning(const QString &output);
     Q_INVOKABLE [[nodiscard]] static QString makeUUID();

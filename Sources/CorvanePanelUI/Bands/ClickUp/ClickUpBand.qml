@@ -43,7 +43,7 @@ Item {
     }
 
     implicitWidth: 560
-    implicitHeight: BandViewLogic.heightOf("clickUp", undefined, false, false)
+    implicitHeight: BandViewLogic.heightOf("clickUp", false, 0, false, false)
 
     // The counts roll over at midnight: the content is worked out again each minute it shows.
     Timer {

@@ -18,13 +18,10 @@ QList<AudioRecording> VoiceMemoBandLogic::shown(const QList<AudioRecording> &rec
     return recordings.first(std::min(recordings.size(), shownCount));
 }
 
-bool VoiceMemoBandLogic::isPlaying(const QVariant &playing, const QUrl &url)
+bool VoiceMemoBandLogic::isPlaying(const QUrl &playing, const QUrl &url)
 {
     // No memo plays while the model holds none: an absent address never equals a row's.
-    if (!playing.isValid() || playing.isNull())
-        return false;
-    const QUrl current = playing.toUrl();
-    return !current.isEmpty() && current == url;
+    return !playing.isEmpty() && playing == url;
 }
 
 VoiceMemoRecordChip VoiceMemoBandLogic::recordChip(bool recording)

@@ -25,10 +25,10 @@ public:
     /// How many of the newest memos the band lists.
     static constexpr qsizetype shownCount = 3;
 
-    /// The newest memos, at most shownCount, in the model's order (NewestVoiceMemos for views).
+    /// The newest memos, at most shownCount, in the model's order (VoiceMemoBandModel for views).
     [[nodiscard]] static QList<AudioRecording> shown(const QList<AudioRecording> &recordings);
-    /// Whether the memo at `url` is the one playing (`playing`: an address, or undefined for none).
-    Q_INVOKABLE [[nodiscard]] static bool isPlaying(const QVariant &playing, const QUrl &url);
+    /// Whether the memo at `url` is the one playing (`playing`: an empty address for none).
+    Q_INVOKABLE [[nodiscard]] static bool isPlaying(const QUrl &playing, const QUrl &url);
     /// The record chip for idle or recording.
     Q_INVOKABLE [[nodiscard]] static VoiceMemoRecordChip recordChip(bool recording);
     Q_INVOKABLE [[nodiscard]] static QString playName(bool playing);

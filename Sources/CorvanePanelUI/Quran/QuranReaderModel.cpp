@@ -1,0 +1,25 @@
+#include "QuranReaderModel.h"
+
+#include "MushafPageLogic.h"
+#include "QuranCardLogic.h"
+#include "QuranReaderLogic.h"
+
+void QuranReaderModel::recompute()
+{
+    const QuranState *state = m_state.get();
+    if (!state) {
+        m_pageBadge = {};
+        m_position.reset();
+        m_positionLine = m_scrollIdentity = QString();
+        m_subtitle.clear();
+        return;
+    }
+    m_pageBadge = QuranReaderLogic::pageBadge(state->quranMushafPage());
+    const QVariant position = QuranCardLogic::position(state->quranPage(), state->quranAyahNumber());
+    m_position = position.isValid() ? std::optional<double>(position.toDouble()) : std::nullopt;
+    m_positionLine = QuranReaderLogic::positionLine(m_position);
+    const QVariant count = QuranCardLogic::ayahCount(state->quranSurahs(), state->quranSurahNumber(), state->quranPage());
+    m_subtitle = MushafPageLogic::subtitle(state->quranSurahName(), state->quranRevelation(),
+                                           count.isValid() ? std::optional<qint64>(count.toLongLong()) : std::nullopt);
+    m_scrollIdentity = MushafPageLogic::scrollIdentity(state->quranSurahNumber(), state->quranMushafPage());
+}
