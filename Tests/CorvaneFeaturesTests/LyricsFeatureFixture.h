@@ -32,8 +32,8 @@ private:
 
 /// The lyrics feature the views are handed in their tests, read from empty settings and then its
 /// state set from `fields` (the
-/// state's property names, in the form QML reads them; the lines as LyricsViewLogic.lines()
-/// gives them). The playback position it times the lines by is `position`, and whether a track
+/// state's property names, in the form QML reads them; the lines also as plain objects of time
+/// and text, numbered in order). The playback position it times the lines by is `position`, and whether a track
 /// is there is `mediaAvailable`, both the test's to set; a seek asked for is told through
 /// `called` as "seek SECONDS".
 class LyricsFeatureFixture : public FeatureFixture
@@ -81,8 +81,28 @@ private:
     bool assignState(QLatin1StringView name, const QVariant &value) override
     {
         if (name == QLatin1StringView("lyrics"))
-            return m_feature.state()->assign(name, listOf<LyricLine>(value));
+            return m_feature.state()->assign(name, linesOf(value));
         return m_feature.state()->assign(name, value);
+    }
+
+    /// The lines of a list of lyric lines, or of plain objects of time and text as a test
+    /// writes them, numbered in order; anything else as it is.
+    static QVariant linesOf(const QVariant &value)
+    {
+        if (value.metaType() != QMetaType::fromType<QVariantList>())
+            return value;
+        QList<LyricLine> lines;
+        for (const QVariant &entry : value.toList()) {
+            if (entry.metaType() == QMetaType::fromType<LyricLine>()) {
+                lines.append(entry.value<LyricLine>());
+                continue;
+            }
+            const QVariantMap fields = entry.toMap();
+            lines.append({.id = lines.size(),
+                          .time = fields.value(QStringLiteral("time")).toDouble(),
+                          .text = fields.value(QStringLiteral("text")).toString()});
+        }
+        return QVariant::fromValue(lines);
     }
 
     double m_position = 0;

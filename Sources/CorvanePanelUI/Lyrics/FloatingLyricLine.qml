@@ -21,7 +21,7 @@ Item {
     signal seekRequested()
 
     readonly property bool lit: isCurrent && highlightsCurrentLine
-    readonly property bool instrumental: line.text === "\u266A"
+    readonly property bool instrumental: line.isInstrumental
     readonly property real pointSize: LyricsViewLogic.lineFontSize(fontSize, availableWidth, isCurrent)
     readonly property real horizontalPadding: isCurrent ? 16 : 8
     readonly property real verticalPadding: isCurrent ? 5 : 0

@@ -26,7 +26,7 @@ Item {
     /// Seeks the player to a position in seconds.
     signal seekRequested(real seconds)
 
-    readonly property mediaShown media: LyricsViewLogic.mediaOf(nowPlaying.state.media)
+    readonly property mediaShown media: lyricArea.media
     readonly property real cardOpacity: lyrics.state.floatingLyricsOpacity
     readonly property bool locked: lyrics.state.floatingLyricsLocked
     readonly property bool showsArtwork: lyrics.state.floatingLyricsShowsArtwork
@@ -302,7 +302,7 @@ Item {
             width: parent.width
             height: parent.height - (header.visible ? header.height + content.spacing : 0)
             lyrics: view.lyrics
-            media: view.media
+            nowPlaying: view.nowPlaying
             onSeekRequested: seconds => view.seekRequested(seconds)
         }
     }

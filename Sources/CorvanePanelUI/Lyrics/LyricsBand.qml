@@ -20,9 +20,8 @@ Item {
     /// Asks the host to open the Dashboard on a section ("settings").
     signal openDashboardRequested(string section)
 
-    readonly property mediaShown media: LyricsViewLogic.mediaOf(nowPlaying.state.media)
-    readonly property var lines: lyrics.state.lyrics // lyricLine values: Qt 6.4's compiler empties a typed list of a value type
-    readonly property bool hasLyrics: lyrics.state.lyrics.length > 0
+    readonly property mediaShown media: timing.track
+    readonly property bool hasLyrics: timing.lineCount > 0
     readonly property bool showsFocus: lyrics.state.showsLyricsFocus
     readonly property bool focusLayout: LyricsViewLogic.isFocusLayout(showsFocus, height)
     readonly property bool largeText: LyricsViewLogic.isLargeFocusText(height)
@@ -33,34 +32,25 @@ Item {
 
     // The moment the texts are read for; the timer moves it while playing.
     property date now: new Date()
-    readonly property lyricPair texts: {
-        band.lines; band.offset; band.media; band.lyrics.state.lyricsUnreachable
-        return band.lyrics.lyric(band.now)
+    LyricsTimingModel {
+        id: timing
+        lyrics: band.lyrics
+        nowPlaying: band.nowPlaying
+        now: band.now
+        showsProgress: true
+        onTimelineMoved: band.now = new Date()
     }
-    readonly property var lineIndex: { // the model's optional answer, undefined or null when none
-        band.lines; band.offset; band.media
-        return band.lyrics.qmlLyricIndex(band.now)
-    }
-    readonly property real progress: {
-        if (lineIndex === undefined || lineIndex === null)
-            return 0
-        return LyricsViewLogic.lineProgress(lines, lyrics.currentPosition(now) + offset, lineIndex)
-    }
+    readonly property lyricPair texts: timing.texts
+    readonly property real progress: timing.progress
 
     // The feature asks the panel to fit the band's new height.
     function toggleFocus() {
         lyrics.toggleLyricsFocus()
     }
 
-    onMediaChanged: band.now = new Date()
-    onLinesChanged: band.now = new Date()
-
     Timer {
         objectName: "lyricsTicker"
-        readonly property int due: {
-            band.media // a seek or a pause moves the position without a new moment
-            return LyricsViewLogic.msUntilChange(band.lines, band.lyrics.currentPosition(band.now) + band.offset, true)
-        }
+        readonly property int due: timing.msUntilChange
         interval: Math.max(1, due)
         repeat: true
         running: band.visible && band.media.playing && band.hasLyrics && due > 0

@@ -15,7 +15,7 @@ AbstractButton {
     hoverEnabled: true
     focusPolicy: Qt.NoFocus
     Accessible.name: text
-    ToolTip.visible: hovered && text !== ""
+    ToolTip.visible: hovered && text.length > 0
     ToolTip.text: text
     ToolTip.delay: 600
 

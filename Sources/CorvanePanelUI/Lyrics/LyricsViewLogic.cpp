@@ -1,53 +1,18 @@
 #include "LyricsViewLogic.h"
 
-#include "../Media/MediaSurfaceTexts.h"
-
 #include "LyricsPresentationState.h"
 
 #include "CorvaneModels/Geometry/DisplayMetrics.h"
-#include "CorvaneModels/Markets/LyricsTimeline.h"
-#include "CorvaneModels/Media/MediaSnapshot.h"
 #include "CorvaneSharedUI/Colors/DeckAccent.h"
 #include "CorvaneSharedUI/Colors/LyricColorHex.h"
 
 #include <QtGui/QCursor>
 #include <QtGui/QFontDatabase>
 #include <QtGui/QGuiApplication>
-#include <QtQml/QJSValue>
 
 #include <algorithm>
-#include <cmath>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// The model hands its own list; views under test hand plain objects with time and text.
-QList<LyricLine> lyricLinesOf(const QVariant &value)
-{
-    if (value.canConvert<QList<LyricLine>>() && value.metaType() == QMetaType::fromType<QList<LyricLine>>())
-        return value.value<QList<LyricLine>>();
-    QVariant plain = value;
-    if (plain.metaType() == QMetaType::fromType<QJSValue>())
-        plain = plain.value<QJSValue>().toVariant();
-    QList<LyricLine> lines;
-    const QVariantList items = plain.toList();
-    lines.reserve(items.size());
-    for (const QVariant &item : items) {
-        // A state's own list may reach here as a list of its lines.
-        if (item.metaType() == QMetaType::fromType<LyricLine>()) {
-            lines.append(item.value<LyricLine>());
-            continue;
-        }
-        const QVariantMap map = item.toMap();
-        lines.append({.id = lines.size(),
-                      .time = map.value(u"time"_s).toDouble(),
-                      .text = map.value(u"text"_s).toString()});
-    }
-    return lines;
-}
-
-} // namespace
 
 bool LyricsViewLogic::isFocusLayout(bool showsFocus, double height)
 {
@@ -123,49 +88,6 @@ QString LyricsViewLogic::fontFamily(const QString &design)
     if (design == "serif"_L1)
         return u"serif"_s;
     return QGuiApplication::font().family();
-}
-
-double LyricsViewLogic::lineProgress(const QVariant &lines, double time, const QVariant &index)
-{
-    if (!index.isValid() || index.isNull())
-        return 0;
-    bool ok = false;
-    const qsizetype at = index.toLongLong(&ok);
-    if (!ok)
-        return 0;
-    return LyricsTimeline::progress(lyricLinesOf(lines), time, at);
-}
-
-int LyricsViewLogic::msUntilChange(const QVariant &lines, double time, bool showsProgress)
-{
-    // Five looks a second keep a progress ring or a karaoke fill moving smoothly enough.
-    constexpr double progressTick = 0.2;
-    const std::optional<double> seconds =
-        LyricsTimeline::secondsUntilChange(lyricLinesOf(lines), time, showsProgress, progressTick);
-    if (!seconds)
-        return -1;
-    // At least a millisecond, and the line is due when the wait ends, not just before.
-    return std::max(1, int(std::ceil(*seconds * 1000)));
-}
-
-QVariant LyricsViewLogic::lines(const QVariant &fields)
-{
-    return QVariant::fromValue(lyricLinesOf(fields));
-}
-
-MediaShown LyricsViewLogic::mediaOf(const QVariant &media)
-{
-    // Every field of the snapshot, so a seek or a pause is a change the views follow.
-    if (media.metaType() == QMetaType::fromType<MediaSnapshot>())
-        return MediaSurfaceTexts::shown(media.value<MediaSnapshot>());
-    QVariant plain = media;
-    if (plain.metaType() == QMetaType::fromType<QJSValue>())
-        plain = plain.value<QJSValue>().toVariant();
-    const QVariantMap given = plain.toMap();
-    return {.available = given.value(u"isAvailable"_s).toBool(),
-            .playing = given.value(u"isPlaying"_s).toBool(),
-            .title = given.value(u"title"_s).toString(),
-            .artist = given.value(u"artist"_s).toString()};
 }
 
 QPointF LyricsViewLogic::cursorPosition()

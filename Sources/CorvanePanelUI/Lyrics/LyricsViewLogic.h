@@ -1,11 +1,9 @@
 #pragma once
 
-#include "../Media/MediaShown.h"
 #include "LyricsResizeHandle.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtGui/QColor>
 #include <QtQml/qqmlregistration.h>
 
@@ -60,19 +58,6 @@ public:
     /// family; every other design the desktop's general font.
     Q_INVOKABLE [[nodiscard]] static QString fontFamily(const QString &design);
 
-    /// How far `time` (seconds) is through line `index` of `lines` (the model's lyric list or
-    /// an array of {time, text}), 0…1; 0 for no index or one outside the list.
-    Q_INVOKABLE [[nodiscard]] static double lineProgress(const QVariant &lines, double time, const QVariant &index);
-    /// Milliseconds until a view of `lines` at playback `time` (seconds, the offset applied)
-    /// must look again: a short tick while the active line's progress shows and moves, else
-    /// the wait for the next line; -1 when nothing is left to change.
-    Q_INVOKABLE [[nodiscard]] static int msUntilChange(const QVariant &lines, double time, bool showsProgress);
-    /// The lyric lines of an array of {time, text}, numbered in order, as a lyrics feature on
-    /// test parts is given its lines.
-    Q_INVOKABLE [[nodiscard]] static QVariant lines(const QVariant &fields);
-    /// The now-playing track the lyric views read from the model's snapshot, or from a plain
-    /// object of isAvailable, isPlaying, title and artist; all empty for neither.
-    Q_INVOKABLE [[nodiscard]] static MediaShown mediaOf(const QVariant &media);
     /// The pointer's position on the desktop, in global coordinates (y down).
     Q_INVOKABLE [[nodiscard]] static QPointF cursorPosition();
 };

@@ -15,10 +15,10 @@ Item {
     id: area
 
     required property LyricsFeature lyrics
-    required property mediaShown media
+    required property MediaFeature nowPlaying
     signal seekRequested(real seconds)
 
-    readonly property var lines: lyrics.state.lyrics // lyricLine values: Qt 6.4's compiler empties a typed list of a value type
+    readonly property mediaShown media: timing.track
     readonly property real offset: lyrics.state.lyricsOffset
     readonly property real fontSize: lyrics.state.floatingLyricsFontSize
     readonly property bool showsUpcoming: lyrics.state.floatingLyricsShowsUpcomingLine
@@ -27,28 +27,23 @@ Item {
     readonly property string fontFamily: LyricsViewLogic.fontFamily(lyrics.state.floatingLyricsFontDesign)
 
     property date now: new Date()
-    readonly property int activeIndex: {
-        area.lines; area.offset; area.media
-        const index = area.lyrics.qmlLyricIndex(area.now)
-        // An index from a list that changed in between counts as none.
-        return index === undefined || index === null || index < 0 || index >= lines.length ? -1 : index
+    LyricsTimingModel {
+        id: timing
+        lyrics: area.lyrics
+        nowPlaying: area.nowPlaying
+        now: area.now
+        showsProgress: area.lyrics.state.floatingLyricsKaraoke
+        onTimelineMoved: area.now = new Date()
     }
-    readonly property real progress: activeIndex < 0
-        ? 0 : LyricsViewLogic.lineProgress(lines, lyrics.currentPosition(now) + offset, activeIndex)
-
-    onMediaChanged: area.now = new Date()
-    onLinesChanged: area.now = new Date()
+    readonly property int activeIndex: timing.activeIndex
+    readonly property real progress: timing.progress
 
     Timer {
         objectName: "lyricAreaTicker"
-        readonly property int due: {
-            area.media // a seek or a pause moves the position without a new moment
-            return LyricsViewLogic.msUntilChange(area.lines, area.lyrics.currentPosition(area.now) + area.offset,
-                                                 area.lyrics.state.floatingLyricsKaraoke)
-        }
+        readonly property int due: timing.msUntilChange
         interval: Math.max(1, due)
         repeat: true
-        running: area.visible && area.media.playing && area.lyrics.state.lyrics.length > 0 && due > 0
+        running: area.visible && area.media.playing && timing.lineCount > 0 && due > 0
         onTriggered: area.now = new Date()
     }
 
@@ -108,7 +103,7 @@ Item {
                 id: slot
                 required property int modelData
                 readonly property bool showsLine: LyricsViewLogic.slotShowsLine(modelData, area.activeIndex,
-                                                                                area.lyrics.state.lyrics.length, area.showsUpcoming)
+                                                                                timing.lineCount, area.showsUpcoming)
                 objectName: "slot" + (modelData - area.activeIndex + 1)
                 width: slots.width
                 sourceComponent: showsLine ? lineComponent : spacerComponent
@@ -125,7 +120,7 @@ Item {
                     id: lineComponent
                     FloatingLyricLine {
                         objectName: "line"
-                        line: area.lines[slot.modelData]
+                        line: timing.line(slot.modelData)
                         isCurrent: slot.modelData === area.activeIndex
                         fontSize: area.fontSize
                         availableWidth: slots.width

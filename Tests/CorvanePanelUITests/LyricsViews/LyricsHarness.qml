@@ -27,10 +27,10 @@ QtObject {
     }
 
     function follow() {
-        fixture.assign("lyrics", LyricsViewLogic.lines(lines))
+        fixture.assign("lyrics", lines)
         fixture.position = position
         media.assign("media", MediaFixtures.snapshot(Object.assign({}, track, { position: position })))
-        fixture.mediaAvailable = LyricsViewLogic.mediaOf(nowPlaying.state.media).available
+        fixture.mediaAvailable = nowPlaying.state.media.available
     }
 
     onLinesChanged: follow()

@@ -1,6 +1,4 @@
 #include "CorvanePanelUI/Lyrics/LyricsViewLogic.h"
-#include "CorvaneModels/Media/LyricLine.h"
-#include "CorvaneModels/Media/MediaSnapshot.h"
 #include "CorvaneSharedUI/Colors/DeckAccent.h"
 
 #include <QtCore/QSet>
@@ -30,8 +28,6 @@ private slots:
     void highlightColor_data();
     void highlightColor();
     void fontFamilies();
-    void progressOfTheModelsListAndOfPlainObjects();
-    void mediaOfTheSnapshotAndOfPlainObjects();
 };
 
 void tst_LyricsViewLogic::lineSizes_data()
@@ -169,39 +165,6 @@ void tst_LyricsViewLogic::fontFamilies()
     QCOMPARE(LyricsViewLogic::fontFamily(u"serif"_s), u"serif"_s);
     QCOMPARE(LyricsViewLogic::fontFamily(u"default"_s), QGuiApplication::font().family());
     QCOMPARE(LyricsViewLogic::fontFamily(u"unknown"_s), QGuiApplication::font().family());
-}
-
-void tst_LyricsViewLogic::progressOfTheModelsListAndOfPlainObjects()
-{
-    const QList<LyricLine> lines{{.id = 0, .time = 10, .text = u"one"_s}, {.id = 1, .time = 14, .text = u"two"_s}};
-    QCOMPARE(LyricsViewLogic::lineProgress(QVariant::fromValue(lines), 11, 0), 0.25);
-    QCOMPARE(LyricsViewLogic::lineProgress(QVariant::fromValue(lines), 16, 1), 0.5);
-    QCOMPARE(LyricsViewLogic::lineProgress(QVariant::fromValue(lines), 5, 0), 0.0);
-    QCOMPARE(LyricsViewLogic::lineProgress(QVariant::fromValue(lines), 11, QVariant()), 0.0);
-    QCOMPARE(LyricsViewLogic::lineProgress(QVariant::fromValue(lines), 11, 7), 0.0);
-    // A lyrics state's list as QML hands it on: a list of the lines themselves.
-    const QVariantList handed{QVariant::fromValue(lines.at(0)), QVariant::fromValue(lines.at(1))};
-    QCOMPARE(LyricsViewLogic::lineProgress(handed, 16, 1), 0.5);
-    const QVariantList plain{QVariantMap{{u"time"_s, 10}, {u"text"_s, u"one"_s}},
-                             QVariantMap{{u"time"_s, 14}, {u"text"_s, u"two"_s}}};
-    QCOMPARE(LyricsViewLogic::lineProgress(plain, 11, 0), 0.25);
-}
-
-void tst_LyricsViewLogic::mediaOfTheSnapshotAndOfPlainObjects()
-{
-    MediaSnapshot snapshot;
-    snapshot.source = PlayerSource::spotify;
-    snapshot.title = u"Song"_s;
-    snapshot.artist = u"Band"_s;
-    snapshot.isPlaying = true;
-    const MediaShown fields = LyricsViewLogic::mediaOf(QVariant::fromValue(snapshot));
-    QVERIFY(fields.available);
-    QVERIFY(fields.playing);
-    QCOMPARE(fields.title, u"Song"_s);
-    QCOMPARE(fields.artist, u"Band"_s);
-    QVERIFY(!LyricsViewLogic::mediaOf(QVariant::fromValue(MediaSnapshot{})).available);
-    QVERIFY(LyricsViewLogic::mediaOf(QVariantMap{{u"isPlaying"_s, true}}).playing);
-    QCOMPARE(LyricsViewLogic::mediaOf(QVariant()).title, QString());
 }
 
 } // namespace LyricsViewLogicTest
