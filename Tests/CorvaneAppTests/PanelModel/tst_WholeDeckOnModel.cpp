@@ -194,7 +194,7 @@ void tst_WholeDeckOnModel::theWholeDeckWarnsNothingWhileModulesAreToggled()
     QTRY_COMPARE(panel.model.media()->state()->media().title, u"Song"_s);
     // The calendar is read, a free day for now; the spectrum sounds for the waves.
     static_cast<void>(panel.model.calendar()->refreshCalendar());
-    QTRY_COMPARE(panel.model.calendar()->state()->calendar().kind(), u"clear"_s);
+    QTRY_COMPARE(panel.model.calendar()->state()->calendar().kind(), CalendarCase::Clear);
     QVERIFY(panel.factory->spectrum);
     const SoundingSpectrum sounding(*panel.factory->spectrum);
 

@@ -1,8 +1,8 @@
-#include "CorvanePanelUI/Cards/Quran/QuranCardModel.h"
 #include "CorvanePanelUI/Quran/MushafPageLogic.h"
 #include "CorvanePanelUI/Quran/MushafPalette.h"
 #include "CorvanePanelUI/Quran/QuranCardLogic.h"
 #include "CorvanePanelUI/Quran/QuranReaderLogic.h"
+#include "CorvanePanelUI/Quran/QuranReaderModel.h"
 #include "CorvaneServices/Quran/QuranFont.h"
 #include "CorvaneServices/Quran/QuranReading.h"
 
@@ -41,8 +41,8 @@ private Q_SLOTS:
     {
         QFETCH(qint64, page);
         QFETCH(QuranPageBadge, badge);
-        QCOMPARE(QuranReaderLogic::pageBadge(QVariant::fromValue(page)), badge);
-        QCOMPARE(QuranReaderLogic::pageBadge(QVariant()), QuranPageBadge{});
+        QCOMPARE(QuranReaderLogic::pageBadge(qint64(page)), badge);
+        QCOMPARE(QuranReaderLogic::pageBadge(std::nullopt), QuranPageBadge{});
     }
 
     void words_data()
@@ -106,13 +106,33 @@ private Q_SLOTS:
     void bannerTexts()
     {
         QCOMPARE(MushafPageLogic::bannerTitle(QString()), u"\u0633\u064F\u0648\u0631\u064E\u0629\u064F"_s);
-        QCOMPARE(MushafPageLogic::subtitle(u"Al-Baqara"_s, u"Medinan"_s, QVariant::fromValue(qint64(286))),
+        QCOMPARE(MushafPageLogic::subtitle(u"Al-Baqara"_s, u"Medinan"_s, qint64(286)),
                  (QStringList{u"AL-BAQARA"_s, u"\u00B7"_s, u"MEDINAN"_s, u"\u00B7"_s, u"286 AYAHS"_s}));
-        QCOMPARE(MushafPageLogic::subtitle(u"Al-Baqara"_s, QString(), QVariant()), QStringList{u"AL-BAQARA"_s});
-        QCOMPARE(MushafPageLogic::scrollIdentity(2, QVariant::fromValue(qint64(5))), u"2-5"_s);
-        QCOMPARE(MushafPageLogic::scrollIdentity(2, QVariant()), u"2-0"_s);
+        QCOMPARE(MushafPageLogic::subtitle(u"Al-Baqara"_s, QString(), std::nullopt), QStringList{u"AL-BAQARA"_s});
+        QCOMPARE(MushafPageLogic::scrollIdentity(2, qint64(5)), u"2-5"_s);
+        QCOMPARE(MushafPageLogic::scrollIdentity(2, std::nullopt), u"2-0"_s);
         // The smallest text size.
         QCOMPARE(MushafPageLogic::textSize(18), 14.76);
+    }
+
+    // The reader's view model follows the state: the badge once the Mushaf page is known, the
+    // banner's line with the surah's length, and the scroll identity of the surah and page.
+    void readerModelFollowsTheState()
+    {
+        QuranState state;
+        QuranReaderModel model;
+        model.setState(&state);
+        QVERIFY(!model.pageBadge().shown);
+        QVERIFY(!model.hasPosition());
+        QCOMPARE(model.positionLine(), QString());
+        QCOMPARE(model.scrollIdentity(), u"1-0"_s);
+        state.setQuranMushafPage(qint64(42));
+        state.setQuranSurahNumber(2);
+        state.setQuranSurahName(u"Al-Baqara"_s);
+        QCOMPARE(model.pageBadge(), (QuranPageBadge{true, u"PAGE 42"_s, u"JUZ 3"_s}));
+        QCOMPARE(model.scrollIdentity(), u"2-42"_s);
+        QCOMPARE(model.subtitle(), QStringList{u"AL-BAQARA"_s});
+        QCOMPARE(model.subtitleText(), u"AL-BAQARA"_s);
     }
 
     void centredOffset_data()
@@ -155,9 +175,9 @@ private Q_SLOTS:
         QCOMPARE(QuranCardLogic::positionTooltip(12.5), u"13% through the whole Quran"_s);
         QCOMPARE(QuranCardLogic::positionTooltip(0), u"0% through the whole Quran"_s);
         QCOMPARE(QuranCardLogic::arabicName(QString()), u"\u0633\u064F\u0648\u0631\u064E\u0629\u064C"_s);
-        QCOMPARE(QuranReaderLogic::positionLine(QVariant(12.54), QLocale(QLocale::English)),
+        QCOMPARE(QuranReaderLogic::positionLine(12.54, QLocale(QLocale::English)),
                  u"12.5% through the Quran"_s);
-        QCOMPARE(QuranReaderLogic::positionLine(QVariant(), QLocale(QLocale::English)), QString());
+        QCOMPARE(QuranReaderLogic::positionLine(std::nullopt, QLocale(QLocale::English)), QString());
     }
 
     void readingFigures()
@@ -171,30 +191,6 @@ private Q_SLOTS:
         QCOMPARE(QuranCardLogic::ayahCount(surahs, 2, page).toLongLong(), 286);
         QCOMPARE(QuranCardLogic::ayahCount(surahs, 3, page).toLongLong(), 2);
         QVERIFY(!QuranCardLogic::ayahCount(surahs, 3, {}).isValid());
-    }
-
-    // The card's view model over a real state: the ayah line, the place in the whole text once
-    // known, and the error, as the feature writes them.
-    void cardModelFollowsTheState()
-    {
-        QuranState state;
-        state.setQuranSurahNumber(2);
-        state.setQuranAyahNumber(1);
-        QuranCardModel model;
-        model.setState(&state);
-        QCOMPARE(model.ayahLine(), u"Ayah 1"_s);
-        QVERIFY(!model.hasPosition());
-        QCOMPARE(model.positionTooltip(), QString());
-        state.setQuranSurahs({QuranSurah{.number = 2, .numberOfAyahs = 286}});
-        QCOMPARE(model.ayahLine(), u"Ayah 1 of 286"_s);
-        state.setQuranPage({quranAyah(1, u"a"_s, 1, 8)});
-        QVERIFY(model.hasPosition());
-        QCOMPARE(model.position(), QuranReading::position(8));
-        QCOMPARE(model.positionTooltip(), QuranCardLogic::positionTooltip(QuranReading::position(8)));
-        QVERIFY(!model.hasError());
-        state.setQuranError(u"The Quran text couldn't be loaded."_s);
-        QVERIFY(model.hasError());
-        QCOMPARE(model.errorText(), u"The Quran text couldn't be loaded."_s);
     }
 
     void pickers()
