@@ -3,6 +3,7 @@
 #include "CorvaneFeatures/SystemBanners/SystemBannersFeature.h"
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvaneModels/System/SystemEvent.h"
+#include "ScaledWaits.h"
 
 #include <QtQuick/QQuickItem>
 #include <QtQuick/QQuickWindow>
@@ -64,7 +65,7 @@ struct ExpandedDeck {
     {
         if (!panel.expandUnderPointer())
             return false;
-        if (!QTest::qWaitFor([&] { return (scroller = findItemNamed(panel.controller.rootView(), u"expandedScroller"_s)); }))
+        if (!TestWait::until([&] { return (scroller = findItemNamed(panel.controller.rootView(), u"expandedScroller"_s)); }))
             return false;
         chassis = findItemNamed(panel.controller.rootView(), u"chassis"_s);
         return chassis && settle();
@@ -74,7 +75,7 @@ struct ExpandedDeck {
     [[nodiscard]] bool settle()
     {
         const NotchPanelState &state = panel.controller.panelState();
-        if (!QTest::qWaitFor([&] { return qAbs(chassis->height() - state.targetHeight()) < 0.5; }))
+        if (!TestWait::until([&] { return qAbs(chassis->height() - state.targetHeight()) < 0.5; }))
             return false;
         return drawn(panel.controller.panel()) && drawn(panel.controller.panel());
     }
@@ -82,7 +83,7 @@ struct ExpandedDeck {
     /// Scrolls the deck to `fraction` of its range, as the wheel would.
     [[nodiscard]] bool scrollTo(qreal fraction)
     {
-        if (!QTest::qWaitFor([&] { return scroller->property("contentHeight").toReal() > scroller->height(); }))
+        if (!TestWait::until([&] { return scroller->property("contentHeight").toReal() > scroller->height(); }))
             return false;
         const qreal range = scroller->property("contentHeight").toReal() - scroller->height();
         scroller->setProperty("contentY", range * fraction);
@@ -94,7 +95,7 @@ struct ExpandedDeck {
     {
         // The deck makes its parts as they scroll into view.
         QQuickItem *part = nullptr;
-        if (!QTest::qWaitFor([&] {
+        if (!TestWait::until([&] {
                 return (part = deckPartNear(panel.controller.rootView(), panel.controller.panel().height() / 2.0));
             }))
             return false;
