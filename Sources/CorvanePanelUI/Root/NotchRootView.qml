@@ -143,7 +143,7 @@ NotchRootItem {
 
                     objectName: "contentLoader"
                     property int kind: root.contentKind
-                    // None yet: no kind.
+                    // -1: nothing is shown yet.
                     property int shownKind: -1
                     anchors.fill: parent
 
