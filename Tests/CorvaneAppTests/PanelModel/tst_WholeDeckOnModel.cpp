@@ -1,4 +1,6 @@
 #include "PanelOnModel.h"
+
+#include "CorvanePanelUI/Cards/Calendar/CalendarCardModel.h"
 #include "MediaFakes.h"
 
 #include "CorvaneModels/Appearance/CompactWaveStyle.h"
@@ -226,7 +228,8 @@ void tst_WholeDeckOnModel::theWholeDeckWarnsNothingWhileModulesAreToggled()
     static_cast<void>(panel.model.calendar()->refreshCalendar());
     QTRY_VERIFY(panel.model.calendar()->state()->calendarTimeline().size() >= 3);
     QQuickItem *calendarCard = findItemNamed(panel.controller.rootView(), u"calendarContent"_s)->parentItem();
-    QTRY_COMPARE(calendarCard->property("variant").toString(), u"paged"_s);
+    QTRY_COMPARE(calendarCard->property("model").value<QObject *>()->property("content").toInt(),
+                 int(CalendarCardModel::Paged));
     QVERIFY(drawn(panel.controller.panel()));
 
     // Switched off and on from the palette over the open deck, the deck following each time.

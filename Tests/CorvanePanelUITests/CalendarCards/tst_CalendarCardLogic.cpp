@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(model.content(), CalendarCardModel::Single);
         QCOMPARE(model.singleEvent().title, u"A"_s);
         // Long after A ended, the carousel still holds it as the last ended event.
-        QSignalSpy changed(&model, &FollowingViewModel::changed);
+        QSignalSpy changed(&model, &CalendarCardModel::pageMoved);
         model.setNow(calendarCardNoon.addSecs(3 * 3600));
         QCOMPARE(changed.count(), 1);
         QCOMPARE(model.content(), CalendarCardModel::Single);

@@ -20,7 +20,7 @@ void CalendarCardModel::setNow(const QDateTime &now)
         return;
     // A tick moves the single page, never the content.
     m_now = now;
-    emit changed();
+    emit pageMoved();
 }
 
 void CalendarCardModel::recompute()
@@ -29,6 +29,7 @@ void CalendarCardModel::recompute()
     m_timeline = state ? state->calendarTimeline() : QList<CalendarEvent>();
     m_calendar = state ? state->calendar() : CalendarState();
     m_content = content(m_timeline, m_calendar, CardClock::timeFrom(m_timeSource));
+    emit pageMoved();
 }
 
 CalendarCardModel::Content CalendarCardModel::content(const QList<CalendarEvent> &timeline,

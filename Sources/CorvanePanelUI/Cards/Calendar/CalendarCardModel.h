@@ -24,16 +24,18 @@ class CalendarCardModel : public FollowingViewModel
     Q_PROPERTY(CalendarFeatureState *state READ state WRITE setState NOTIFY changed FINAL)
     /// Answers `now()`: the feature, or a test's time; the wall clock when none.
     Q_PROPERTY(QObject *timeSource READ timeSource WRITE setTimeSource NOTIFY changed FINAL)
-    /// The time of the card clock's latest tick, which the single page is shown at.
-    Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
+    /// The time of the card clock's latest tick, which the single page is shown at. A tick
+    /// tells only pageMoved: the clock runs while the content shows events, and a tick that
+    /// told `changed` would loop back into that choice.
+    Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY pageMoved FINAL)
 
     Q_PROPERTY(Content content READ content NOTIFY changed FINAL)
     /// Paged, single or the state's event: the clock runs.
     Q_PROPERTY(bool showsEvents READ showsEvents NOTIFY changed FINAL)
     /// The event a single page shows: the carousel's one event at `now`, else the state's
     /// event; an empty event when hasSingleEvent is false.
-    Q_PROPERTY(CalendarEvent singleEvent READ singleEvent NOTIFY changed FINAL)
-    Q_PROPERTY(bool hasSingleEvent READ hasSingleEvent NOTIFY changed FINAL)
+    Q_PROPERTY(CalendarEvent singleEvent READ singleEvent NOTIFY pageMoved FINAL)
+    Q_PROPERTY(bool hasSingleEvent READ hasSingleEvent NOTIFY pageMoved FINAL)
     /// The empty states' message, chip title and chip symbol; empty where a state has none.
     Q_PROPERTY(QString emptyMessage READ emptyMessage NOTIFY changed FINAL)
     Q_PROPERTY(QString chipTitle READ chipTitle NOTIFY changed FINAL)
@@ -72,6 +74,11 @@ public:
 
 protected:
     void recompute() override;
+
+
+signals:
+    /// The single page may show another event: a tick, or new events.
+    void pageMoved();
 
 private:
     FollowedInput<CalendarFeatureState> m_state;
