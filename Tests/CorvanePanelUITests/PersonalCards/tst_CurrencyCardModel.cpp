@@ -82,7 +82,7 @@ private slots:
         QVERIFY(!model.showsQuickRates());
         QCOMPARE(model.selectedRate(), CurrencyRate{});
         QCOMPARE(model.emptyMessage(), u"Loading live ECB rates…"_s);
-        state.setCurrencyUpdatedAt(QDateTime::currentDateTimeUtc());
+        state.setCurrencyUpdatedAt(QDateTime(QDate(2026, 3, 1), QTime(9, 30), Qt::UTC));
         QCOMPARE(model.emptyMessage(), u"No live rates for EUR"_s);
         state.setCurrencyError(u"Rates unavailable."_s);
         QVERIFY(model.hasError());
