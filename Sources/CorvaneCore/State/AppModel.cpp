@@ -17,7 +17,7 @@
 #include "CorvaneServices/Monitor/SystemSampler.h"
 
 AppModel::AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent)
-    : QObject(parent)
+    : AppActions(parent)
     , m_factory(std::move(factory))
     , m_clock(m_factory->clock())
 {
