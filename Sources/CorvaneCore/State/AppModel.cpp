@@ -160,16 +160,6 @@ LockWallpaperService &AppModel::lockWallpaperService()
     return m_services->lockWallpaperService();
 }
 
-WidgetSnapshotPublisher &AppModel::widgetSnapshot() const
-{
-    return *widgetSnapshotPublisher();
-}
-
-void AppModel::refreshWidgetFallback()
-{
-    widgetSnapshot().publishWidgetSnapshot();
-}
-
 const LockScreenContent &AppModel::lockScreenContent() const
 {
     return lockScreen()->content();

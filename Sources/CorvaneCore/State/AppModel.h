@@ -39,7 +39,6 @@ class SleepClock;
 class StoreLoop;
 class SystemEventService;
 class SystemLoop;
-class WidgetSnapshotPublisher;
 
 /// The composition root: it owns the services and the features for the whole run. Creation
 /// makes the services in their order, then every feature from the registration list
@@ -121,9 +120,9 @@ public:
 
     /// The desktop widgets' snapshot, published after each media refresh, as the panel leaves
     /// the lock screen, and whenever what it shows changes.
-    [[nodiscard]] WidgetSnapshotPublisher &widgetSnapshot() const;
+    [[nodiscard]] WidgetSnapshotPublisher &widgetSnapshot() const { return *widgetSnapshotPublisher(); }
     /// Publishes the widgets' snapshot again.
-    Q_INVOKABLE void refreshWidgetFallback();
+    Q_INVOKABLE void refreshWidgetFallback() { widgetSnapshot().publishWidgetSnapshot(); }
     /// What the locked notch and the lock-screen deck show now.
     [[nodiscard]] const LockScreenContent &lockScreenContent() const;
 
