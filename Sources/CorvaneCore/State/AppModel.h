@@ -48,7 +48,7 @@ class SystemLoop;
 /// connects what any feature asks of the rest of the application (FeatureRequests). It lives
 /// on the GUI thread and has no locks.
 ///
-/// Its accessors of the features (FeatureAccess: weather(), prayer() …) answer once creation
+/// Its accessors of the features (FeatureAccess, one per line of the list) answer once creation
 /// has made them.
 class AppModel : public AppActions, public FeatureAccess, private FeatureHost
 {
