@@ -10,11 +10,12 @@ set(CORVANE_QML_DIR "${CMAKE_BINARY_DIR}/qml")
 set(CORVANE_QML_LINT_FILES "" CACHE INTERNAL "QML files qmllint checks")
 set(CORVANE_QML_LINT_MODULES "" CACHE INTERNAL "QML modules qmllint checks")
 
-# corvane_qml_module(TARGET URI uri [QML_FILES ...] [DEPENDENCIES uri ...])
+# corvane_qml_module(TARGET URI uri [QML_FILES ...] [DEPENDENCIES uri ...] [IMPORTS uri ...])
 # Makes TARGET (an existing static library) the backing library of the QML module `uri`.
-# Its QML files, if any, are linted by the project's qmllint test.
+# Its QML files, if any, are linted by the project's qmllint test. A module IMPORTS another when
+# every file that imports it should see the other's types too.
 function(corvane_qml_module target)
-    cmake_parse_arguments(ARG "" "URI" "QML_FILES;DEPENDENCIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "URI" "QML_FILES;DEPENDENCIES;IMPORTS" ${ARGN})
     string(REPLACE "." "/" module_path "${ARG_URI}")
     string(REPLACE "." "_" plugin_name "${ARG_URI}")
     set(plugin "${target}Plugin")
@@ -26,7 +27,8 @@ function(corvane_qml_module target)
         PLUGIN_TARGET ${plugin}
         CLASS_NAME "${plugin_name}Plugin"
         QML_FILES ${ARG_QML_FILES}
-        DEPENDENCIES ${ARG_DEPENDENCIES})
+        DEPENDENCIES ${ARG_DEPENDENCIES}
+        IMPORTS ${ARG_IMPORTS})
     # The registration code includes each header by its file name.
     get_target_property(sources ${target} SOURCES)
     set(header_dirs "")

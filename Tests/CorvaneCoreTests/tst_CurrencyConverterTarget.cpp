@@ -1,7 +1,7 @@
 #include "ModelUnderTest.h"
 
 #include "CorvaneFeatures/Markets/MarketsFeature.h"
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/FeatureStates.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtTest/QTest>

@@ -1,6 +1,6 @@
 #include "ModelUnderTest.h"
 
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/FeatureStates.h"
 #include "CorvaneFeatures/PanelPresentation/PanelPresentationFeature.h"
 #include "CorvaneDashboardUI/Studio/DeckLayoutEditorFigures.h"
 #include "CorvanePlatform/Json/Json.h"

@@ -1,4 +1,4 @@
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/FeatureStates.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "ModelUnderTest.h"

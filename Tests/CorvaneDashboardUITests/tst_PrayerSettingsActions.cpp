@@ -3,7 +3,7 @@
 #include "MediaFakes.h"
 #include "TestEnvironment.h"
 
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/FeatureStates.h"
 #include "CorvaneModels/Prayer/AdhanRecording.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"

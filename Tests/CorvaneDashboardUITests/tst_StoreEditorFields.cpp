@@ -1,6 +1,6 @@
 #include "ModelUnderTest.h"
 
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/FeatureStates.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtTest/QTest>

@@ -17,7 +17,7 @@
 #include "CorvaneServices/Monitor/SystemSampler.h"
 
 AppModel::AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent)
-    : QObject(parent)
+    : AppActions(parent)
     , m_factory(std::move(factory))
     , m_clock(m_factory->clock())
 {
@@ -158,16 +158,6 @@ SystemEventService &AppModel::systemEventService()
 LockWallpaperService &AppModel::lockWallpaperService()
 {
     return m_services->lockWallpaperService();
-}
-
-WidgetSnapshotPublisher &AppModel::widgetSnapshot() const
-{
-    return *widgetSnapshotPublisher();
-}
-
-void AppModel::refreshWidgetFallback()
-{
-    widgetSnapshot().publishWidgetSnapshot();
 }
 
 const LockScreenContent &AppModel::lockScreenContent() const

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "CorvaneCore/State/Features/FeatureAccess.h"
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/FeatureAccess.h"
+#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/Kit/AppActions.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Kit/FeatureHost.h"
 #include "CorvaneFeatures/Kit/FeatureRequests.h"
@@ -49,13 +50,13 @@ class WidgetSnapshotPublisher;
 /// connects what any feature asks of the rest of the application (FeatureRequests). It lives
 /// on the GUI thread and has no locks.
 ///
-/// Its accessors of the features (FeatureAccess: weather(), prayer() …) answer once creation
+/// Its accessors of the features (FeatureAccess, one per line of the list) answer once creation
 /// has made them.
-class AppModel : public QObject, public FeatureAccess, private FeatureHost
+class AppModel : public AppActions, public FeatureAccess, private FeatureHost
 {
     Q_OBJECT
-    QML_ELEMENT
-    QML_UNCREATABLE("The application makes and owns the model.")
+    // Views name the model by its operations' type (AppActions, "AppModel" to QML).
+    QML_ANONYMOUS
     /// The typed feature states handed to the views.
     Q_PROPERTY(FeatureStates *features READ features CONSTANT FINAL)
 
@@ -110,7 +111,7 @@ public:
     /// loops; a second call does nothing. Returns at once.
     Q_INVOKABLE void start();
     /// Everything enabled modules show, as the shell's menu and the Dashboard's pages ask.
-    Q_INVOKABLE void refreshAll();
+    void refreshAll() override;
 
     // The user's actions (AppModel+Actions.cpp, AppModel+WebPages.cpp).
     /// Opens a web or mail link from outside data; anything else is logged and not opened.
@@ -121,21 +122,21 @@ public:
 
     /// The desktop widgets' snapshot, published after each media refresh, as the panel leaves
     /// the lock screen, and whenever what it shows changes.
-    [[nodiscard]] WidgetSnapshotPublisher &widgetSnapshot() const;
+    [[nodiscard]] WidgetSnapshotPublisher &widgetSnapshot() const { return *widgetSnapshotPublisher(); }
     /// Publishes the widgets' snapshot again.
-    Q_INVOKABLE void refreshWidgetFallback();
+    Q_INVOKABLE void refreshWidgetFallback() { widgetSnapshot().publishWidgetSnapshot(); }
     /// What the locked notch and the lock-screen deck show now.
     [[nodiscard]] const LockScreenContent &lockScreenContent() const;
 
     // Quitting (AppModel+Quit.cpp).
     /// Quits unless a feature holds it (unsaved work, which it tells the user of).
-    Q_INVOKABLE void quitApp();
+    void quitApp() override;
     /// Whether a feature holds the quit; asking may tell the user, so asking again goes ahead.
     [[nodiscard]] bool quitHeld();
 
     // Workspace reset (AppModel+Workspace.cpp).
     /// The Studio's settings as a fresh launch has them; their keys leave the store.
-    Q_INVOKABLE void resetWorkspace();
+    void resetWorkspace() override;
 
     /// The folder of the files the model makes itself: "Corvane" in the user's data folder.
     [[nodiscard]] static QString supportFolder();

@@ -332,11 +332,11 @@ std::unique_ptr<LockWallpaperService> AppModelFactory::lockWallpaperService()
 
 LocationService &AppModelFactory::locationService()
 {
-    if (!m_location) {
+    if (!m_locationService) {
         made("locationService");
-        m_location = &makeLocationService();
+        m_locationService = &makeLocationService();
     }
-    return *m_location;
+    return *m_locationService;
 }
 
 RSSService &AppModelFactory::rssService()
@@ -351,17 +351,17 @@ TranslationService &AppModelFactory::translationService()
 
 NDT7Service &AppModelFactory::speedTestService()
 {
-    return madeOnce(m_speedTest, "speedTestService", [this] { return makeSpeedTestService(); });
+    return madeOnce(m_speedTestService, "speedTestService", [this] { return makeSpeedTestService(); });
 }
 
 QuickToggleService &AppModelFactory::quickToggleService()
 {
-    return madeOnce(m_quickToggles, "quickToggleService", [this] { return makeQuickToggleService(); });
+    return madeOnce(m_quickToggleService, "quickToggleService", [this] { return makeQuickToggleService(); });
 }
 
 AudioOutputService &AppModelFactory::audioOutputService()
 {
-    return madeOnce(m_audioOutputs, "audioOutputService", [this] { return makeAudioOutputService(); });
+    return madeOnce(m_audioOutputService, "audioOutputService", [this] { return makeAudioOutputService(); });
 }
 
 QuranService &AppModelFactory::quranService()

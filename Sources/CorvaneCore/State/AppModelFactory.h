@@ -309,14 +309,14 @@ private:
     template <typename T, typename Make>
     T &madeOnce(std::unique_ptr<T> &slot, const char *name, Make make);
 
-    LocationService *m_location = nullptr;
+    LocationService *m_locationService = nullptr;
     std::unique_ptr<RSSService> m_rss;
     std::unique_ptr<TranslationService> m_translation;
     std::unique_ptr<UpdateNoticeSource> m_updateNotices;
     std::unique_ptr<LinkOpener> m_linkOpener;
-    std::unique_ptr<NDT7Service> m_speedTest;
-    std::unique_ptr<QuickToggleService> m_quickToggles;
-    std::unique_ptr<AudioOutputService> m_audioOutputs;
+    std::unique_ptr<NDT7Service> m_speedTestService;
+    std::unique_ptr<QuickToggleService> m_quickToggleService;
+    std::unique_ptr<AudioOutputService> m_audioOutputService;
     std::unique_ptr<ReadinessProvider> m_readiness;
     std::unique_ptr<QuranService> m_quranService;
     std::unique_ptr<StoreClients> m_storeClients;

@@ -13,7 +13,7 @@ class AppModel;
 class DashboardSearchHits;
 class FeatureStates;
 Q_MOC_INCLUDE("CorvaneCore/State/AppModel.h")
-Q_MOC_INCLUDE("CorvaneCore/State/Features/FeatureStates.h")
+Q_MOC_INCLUDE("CorvaneFeatures/FeatureStates.h")
 Q_MOC_INCLUDE("CorvaneDashboardUI/Search/DashboardSearchHits.h")
 
 /// What the Dashboard window's frame reads and changes: the page shown, the remembered Studio

@@ -50,6 +50,7 @@ public:
     void followModules();
     /// Its refresh, on its own and first in each store loop's pass.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     AIUsageFeature(FeatureContext context, AIUsageServices services, QObject *parent = nullptr);
     ~AIUsageFeature() override;
 

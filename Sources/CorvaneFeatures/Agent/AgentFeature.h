@@ -36,6 +36,7 @@ public:
     void restoreDefaults() override;
     /// The agent is on while its module is switched on.
     void followModules();
+
     AgentFeature(FeatureContext context, AgentSession &session, QObject *parent = nullptr);
     ~AgentFeature() override;
 

@@ -31,6 +31,7 @@ public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("airDrop"); }
     /// Made from its services and the features it needs (AirDropFeature+Registration.cpp).
     [[nodiscard]] static AirDropFeature *make(FeatureBuild<AirDropFeature> &build);
+
     /// The file the user chooses in `panel`; none when cancelled.
     using Choose = std::function<QCoro::Task<std::optional<QUrl>>(FilePanel panel)>;
 

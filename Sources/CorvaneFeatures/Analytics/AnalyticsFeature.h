@@ -44,6 +44,7 @@ public:
     [[nodiscard]] static AnalyticsFeature *make(FeatureBuild<AnalyticsFeature> &build);
     /// Its summary in each store loop's pass.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     /// How long the typing in the property field pauses before the refresh it asks for, seconds.
     static constexpr double typingPause = 1.0;
 

@@ -27,6 +27,7 @@ public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("audioOutputs"); }
     /// Made from its services and the features it needs (AudioOutputsFeature+Registration.cpp).
     [[nodiscard]] static AudioOutputsFeature *make(FeatureBuild<AudioOutputsFeature> &build);
+
     /// `service` answers the sound server's outputs, made on first use; it outlives the feature.
     AudioOutputsFeature(FeatureContext context, std::function<AudioOutputService &()> service,
                         QObject *parent = nullptr);

@@ -32,6 +32,7 @@ public:
     [[nodiscard]] static AudioSpectrumFeature *make(FeatureBuild<AudioSpectrumFeature> &build);
     /// Starts following the spectrum, beat-reactive as the compact wave says.
     void start() override;
+
     AudioSpectrumFeature(FeatureContext context, std::unique_ptr<AudioSpectrumService> service,
                          QObject *parent = nullptr);
     ~AudioSpectrumFeature() override;

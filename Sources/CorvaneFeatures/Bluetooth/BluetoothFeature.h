@@ -27,6 +27,7 @@ public:
     [[nodiscard]] static BluetoothFeature *make(FeatureBuild<BluetoothFeature> &build);
     /// Its part of the machine's readings.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     /// Starts `program` with `arguments`; false when it could not be started.
     using Launch = std::function<bool(const QString &program, const QStringList &arguments)>;
 

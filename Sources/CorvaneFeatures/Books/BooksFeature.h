@@ -33,6 +33,7 @@ public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("books"); }
     /// Made from its services and the features it needs (BooksFeature+Registration.cpp).
     [[nodiscard]] static BooksFeature *make(FeatureBuild<BooksFeature> &build);
+
     BooksFeature(FeatureContext context, BookService &service, QObject *parent = nullptr);
     ~BooksFeature() override;
 

@@ -57,6 +57,7 @@ public:
     /// Its refresh, its part of a full and a dated refresh, and the module loop's first step, which
     /// the loop waits for: due at the timeline's next moment, and periodically for calendar addresses.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     CalendarFeature(FeatureContext context, CalendarServices services, QObject *parent = nullptr);
     ~CalendarFeature() override;
 

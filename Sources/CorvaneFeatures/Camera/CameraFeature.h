@@ -28,6 +28,7 @@ public:
     [[nodiscard]] static CameraFeature *make(FeatureBuild<CameraFeature> &build);
     /// Its part of the machine's readings.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     /// Asks the desktop for camera access; whether it was granted shows in the next reading.
     using RequestAccess = std::function<bool()>;
 

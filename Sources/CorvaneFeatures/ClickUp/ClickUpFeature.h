@@ -31,6 +31,7 @@ public:
     [[nodiscard]] static ClickUpFeature *make(FeatureBuild<ClickUpFeature> &build);
     /// Its part of a full refresh, while a token is in.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     ClickUpFeature(FeatureContext context, ClickUpService &service, QObject *parent = nullptr);
     ~ClickUpFeature() override;
 

@@ -63,6 +63,7 @@ public:
     [[nodiscard]] FeatureRefresh refreshes() override;
     /// The poll of the clipboard's copies; made by make(), none in a bare feature.
     [[nodiscard]] ClipboardPoll &clipboardPoll() const { return *m_poll; }
+
     /// The most clips the history keeps.
     static constexpr qsizetype historyLimit = 20;
 

@@ -21,6 +21,7 @@ class ClockFeature : public QObject, public Feature
 
 public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("clockSettings"); }
+
     explicit ClockFeature(FeatureContext context, QObject *parent = nullptr);
 
     [[nodiscard]] ClockState *state() const { return m_state; }

@@ -47,6 +47,7 @@ public:
     [[nodiscard]] static CloudflareFeature *make(FeatureBuild<CloudflareFeature> &build);
     /// Its card's refresh, on its own and among the store-operation cards.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     /// How long after a refresh that found a building deployment the card looks again, seconds.
     static constexpr double buildCheckPause = 15;
     /// A deployment still building after this long is no longer watched closely (an unknown

@@ -31,6 +31,7 @@ public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("colorPicker"); }
     /// Made from its services and the features it needs (ColorPickerFeature+Registration.cpp).
     [[nodiscard]] static ColorPickerFeature *make(FeatureBuild<ColorPickerFeature> &build);
+
     /// Asks the desktop for one colour on screen.
     using Pick = std::function<QCoro::Task<ColorPickerPortal::Pick>()>;
 

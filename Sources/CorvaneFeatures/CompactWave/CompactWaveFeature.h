@@ -58,6 +58,7 @@ public:
     void restore() override;
     /// The wave back to its launch look; the beat-reactive wave is stored on.
     void restoreDefaults() override;
+
     CompactWaveFeature(FeatureContext context, CompactWaveServices services, QObject *parent = nullptr);
     ~CompactWaveFeature() override;
 

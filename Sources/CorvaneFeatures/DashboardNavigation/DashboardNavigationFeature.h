@@ -44,6 +44,7 @@ public:
     /// Clears the workspace's sentence: a new launch shows none.
     void load(const SettingsReader &read) override;
     void restoreDefaults() override;
+
     DashboardNavigationFeature(FeatureContext context, DashboardNavigationServices services,
                                QObject *parent = nullptr);
     ~DashboardNavigationFeature() override;

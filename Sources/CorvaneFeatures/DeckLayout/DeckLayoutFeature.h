@@ -58,6 +58,7 @@ public:
     void restoreDefaults() override;
     /// Makes the module installed and switched on, and expands the panel onto it.
     Q_INVOKABLE void launchModule(ModuleID module);
+
     using Transform = std::function<NotchLayout(const NotchLayout &)>;
     /// Height reserved for the edit bar while editing, in points.
     static constexpr double layoutEditBarHeight = 30;

@@ -58,6 +58,7 @@ public:
     /// Its modules' refresh, its step of the module loop while a card shows it, and a refresh once
     /// the credentials are in.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     /// Each provider's fetch gives up after this long, seconds.
     static constexpr double fetchLimit = 30;
     /// How long the typed Jira site waits after its last edit before the refresh, seconds:

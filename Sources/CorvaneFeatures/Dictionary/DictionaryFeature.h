@@ -45,6 +45,7 @@ public:
     [[nodiscard]] static DictionaryFeature *make(FeatureBuild<DictionaryFeature> &build);
     /// "Dictionaries" in the support folder: the only place dictionaries are copied to and deleted from.
     [[nodiscard]] static QString dictionariesFolder();
+
     DictionaryFeature(FeatureContext context, DictionaryServices services, QObject *parent = nullptr);
     ~DictionaryFeature() override;
 

@@ -29,6 +29,7 @@ public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("feedback"); }
     /// Made from its services and the features it needs (FeedbackFeature+Registration.cpp).
     [[nodiscard]] static FeedbackFeature *make(FeatureBuild<FeedbackFeature> &build);
+
     /// `endpoint` answers the deployment's "FeedbackEndpoint" setting, read at each submission.
     FeedbackFeature(FeatureContext context, std::function<QVariant()> endpoint, QObject *parent = nullptr);
     ~FeedbackFeature() override;

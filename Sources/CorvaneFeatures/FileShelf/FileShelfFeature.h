@@ -31,6 +31,7 @@ public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("fileShelf"); }
     /// Made from its services and the features it needs (FileShelfFeature+Registration.cpp).
     [[nodiscard]] static FileShelfFeature *make(FeatureBuild<FileShelfFeature> &build);
+
     /// `files` answers the desktop's file actions, made on the first open or reveal; they
     /// outlive the feature.
     FileShelfFeature(FeatureContext context, std::function<DesktopFiles &()> files, QObject *parent = nullptr);

@@ -39,6 +39,7 @@ public:
     void restoreDefaults() override;
     /// The system loop's read of the desktop's focus status while its card shows.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     /// The date of the next prayer after a moment; none without a schedule.
     using NextPrayer = std::function<std::optional<QDateTime>(const QDateTime &)>;
 

@@ -32,6 +32,7 @@ public:
     void restore() override;
     /// Its refresh, its part of a full and a dated refresh and its module-loop step.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     /// `service` outlives the feature.
     FootballFeature(FeatureContext context, FootballService &service, QObject *parent = nullptr);
     ~FootballFeature() override;

@@ -48,6 +48,7 @@ public:
     /// The latest change of the black band over the desktop picture; the band's own service
     /// keeps what it needs to put the user's picture back, so nobody waits for it.
     [[nodiscard]] const TaskHandle &blackBandTask() const { return m_blackBandTask; }
+
     GeneralSettingsFeature(FeatureContext context, GeneralSettingsServices services, QObject *parent = nullptr);
 
     [[nodiscard]] GeneralSettingsState *state() const { return m_state; }

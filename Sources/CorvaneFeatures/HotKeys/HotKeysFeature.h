@@ -39,6 +39,7 @@ public:
     using Needs = FeatureNeeds<GeneralSettingsFeature>;
     /// Made from its services and the features it needs (HotKeysFeature+Registration.cpp).
     [[nodiscard]] static HotKeysFeature *make(FeatureBuild<HotKeysFeature> &build);
+
     HotKeysFeature(FeatureContext context, HotKeysServices services, QObject *parent = nullptr);
 
     [[nodiscard]] HotKeysState *state() const { return m_state; }

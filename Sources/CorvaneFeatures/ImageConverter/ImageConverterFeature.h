@@ -49,6 +49,7 @@ public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("imageConverter"); }
     /// Made from its services and the features it needs (ImageConverterFeature+Registration.cpp).
     [[nodiscard]] static ImageConverterFeature *make(FeatureBuild<ImageConverterFeature> &build);
+
     ImageConverterFeature(FeatureContext context, ImageConverterServices services, QObject *parent = nullptr);
     ~ImageConverterFeature() override;
 

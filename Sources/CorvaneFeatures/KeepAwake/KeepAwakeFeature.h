@@ -29,6 +29,7 @@ public:
     [[nodiscard]] static KeepAwakeFeature *make(FeatureBuild<KeepAwakeFeature> &build);
     /// The system loop's end of a timed keep-awake, whatever the modules.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     /// `service` outlives the feature.
     KeepAwakeFeature(FeatureContext context, KeepAwakeService &service, QObject *parent = nullptr);
     ~KeepAwakeFeature() override;

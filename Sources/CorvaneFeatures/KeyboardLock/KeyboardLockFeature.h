@@ -25,6 +25,7 @@ public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("keyboardLock"); }
     /// Made from its services and the features it needs (KeyboardLockFeature+Registration.cpp).
     [[nodiscard]] static KeyboardLockFeature *make(FeatureBuild<KeyboardLockFeature> &build);
+
     /// `service` outlives the feature.
     KeyboardLockFeature(FeatureContext context, KeyboardLockService &service, QObject *parent = nullptr);
 

@@ -2,6 +2,7 @@
 
 #include "CorvaneFeatures/Kit/Feature.h"
 #include "CorvaneFeatures/Kit/FeatureBuild.h"
+#include "CorvaneFeatures/Kit/MadeFeature.h"
 
 #include <QtCore/QLatin1StringView>
 #include <QtCore/QList>
@@ -9,12 +10,6 @@
 #include <QtCore/QString>
 
 #include <span>
-
-/// A feature as it was made: its object and its interface (one and the same controller).
-struct MadeFeature {
-    QObject *object = nullptr;
-    Feature *feature = nullptr;
-};
 
 /// One line of the registration list: a feature's name, its class, how it is made and what it
 /// is made from. Made by of<Feature>(name) from the class's own declarations.

@@ -39,6 +39,7 @@ public:
     [[nodiscard]] static KnockFeature *make(FeatureBuild<KnockFeature> &build);
     /// Carries out a gesture's action: the panel, the player or a module.
     void executeKnockAction(const KnockAction &action);
+
     /// `detector` outlives the feature.
     KnockFeature(FeatureContext context, KnockDetectionService &detector, QObject *parent = nullptr);
 

@@ -48,6 +48,7 @@ public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("linkShortcuts"); }
     /// Made from its services and the features it needs (LinkShortcutsFeature+Registration.cpp).
     [[nodiscard]] static LinkShortcutsFeature *make(FeatureBuild<LinkShortcutsFeature> &build);
+
     LinkShortcutsFeature(FeatureContext context, LinkShortcutsServices services, QObject *parent = nullptr);
     ~LinkShortcutsFeature() override;
 

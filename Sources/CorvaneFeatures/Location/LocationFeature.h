@@ -33,6 +33,7 @@ public:
     void start() override;
     /// The Qibla's position when it is missing, and the current location again after a sleep.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     /// `service` is asked for when a request starts (it is made on first use).
     LocationFeature(FeatureContext context, std::function<LocationService &()> service, QObject *parent = nullptr);
     ~LocationFeature() override;

@@ -55,6 +55,7 @@ public:
     /// What the locked notch and the lock-screen deck show now; made by make(), over the other
     /// features' states.
     [[nodiscard]] const LockScreenContent &content() const { return *m_content; }
+
     LockScreenFeature(FeatureContext context, LockScreenServices services, QObject *parent = nullptr);
     ~LockScreenFeature() override;
 

@@ -47,6 +47,7 @@ public:
     using Needs = FeatureNeeds<Later<MediaFeature>>;
     /// Made from its services and the features it needs (LyricsFeature+Registration.cpp).
     [[nodiscard]] static LyricsFeature *make(FeatureBuild<LyricsFeature> &build);
+
     LyricsFeature(FeatureContext context, LyricsServices services, QObject *parent = nullptr);
     ~LyricsFeature() override;
 

@@ -46,6 +46,7 @@ public:
     /// Made from its services and the features it needs (M3UFeature+Registration.cpp).
     [[nodiscard]] static M3UFeature *make(FeatureBuild<M3UFeature> &build);
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     M3UFeature(FeatureContext context, M3UServices services, QObject *parent = nullptr);
     ~M3UFeature() override;
 

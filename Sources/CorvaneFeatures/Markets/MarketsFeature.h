@@ -43,6 +43,7 @@ public:
     void restore() override;
     /// Each list's refresh, its part of a full and a dated refresh and its module-loop step.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     MarketsFeature(FeatureContext context, MarketsServices services, QObject *parent = nullptr);
     ~MarketsFeature() override;
 

@@ -61,6 +61,7 @@ public:
     [[nodiscard]] FeatureRefresh refreshes() override;
     /// The media keys are taken (once, at the start).
     [[nodiscard]] bool remoteCommandsConfigured() const { return m_mediaKeys != nullptr; }
+
     MediaFeature(FeatureContext context, MediaServices services, QObject *parent = nullptr);
     ~MediaFeature() override;
 

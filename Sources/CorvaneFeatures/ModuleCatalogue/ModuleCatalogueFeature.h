@@ -37,6 +37,7 @@ public:
     /// Reads the stored lists (loadModules()).
     void load(const SettingsReader &read) override;
     void restoreDefaults() override;
+
     explicit ModuleCatalogueFeature(FeatureContext context, QObject *parent = nullptr);
 
     [[nodiscard]] ModuleCatalogueState *state() const { return m_state; }

@@ -34,6 +34,7 @@ public:
     /// Made from its services and the features it needs (NewsFeedFeature+Registration.cpp).
     [[nodiscard]] static NewsFeedFeature *make(FeatureBuild<NewsFeedFeature> &build);
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     /// `service` answers the feed reader, made on the first load; it outlives the feature.
     NewsFeedFeature(FeatureContext context, std::function<RSSService &()> service, QObject *parent = nullptr);
     ~NewsFeedFeature() override;

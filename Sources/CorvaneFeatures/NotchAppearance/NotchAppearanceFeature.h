@@ -35,6 +35,7 @@ public:
     /// Made from its services and the features it needs (NotchAppearanceFeature+Registration.cpp).
     [[nodiscard]] static NotchAppearanceFeature *make(FeatureBuild<NotchAppearanceFeature> &build);
     void restoreDefaults() override;
+
     explicit NotchAppearanceFeature(FeatureContext context, QObject *parent = nullptr);
 
     [[nodiscard]] NotchAppearanceState *state() const { return m_state; }

@@ -21,6 +21,7 @@ class NotesFeature : public QObject, public Feature
 
 public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("notes"); }
+
     explicit NotesFeature(FeatureContext context, QObject *parent = nullptr);
 
     [[nodiscard]] NotesState *state() const { return m_state; }

@@ -43,6 +43,7 @@ public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("ocr"); }
     /// Made from its services and the features it needs (OCRFeature+Registration.cpp).
     [[nodiscard]] static OCRFeature *make(FeatureBuild<OCRFeature> &build);
+
     OCRFeature(FeatureContext context, OCRServices services, QObject *parent = nullptr);
     ~OCRFeature() override;
 

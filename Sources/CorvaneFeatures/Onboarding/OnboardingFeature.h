@@ -50,6 +50,7 @@ public:
     using Needs = FeatureNeeds<MediaFeature>;
     /// Made from its services and the features it needs (OnboardingFeature+Registration.cpp).
     [[nodiscard]] static OnboardingFeature *make(FeatureBuild<OnboardingFeature> &build);
+
     OnboardingFeature(FeatureContext context, OnboardingServices services, QObject *parent = nullptr);
     ~OnboardingFeature() override;
 

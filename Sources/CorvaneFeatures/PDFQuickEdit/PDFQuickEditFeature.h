@@ -64,6 +64,7 @@ public:
     [[nodiscard]] static PDFQuickEditFeature *make(FeatureBuild<PDFQuickEditFeature> &build);
     /// Holds the quit while edits are unsaved (holdQuitForPdfEdits()).
     [[nodiscard]] bool holdsQuit() override;
+
     PDFQuickEditFeature(FeatureContext context, PDFQuickEditServices services, QObject *parent = nullptr);
     ~PDFQuickEditFeature() override;
 

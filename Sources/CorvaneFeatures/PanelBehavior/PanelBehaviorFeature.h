@@ -28,6 +28,7 @@ public:
     /// Looks for the displays once, as the model starts.
     void start() override;
     void restoreDefaults() override;
+
     explicit PanelBehaviorFeature(FeatureContext context, QObject *parent = nullptr);
 
     [[nodiscard]] PanelBehaviorState *state() const { return m_state; }

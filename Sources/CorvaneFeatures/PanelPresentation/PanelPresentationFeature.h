@@ -23,6 +23,7 @@ class PanelPresentationFeature : public QObject, public Feature
 
 public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("panelPresentation"); }
+
     explicit PanelPresentationFeature(FeatureContext context, QObject *parent = nullptr);
 
     [[nodiscard]] PanelPresentationState *state() const { return m_state; }

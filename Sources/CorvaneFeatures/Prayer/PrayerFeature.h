@@ -76,6 +76,7 @@ public:
     /// Its refresh, its part of a full and a dated refresh and of the start (while a city is
     /// set), its module-loop step and the system loop's adhan check.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     PrayerFeature(FeatureContext context, PrayerServices services, QObject *parent = nullptr);
     ~PrayerFeature() override;
 

@@ -44,6 +44,7 @@ public:
     [[nodiscard]] static QuickLaunchFeature *make(FeatureBuild<QuickLaunchFeature> &build);
     /// Moves an old stored list over (migrateQuickLaunchList()).
     void restore() override;
+
     QuickLaunchFeature(FeatureContext context, QuickLaunchServices services, QObject *parent = nullptr);
     ~QuickLaunchFeature() override;
 

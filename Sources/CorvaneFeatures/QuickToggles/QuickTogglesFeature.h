@@ -27,6 +27,7 @@ public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("quickToggles"); }
     /// Made from its services and the features it needs (QuickTogglesFeature+Registration.cpp).
     [[nodiscard]] static QuickTogglesFeature *make(FeatureBuild<QuickTogglesFeature> &build);
+
     /// The desktop's switches, made on first use; outlives the feature.
     using Service = std::function<QuickToggleService &()>;
 

@@ -51,6 +51,7 @@ public:
     [[nodiscard]] static QuranFeature *make(FeatureBuild<QuranFeature> &build);
     /// Registers the reader's font, once for the process.
     void start() override;
+
     QuranFeature(FeatureContext context, QuranServices services, QObject *parent = nullptr);
     ~QuranFeature() override;
 

@@ -42,6 +42,7 @@ public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("reminder"); }
     /// Made from its services and the features it needs (ReminderFeature+Registration.cpp).
     [[nodiscard]] static ReminderFeature *make(FeatureBuild<ReminderFeature> &build);
+
     ReminderFeature(FeatureContext context, ReminderServices services, QObject *parent = nullptr);
     ~ReminderFeature() override;
 

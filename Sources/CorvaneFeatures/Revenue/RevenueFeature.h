@@ -41,6 +41,7 @@ public:
     QCoro::Task<void> readStoredSecrets() override;
     /// Each card's refresh, on its own and among the store-operation cards.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     /// `secretsRead` is set once the stored credentials have been read at start; every
     /// refresh that needs a token waits for it.
     RevenueFeature(FeatureContext context, RevenueEndpoints endpoints, OneShotEvent &secretsRead,

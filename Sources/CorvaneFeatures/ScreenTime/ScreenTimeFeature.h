@@ -35,6 +35,7 @@ public:
     void start() override;
     /// The system loop's sample, on its pace while the card can be seen.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     /// Whether the screen-time module is in use: only then are the windows followed.
     using Followed = std::function<bool()>;
 

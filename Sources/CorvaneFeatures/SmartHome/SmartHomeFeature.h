@@ -46,6 +46,7 @@ public:
     [[nodiscard]] static SmartHomeFeature *make(FeatureBuild<SmartHomeFeature> &build);
     /// Its card's refresh without scenes, on its own and among the store-operation cards.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     SmartHomeFeature(FeatureContext context, SmartHomeServices services, QObject *parent = nullptr);
     ~SmartHomeFeature() override;
 

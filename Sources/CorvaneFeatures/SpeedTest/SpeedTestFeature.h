@@ -29,6 +29,7 @@ public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("speedTest"); }
     /// Made from its services and the features it needs (SpeedTestFeature+Registration.cpp).
     [[nodiscard]] static SpeedTestFeature *make(FeatureBuild<SpeedTestFeature> &build);
+
     /// `service` is asked for when a run starts, as most sessions never run one; it outlives
     /// the feature.
     SpeedTestFeature(FeatureContext context, std::function<NDT7Service &()> service, QObject *parent = nullptr);

@@ -48,6 +48,7 @@ public:
     [[nodiscard]] static StoresFeature *make(FeatureBuild<StoresFeature> &build);
     /// Each store's refresh and summary in the store loop, and the store-operation cards.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     StoresFeature(FeatureContext context, StoresServices services, QObject *parent = nullptr);
     ~StoresFeature() override;
 

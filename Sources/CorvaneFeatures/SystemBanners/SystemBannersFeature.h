@@ -35,6 +35,7 @@ public:
     using Needs = FeatureNeeds<Later<PrayerFeature>>;
     /// Made from its services and the features it needs (SystemBannersFeature+Registration.cpp).
     [[nodiscard]] static SystemBannersFeature *make(FeatureBuild<SystemBannersFeature> &build);
+
     /// How long a level banner (volume, brightness, keyboard) and any other banner stay, in
     /// seconds of the sleep-counting clock.
     static constexpr double levelBannerLifetime = 1.6;

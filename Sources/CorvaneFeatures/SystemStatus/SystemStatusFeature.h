@@ -52,6 +52,7 @@ public:
     /// card shows or no daemon follows the battery; the system loop's load sample while the
     /// monitor shows.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     /// The most samples kept, the oldest dropped first.
     static constexpr qsizetype systemSampleLimit = 40;
 

@@ -32,6 +32,7 @@ public:
     /// Made from its services and the features it needs (TVRemoteFeature+Registration.cpp).
     [[nodiscard]] static TVRemoteFeature *make(FeatureBuild<TVRemoteFeature> &build);
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     TVRemoteFeature(FeatureContext context, TVRemoteService &television, QObject *parent = nullptr);
     ~TVRemoteFeature() override;
 

@@ -24,6 +24,7 @@ class TodoFeature : public QObject, public Feature
 
 public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("todo"); }
+
     explicit TodoFeature(FeatureContext context, QObject *parent = nullptr);
 
     [[nodiscard]] TodoState *state() const { return m_state; }

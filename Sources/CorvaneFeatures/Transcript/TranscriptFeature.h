@@ -39,6 +39,7 @@ public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("transcript"); }
     /// Made from its services and the features it needs (TranscriptFeature+Registration.cpp).
     [[nodiscard]] static TranscriptFeature *make(FeatureBuild<TranscriptFeature> &build);
+
     TranscriptFeature(FeatureContext context, TranscriptServices services, QObject *parent = nullptr);
 
     [[nodiscard]] TranscriptFeatureState *state() const { return m_state; }

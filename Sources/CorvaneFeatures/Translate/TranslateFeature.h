@@ -31,6 +31,7 @@ public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("translate"); }
     /// Made from its services and the features it needs (TranslateFeature+Registration.cpp).
     [[nodiscard]] static TranslateFeature *make(FeatureBuild<TranslateFeature> &build);
+
     /// `service` answers the translation client, made on its first use; it outlives the feature.
     TranslateFeature(FeatureContext context, std::function<TranslationService &()> service,
                      QObject *parent = nullptr);

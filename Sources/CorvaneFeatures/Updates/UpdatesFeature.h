@@ -45,6 +45,7 @@ public:
     [[nodiscard]] static UpdatesFeature *make(FeatureBuild<UpdatesFeature> &build);
     /// Starts the update checks.
     void start() override;
+
     /// Seconds between two checks of the repeating check.
     static constexpr double updateCheckPause = 21600;
 

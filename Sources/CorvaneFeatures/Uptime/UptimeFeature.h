@@ -45,6 +45,7 @@ public:
     [[nodiscard]] static UptimeFeature *make(FeatureBuild<UptimeFeature> &build);
     /// Its card's checks, on their own and last among the store-operation cards.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     /// The pause before a failing site is checked again, seconds.
     static constexpr double confirmationPause = 3;
 

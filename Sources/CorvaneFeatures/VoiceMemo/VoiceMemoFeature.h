@@ -41,6 +41,7 @@ public:
     /// Made from its services and the features it needs (VoiceMemoFeature+Registration.cpp).
     [[nodiscard]] static VoiceMemoFeature *make(FeatureBuild<VoiceMemoFeature> &build);
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     /// How long a memo counts as playing at least, for one too short to show its mark.
     static constexpr double minimumPlaySeconds = 0.5;
 

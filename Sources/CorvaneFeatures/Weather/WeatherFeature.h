@@ -36,6 +36,7 @@ public:
     void restore() override;
     /// Its refresh, its part of a full refresh and its step of the module loop.
     [[nodiscard]] FeatureRefresh refreshes() override;
+
     /// `place` answers the shared place settings whenever a refresh needs them.
     WeatherFeature(FeatureContext context, WeatherService &service, std::function<WeatherPlace()> place,
                    QObject *parent = nullptr);

@@ -58,6 +58,7 @@ public:
     using Needs = FeatureNeeds<MediaFeature, CalendarFeature, PrayerFeature>;
     /// Made from its services and the features it needs (WidgetSnapshotPublisher+Registration.cpp).
     [[nodiscard]] static WidgetSnapshotPublisher *make(FeatureBuild<WidgetSnapshotPublisher> &build);
+
     WidgetSnapshotPublisher(FeatureContext context, WidgetSnapshotSources sources, QObject *parent = nullptr);
     ~WidgetSnapshotPublisher() override;
     WidgetSnapshotPublisher(const WidgetSnapshotPublisher &) = delete;

@@ -1,6 +1,6 @@
 #include "PanelOnModel.h"
 
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/FeatureStates.h"
 #include "CorvaneFeatures/Calendar/CalendarFeature.h"
 #include "CorvaneFeatures/Dictionary/DictionaryFeature.h"
 #include "CorvaneFeatures/Quran/QuranFeature.h"

@@ -1,7 +1,7 @@
 #include "PanelOnModel.h"
 #include "MediaFakes.h"
 
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/FeatureStates.h"
 #include "CorvanePanelUI/Deck/DeckLayoutTarget.h"
 
 #include <QtQuick/QQuickItem>

@@ -1,7 +1,7 @@
 #include "CorvaneDashboardUI/Settings/HotKeys/ShortcutRecorderLogic.h"
 
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/FeatureStates.h"
 #include "CorvaneFeatures/HotKeys/HotKeysFeature.h"
 #include "ModelUnderTest.h"
 

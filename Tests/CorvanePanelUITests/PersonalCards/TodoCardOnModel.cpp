@@ -4,7 +4,7 @@
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/FeatureStates.h"
 
 #include "AsyncTestSupport.h"
 #include "../DeckCellOnModel.h"

@@ -6,7 +6,7 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvanePanelUI/Cards/Uptime/UptimeCertBadge.h"
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/FeatureStates.h"
 
 #include "AsyncTestSupport.h"
 #include "LoopbackHttpServer.h"

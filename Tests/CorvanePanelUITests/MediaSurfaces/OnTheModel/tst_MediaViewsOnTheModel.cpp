@@ -1,6 +1,6 @@
 #include "MediaFakes.h"
 
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/FeatureStates.h"
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>

@@ -1,6 +1,6 @@
 # Writes FeatureStates, the one object the views are handed: each feature's controller from the
-# registration list (Features.list), as the model made it, and the model itself; and
-# FeatureAccess, the model's accessor of each feature.
+# registration list (Features.list), as the application made it, and the application's own
+# operations; and FeatureAccess, the composition root's accessor of each feature.
 #
 #   cmake -DCONTROLLERS=Features.list -DOUTPUT_DIR=dir -P FeatureStateGenerator.cmake
 
@@ -12,7 +12,7 @@ foreach(required CONTROLLERS OUTPUT_DIR)
     endif()
 endforeach()
 
-include("${CMAKE_CURRENT_LIST_DIR}/../../CorvaneState/StateTable.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../CorvaneState/StateTable.cmake")
 
 set(aggregate_includes "")
 set(aggregate_properties "")
@@ -52,9 +52,9 @@ string(CONCAT header
     "#include <QtCore/QObject>\n"
     "#include <QtQmlIntegration/qqmlintegration.h>\n\n"
     "${aggregate_includes}\n"
-    "class AppModel;\n"
+    "class AppActions;\n"
     "class FeatureSet;\n"
-    "Q_MOC_INCLUDE(\"CorvaneCore/State/AppModel.h\")\n\n"
+    "Q_MOC_INCLUDE(\"CorvaneFeatures/Kit/AppActions.h\")\n\n"
     "/// The features as the views reach them: each feature's controller, which owns its typed\n"
     "/// state and carries out its operations. Made and owned by the model; views never make one,\n"
     "/// tests make a free-standing one.\n"
@@ -63,30 +63,30 @@ string(CONCAT header
     "    Q_OBJECT\n"
     "    QML_ELEMENT\n"
     "${aggregate_properties}"
-    "    /// The model itself, for the few operations that stay on it (the workspace reset,\n"
-    "    /// quitting); none in free-standing feature states.\n"
-    "    Q_PROPERTY(AppModel *model READ model CONSTANT FINAL)\n\n"
+    "    /// The application's own operations (the workspace reset, quitting); none in\n"
+    "    /// free-standing feature states.\n"
+    "    Q_PROPERTY(AppActions *model READ model CONSTANT FINAL)\n\n"
     "public:\n"
     "    /// Bound to no model: no controllers, for a view shown without the model.\n"
     "    explicit FeatureStates(QObject *parent = nullptr);\n"
-    "    /// The controllers `model` made, in `made`.\n"
-    "    FeatureStates(const FeatureSet &made, AppModel &model, QObject *parent = nullptr);\n\n"
+    "    /// The controllers the application made, in `made`, and its operations.\n"
+    "    FeatureStates(const FeatureSet &made, AppActions &model, QObject *parent = nullptr);\n\n"
     "${aggregate_accessors}"
-    "    [[nodiscard]] AppModel *model() const { return m_model; }\n\n"
+    "    [[nodiscard]] AppActions *model() const { return m_model; }\n\n"
     "private:\n"
-    "    AppModel *m_model = nullptr;\n"
+    "    AppActions *m_model = nullptr;\n"
     "${aggregate_members}"
     "};\n")
 string(CONCAT source
     "${banner}"
-    "#include \"CorvaneCore/State/Features/FeatureStates.h\"\n\n"
-    "#include \"CorvaneCore/State/AppModel.h\"\n"
+    "#include \"CorvaneFeatures/FeatureStates.h\"\n\n"
+    "#include \"CorvaneFeatures/Kit/AppActions.h\"\n"
     "#include \"CorvaneFeatures/Kit/FeatureSet.h\"\n\n"
     "FeatureStates::FeatureStates(QObject *parent)\n"
     "    : QObject(parent)\n"
     "{\n"
     "}\n\n"
-    "FeatureStates::FeatureStates(const FeatureSet &made, AppModel &model, QObject *parent)\n"
+    "FeatureStates::FeatureStates(const FeatureSet &made, AppActions &model, QObject *parent)\n"
     "    : QObject(parent)\n"
     "    , m_model(&model)\n"
     "{\n"
@@ -96,7 +96,7 @@ string(CONCAT source
 string(CONCAT access
     "${banner}"
     "#pragma once\n\n"
-    "#include \"CorvaneCore/State/Features/FeatureStates.h\"\n\n"
+    "#include \"CorvaneFeatures/FeatureStates.h\"\n\n"
     "/// The model's accessor of each feature, once every feature is made; none before.\n"
     "class FeatureAccess\n"
     "{\n"
@@ -107,6 +107,6 @@ string(CONCAT access
     "    FeatureStates *m_featureStates = nullptr;\n"
     "};\n")
 
-state_write_if_changed("${OUTPUT_DIR}/CorvaneCore/State/Features/FeatureStates.h" "${header}")
-state_write_if_changed("${OUTPUT_DIR}/CorvaneCore/State/Features/FeatureAccess.h" "${access}")
-state_write_if_changed("${OUTPUT_DIR}/CorvaneCore/State/Features/FeatureStates.cpp" "${source}")
+state_write_if_changed("${OUTPUT_DIR}/CorvaneFeatures/FeatureStates.h" "${header}")
+state_write_if_changed("${OUTPUT_DIR}/CorvaneFeatures/FeatureAccess.h" "${access}")
+state_write_if_changed("${OUTPUT_DIR}/CorvaneFeatures/FeatureStates.cpp" "${source}")

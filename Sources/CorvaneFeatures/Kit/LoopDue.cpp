@@ -1,26 +1,4 @@
-#include "CorvaneFeatures/Kit/FeatureRefresh.h"
-
-namespace {
-
-QCoro::Task<void> done()
-{
-    co_return;
-}
-
-} // namespace
-
-PassStep PassStep::now(RefreshPass pass, int order, QList<ModuleID> modules, std::function<void()> work)
-{
-    return PassStep{
-        .pass = pass,
-        .order = order,
-        .modules = std::move(modules),
-        .run = [work = std::move(work)] {
-            work();
-            return done();
-        },
-    };
-}
+#include "CorvaneFeatures/Kit/LoopDue.h"
 
 LoopDue LoopDue::feed(bool fresh, std::optional<QDateTime> freshUntil)
 {
