@@ -74,6 +74,7 @@ Item {
         id: chevron
 
         property string symbol
+        property string label
         property bool shown: false
         signal clicked()
 
@@ -81,7 +82,7 @@ Item {
         height: 20
         visible: shown
         Accessible.role: Accessible.Button
-        Accessible.name: symbol === "chevron.left" ? qsTr("Previous page") : qsTr("Next page")
+        Accessible.name: label
         Accessible.onPressAction: clicked()
 
         Rectangle {
@@ -109,6 +110,7 @@ Item {
         anchors.left: pager.left
         anchors.verticalCenter: pager.verticalCenter
         symbol: "chevron.left"
+        label: qsTr("Previous page")
         shown: carousel.hovering && carousel.current >= 1
         onClicked: carousel.go(carousel.current - 1)
     }
@@ -117,6 +119,7 @@ Item {
         anchors.right: pager.right
         anchors.verticalCenter: pager.verticalCenter
         symbol: "chevron.right"
+        label: qsTr("Next page")
         shown: carousel.hovering && Math.max(carousel.position, 0) < carousel.pageCount - 1
         onClicked: carousel.go(carousel.current + 1)
     }

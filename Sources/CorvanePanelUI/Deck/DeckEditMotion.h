@@ -17,7 +17,8 @@ class DeckEditMotion : public QObject
     Q_PROPERTY(DeckAnimation paging READ paging CONSTANT FINAL)
     /// Grips, grabbers and chips appearing or lighting up: ease-out over 0.12 s.
     Q_PROPERTY(DeckAnimation fade READ fade CONSTANT FINAL)
-    /// The fade's curve as Easing.BezierSpline takes it.
+    /// The fade's curve as Easing.BezierSpline takes it: easing.bezierCurve is a QVariantList,
+    /// and Qt 6.4's compiler cannot bind a typed list of numbers to it.
     Q_PROPERTY(QVariantList fadeCurve READ fadeCurve CONSTANT FINAL)
 
 public:

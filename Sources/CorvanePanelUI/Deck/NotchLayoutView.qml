@@ -258,14 +258,16 @@ DeckInputItem {
                         readonly property bool moving: cell.editor.liftedModule === module
                         readonly property bool lifted: moving || cell.editor.resizingModule === module
                         readonly property bool removing: deck.leavingModule === module
+                        // Whether the cell holds the camera or the Quran, whose cards the deck shares state with.
+                        readonly property ModuleCardModel kind: ModuleCardModel { module: cell.module }
 
                         // Where the camera's cell sits in the row's body.
                         function reportCameraFrame() {
-                            if (module === "camera")
+                            if (kind.camera)
                                 deck.cameraCellFrame = mapToItem(rowBody, 0, 0, width, height)
                         }
                         Component.onCompleted: {
-                            if (module === "quran")
+                            if (kind.quran)
                                 deck.quranCell = cell
                             reportCameraFrame()
                         }
@@ -333,8 +335,8 @@ DeckInputItem {
                                 features: deck.features
                                 // The open reader stands in for the Quran card; the card over the
                                 // camera's row draws the camera while it changes form.
-                                opacity: cell.module === "quran" ? 1 - Math.max(0, Math.min(1, deck.quranReaderShown))
-                                       : cell.module === "camera" && deck.cameraMorphsOverRow ? 0 : 1
+                                opacity: cell.kind.quran ? 1 - Math.max(0, Math.min(1, deck.quranReaderShown))
+                                       : cell.kind.camera && deck.cameraMorphsOverRow ? 0 : 1
                                 enabled: !cell.editor.editing
                                 cameraExpanded: deck.cameraExpanded
                                 cameraPreview: deck.cameraPreview
@@ -604,7 +606,7 @@ DeckInputItem {
             visible: deck.editing
             height: visible ? 46 : 0
             pointer: editController.pointer
-            dragging: editController.liftedModule !== ""
+            dragging: editController.liftedModule.length > 0
             frame: frameRegistry.newRowFrame
             frames: frameRegistry
         }

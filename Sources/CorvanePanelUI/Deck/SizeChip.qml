@@ -33,7 +33,7 @@ Item {
     implicitHeight: 20
 
     Accessible.role: Accessible.Button
-    Accessible.name: accessibleName !== "" ? accessibleName : title
+    Accessible.name: accessibleName.length > 0 ? accessibleName : title
     Accessible.onPressAction: chip.open = true
 
     Rectangle {
@@ -88,7 +88,7 @@ Item {
         onTapped: chip.open = true
     }
 
-    ToolTip.visible: hover.hovered && !open && help !== ""
+    ToolTip.visible: hover.hovered && !open && help.length > 0
     ToolTip.delay: 600
     ToolTip.text: help
 

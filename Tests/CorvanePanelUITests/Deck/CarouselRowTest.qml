@@ -81,6 +81,11 @@ Item {
             compare(chevrons(), [false, false])
         }
 
+        function test_chevronsAreNamedForTheirDirection() {
+            compare(findChild(carousel, "previousChevron").Accessible.name, "Previous page")
+            compare(findChild(carousel, "nextChevron").Accessible.name, "Next page")
+        }
+
         function test_dotsPageDirectly() {
             mouseClick(findChild(carousel, "pageDot2"))
             compare(carousel.position, 2)
