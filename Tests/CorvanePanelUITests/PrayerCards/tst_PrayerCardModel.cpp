@@ -142,8 +142,10 @@ private Q_SLOTS:
             times.append(prayerAt(name, u"00:00"_s, prayerNoon.addSecs(hours * 3600)));
         state.setAdhanPrayerNames({u"Asr"_s});
         QSignalSpy changed(&model, &FollowingViewModel::changed);
+        QSignalSpy scheduled(&model, &PrayerCardModel::hasScheduleChanged);
         state.setPrayer(prayerDay(times));
         QCOMPARE(changed.count(), 1);
+        QCOMPARE(scheduled.count(), 1);
         QVERIFY(model.hasSchedule());
         QCOMPARE(model.headerDate(), u"10 Mar 2026"_s);
         QCOMPARE(model.rows().size(), 3);
@@ -153,6 +155,8 @@ private Q_SLOTS:
         // The next tick, past Dhuhr: Asr is next.
         model.setNow(prayerNoon.addSecs(2 * 3600));
         QCOMPARE(model.nextIndex(), 2);
+        // A tick is no change of the schedule.
+        QCOMPARE(scheduled.count(), 1);
         QVERIFY(model.rows().at(1).passed);
         QCOMPARE(model.tickPeriod(), 30.0);
     }

@@ -16,11 +16,15 @@ void PrayerCardModel::recompute()
 {
     const PrayerState *state = m_state.get();
     const std::optional<PrayerSchedule> schedule = state ? state->prayer() : std::nullopt;
+    const bool hadSchedule = m_hasSchedule;
     m_hasSchedule = schedule.has_value();
     m_headerDate = schedule ? schedule->date : QString();
     m_rows = schedule ? rows(*schedule, state->adhanPrayerNames(), state->prayerUses24Hour(), m_now,
                              CalendarContext::current())
                       : QList<PrayerRow>();
+    // Last: a listener may move the clock, which works the outputs out again.
+    if (m_hasSchedule != hadSchedule)
+        emit hasScheduleChanged();
 }
 
 QString PrayerCardModel::emptyText() const

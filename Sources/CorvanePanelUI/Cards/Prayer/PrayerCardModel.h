@@ -26,7 +26,9 @@ class PrayerCardModel : public FollowingViewModel
     /// The time of the card clock's latest tick.
     Q_PROPERTY(QDateTime now READ now WRITE setNow NOTIFY changed FINAL)
 
-    Q_PROPERTY(bool hasSchedule READ hasSchedule NOTIFY changed FINAL)
+    /// Told on its own, and only when it changes: the card's clock runs on it, and the clock's
+    /// ticks, which change the other outputs, must not count as its change.
+    Q_PROPERTY(bool hasSchedule READ hasSchedule NOTIFY hasScheduleChanged FINAL)
     /// The rows at `now`: the next prayer highlighted with its countdown, passed ones dimmed.
     Q_PROPERTY(QList<PrayerRow> rows READ rows NOTIFY changed FINAL)
     /// The position of the next prayer's row; -1 when none is next or there are no rows.
@@ -65,6 +67,9 @@ public:
                                                bool use24Hour, const QDateTime &now, const CalendarContext &calendar);
     [[nodiscard]] static int nextIndex(const QList<PrayerRow> &rows);
     [[nodiscard]] static QString emptyText(const QString &city, bool useCurrentLocation);
+
+signals:
+    void hasScheduleChanged();
 
 protected:
     void recompute() override;
