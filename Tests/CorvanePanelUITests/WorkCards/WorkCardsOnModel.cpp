@@ -201,7 +201,7 @@ private Q_SLOTS:
         QCOMPARE(childText(row, "certBadgeTitle"), u"Expired"_s);
         const auto badge = workItemsNamed(row, u"certBadge"_s).constFirst()->property("badge").value<UptimeCertBadge>();
         QCOMPARE(badge.tooltip, u"Certificate expired"_s);
-        QCOMPARE(badge.tint, u"red"_s);
+        QCOMPARE(badge.tint, UptimeKinds::Red);
         QVERIFY(server.requests().isEmpty());
     }
 };

@@ -1,9 +1,11 @@
 #include "CorvanePanelUI/Cards/Uptime/UptimeCardLogic.h"
+#include "CorvanePanelUI/Cards/Uptime/UptimeCardModel.h"
 
 #include "WorkCardsFixtures.h"
 
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -48,7 +50,7 @@ private slots:
                                  u"https://healthy.dev"_s, u"https://unchecked.dev"_s}));
         const UptimeCardContent card = UptimeCardLogic::card(uptime, WorkCardsFixtures::now());
         QCOMPARE(card.downCount, 2);
-        QCOMPARE(card.content, u"data"_s);
+        QCOMPARE(card.body, UptimeKinds::Data);
         const UptimeCardSummary summary = card.summary;
         QCOMPARE(summary.headline, u"2 down"_s);
         QCOMPARE(summary.symbol, u"exclamationmark.octagon.fill"_s);
@@ -57,7 +59,7 @@ private slots:
         QCOMPARE(summary.badge.title, u"Expired"_s);
         const UptimeSiteRow last = card.rows.last();
         QCOMPARE(last.detail, u"Checking…"_s);
-        QCOMPARE(last.dot, u"secondary"_s);
+        QCOMPARE(last.dot, UptimeKinds::Secondary);
         QCOMPARE(last.help, u"https://unchecked.dev"_s);
         QVERIFY(!last.badge.shown);
     }
@@ -66,13 +68,14 @@ private slots:
     {
         QTest::addColumn<QVariantMap>("fields");
         QTest::addColumn<QString>("detail");
-        QTest::addColumn<QString>("dot");
-        QTest::newRow("2000 ms") << site(u"https://a.dev"_s, {{u"up"_s, true}, {u"latency"_s, 2000}}) << u"2000 ms"_s << u"green"_s;
-        QTest::newRow("2001 ms") << site(u"https://a.dev"_s, {{u"up"_s, true}, {u"latency"_s, 2001}}) << u"2001 ms"_s << u"yellow"_s;
-        QTest::newRow("status only") << site(u"https://a.dev"_s, {{u"up"_s, true}, {u"status"_s, 204}}) << u"HTTP 204"_s << u"green"_s;
-        QTest::newRow("no status") << site(u"https://a.dev"_s, {{u"up"_s, true}}) << u"HTTP 0"_s << u"green"_s;
-        QTest::newRow("down with error") << site(u"https://a.dev"_s, {{u"up"_s, false}, {u"error"_s, u"HTTP 503"_s}}) << u"HTTP 503"_s << u"red"_s;
-        QTest::newRow("down") << site(u"https://a.dev"_s, {{u"up"_s, false}}) << u"Unreachable"_s << u"red"_s;
+        QTest::addColumn<UptimeKinds::Tint>("dot");
+        using K = UptimeKinds::Tint;
+        QTest::newRow("2000 ms") << site(u"https://a.dev"_s, {{u"up"_s, true}, {u"latency"_s, 2000}}) << u"2000 ms"_s << K::Green;
+        QTest::newRow("2001 ms") << site(u"https://a.dev"_s, {{u"up"_s, true}, {u"latency"_s, 2001}}) << u"2001 ms"_s << K::Yellow;
+        QTest::newRow("status only") << site(u"https://a.dev"_s, {{u"up"_s, true}, {u"status"_s, 204}}) << u"HTTP 204"_s << K::Green;
+        QTest::newRow("no status") << site(u"https://a.dev"_s, {{u"up"_s, true}}) << u"HTTP 0"_s << K::Green;
+        QTest::newRow("down with error") << site(u"https://a.dev"_s, {{u"up"_s, false}, {u"error"_s, u"HTTP 503"_s}}) << u"HTTP 503"_s << K::Red;
+        QTest::newRow("down") << site(u"https://a.dev"_s, {{u"up"_s, false}}) << u"Unreachable"_s << K::Red;
     }
     void rowTexts()
     {
@@ -90,14 +93,15 @@ private slots:
         QTest::addColumn<int>("days");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("symbol");
-        QTest::addColumn<QString>("tint");
+        QTest::addColumn<UptimeKinds::Tint>("tint");
         const QString warning = u"lock.trianglebadge.exclamationmark.fill"_s;
-        QTest::newRow("-1") << -1 << u"Expired"_s << warning << u"red"_s;
-        QTest::newRow("0") << 0 << u"0d"_s << warning << u"red"_s;
-        QTest::newRow("3") << 3 << u"3d"_s << warning << u"red"_s;
-        QTest::newRow("4") << 4 << u"4d"_s << u"lock.fill"_s << u"orange"_s;
-        QTest::newRow("14") << 14 << u"14d"_s << u"lock.fill"_s << u"orange"_s;
-        QTest::newRow("15") << 15 << u"15d"_s << u"lock.fill"_s << u"secondary"_s;
+        using K = UptimeKinds::Tint;
+        QTest::newRow("-1") << -1 << u"Expired"_s << warning << K::Red;
+        QTest::newRow("0") << 0 << u"0d"_s << warning << K::Red;
+        QTest::newRow("3") << 3 << u"3d"_s << warning << K::Red;
+        QTest::newRow("4") << 4 << u"4d"_s << u"lock.fill"_s << K::Orange;
+        QTest::newRow("14") << 14 << u"14d"_s << u"lock.fill"_s << K::Orange;
+        QTest::newRow("15") << 15 << u"15d"_s << u"lock.fill"_s << K::Secondary;
     }
     void certificateBadge()
     {
@@ -111,9 +115,9 @@ private slots:
 
     void contentStates()
     {
-        QCOMPARE(UptimeCardLogic::card(UptimeState(), WorkCardsFixtures::now()).content, u"empty"_s);
+        QCOMPARE(UptimeCardLogic::card(UptimeState(), WorkCardsFixtures::now()).body, UptimeKinds::Empty);
         const UptimeState unchecked = WorkCardsFixtures::uptimeState({site(u"https://a.dev"_s)});
-        QCOMPARE(UptimeCardLogic::card(unchecked, WorkCardsFixtures::now()).content, u"loading"_s);
+        QCOMPARE(UptimeCardLogic::card(unchecked, WorkCardsFixtures::now()).body, UptimeKinds::Loading);
         const UptimeState up = WorkCardsFixtures::uptimeState({site(u"https://a.dev"_s, {{u"up"_s, true}})});
         const UptimeCardSummary summary = UptimeCardLogic::card(up, WorkCardsFixtures::now()).summary;
         QCOMPARE(summary.headline, u"All up"_s);
@@ -134,6 +138,28 @@ private slots:
         QFETCH(qreal, width);
         QFETCH(qreal, height);
         QTEST(UptimeCardLogic::compact(width, height), "compact");
+    }
+
+    // The card's model over the feature's state: the card at its moment, the compact choice
+    // for its size, and a new reading followed.
+    void modelFollowsTheState()
+    {
+        UptimeFeatureState state;
+        UptimeCardModel model;
+        model.setState(&state);
+        model.setNow(WorkCardsFixtures::now());
+        model.setWidth(199);
+        model.setHeight(149);
+        QVERIFY(model.compact());
+        QCOMPARE(model.content().body, UptimeKinds::Empty);
+        QSignalSpy changed(&model, &FollowingViewModel::changed);
+        state.setUptime(WorkCardsFixtures::uptimeState({site(u"https://a.dev"_s, {{u"up"_s, false}})}));
+        QCOMPARE(changed.count(), 1);
+        QCOMPARE(model.content(), UptimeCardLogic::card(state.uptime(), WorkCardsFixtures::now()));
+        QCOMPARE(model.content().body, UptimeKinds::Data);
+        QCOMPARE(model.content().downCount, 1);
+        model.setWidth(200);
+        QVERIFY(!model.compact());
     }
 
     void copyPutsTheStoredAddress()

@@ -9,9 +9,9 @@ Rectangle {
     objectName: "certBadge"
 
     required property uptimeCertBadge badge
-    readonly property string tintName: certBadge.badge.tint
-    readonly property color tint: tintName === "secondary" ? Qt.rgba(1, 1, 1, 0.55)
-                                                           : Appearance.systemColor(tintName, true)
+    readonly property color tint: certBadge.badge.tint === UptimeKinds.Red ? Appearance.systemColor("red", true)
+                                  : certBadge.badge.tint === UptimeKinds.Orange ? Appearance.systemColor("orange", true)
+                                  : Qt.rgba(1, 1, 1, 0.55)
 
     width: content.implicitWidth + 10
     height: 15

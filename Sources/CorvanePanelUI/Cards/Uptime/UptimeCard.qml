@@ -19,16 +19,16 @@ Item {
     property color accent: "green"
     property date now: new Date()
 
-    readonly property uptimeCardContent content: {
-        // The state is a value QML has no type for; reading it makes the content follow it.
-        // qmllint disable type
-        card.uptimeState.uptime
-        // qmllint enable type
-        return UptimeCardLogic.card(card.uptimeState, card.now)
+    readonly property UptimeCardModel model: UptimeCardModel {
+        state: card.uptimeState
+        now: card.now
+        width: body.width
+        height: body.height
     }
+    readonly property uptimeCardContent content: model.content
     readonly property color red: Appearance.systemColor("red", true)
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
-    readonly property bool compact: UptimeCardLogic.compact(body.width, body.height)
+    readonly property bool compact: model.compact
     readonly property bool busy: content.busy
 
     // Certificate days are counted from the moment of the latest results.
@@ -56,7 +56,7 @@ Item {
 
             DeckRefreshButton {
                 objectName: "uptimeRefresh"
-                visible: card.content.content !== "empty"
+                visible: card.content.body !== UptimeKinds.Empty
                 label: qsTr("Refresh uptime checks")
                 size: 18
                 color: header.tint
@@ -73,7 +73,7 @@ Item {
             CardSetupPrompt {
                 objectName: "uptimeEmpty"
                 anchors.fill: parent
-                visible: card.content.content === "empty"
+                visible: card.content.body === UptimeKinds.Empty
                 message: qsTr("Add a site to watch its uptime and certificate.")
                 button: qsTr("Add site")
                 tint: card.accent
@@ -82,14 +82,14 @@ Item {
             CardLoadingRows {
                 objectName: "uptimeLoading"
                 anchors.fill: parent
-                visible: card.content.content === "loading"
+                visible: card.content.body === UptimeKinds.Loading
                 rows: 2
                 label: qsTr("Checking sites…")
             }
             UptimeSummary {
                 objectName: "uptimeSummary"
                 anchors.fill: parent
-                visible: card.content.content === "data" && card.compact
+                visible: card.content.body === UptimeKinds.Data && card.compact
                 summary: card.content.summary
                 down: card.content.downCount > 0
                 onTapped: card.uptime.openModuleSettings()
@@ -98,11 +98,11 @@ Item {
                 id: list
                 objectName: "uptimeList"
                 anchors.fill: parent
-                visible: card.content.content === "data" && !card.compact
+                visible: card.content.body === UptimeKinds.Data && !card.compact
                 clip: true
                 spacing: 3
                 interactive: contentHeight > height
-                model: card.content.content === "data" ? card.content.rows : []
+                model: card.content.body === UptimeKinds.Data ? card.content.rows : []
                 delegate: UptimeRow {
                     required property uptimeSiteRow modelData
                     width: list.width

@@ -38,13 +38,13 @@ UptimeCertBadge uptimeBadge(std::optional<qint64> days)
         return {.shown = true,
                 .title = uptimeText("Expired"),
                 .symbol = u"lock.trianglebadge.exclamationmark.fill"_s,
-                .tint = u"red"_s,
+                .tint = UptimeKinds::Red,
                 .tooltip = uptimeText("Certificate expired")};
-    QString tint = u"secondary"_s;
+    UptimeKinds::Tint tint = UptimeKinds::Secondary;
     if (left <= 3)
-        tint = u"red"_s;
+        tint = UptimeKinds::Red;
     else if (left <= UptimeService::certWarningDays)
-        tint = u"orange"_s;
+        tint = UptimeKinds::Orange;
     return {.shown = true,
             .title = uptimeText("%1d").arg(left),
             .symbol = left <= 3 ? u"lock.trianglebadge.exclamationmark.fill"_s : u"lock.fill"_s,
@@ -55,16 +55,16 @@ UptimeCertBadge uptimeBadge(std::optional<qint64> days)
 UptimeSiteRow uptimeRow(const QString &site, const UptimeCheck *result, const QDateTime &now)
 {
     QString detail = uptimeText("Checking…");
-    QString dot = u"secondary"_s;
+    UptimeKinds::Tint dot = UptimeKinds::Secondary;
     QString help = site;
     if (result) {
         if (!result->isUp) {
             detail = result->error.value_or(uptimeText("Unreachable"));
-            dot = u"red"_s;
+            dot = UptimeKinds::Red;
         } else {
             detail = result->latency ? u"%1 ms"_s.arg(*result->latency)
                                      : u"HTTP %1"_s.arg(result->statusCode.value_or(0));
-            dot = result->latency && *result->latency > 2000 ? u"yellow"_s : u"green"_s;
+            dot = result->latency && *result->latency > 2000 ? UptimeKinds::Yellow : UptimeKinds::Green;
         }
         const QLocale locale;
         help += u'\n' + uptimeText("Checked %1").arg(locale.toString(result->checkedAt.toLocalTime().time(), QLocale::ShortFormat));
@@ -84,11 +84,6 @@ UptimeSiteRow uptimeRow(const QString &site, const UptimeCheck *result, const QD
 
 } // namespace
 
-UptimeCardContent UptimeCardLogic::card(UptimeFeatureState *state, const QDateTime &now)
-{
-    return state ? card(state->uptime(), now) : UptimeCardContent();
-}
-
 UptimeCardContent UptimeCardLogic::card(const UptimeState &uptime, const QDateTime &now)
 {
     int down = 0;
@@ -102,11 +97,11 @@ UptimeCardContent UptimeCardLogic::card(const UptimeState &uptime, const QDateTi
         if (const std::optional<qint64> days = result->certDaysLeft(now))
             minimumDays = minimumDays ? std::min(*minimumDays, *days) : *days;
     }
-    QString content = u"data"_s;
+    UptimeKinds::Body body = UptimeKinds::Data;
     if (uptime.sites.isEmpty())
-        content = u"empty"_s;
+        body = UptimeKinds::Empty;
     else if (uptime.results.isEmpty())
-        content = u"loading"_s;
+        body = UptimeKinds::Loading;
 
     QList<UptimeSiteRow> rows;
     for (const QString &site : sortedSites(uptime, now)) {
@@ -118,7 +113,7 @@ UptimeCardContent UptimeCardLogic::card(const UptimeState &uptime, const QDateTi
         .headline = down == 0 ? uptimeText("All up") : uptimeText("%1 down").arg(down),
         .sites = uptimeText("%1 sites").arg(uptime.sites.size()),
         .badge = uptimeBadge(minimumDays)};
-    return {.content = content, .downCount = down, .busy = uptime.busy, .rows = rows, .summary = summary};
+    return {.body = body, .downCount = down, .busy = uptime.busy, .rows = rows, .summary = summary};
 }
 
 QList<QString> UptimeCardLogic::sortedSites(const UptimeState &uptime, const QDateTime &now)

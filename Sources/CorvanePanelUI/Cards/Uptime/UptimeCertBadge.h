@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UptimeKinds.h"
+
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -13,16 +15,19 @@ struct UptimeCertBadge {
     /// "12d" or "Expired".
     Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
     Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
-    /// "red", "orange" or "secondary".
-    Q_PROPERTY(QString tint MEMBER tint CONSTANT FINAL)
+    /// An UptimeKinds.Tint: red, orange or secondary. Read as a number: Qt 6.4's compiled bindings fail on a value type's
+    /// property of an enumeration type; views compare it with the enumeration's names.
+    Q_PROPERTY(int tint READ tintValue CONSTANT FINAL)
     Q_PROPERTY(QString tooltip MEMBER tooltip CONSTANT FINAL)
 
 public:
     bool shown = false;
     QString title;
     QString symbol;
-    QString tint = QStringLiteral("secondary");
+    UptimeKinds::Tint tint = UptimeKinds::Secondary;
     QString tooltip;
+
+    [[nodiscard]] int tintValue() const { return tint; }
 
     friend bool operator==(const UptimeCertBadge &, const UptimeCertBadge &) = default;
 };

@@ -15,7 +15,9 @@ Rectangle {
     signal stopWatching()
 
     readonly property color secondary: Qt.rgba(1, 1, 1, 0.55)
-    readonly property color dotColor: row.dot === "secondary" ? secondary : Appearance.systemColor(row.dot, true)
+    readonly property color dotColor: row.dot === UptimeKinds.Red ? Appearance.systemColor("red", true)
+                                      : row.dot === UptimeKinds.Yellow ? Appearance.systemColor("yellow", true)
+                                      : row.dot === UptimeKinds.Green ? Appearance.systemColor("green", true) : secondary
 
     implicitHeight: 28
     radius: 7

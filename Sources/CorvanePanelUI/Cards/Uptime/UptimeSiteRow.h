@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UptimeCertBadge.h"
+#include "UptimeKinds.h"
 
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
@@ -16,8 +17,9 @@ struct UptimeSiteRow {
     /// The latency, the status or why it is down; "Checking…" before the first check.
     Q_PROPERTY(QString detail MEMBER detail CONSTANT FINAL)
     Q_PROPERTY(bool down MEMBER down CONSTANT FINAL)
-    /// The dot's colour: "secondary", "red", "green" or "yellow".
-    Q_PROPERTY(QString dot MEMBER dot CONSTANT FINAL)
+    /// The dot's colour, an UptimeKinds.Tint: secondary, red, green or yellow. Read as a number: Qt 6.4's compiled bindings fail on a value type's
+    /// property of an enumeration type; views compare it with the enumeration's names.
+    Q_PROPERTY(int dot READ dotValue CONSTANT FINAL)
     Q_PROPERTY(UptimeCertBadge badge MEMBER badge CONSTANT FINAL)
     /// The tooltip: the address, when it was checked and when its certificate expires.
     Q_PROPERTY(QString help MEMBER help CONSTANT FINAL)
@@ -28,10 +30,12 @@ public:
     QString name;
     QString detail;
     bool down = false;
-    QString dot = QStringLiteral("secondary");
+    UptimeKinds::Tint dot = UptimeKinds::Secondary;
     UptimeCertBadge badge;
     QString help;
     QString accessible;
+
+    [[nodiscard]] int dotValue() const { return dot; }
 
     friend bool operator==(const UptimeSiteRow &, const UptimeSiteRow &) = default;
 };
