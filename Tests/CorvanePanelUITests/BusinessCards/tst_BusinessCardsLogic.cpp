@@ -245,21 +245,22 @@ private slots:
     {
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("mark");
-        QTest::addColumn<QString>("tint");
+        QTest::addColumn<CloudflareTint::Tint>("tint");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("building");
-        QTest::newRow("success") << u"success"_s << u"checkmark.circle.fill"_s << u"green"_s << u"Live"_s << false;
-        QTest::newRow("active") << u"active"_s << QString() << u"secondary"_s << u"Building"_s << true;
-        QTest::newRow("idle") << u"idle"_s << QString() << u"secondary"_s << u"Building"_s << true;
-        QTest::newRow("failure") << u"failure"_s << u"xmark.octagon.fill"_s << u"red"_s << u"Failed"_s << false;
-        QTest::newRow("canceled") << u"canceled"_s << u"minus.circle.fill"_s << u"secondary"_s << u"Canceled"_s << false;
-        QTest::newRow("skipped") << u"skipped"_s << u"minus.circle.fill"_s << u"secondary"_s << u"Skipped"_s << false;
+        using T = CloudflareTint::Tint;
+        QTest::newRow("success") << u"success"_s << u"checkmark.circle.fill"_s << T::Green << u"Live"_s << false;
+        QTest::newRow("active") << u"active"_s << QString() << T::Secondary << u"Building"_s << true;
+        QTest::newRow("idle") << u"idle"_s << QString() << T::Secondary << u"Building"_s << true;
+        QTest::newRow("failure") << u"failure"_s << u"xmark.octagon.fill"_s << T::Red << u"Failed"_s << false;
+        QTest::newRow("canceled") << u"canceled"_s << u"minus.circle.fill"_s << T::Secondary << u"Canceled"_s << false;
+        QTest::newRow("skipped") << u"skipped"_s << u"minus.circle.fill"_s << T::Secondary << u"Skipped"_s << false;
     }
     void cloudflareDeployment()
     {
         QFETCH(QString, status);
         QFETCH(QString, mark);
-        QFETCH(QString, tint);
+        QFETCH(CloudflareTint::Tint, tint);
         QFETCH(QString, label);
         QFETCH(bool, building);
         const CloudflareCardContent content = cloudflareOf({{u"connected"_s, true},

@@ -69,13 +69,13 @@ QString markSymbol(CloudflareDeployStatus status)
     return u"minus.circle.fill"_s;
 }
 
-QString markTint(CloudflareDeployStatus status)
+CloudflareTint::Tint markTint(CloudflareDeployStatus status)
 {
     if (status == CloudflareDeployStatus::success)
-        return u"green"_s;
+        return CloudflareTint::Green;
     if (status == CloudflareDeployStatus::failure)
-        return u"red"_s;
-    return u"secondary"_s;
+        return CloudflareTint::Red;
+    return CloudflareTint::Secondary;
 }
 
 // The deployment's own address only when it is a web address; anything else from the answer

@@ -53,8 +53,8 @@ BusinessCardFrame {
                 visible: !card.content.building
                 name: card.content.mark
                 size: 10
-                color: card.content.markTint === "green" ? "#34C759"
-                     : card.content.markTint === "red" ? "#FF3B30" : Qt.rgba(1, 1, 1, 0.55)
+                color: card.content.markTint === CloudflareTint.Green ? "#34C759"
+                     : card.content.markTint === CloudflareTint.Red ? "#FF3B30" : Qt.rgba(1, 1, 1, 0.55)
             }
             BusyIndicator {
                 objectName: "deploySpinner"
@@ -96,12 +96,12 @@ BusinessCardFrame {
         font.pixelSize: 9
         color: Qt.rgba(1, 1, 1, 0.75)
         HoverHandler { id: messageHover }
-        ToolTip.visible: messageHover.hovered && card.content.commitTooltip !== ""
+        ToolTip.visible: messageHover.hovered && card.content.commitTooltip.length > 0
         ToolTip.text: card.content.commitTooltip
     }
     Row {
         objectName: "deployBranch"
-        visible: card.content.branch !== ""
+        visible: card.content.branch.length > 0
         spacing: 3
         Symbol {
             anchors.verticalCenter: parent.verticalCenter

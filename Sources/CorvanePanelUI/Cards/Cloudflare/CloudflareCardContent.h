@@ -2,6 +2,7 @@
 
 #include "CorvanePanelUI/Cards/Business/BusinessCardFrameContent.h"
 #include "CorvanePanelUI/Cards/Business/BusinessDelta.h"
+#include "CorvanePanelUI/Cards/Cloudflare/CloudflareTint.h"
 
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
@@ -14,8 +15,10 @@ struct CloudflareCardContent {
     Q_PROPERTY(BusinessCardFrameContent frame MEMBER frame CONSTANT FINAL)
     /// The deployment's state symbol; empty while it builds.
     Q_PROPERTY(QString mark MEMBER mark CONSTANT FINAL)
-    /// "green", "red" or "secondary".
-    Q_PROPERTY(QString markTint MEMBER markTint CONSTANT FINAL)
+    /// The mark's colour, a CloudflareTint.Tint. Read as a number: Qt 6.4's compiled bindings
+    /// fail on a value type's property of an enumeration type; views compare it with the
+    /// enumeration's names.
+    Q_PROPERTY(int markTint READ markTintValue CONSTANT FINAL)
     Q_PROPERTY(bool building MEMBER building CONSTANT FINAL)
     Q_PROPERTY(QString label MEMBER label CONSTANT FINAL)
     Q_PROPERTY(QString age MEMBER age CONSTANT FINAL)
@@ -34,7 +37,7 @@ struct CloudflareCardContent {
 public:
     BusinessCardFrameContent frame;
     QString mark;
-    QString markTint;
+    CloudflareTint::Tint markTint = CloudflareTint::Secondary;
     bool building = false;
     QString label;
     QString age;
@@ -46,6 +49,8 @@ public:
     bool zonePrompt = false;
     QString visitors;
     BusinessDelta delta;
+
+    [[nodiscard]] int markTintValue() const { return markTint; }
 
     friend bool operator==(const CloudflareCardContent &, const CloudflareCardContent &) = default;
 };
