@@ -22,21 +22,14 @@ Item {
     // The moment the update text is worked out for; follows a 30-second tick while shown.
     property date now: new Date()
 
-    readonly property deliveryCardContent content: {
-        // The counts are a value QML has no type for; reading them makes the content follow.
-        // qmllint disable type
-        card.delivery.state.deliveryCounts
-        card.delivery.state.deliveryFailedProviders
-        // qmllint enable type
-        card.delivery.state.deliverySyncing
-        card.delivery.state.deliveryUpdatedAt
-        card.delivery.state.deliveryGitHubTokenSaved
-        card.delivery.state.deliveryGitLabTokenSaved
-        card.delivery.state.deliveryJiraTokenSaved
-        card.delivery.state.deliveryGitLabHost
-        card.delivery.state.jiraWorkspaceURL
-        return DeliveryCardLogic.content(card.delivery.state, card.provider, body.width, body.height, card.now)
+    readonly property DeliveryProviderCardModel model: DeliveryProviderCardModel {
+        state: card.delivery.state
+        provider: card.provider
+        width: body.width
+        height: body.height
+        now: card.now
     }
+    readonly property deliveryCardContent content: model.content
 
     function openLink(link: deliveryLinkTile) {
         if (link.hasCount)
@@ -51,7 +44,7 @@ Item {
     Timer {
         interval: 30000
         repeat: true
-        running: card.visible && card.content.footer === "updated"
+        running: card.visible && card.model.footer === DeliveryProviderCardModel.Updated
         onTriggered: card.now = new Date()
     }
 
@@ -98,7 +91,7 @@ Item {
             CardSetupPrompt {
                 objectName: "deliverySetup"
                 anchors.fill: parent
-                visible: card.content.body === "setup"
+                visible: card.model.body === DeliveryProviderCardModel.Setup
                 message: card.content.setupMessage
                 button: qsTr("Set up")
                 tint: card.accent
@@ -108,7 +101,7 @@ Item {
             CardLoadingRows {
                 objectName: "deliveryLoading"
                 width: parent.width
-                visible: card.content.body === "loading"
+                visible: card.model.body === DeliveryProviderCardModel.Loading
                 rows: 2
                 label: card.content.loadingLabel
             }
@@ -116,8 +109,8 @@ Item {
             Column {
                 objectName: "deliveryFace_" + card.content.face
                 anchors.fill: parent
-                visible: card.content.body === "counts" && card.content.face !== "compact"
-                spacing: card.content.face === "tall" ? 6 : 4
+                visible: card.model.body === DeliveryProviderCardModel.Counts && card.model.face !== DeliveryProviderCardModel.Compact
+                spacing: card.model.face === DeliveryProviderCardModel.Tall ? 6 : 4
 
                 Row {
                     id: tiles
@@ -212,7 +205,7 @@ Item {
                 id: compact
                 objectName: "deliveryCompact"
                 anchors.fill: parent
-                visible: card.content.body === "counts" && card.content.face === "compact"
+                visible: card.model.body === DeliveryProviderCardModel.Counts && card.model.face === DeliveryProviderCardModel.Compact
                 pressed: compactArea.pressed && compactArea.containsMouse
 
                 readonly property deliveryCardCompact face: card.content.compact
@@ -244,7 +237,7 @@ Item {
                     objectName: "compactSummary"
                     anchors.bottom: parent.bottom
                     width: parent.width
-                    visible: text !== ""
+                    visible: text.length > 0
                     text: compact.face.summary ?? ""
                     textFormat: Text.PlainText
                     font.pixelSize: 8
@@ -269,11 +262,11 @@ Item {
                 objectName: "deliveryFooter"
                 anchors.bottom: parent.bottom
                 width: parent.width
-                visible: card.content.body === "counts" && card.content.footer !== "none"
+                visible: card.model.body === DeliveryProviderCardModel.Counts && card.model.footer !== DeliveryProviderCardModel.NoFooter
                 spacing: 3
 
                 Symbol {
-                    visible: card.content.footer === "failed"
+                    visible: card.model.footer === DeliveryProviderCardModel.Failed
                     name: "exclamationmark.triangle.fill"
                     size: 8
                     color: DeliveryBandLogic.color("orange")
@@ -281,10 +274,10 @@ Item {
                 Text {
                     objectName: "deliveryFooterText"
                     width: parent.width - 12
-                    text: card.content.footer === "failed" ? card.content.failureText : card.content.updatedText
+                    text: card.model.footer === DeliveryProviderCardModel.Failed ? card.content.failureText : card.content.updatedText
                     textFormat: Text.PlainText
                     font.pixelSize: 8
-                    color: card.content.footer === "failed" ? DeliveryBandLogic.color("orange") : Qt.rgba(1, 1, 1, 0.55)
+                    color: card.model.footer === DeliveryProviderCardModel.Failed ? DeliveryBandLogic.color("orange") : Qt.rgba(1, 1, 1, 0.55)
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     elide: Text.ElideRight
