@@ -11,7 +11,6 @@
 #include "CorvaneServices/Information/Football/FootballService.h"
 #include "CorvaneServices/Information/Markets/CryptoService.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QLocale>
 #include <QtCore/QUrl>
 
@@ -21,11 +20,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("InformationEditor", text);
-}
 
 QString degrees(double celsius, bool fahrenheit)
 {

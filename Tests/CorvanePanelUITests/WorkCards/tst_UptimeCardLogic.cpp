@@ -21,14 +21,6 @@ QVariantMap site(const QString &address, const QVariantMap &more = {})
     return fields;
 }
 
-QVariantList column(const QVariantList &maps, const QString &key)
-{
-    QVariantList found;
-    for (const QVariant &map : maps)
-        found.append(map.toMap().value(key));
-    return found;
-}
-
 } // namespace
 
 class tst_UptimeCardLogic : public QObject
