@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -156,7 +156,7 @@ ApplicationWindow {
     }
 
     // The model's feature states, once the navigation is known.
-    readonly property FeatureStates features: navigation ? navigation.features : null
+    readonly property FeatureRegistry features: navigation ? navigation.features : null
 
     // The welcome sheet of a first start. Closing it any other way than "Get started" only
     // hides it: it comes back at the next start.

@@ -1,5 +1,5 @@
 import QtQuick
-import Corvane.Core
+import Corvane.Features
 import Corvane.DashboardUI
 
 // The Settings window: the settings page in a 620 × 500 frame.
@@ -7,7 +7,7 @@ Window {
     id: window
 
     // The model's feature states; a window made without them shows free-standing ones.
-    property FeatureStates features
+    property FeatureRegistry features
 
     width: 620
     height: 500
@@ -18,7 +18,7 @@ Window {
     title: "Settings"
     color: "#17171a"
 
-    FeatureStates {
+    FeatureRegistry {
         id: ownFeatures
     }
 

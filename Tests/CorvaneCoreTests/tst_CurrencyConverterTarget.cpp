@@ -1,7 +1,7 @@
 #include "ModelUnderTest.h"
 
 #include "CorvaneFeatures/Markets/MarketsFeature.h"
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtTest/QTest>

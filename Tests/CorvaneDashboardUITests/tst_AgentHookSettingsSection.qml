@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Corvane.Core
 import Corvane.Features
 import Corvane.FeatureFixtures
 import Corvane.SharedUI
@@ -41,7 +40,7 @@ Rectangle {
         AgentStatusEditorSection { }
     }
     // The section as the sheet lays it out, on the light sheet's surface: a free-standing
-    // FeatureStates has no feature controllers for the sheet to hand on.
+    // FeatureRegistry has no feature controllers for the sheet to hand on.
     Component {
         id: cellComponent
         Rectangle {

@@ -56,7 +56,7 @@ struct DashboardOnModel {
 
     bool open(AppModel &model, ModuleID module)
     {
-        navigation.setModel(&model);
+        navigation.setFeatures(model.features());
         QQmlComponent component(&engine, booksTodoDashboardUrl);
         made.reset(component.createWithInitialProperties({{u"navigation"_s, QVariant::fromValue(&navigation)}}));
         auto *view = qobject_cast<QQuickItem *>(made.get());

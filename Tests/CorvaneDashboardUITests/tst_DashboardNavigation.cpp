@@ -19,7 +19,7 @@ struct NavigationOverModel {
 
     NavigationOverModel(const QString &section, const QString &query)
     {
-        navigation.setModel(test.model.get());
+        navigation.setFeatures(test.model->features());
         navigation.setSection(section);
         navigation.setQuery(query);
     }

@@ -39,7 +39,7 @@ struct PagesDashboard {
 
     PagesDashboard(AppModel &model, const QString &section)
     {
-        navigation.setModel(&model);
+        navigation.setFeatures(model.features());
         navigation.setSection(section);
         QQmlComponent component(&engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Frame/DashboardView.qml"_s));
         view.reset(component.createWithInitialProperties({{u"navigation"_s, QVariant::fromValue(&navigation)}}));

@@ -1,6 +1,6 @@
 #include "ModelUnderTest.h"
 
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneFeatures/PanelPresentation/PanelPresentationFeature.h"
 #include "CorvaneDashboardUI/Studio/DeckLayoutEditorFigures.h"
 #include "CorvanePlatform/Json/Json.h"

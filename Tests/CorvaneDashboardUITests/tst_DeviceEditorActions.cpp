@@ -17,7 +17,7 @@ namespace DeviceEditorActionsTest {
 namespace {
 
 /// A write a section makes on the feature state it is handed.
-using DeviceEditorWrite = std::function<void(FeatureStates &)>;
+using DeviceEditorWrite = std::function<void(FeatureRegistry &)>;
 
 } // namespace
 
@@ -39,25 +39,25 @@ private slots:
         QTest::addColumn<DeviceEditorWrite>("write");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QVariant>("stored");
-        QTest::newRow("24-hour time off") << DeviceEditorWrite([](FeatureStates &f) { f.clockSettings()->setClockUses24Hour(false); })
+        QTest::newRow("24-hour time off") << DeviceEditorWrite([](FeatureRegistry &f) { f.clockSettings()->setClockUses24Hour(false); })
                                           << u"clockUses24Hour"_s << QVariant(false);
-        QTest::newRow("seconds on") << DeviceEditorWrite([](FeatureStates &f) { f.clockSettings()->setClockShowsSeconds(true); })
+        QTest::newRow("seconds on") << DeviceEditorWrite([](FeatureRegistry &f) { f.clockSettings()->setClockShowsSeconds(true); })
                                     << u"clockShowsSeconds"_s << QVariant(true);
-        QTest::newRow("UTC on") << DeviceEditorWrite([](FeatureStates &f) { f.clockSettings()->setClockUsesUTC(true); })
+        QTest::newRow("UTC on") << DeviceEditorWrite([](FeatureRegistry &f) { f.clockSettings()->setClockUsesUTC(true); })
                                 << u"clockUsesUTC"_s << QVariant(true);
         QTest::newRow("memory as a percentage")
-            << DeviceEditorWrite([](FeatureStates &f) { f.systemStatus()->setMemoryAsPercent(true); })
+            << DeviceEditorWrite([](FeatureRegistry &f) { f.systemStatus()->setMemoryAsPercent(true); })
             << u"memoryAsPercent"_s << QVariant(true);
         QTest::newRow("lock for 30 seconds")
-            << DeviceEditorWrite([](FeatureStates &f) { f.keyboardLock()->setKeyboardLockDuration(30); })
+            << DeviceEditorWrite([](FeatureRegistry &f) { f.keyboardLock()->setKeyboardLockDuration(30); })
             << u"keyboardLockDuration"_s << QVariant(30.0);
         QTest::newRow("lock for 5 minutes")
-            << DeviceEditorWrite([](FeatureStates &f) { f.keyboardLock()->setKeyboardLockDuration(300); })
+            << DeviceEditorWrite([](FeatureRegistry &f) { f.keyboardLock()->setKeyboardLockDuration(300); })
             << u"keyboardLockDuration"_s << QVariant(300.0);
-        QTest::newRow("shelf keeps 12") << DeviceEditorWrite([](FeatureStates &f) { f.fileShelf()->setShelfLimit(12); })
+        QTest::newRow("shelf keeps 12") << DeviceEditorWrite([](FeatureRegistry &f) { f.fileShelf()->setShelfLimit(12); })
                                         << u"shelfLimit"_s << QVariant(qint64(12));
         QTest::newRow("following the current location")
-            << DeviceEditorWrite([](FeatureStates &f) { f.location()->switchCurrentLocation(true); })
+            << DeviceEditorWrite([](FeatureRegistry &f) { f.location()->switchCurrentLocation(true); })
             << u"useCurrentLocation"_s << QVariant(true);
     }
 

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
@@ -33,13 +33,13 @@ Rectangle {
 
     Component {
         id: featuresComponent
-        FeatureStates { }
+        FeatureRegistry { }
     }
     Component {
         id: sheetComponent
         ModuleEditorSheet { }
     }
-    // The Qibla section as the sheet makes it: a free-standing FeatureStates has no feature
+    // The Qibla section as the sheet makes it: a free-standing FeatureRegistry has no feature
     // controllers, so it gets its location feature here.
     Component {
         id: qiblahSectionComponent

@@ -1,6 +1,5 @@
 import QtQuick
 import QtTest
-import Corvane.Core
 import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
@@ -26,7 +25,7 @@ Rectangle {
 
     Component {
         id: featuresComponent
-        FeatureStates { }
+        FeatureRegistry { }
     }
     Component {
         id: navigationComponent

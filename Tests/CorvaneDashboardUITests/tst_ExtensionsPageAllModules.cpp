@@ -60,7 +60,7 @@ private slots:
         AppModel &model = *test.model;
         test.settleAndForget();
         DashboardNavigation navigation;
-        navigation.setModel(&model);
+        navigation.setFeatures(model.features());
         navigation.setSection(u"Extensions"_s);
 
         QQmlEngine engine;

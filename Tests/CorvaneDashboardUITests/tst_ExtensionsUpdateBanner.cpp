@@ -58,7 +58,7 @@ struct BannerDashboard {
 
     BannerDashboard()
     {
-        navigation.setModel(test.model.get());
+        navigation.setFeatures(test.model->features());
         QQmlComponent component(&engine, bannerDashboardUrl);
         made.reset(component.createWithInitialProperties({{u"navigation"_s, QVariant::fromValue(&navigation)}}));
         if (!made)

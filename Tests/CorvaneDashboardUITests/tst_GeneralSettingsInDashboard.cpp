@@ -1,4 +1,4 @@
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "ModelUnderTest.h"
@@ -41,7 +41,7 @@ struct SettingsDashboard {
 
     explicit SettingsDashboard(AppModel &model)
     {
-        navigation.setModel(&model);
+        navigation.setFeatures(model.features());
         navigation.setSection(u"Settings"_s);
         QQmlComponent component(&engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Frame/DashboardView.qml"_s));
         view.reset(component.createWithInitialProperties({{u"navigation"_s, QVariant::fromValue(&navigation)}}));

@@ -47,7 +47,7 @@ struct InformationDashboard {
                                   const std::function<void(AppModel &)> &prepare = {})
         : test([&](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {raw}); })
     {
-        navigation.setModel(test.model.get());
+        navigation.setFeatures(test.model->features());
         QQmlComponent component(&engine, informationDashboardUrl);
         made.reset(component.createWithInitialProperties({{u"navigation"_s, QVariant::fromValue(&navigation)}}));
         QVERIFY2(made, qPrintable(component.errorString()));

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Corvane.Core
+import Corvane.Features
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 

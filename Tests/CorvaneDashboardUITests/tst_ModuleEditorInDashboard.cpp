@@ -54,7 +54,7 @@ private slots:
         AppModel &model = *test.model;
         model.notes()->state()->setNotes({u"From the model"_s});
         DashboardNavigation navigation;
-        navigation.setModel(&model);
+        navigation.setFeatures(model.features());
 
         QQmlEngine engine;
         QQmlComponent component(&engine, dashboardViewUrl);
@@ -105,7 +105,7 @@ private slots:
         ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"notes"_s}); });
         AppModel &model = *test.model;
         DashboardNavigation navigation;
-        navigation.setModel(&model);
+        navigation.setFeatures(model.features());
 
         QQmlEngine engine;
         QQmlComponent component(&engine, dashboardWindowUrl);

@@ -131,7 +131,7 @@ private slots:
     {
         ModelUnderTest test;
         QObject drafts;
-        FeatureStates *features = test.model->features();
+        FeatureRegistry *features = test.model->features();
         const QVariantMap focus = ModuleEditorSections::initialProperties(u"focus"_s, features, &drafts);
         QCOMPARE(focus.value(u"focusTimer"_s).value<QObject *>(), test.model->focusTimer());
         QCOMPARE(focus.value(u"prayer"_s).value<QObject *>(), test.model->prayer());

@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Corvane.Core
+import Corvane.Features
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 
@@ -19,14 +19,14 @@ Rectangle {
 
     Component {
         id: featuresComponent
-        FeatureStates { }
+        FeatureRegistry { }
     }
     Component {
         id: sheetComponent
         ModuleEditorSheet { }
     }
     // The notes section as the sheet makes it, on a notes feature of its own: a free-standing
-    // FeatureStates has no feature controllers.
+    // FeatureRegistry has no feature controllers.
     Component {
         id: notesSectionComponent
         Rectangle {

@@ -3,7 +3,7 @@
 #include "MediaFakes.h"
 #include "TestEnvironment.h"
 
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneModels/Prayer/AdhanRecording.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -117,7 +117,7 @@ private slots:
         });
         AppModel &model = fixture.model();
         DashboardNavigation navigation;
-        navigation.setModel(&model);
+        navigation.setFeatures(model.features());
         QQmlEngine engine;
         QQmlComponent component(&engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Frame/DashboardView.qml"_s));
         std::unique_ptr<QObject> made(component.createWithInitialProperties({{u"navigation"_s, QVariant::fromValue(&navigation)}}));

@@ -1,6 +1,6 @@
 #include "ModelUnderTest.h"
 
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtTest/QTest>

@@ -1,6 +1,6 @@
 #include "ModelUnderTest.h"
 
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneDashboardUI/Studio/LockScreenSettingsRows.h"
 #include "CorvaneFeatures/LockScreen/LockScreenFeature.h"
 #include "CorvaneFeatures/CompactWave/CompactWaveFeature.h"

@@ -1,4 +1,4 @@
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "CorvaneDashboardUI/Studio/NotchGeometryFigures.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -44,7 +44,7 @@ struct GeometryDashboard {
 
     explicit GeometryDashboard(AppModel &model, const QString &studioSection)
     {
-        navigation.setModel(&model);
+        navigation.setFeatures(model.features());
         navigation.setSection(u"Studio"_s);
         navigation.setStudioSection(studioSection);
         QQmlComponent component(&engine, geometryDashboardUrl);

@@ -88,7 +88,7 @@ private slots:
         });
         AppModel &model = *test.model;
         DashboardNavigation navigation;
-        navigation.setModel(&model);
+        navigation.setFeatures(model.features());
         navigation.setSection(u"Studio"_s);
         navigation.setStudioSection(u"layout"_s);
 
@@ -162,7 +162,7 @@ private slots:
         for (const QString &module : thirtyFourModules)
             QVERIFY2(model.moduleCatalogue()->visibleModules().contains(*fromRaw<ModuleID>(QStringView(module))), qPrintable(module));
         DashboardNavigation navigation;
-        navigation.setModel(&model);
+        navigation.setFeatures(model.features());
         navigation.setSection(u"Studio"_s);
         navigation.setStudioSection(u"layout"_s);
 

@@ -80,7 +80,7 @@ private slots:
         ModelUnderTest test([&](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {module}); });
         AppModel &model = *test.model;
         DashboardNavigation navigation;
-        navigation.setModel(&model);
+        navigation.setFeatures(model.features());
         QQmlEngine engine;
         QQmlComponent component(&engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Frame/DashboardView.qml"_s));
         std::unique_ptr<QObject> made(

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Corvane.Core
 import Corvane.DashboardUI
 import Corvane.Features
 import Corvane.FeatureFixtures
@@ -21,14 +20,14 @@ Rectangle {
 
     Component {
         id: featuresComponent
-        FeatureStates { }
+        FeatureRegistry { }
     }
     Component {
         id: sheetComponent
         ModuleEditorSheet { }
     }
     // The calendar and Quran sections as the sheet makes them, each on a feature of its own: a
-    // free-standing FeatureStates has no feature controllers.
+    // free-standing FeatureRegistry has no feature controllers.
     Component {
         id: calendarSectionComponent
         Rectangle {

@@ -34,7 +34,7 @@ struct WelcomeDashboard {
 
     WelcomeDashboard()
     {
-        navigation.setModel(test.model.get());
+        navigation.setFeatures(test.model->features());
         QQmlComponent component(&engine, welcomeWindowUrl);
         window.reset(qobject_cast<QQuickWindow *>(
             component.createWithInitialProperties({{u"navigation"_s, QVariant::fromValue(&navigation)}})));

@@ -3,7 +3,7 @@
 // A deck cell as the panel makes it, on a real model: the tests of the cards check that the
 // cell finds the card view by its row of the card table and hands it the model's own states.
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>

@@ -66,7 +66,7 @@ public:
     void publishWidgetSnapshot() override {}
     void performSystemEventAction(SystemEventAction) override {}
     void hapticTick() override {}
-    [[nodiscard]] FeatureStates *features() override { return nullptr; }
+    [[nodiscard]] FeatureRegistry *features() override { return nullptr; }
     [[nodiscard]] NotchAppearanceState *appearance() override { return nullptr; }
     [[nodiscard]] CompactWaveState *compactWave() override { return nullptr; }
     [[nodiscard]] DeckLayoutTarget *deckTarget() override { return nullptr; }

@@ -4,7 +4,7 @@
 #include "ShellAgent.h"
 
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneFeatures/LockScreen/LockScreenContent.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneFeatures/WidgetSnapshot/WidgetSnapshotPublisher.h"
@@ -67,7 +67,7 @@ AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
                      bandsMayChange);
 }
 
-FeatureStates *AppModelPanelModel::features()
+FeatureRegistry *AppModelPanelModel::features()
 {
     return m_model.features();
 }

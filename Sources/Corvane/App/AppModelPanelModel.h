@@ -36,7 +36,7 @@ public:
     void publishWidgetSnapshot() override;
     void performSystemEventAction(SystemEventAction action) override;
     void hapticTick() override;
-    [[nodiscard]] FeatureStates *features() override;
+    [[nodiscard]] FeatureRegistry *features() override;
     [[nodiscard]] NotchAppearanceState *appearance() override;
     [[nodiscard]] CompactWaveState *compactWave() override;
     [[nodiscard]] DeckLayoutTarget *deckTarget() override;

@@ -28,7 +28,7 @@ QmlDashboardWindow::QmlDashboardWindow(QQmlEngine &engine, ShellMenuModel &menus
     , m_settings(settings)
     , m_navigation(new DashboardNavigation(this))
 {
-    m_navigation->setModel(model);
+    m_navigation->setFeatures(model ? model->features() : nullptr);
 }
 
 QmlDashboardWindow::~QmlDashboardWindow()

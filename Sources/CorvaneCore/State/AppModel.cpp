@@ -72,7 +72,7 @@ void AppModel::createFeatures()
 
     // Every feature, each seeing those made before it; then what each refreshes and when.
     m_features.make(FeatureList::registrations(), *this);
-    m_featureStates = new FeatureStates(m_features, *this, this);
+    m_featureRegistry = new FeatureRegistry(m_features, *this, this);
     const ModuleCatalogueFeature *catalogue = moduleCatalogue();
     m_steps = std::make_unique<RefreshSteps>(
         m_features, [catalogue](ModuleID module) { return catalogue->isModuleVisible(module); });

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CorvaneFeatures/FeatureAccess.h"
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneFeatures/Kit/AppActions.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/Kit/FeatureHost.h"
@@ -58,7 +58,7 @@ class AppModel : public AppActions, public FeatureAccess, private FeatureHost
     // Views name the model by its operations' type (AppActions, "AppModel" to QML).
     QML_ANONYMOUS
     /// The typed feature states handed to the views.
-    Q_PROPERTY(FeatureStates *features READ features CONSTANT FINAL)
+    Q_PROPERTY(FeatureRegistry *features READ features CONSTANT FINAL)
 
 public:
     /// Told the name of each dispatched operation and loop step, for sequence tests.
@@ -72,7 +72,7 @@ public:
     [[nodiscard]] QDateTime now() const;
     [[nodiscard]] SleepClock &clock() const;
 
-    [[nodiscard]] FeatureStates *features() const { return m_featureStates; }
+    [[nodiscard]] FeatureRegistry *features() const { return m_featureRegistry; }
     /// The services the features were made with.
     [[nodiscard]] AppServices &services() override;
     /// Every feature, in the registration list's order.

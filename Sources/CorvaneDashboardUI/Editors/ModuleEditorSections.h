@@ -11,7 +11,7 @@ struct ModuleEditorRow {
     ModuleID module;
     /// The section's component in Corvane.DashboardUI's Editors folder ("FocusEditorSection").
     const char *component;
-    /// The feature states the section reads, by their names in FeatureStates, separated by
+    /// The feature states the section reads, by their names in FeatureRegistry, separated by
     /// commas; each is handed to the section's required property of the same name.
     const char *states = "";
     /// The delivery provider of the shared delivery section; empty for every other module.

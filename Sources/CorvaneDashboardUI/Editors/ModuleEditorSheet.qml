@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 
@@ -15,7 +15,7 @@ Control {
 
     /// The module's raw value; fixed for the life of the sheet.
     required property string module
-    required property FeatureStates features
+    required property FeatureRegistry features
     property bool dark: Appearance.dashboardDark
     readonly property ModuleEditorDrafts drafts: ModuleEditorDrafts { }
     /// The section shown in the form; null for a module whose section is not there yet.

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Corvane.Core
 import Corvane.Features
 import Corvane.DashboardUI
 import Corvane.SharedUI
@@ -16,8 +15,8 @@ DashboardPage {
 
     required property DashboardNavigation navigation
     /// The model's feature states; a page shown without a model gets free-standing ones.
-    property FeatureStates features: navigation.features ?? ownFeatures
-    readonly property FeatureStates ownFeatures: FeatureStates { }
+    property FeatureRegistry features: navigation.features ?? ownFeatures
+    readonly property FeatureRegistry ownFeatures: FeatureRegistry { }
     /// The module catalogue the page shows and edits; free-standing states have none.
     property ModuleCatalogueFeature catalogue: features.moduleCatalogue
     readonly property ExtensionsFigures figures: ExtensionsFigures {

@@ -1,6 +1,8 @@
 #include "DashboardNavigation.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
 #include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneDashboardUI/Search/DashboardSearchHits.h"
@@ -34,37 +36,32 @@ DashboardNavigation::DashboardNavigation(QObject *parent)
 
 DashboardNavigation::~DashboardNavigation() = default;
 
-FeatureStates *DashboardNavigation::features() const
+void DashboardNavigation::setFeatures(FeatureRegistry *features)
 {
-    return m_model ? m_model->features() : nullptr;
-}
-
-void DashboardNavigation::setModel(AppModel *model)
-{
-    if (m_model == model)
+    if (m_features == features)
         return;
-    m_model = model;
-    QList<QMetaObject::Connection> &watch = m_modelConnections;
+    m_features = features;
+    QList<QMetaObject::Connection> &watch = m_featureConnections;
     StatePropertyWatch::drop(watch);
-    StatePropertyWatch::add(watch, model ? model->dashboardNavigation()->state() : nullptr,
+    StatePropertyWatch::add(watch, features ? features->dashboardNavigation()->state() : nullptr,
                             &DashboardNavigationState::dashboardSectionChanged, this,
                             &DashboardNavigation::sectionWasChanged);
-    StatePropertyWatch::add(watch, model ? model->deckLayout()->state() : nullptr,
+    StatePropertyWatch::add(watch, features ? features->deckLayout()->state() : nullptr,
                             &DeckLayoutState::pendingModuleEditorChanged, this,
                             &DashboardNavigation::pendingModuleEditorChanged);
-    StatePropertyWatch::add(watch, model ? model->moduleCatalogue() : nullptr,
+    StatePropertyWatch::add(watch, features ? features->moduleCatalogue() : nullptr,
                             &ModuleCatalogueFeature::installedModulesChanged, this,
                             &DashboardNavigation::installedModulesChanged);
-    StatePropertyWatch::add(watch, model ? model->media()->state() : nullptr, &MediaState::mediaChanged, this, [this] {
-        if (m_model->media()->state()->media().isAvailable() != m_mediaAvailable) {
-            m_mediaAvailable = m_model->media()->state()->media().isAvailable();
+    StatePropertyWatch::add(watch, features ? features->media()->state() : nullptr, &MediaState::mediaChanged, this, [this] {
+        if (m_features->media()->state()->media().isAvailable() != m_mediaAvailable) {
+            m_mediaAvailable = m_features->media()->state()->media().isAvailable();
             emit mediaAvailableChanged();
         }
     });
-    StatePropertyWatch::whenEnded(watch, model, this, [this] { setModel(nullptr); });
-    if (model)
-        m_mediaAvailable = model->media()->state()->media().isAvailable();
-    emit modelChanged();
+    StatePropertyWatch::whenEnded(watch, features, this, [this] { setFeatures(nullptr); });
+    if (features)
+        m_mediaAvailable = features->media()->state()->media().isAvailable();
+    emit featuresChanged();
     emit sectionChanged();
     emit pendingModuleEditorChanged();
     emit installedModulesChanged();
@@ -73,7 +70,7 @@ void DashboardNavigation::setModel(AppModel *model)
 
 std::optional<DashboardSection> DashboardNavigation::currentSection() const
 {
-    return m_model ? m_model->dashboardNavigation()->state()->dashboardSection() : m_section;
+    return m_features ? m_features->dashboardNavigation()->state()->dashboardSection() : m_section;
 }
 
 QString DashboardNavigation::section() const
@@ -96,9 +93,9 @@ void DashboardNavigation::writeSection(std::optional<DashboardSection> section)
 {
     if (currentSection() == section)
         return;
-    if (m_model) {
+    if (m_features) {
         // The feature's state tells back through dashboardSectionChanged.
-        m_model->dashboardNavigation()->selectDashboardSection(section);
+        m_features->dashboardNavigation()->selectDashboardSection(section);
         return;
     }
     m_section = section;
@@ -153,14 +150,14 @@ void DashboardNavigation::refreshHits()
 
 QString DashboardNavigation::pendingModuleEditor() const
 {
-    const std::optional<ModuleID> pending = m_model ? m_model->deckLayout()->state()->pendingModuleEditor()
+    const std::optional<ModuleID> pending = m_features ? m_features->deckLayout()->state()->pendingModuleEditor()
                                                    : m_pendingModuleEditor;
     return pending ? toRaw(*pending) : QString();
 }
 
 QList<ModuleID> DashboardNavigation::installedModuleList() const
 {
-    return m_model ? m_model->moduleCatalogue()->installedModules() : m_installedModules;
+    return m_features ? m_features->moduleCatalogue()->installedModules() : m_installedModules;
 }
 
 QStringList DashboardNavigation::installedModules() const
@@ -170,8 +167,8 @@ QStringList DashboardNavigation::installedModules() const
 
 void DashboardNavigation::setInstalledModules(const QStringList &modules)
 {
-    if (m_model) {
-        qWarning("DashboardNavigation: the installed modules are the model's");
+    if (m_features) {
+        qWarning("DashboardNavigation: the installed modules are the features'");
         return;
     }
     QList<ModuleID> list;
@@ -192,8 +189,8 @@ bool DashboardNavigation::mediaAvailable() const
 
 void DashboardNavigation::setMediaAvailable(bool available)
 {
-    if (m_model) {
-        qWarning("DashboardNavigation: the media status is the model's");
+    if (m_features) {
+        qWarning("DashboardNavigation: the media status is the features'");
         return;
     }
     if (available == m_mediaAvailable)
@@ -213,8 +210,8 @@ void DashboardNavigation::openSearchResult(const DashboardSearchDestination &des
     } else if (const auto *module = std::get_if<DashboardSearchTarget::Module>(&destination)) {
         // A module that is not installed is found in the catalogue of the same page.
         if (installedModuleList().contains(module->module)) {
-            if (m_model) {
-                m_model->deckLayout()->setPendingModuleEditor(module->module);
+            if (m_features) {
+                m_features->deckLayout()->setPendingModuleEditor(module->module);
             } else if (m_pendingModuleEditor != module->module) {
                 m_pendingModuleEditor = module->module;
                 emit pendingModuleEditorChanged();

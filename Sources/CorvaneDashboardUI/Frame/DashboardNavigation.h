@@ -9,26 +9,23 @@
 
 #include <optional>
 
-class AppModel;
 class DashboardSearchHits;
-class FeatureStates;
-Q_MOC_INCLUDE("CorvaneCore/State/AppModel.h")
-Q_MOC_INCLUDE("CorvaneFeatures/FeatureStates.h")
+class FeatureRegistry;
+Q_MOC_INCLUDE("CorvaneFeatures/FeatureRegistry.h")
 Q_MOC_INCLUDE("CorvaneDashboardUI/Search/DashboardSearchHits.h")
 
 /// What the Dashboard window's frame reads and changes: the page shown, the remembered Studio
 /// sub-page, the settings search and its hits, and the sidebar's media status. The page (the
 /// Dashboard navigation feature's), the pending module editor, the installed modules and the
-/// media status are the model's features' when a model is given (so any part of the application
+/// media status are the features' when they are given (so any part of the application
 /// can turn the Dashboard to a page); without one they are kept here, for views shown on their
 /// own.
 class DashboardNavigation : public QObject
 {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(AppModel *model READ model WRITE setModel NOTIFY modelChanged FINAL)
-    /// The model's feature states, which the pages read; null without a model.
-    Q_PROPERTY(FeatureStates *features READ features NOTIFY modelChanged FINAL)
+    /// The application's features, which the pages read; null for views shown on their own.
+    Q_PROPERTY(FeatureRegistry *features READ features WRITE setFeatures NOTIFY featuresChanged FINAL)
     /// The page shown, by its raw value ("Overview", "Studio", ...); empty when none is chosen,
     /// which shows the Overview with no sidebar row highlighted.
     Q_PROPERTY(QString section READ section WRITE setSection NOTIFY sectionChanged FINAL)
@@ -41,18 +38,17 @@ class DashboardNavigation : public QObject
     Q_PROPERTY(DashboardSearchHits *hits READ hits CONSTANT FINAL)
     /// The module whose editor the Extensions page opens next, by raw value; empty for none.
     Q_PROPERTY(QString pendingModuleEditor READ pendingModuleEditor NOTIFY pendingModuleEditorChanged FINAL)
-    /// Raw values; the model's when a model is given.
+    /// Raw values; the features' when they are given.
     Q_PROPERTY(QStringList installedModules READ installedModules WRITE setInstalledModules NOTIFY installedModulesChanged FINAL)
-    /// Something is playing that the Dashboard can show; the model's when a model is given.
+    /// Something is playing that the Dashboard can show; the features' when they are given.
     Q_PROPERTY(bool mediaAvailable READ mediaAvailable WRITE setMediaAvailable NOTIFY mediaAvailableChanged FINAL)
 
 public:
     explicit DashboardNavigation(QObject *parent = nullptr);
     ~DashboardNavigation() override;
 
-    [[nodiscard]] AppModel *model() const { return m_model; }
-    [[nodiscard]] FeatureStates *features() const;
-    void setModel(AppModel *model);
+    [[nodiscard]] FeatureRegistry *features() const { return m_features; }
+    void setFeatures(FeatureRegistry *features);
 
     [[nodiscard]] std::optional<DashboardSection> currentSection() const;
     [[nodiscard]] QString section() const;
@@ -91,7 +87,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static QString studioSubtitle(const QString &section);
 
 signals:
-    void modelChanged();
+    void featuresChanged();
     void sectionChanged();
     void studioSectionChanged();
     void queryChanged();
@@ -107,8 +103,8 @@ private:
     void sectionWasChanged();
     void refreshHits();
 
-    AppModel *m_model = nullptr;
-    QList<QMetaObject::Connection> m_modelConnections;
+    FeatureRegistry *m_features = nullptr;
+    QList<QMetaObject::Connection> m_featureConnections;
     std::optional<DashboardSection> m_section = DashboardSection::overview;
     WorkspaceSection m_studioSection = WorkspaceSection::layout;
     QString m_query;

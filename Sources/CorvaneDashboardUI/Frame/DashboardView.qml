@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.DashboardUI
 
 // The Dashboard's root view: the sidebar (search field, the five pages in three groups, the
@@ -50,9 +50,9 @@ Rectangle {
         // The pages are given the navigation from here, within the file's own scope.
         readonly property DashboardNavigation navigation: view.navigation
         // The model's feature states; views shown without a model get free-standing ones.
-        readonly property FeatureStates features: view.navigation.features ?? ownFeatures
+        readonly property FeatureRegistry features: view.navigation.features ?? ownFeatures
 
-        FeatureStates {
+        FeatureRegistry {
             id: ownFeatures
         }
 

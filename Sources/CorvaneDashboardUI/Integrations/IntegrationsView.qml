@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
 import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI

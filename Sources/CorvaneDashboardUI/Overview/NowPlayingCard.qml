@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.SharedUI
-import Corvane.Core
 import Corvane.Features
 import Corvane.DashboardUI
 

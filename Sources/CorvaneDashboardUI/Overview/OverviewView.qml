@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Corvane.SharedUI
-import Corvane.Core
 import Corvane.Features
 import Corvane.DashboardUI
 

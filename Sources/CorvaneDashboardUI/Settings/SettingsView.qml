@@ -1,7 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.DashboardUI
 import Corvane.SharedUI
 
@@ -11,7 +11,7 @@ import Corvane.SharedUI
 ContextLoader {
     id: view
 
-    required property FeatureStates features
+    required property FeatureRegistry features
     // "general" or "lyrics".
     property string page: "general"
 

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Corvane.Core
+import Corvane.Features
 import Corvane.DashboardUI
 import Corvane.SharedUI
 
@@ -15,7 +15,7 @@ DashboardPage {
     id: studio
 
     required property DashboardNavigation navigation
-    required property FeatureStates features
+    required property FeatureRegistry features
     // Whether the motion preview shows expanded; kept while the sub-pages change, not stored.
     property bool previewExpanded: false
     // True while the restore confirmation is shown.

@@ -5,7 +5,7 @@
 
 /// The few operations of the whole application that a view may start besides the features'
 /// own: everything refreshed, the workspace reset, quitting. The composition root carries them
-/// out; views reach it as FeatureStates::model, typed `AppModel`, the model as they see it.
+/// out; views reach it as FeatureRegistry::model, typed `AppModel`, the model as they see it.
 class AppActions : public QObject
 {
     Q_OBJECT

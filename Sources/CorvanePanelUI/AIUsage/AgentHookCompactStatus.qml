@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // A coding assistant's session in the collapsed notch: its source on the left, in the state's

@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The computer agent's composer, filling the panel while the agent is presented: the header

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // One band row of the deck: the module's band view, as tall as its height rule says and cut
@@ -13,7 +12,7 @@ Item {
     /// The module's raw value.
     property string module
     /// The model's feature states; each band view is handed the one it reads.
-    required property FeatureStates features
+    required property FeatureRegistry features
     /// The calendar feature the big calendar band and the empty-state rule read.
     property CalendarFeature calendar: features.calendar
     /// The smart-home feature its band and the empty-state rule read.

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // One card cell of the deck: the module's card view, found by name, dressed the way the
@@ -15,7 +14,7 @@ Item {
     // The module's raw value.
     property string module
     // The model's feature states; each card view is handed those its module's row names.
-    required property FeatureStates features
+    required property FeatureRegistry features
     // The deck, through which the card's click asks for what another part does: the model's, or
     // a test's own.
     property DeckLayoutFeature deckLayout: features ? features.deckLayout : null

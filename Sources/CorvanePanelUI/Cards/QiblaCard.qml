@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The direction of prayer from the stored location: a dial, the bearing with its compass point

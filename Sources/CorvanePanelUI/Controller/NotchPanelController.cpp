@@ -5,7 +5,7 @@
 #include "NotchPanelLockWatch.h"
 #include "NotchPanelWindows.h"
 
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneFeatures/CompactWave/CompactWaveState.h"
 #include "CorvaneFeatures/NotchAppearance/NotchAppearanceState.h"
 #include "CorvaneModels/Geometry/NotchMotionPolicy.h"
@@ -141,9 +141,9 @@ void NotchPanelController::createRootView(QQmlEngine &engine)
         hostHeight = std::max(hostHeight, screen.frame.height());
     }
 
-    FeatureStates *features = m_model.features();
+    FeatureRegistry *features = m_model.features();
     if (!features) {
-        m_ownFeatures = std::make_unique<FeatureStates>();
+        m_ownFeatures = std::make_unique<FeatureRegistry>();
         features = m_ownFeatures.get();
     }
     m_rootState = std::make_unique<NotchRootState>();

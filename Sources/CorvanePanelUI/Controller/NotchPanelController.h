@@ -28,7 +28,7 @@ class NotchShoulderView;
 class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
-class FeatureStates;
+class FeatureRegistry;
 class QQuickWindow;
 class QWindow;
 class TopPinnedContainer;
@@ -246,7 +246,7 @@ private:
     bool m_compositor = false;
 
     std::unique_ptr<QQmlEngine> m_ownEngine;
-    std::unique_ptr<FeatureStates> m_ownFeatures;
+    std::unique_ptr<FeatureRegistry> m_ownFeatures;
     /// What the root view shows of the features; it follows them, so it goes before them.
     std::unique_ptr<NotchRootState> m_rootState;
     std::unique_ptr<NotchAppearanceState> m_ownAppearance;

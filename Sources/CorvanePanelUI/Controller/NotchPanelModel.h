@@ -5,7 +5,7 @@
 #include "CorvaneModels/System/SystemEventAction.h"
 
 class DeckLayoutTarget;
-class FeatureStates;
+class FeatureRegistry;
 class CompactWaveState;
 class NotchAppearanceState;
 
@@ -45,7 +45,7 @@ public:
     virtual void hapticTick() = 0;
     /// The model's feature states, which the root view shows and hands on to the views that
     /// read them; none gives each panel free-standing ones of its own, without features.
-    [[nodiscard]] virtual FeatureStates *features() = 0;
+    [[nodiscard]] virtual FeatureRegistry *features() = 0;
     /// The notch's look the root view draws (its corners, the expand animation, the hover
     /// beam); none gives each panel a free-standing one with the launch values.
     [[nodiscard]] virtual NotchAppearanceState *appearance() = 0;

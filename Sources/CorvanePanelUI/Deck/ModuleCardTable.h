@@ -42,7 +42,7 @@ struct ModuleCardRow {
     CardAction action;
     /// The Dashboard page a card action opens.
     std::optional<DashboardSection> section;
-    /// The feature states the card view reads, by their names in FeatureStates, separated by
+    /// The feature states the card view reads, by their names in FeatureRegistry, separated by
     /// commas; each is handed to the view's required property of the same name.
     const char *states = "";
 };

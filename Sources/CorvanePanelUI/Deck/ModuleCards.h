@@ -50,7 +50,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool isBand(const QString &module);
 
     /// The initial properties of the module's card view: each feature state its row names,
-    /// taken from `features` (the model's FeatureStates) under its own name; null when one is
+    /// taken from `features` (the model's FeatureRegistry) under its own name; null when one is
     /// missing, as the view cannot be made without it.
     Q_INVOKABLE [[nodiscard]] static QVariant initialProperties(const QString &module, QObject *features);
 

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The deck: the user's rows of cards on the three-column grid, full-width bands and paged
@@ -18,7 +17,7 @@ DeckInputItem {
     id: deck
 
     // The model's feature states, handed on to the cards and bands.
-    required property FeatureStates features
+    required property FeatureRegistry features
     // The model as the editor sees it.
     property DeckLayoutTarget target: null
     // The deck layout feature, which holds the camera's enlarged form: the model's, or a test's own.

@@ -1,6 +1,5 @@
 import QtQuick
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The generic card face's texts for one module: its header title and symbol, its one-line
@@ -11,7 +10,7 @@ QtObject {
 
     /// The module's raw value.
     property string module
-    required property FeatureStates features
+    required property FeatureRegistry features
     /// The lyrics feature the lyrics face reads.
     property LyricsFeature lyrics: features.lyrics
     /// The media feature whose track change moves the lyrics face on.

@@ -1,7 +1,6 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // One prayer of the lock-screen prayer card: its badge, name, time and, for the next prayer, the

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Window
 import Corvane.PanelUI
 import Corvane.SharedUI
-import Corvane.Core
 import Corvane.Features
 
 // The lock-screen deck in a window of its own: an ordinary frameless window (Linux lets no

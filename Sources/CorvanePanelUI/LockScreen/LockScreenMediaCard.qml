@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Models
 import Corvane.Features
 

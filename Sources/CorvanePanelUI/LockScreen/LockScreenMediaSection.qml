@@ -1,7 +1,6 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The locked notch's playing track: the artwork (smaller and darker while paused), title and

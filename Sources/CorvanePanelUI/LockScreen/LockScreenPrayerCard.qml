@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // Today's prayer times on the lock-screen deck: a header with the next prayer's badge, the

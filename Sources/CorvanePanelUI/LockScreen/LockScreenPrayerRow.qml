@@ -1,7 +1,6 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The locked notch's prayer line: the prayer whose adhan is playing with a button that stops

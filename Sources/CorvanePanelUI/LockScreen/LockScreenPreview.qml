@@ -1,6 +1,5 @@
 import QtQuick
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // How the lock-screen views look with the model's values now: the locked notch as it hangs

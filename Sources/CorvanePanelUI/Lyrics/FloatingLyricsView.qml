@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Shapes
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The floating lyrics card: a dark rounded card with an optional header (artwork, title and

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The lyrics band's quick controls: the floating lyrics switch, its lock, and a menu with the

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The lyric area of the floating card: the previous, the active and the next line, the active

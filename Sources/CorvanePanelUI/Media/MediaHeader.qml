@@ -1,7 +1,6 @@
 import QtQuick
 import Corvane.PanelUI
 import Corvane.SharedUI
-import Corvane.Core
 import Corvane.Features
 
 // The now-playing row of the expanded panel: the artwork (a click opens the track details),

@@ -1,7 +1,6 @@
 import QtQuick
 import Corvane.PanelUI
 import Corvane.SharedUI
-import Corvane.Core
 import Corvane.Features
 
 // The bar beside the camera housing: the time and date on the left, a clear gap as wide as the

@@ -1,7 +1,6 @@
 import QtQuick
 import Corvane.PanelUI
 import Corvane.SharedUI
-import Corvane.Core
 import Corvane.Features
 
 // The artwork of the media header and of the track details band as a button: with a track, a

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.PanelUI
 import Corvane.SharedUI
-import Corvane.Core
 import Corvane.Features
 
 // The track details that replace the media header: the large artwork (a click closes them),

@@ -1,7 +1,6 @@
 import QtQuick
 import Corvane.PanelUI
 import Corvane.SharedUI
-import Corvane.Core
 import Corvane.Features
 
 // The playback position under the track's title. When the player can seek and the track has a

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // One page of the printed Mushaf as a framed card: the open surah's ayahs on the selected

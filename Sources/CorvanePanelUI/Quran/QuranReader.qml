@@ -5,7 +5,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The open Quran reader over the panel: a toolbar (close, surah, page and juz, bookmarks,

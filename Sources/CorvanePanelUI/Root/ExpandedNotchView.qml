@@ -1,7 +1,6 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The expanded panel: the top bar beside a camera housing, the media header or the track
@@ -10,7 +9,7 @@ Item {
     id: view
 
     // The model's feature states: the media views', the top bar's and the deck's.
-    required property FeatureStates features
+    required property FeatureRegistry features
     // The model as the deck's editor sees it; none leaves the deck empty.
     required property DeckLayoutTarget deckTarget
     // The header's wave and the artwork's badge.

@@ -1,6 +1,6 @@
 #include "NotchRootItem.h"
 
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneFeatures/CompactWave/CompactWaveState.h"
 #include "CorvaneFeatures/NotchAppearance/NotchAppearanceState.h"
 #include "CorvanePanelUI/Deck/DeckLayoutTarget.h"
@@ -23,14 +23,14 @@ void NotchRootItem::store(QPointer<T> &member, T *value)
 
 NotchPanelState *NotchRootItem::panelState() const { return m_panelState; }
 NotchRootState *NotchRootItem::rootState() const { return m_rootState; }
-FeatureStates *NotchRootItem::features() const { return m_features; }
+FeatureRegistry *NotchRootItem::features() const { return m_features; }
 NotchAppearanceState *NotchRootItem::look() const { return m_look; }
 CompactWaveState *NotchRootItem::wave() const { return m_wave; }
 DeckLayoutTarget *NotchRootItem::deckTarget() const { return m_deckTarget; }
 
 void NotchRootItem::setPanelState(NotchPanelState *state) { store(m_panelState, state); }
 void NotchRootItem::setRootState(NotchRootState *state) { store(m_rootState, state); }
-void NotchRootItem::setFeatures(FeatureStates *features) { store(m_features, features); }
+void NotchRootItem::setFeatures(FeatureRegistry *features) { store(m_features, features); }
 void NotchRootItem::setLook(NotchAppearanceState *look) { store(m_look, look); }
 void NotchRootItem::setWave(CompactWaveState *wave) { store(m_wave, wave); }
 void NotchRootItem::setDeckTarget(DeckLayoutTarget *target) { store(m_deckTarget, target); }

@@ -7,11 +7,11 @@
 
 class CompactWaveState;
 class DeckLayoutTarget;
-class FeatureStates;
+class FeatureRegistry;
 class NotchAppearanceState;
 class NotchPanelState;
 class NotchRootState;
-Q_MOC_INCLUDE("CorvaneCore/State/Features/FeatureStates.h")
+Q_MOC_INCLUDE("CorvaneFeatures/FeatureRegistry.h")
 Q_MOC_INCLUDE("CorvaneFeatures/CompactWave/CompactWaveState.h")
 Q_MOC_INCLUDE("CorvaneFeatures/NotchAppearance/NotchAppearanceState.h")
 Q_MOC_INCLUDE("CorvanePanelUI/Deck/DeckLayoutTarget.h")
@@ -32,7 +32,7 @@ class NotchRootItem : public QQuickItem
     /// What the panel shows of the features around their own views, and their operations.
     Q_PROPERTY(NotchRootState *rootState READ rootState WRITE setRootState NOTIFY inputsChanged REQUIRED FINAL)
     /// The model's feature states, handed on to the views that read them.
-    Q_PROPERTY(FeatureStates *features READ features WRITE setFeatures NOTIFY inputsChanged REQUIRED FINAL)
+    Q_PROPERTY(FeatureRegistry *features READ features WRITE setFeatures NOTIFY inputsChanged REQUIRED FINAL)
     /// The notch's look: the chassis's corners and shoulders, the hover beam.
     Q_PROPERTY(NotchAppearanceState *look READ look WRITE setLook NOTIFY inputsChanged REQUIRED FINAL)
     /// The compact wave's look and the artwork's platform badge.
@@ -57,8 +57,8 @@ public:
     void setPanelState(NotchPanelState *state);
     [[nodiscard]] NotchRootState *rootState() const;
     void setRootState(NotchRootState *state);
-    [[nodiscard]] FeatureStates *features() const;
-    void setFeatures(FeatureStates *features);
+    [[nodiscard]] FeatureRegistry *features() const;
+    void setFeatures(FeatureRegistry *features);
     [[nodiscard]] NotchAppearanceState *look() const;
     void setLook(NotchAppearanceState *look);
     [[nodiscard]] CompactWaveState *wave() const;
@@ -97,7 +97,7 @@ private:
 
     QPointer<NotchPanelState> m_panelState;
     QPointer<NotchRootState> m_rootState;
-    QPointer<FeatureStates> m_features;
+    QPointer<FeatureRegistry> m_features;
     QPointer<NotchAppearanceState> m_look;
     QPointer<CompactWaveState> m_wave;
     QPointer<DeckLayoutTarget> m_deckTarget;

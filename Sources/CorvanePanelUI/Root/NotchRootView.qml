@@ -4,7 +4,6 @@ import QtQuick.Shapes
 import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The root of every notch panel: the black chassis hanging from the top centre, morphing

@@ -1,6 +1,6 @@
 #include "NotchRootState.h"
 
-#include "CorvaneCore/State/Features/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneFeatures/AIUsage/AIUsageFeature.h"
 #include "CorvaneFeatures/Agent/AgentFeature.h"
 #include "CorvaneFeatures/AudioSpectrum/AudioSpectrumFeature.h"
@@ -34,7 +34,7 @@ NotchRootState::NotchRootState(QObject *parent)
 {
 }
 
-void NotchRootState::setFeatures(const FeatureStates &features)
+void NotchRootState::setFeatures(const FeatureRegistry &features)
 {
     m_media = features.media();
     m_systemBanners = features.systemBanners();

@@ -24,7 +24,7 @@ class AIUsageFeature;
 class AudioSpectrumFeature;
 class CalendarFeature;
 class DashboardNavigationFeature;
-class FeatureStates;
+class FeatureRegistry;
 class FileShelfFeature;
 class MediaFeature;
 class ModuleCatalogueFeature;
@@ -120,7 +120,7 @@ public:
     explicit NotchRootState(QObject *parent = nullptr);
 
     /// Hands in the model's features, every one of them; free-standing states hand in none.
-    void setFeatures(const FeatureStates &features);
+    void setFeatures(const FeatureRegistry &features);
 
     [[nodiscard]] MediaFeature *media() const;
     void setMedia(MediaFeature *feature);

@@ -1,6 +1,6 @@
 #include "PanelOnModel.h"
 
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneFeatures/Calendar/CalendarFeature.h"
 #include "CorvaneFeatures/Dictionary/DictionaryFeature.h"
 #include "CorvaneFeatures/Quran/QuranFeature.h"

@@ -1,7 +1,7 @@
 #include "PanelOnModel.h"
 #include "MediaFakes.h"
 
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvanePanelUI/Deck/DeckLayoutTarget.h"
 
 #include <QtQuick/QQuickItem>
@@ -36,7 +36,7 @@ void tst_ExpandedPanelOnModel::theExpandedPanelReadsAndDrivesTheModel()
         player->playing.isPlaying = true;
         factory.media = std::move(media);
     });
-    QCOMPARE(panel.controller.rootView()->property("features").value<FeatureStates *>(), panel.model.features());
+    QCOMPARE(panel.controller.rootView()->property("features").value<FeatureRegistry *>(), panel.model.features());
 
     static_cast<void>(panel.model.media()->refreshMedia());
     QTRY_COMPARE(panel.model.media()->state()->media().title, u"Song"_s);

@@ -37,7 +37,7 @@ private slots:
         });
 
         DashboardNavigation navigation;
-        navigation.setModel(&panel.model);
+        navigation.setFeatures(panel.model.features());
         QQmlComponent component(&panel.engine, installDashboardUrl);
         std::unique_ptr<QObject> made(
             component.createWithInitialProperties({{u"navigation"_s, QVariant::fromValue(&navigation)}}));

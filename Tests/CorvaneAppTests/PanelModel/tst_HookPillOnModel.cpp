@@ -1,7 +1,7 @@
 #include "PanelOnModel.h"
 
 #include "CorvaneFeatures/AIUsage/AIUsageState.h"
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneServices/HookMonitor/AgentHookCenter.h"
 #include "CorvaneSharedUI/Colors/SystemColor.h"
 

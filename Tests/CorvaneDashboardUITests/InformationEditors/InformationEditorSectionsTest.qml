@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtTest
-import Corvane.Core
+import Corvane.Features
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 import Corvane.InformationEditorsTesting
@@ -20,14 +20,14 @@ Rectangle {
 
     Component {
         id: featuresComponent
-        FeatureStates { }
+        FeatureRegistry { }
     }
     Component {
         id: sheetComponent
         ModuleEditorSheet { }
     }
     // The weather section as the sheet makes it, on a weather feature of its own: a
-    // free-standing FeatureStates has no feature controllers.
+    // free-standing FeatureRegistry has no feature controllers.
     Component {
         id: weatherSectionComponent
         Rectangle {

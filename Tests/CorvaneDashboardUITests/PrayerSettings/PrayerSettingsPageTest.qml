@@ -1,6 +1,5 @@
 import QtQuick
 import QtTest
-import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
 import Corvane.Features

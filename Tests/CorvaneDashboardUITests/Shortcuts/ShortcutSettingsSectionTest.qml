@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Corvane.Core
+import Corvane.Features
 import Corvane.Models
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures

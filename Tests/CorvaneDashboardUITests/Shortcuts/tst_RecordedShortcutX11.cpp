@@ -2,7 +2,7 @@
 #include "Corvane/App/X11GlobalKeyLayer.h"
 
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneFeatures/HotKeys/HotKeysFeature.h"
 #include "CorvaneDashboardUI/Settings/HotKeys/ShortcutRecorderLogic.h"
 #include "ModelUnderTest.h"

@@ -1,7 +1,7 @@
 #include "CorvaneDashboardUI/Settings/HotKeys/ShortcutRecorderLogic.h"
 
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneFeatures/HotKeys/HotKeysFeature.h"
 #include "ModelUnderTest.h"
 

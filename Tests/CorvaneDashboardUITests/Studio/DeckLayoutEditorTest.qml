@@ -1,6 +1,5 @@
 import QtQuick
 import QtTest
-import Corvane.Core
 import Corvane.Features
 import Corvane.FeatureFixtures
 import Corvane.SharedUI

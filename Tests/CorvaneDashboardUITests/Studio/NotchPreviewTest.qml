@@ -1,6 +1,6 @@
 import QtQuick
 import QtTest
-import Corvane.Core
+import Corvane.Features
 import Corvane.DashboardUI
 import Corvane.StudioTesting
 import Corvane.FeatureFixtures

@@ -2,7 +2,6 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 import Corvane.FeatureFixtures
 

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The revenue, Cloudflare and Meta ads cards over features whose credentials are never read

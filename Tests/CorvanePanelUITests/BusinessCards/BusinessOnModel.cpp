@@ -4,7 +4,7 @@
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 
 #include "AsyncTestSupport.h"
 #include "../DeckCellOnModel.h"

@@ -4,7 +4,7 @@
 // CORVANE_SCREENSHOT_DIR, when set. The Quran font is registered first, as the model does at
 // start-up.
 #include "CardsDeckTarget.h"
-#include "ModelFeatureStates.h"
+#include "ModelFeatureRegistry.h"
 #include "../PrayerCards/PrayerCardsFixtures.h"
 
 #include "CorvaneServices/Quran/QuranFont.h"
@@ -54,7 +54,7 @@ public slots:
         qmlRegisterType<CardsDeckTarget>("Corvane.CardsTesting", 1, 0, "CardsDeckTarget");
         qmlRegisterType<PendingRefresh>("Corvane.CardsTesting", 1, 0, "PendingRefresh");
         engine->rootContext()->setContextProperty(QStringLiteral("prayerFixtures"), new PrayerCardsFixtures(engine));
-        engine->rootContext()->setContextProperty(QStringLiteral("modelFeatures"), new ModelFeatureStates(engine));
+        engine->rootContext()->setContextProperty(QStringLiteral("modelFeatures"), new ModelFeatureRegistry(engine));
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotDirectory"),
                                                   qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"));
     }

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The card cell: the chrome and its hover, the face, and which clicks run
@@ -36,7 +36,7 @@ Item {
     }
     Component {
         id: featuresComponent
-        FeatureStates {}
+        FeatureRegistry {}
     }
     Component {
         id: cardComponent

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.CardsTesting
 import Corvane.FeatureFixtures
 
@@ -23,7 +23,7 @@ Item {
 
     Component {
         id: featuresComponent
-        FeatureStates {}
+        FeatureRegistry {}
     }
     Component {
         id: targetComponent

@@ -71,8 +71,8 @@ int main(int argc, char **argv)
     target.load(rows);
 
     QQmlComponent deck(&engine);
-    deck.setData("import QtQuick\nimport Corvane.PanelUI\nimport Corvane.Core\n"
-                 "NotchLayoutView { width: 380; features: FeatureStates {} }\n", QUrl());
+    deck.setData("import QtQuick\nimport Corvane.PanelUI\nimport Corvane.Features\n"
+                 "NotchLayoutView { width: 380; features: FeatureRegistry {} }\n", QUrl());
     QQmlComponent empty(&engine);
     empty.setData("import QtQuick\nItem { property var target; width: 380; height: 2200 }\n", QUrl());
     if (!deck.isReady() || !empty.isReady()) {

@@ -6,7 +6,7 @@
 #include "CorvaneCore/Schedule/RefreshDispatch.h"
 
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 
 #include "AsyncTestSupport.h"
 #include "../DeckCellOnModel.h"

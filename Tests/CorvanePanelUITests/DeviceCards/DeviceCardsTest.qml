@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The screen time, quick launch and Bluetooth cards over their features from fixtures: every

@@ -1,7 +1,6 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 import Corvane.FeatureFixtures
 

@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The lock-screen prayer card over a state made here and a clock the test moves: nothing

@@ -1,5 +1,4 @@
 import QtQuick
-import Corvane.Core
 import Corvane.Features
 import Corvane.FeatureFixtures
 import Corvane.PanelUI

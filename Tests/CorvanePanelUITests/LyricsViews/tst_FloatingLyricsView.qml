@@ -2,7 +2,6 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The floating lyrics card over a lyrics feature on test services: the three slots and the line sizes, the colour

@@ -1,7 +1,6 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The lyrics band over a lyrics feature on test services: its texts in each situation, the ring, the focus layout

@@ -8,7 +8,7 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneFeatures/M3U/M3UFeature.h"
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneServices/Media/MultimediaStreamPlayer.h"
 #include "CorvaneServices/Media/VideoFrameFanOut.h"
 

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The stock and crypto cards over markets features on test services: the shown entry's price, pill and

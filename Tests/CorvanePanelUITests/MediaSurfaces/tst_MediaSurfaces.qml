@@ -2,7 +2,6 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.SharedUI
-import Corvane.Core
 import Corvane.Features
 import Corvane.FeatureFixtures
 
@@ -68,7 +67,7 @@ Item {
     }
     Component {
         id: faceStatesComponent
-        FeatureStates { }
+        FeatureRegistry { }
     }
     Component {
         id: faceComponent

@@ -24,7 +24,6 @@ namespace {
 constexpr auto idleScene = R"(
 import QtQuick
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 Window {
@@ -86,6 +85,8 @@ void tst_MediaSurfacesIdle::load(Scene &scene)
     component.setData(idleScene, QUrl(u"qrc:/idle/Scene.qml"_s));
     scene.feature.state()->setMedia(pausedSong());
     scene.feature.state()->setShowsTrackDetails(true);
+    // Qt's initial properties dereference a component that failed to load.
+    QVERIFY2(component.isReady(), qPrintable(component.errorString()));
     scene.window.reset(component.createWithInitialProperties({{u"nowPlaying"_s, QVariant::fromValue(&scene.feature)}}));
     QVERIFY2(scene.window, qPrintable(component.errorString()));
     auto *window = qobject_cast<QQuickWindow *>(scene.window.get());

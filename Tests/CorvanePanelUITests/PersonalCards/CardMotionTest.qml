@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The motion of the to-do, notes, reading, currency and fixtures cards: each animation runs on the change

@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The fixtures card over a football feature whose client never answers: what it shows without matches, one match alone,

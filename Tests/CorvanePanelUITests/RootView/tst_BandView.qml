@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The band view over feature states of its own and calendar and smart-home features on test
@@ -15,7 +15,7 @@ Item {
 
     Component {
         id: modelComponent
-        FeatureStates { }
+        FeatureRegistry { }
     }
 
     Component {

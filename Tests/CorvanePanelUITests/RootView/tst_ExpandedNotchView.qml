@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The expanded panel's stack over feature states of its own: which rows show at which heights, where the
@@ -17,7 +17,7 @@ Item {
 
     Component {
         id: modelComponent
-        FeatureStates { }
+        FeatureRegistry { }
     }
 
     Component {

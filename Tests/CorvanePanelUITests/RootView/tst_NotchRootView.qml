@@ -2,7 +2,7 @@ import QtQuick
 import QtTest
 import Corvane.PanelUI
 import Corvane.SharedUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.FeatureFixtures
 import Corvane.RootViewFixtures
 
@@ -75,7 +75,7 @@ Item {
         property NotchAppearanceFeatureFixture look
         // The compact wave's look and the platform badge.
         property CompactWaveFeatureFixture wave
-        readonly property FeatureStates features: FeatureStates {}
+        readonly property FeatureRegistry features: FeatureRegistry {}
         property NotchRootView view
 
         function init() {

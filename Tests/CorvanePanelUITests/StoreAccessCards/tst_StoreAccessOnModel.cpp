@@ -3,7 +3,7 @@
 // reviews card reaches the store, marks the review and moves the card on.
 #include "StoreModelFixture.h"
 
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvanePanelUI/Cards/Stores/StoreAccessLineContent.h"
 
 #include "../DeckCellOnModel.h"

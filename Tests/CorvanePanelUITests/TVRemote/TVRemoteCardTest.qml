@@ -1,7 +1,7 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
-import Corvane.Core
+import Corvane.Features
 import Corvane.FeatureFixtures
 
 // The TV remote card over a TV remote feature whose television never answers: each content

@@ -6,7 +6,7 @@
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvanePanelUI/Cards/Uptime/UptimeCertBadge.h"
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 
 #include "AsyncTestSupport.h"
 #include "LoopbackHttpServer.h"

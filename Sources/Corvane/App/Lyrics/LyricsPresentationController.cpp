@@ -7,7 +7,7 @@
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneFeatures/Onboarding/OnboardingFeature.h"
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneModels/Markets/LyricsTimeline.h"
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvanePanelUI/Lyrics/FloatingLyricsPanel.h"

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
 import Corvane.Features

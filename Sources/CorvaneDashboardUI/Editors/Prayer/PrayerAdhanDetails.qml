@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Corvane.Core
 import Corvane.SharedUI
 import Corvane.DashboardUI
 import Corvane.Features

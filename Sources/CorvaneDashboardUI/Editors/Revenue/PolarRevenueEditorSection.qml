@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Corvane.Core
 import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI

@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The AirDrop drop zone: files dropped anywhere on the band or chosen are staged as tiles and

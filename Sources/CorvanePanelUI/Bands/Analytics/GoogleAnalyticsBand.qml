@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The GA4 property's figures: the header with the page's range, a warning while the last

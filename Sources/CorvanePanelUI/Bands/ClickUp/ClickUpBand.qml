@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The ClickUp band: overdue, due-today and open counts as tiles, the two most pressing tasks

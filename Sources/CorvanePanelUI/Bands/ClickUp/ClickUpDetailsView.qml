@@ -5,7 +5,6 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The ClickUp task browser: search, workspace, due, priority and status choices, a priority-first

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
-import Corvane.Core
 import Corvane.Features
 import Corvane.PanelUI
 

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
-import Corvane.Core
 import Corvane.Features
 import Corvane.PanelUI
 

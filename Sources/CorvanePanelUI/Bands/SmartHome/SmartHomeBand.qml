@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The user's smart-home devices: a strip of tiles with power buttons, and below it the selected

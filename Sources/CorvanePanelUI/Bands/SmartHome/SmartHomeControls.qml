@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The controls of the selected smart-home device in one row: a close button, then sliders,

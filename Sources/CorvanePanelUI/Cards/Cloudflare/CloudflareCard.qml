@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The Cloudflare card: the chosen Pages project's newest deployment (its state, age, commit

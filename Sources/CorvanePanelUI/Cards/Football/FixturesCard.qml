@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 import Corvane.Models
 

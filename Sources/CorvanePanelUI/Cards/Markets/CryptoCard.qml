@@ -1,6 +1,5 @@
 import QtQuick
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // One coin of the crypto watch list at a time: its ticker, its dollar price, its change over

@@ -1,6 +1,5 @@
 import QtQuick
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // One ticker of the stock watch list at a time: its price, its change and a month of closes;

@@ -3,7 +3,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The day's prayer times: the schedule's day in the header, up to five rows with the next

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import QtQuick.Shapes
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The Quran module's deck card: where the reader stands (surah, ayah, the Arabic surah name),

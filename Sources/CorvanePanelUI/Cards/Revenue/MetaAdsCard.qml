@@ -1,7 +1,6 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The Meta ads card: the chosen account's spend today against yesterday in its own currency,

@@ -1,7 +1,6 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The Polar revenue card: today's revenue against yesterday's, the recent days' bars, the

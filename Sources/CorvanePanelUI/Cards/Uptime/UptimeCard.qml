@@ -4,7 +4,6 @@ import QtQuick
 import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
-import Corvane.Core
 import Corvane.Features
 
 // The watched websites: up or down, latency or HTTP status and the certificate's days left,

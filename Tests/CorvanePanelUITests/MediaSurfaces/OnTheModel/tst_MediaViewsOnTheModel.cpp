@@ -1,6 +1,6 @@
 #include "MediaFakes.h"
 
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>

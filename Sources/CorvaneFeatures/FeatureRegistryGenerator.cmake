@@ -1,14 +1,14 @@
-# Writes FeatureStates, the one object the views are handed: each feature's controller from the
+# Writes FeatureRegistry, the one object the views are handed: each feature's controller from the
 # registration list (Features.list), as the application made it, and the application's own
 # operations; and FeatureAccess, the composition root's accessor of each feature.
 #
-#   cmake -DCONTROLLERS=Features.list -DOUTPUT_DIR=dir -P FeatureStateGenerator.cmake
+#   cmake -DCONTROLLERS=Features.list -DOUTPUT_DIR=dir -P FeatureRegistryGenerator.cmake
 
 cmake_minimum_required(VERSION 3.25)
 
 foreach(required CONTROLLERS OUTPUT_DIR)
     if(NOT DEFINED ${required})
-        message(FATAL_ERROR "FeatureStateGenerator: -D${required}=... is missing")
+        message(FATAL_ERROR "FeatureRegistryGenerator: -D${required}=... is missing")
     endif()
 endforeach()
 
@@ -42,10 +42,10 @@ foreach(line IN LISTS controller_lines)
     string(APPEND aggregate_members "    ${controller_class} *m_${controller_name} = nullptr;\n")
     string(APPEND aggregate_bindings "    m_${controller_name} = made.find<${controller_class}>();\n")
     string(APPEND access_accessors
-        "    [[nodiscard]] ${controller_class} *${controller_name}() const { return m_featureStates->${controller_name}(); }\n")
+        "    [[nodiscard]] ${controller_class} *${controller_name}() const { return m_featureRegistry->${controller_name}(); }\n")
 endforeach()
 
-set(banner "// Generated from Features.list by FeatureStateGenerator.cmake: edit the list, not this file.\n")
+set(banner "// Generated from Features.list by FeatureRegistryGenerator.cmake: edit the list, not this file.\n")
 string(CONCAT header
     "${banner}"
     "#pragma once\n\n"
@@ -58,7 +58,7 @@ string(CONCAT header
     "/// The features as the views reach them: each feature's controller, which owns its typed\n"
     "/// state and carries out its operations. Made and owned by the model; views never make one,\n"
     "/// tests make a free-standing one.\n"
-    "class FeatureStates : public QObject\n"
+    "class FeatureRegistry : public QObject\n"
     "{\n"
     "    Q_OBJECT\n"
     "    QML_ELEMENT\n"
@@ -68,9 +68,9 @@ string(CONCAT header
     "    Q_PROPERTY(AppActions *model READ model CONSTANT FINAL)\n\n"
     "public:\n"
     "    /// Bound to no model: no controllers, for a view shown without the model.\n"
-    "    explicit FeatureStates(QObject *parent = nullptr);\n"
+    "    explicit FeatureRegistry(QObject *parent = nullptr);\n"
     "    /// The controllers the application made, in `made`, and its operations.\n"
-    "    FeatureStates(const FeatureSet &made, AppActions &model, QObject *parent = nullptr);\n\n"
+    "    FeatureRegistry(const FeatureSet &made, AppActions &model, QObject *parent = nullptr);\n\n"
     "${aggregate_accessors}"
     "    [[nodiscard]] AppActions *model() const { return m_model; }\n\n"
     "private:\n"
@@ -79,14 +79,14 @@ string(CONCAT header
     "};\n")
 string(CONCAT source
     "${banner}"
-    "#include \"CorvaneFeatures/FeatureStates.h\"\n\n"
+    "#include \"CorvaneFeatures/FeatureRegistry.h\"\n\n"
     "#include \"CorvaneFeatures/Kit/AppActions.h\"\n"
     "#include \"CorvaneFeatures/Kit/FeatureSet.h\"\n\n"
-    "FeatureStates::FeatureStates(QObject *parent)\n"
+    "FeatureRegistry::FeatureRegistry(QObject *parent)\n"
     "    : QObject(parent)\n"
     "{\n"
     "}\n\n"
-    "FeatureStates::FeatureStates(const FeatureSet &made, AppActions &model, QObject *parent)\n"
+    "FeatureRegistry::FeatureRegistry(const FeatureSet &made, AppActions &model, QObject *parent)\n"
     "    : QObject(parent)\n"
     "    , m_model(&model)\n"
     "{\n"
@@ -96,7 +96,7 @@ string(CONCAT source
 string(CONCAT access
     "${banner}"
     "#pragma once\n\n"
-    "#include \"CorvaneFeatures/FeatureStates.h\"\n\n"
+    "#include \"CorvaneFeatures/FeatureRegistry.h\"\n\n"
     "/// The model's accessor of each feature, once every feature is made; none before.\n"
     "class FeatureAccess\n"
     "{\n"
@@ -104,9 +104,9 @@ string(CONCAT access
     "${access_accessors}"
     "\n"
     "protected:\n"
-    "    FeatureStates *m_featureStates = nullptr;\n"
+    "    FeatureRegistry *m_featureRegistry = nullptr;\n"
     "};\n")
 
-state_write_if_changed("${OUTPUT_DIR}/CorvaneFeatures/FeatureStates.h" "${header}")
+state_write_if_changed("${OUTPUT_DIR}/CorvaneFeatures/FeatureRegistry.h" "${header}")
 state_write_if_changed("${OUTPUT_DIR}/CorvaneFeatures/FeatureAccess.h" "${access}")
-state_write_if_changed("${OUTPUT_DIR}/CorvaneFeatures/FeatureStates.cpp" "${source}")
+state_write_if_changed("${OUTPUT_DIR}/CorvaneFeatures/FeatureRegistry.cpp" "${source}")

@@ -3,7 +3,7 @@
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"
-#include "CorvaneFeatures/FeatureStates.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
 
 #include <QtCore/QObject>
 
@@ -11,16 +11,16 @@
 #include <vector>
 
 /// The feature states a real model over fakes hands the deck, with its feature controllers (a
-/// free-standing FeatureStates has none), as `modelFeatures.make()`; each model lives as long
+/// free-standing FeatureRegistry has none), as `modelFeatures.make()`; each model lives as long
 /// as the engine.
-class ModelFeatureStates : public QObject
+class ModelFeatureRegistry : public QObject
 {
     Q_OBJECT
 
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE FeatureStates *make()
+    Q_INVOKABLE FeatureRegistry *make()
     {
         m_models.push_back(std::make_unique<AppModel>(std::make_unique<FakeAppModelFactory>()));
         return m_models.back()->features();

@@ -8,11 +8,11 @@
 
 using namespace Qt::StringLiterals;
 
-namespace FeatureStatesTest {
+namespace FeatureRegistryTest {
 
 // The feature states the views read stay equal to the model both ways, and their actions are
 // carried out by the model, on a real model over fakes.
-class tst_FeatureStates : public QObject
+class tst_FeatureRegistry : public QObject
 {
     Q_OBJECT
 
@@ -129,7 +129,7 @@ private slots:
     }
 };
 
-} // namespace FeatureStatesTest
+} // namespace FeatureRegistryTest
 
-QTEST_MAIN(FeatureStatesTest::tst_FeatureStates)
-#include "tst_FeatureStates.moc"
+QTEST_MAIN(FeatureRegistryTest::tst_FeatureRegistry)
+#include "tst_FeatureRegistry.moc"
