@@ -2,11 +2,11 @@
 
 #include "CorvaneCore/State/AppModelFactory.h"
 #include "FakeDesktopFiles.h"
-#include "CorvaneFeatures/Media/MediaKeySource.h"
+#include "CorvaneServices/Media/MediaKeySource.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
 #include "ManualNetworkReachability.h"
 #include "CorvaneServices/ScreenTime/FrontmostApp.h"
-#include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
+#include "CorvaneServices/Desktop/WidgetReloader.h"
 
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"

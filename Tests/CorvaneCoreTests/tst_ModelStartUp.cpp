@@ -3,7 +3,7 @@
 #include "CorvaneCore/Schedule/ModuleLoop.h"
 #include "CorvaneCore/Schedule/StoreLoop.h"
 
-#include "CorvaneFeatures/Media/MediaKeySource.h"
+#include "CorvaneServices/Media/MediaKeySource.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/Input/KeyboardLockService.h"
 #include "CorvaneServices/Knock/KnockDetectionService.h"

@@ -1,7 +1,7 @@
 #include "MediaFakes.h"
 #include "MediaKeyTable.h"
 
-#include "CorvaneFeatures/Media/MediaKeySource.h"
+#include "CorvaneServices/Media/MediaKeySource.h"
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>

@@ -3,7 +3,7 @@
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/Media/MediaState.h"
 #include "CorvaneFeatures/Prayer/PrayerState.h"
-#include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
+#include "CorvaneServices/Desktop/WidgetReloader.h"
 #include "CorvaneFeatures/WidgetSnapshot/WidgetSnapshotPublisher.h"
 #include "CorvaneModels/Calendar/CalendarContext.h"
 #include "CorvaneModels/Calendar/CalendarState.h"

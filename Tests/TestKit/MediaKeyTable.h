@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneFeatures/Media/MediaKey.h"
+#include "CorvaneServices/Media/MediaKey.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
 
 #include <QtTest/QTest>

@@ -2,10 +2,10 @@
 
 #include "CorvaneServices/Desktop/LaunchAtLogin.h"
 #include "CorvaneServices/Desktop/SystemDesktopFiles.h"
-#include "CorvaneFeatures/Media/MediaKeySource.h"
+#include "CorvaneServices/Media/MediaKeySource.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
 #include "CorvaneServices/Networking/NetworkReachability.h"
-#include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
+#include "CorvaneServices/Desktop/WidgetReloader.h"
 #include "CorvaneServices/Agent/AgentSession.h"
 #include "CorvaneServices/Home/TuyaRegions.h"
 #include "CorvaneServices/Business/BusinessEndpoints.h"

@@ -2,8 +2,8 @@
 
 #include "AppModelFactory.h"
 
-#include "CorvaneFeatures/Media/MediaKeySource.h"
-#include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
+#include "CorvaneServices/Media/MediaKeySource.h"
+#include "CorvaneServices/Desktop/WidgetReloader.h"
 #include "CorvaneServices/Agent/AgentSession.h"
 #include "CorvaneServices/Business/BusinessEndpoints.h"
 #include "CorvaneServices/Business/ClickUpService.h"

@@ -4,7 +4,7 @@
 #include "CorvaneFeatures/CompactWave/CompactWaveFeature.h"
 #include "CorvaneFeatures/Kit/AppServices.h"
 #include "CorvaneFeatures/Lyrics/LyricsFeature.h"
-#include "CorvaneFeatures/Media/MediaKeySource.h"
+#include "CorvaneServices/Media/MediaKeySource.h"
 #include "CorvaneFeatures/SystemBanners/SystemBannersFeature.h"
 #include <utility>
 

@@ -1,6 +1,6 @@
 // Now playing: following the players, their commands and media keys, the position and the artwork.
 #include "CorvaneFeatures/Media/MediaFeature.h"
-#include "CorvaneFeatures/Media/MediaKeySource.h"
+#include "CorvaneServices/Media/MediaKeySource.h"
 
 #include "CorvanePlatform/Concurrency/Async.h"
 #include "CorvaneServices/Media/ArtworkPalette.h"

@@ -3,7 +3,7 @@
 #include "CorvaneFeatures/Kit/Feature.h"
 #include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
-#include "CorvaneFeatures/Media/MediaKey.h"
+#include "CorvaneServices/Media/MediaKey.h"
 #include "CorvaneFeatures/Media/MediaState.h"
 #include "CorvaneModels/Media/PlayerCommand.h"
 #include "CorvanePlatform/Concurrency/CancellationToken.h"

@@ -4,7 +4,7 @@
 #include "CorvaneFeatures/Kit/AppServices.h"
 #include "CorvaneFeatures/Media/MediaFeature.h"
 #include "CorvaneFeatures/Prayer/PrayerFeature.h"
-#include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
+#include "CorvaneServices/Desktop/WidgetReloader.h"
 
 WidgetSnapshotPublisher *WidgetSnapshotPublisher::make(FeatureBuild<WidgetSnapshotPublisher> &build)
 {

@@ -3,7 +3,7 @@
 #include "CorvaneFeatures/Calendar/CalendarFeatureState.h"
 #include "CorvaneFeatures/Media/MediaState.h"
 #include "CorvaneFeatures/Prayer/PrayerState.h"
-#include "CorvaneFeatures/WidgetSnapshot/WidgetReloader.h"
+#include "CorvaneServices/Desktop/WidgetReloader.h"
 #include "CorvaneModels/Widget/WidgetSnapshotStore.h"
 #include "CorvanePlatform/Files/AtomicFile.h"
 #include "CorvanePlatform/Logging/Logging.h"

@@ -1,4 +1,4 @@
-#include "CorvaneFeatures/Media/MediaKeySource.h"
+#include "CorvaneServices/Media/MediaKeySource.h"
 
 MediaKeySource::MediaKeySource(QObject *parent)
     : QObject(parent)
