@@ -64,57 +64,48 @@ std::optional<CalendarEvent> CalendarCardModel::singleEvent(const QList<Calendar
     return state.event();
 }
 
-QString CalendarCardModel::emptyMessage(Content content)
+namespace {
+
+/// What an empty card says and what its chip offers, by content; nothing for the contents that
+/// show events.
+struct EmptyLook {
+    QString message;
+    QString chipTitle;
+    QString chipSymbol;
+};
+
+EmptyLook emptyLook(CalendarCardModel::Content content)
 {
     switch (content) {
-    case NotDetermined:
-        return u"Calendar not connected"_s;
-    case Checking:
-        return u"Checking…"_s;
-    case Denied:
-        return u"Access denied"_s;
-    case Clear:
-        return u"Nothing scheduled"_s;
-    case Paged:
-    case Single:
-    case Event:
+    case CalendarCardModel::NotDetermined:
+        return {u"Calendar not connected"_s, u"Connect"_s, u"calendar.badge.plus"_s};
+    case CalendarCardModel::Checking:
+        return {u"Checking…"_s, {}, {}};
+    case CalendarCardModel::Denied:
+        return {u"Access denied"_s, u"Settings"_s, u"gearshape.fill"_s};
+    case CalendarCardModel::Clear:
+        return {u"Nothing scheduled"_s, u"Calendar"_s, u"calendar"_s};
+    case CalendarCardModel::Paged:
+    case CalendarCardModel::Single:
+    case CalendarCardModel::Event:
         break;
     }
     return {};
+}
+
+} // namespace
+
+QString CalendarCardModel::emptyMessage(Content content)
+{
+    return emptyLook(content).message;
 }
 
 QString CalendarCardModel::chipTitle(Content content)
 {
-    switch (content) {
-    case NotDetermined:
-        return u"Connect"_s;
-    case Denied:
-        return u"Settings"_s;
-    case Clear:
-        return u"Calendar"_s;
-    case Paged:
-    case Single:
-    case Event:
-    case Checking:
-        break;
-    }
-    return {};
+    return emptyLook(content).chipTitle;
 }
 
 QString CalendarCardModel::chipSymbol(Content content)
 {
-    switch (content) {
-    case NotDetermined:
-        return u"calendar.badge.plus"_s;
-    case Denied:
-        return u"gearshape.fill"_s;
-    case Clear:
-        return u"calendar"_s;
-    case Paged:
-    case Single:
-    case Event:
-    case Checking:
-        break;
-    }
-    return {};
+    return emptyLook(content).chipSymbol;
 }
