@@ -32,7 +32,8 @@
 # <name>Model property, a ValueListModel kept equal to the list.
 # READ_ONLY (a feature's state, whose controller is its only writer): no property has a QML
 # writer, so a view cannot assign one; C++ keeps its setters, and `assign(name, value)` writes a
-# value in its QML form by name, for fixtures that build a state to hand to a view.
+# value in its QML form by name, for fixtures that build a state to hand to a view (an optional
+# takes its value, or an invalid or null variant for none; its flag is no name assign() knows).
 
 cmake_minimum_required(VERSION 3.25)
 
