@@ -4,7 +4,10 @@
 # changed, and in-place edits that always notify. The class is a QML type (registered by the
 # library's QML module) and every property reaches QML readable and bindable by three rules
 # (QmlValue converts; C++ getters and setters keep the table's types):
-#   optionals:    absent reads as `undefined` (a `var` property); writing undefined or null clears it.
+#   optionals:    a `std::optional<T> name` reads as T's QML type (T's default when absent) beside a
+#                 `bool hasName` on the same change signal; a writable holder clears it when QML
+#                 writes false to the flag (a written value makes it present). A table may not
+#                 declare a `hasName` of its own beside an optional `name`: the generator refuses it.
 #   enumerations: an @enum reads and writes as its raw text, the stored value; unknown text is refused.
 #   lists:        sequences of their elements; a `model` list also gets a list model; sets are arrays.
 # (Whole numbers reach QML as double, UUIDs as text, a text map as an object.)
@@ -29,7 +32,8 @@
 # <name>Model property, a ValueListModel kept equal to the list.
 # READ_ONLY (a feature's state, whose controller is its only writer): no property has a QML
 # writer, so a view cannot assign one; C++ keeps its setters, and `assign(name, value)` writes a
-# value in its QML form by name, for fixtures that build a state to hand to a view.
+# value in its QML form by name, for fixtures that build a state to hand to a view (an optional
+# takes its value, or an invalid or null variant for none; its flag is no name assign() knows).
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -85,6 +89,15 @@ foreach(entry IN LISTS table_entries)
     endif()
 
     state_qml_type("${type}" "${enums}")
+    set(optional FALSE)
+    if(type MATCHES "^std::optional<(.+)>$")
+        set(optional TRUE)
+        set(inner "${CMAKE_MATCH_1}")
+        set(flag "has${first}${rest}")
+        if(flag IN_LIST names)
+            message(FATAL_ERROR "${where}: '${flag}' is the presence flag of the optional '${name}'")
+        endif()
+    endif()
 
     set(write_opaque "")
     set(write_plain "")
@@ -119,11 +132,56 @@ foreach(entry IN LISTS table_entries)
             "    }\n")
     endif()
 
-    if(exposed AND type IN_LIST OPAQUE_TYPES)
+    if(exposed AND optional)
+        # The value in its QML form, or that form's default when absent, and whether it is present.
+        set(qml_reader "qml${first}${rest}")
+        set(qml_writer "setQml${first}${rest}")
+        set(flag_writer "setQmlHas${first}${rest}")
+        set(write_value "")
+        set(write_flag "")
+        if(NOT READ_ONLY)
+            set(write_value " WRITE ${qml_writer}")
+            set(write_flag " WRITE ${flag_writer}")
+        endif()
+        string(APPEND property_decls
+            "    Q_PROPERTY(${qml_type} ${name} READ ${qml_reader}${write_value} NOTIFY ${signal} FINAL)\n"
+            "    Q_PROPERTY(bool ${flag} READ ${flag}${write_flag} NOTIFY ${signal} FINAL)\n")
+        string(APPEND private_decls "    [[nodiscard]] ${qml_type} ${qml_reader}() const;\n")
+        string(APPEND qml_functions
+            "static_assert(std::is_same_v<QmlValue::QmlType<${inner}>, ${qml_type}>);\n\n"
+            "${qml_type} ${CLASS_NAME}::${qml_reader}() const\n"
+            "{\n"
+            "    // One default for every read: a type whose default is a fresh identity stays the same.\n"
+            "    static const ${qml_type} absent{};\n"
+            "    return ${member} ? QmlValue::toQml(*${member}) : absent;\n"
+            "}\n\n")
+        if(NOT READ_ONLY)
+            string(APPEND private_decls
+                "    void ${qml_writer}(const ${qml_type} &value);\n"
+                "    void ${flag_writer}(bool present);\n")
+            string(APPEND qml_functions
+                "void ${CLASS_NAME}::${qml_writer}(const ${qml_type} &value)\n"
+                "{\n"
+                "    ${inner} converted{};\n"
+                "    if (QmlValue::fromQml(QVariant::fromValue(value), converted))\n"
+                "        ${setter}(std::move(converted));\n"
+                "    else\n"
+                "        StateQmlWrite::refuse(\"${name}\", QVariant::fromValue(value));\n"
+                "}\n\n"
+                "void ${CLASS_NAME}::${flag_writer}(bool present)\n"
+                "{\n"
+                "    if (!present)\n"
+                "        ${setter}(std::nullopt);\n"
+                "    else if (!${member})\n"
+                "        ${setter}(${inner}{});\n"
+                "}\n\n")
+        endif()
+    elseif(exposed AND type IN_LIST OPAQUE_TYPES)
         # A type QML's tools do not know travels as a variant holding the value itself.
         set(qml_reader "qml${first}${rest}")
         set(qml_writer "setQml${first}${rest}")
         string(APPEND property_decls
+            "    // A variant: QML has no value type for ${type}; views hand it to C++ as it is.\n"
             "    Q_PROPERTY(QVariant ${name} READ ${qml_reader}${write_opaque} NOTIFY ${signal} FINAL)\n")
         string(APPEND private_decls
             "    [[nodiscard]] QVariant ${qml_reader}() const;\n"
@@ -148,6 +206,10 @@ foreach(entry IN LISTS table_entries)
     elseif(exposed)
         set(qml_reader "qml${first}${rest}")
         set(qml_writer "setQml${first}${rest}")
+        if(qml_type STREQUAL "QVariantMap")
+            string(APPEND property_decls
+                "    // A JavaScript object: its keys (outside texts) are data, not a fixed set of fields.\n")
+        endif()
         string(APPEND property_decls
             "    Q_PROPERTY(${qml_type} ${name} READ ${qml_reader}${write_converted} NOTIFY ${signal} FINAL)\n")
         string(APPEND private_decls
@@ -190,8 +252,13 @@ foreach(entry IN LISTS table_entries)
     if(NOT exposed)
         string(APPEND accessors "    /// C++ only: not a Q_PROPERTY, so neither QML nor the meta-object can read it.\n")
     endif()
+    set(presence "")
+    if(optional)
+        set(presence "    [[nodiscard]] bool has${first}${rest}() const { return ${member}.has_value(); }\n")
+    endif()
     string(APPEND accessors
         "    [[nodiscard]] ${returned}${name}() const { return ${member}; }\n"
+        "${presence}"
         "    void ${setter}(${parameter});\n"
         "    template <typename Edit>\n"
         "    void ${editor}(Edit &&edit) { std::forward<Edit>(edit)(${member}); ${sync}Q_EMIT ${signal}(); }\n\n")
@@ -243,8 +310,9 @@ string(APPEND header
     "///\n"
     "/// Each property notifies through its own signal, and only when a write changes its value\n"
     "/// (see StateEquality); every write is stored. edit<Name>(callable) runs the callable on the\n"
-    "/// stored value in place and always notifies. QML reads optionals as undefined when absent,\n"
-    "/// enumerations as their raw text and sets as arrays (see StateHolderGenerator.cmake).\n"
+    "/// stored value in place and always notifies. QML reads an optional as its value (its type's\n"
+    "/// default when absent) and has<Name>, enumerations as their raw text and sets as arrays\n"
+    "/// (see StateHolderGenerator.cmake).\n"
     "class ${CLASS_NAME} : public QObject\n"
     "{\n"
     "    Q_OBJECT\n"

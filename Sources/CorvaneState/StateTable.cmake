@@ -125,12 +125,13 @@ endmacro()
 
 # state_qml_type(<type> <enums>)
 # Sets qml_type: what QML sees of a property of <type> (QmlValue::QmlType must agree, which the
-# generated sources assert): optionals as `var` (absent is undefined), enumerations and UUIDs as
-# text, sets and lists of enumerations as lists of text, a text map as an object, whole numbers
-# as double, anything else as itself.
+# generated sources assert): optionals as their value's type (the generator adds their presence
+# flag), enumerations and UUIDs as text, sets and lists of enumerations as lists of text, a text
+# map as an object, whole numbers as double, anything else as itself.
 function(state_qml_type type enums)
-    if(type MATCHES "^std::optional<")
-        set(result "QVariant")
+    if(type MATCHES "^std::optional<(.+)>$")
+        state_qml_type("${CMAKE_MATCH_1}" "${enums}")
+        set(result "${qml_type}")
     elseif(type IN_LIST enums OR type STREQUAL "QUuid")
         set(result "QString")
     elseif(type MATCHES "^QSet<")

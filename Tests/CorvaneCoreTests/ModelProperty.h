@@ -34,7 +34,8 @@
 #include <optional>
 
 /// Reads a property of the model's observable state by name, wherever it lives now: on the
-/// model or on a feature's own state. None when none has it.
+/// model or on a feature's own state. None when none has it. An absent optional (its flag
+/// has<Name> false) reads as an invalid variant, the form assign() takes for none.
 namespace ModelProperty {
 
 inline std::optional<QVariant> read(const AppModel &model, const QString &name)
@@ -73,9 +74,17 @@ inline std::optional<QVariant> read(const AppModel &model, const QString &name)
           static_cast<const QObject *>(model.bluetooth()->state()),
           static_cast<const QObject *>(model.panelPresentation()->state()),
           static_cast<const QObject *>(model.audioSpectrum()->state())}) {
-        const int index = holder->metaObject()->indexOfProperty(key.constData());
-        if (index >= 0)
-            return holder->metaObject()->property(index).read(holder);
+        const QMetaObject *meta = holder->metaObject();
+        const int index = meta->indexOfProperty(key.constData());
+        if (index < 0)
+            continue;
+        const QMetaProperty property = meta->property(index);
+        const QByteArray flagName = "has" + key.left(1).toUpper() + key.mid(1);
+        const int flag = meta->indexOfProperty(flagName.constData());
+        if (flag >= 0 && meta->property(flag).notifySignalIndex() == property.notifySignalIndex()
+            && !meta->property(flag).read(holder).toBool())
+            return QVariant();
+        return property.read(holder);
     }
     return std::nullopt;
 }

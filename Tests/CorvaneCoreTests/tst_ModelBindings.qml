@@ -14,8 +14,8 @@ TestCase {
 
     QtObject {
         id: view
-        property string section: { testCase.runs.section += 1; return AppModel.features.dashboardNavigation.state.dashboardSection ?? "" }
-        property string message: { testCase.runs.message += 1; return AppModel.features.dashboardNavigation.state.workspaceMessage ?? "" }
+        property string section: { testCase.runs.section += 1; return AppModel.features.dashboardNavigation.state.dashboardSection }
+        property string message: { testCase.runs.message += 1; return AppModel.features.dashboardNavigation.state.workspaceMessage }
     }
 
     function init() {

@@ -148,7 +148,8 @@ Rectangle {
             const line = findChild(section, data.field === "keyField" ? "keyStatus" : "tokenStatus")
             tryCompare(line, "text", data.status)
             verify(line.visible)
-            compare(fixture.state.agentCredentialError, data.error)
+            compare(fixture.state.hasAgentCredentialError, data.error !== undefined)
+            compare(fixture.state.agentCredentialError, data.error ?? "")
             compare(fixture.secret(data.jev), data.stored)
             compare(field.text, data.emptied ? "" : " secret ")
         }

@@ -256,7 +256,7 @@ Rectangle {
                 layout.assign("pendingModuleEditor", "notes")
             tryVerify(() => page.editorSheet !== null)
             compare(page.editorSheet.module, "notes")
-            compare(layout.state.pendingModuleEditor, undefined)
+            compare(layout.state.hasPendingModuleEditor, false)
             // Nothing else is pending: the sheet stays the one it was.
             page.Window.window.update()
             waitForRendering(page)

@@ -353,7 +353,7 @@ Rectangle {
             const toggle = findChild(sheet.section, "focusToggle")
             compare(toggle.text, "Start Pomodoro")
             mouseClick(toggle)
-            verify(focus.state.focusEnd !== undefined)
+            verify(focus.state.hasFocusEnd)
             compare(toggle.text, "Stop Pomodoro")
             compare(root.requests, ["setFocusLength", "toggleFocus", "scheduleFocus"])
             const endsAtPrayer = findChild(sheet.section, "endsAtPrayer")
@@ -392,7 +392,7 @@ Rectangle {
             verify(findChild(sheet.section, "armedFor").value.indexOf("2030") >= 0)
             mouseClick(findChild(sheet.section, "cancelButton"))
             compare(root.requests, ["armReminder", "scheduleReminderNotification", "scheduleReminderTask", "cancelReminder"])
-            compare(reminder.reminderDate, undefined)
+            compare(reminder.hasReminderDate, false)
             verify(findChild(sheet.section, "armButton").visible)
         }
 
@@ -504,7 +504,7 @@ Rectangle {
             layout.assign("pendingModuleEditor", "focus")
             tryVerify(() => page.editorSheet !== null)
             compare(page.editorSheet.module, "focus")
-            compare(layout.state.pendingModuleEditor, undefined)
+            compare(layout.state.hasPendingModuleEditor, false)
             compare(findChild(page, "workspaceStatus").visible, false)
             dashboardNavigation.assign("workspaceMessage", "x is not a link.")
             compare(findChild(page, "workspaceStatus").visible, true)

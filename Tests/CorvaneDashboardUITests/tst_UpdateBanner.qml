@@ -50,7 +50,7 @@ Rectangle {
 
             mouseClick(findChild(made.banner, "laterButton"))
             verify(!made.banner.visible)
-            compare(made.fixture.state.appUpdate, undefined)
+            compare(made.fixture.state.hasAppUpdate, false)
         }
 
         function test_notesAreLeftOutWhenEmpty() {

@@ -120,7 +120,14 @@ private Q_SLOTS:
         QFETCH(QByteArray, property);
         QFETCH(QVariant, expected);
         const Wave w(stored);
-        QCOMPARE(w.state().property(property.constData()), expected);
+        if (expected.isValid()) {
+            QCOMPARE(w.state().property(property.constData()), expected);
+        } else {
+            // None: an optional's flag says so.
+            QByteArray flag = "has" + property;
+            flag[3] = char(QChar::toUpper(flag[3]));
+            QCOMPARE(w.state().property(flag.constData()), QVariant(false));
+        }
         // Reading writes nothing back.
         QCOMPARE(w.store().keys().size(), stored.size());
     }

@@ -7,14 +7,18 @@
 
 namespace StatePropertyWatchTest {
 
-/// A state with two notifying properties and one signal that is no property's.
+/// A state with two notifying properties, a third on the first one's signal (as an optional's
+/// presence flag is), and one signal that is no property's.
 class WatchedState : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(int first MEMBER first NOTIFY firstChanged)
+    Q_PROPERTY(bool hasFirst READ hasFirst NOTIFY firstChanged)
     Q_PROPERTY(int second MEMBER second NOTIFY secondChanged)
 
 public:
+    [[nodiscard]] bool hasFirst() const { return first != 0; }
+
     int first = 0;
     int second = 0;
 
@@ -85,7 +89,8 @@ private Q_SLOTS:
 void tst_StatePropertyWatch::followsOneStateAndLetsItGo_data()
 {
     QTest::addColumn<Follower::Way>("way");
-    QTest::addColumn<int>("changesOfTheFirstState"); // after firstChanged and secondChanged
+    // After firstChanged and secondChanged: one change each, however many properties share a signal.
+    QTest::addColumn<int>("changesOfTheFirstState");
 
     QTest::newRow("every property of the state") << Follower::Way::everyProperty << 2;
     QTest::newRow("the listed change signals") << Follower::Way::listedSignals << 1;

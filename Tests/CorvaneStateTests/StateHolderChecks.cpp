@@ -33,6 +33,7 @@
 #include "CorvaneModels/System/SystemEvent.h"
 #include "CorvaneModels/Qml/QmlValue.h"
 
+#include <cctype>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -46,15 +47,55 @@ QList<QMetaProperty> ownProperties(const QObject &holder)
     const QMetaObject *meta = holder.metaObject();
     QList<QMetaProperty> properties;
     for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i) {
-        if (!meta->property(i).isConstant())
-            properties.append(meta->property(i));
+        const QMetaProperty property = meta->property(i);
+        if (property.isConstant())
+            continue;
+        // A flag `hasName` on the signal of the property just before it belongs to that optional.
+        if (!properties.isEmpty() && presenceFlag(holder, properties.last()).propertyIndex() == i)
+            continue;
+        properties.append(property);
     }
     return properties;
 }
 
+QMetaProperty presenceFlag(const QObject &holder, const QMetaProperty &property)
+{
+    QByteArray name = property.name();
+    name[0] = char(std::toupper(static_cast<unsigned char>(name[0])));
+    const QMetaObject *meta = holder.metaObject();
+    const int index = meta->indexOfProperty("has" + name);
+    if (index < 0 || meta->property(index).notifySignalIndex() != property.notifySignalIndex()
+        || meta->property(index).metaType() != QMetaType::fromType<bool>())
+        return {};
+    return meta->property(index);
+}
+
+QmlReading read(const QObject &holder, const QMetaProperty &property)
+{
+    const QMetaProperty flag = presenceFlag(holder, property);
+    return {property.read(&holder), !flag.isValid() || flag.read(&holder).toBool()};
+}
+
+bool write(QObject &holder, const QMetaProperty &property, const QmlReading &reading)
+{
+    if (reading.present)
+        return property.write(&holder, reading.value);
+    const QMetaProperty flag = presenceFlag(holder, property);
+    return flag.isValid() && flag.write(&holder, false);
+}
+
+bool identical(const QmlReading &a, const QmlReading &b)
+{
+    // Absent, the value is its type's default, which for a structure with an identity of its
+    // own is no value a case can write out.
+    if (!a.present || !b.present)
+        return a.present == b.present && a.value.metaType() == b.value.metaType();
+    return identical(a.value, b.value);
+}
+
 namespace {
 
-using Converter = QVariant (*)(const QVariant &);
+using Converter = QmlReading (*)(const QVariant &);
 
 /// QML's form of each C++ type the samples hold, keyed by metatype id.
 QHash<int, Converter> &converters()
@@ -65,13 +106,13 @@ QHash<int, Converter> &converters()
 
 } // namespace
 
-QVariant qmlForm(const QVariant &value)
+QmlReading qmlForm(const QVariant &value)
 {
     (void)samples(); // fills the converters
     const Converter convert = converters().value(value.metaType().id());
     if (!convert) {
         qWarning("no QML form for %s", value.metaType().name());
-        return value;
+        return {value};
     }
     return convert(value);
 }
@@ -105,7 +146,14 @@ const QHash<int, std::pair<QVariant, QVariant>> &samples()
         const auto add = [&t]<typename T>(const T &a, const T &b) {
             t.insert(QMetaType::fromType<T>().id(), {value(a), value(b)});
             converters().insert(QMetaType::fromType<T>().id(), [](const QVariant &v) {
-                return QVariant::fromValue(QmlValue::toQml(v.value<T>()));
+                const T cpp = v.value<T>();
+                if constexpr (QmlValue::Optional<T>) {
+                    using Value = typename QmlValue::OptionalTraits<T>::Value;
+                    using Shown = QmlValue::QmlType<Value>;
+                    return QmlReading{QVariant::fromValue(cpp ? QmlValue::toQml(*cpp) : Shown{}), cpp.has_value()};
+                } else {
+                    return QmlReading{QVariant::fromValue(QmlValue::toQml(cpp))};
+                }
             });
         };
         const QDateTime instant = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
@@ -207,14 +255,14 @@ void verifyEachWriteNotifiesOnlyItsOwnSignal(QObject &holder, const QList<Expect
         const auto sample = samples().constFind(cppType.id());
         QVERIFY2(sample != samples().cend(),
                  qPrintable(u"no sample values for "_s + QLatin1StringView(cppType.name())));
-        const QVariant current = property.read(&holder);
-        const QVariant next = current == qmlForm(sample->first) ? qmlForm(sample->second) : qmlForm(sample->first);
+        const QmlReading current = read(holder, property);
+        const QmlReading next = identical(current, qmlForm(sample->first)) ? qmlForm(sample->second) : qmlForm(sample->first);
         for (const auto &spy : spies)
             spy->clear();
 
-        QVERIFY2(property.write(&holder, next), property.name());
+        QVERIFY2(write(holder, property, next), property.name());
 
-        QVERIFY2(identical(property.read(&holder), next), property.name());
+        QVERIFY2(identical(read(holder, property), next), property.name());
         for (qsizetype j = 0; j < properties.size(); ++j) {
             const qsizetype count = spies[size_t(j)]->count();
             QVERIFY2(count == (i == j ? 1 : 0),
@@ -233,17 +281,17 @@ void verifyChangeTest(QObject &holder, const QByteArray &name, const QVariant &s
     QVERIFY2(index >= 0, name.constData());
     const QMetaProperty property = meta->property(index);
     QCOMPARE(stored.metaType(), written.metaType());
-    const QVariant storedForm = qmlForm(stored);
-    const QVariant writtenForm = qmlForm(written);
+    const QmlReading storedForm = qmlForm(stored);
+    const QmlReading writtenForm = qmlForm(written);
     if (property.metaType() != QMetaType::fromType<QVariant>())
-        QCOMPARE(writtenForm.metaType(), property.metaType());
+        QCOMPARE(writtenForm.value.metaType(), property.metaType());
 
-    QVERIFY(property.write(&holder, storedForm));
+    QVERIFY(write(holder, property, storedForm));
     QSignalSpy spy(&holder, property.notifySignal());
-    QVERIFY(property.write(&holder, writtenForm));
+    QVERIFY(write(holder, property, writtenForm));
 
     QCOMPARE(spy.count(), notifications);
-    QVERIFY2(identical(property.read(&holder), writtenForm), "the written value is stored, equal or not");
+    QVERIFY2(identical(read(holder, property), writtenForm), "the written value is stored, equal or not");
 }
 
 } // namespace StateHolderChecks

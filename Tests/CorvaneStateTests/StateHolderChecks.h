@@ -28,16 +28,34 @@ struct Expectation {
     QVariant value;
 };
 
-/// The holder's own stored properties (not QObject's, not its constant list models), in
-/// declaration order.
+/// The holder's own stored properties (not QObject's, not its constant list models, not the
+/// presence flags of its optionals), in declaration order.
 QList<QMetaProperty> ownProperties(const QObject &holder);
 
+/// What QML reads of one stored property: its value and, for an optional, its presence flag
+/// `has<Name>` (absent: the value is its type's default). Always present for other values.
+struct QmlReading {
+    QVariant value;
+    bool present = true;
+};
+
+/// The presence flag `has<Name>` of the optional `property`; invalid for other properties.
+QMetaProperty presenceFlag(const QObject &holder, const QMetaProperty &property);
+
 /// `value` (of a property's C++ type) as QML reads it from the property.
-QVariant qmlForm(const QVariant &value);
+QmlReading qmlForm(const QVariant &value);
+
+/// The property as QML reads it.
+QmlReading read(const QObject &holder, const QMetaProperty &property);
+
+/// Writes `reading` the way QML does: an absent optional by writing false to its flag, any
+/// other value to the property itself. False when the meta-object refuses a write.
+bool write(QObject &holder, const QMetaProperty &property, const QmlReading &reading);
 
 /// Equal, and for floating-point values also the same bits: a written -0.0 reads back as -0.0.
 /// Texts compare by code units, not by canonical equivalence.
 bool identical(const QVariant &a, const QVariant &b);
+bool identical(const QmlReading &a, const QmlReading &b);
 
 /// Two values of each property type that differ from each other, keyed by the metatype id
 /// of the C++ type.

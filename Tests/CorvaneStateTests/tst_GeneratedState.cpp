@@ -1,3 +1,4 @@
+#include "ReadOnlyReadings/ReadOnlyReadings.h"
 #include "SampleReadings/SampleReadings.h"
 #include "SampleState/SampleState.h"
 #include "StateHolderChecks.h"
@@ -83,6 +84,9 @@ private Q_SLOTS:
     void writeNotifiesOnlyWhenTheValueChanges_data();
     void writeNotifiesOnlyWhenTheValueChanges();
     void repeatedNaNWritesNotifyEveryTime();
+    void optionalReadsTypedBesideItsFlag_data();
+    void optionalReadsTypedBesideItsFlag();
+    void readOnlyOptionalIsAssignedInItsQmlForm();
     void inPlaceEditAlwaysNotifies();
     void unreadableQmlWriteKeepsTheValue();
 };
@@ -94,8 +98,12 @@ void tst_GeneratedState::everyPropertyStartsAtItsInitialValue()
     const QList<Expectation> expected = initialValues(table);
     QCOMPARE(StateHolderChecks::ownProperties(*state).size(), expected.size());
     StateHolderChecks::verifyEveryPropertyIsExpected(*state, expected);
-    for (const Expectation &row : expected)
-        QVERIFY2(StateHolderChecks::identical(state->property(row.name), StateHolderChecks::qmlForm(row.value)), row.name);
+    const QMetaObject *meta = state->metaObject();
+    for (const Expectation &row : expected) {
+        const QMetaProperty property = meta->property(meta->indexOfProperty(row.name));
+        QVERIFY2(StateHolderChecks::identical(StateHolderChecks::read(*state, property), StateHolderChecks::qmlForm(row.value)),
+                 row.name);
+    }
 }
 
 void tst_GeneratedState::eachWriteNotifiesOnlyItsOwnProperty()
@@ -214,6 +222,101 @@ void tst_GeneratedState::repeatedNaNWritesNotifyEveryTime()
     for (int i = 0; i < 3; ++i)
         state.setLevel(notANumber);
     QCOMPARE(level.count(), 3);
+}
+
+void tst_GeneratedState::optionalReadsTypedBesideItsFlag_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QVariant>("present"); // as QML writes and reads it
+    QTest::addColumn<QVariant>("absent");  // what QML reads while there is none; unchecked when invalid
+
+    SystemEvent event;
+    event.title = u"Connected"_s;
+    const BatterySnapshot battery{80, true, true};
+    QTest::newRow("whole number") << u"SampleReadings"_s << "amount"_ba << QVariant(3.0) << QVariant(0.0);
+    QTest::newRow("text") << u"SampleReadings"_s << "note"_ba << QVariant(u"Offline"_s) << QVariant(QString());
+    QTest::newRow("empty text") << u"SampleReadings"_s << "note"_ba << QVariant(QString()) << QVariant(QString());
+    QTest::newRow("enumeration") << u"SampleReadings"_s << "page"_ba << QVariant(u"Settings"_s) << QVariant(QString());
+    QTest::newRow("gadget") << u"SampleReadings"_s << "reading"_ba << value(battery) << value(BatterySnapshot());
+    // A default event has an identity of its own: absent reads as one same default event.
+    QTest::newRow("structure") << u"SampleState"_s << "event"_ba << value(event) << QVariant();
+    QTest::newRow("address") << u"SampleState"_s << "address"_ba << QVariant(QUrl(u"https://example.com"_s))
+                             << QVariant(QUrl());
+}
+
+void tst_GeneratedState::optionalReadsTypedBesideItsFlag()
+{
+    QFETCH(QString, table);
+    QFETCH(QByteArray, name);
+    QFETCH(QVariant, present);
+    QFETCH(QVariant, absent);
+    const std::unique_ptr<QObject> state = make(table);
+    const QMetaObject *meta = state->metaObject();
+    const QMetaProperty property = meta->property(meta->indexOfProperty(name.constData()));
+    const QMetaProperty flag = StateHolderChecks::presenceFlag(*state, property);
+    QVERIFY2(flag.isValid(), "has<Name> beside the value, on its change signal");
+    QCOMPARE(property.metaType(), present.metaType()); // typed, not a variant
+    QVERIFY(flag.isWritable());
+
+    // Cleared from QML through the flag: the value reads as its type's default.
+    QVERIFY(flag.write(state.get(), false));
+    QSignalSpy changed(state.get(), property.notifySignal());
+    QCOMPARE(flag.read(state.get()), QVariant(false));
+    const QVariant absentRead = property.read(state.get());
+    QCOMPARE(absentRead.metaType(), present.metaType());
+    QCOMPARE(property.read(state.get()), absentRead);
+    if (absent.isValid())
+        QCOMPARE(absentRead, absent);
+
+    // A written value makes it present, on the one change signal both share.
+    QVERIFY(property.write(state.get(), present));
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(flag.read(state.get()), QVariant(true));
+    QCOMPARE(property.read(state.get()), present);
+
+    QVERIFY(flag.write(state.get(), true));
+    QCOMPARE(changed.count(), 1); // present over present keeps the value
+    QCOMPARE(property.read(state.get()), present);
+
+    QVERIFY(flag.write(state.get(), false));
+    QCOMPARE(changed.count(), 2);
+    QCOMPARE(flag.read(state.get()), QVariant(false));
+    QCOMPARE(property.read(state.get()), absentRead);
+    QVERIFY(flag.write(state.get(), false));
+    QCOMPARE(changed.count(), 2); // absent over absent is no change
+}
+
+void tst_GeneratedState::readOnlyOptionalIsAssignedInItsQmlForm()
+{
+    ReadOnlyReadings state;
+    const QMetaObject *meta = state.metaObject();
+    QVERIFY(!meta->property(meta->indexOfProperty("note")).isWritable());
+    QVERIFY(!meta->property(meta->indexOfProperty("hasNote")).isWritable());
+    QSignalSpy changed(&state, &ReadOnlyReadings::noteChanged);
+
+    QVERIFY(state.assign("note"_L1, u"Offline"_s));
+    QCOMPARE(state.note(), std::optional<QString>(u"Offline"_s));
+    QVERIFY(state.hasNote());
+    QCOMPARE(state.property("note"), QVariant(u"Offline"_s));
+    QCOMPARE(state.property("hasNote"), QVariant(true));
+    QCOMPARE(changed.count(), 1);
+
+    // undefined (an invalid variant) and null clear it, as they did when QML wrote them.
+    QVERIFY(state.assign("note"_L1, QVariant()));
+    QVERIFY(!state.hasNote());
+    QCOMPARE(state.property("note"), QVariant(QString()));
+    QCOMPARE(changed.count(), 2);
+    QVERIFY(state.assign("note"_L1, QVariant::fromValue(nullptr)));
+    QCOMPARE(changed.count(), 2);
+
+    QVERIFY(state.assign("amount"_L1, 4.0));
+    QCOMPARE(state.amount(), std::optional<qint64>(4));
+    QVERIFY(state.assign("page"_L1, u"Settings"_s));
+    QCOMPARE(state.page(), std::optional<DashboardSection>(DashboardSection::settings));
+    QVERIFY(!state.assign("page"_L1, u"Nowhere"_s));
+    QCOMPARE(state.page(), std::optional<DashboardSection>(DashboardSection::settings));
+    QVERIFY(!state.assign("hasNote"_L1, false)); // the flag is no stored property
 }
 
 void tst_GeneratedState::inPlaceEditAlwaysNotifies()

@@ -39,12 +39,12 @@ void fill(QObject &holder)
     QLoggingCategory::setFilterRules(u"com.corvane.native.State.warning=false"_s);
     for (const QMetaProperty &property : StateHolderChecks::ownProperties(holder)) {
         for (const auto &sample : StateHolderChecks::samples()) {
-            const QVariant candidate = StateHolderChecks::qmlForm(sample.first);
+            const StateHolderChecks::QmlReading candidate = StateHolderChecks::qmlForm(sample.first);
             const bool typed = property.metaType() != QMetaType::fromType<QVariant>();
-            if ((typed && candidate.metaType() != property.metaType()) || !candidate.isValid())
+            if ((typed && candidate.value.metaType() != property.metaType()) || !candidate.present)
                 continue;
-            property.write(&holder, candidate);
-            if (property.read(&holder) == candidate)
+            StateHolderChecks::write(holder, property, candidate);
+            if (StateHolderChecks::identical(StateHolderChecks::read(holder, property), candidate))
                 break;
         }
     }
@@ -80,6 +80,9 @@ void tst_QmlStateWalk::everyValueIsReadableFromQml()
 
     const QJSValue value = object.property(QString::fromLatin1(name));
     QVERIFY2(!value.isUndefined(), "every value is present, so none reads as undefined");
+    const QMetaProperty property = held->metaObject()->property(held->metaObject()->indexOfProperty(name.constData()));
+    if (const QMetaProperty flag = StateHolderChecks::presenceFlag(*held, property); flag.isValid())
+        QVERIFY2(object.property(QString::fromLatin1(flag.name())).toBool(), "a present optional's flag reads true");
     const QStringList opaque = opaqueParts(value, QString::fromLatin1(name));
     QVERIFY2(opaque.isEmpty(), qPrintable(u"QML cannot read "_s + opaque.join(u", "_s)));
 }

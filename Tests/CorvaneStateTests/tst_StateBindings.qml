@@ -16,7 +16,7 @@ TestCase {
 
     QtObject {
         id: view
-        property string message: { runs.count("message"); return sample.note ?? "" }
+        property string message: { runs.count("message"); return sample.note }
         property string label: { runs.count("label"); return sample.label }
         property bool shown: { runs.count("shown"); return sample.shown }
     }

@@ -22,9 +22,10 @@ TestCase {
 
     QtObject {
         id: view
-        // var: an absent optional reads as undefined, which no typed property holds.
-        property var note: { runs.count("note"); return sample.note }
-        property string eventTitle: { runs.count("event"); return sample.event?.title ?? "" }
+        // An optional reads as its value's type with a presence flag on the same change signal.
+        property string note: { runs.count("note"); return sample.note }
+        property bool hasNote: { runs.count("hasNote"); return sample.hasNote }
+        property string eventTitle: { runs.count("event"); return sample.hasEvent ? sample.event.title : "" }
         property int deviceCount: { runs.count("devices"); return sample.devices.length }
         property string thirdDevice: sample.devices.length > 2 ? testCase.nameOf(sample.devices[2]) : ""
         property bool orbits: { runs.count("style"); return sample.style === "orbit" }
@@ -49,20 +50,27 @@ TestCase {
     }
 
     function test_optionalTextAbsentThenPresent() {
-        compare(view.note, undefined, "absent reads as undefined")
-        compare(sample.note, undefined)
+        compare(view.hasNote, false, "absent at first")
+        compare(view.note, "", "absent reads as the type's default")
         sample.note = "The desktop refused the keep-awake request."
         compare(view.note, "The desktop refused the keep-awake request.")
+        compare(view.hasNote, true, "writing a value makes it present")
         compare(runs.of("note"), 1)
-        sample.note = undefined
-        compare(view.note, undefined, "assigning undefined makes it absent")
+        compare(runs.of("hasNote"), 1, "the flag follows the value's change signal")
+        sample.hasNote = false
+        compare(view.note, "", "clearing the flag makes it absent")
+        compare(view.hasNote, false)
         compare(runs.of("note"), 2)
-        sample.note = null
-        compare(runs.of("note"), 2, "null over absent is no change")
+        sample.hasNote = false
+        compare(runs.of("note"), 2, "absent over absent is no change")
+        sample.note = ""
+        compare(view.hasNote, true, "an empty text is a present value")
+        compare(runs.of("hasNote"), 3)
     }
 
     function test_structFields() {
         compare(view.eventTitle, "", "no event yet")
+        compare(sample.event.title, "", "an absent struct reads as its default")
         StateFixture.setSystemEvent(sample)
         compare(view.eventTitle, "Connected")
         // A present optional struct reaches QML as its value type.

@@ -66,7 +66,7 @@ ColumnLayout {
         objectName: "status"
         visible: section.bearing.length === 0 && section.following
         label: qsTr("Status")
-        value: section.place.locationStatus ?? qsTr("Locating…")
+        value: section.place.hasLocationStatus ? section.place.locationStatus : qsTr("Locating…")
         dark: section.dark
         Layout.fillWidth: true
     }

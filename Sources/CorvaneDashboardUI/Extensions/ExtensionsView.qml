@@ -31,7 +31,7 @@ DashboardPage {
     /// The sentence of the last workspace action: the Dashboard navigation feature's; free-standing
     /// states have none.
     property DashboardNavigationFeature dashboardNavigation: features.dashboardNavigation
-    readonly property string pendingModule: deckLayout !== null ? deckLayout.state.pendingModuleEditor ?? "" : ""
+    readonly property string pendingModule: deckLayout !== null ? deckLayout.state.pendingModuleEditor : ""
     readonly property alias editorSheet: sheetLoader.item
 
     function openEditor(module: string): void {
@@ -107,9 +107,9 @@ DashboardPage {
     StatusMessage {
         objectName: "workspaceStatus"
         visible: extensionsPage.dashboardNavigation !== null
-                 && extensionsPage.dashboardNavigation.state.workspaceMessage !== undefined
+                 && extensionsPage.dashboardNavigation.state.hasWorkspaceMessage
         message: extensionsPage.dashboardNavigation !== null
-                 ? extensionsPage.dashboardNavigation.state.workspaceMessage ?? "" : ""
+                 ? extensionsPage.dashboardNavigation.state.workspaceMessage : ""
         symbol: "info.circle.fill"
         dark: extensionsPage.dark
         Layout.fillWidth: true

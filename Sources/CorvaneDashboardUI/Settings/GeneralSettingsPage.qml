@@ -51,7 +51,7 @@ DashboardPage {
         // No haptic switch: Linux drives no haptic touchpad, so the tick does nothing here.
         RowLayout {
             objectName: "settingsMessage"
-            visible: page.generalSettings.state.settingsMessage !== undefined
+            visible: page.generalSettings.state.hasSettingsMessage
             spacing: 6
             Layout.fillWidth: true
 
@@ -63,7 +63,7 @@ DashboardPage {
             }
             Text {
                 objectName: "settingsMessageText"
-                text: page.generalSettings.state.settingsMessage ?? ""
+                text: page.generalSettings.state.settingsMessage
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: DashboardFonts.callout
@@ -133,8 +133,8 @@ DashboardPage {
         }
         Text {
             objectName: "updateCheckMessage"
-            visible: page.updates.state.updateCheckMessage !== undefined
-            text: page.updates.state.updateCheckMessage ?? ""
+            visible: page.updates.state.hasUpdateCheckMessage
+            text: page.updates.state.updateCheckMessage
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: DashboardFonts.callout

@@ -22,7 +22,7 @@ ColumnLayout {
     // The motion preview's expanded state, kept by the Studio page across sub-pages.
     property bool previewExpanded: false
     property bool dark: Appearance.dashboardDark
-    readonly property bool hasGIF: wave.customWaveGIFURL !== undefined
+    readonly property bool hasGIF: wave.hasCustomWaveGIFURL
 
     spacing: 18
 
@@ -292,12 +292,12 @@ ColumnLayout {
                     style: page.wave.compactWaveStyle
                     tint: page.wave.compactWaveTint
                     albumColors: page.media ? page.media.artworkWaveColors : []
-                    albumAverage: page.media ? page.media.artworkWaveAverage : undefined
+                    albumAverage: page.media && page.media.hasArtworkWaveAverage ? page.media.artworkWaveAverage : undefined
                     speed: page.wave.compactWaveSpeed
                     intensity: page.wave.compactWaveIntensity
                     spectrum: []
                     isPlaying: true
-                    gifURL: page.wave.customWaveGIFURL ?? ""
+                    gifURL: page.wave.customWaveGIFURL
                 }
             }
         }
@@ -384,7 +384,7 @@ ColumnLayout {
         }
         RowLayout {
             objectName: "waveWarning"
-            visible: page.wave.waveSettingsMessage !== undefined
+            visible: page.wave.hasWaveSettingsMessage
             spacing: 6
             Layout.fillWidth: true
 
@@ -396,7 +396,7 @@ ColumnLayout {
             }
             Text {
                 objectName: "waveWarningText"
-                text: page.wave.waveSettingsMessage ?? ""
+                text: page.wave.waveSettingsMessage
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font: DashboardFonts.callout

@@ -33,8 +33,8 @@ Item {
     property bool showsOutputs: false
     // The volume to return to when unmuting.
     property real volumeBeforeMute: 0.5
-    readonly property bool hasVolume: card.outputs.audioOutputVolume !== undefined
-    readonly property real volume: card.outputs.audioOutputVolume ?? 0
+    readonly property bool hasVolume: card.outputs.hasAudioOutputVolume
+    readonly property real volume: card.outputs.audioOutputVolume
     readonly property bool muted: LockScreenLogic.isMuted(card.volume)
 
     function toggleMute() {
@@ -475,7 +475,7 @@ Item {
 
         Row {
             objectName: "lockWallpaperMessage"
-            visible: card.lockScreen.state.lockWallpaperMessage !== undefined
+            visible: card.lockScreen.state.hasLockWallpaperMessage
             spacing: 6
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
@@ -485,7 +485,7 @@ Item {
             }
             Text {
                 objectName: "lockWallpaperMessageText"
-                text: card.lockScreen.state.lockWallpaperMessage ?? ""
+                text: card.lockScreen.state.lockWallpaperMessage
                 textFormat: Text.PlainText
                 font.pixelSize: 11
                 font.weight: Font.Medium

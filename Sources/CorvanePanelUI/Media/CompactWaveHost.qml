@@ -21,6 +21,6 @@ CompactWaveView {
     intensity: wave.compactWaveIntensity
     spectrum: []
     isPlaying: rootState.mediaPlaying
-    gifURL: wave.customWaveGIFURL ?? ""
+    gifURL: wave.customWaveGIFURL
     service: rootState.spectrumSource
 }

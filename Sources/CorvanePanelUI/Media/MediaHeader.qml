@@ -104,12 +104,12 @@ Item {
             style: view.look.compactWaveStyle
             tint: view.look.compactWaveTint
             albumColors: view.nowPlaying.state.artworkWaveColors
-            albumAverage: view.nowPlaying.state.artworkWaveAverage
+            albumAverage: view.nowPlaying.state.hasArtworkWaveAverage ? view.nowPlaying.state.artworkWaveAverage : undefined
             speed: view.look.compactWaveSpeed
             intensity: view.look.compactWaveIntensity
             spectrum: []
             isPlaying: view.media.playing
-            gifURL: view.look.customWaveGIFURL ?? ""
+            gifURL: view.look.customWaveGIFURL
         }
 
         PlaybackButton {

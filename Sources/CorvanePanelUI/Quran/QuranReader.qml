@@ -239,7 +239,7 @@ Item {
             Layout.fillWidth: true
             Layout.leftMargin: 10
             Layout.rightMargin: 10
-            visible: reader.quranState.quranError !== undefined
+            visible: reader.quranState.hasQuranError
             spacing: 4
             Symbol {
                 anchors.verticalCenter: parent.verticalCenter
@@ -249,7 +249,7 @@ Item {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: reader.quranState.quranError ?? ""
+                text: reader.quranState.quranError
                 textFormat: Text.PlainText
                 font.pixelSize: 10
                 font.weight: Font.Medium

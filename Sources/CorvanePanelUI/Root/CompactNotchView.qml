@@ -21,7 +21,7 @@ Item {
     signal pulled(real pull, real reach)
 
     readonly property bool reduceMotion: Motion.reduce
-    readonly property bool focusRunning: focusTimer !== null && focusTimer.state.focusEnd !== undefined
+    readonly property bool focusRunning: focusTimer !== null && focusTimer.state.hasFocusEnd
     property bool isHovering: hover.hovered
     readonly property alias pull: pullTracker
 

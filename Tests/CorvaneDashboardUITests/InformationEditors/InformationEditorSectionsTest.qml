@@ -549,7 +549,7 @@ Rectangle {
             // The direction looks the word up again.
             compare(root.requests, ["lookUp", "lookUp", "chooseDictionaryFolder", "changeDictionaryDirection", "lookUp",
                                     "removeDictionary"])
-            compare(dictionary.state.dictionaryInfo, undefined)
+            compare(dictionary.state.hasDictionaryInfo, false)
             verify(child(sheet, "noDictionary").visible)
         }
 

@@ -278,7 +278,7 @@ Rectangle {
             // "Choose…" stands for no recording: nothing is chosen.
             menu.activated(0)
             compare(ran(["selectAdhanRecording", "downloadAdhan"]), ["selectAdhanRecording"])
-            compare(prayer.state.selectedAdhanRecordingID, undefined)
+            compare(prayer.state.hasSelectedAdhanRecordingID, false)
             menu.activated(2)
             compare(ran(["selectAdhanRecording", "downloadAdhan"]),
                     ["selectAdhanRecording", "selectAdhanRecording", "downloadAdhan"])

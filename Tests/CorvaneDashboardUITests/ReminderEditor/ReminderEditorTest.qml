@@ -211,7 +211,7 @@ Rectangle {
                     data.tag)
             const picker = findChild(section, "alarmPicker")
             compareMoment(picker.date, fixture.state.reminderTime, "the picker shows the offered time")
-            compare(fixture.state.reminderDate, undefined, "offering arms nothing")
+            compare(fixture.state.hasReminderDate, false, "offering arms nothing")
             compare(fixture.stored("reminderTime"), undefined, "and stores nothing")
         }
 
@@ -255,7 +255,7 @@ Rectangle {
             keyClick(Qt.Key_Right)
             keyClick(Qt.Key_Return)
             compareMoment(reminder.reminderTime, new Date(next.getFullYear(), next.getMonth(), 23, 21, 6), "chosen with the keys")
-            compare(reminder.reminderDate, undefined, "choosing arms nothing")
+            compare(reminder.hasReminderDate, false, "choosing arms nothing")
         }
     }
 }

@@ -122,7 +122,7 @@ Rectangle {
             checkPicture(made.section, "/tmp/corvane-knock-test.png")
             // The real clock clears the gesture after its time, here and in the state.
             tryCompare(findChild(made.section, "testStatus"), "text", "Listening for knocks\u2026", 5000)
-            compare(made.fixture.state.knockTestLastGesture, undefined)
+            compare(made.fixture.state.hasKnockTestLastGesture, false)
             // Detection switched off takes the panel away and ends the test.
             made.fixture.configure(false)
             verify(!shown(made.section, "testPanel"))

@@ -112,7 +112,7 @@ Item {
             mouseClick(findChild(card, "reminderCancel"))
             compare(root.calls, ["armReminder", "scheduleReminderNotification", "scheduleReminderTask", "cancelReminder"])
             // Cancelled: the presets are back at once, with the same title.
-            compare(root.fixture.state.reminderDate, undefined)
+            compare(root.fixture.state.hasReminderDate, false)
             compare(findChild(card, "reminderTitle").text, "Stretch")
             verify(!findChild(card, "reminderDot").visible)
             verify(findChild(card, "reminderPresets").visible)

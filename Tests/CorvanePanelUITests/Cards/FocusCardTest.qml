@@ -90,7 +90,7 @@ Item {
             compare(findChild(card, "focusToggle").name, "Stop focus")
             mouseClick(findChild(card, "focusToggle"))
             compare(root.calls, ["toggleFocus"])
-            compare(fixture.state.focusEnd, undefined)
+            compare(fixture.state.hasFocusEnd, false)
             compare(findChild(card, "focusToggle").name, "Start focus")
         }
 
@@ -108,7 +108,7 @@ Item {
         // equal instant is no change.
         function test_theEndReadsAsADateOrUndefined() {
             const card = makeCard({ focusDuration: 1500 })
-            compare(fixture.state.focusEnd, undefined)
+            compare(fixture.state.hasFocusEnd, false)
             verify(!card.isRunning)
             let changes = 0
             fixture.state.focusEndChanged.connect(() => ++changes)
@@ -131,7 +131,7 @@ Item {
             compare(menu.itemAt(0).text, "Start 1 minutes")
             compare(menu.itemAt(5).text, "Start 25 minutes")
             menu.itemAt(5).triggered()
-            verify(fixture.state.focusEnd !== undefined)
+            verify(fixture.state.hasFocusEnd)
             // The prayer switch as a click works it: checked, then triggered.
             menu.itemAt(9).toggle()
             menu.itemAt(9).triggered()

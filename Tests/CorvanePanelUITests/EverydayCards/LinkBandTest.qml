@@ -76,7 +76,7 @@ Item {
             compare(texts(band.links.shortcuts), ["https://news.example.org/today"])
             // Gone once any link exists.
             verify(!chip.visible)
-            compare(band.links.suggestedClipboardURL, undefined)
+            compare(band.links.hasSuggestedClipboardURL, false)
         }
 
         function test_plusChipWithoutALinkShakesAndHints() {

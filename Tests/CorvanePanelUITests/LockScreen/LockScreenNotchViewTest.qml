@@ -146,7 +146,7 @@ Item {
             mouseClick(stop)
             compare(stopped.signalArguments[0][0], "stopAdhan")
             // Once the adhan is over, the row falls back to the next prayer.
-            compare(prayer.state.adhanActivePrayer, undefined)
+            compare(prayer.state.hasAdhanActivePrayer, false)
             tryCompare(findChild(view, "lockPrayerText"), "text", "Dhuhr · 12:30 PM")
             verify(!findChild(view, "lockStopAdhan").visible)
         }

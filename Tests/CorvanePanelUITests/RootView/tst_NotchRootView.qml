@@ -406,7 +406,7 @@ Item {
             fixture.assign("focusEnd", new Date(focus.item.now.getTime() + 4200))
             compare(findChild(focus.item, "dialText").text, "0:05")
             mouseClick(findChild(focus.item, "stopFocus"))
-            compare(fixture.state.focusEnd, undefined)
+            compare(fixture.state.hasFocusEnd, false)
             // The period is over: the strip is back.
             tryVerify(() => !focus.active)
             verify(findChild(compact, "nowPlayingStrip").visible)

@@ -83,7 +83,7 @@ Item {
             compare(root.calls, ["runImageConverterFromFile", "runImageConversion", "reveal file:///tmp/a.png"])
             mouseClick(findChild(band, "converterClear"))
             verify(!band.hasSource)
-            compare(band.converterState.imageConverterSavedURL, undefined)
+            compare(band.converterState.hasImageConverterSavedURL, false)
         }
 
         function test_qualityOnlyForLossyFormats_data() {

@@ -36,8 +36,7 @@ ColumnLayout {
         agent.saveAgentCredential(text, true)
     }
     function saved(): bool {
-        const error = agentState.agentCredentialError
-        return error === undefined || error === null
+        return !agentState.hasAgentCredentialError
     }
 
     Connections {

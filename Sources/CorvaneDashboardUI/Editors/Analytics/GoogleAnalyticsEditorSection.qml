@@ -15,7 +15,7 @@ ColumnLayout {
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
     readonly property AnalyticsState analyticsState: analytics.state
-    readonly property bool hasKey: analyticsState.gaServiceAccountEmail !== undefined
+    readonly property bool hasKey: analyticsState.hasGaServiceAccountEmail
     readonly property bool connected: hasKey && analyticsState.gaPropertyID.length > 0
 
     spacing: 10
@@ -88,7 +88,7 @@ ColumnLayout {
         }
         TextEdit {
             objectName: "accountEmail"
-            text: section.analyticsState.gaServiceAccountEmail ?? ""
+            text: section.analyticsState.gaServiceAccountEmail
             textFormat: TextEdit.PlainText
             readOnly: true
             selectByMouse: true
@@ -101,8 +101,8 @@ ColumnLayout {
     }
     UtilityEditorWarning {
         objectName: "status"
-        visible: section.analyticsState.gaStatus !== undefined
-        text: section.analyticsState.gaStatus ?? ""
+        visible: section.analyticsState.hasGaStatus
+        text: section.analyticsState.gaStatus
         dark: section.dark
     }
     EditorButton {

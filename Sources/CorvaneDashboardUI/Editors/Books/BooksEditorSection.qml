@@ -76,7 +76,7 @@ ColumnLayout {
     }
     RowLayout {
         objectName: "searchNote"
-        visible: !section.booksState.bookSearching && section.booksState.bookSearchNote !== undefined
+        visible: !section.booksState.bookSearching && section.booksState.hasBookSearchNote
         spacing: 6
 
         Symbol {
@@ -86,7 +86,7 @@ ColumnLayout {
         }
         SettingsCaption {
             objectName: "searchNoteText"
-            text: section.booksState.bookSearchNote ?? ""
+            text: section.booksState.bookSearchNote
             dark: section.dark
         }
     }

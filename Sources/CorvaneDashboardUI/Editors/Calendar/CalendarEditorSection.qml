@@ -22,7 +22,7 @@ ColumnLayout {
     /// extension added, say): it is not this section's to show, until a calendar is added here.
     property string reportedBefore
     property bool addedHere: false
-    readonly property string message: dashboardNavigation.state.workspaceMessage ?? ""
+    readonly property string message: dashboardNavigation.state.workspaceMessage
     readonly property string refusalText: addedHere || message !== reportedBefore ? message : ""
 
     spacing: 8

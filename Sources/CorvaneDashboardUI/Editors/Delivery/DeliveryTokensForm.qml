@@ -66,7 +66,7 @@ ColumnLayout {
         visible: form.shows("github")
         title: "GitHub token"
         configured: form.delivery.state.deliveryGitHubTokenSaved
-        status: form.delivery.state.deliveryGitHubCheck ?? ""
+        status: form.delivery.state.deliveryGitHubCheck
         dark: form.dark
         Layout.fillWidth: true
         onTextChanged: touched = true
@@ -135,7 +135,7 @@ ColumnLayout {
         enabled: form.gitlabHostValid
         title: "GitLab token"
         configured: form.delivery.state.deliveryGitLabTokenSaved
-        status: form.delivery.state.deliveryGitLabCheck ?? ""
+        status: form.delivery.state.deliveryGitLabCheck
         dark: form.dark
         Layout.fillWidth: true
         onTextChanged: touched = true
@@ -177,7 +177,7 @@ ColumnLayout {
         visible: form.shows("jira")
         title: "Jira API token"
         configured: form.delivery.state.deliveryJiraTokenSaved
-        status: form.delivery.state.deliveryJiraCheck ?? ""
+        status: form.delivery.state.deliveryJiraCheck
         dark: form.dark
         Layout.fillWidth: true
         onTextChanged: touched = true

@@ -83,7 +83,7 @@ ColumnLayout {
     }
     RowLayout {
         objectName: "dictionaryMessage"
-        visible: section.dictionaryState.dictionaryMessage !== undefined
+        visible: section.dictionaryState.hasDictionaryMessage
         spacing: 6
         Layout.fillWidth: true
 
@@ -94,7 +94,7 @@ ColumnLayout {
         }
         Text {
             objectName: "dictionaryMessageText"
-            text: section.dictionaryState.dictionaryMessage ?? ""
+            text: section.dictionaryState.dictionaryMessage
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: DashboardFonts.body

@@ -66,8 +66,8 @@ ColumnLayout {
 
     EditorButton {
         objectName: "focusToggle"
-        text: section.focusTimer.state.focusEnd === undefined ? qsTr("Start Pomodoro") : qsTr("Stop Pomodoro")
-        symbol: section.focusTimer.state.focusEnd === undefined ? "play.fill" : "stop.fill"
+        text: section.focusTimer.state.hasFocusEnd ? qsTr("Stop Pomodoro") : qsTr("Start Pomodoro")
+        symbol: section.focusTimer.state.hasFocusEnd ? "stop.fill" : "play.fill"
         dark: section.dark
         onClicked: section.focusTimer.toggleFocus()
     }

@@ -13,7 +13,7 @@ ColumnLayout {
     readonly property ImageConverterState converterState: imageConverter.state
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property string savedName: ToolBandEditorTexts.savedName(converterState.imageConverterSavedURL ?? "")
+    readonly property string savedName: ToolBandEditorTexts.savedName(converterState.imageConverterSavedURL)
 
     spacing: 10
 

@@ -12,7 +12,7 @@ ColumnLayout {
     required property KeepAwakeFeature keepAwake
     required property ModuleEditorDrafts drafts
     property bool dark: Appearance.dashboardDark
-    readonly property bool awake: keepAwake.state.keepAwakeUntil !== undefined
+    readonly property bool awake: keepAwake.state.hasKeepAwakeUntil
 
     spacing: 10
 

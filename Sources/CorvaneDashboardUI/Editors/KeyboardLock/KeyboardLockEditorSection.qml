@@ -50,8 +50,8 @@ ColumnLayout {
     }
     Text {
         objectName: "lockMessage"
-        visible: section.keyboardLock.state.keyboardLockMessage !== undefined
-        text: section.keyboardLock.state.keyboardLockMessage ?? ""
+        visible: section.keyboardLock.state.hasKeyboardLockMessage
+        text: section.keyboardLock.state.keyboardLockMessage
         textFormat: Text.PlainText
         wrapMode: Text.Wrap
         font: DashboardFonts.body

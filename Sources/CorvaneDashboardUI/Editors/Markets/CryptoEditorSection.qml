@@ -81,7 +81,7 @@ ColumnLayout {
     }
     MarketFooter {
         source: qsTr("Free CoinGecko prices · no key.")
-        error: section.marketsState.cryptoError ?? ""
+        error: section.marketsState.cryptoError
         dark: section.dark
         Layout.fillWidth: true
         onRefresh: section.markets.refreshCrypto()

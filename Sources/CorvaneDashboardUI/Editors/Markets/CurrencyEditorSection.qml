@@ -88,7 +88,7 @@ ColumnLayout {
     }
     MarketFooter {
         source: qsTr("ECB reference rates via Frankfurter · no key · commercial-friendly.")
-        error: section.marketsState.currencyError ?? ""
+        error: section.marketsState.currencyError
         dark: section.dark
         Layout.fillWidth: true
         onRefresh: section.markets.refreshCurrency()

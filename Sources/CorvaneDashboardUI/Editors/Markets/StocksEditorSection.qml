@@ -73,7 +73,7 @@ ColumnLayout {
     }
     MarketFooter {
         source: qsTr("Free CNBC quotes · plain US tickers (AAPL, SPY).")
-        error: section.marketsState.stockError ?? ""
+        error: section.marketsState.stockError
         dark: section.dark
         Layout.fillWidth: true
         onRefresh: section.markets.refreshStocks()

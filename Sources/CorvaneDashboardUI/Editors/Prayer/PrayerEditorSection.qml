@@ -27,7 +27,7 @@ ColumnLayout {
     property string countryDraft
     readonly property bool located: place.useCurrentLocation
     // Read through the status itself, so the button follows each new status.
-    readonly property bool denied: place.locationStatus !== undefined && location.locationAccessDenied()
+    readonly property bool denied: place.hasLocationStatus && location.locationAccessDenied()
     readonly property string locationWarning: PrayerSettingsTexts.locationWarning(cityDraft, countryDraft)
     readonly property bool warned: locationWarning.length > 0
     readonly property color orange: Appearance.systemColor("orange", dark)
@@ -78,13 +78,13 @@ ColumnLayout {
     }
     RowLayout {
         objectName: "locationStatus"
-        visible: section.located && section.place.locationStatus !== undefined
+        visible: section.located && section.place.hasLocationStatus
         spacing: 8
         Layout.fillWidth: true
 
         Text {
             objectName: "locationStatusText"
-            text: section.place.locationStatus ?? ""
+            text: section.place.locationStatus
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: DashboardFonts.body

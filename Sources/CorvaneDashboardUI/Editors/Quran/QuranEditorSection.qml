@@ -81,8 +81,8 @@ ColumnLayout {
     }
     UtilityEditorWarning {
         objectName: "quranError"
-        visible: section.quranState.quranError !== undefined
-        text: section.quranState.quranError ?? ""
+        visible: section.quranState.hasQuranError
+        text: section.quranState.quranError
         symbol: "wifi"
         dark: section.dark
     }

@@ -16,7 +16,7 @@ ColumnLayout {
     /// Alarm times before the minute the section was shown cannot be chosen.
     readonly property date shownAt: reminder.now()
     readonly property ReminderState reminderState: reminder.state
-    readonly property bool armed: reminderState.reminderDate !== undefined
+    readonly property bool armed: reminderState.hasReminderDate
 
     spacing: 10
 

@@ -19,7 +19,7 @@ ColumnLayout {
     property bool dark: Appearance.dashboardDark
     readonly property bool located: place.useCurrentLocation
     // Read through the status itself, so the button follows each new status.
-    readonly property bool denied: place.locationStatus !== undefined && location.locationAccessDenied()
+    readonly property bool denied: place.hasLocationStatus && location.locationAccessDenied()
     readonly property WeatherState weatherState: weather.state
     readonly property bool fahrenheit: weatherState.weatherUsesFahrenheit
 
@@ -64,13 +64,13 @@ ColumnLayout {
     }
     RowLayout {
         objectName: "locationStatus"
-        visible: section.place.locationStatus !== undefined
+        visible: section.place.hasLocationStatus
         spacing: 8
         Layout.fillWidth: true
 
         Text {
             objectName: "locationStatusText"
-            text: section.place.locationStatus ?? ""
+            text: section.place.locationStatus
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font: DashboardFonts.body

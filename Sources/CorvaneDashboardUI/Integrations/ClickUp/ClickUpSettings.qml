@@ -34,7 +34,7 @@ ColumnLayout {
         objectName: "clickUpToken"
         title: "ClickUp API token"
         configured: settings.connected
-        status: settings.clickUpState.clickUpCheck ?? ""
+        status: settings.clickUpState.clickUpCheck
         hasStored: settings.connected
         dark: settings.dark
         Layout.fillWidth: true
@@ -66,8 +66,8 @@ ColumnLayout {
         }
         IntegrationsNote {
             objectName: "clickUpError"
-            visible: settings.clickUpState.clickUpError !== undefined
-            text: settings.clickUpState.clickUpError ?? ""
+            visible: settings.clickUpState.hasClickUpError
+            text: settings.clickUpState.clickUpError
             dark: settings.dark
             Layout.fillWidth: true
         }

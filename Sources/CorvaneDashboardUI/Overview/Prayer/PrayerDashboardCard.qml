@@ -47,7 +47,7 @@ DashboardCard {
     }
     StatusMessage {
         objectName: "prayerStatus"
-        visible: card.prayerState.prayer === undefined
+        visible: !card.prayerState.hasPrayer
         message: card.figures.prayerMessage
         symbol: card.figures.prayerMessageSymbol
         dark: card.dark
@@ -55,7 +55,7 @@ DashboardCard {
     }
     RowLayout {
         objectName: "prayerCells"
-        visible: card.prayerState.prayer !== undefined
+        visible: card.prayerState.hasPrayer
         spacing: 8
         Layout.fillWidth: true
 
@@ -72,9 +72,9 @@ DashboardCard {
         }
     }
     SourceFooter {
-        visible: card.prayerState.prayer !== undefined
+        visible: card.prayerState.hasPrayer
         source: card.figures.prayerSource
-        updatedAt: card.prayerState.prayerUpdatedAt ?? new Date(NaN)
+        updatedAt: card.prayerState.hasPrayerUpdatedAt ? card.prayerState.prayerUpdatedAt : new Date(NaN)
         dark: card.dark
     }
 }

@@ -100,7 +100,7 @@ DashboardCard {
     SourceFooter {
         visible: card.figures.hasWeather
         source: "MET Norway"
-        updatedAt: card.weatherState.weatherUpdatedAt ?? new Date(NaN)
+        updatedAt: card.weatherState.hasWeatherUpdatedAt ? card.weatherState.weatherUpdatedAt : new Date(NaN)
         dark: card.dark
     }
 }

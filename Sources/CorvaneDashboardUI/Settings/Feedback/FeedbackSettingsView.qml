@@ -36,7 +36,7 @@ DeckSection {
         target: form.feedback.state
 
         function onFeedbackResultChanged() {
-            if (form.feedback.state.feedbackResult !== undefined && form.feedback.state.feedbackResultOK)
+            if (form.feedback.state.hasFeedbackResult && form.feedback.state.feedbackResultOK)
                 form.message = ""
         }
     }
@@ -104,7 +104,7 @@ DeckSection {
 
         RowLayout {
             objectName: "resultLine"
-            visible: form.feedback.state.feedbackResult !== undefined
+            visible: form.feedback.state.hasFeedbackResult
             spacing: 4
 
             Symbol {
@@ -117,7 +117,7 @@ DeckSection {
                 id: resultText
 
                 objectName: "resultText"
-                text: form.feedback.state.feedbackResult ?? ""
+                text: form.feedback.state.feedbackResult
                 textFormat: Text.PlainText
                 font: DashboardFonts.caption
                 color: form.feedback.state.feedbackResultOK ? "#30D158" : "#FF9F0A"

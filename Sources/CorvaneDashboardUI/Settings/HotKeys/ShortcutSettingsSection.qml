@@ -126,7 +126,7 @@ DeckSection {
         id: message
 
         objectName: "shortcutMessage"
-        readonly property bool shown: section.generalSettings.settingsMessage !== undefined
+        readonly property bool shown: section.generalSettings.hasSettingsMessage
         // The last sentence stays while the line fades out.
         property string lastText
 
@@ -142,7 +142,7 @@ DeckSection {
         }
         Binding on lastText {
             when: message.shown
-            value: section.generalSettings.settingsMessage ?? ""
+            value: section.generalSettings.settingsMessage
             restoreMode: Binding.RestoreNone
         }
 

@@ -21,13 +21,12 @@ Item {
     property CardTime time: null
 
     readonly property analyticsBandContent content: {
-        // The snapshot is a value QML has no type for; reading it makes the content follow it.
-        // qmllint disable type
-        band.analytics.gaSnapshot
+        // The snapshot is a value QML has no type for; its flag, on the same change signal,
+        // makes the content follow it.
+        band.analytics.hasGaSnapshot
         band.analytics.gaStatus
         band.analytics.gaPropertyID
         band.analytics.gaServiceAccountEmail
-        // qmllint enable type
         return AnalyticsBandLogic.content(band.analytics)
     }
     readonly property bool hasSnapshot: content.hasSnapshot

@@ -73,7 +73,7 @@ Item {
             ChipButton {
                 objectName: "converterShow"
                 tint: band.accent
-                visible: band.converterState.imageConverterSavedURL !== undefined
+                visible: band.converterState.hasImageConverterSavedURL
                 text: qsTr("Show")
                 symbol: "folder"
                 accessibleName: qsTr("Reveal saved file in the file manager")

@@ -247,7 +247,7 @@ Item {
         ChipButton {
             id: suggestion
             objectName: "linkSuggestion"
-            readonly property bool shown: band.links.shortcuts.length === 0 && band.links.suggestedClipboardURL !== undefined
+            readonly property bool shown: band.links.shortcuts.length === 0 && band.links.hasSuggestedClipboardURL
             visible: shown
             width: Math.min(implicitWidth, parent.width)
             tint: band.accent

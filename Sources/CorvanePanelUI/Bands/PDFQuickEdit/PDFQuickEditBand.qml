@@ -18,7 +18,7 @@ Item {
     signal documentOpened()
 
     readonly property bool hasDocument: pdf.pdfDocumentOpen
-    readonly property bool dirty: pdf.pdfLastAction !== undefined
+    readonly property bool dirty: pdf.hasPdfLastAction
     property bool isDropTargeted: false
 
     implicitWidth: 560
