@@ -11,8 +11,7 @@ ApplicationWindow {
     id: window
 
     /// The menus of the menu bar.
-    // A list of dashboardMenu: Qt 6.4's compiler empties a typed list of a value type.
-    property var commandMenus: []
+    property DashboardCommandMenus commandMenus: null
     /// The page shown, the Studio sub-page and the settings search.
     required property DashboardNavigation navigation
 
@@ -32,6 +31,11 @@ ApplicationWindow {
 
     onCommandMenusChanged: buildMenus()
     Component.onCompleted: buildMenus()
+    Connections {
+        target: window.commandMenus
+
+        function onMenusChanged() { window.buildMenus() }
+    }
 
     // Menus are rebuilt whole: they change only when the model's state they show changes.
     function buildMenus() {
@@ -43,8 +47,9 @@ ApplicationWindow {
                 old.takeItem(0).destroy()
             old.destroy()
         }
-        for (let index = 0; index < window.commandMenus.length; ++index) {
-            const description = window.commandMenus[index]
+        const menus = window.commandMenus ? window.commandMenus.menus : []
+        for (let index = 0; index < menus.length; ++index) {
+            const description = menus[index]
             const menu = menuComponent.createObject(bar, { title: description.title }) as Menu
             for (let item = 0; item < description.items.length; ++item) {
                 const entry = description.items[item]
@@ -223,7 +228,7 @@ ApplicationWindow {
             sourceComponent: WhatsNewView {
                 onboarding: window.features.onboarding
                 version: WhatsNewTexts.version
-                notes: WhatsNewTexts.notes
+                notes: WhatsNewNoteList { notes: WhatsNewTexts.notes }
                 focus: true
             }
         }

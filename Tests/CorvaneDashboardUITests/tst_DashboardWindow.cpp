@@ -1,3 +1,4 @@
+#include "CorvaneDashboardUI/Frame/DashboardCommandMenus.h"
 #include "CorvaneDashboardUI/Frame/DashboardMenu.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "CorvaneDashboardUI/Shared/DashboardSurfaceStyle.h"
@@ -112,7 +113,9 @@ private slots:
     {
         QQmlEngine engine;
         DashboardNavigation navigation;
-        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, QVariant::fromValue(sampleMenus())}}, &navigation);
+        DashboardCommandMenus menus;
+        menus.setMenus(sampleMenus());
+        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, QVariant::fromValue(&menus)}}, &navigation);
         QVERIFY(window);
         QCOMPARE(window->title(), u"Corvane"_s);
         QCOMPARE(window->size(), QSize(1080, 720));
@@ -155,7 +158,9 @@ private slots:
     {
         QQmlEngine engine;
         DashboardNavigation navigation;
-        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, QVariant::fromValue(sampleMenus())}}, &navigation);
+        DashboardCommandMenus menus;
+        menus.setMenus(sampleMenus());
+        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, QVariant::fromValue(&menus)}}, &navigation);
         QVERIFY(window);
         const auto *menuBar = window->property("menuBar").value<QQuickItem *>();
         QCOMPARE(menuBar->property("count").toInt(), 2);
@@ -183,7 +188,7 @@ private slots:
         QCOMPARE(navigation.query(), QString());
 
         // New menus replace the old ones whole.
-        window->setProperty("commandMenus", QVariant::fromValue(QList<DashboardMenu>{sampleMenus().first()}));
+        menus.setMenus({sampleMenus().first()});
         QCOMPARE(menuBar->property("count").toInt(), 1);
         // The old items go as QML's destroy() does, on the event loop's next turn.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -210,7 +215,9 @@ private slots:
 
         QQmlEngine engine;
         DashboardNavigation navigation;
-        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, QVariant::fromValue(sampleMenus())}}, &navigation);
+        DashboardCommandMenus menus;
+        menus.setMenus(sampleMenus());
+        auto window = make(engine, dashboardWindowUrl, {{u"commandMenus"_s, QVariant::fromValue(&menus)}}, &navigation);
         QVERIFY(window);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));

@@ -213,7 +213,7 @@ void tst_LyricsFeature::lyricAt()
     QCOMPARE(pair.current, current);
     QCOMPARE(pair.next, next);
     QCOMPARE(flow.feature->lyricIndex(at), index);
-    QCOMPARE(flow.feature->qmlLyricIndex(at), index ? QVariant(qint64(*index)) : QVariant());
+    QCOMPARE(flow.feature->lyricIndexAt(at), index ? int(*index) : -1);
 }
 
 void tst_LyricsFeature::progressAndSeek()

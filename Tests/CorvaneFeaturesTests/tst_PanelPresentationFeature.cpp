@@ -85,20 +85,20 @@ private Q_SLOTS:
         QCOMPARE(f.layouts.count(), 0);
     }
 
-    void aViewsRequestTogglesForAnythingButABoolean_data()
+    void aViewsRequestExpandsCollapsesOrToggles_data()
     {
+        QTest::addColumn<QByteArray>("call");
         QTest::addColumn<QVariant>("given");
         QTest::addColumn<std::optional<bool>>("asked");
 
-        QTest::newRow("true") << QVariant(true) << std::optional<bool>(true);
-        QTest::newRow("false") << QVariant(false) << std::optional<bool>(false);
-        QTest::newRow("undefined") << QVariant() << std::optional<bool>();
-        QTest::newRow("null") << QVariant::fromValue(nullptr) << std::optional<bool>();
-        QTest::newRow("a number") << QVariant(1) << std::optional<bool>();
+        QTest::newRow("expand") << QByteArray("requestExpanded") << QVariant(true) << std::optional<bool>(true);
+        QTest::newRow("collapse") << QByteArray("requestExpanded") << QVariant(false) << std::optional<bool>(false);
+        QTest::newRow("toggle") << QByteArray("requestToggle") << QVariant() << std::optional<bool>();
     }
 
-    void aViewsRequestTogglesForAnythingButABoolean()
+    void aViewsRequestExpandsCollapsesOrToggles()
     {
+        QFETCH(QByteArray, call);
         QFETCH(QVariant, given);
         QFETCH(std::optional<bool>, asked);
         PanelFlow f;
@@ -106,7 +106,11 @@ private Q_SLOTS:
         connect(f.feature.get(), &PanelPresentationFeature::expandCommandRequested,
                 [&received](std::optional<bool> expand) { received.append(expand); });
 
-        QVERIFY(QMetaObject::invokeMethod(f.feature.get(), "requestExpand", Q_ARG(QVariant, given)));
+        // Through the meta-object, as a view calls it.
+        if (given.isValid())
+            QVERIFY(QMetaObject::invokeMethod(f.feature.get(), call.constData(), Q_ARG(bool, given.toBool())));
+        else
+            QVERIFY(QMetaObject::invokeMethod(f.feature.get(), call.constData()));
 
         QCOMPARE(received, QList<std::optional<bool>>{asked});
     }

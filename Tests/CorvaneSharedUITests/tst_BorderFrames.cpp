@@ -399,7 +399,7 @@ private slots:
         QVERIFY(changed.make({}));
         QTRY_VERIFY(changed.beam->paintCount() > 0);
         const int paints = changed.beam->paintCount();
-        changed.beam->setProperty("colors", QVariantList{u"#30d158"_s, u"#ffd60a"_s});
+        changed.beam->setColors({QColor(u"#30d158"_s), QColor(u"#ffd60a"_s)});
         changed.beam->setProperty("topLeftRadius", 30.0);
         changed.beam->setProperty("cornerRadius", 8.0);
         changed.beam->setHeight(700);

@@ -2,9 +2,11 @@
 #include "CorvaneModels/Appearance/HoverBeamGradient.h"
 #include "CorvaneSharedUI/Colors/Appearance.h"
 #include "CorvaneSharedUI/Colors/DeckAccent.h"
+#include "CorvaneSharedUI/Colors/HoverBeamPalette.h"
 #include "CorvaneSharedUI/Colors/HoverBeamStyle.h"
 
 #include <QtGui/QPalette>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -146,8 +148,16 @@ private slots:
     void qmlLookups()
     {
         QCOMPARE(Appearance::animatedBorderMode(u"longTrail"_s), u"processing"_s);
-        QCOMPARE(Appearance::hoverBeamColors(u"prism"_s, true).size(), 8);
-        QVERIFY(Appearance::hoverBeamColors(u"rainbow"_s, true).isEmpty());
+        HoverBeamPalette palette;
+        QSignalSpy changed(&palette, &HoverBeamPalette::changed);
+        palette.setGradient(u"prism"_s);
+        QCOMPARE(palette.colors().size(), 8);
+        QCOMPARE(palette.colors(), hoverBeamColors(HoverBeamGradient::prism, ColorScheme::dark));
+        palette.setDark(false);
+        QCOMPARE(palette.colors(), hoverBeamColors(HoverBeamGradient::prism, ColorScheme::light));
+        palette.setGradient(u"rainbow"_s);
+        QVERIFY(palette.colors().isEmpty());
+        QCOMPARE(changed.size(), 3);
         QCOMPARE(Appearance::systemColor(u"mint"_s, false), SystemColors::color(SystemColor::mint, ColorScheme::light));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(u"no system colour named"_s));
         QCOMPARE(Appearance::systemColor(u"chartreuse"_s, true).alpha(), 0);

@@ -4,6 +4,7 @@
 #include "DashboardFrame.h"
 #include "ShellMenuModel.h"
 
+#include "CorvaneDashboardUI/Frame/DashboardCommandMenus.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -27,6 +28,7 @@ QmlDashboardWindow::QmlDashboardWindow(QQmlEngine &engine, ShellMenuModel &menus
     , m_menus(menus)
     , m_settings(settings)
     , m_navigation(new DashboardNavigation(this))
+    , m_commandMenus(new DashboardCommandMenus(this))
 {
     m_navigation->setFeatures(model ? model->features() : nullptr);
 }
@@ -46,7 +48,8 @@ void QmlDashboardWindow::create()
     if (m_window)
         return;
     QQmlComponent component(&m_engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/DashboardWindow.qml"_s));
-    QObject *object = component.createWithInitialProperties({{u"commandMenus"_s, QVariant::fromValue(m_menus.mainMenusForQml())},
+    m_commandMenus->setMenus(m_menus.mainMenusForQml());
+    QObject *object = component.createWithInitialProperties({{u"commandMenus"_s, QVariant::fromValue(m_commandMenus)},
                                                             {u"navigation"_s, QVariant::fromValue(m_navigation)},
                                                             {u"visible"_s, false}});
     m_window = qobject_cast<QQuickWindow *>(object);
@@ -57,9 +60,7 @@ void QmlDashboardWindow::create()
     }
     QQmlEngine::setObjectOwnership(m_window, QQmlEngine::CppOwnership);
 
-    connect(&m_menus, &ShellMenuModel::changed, m_window, [this] {
-        m_window->setProperty("commandMenus", QVariant::fromValue(m_menus.mainMenusForQml()));
-    });
+    connect(&m_menus, &ShellMenuModel::changed, m_window, [this] { m_commandMenus->setMenus(m_menus.mainMenusForQml()); });
     connect(m_window, SIGNAL(commandTriggered(QString)), this, SLOT(runCommand(QString)));
 
     QList<QRect> screens;

@@ -7,6 +7,7 @@
 #include <QtQuick/QQuickWindow>
 
 class AppModel;
+class DashboardCommandMenus;
 class DashboardNavigation;
 class QQmlEngine;
 class SettingsStore;
@@ -53,6 +54,7 @@ private:
     ShellMenuModel &m_menus;
     SettingsStore &m_settings;
     DashboardNavigation *m_navigation;
+    DashboardCommandMenus *m_commandMenus;
     QPointer<QQuickWindow> m_window;
     /// The window's frame while it was last neither maximised nor minimised, and the one before
     /// it: a window manager may tell the maximised frame before the maximised state.

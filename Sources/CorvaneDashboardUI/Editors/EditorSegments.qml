@@ -11,8 +11,7 @@ RowLayout {
     id: segments
 
     property string label
-    // Texts, often a QStringList, which Qt 6.4's tools will not assign to a list<string>.
-    property var options: []
+    property list<string> options
     /// The selected segment's place; -1 selects none.
     property int selectedIndex: -1
     property bool dark: Appearance.dashboardDark

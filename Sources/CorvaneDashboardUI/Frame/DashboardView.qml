@@ -107,6 +107,11 @@ Rectangle {
         id: sectionReveal
 
         page: view.page
+        onScrollRequested: (flickable, contentY) => {
+            const scrolled = flickable as Flickable
+            if (scrolled)
+                scrolled.contentY = contentY
+        }
         onRevealed: section => sectionMarkComponent.createObject(section, { dark: view.dark })
     }
     Connections {

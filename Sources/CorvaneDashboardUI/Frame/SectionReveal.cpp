@@ -61,8 +61,11 @@ void SectionReveal::revealNow()
     if (!m_page)
         return;
     QQuickItem *section = findSection(m_page, m_title);
-    if (section && scrollToTop(section, topMargin))
-        Q_EMIT revealed(section);
+    const Scroll scroll = scrollToTop(section, topMargin);
+    if (!scroll.flickable)
+        return;
+    Q_EMIT scrollRequested(scroll.flickable, scroll.contentY);
+    Q_EMIT revealed(section);
 }
 
 QQuickItem *SectionReveal::findSection(QQuickItem *root, const QString &title)
@@ -82,20 +85,19 @@ QQuickItem *SectionReveal::findSection(QQuickItem *root, const QString &title)
     return heading;
 }
 
-bool SectionReveal::scrollToTop(QQuickItem *item, qreal margin)
+SectionReveal::Scroll SectionReveal::scrollToTop(QQuickItem *item, qreal margin)
 {
     QQuickItem *flickable = item ? item->parentItem() : nullptr;
     while (flickable && !flickable->inherits("QQuickFlickable"))
         flickable = flickable->parentItem();
     if (!flickable)
-        return false;
+        return {};
     const auto *content = flickable->property("contentItem").value<QQuickItem *>();
     if (!content)
-        return false;
+        return {};
     const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
     const qreal first = flickable->property("originY").toReal() - flickable->property("topMargin").toReal();
     const qreal last = flickable->property("originY").toReal() + flickable->property("contentHeight").toReal()
         + flickable->property("bottomMargin").toReal() - flickable->height();
-    flickable->setProperty("contentY", std::max(first, std::min(top - margin, last)));
-    return true;
+    return {.flickable = flickable, .contentY = std::max(first, std::min(top - margin, last))};
 }

@@ -33,12 +33,20 @@ public:
     /// whose accessible name is `title`: its nearest ancestor titled `title` (a section, a card,
     /// a page header), else the heading itself. Null when no visible heading reads `title`.
     [[nodiscard]] static QQuickItem *findSection(QQuickItem *root, const QString &title);
-    /// Scrolls the nearest Flickable above `item` so that `item`'s top stands `margin` below the
-    /// view's top, as far as the content allows; false when `item` scrolls in none.
-    static bool scrollToTop(QQuickItem *item, qreal margin);
+    /// The nearest Flickable above `item`, and the content position at which `item`'s top stands
+    /// `margin` below the view's top, as far as the content allows; no Flickable when `item`
+    /// scrolls in none.
+    struct Scroll {
+        QQuickItem *flickable = nullptr;
+        qreal contentY = 0;
+    };
+    [[nodiscard]] static Scroll scrollToTop(QQuickItem *item, qreal margin);
 
 Q_SIGNALS:
     void pageChanged();
+    /// `flickable` (a Flickable) is to show its content from `contentY`; the view scrolls it,
+    /// just before revealed().
+    void scrollRequested(QQuickItem *flickable, qreal contentY);
     /// `section` is in view; the view marks it.
     void revealed(QQuickItem *section);
 

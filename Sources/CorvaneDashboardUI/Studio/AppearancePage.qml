@@ -292,7 +292,7 @@ ColumnLayout {
                     style: page.wave.compactWaveStyle
                     tint: page.wave.compactWaveTint
                     albumColors: page.media ? page.media.artworkWaveColors : []
-                    albumAverage: page.media && page.media.hasArtworkWaveAverage ? page.media.artworkWaveAverage : undefined
+                    albumAverage: page.media && page.media.hasArtworkWaveAverage ? page.media.artworkWaveAverage : "transparent"
                     speed: page.wave.compactWaveSpeed
                     intensity: page.wave.compactWaveIntensity
                     spectrum: []

@@ -31,7 +31,7 @@ Item {
         anchors.fill: parent
         anchors.margins: 1
         cornerRadius: 9
-        colors: Appearance.hoverBeamColors(preview.gradient, true)
+        colors: beamPalette.colors
         mode: Appearance.animatedBorderMode(preview.animation)
         lineWidth: preview.lineWidth
         duration: StudioFigures.beamLapSeconds(preview.speed)
@@ -39,5 +39,10 @@ Item {
         brightness: preview.brightness
         pulses: StudioFigures.beamPulses(preview.animation)
         trailScale: Appearance.hoverBeamTrailScale(preview.animation)
+
+        HoverBeamPalette {
+            id: beamPalette
+            gradient: preview.gradient
+        }
     }
 }

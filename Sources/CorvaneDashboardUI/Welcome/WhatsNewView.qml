@@ -13,8 +13,7 @@ Rectangle {
     required property OnboardingFeature onboarding
     // The release shown: its version and its notes (WhatsNewTexts.notes).
     required property string version
-    // A list of whatsNewNote: Qt 6.4's compiler empties a typed list of a value type.
-    required property var notes
+    required property WhatsNewNoteList notes
     property bool dark: Appearance.dashboardDark
 
     implicitWidth: 480
@@ -66,7 +65,7 @@ Rectangle {
             Repeater {
                 id: noteRepeater
 
-                model: view.notes
+                model: view.notes.notes
 
                 delegate: Rectangle {
                     id: note

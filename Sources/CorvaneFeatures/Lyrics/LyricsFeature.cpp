@@ -79,10 +79,10 @@ std::optional<qsizetype> LyricsFeature::lyricIndex(const QDateTime &date) const
     return LyricsTimeline::activeIndex(m_state->lyrics(), currentPosition(date) + m_state->lyricsOffset());
 }
 
-QVariant LyricsFeature::qmlLyricIndex(const QDateTime &date) const
+int LyricsFeature::lyricIndexAt(const QDateTime &date) const
 {
     const std::optional<qsizetype> index = lyricIndex(date);
-    return index ? QVariant(qint64(*index)) : QVariant();
+    return index ? int(*index) : -1;
 }
 
 LyricPair LyricsFeature::lyric(const QDateTime &date) const

@@ -66,8 +66,8 @@ public:
     Q_INVOKABLE double currentPosition(const QDateTime &date) const;
     /// The index of the line sung at `date`; none without lines.
     [[nodiscard]] std::optional<qsizetype> lyricIndex(const QDateTime &date) const;
-    /// lyricIndex() for QML: the index, or undefined.
-    Q_INVOKABLE QVariant qmlLyricIndex(const QDateTime &date) const;
+    /// lyricIndex() for QML: the index, or -1 without lines.
+    Q_INVOKABLE int lyricIndexAt(const QDateTime &date) const;
     /// The line sung at `date` and the one after it, or the placeholders without lines.
     Q_INVOKABLE LyricPair lyric(const QDateTime &date) const;
     /// The pair shown for line `index` of `lines` (the first for none), or the placeholders for

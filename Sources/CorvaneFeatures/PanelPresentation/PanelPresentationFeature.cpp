@@ -25,12 +25,14 @@ void PanelPresentationFeature::requestExpand(std::optional<bool> expand)
     setExpanded(expand.value_or(!m_state->isExpanded()));
 }
 
-void PanelPresentationFeature::requestExpand(const QVariant &expand)
+void PanelPresentationFeature::requestExpanded(bool expanded)
 {
-    if (expand.metaType() == QMetaType::fromType<bool>())
-        requestExpand(std::optional<bool>(expand.toBool()));
-    else
-        requestExpand(std::optional<bool>());
+    requestExpand(std::optional<bool>(expanded));
+}
+
+void PanelPresentationFeature::requestToggle()
+{
+    requestExpand(std::optional<bool>());
 }
 
 void PanelPresentationFeature::setExpanded(bool expanded)

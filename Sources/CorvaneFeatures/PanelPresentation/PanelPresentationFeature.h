@@ -32,8 +32,10 @@ public:
     /// shell connects to expandCommandRequested and animates; with nothing connected the
     /// expansion changes here through setExpanded().
     void requestExpand(std::optional<bool> expand);
-    /// For views: true or false expands or collapses, anything else toggles.
-    Q_INVOKABLE void requestExpand(const QVariant &expand = QVariant());
+    /// For views: expands (true) or collapses (false), as requestExpand() does.
+    Q_INVOKABLE void requestExpanded(bool expanded);
+    /// For views: toggles the expansion, as requestExpand() with none does.
+    Q_INVOKABLE void requestToggle();
     /// Stores the expansion; a collapse asks for the enlarged camera preview to close, and any
     /// change for a new layout. An equal value changes nothing.
     Q_INVOKABLE void setExpanded(bool expanded);

@@ -1,21 +1,28 @@
 import QtQuick
 import QtQuick.Controls
 
-// A menu of entries given as a list, rebuilt whenever the list changes: each entry a title, and
-// optionally whether it can be chosen and whether it is marked. Choosing one hands on its
-// position. Also a submenu when placed in another menu.
+// A menu of entries given by their titles, rebuilt whenever they change: optionally with one
+// entry marked (the menu is then a choice) and one that cannot be chosen. Choosing one hands on
+// its position. Also a submenu when placed in another menu.
 Menu {
     id: menu
 
-    // Plain objects: { title, enabled (true when left out), checked (unmarked when left out) }.
-    property var entries: [] // plain script objects, which QML has no type for
+    property list<string> titles
+    // Entries are checkable, and the one at `checkedIndex` (-1: none) is marked.
+    property bool checkable: false
+    property int checkedIndex: -1
+    // The entry that cannot be chosen; -1 for none.
+    property int disabledIndex: -1
     signal chosen(int index)
 
     property Component entryComponent: Component {
         MenuItem {}
     }
 
-    onEntriesChanged: rebuild()
+    onTitlesChanged: rebuild()
+    onCheckableChanged: rebuild()
+    onCheckedIndexChanged: rebuild()
+    onDisabledIndexChanged: rebuild()
     Component.onCompleted: rebuild()
 
     function rebuild() {
@@ -27,14 +34,13 @@ Menu {
                 break
             removeItem(old)
         }
-        for (let i = 0; i < entries.length; ++i) {
-            const entry = entries[i]
+        for (let i = 0; i < titles.length; ++i) {
             const item = entryComponent.createObject(menu.contentItem, {
-                text: entry.title,
-                enabled: entry.enabled !== false,
-                checkable: entry.checked !== undefined,
-                checked: entry.checked === true
-            })
+                text: titles[i],
+                enabled: i !== disabledIndex,
+                checkable: checkable,
+                checked: checkable && i === checkedIndex
+            }) as MenuItem
             const index = i
             item.triggered.connect(() => menu.chosen(index))
             addItem(item)

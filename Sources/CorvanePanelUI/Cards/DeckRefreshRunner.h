@@ -17,7 +17,8 @@ public:
     explicit DeckRefreshRunner(QObject *parent = nullptr);
 
     [[nodiscard]] bool running() const { return m_running; }
-    /// Starts `action` unless a run is in progress; true when it started.
+    /// Starts `action` unless a run is in progress; true when it started. A QJSValue: the
+    /// action is a function, for which QML has no other type.
     Q_INVOKABLE bool run(const QJSValue &action);
     /// The end of the run numbered `run`; an older run's end changes nothing.
     Q_INVOKABLE void settle(int run);

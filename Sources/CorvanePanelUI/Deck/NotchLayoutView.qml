@@ -27,9 +27,6 @@ DeckInputItem {
 
     readonly property alias editController: editController
     readonly property alias registry: frameRegistry
-    // Where the panel must leave drags to the deck, in global coordinates. A list of rects has
-    // no QML property type in Qt 6.4.
-    readonly property var noSwipeFrames: frameRegistry.noSwipeFrames
     readonly property bool editing: editController.editing
     // Shared with the camera card: its mirror preview runs.
     property bool cameraPreview: false

@@ -11,8 +11,9 @@ Item {
     property bool playing: false
     readonly property bool moving: playing && !Motion.reduce && visible
     // Heights as fractions of 12 points.
-    readonly property var stillHeights: playing ? [0.6, 0.9, 0.5] : [0.25, 0.25, 0.25] // a script array the bars index
-    readonly property var phases: [[0.35, 0.9, 0.55], [0.85, 0.4, 0.95], [0.5, 1.0, 0.3], [0.95, 0.6, 0.7]] // arrays of arrays, which no QML list type holds
+    readonly property list<real> stillHeights: playing ? [0.6, 0.9, 0.5] : [0.25, 0.25, 0.25]
+    // The four phases' three heights each, phase after phase.
+    readonly property list<real> phases: [0.35, 0.9, 0.55, 0.85, 0.4, 0.95, 0.5, 1.0, 0.3, 0.95, 0.6, 0.7]
     property int phase: 0
 
     width: 14
@@ -38,7 +39,7 @@ Item {
                 width: 3
                 radius: 1.5
                 color: Qt.rgba(1, 1, 1, 0.85)
-                height: 12 * (bars.moving ? bars.phases[bars.phase][index] : bars.stillHeights[index])
+                height: 12 * (bars.moving ? bars.phases[bars.phase * 3 + index] : bars.stillHeights[index])
                 Behavior on height {
                     enabled: bars.moving
                     NumberAnimation { duration: 320; easing.type: Easing.InOutQuad }

@@ -273,12 +273,6 @@ QImage LockScreenLogic::washImage(const QImage &artwork)
     return wash;
 }
 
-QVariant LockScreenLogic::wash(MediaState *media)
-{
-    const QImage image = media ? washImage(media->artwork()) : QImage();
-    return image.isNull() ? QVariant() : QVariant(image);
-}
-
 double LockScreenLogic::deckScale(double width, double height)
 {
     return std::min({height * 0.66 / deckHeight, (width - 64) / deckWidth, 1.0});

@@ -113,9 +113,6 @@ public:
     /// The media card's wash behind its content: the artwork shrunk to 6 by 6 pixels, its
     /// colours 1.3 times as saturated and 0.12 darker; a null image without artwork.
     [[nodiscard]] static QImage washImage(const QImage &artwork);
-    /// washImage() of the media state's artwork for QML, which has no type for an image: the
-    /// caller's binding reads the artwork too, to follow it; undefined without one.
-    Q_INVOKABLE [[nodiscard]] static QVariant wash(MediaState *media);
 
     /// The deck's scale on a screen of `width` by `height` points: the smallest of the height
     /// bound (two thirds of the screen over 600), the width bound (the width less 64 over

@@ -76,13 +76,10 @@ Item {
         anchors.fill: parent
         radius: 34
     }
-    ArtworkImage {
+    LockMediaWash {
         objectName: "lockMediaWash"
         anchors.fill: parent
-        image: {
-            void card.media.state.artwork
-            return LockScreenLogic.wash(card.media.state)
-        }
+        media: card.media.state
         radius: 34
         opacity: mediaFacts.isPlaying ? 0.55 : 0.3
         Accessible.ignored: true

@@ -16,7 +16,7 @@ CompactWaveView {
     style: wave.compactWaveStyle
     tint: wave.compactWaveTint
     albumColors: rootState.artworkWaveColors
-    albumAverage: rootState.hasArtworkWaveAverage ? rootState.artworkWaveAverage : undefined
+    albumAverage: rootState.hasArtworkWaveAverage ? rootState.artworkWaveAverage : "transparent"
     speed: wave.compactWaveSpeed
     intensity: wave.compactWaveIntensity
     spectrum: []

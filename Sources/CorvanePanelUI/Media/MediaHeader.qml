@@ -104,7 +104,7 @@ Item {
             style: view.look.compactWaveStyle
             tint: view.look.compactWaveTint
             albumColors: view.nowPlaying.state.artworkWaveColors
-            albumAverage: view.nowPlaying.state.hasArtworkWaveAverage ? view.nowPlaying.state.artworkWaveAverage : undefined
+            albumAverage: view.nowPlaying.state.hasArtworkWaveAverage ? view.nowPlaying.state.artworkWaveAverage : "transparent"
             speed: view.look.compactWaveSpeed
             intensity: view.look.compactWaveIntensity
             spectrum: []

@@ -11,7 +11,7 @@ Item {
     id: link
 
     /// The model's artwork (a decoded image); undefined or a null image for none.
-    property var image // a QImage, for which QML has no property type
+    property alias image: picture.image
     /// Whether an image is there, for hosts that pass only that (the compact wing).
     property bool hasImage: picture.loaded
     property real size: 28
@@ -65,7 +65,6 @@ Item {
             objectName: "artworkImage"
             anchors.fill: parent
             radius: link.cornerRadius
-            image: link.image
         }
 
         Rectangle {

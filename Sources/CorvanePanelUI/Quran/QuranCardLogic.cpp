@@ -27,39 +27,25 @@ QString QuranCardLogic::arabicName(const QString &arabicName)
     return QuranFont::displayText(arabicName.isEmpty() ? surahWord : arabicName);
 }
 
-QVariant QuranCardLogic::ayahCount(const QList<QuranSurah> &surahs, qint64 surah, const QList<QuranPageAyah> &page)
+std::optional<qint64> QuranCardLogic::ayahCount(const QList<QuranSurah> &surahs, qint64 surah, const QList<QuranPageAyah> &page)
 {
     const auto listed = std::find_if(surahs.cbegin(), surahs.cend(),
                                      [surah](const QuranSurah &entry) { return entry.number == surah; });
     if (listed != surahs.cend())
-        return QVariant::fromValue(listed->numberOfAyahs);
+        return listed->numberOfAyahs;
     // The model clears the loaded ayahs whenever the surah changes, so they are this surah's.
     if (!page.isEmpty())
-        return QVariant::fromValue(qint64(page.size()));
-    return {};
+        return qint64(page.size());
+    return std::nullopt;
 }
 
-QVariant QuranCardLogic::position(const QList<QuranPageAyah> &page, qint64 ayah)
+std::optional<double> QuranCardLogic::position(const QList<QuranPageAyah> &page, qint64 ayah)
 {
     const auto entry = std::find_if(page.cbegin(), page.cend(),
                                     [ayah](const QuranPageAyah &candidate) { return candidate.number == ayah; });
     if (entry == page.cend() || !entry->globalNumber)
-        return {};
+        return std::nullopt;
     return QuranReading::position(*entry->globalNumber);
-}
-
-QVariant QuranCardLogic::ayahCount(QuranState *quran)
-{
-    if (!quran)
-        return {};
-    return ayahCount(quran->quranSurahs(), quran->quranSurahNumber(), quran->quranPage());
-}
-
-QVariant QuranCardLogic::position(QuranState *quran)
-{
-    if (!quran)
-        return {};
-    return position(quran->quranPage(), quran->quranAyahNumber());
 }
 
 QString QuranCardLogic::positionTooltip(double position)

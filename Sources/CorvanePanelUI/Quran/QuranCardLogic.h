@@ -7,12 +7,13 @@
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
-#include <QtCore/QVariant>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 /// The Quran card's texts and the reading figures the card and the reader share, as the
-/// singleton `QuranCardLogic`. An unknown count or position is `undefined` in QML and an
-/// invalid QVariant here.
+/// singleton `QuranCardLogic`. An unknown count or position is none; the card's and the
+/// reader's view models show it with a flag.
 class QuranCardLogic : public QObject
 {
     Q_OBJECT
@@ -40,15 +41,11 @@ public:
     /// The Arabic surah name as drawn, or the Arabic word for surah before it is known.
     Q_INVOKABLE [[nodiscard]] static QString arabicName(const QString &arabicName);
     /// The open surah's length: from the surah list, else the loaded ayahs; none before either.
-    [[nodiscard]] static QVariant ayahCount(const QList<QuranSurah> &surahs, qint64 surah,
-                                           const QList<QuranPageAyah> &page);
-    /// The same for the state's open surah.
-    Q_INVOKABLE [[nodiscard]] static QVariant ayahCount(QuranState *quran);
+    [[nodiscard]] static std::optional<qint64> ayahCount(const QList<QuranSurah> &surahs, qint64 surah,
+                                                         const QList<QuranPageAyah> &page);
     /// How far through the whole Quran the selected ayah lies, 0 to 100; none until its
     /// number in the whole text is loaded.
-    [[nodiscard]] static QVariant position(const QList<QuranPageAyah> &page, qint64 ayah);
-    /// The same for the state's selected ayah.
-    Q_INVOKABLE [[nodiscard]] static QVariant position(QuranState *quran);
+    [[nodiscard]] static std::optional<double> position(const QList<QuranPageAyah> &page, qint64 ayah);
     /// "13% through the whole Quran": the position rounded half away from zero.
     Q_INVOKABLE [[nodiscard]] static QString positionTooltip(double position);
     /// The recitation control's title: the card's long form or the reader's short one.

@@ -30,6 +30,10 @@ Item {
         id: viewModel
         state: reader.quranState
     }
+    QuranBookmarksMenuModel {
+        id: bookmarksMenuModel
+        quran: reader.quran
+    }
     readonly property bool bookmarked: {
         quranState.quranBookmarks
         quranState.quranSurahNumber
@@ -162,10 +166,8 @@ Item {
                     ChoiceMenu {
                         id: bookmarksMenu
                         objectName: "quranBookmarksMenu"
-                        entries: {
-                            reader.quranState.quranBookmarks
-                            return QuranReaderLogic.bookmarkEntries(reader.quran)
-                        }
+                        titles: bookmarksMenuModel.titles
+                        disabledIndex: bookmarksMenuModel.disabledIndex
                         onChosen: index => reader.quran.openQuranBookmark(reader.quranState.quranBookmarks[index])
                     }
                 }
@@ -215,17 +217,23 @@ Item {
                         objectName: "quranSettingsMenu"
                         ChoiceMenu {
                             title: qsTr("Page")
-                            entries: QuranReaderLogic.pageEntries(reader.quranState.quranDarkPage)
+                            titles: QuranReaderLogic.pageTitles
+                            checkable: true
+                            checkedIndex: reader.quranState.quranDarkPage ? 0 : 1
                             onChosen: index => reader.quran.setQuranDarkPage(index === 0)
                         }
                         ChoiceMenu {
                             title: qsTr("Translation")
-                            entries: QuranReaderLogic.translationEntries(reader.quranState.quranTranslationEdition)
+                            titles: QuranReaderLogic.translationTitles
+                            checkable: true
+                            checkedIndex: QuranReaderLogic.translationIndex(reader.quranState.quranTranslationEdition)
                             onChosen: index => reader.quran.chooseQuranTranslation(QuranReaderLogic.translationValue(index))
                         }
                         ChoiceMenu {
                             title: qsTr("Reciter")
-                            entries: QuranReaderLogic.reciterEntries(reader.quranState.quranReciter)
+                            titles: QuranReaderLogic.reciterTitles
+                            checkable: true
+                            checkedIndex: QuranReaderLogic.reciterIndex(reader.quranState.quranReciter)
                             onChosen: index => reader.quran.chooseQuranReciter(QuranReaderLogic.reciterValue(index))
                         }
                     }

@@ -18,14 +18,6 @@ QList<QuranChoice> choicesOf()
     return choices;
 }
 
-QVariantList entriesOf(const QList<QuranChoice> &choices, const QString &selected)
-{
-    QVariantList entries;
-    for (const QuranChoice &choice : choices)
-        entries.append(QVariantMap{{u"title"_s, choice.title}, {u"checked"_s, choice.value == selected}});
-    return entries;
-}
-
 } // namespace
 
 int QuranReaderLogic::juz(int page)
@@ -113,21 +105,24 @@ int QuranReaderLogic::surahNumberAt(QuranState *quran, int index)
     return surahNumberAt(surahChoices(quran ? quran->quranSurahs() : QList<QuranSurah>()), index);
 }
 
-QVariantList QuranReaderLogic::pageEntries(bool darkPage)
+QStringList QuranReaderLogic::translationTitles()
 {
-    const QStringList titles = pageChoices();
-    return {QVariantMap{{u"title"_s, titles.at(0)}, {u"checked"_s, darkPage}},
-            QVariantMap{{u"title"_s, titles.at(1)}, {u"checked"_s, !darkPage}}};
+    return choiceTitles(translationChoices());
 }
 
-QVariantList QuranReaderLogic::translationEntries(const QString &selected)
+QStringList QuranReaderLogic::reciterTitles()
 {
-    return entriesOf(translationChoices(), selected);
+    return choiceTitles(reciterChoices());
 }
 
-QVariantList QuranReaderLogic::reciterEntries(const QString &selected)
+int QuranReaderLogic::translationIndex(const QString &selected)
 {
-    return entriesOf(reciterChoices(), selected);
+    return choiceIndex(translationChoices(), selected);
+}
+
+int QuranReaderLogic::reciterIndex(const QString &selected)
+{
+    return choiceIndex(reciterChoices(), selected);
 }
 
 QString QuranReaderLogic::translationValue(int index)
@@ -140,15 +135,15 @@ QString QuranReaderLogic::reciterValue(int index)
     return reciterChoices().value(index).value;
 }
 
-QVariantList QuranReaderLogic::bookmarkEntries(QuranFeature *quran)
+QStringList QuranReaderLogic::bookmarkTitles(QuranFeature *quran)
 {
     const QStringList keys = quran ? quran->state()->quranBookmarks() : QStringList();
     if (keys.isEmpty())
-        return {QVariantMap{{u"title"_s, tr("No bookmarks yet")}, {u"enabled"_s, false}}};
-    QVariantList entries;
+        return {tr("No bookmarks yet")};
+    QStringList titles;
     for (const QString &key : keys)
-        entries.append(QVariantMap{{u"title"_s, quran->quranBookmarkTitle(key)}});
-    return entries;
+        titles.append(quran->quranBookmarkTitle(key));
+    return titles;
 }
 
 QString QuranReaderLogic::reference(int surah, int ayah)

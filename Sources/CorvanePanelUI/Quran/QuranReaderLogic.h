@@ -24,6 +24,11 @@ class QuranReaderLogic : public QObject
     QML_SINGLETON
     /// Another ayah's translation panel taking the last one's place: ease-out over 0.2 s.
     Q_PROPERTY(DeckAnimation ayahChange READ ayahChange CONSTANT FINAL)
+    /// The reading-settings menus' titles, in order. Properties: Qt 6.4's tools read a list an
+    /// invokable returns as one value.
+    Q_PROPERTY(QList<QString> pageTitles READ pageChoices CONSTANT FINAL)
+    Q_PROPERTY(QList<QString> translationTitles READ translationTitles CONSTANT FINAL)
+    Q_PROPERTY(QList<QString> reciterTitles READ reciterTitles CONSTANT FINAL)
 
 public:
     static constexpr int ayahChangeMs = 200;
@@ -57,20 +62,21 @@ public:
     /// The reciter's name for its raw value.
     Q_INVOKABLE [[nodiscard]] static QString reciterTitle(const QString &raw);
     /// The "Page" picker: the dark page first, then parchment.
-    Q_INVOKABLE [[nodiscard]] static QStringList pageChoices();
+    Q_INVOKABLE [[nodiscard]] static QList<QString> pageChoices();
     /// The surah number of the entry at `index`; 1 when there is none.
     [[nodiscard]] static int surahNumberAt(const QList<QuranChoice> &choices, int index);
 
-    // The reading-settings and bookmarks menus' entries, as ChoiceMenu takes them ({title,
-    // checked} or {title, enabled}), and the value an entry's position stands for.
-    Q_INVOKABLE [[nodiscard]] static QVariantList pageEntries(bool darkPage);
-    Q_INVOKABLE [[nodiscard]] static QVariantList translationEntries(const QString &selected);
-    Q_INVOKABLE [[nodiscard]] static QVariantList reciterEntries(const QString &selected);
+    // The reading-settings menus: their titles, the position of the selected raw value (-1 for
+    // none), and the value an entry's position stands for.
+    [[nodiscard]] static QList<QString> translationTitles();
+    [[nodiscard]] static QList<QString> reciterTitles();
+    Q_INVOKABLE [[nodiscard]] static int translationIndex(const QString &selected);
+    Q_INVOKABLE [[nodiscard]] static int reciterIndex(const QString &selected);
     Q_INVOKABLE [[nodiscard]] static QString translationValue(int index);
     Q_INVOKABLE [[nodiscard]] static QString reciterValue(int index);
-    /// One entry per bookmark key, titled as the feature titles it, or the one unchoosable
-    /// "No bookmarks yet".
-    Q_INVOKABLE [[nodiscard]] static QVariantList bookmarkEntries(QuranFeature *quran);
+    /// The bookmarks menu: one title per bookmark key, as the feature titles it, or the one
+    /// "No bookmarks yet" (which the menu shows unchoosable).
+    [[nodiscard]] static QList<QString> bookmarkTitles(QuranFeature *quran);
     /// "<surah>:<ayah>", the translation's badge and the bookmarks' key.
     Q_INVOKABLE [[nodiscard]] static QString reference(int surah, int ayah);
     [[nodiscard]] static bool isBookmarked(const QStringList &bookmarks, qint64 surah, qint64 ayah);

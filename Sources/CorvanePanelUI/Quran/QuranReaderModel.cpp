@@ -15,11 +15,9 @@ void QuranReaderModel::recompute()
         return;
     }
     m_pageBadge = QuranReaderLogic::pageBadge(state->quranMushafPage());
-    const QVariant position = QuranCardLogic::position(state->quranPage(), state->quranAyahNumber());
-    m_position = position.isValid() ? std::optional<double>(position.toDouble()) : std::nullopt;
+    m_position = QuranCardLogic::position(state->quranPage(), state->quranAyahNumber());
     m_positionLine = QuranReaderLogic::positionLine(m_position);
-    const QVariant count = QuranCardLogic::ayahCount(state->quranSurahs(), state->quranSurahNumber(), state->quranPage());
     m_subtitle = MushafPageLogic::subtitle(state->quranSurahName(), state->quranRevelation(),
-                                           count.isValid() ? std::optional<qint64>(count.toLongLong()) : std::nullopt);
+                                           QuranCardLogic::ayahCount(state->quranSurahs(), state->quranSurahNumber(), state->quranPage()));
     m_scrollIdentity = MushafPageLogic::scrollIdentity(state->quranSurahNumber(), state->quranMushafPage());
 }

@@ -342,7 +342,7 @@ NotchRootItem {
                 topRightRadius: fill.topTrailing
                 bottomRightRadius: fill.bottomTrailing
                 bottomLeftRadius: fill.bottomLeading
-                colors: Appearance.hoverBeamColors(root.look.hoverBeamGradient, true)
+                colors: beamPalette.colors
                 mode: Appearance.animatedBorderMode(root.look.hoverBeamAnimation)
                 lineWidth: root.look.hoverBeamWidth
                 baseLineWidth: 0
@@ -351,6 +351,11 @@ NotchRootItem {
                 brightness: root.look.hoverBeamBrightness
                 pulses: NotchViewLogic.beamPulses(root.look.hoverBeamAnimation)
                 trailScale: Appearance.hoverBeamTrailScale(root.look.hoverBeamAnimation)
+
+                HoverBeamPalette {
+                    id: beamPalette
+                    gradient: root.look.hoverBeamGradient
+                }
             }
         }
 
@@ -451,7 +456,5 @@ NotchRootItem {
     expandedViewFile: Qt.resolvedUrl("ExpandedNotchView.qml")
 
     // The welcome's four hues, drawn once per run.
-    // A var: the glow's colours are a variant list, which a list<color> does not convert to in
-    // Qt 6.4's compiler.
-    readonly property var welcomeColors: NotchViewLogic.welcomeColors
+    readonly property list<color> welcomeColors: NotchViewLogic.welcomeColors
 }

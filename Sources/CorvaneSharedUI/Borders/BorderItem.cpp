@@ -20,23 +20,12 @@ BorderItem::BorderItem(int frameIntervalMs, QQuickItem *parent) : QQuickPaintedI
     connect(&m_frames, &SharedFrameTimer::timeout, this, [this] { repaintAreas(advance()); });
 }
 
-QVariantList BorderItem::colors() const
-{
-    QVariantList list;
-    for (const QColor &colour : m_colors)
-        list.append(colour);
-    return list;
-}
-
-void BorderItem::setColors(const QVariantList &colors)
+void BorderItem::setColors(const QList<QColor> &colors)
 {
     QList<QColor> list;
-    for (const QVariant &value : colors) {
-        QColor colour = value.value<QColor>();
-        if (!colour.isValid())
-            colour = QColor(value.toString());
+    list.reserve(colors.size());
+    for (const QColor &colour : colors)
         list.append(colour.isValid() ? colour : QColor(Qt::transparent));
-    }
     if (list == m_colors)
         return;
     m_colors = list;

@@ -34,9 +34,8 @@ class BorderItem : public QQuickPaintedItem
 {
     Q_OBJECT
     QML_ANONYMOUS
-    /// The colours, in order (anything QML takes as a colour). A variant list: Qt 6.4's QML has
-    /// no list of colours.
-    Q_PROPERTY(QVariantList colors READ colors WRITE setColors NOTIFY colorsChanged FINAL)
+    /// The colours, in order; an invalid one draws as transparent.
+    Q_PROPERTY(QList<QColor> colors READ colors WRITE setColors NOTIFY colorsChanged FINAL)
     Q_PROPERTY(double cornerRadius READ cornerRadius WRITE setCornerRadius NOTIFY cornerRadiusChanged FINAL)
     /// The four corners' own radii; negative (the default) takes `cornerRadius`.
     Q_PROPERTY(double topLeftRadius READ topLeftRadius WRITE setTopLeftRadius NOTIFY cornerRadiusChanged FINAL)
@@ -51,8 +50,8 @@ class BorderItem : public QQuickPaintedItem
     Q_PROPERTY(bool animating READ animating NOTIFY animatingChanged FINAL)
 
 public:
-    [[nodiscard]] QVariantList colors() const;
-    void setColors(const QVariantList &colors);
+    [[nodiscard]] QList<QColor> colors() const { return m_colors; }
+    void setColors(const QList<QColor> &colors);
     [[nodiscard]] const QList<QColor> &colorList() const { return m_colors; }
     [[nodiscard]] double cornerRadius() const { return m_cornerRadius; }
     void setCornerRadius(double radius);

@@ -65,17 +65,6 @@ QColor Appearance::systemColor(const QString &name, bool dark)
     return SystemColors::color(*color, scheme(dark));
 }
 
-QVariantList Appearance::hoverBeamColors(const QString &gradient, bool dark)
-{
-    const auto value = fromRaw<HoverBeamGradient>(gradient);
-    if (!value)
-        return {};
-    QVariantList colors;
-    for (const QColor &color : ::hoverBeamColors(*value, scheme(dark)))
-        colors.append(color);
-    return colors;
-}
-
 QString Appearance::animatedBorderMode(const QString &animation)
 {
     const auto value = fromRaw<HoverBeamAnimation>(animation);

@@ -35,8 +35,6 @@ public:
     Q_INVOKABLE [[nodiscard]] static QColor deckAccent(bool dark);
     /// A named colour ("blue", "mint", ...); transparent, with a warning, for an unknown name.
     Q_INVOKABLE [[nodiscard]] static QColor systemColor(const QString &name, bool dark);
-    /// The hover beam's gradient stops for a gradient's raw value; none for an unknown one.
-    Q_INVOKABLE [[nodiscard]] static QVariantList hoverBeamColors(const QString &gradient, bool dark);
     /// "idle", "focused" or "processing" for an animation's raw value ("idle" when unknown).
     Q_INVOKABLE [[nodiscard]] static QString animatedBorderMode(const QString &animation);
     Q_INVOKABLE [[nodiscard]] static double hoverBeamTrailScale(const QString &animation);

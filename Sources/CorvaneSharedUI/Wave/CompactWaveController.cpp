@@ -8,22 +8,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
-
-std::optional<QColor> colorFrom(const QVariant &value)
-{
-    if (!value.isValid() || value.isNull())
-        return std::nullopt;
-    if (value.metaType() == QMetaType::fromType<QColor>())
-        return value.value<QColor>();
-    if (value.canConvert<QString>()) {
-        const QColor color = QColor::fromString(value.toString());
-        if (color.isValid())
-            return color;
-    }
-    return std::nullopt;
-}
 
 int milliseconds(double seconds)
 {
@@ -82,21 +69,10 @@ void CompactWaveController::setTint(const QString &tint)
     configurationChanged();
 }
 
-QVariantList CompactWaveController::albumColors() const
-{
-    QVariantList colors;
-    for (const QColor &color : m_configuration.albumColors)
-        colors.append(color);
-    return colors;
-}
-
-void CompactWaveController::setAlbumColors(const QVariantList &values)
+void CompactWaveController::setAlbumColors(const QList<QColor> &values)
 {
     QList<QColor> colors;
-    for (const QVariant &value : values) {
-        if (const std::optional<QColor> color = colorFrom(value))
-            colors.append(*color);
-    }
+    std::copy_if(values.cbegin(), values.cend(), std::back_inserter(colors), [](const QColor &color) { return color.isValid(); });
     if (colors == m_configuration.albumColors)
         return;
     m_configuration.albumColors = colors;
@@ -104,14 +80,14 @@ void CompactWaveController::setAlbumColors(const QVariantList &values)
     configurationChanged();
 }
 
-QVariant CompactWaveController::albumAverage() const
+QColor CompactWaveController::albumAverage() const
 {
-    return m_configuration.albumAverage ? QVariant(*m_configuration.albumAverage) : QVariant();
+    return m_configuration.albumAverage.value_or(QColor(Qt::transparent));
 }
 
-void CompactWaveController::setAlbumAverage(const QVariant &value)
+void CompactWaveController::setAlbumAverage(const QColor &value)
 {
-    const std::optional<QColor> color = colorFrom(value);
+    const std::optional<QColor> color = value.isValid() && value.alpha() > 0 ? std::optional<QColor>(value) : std::nullopt;
     if (color == m_configuration.albumAverage)
         return;
     m_configuration.albumAverage = color;
@@ -144,23 +120,6 @@ void CompactWaveController::setSpectrum(const QList<double> &levels)
     m_configuration.spectrum = levels;
     emit spectrumChanged();
     configurationChanged();
-}
-
-QVariantList CompactWaveController::spectrumValues() const
-{
-    QVariantList values;
-    for (const double level : m_configuration.spectrum)
-        values.append(level);
-    return values;
-}
-
-void CompactWaveController::setSpectrumValues(const QVariantList &values)
-{
-    QList<double> levels;
-    levels.reserve(values.size());
-    for (const QVariant &value : values)
-        levels.append(value.toDouble());
-    setSpectrum(levels);
 }
 
 void CompactWaveController::setPlaying(bool playing)

@@ -34,14 +34,15 @@ class CompactWaveController : public QQuickItem
     Q_PROPERTY(QString style READ style WRITE setStyle NOTIFY styleChanged FINAL)
     /// Raw value of a `CompactWaveTint`; an unknown one counts as "lime".
     Q_PROPERTY(QString tint READ tint WRITE setTint NOTIFY tintChanged FINAL)
-    /// Colours (or colour texts) of the artwork, for the album tint.
-    Q_PROPERTY(QVariantList albumColors READ albumColors WRITE setAlbumColors NOTIFY albumColorsChanged FINAL)
-    /// The artwork's average colour, or undefined.
-    Q_PROPERTY(QVariant albumAverage READ albumAverage WRITE setAlbumAverage NOTIFY albumAverageChanged FINAL)
+    /// Colours of the artwork, for the album tint; invalid ones are left out.
+    Q_PROPERTY(QList<QColor> albumColors READ albumColors WRITE setAlbumColors NOTIFY albumColorsChanged FINAL)
+    /// The artwork's average colour; transparent (the default) when there is none, as a fully
+    /// transparent artwork has none.
+    Q_PROPERTY(QColor albumAverage READ albumAverage WRITE setAlbumAverage NOTIFY albumAverageChanged FINAL)
     Q_PROPERTY(double speed READ speed WRITE setSpeed NOTIFY speedChanged FINAL)
     Q_PROPERTY(double intensity READ intensity WRITE setIntensity NOTIFY intensityChanged FINAL)
     /// Levels from the host, seven expected; the hosts of this system pass none.
-    Q_PROPERTY(QVariantList spectrum READ spectrumValues WRITE setSpectrumValues NOTIFY spectrumChanged FINAL)
+    Q_PROPERTY(QList<double> spectrum READ spectrum WRITE setSpectrum NOTIFY spectrumChanged FINAL)
     Q_PROPERTY(bool isPlaying READ isPlaying WRITE setPlaying NOTIFY isPlayingChanged FINAL)
     /// The GIF of the "customGIF" style; without one that style draws the equalizer.
     Q_PROPERTY(QUrl gifURL READ gifURL WRITE setGifURL NOTIFY gifURLChanged FINAL)
@@ -74,19 +75,16 @@ public:
     void setStyle(const QString &style);
     [[nodiscard]] QString tint() const;
     void setTint(const QString &tint);
-    [[nodiscard]] QVariantList albumColors() const;
-    void setAlbumColors(const QVariantList &colors);
-    [[nodiscard]] QVariant albumAverage() const;
-    void setAlbumAverage(const QVariant &color);
+    [[nodiscard]] QList<QColor> albumColors() const { return m_configuration.albumColors; }
+    void setAlbumColors(const QList<QColor> &colors);
+    [[nodiscard]] QColor albumAverage() const;
+    void setAlbumAverage(const QColor &color);
     [[nodiscard]] double speed() const { return m_configuration.speed; }
     void setSpeed(double speed);
     [[nodiscard]] double intensity() const { return m_configuration.intensity; }
     void setIntensity(double intensity);
     [[nodiscard]] QList<double> spectrum() const { return m_configuration.spectrum; }
     void setSpectrum(const QList<double> &levels);
-    [[nodiscard]] QVariantList spectrumValues() const;
-    /// Numbers, as QML gives them; anything else counts as 0.
-    void setSpectrumValues(const QVariantList &levels);
     [[nodiscard]] bool isPlaying() const { return m_configuration.isPlaying; }
     void setPlaying(bool playing);
     [[nodiscard]] QUrl gifURL() const { return m_gifURL; }

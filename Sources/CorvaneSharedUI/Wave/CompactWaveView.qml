@@ -13,15 +13,14 @@ Item {
     // Raw values of CompactWaveStyle and CompactWaveTint.
     property string style: "equalizer"
     property string tint: "lime"
-    // Colours of the artwork, as the controller's variant list takes colours of any form.
-    property var albumColors: []
-    // Their average: undefined without artwork, which a color property cannot hold.
-    property var albumAverage: undefined
+    // Colours of the artwork, and their average: transparent without one.
+    property list<color> albumColors
+    property color albumAverage: "transparent"
     // Durations are divided by the speed; the intensity sizes bars, waves, rings and orbit.
     property real speed: 1
     property real intensity: 0.8
-    // The host's levels (seven bands; the live ones come from `service`), as the controller's variant list.
-    property var spectrum: []
+    // The host's levels (seven bands; the live ones come from `service`).
+    property list<real> spectrum
     property bool isPlaying: false
     property url gifURL
     // A SpectrumSource, held weakly.

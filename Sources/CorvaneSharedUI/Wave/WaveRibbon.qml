@@ -22,8 +22,6 @@ Item {
             readonly property real lineWidth: index === 0 ? 2.2 : 1.1
             readonly property real strokeAlpha: index === 0 ? 1.0 : 0.62
             readonly property real haloAlpha: root.playing && index === 0 ? 0.35 * 0.3 : 0
-            // A list of points, which Qt 6.4's tools take for one point when the property is typed.
-            readonly property var points: root.controller.ribbonPath(index)
 
             objectName: "waveRibbon"
             width: root.width
@@ -37,7 +35,7 @@ Item {
                 fillColor: "transparent"
                 capStyle: ShapePath.RoundCap
                 joinStyle: ShapePath.RoundJoin
-                PathPolyline { path: ribbon.points }
+                PathPolyline { path: root.controller.ribbonPath(ribbon.index) }
             }
             ShapePath {
                 strokeColor: Qt.rgba(ribbon.tint.r, ribbon.tint.g, ribbon.tint.b, ribbon.strokeAlpha)
@@ -45,7 +43,7 @@ Item {
                 fillColor: "transparent"
                 capStyle: ShapePath.RoundCap
                 joinStyle: ShapePath.RoundJoin
-                PathPolyline { path: ribbon.points }
+                PathPolyline { path: root.controller.ribbonPath(ribbon.index) }
             }
 
             XAnimator on x {

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "CorvaneDashboardUI/Welcome/WhatsNewNote.h"
+#include "CorvaneDashboardUI/Welcome/WhatsNewNoteList.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QVariantList>
 #include <QtCore/QVariantMap>
+#include <QtQml/QQmlEngine>
 
 /// Builds for the welcome views' Quick Test the What's New notes QML cannot make itself.
 class WelcomeFixtures : public QObject
@@ -14,8 +15,8 @@ class WelcomeFixtures : public QObject
 public:
     using QObject::QObject;
 
-    /// From [{ symbol, title, detail }…].
-    Q_INVOKABLE static QVariant notes(const QVariantList &rows)
+    /// From [{ symbol, title, detail }…]; kept as long as the fixtures.
+    Q_INVOKABLE WhatsNewNoteList *notes(const QVariantList &rows)
     {
         QList<WhatsNewNote> notes;
         for (const QVariant &row : rows) {
@@ -24,6 +25,9 @@ public:
                           fields.value(QStringLiteral("title")).toString(),
                           fields.value(QStringLiteral("detail")).toString()});
         }
-        return QVariant::fromValue(notes);
+        auto *list = new WhatsNewNoteList(this);
+        list->setNotes(notes);
+        QQmlEngine::setObjectOwnership(list, QQmlEngine::CppOwnership);
+        return list;
     }
 };

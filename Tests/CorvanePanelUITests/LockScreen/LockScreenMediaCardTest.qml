@@ -130,6 +130,18 @@ Item {
             verify(!findChild(card, "lockWallpaperMessage").visible)
         }
 
+        function test_washIsTheArtworks_data() {
+            return [
+                { tag: "artwork", artwork: lockFixtures.artwork("#ff9f0a", "#30d158"), loaded: true },
+                { tag: "none", artwork: undefined, loaded: false },
+            ]
+        }
+
+        function test_washIsTheArtworks(data) {
+            const card = makeCard({ artwork: data.artwork })
+            compare(findChild(card, "lockMediaWash").loaded, data.loaded)
+        }
+
         function test_artworkTogglesTheWallpaper() {
             const card = makeCard({})
             mouseClick(findChild(card, "lockArtworkButton"))

@@ -112,16 +112,9 @@ private slots:
     // "Move to…" lists every list, its own greyed out, and hands on the list chosen.
     void moveMenu()
     {
-        const QVariantList entries = TodoCardLogic::moveEntries(todoLists, todoTask(u"h"_s, u"home"_s));
-        QCOMPARE(entries.size(), todoLists.size());
-        QStringList titles;
-        QList<bool> enabled;
-        for (const QVariant &entry : entries) {
-            titles.append(entry.toMap().value(u"title"_s).toString());
-            enabled.append(entry.toMap().value(u"enabled"_s).toBool());
-        }
-        QCOMPARE(titles, (QStringList{u"Work"_s, u"Home"_s}));
-        QCOMPARE(enabled, (QList<bool>{true, false}));
+        QCOMPARE(TodoCardLogic::listNames(todoLists), (QStringList{u"Work"_s, u"Home"_s}));
+        QCOMPARE(TodoCardLogic::listIndex(todoLists, todoTask(u"h"_s, u"home"_s).listID), 1);
+        QCOMPARE(TodoCardLogic::listIndex(todoLists, u"gone"_s), -1);
         QCOMPARE(TodoCardLogic::listIDAt(todoLists, 1), u"home"_s);
         QCOMPARE(TodoCardLogic::listIDAt(todoLists, 2), QString());
         QCOMPARE(TodoCardLogic::listIDAt(todoLists, -1), QString());

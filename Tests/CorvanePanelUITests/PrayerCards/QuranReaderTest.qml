@@ -262,6 +262,19 @@ Item {
             compare(findChild(reader, "quranReciterName").text, "Mishary Alafasy")
         }
 
+        function test_bookmarksMenuFollowsTheBookmarks() {
+            const reader = makeReader({ quranBookmarks: [] })
+            const menu = findChild(reader, "quranBookmarksMenu")
+            compare(menu.count, 1)
+            compare(menu.itemAt(0).text, "No bookmarks yet")
+            verify(!menu.itemAt(0).enabled)
+            reader.fixture.assign("quranBookmarks", ["2:1", "3:4"])
+            compare(menu.count, 2)
+            compare(menu.itemAt(1).text, reader.quran.quranBookmarkTitle("3:4"))
+            verify(menu.itemAt(0).enabled)
+            verify(menu.itemAt(1).enabled)
+        }
+
         function test_anotherAyahsTranslationCrossFades() {
             const reader = makeReader({ quranTranslation: "The first ayah." })
             const fade = findChild(reader, "quranAyahFade")

@@ -183,14 +183,14 @@ private Q_SLOTS:
     void readingFigures()
     {
         const QList<QuranPageAyah> page{quranAyah(1, u"a"_s, 1, 8), quranAyah(2, u"b"_s, 1, std::nullopt)};
-        QCOMPARE(QuranCardLogic::position(page, 1).toDouble(), QuranReading::position(8));
-        QVERIFY(!QuranCardLogic::position(page, 2).isValid());
-        QVERIFY(!QuranCardLogic::position(page, 3).isValid());
+        QCOMPARE(QuranCardLogic::position(page, 1), std::optional<double>(QuranReading::position(8)));
+        QVERIFY(!QuranCardLogic::position(page, 2));
+        QVERIFY(!QuranCardLogic::position(page, 3));
         // The surah list's length first, else the loaded ayahs', else none.
         const QList<QuranSurah> surahs{QuranSurah{.number = 2, .numberOfAyahs = 286}};
-        QCOMPARE(QuranCardLogic::ayahCount(surahs, 2, page).toLongLong(), 286);
-        QCOMPARE(QuranCardLogic::ayahCount(surahs, 3, page).toLongLong(), 2);
-        QVERIFY(!QuranCardLogic::ayahCount(surahs, 3, {}).isValid());
+        QCOMPARE(QuranCardLogic::ayahCount(surahs, 2, page), std::optional<qint64>(286));
+        QCOMPARE(QuranCardLogic::ayahCount(surahs, 3, page), std::optional<qint64>(2));
+        QVERIFY(!QuranCardLogic::ayahCount(surahs, 3, {}));
     }
 
     void pickers()

@@ -13,12 +13,17 @@ Rectangle {
         width: 240; height: 96
         bleed: 8
         cornerRadius: 22
-        colors: Appearance.hoverBeamColors("spectrum", true)
+        colors: spectrum.colors
         mode: "processing"
         lineWidth: 2
         glowRadius: 14
         baseLineWidth: 1
         duration: 3
+
+        HoverBeamPalette {
+            id: spectrum
+            gradient: "spectrum"
+        }
     }
 
     Rectangle {

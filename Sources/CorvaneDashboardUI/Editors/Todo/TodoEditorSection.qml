@@ -128,7 +128,7 @@ ColumnLayout {
     EditorSegments {
         objectName: "priorityPicker"
         label: qsTr("Priority")
-        options: TodoEditorTexts.priorityTitles()
+        options: TodoEditorTexts.priorityNames
         selectedIndex: TodoEditorTexts.indexIn(TodoEditorTexts.priorities(), section.priority)
         dark: section.dark
         Layout.fillWidth: true
@@ -194,7 +194,7 @@ ColumnLayout {
     EditorSegments {
         objectName: "filterPicker"
         label: qsTr("Filter")
-        options: TodoEditorTexts.filters()
+        options: TodoEditorTexts.filterNames
         selectedIndex: TodoEditorTexts.indexIn(TodoEditorTexts.filters(), section.filter)
         dark: section.dark
         Layout.fillWidth: true

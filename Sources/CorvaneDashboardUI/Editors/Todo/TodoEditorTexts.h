@@ -19,6 +19,9 @@ class TodoEditorTexts : public QObject
     QML_ELEMENT
     /// priorityOptions() for the views: Qt 6.4's tools read a list an invokable returns as one value.
     Q_PROPERTY(QList<SettingsChoice> priorityChoices READ priorityOptions CONSTANT FINAL)
+    /// filters() and priorityTitles() for the pickers, for the same reason.
+    Q_PROPERTY(QList<QString> filterNames READ filters CONSTANT FINAL)
+    Q_PROPERTY(QList<QString> priorityNames READ priorityTitles CONSTANT FINAL)
     QML_SINGLETON
 
 public:

@@ -281,7 +281,7 @@ Item {
                 }
                 ChoiceMenu {
                     id: providerMenu
-                    entries: Array.from(viewModel.names, name => ({ title: name }))
+                    titles: viewModel.names
                     onChosen: index => band.selectProvider(viewModel.providerAt(index))
                 }
             }

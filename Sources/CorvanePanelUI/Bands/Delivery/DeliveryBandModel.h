@@ -20,7 +20,7 @@ class DeliveryBandModel : public FollowingViewModel
     /// The picker's buttons, one per provider it offers, in order.
     Q_PROPERTY(QList<DeliveryProviderButton> buttons READ buttons CONSTANT FINAL)
     /// The picker's names, in the buttons' order, for its menu form.
-    Q_PROPERTY(QStringList names READ names CONSTANT FINAL)
+    Q_PROPERTY(QList<QString> names READ names CONSTANT FINAL)
     /// Where the stored provider stands among the buttons; -1 for one the picker does not offer.
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY changed FINAL)
     /// The stored provider as the band shows it (see DeliveryBandLogic::migratedProvider).

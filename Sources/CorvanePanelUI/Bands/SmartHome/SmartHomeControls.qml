@@ -212,7 +212,9 @@ Item {
                                     onClicked: menu.popup()
                                     ChoiceMenu {
                                         id: menu
-                                        entries: Array.from(choice.control.options, option => ({ title: option.title, checked: option.selected }))
+                                        titles: Array.from(choice.control.options, option => option.title)
+                                        checkable: true
+                                        checkedIndex: Array.from(choice.control.options).findIndex(option => option.selected)
                                         onChosen: index => panel.smartHome.startTuyaChoice(panel.deviceID, choice.control.code,
                                                                                           choice.control.options[index].option)
                                     }

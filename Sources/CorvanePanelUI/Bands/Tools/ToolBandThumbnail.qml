@@ -10,7 +10,7 @@ Item {
     id: thumbnail
 
     // A QImage from the model's state, or nothing.
-    property var image // a QImage, for which QML has no property type
+    property alias image: picture.image
     property string placeholderSymbol: "photo"
     property color accent
     property bool busy: false
@@ -29,7 +29,6 @@ Item {
         objectName: "thumbnailImage"
         anchors.fill: parent
         radius: 10
-        image: thumbnail.image
         visible: thumbnail.hasImage
         opacity: visible ? 1 : 0
         Behavior on opacity { enabled: !Motion.reduce; NumberAnimation { duration: 200 } }

@@ -15,8 +15,8 @@ Item {
     property color accent: "white"
     // The figures' hint for assistive technologies.
     property string hint
-    // The refresh the header's button runs: a function, which QML declares only as var.
-    property var refresh: null
+    // The refresh the header's button runs.
+    property alias refresh: refreshButton.action
     // The figures; `after` follows the tappable area (the Cloudflare visitors).
     default property alias figures: figuresColumn.data
     property alias after: afterColumn.data
@@ -51,13 +51,13 @@ Item {
                 ToolTip.text: qsTr("Couldn't refresh. Showing the last update.")
             }
             DeckRefreshButton {
+                id: refreshButton
                 objectName: "businessRefresh"
                 anchors.verticalCenter: parent.verticalCenter
                 label: qsTr("Refresh")
                 size: 18
                 color: frame.accent
                 isBusy: frame.frameContent.busy
-                action: frame.refresh
             }
         }
     }

@@ -25,12 +25,17 @@ QStringList FootballCardLogic::leagues()
     return raws;
 }
 
-QVariantList FootballCardLogic::pickerEntries(const QString &current)
+QStringList FootballCardLogic::leagueNames()
 {
-    QVariantList entries;
+    QStringList names;
     for (const QString &league : leagues())
-        entries.append(QVariantMap{{u"title"_s, name(league)}, {u"checked"_s, league == current}});
-    return entries;
+        names.append(name(league));
+    return names;
+}
+
+int FootballCardLogic::leagueIndex(const QString &league)
+{
+    return int(leagues().indexOf(league));
 }
 
 QString FootballCardLogic::name(const QString &league)

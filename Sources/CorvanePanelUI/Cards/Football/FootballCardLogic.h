@@ -13,14 +13,18 @@ class FootballCardLogic : public QObject
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
+    /// The picker's titles: every league's name, in the picker's order. A property: Qt 6.4's
+    /// tools read a list an invokable returns as one value.
+    Q_PROPERTY(QList<QString> leagueNames READ leagueNames CONSTANT FINAL)
 
 public:
     using QObject::QObject;
 
     /// The raw values of every league, in the picker's order.
     Q_INVOKABLE [[nodiscard]] static QStringList leagues();
-    /// The picker's entries: { title: the league's name, checked: whether it is `current` }.
-    Q_INVOKABLE [[nodiscard]] static QVariantList pickerEntries(const QString &current);
+    [[nodiscard]] static QList<QString> leagueNames();
+    /// The position of the raw value `league` in the picker; -1 for an unknown one.
+    Q_INVOKABLE [[nodiscard]] static int leagueIndex(const QString &league);
     /// "Premier League"; the first league's for an unknown raw value.
     Q_INVOKABLE [[nodiscard]] static QString name(const QString &league);
     /// The header label: the short name and the card's word ("PL TABLE").

@@ -102,7 +102,9 @@ Item {
         id: leagueMenu
         objectName: "leagueMenu"
         title: qsTr("League")
-        entries: FootballCardLogic.pickerEntries(header.league)
+        titles: FootballCardLogic.leagueNames
+        checkable: true
+        checkedIndex: FootballCardLogic.leagueIndex(header.league)
         onChosen: index => {
             const league = FootballCardLogic.leagues()[index]
             if (league !== header.league)

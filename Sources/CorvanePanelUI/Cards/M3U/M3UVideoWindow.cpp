@@ -32,6 +32,11 @@ QQuickWindow *M3UVideoWindow::window() const
     return m_window.data();
 }
 
+M3UFeature *M3UVideoWindow::m3u() const
+{
+    return m_m3u.data();
+}
+
 QQuickWindow *M3UVideoWindow::make()
 {
     if (!m_engine)
@@ -62,7 +67,10 @@ void M3UVideoWindow::show(M3UFeature *m3u, const QString &title)
             return;
         emit windowChanged();
     }
-    m_window->setProperty("m3u", QVariant::fromValue(m3u));
+    if (m_m3u != m3u) {
+        m_m3u = m3u;
+        emit m3uChanged();
+    }
     m_window->setTitle(title);
     m_window->show();
     m_window->raise();

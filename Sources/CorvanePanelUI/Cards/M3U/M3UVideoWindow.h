@@ -22,6 +22,8 @@ class M3UVideoWindow : public QObject
     Q_MOC_INCLUDE("CorvaneFeatures/M3U/M3UFeature.h")
     /// The window once made; null before the first pop-out.
     Q_PROPERTY(QQuickWindow *window READ window NOTIFY windowChanged FINAL)
+    /// The feature whose player the window shows; null before the first pop-out.
+    Q_PROPERTY(M3UFeature *m3u READ m3u NOTIFY m3uChanged FINAL)
 
 public:
     explicit M3UVideoWindow(QQmlEngine *engine, QObject *parent = nullptr);
@@ -29,6 +31,7 @@ public:
     static M3UVideoWindow *create(QQmlEngine *engine, QJSEngine *);
 
     [[nodiscard]] QQuickWindow *window() const;
+    [[nodiscard]] M3UFeature *m3u() const;
 
     /// Shows the window (making it on first use) for the player of `m3u`, titled `title`, in
     /// front.
@@ -36,10 +39,12 @@ public:
 
 signals:
     void windowChanged();
+    void m3uChanged();
 
 private:
     QQuickWindow *make();
 
     QPointer<QQmlEngine> m_engine;
     QPointer<QQuickWindow> m_window;
+    QPointer<M3UFeature> m_m3u;
 };

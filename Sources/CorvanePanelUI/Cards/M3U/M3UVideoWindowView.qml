@@ -11,7 +11,7 @@ Window {
 
     // The player's feature: the picture is its player's, the buttons go through it so that the
     // card and the window show one state.
-    property M3UFeature m3u: null
+    readonly property M3UFeature m3u: M3UVideoWindow.m3u
     readonly property bool isPlaying: m3u !== null && m3u.state.m3u.playing
     readonly property QtObject player: m3u !== null && m3u.state.m3u.hasVideo ? m3u.m3uVideoSource() : null
     readonly property bool fullScreen: visibility === Window.FullScreen

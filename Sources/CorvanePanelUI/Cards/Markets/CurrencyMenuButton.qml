@@ -36,7 +36,7 @@ Item {
     ChoiceMenu {
         id: menu
         objectName: "codeMenu"
-        entries: Array.from(button.codes, code => ({ title: code }))
+        titles: button.codes
         onChosen: index => button.chosen(button.codes[index])
     }
 }

@@ -12,11 +12,9 @@ void QuranCardModel::recompute()
         m_error.reset();
         return;
     }
-    const QVariant count = QuranCardLogic::ayahCount(state->quranSurahs(), state->quranSurahNumber(), state->quranPage());
     m_ayahLine = QuranCardLogic::ayahLine(int(state->quranAyahNumber()),
-                                          count.isValid() ? std::optional(count.toLongLong()) : std::nullopt);
-    const QVariant position = QuranCardLogic::position(state->quranPage(), state->quranAyahNumber());
-    m_position = position.isValid() ? std::optional(position.toDouble()) : std::nullopt;
+                                          QuranCardLogic::ayahCount(state->quranSurahs(), state->quranSurahNumber(), state->quranPage()));
+    m_position = QuranCardLogic::position(state->quranPage(), state->quranAyahNumber());
     m_positionTooltip = m_position ? QuranCardLogic::positionTooltip(*m_position) : QString();
     m_error = state->quranError();
 }

@@ -6,6 +6,7 @@
 #include <QtCore/QTimeZone>
 #include <QtCore/QVariantMap>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -24,18 +25,19 @@ TodoCardShown TodoCardLogic::shown(TodoState *todo)
     return shown(todo->todoItems(), todo->todoLists(), todo->activeTodoListID());
 }
 
-QVariantList TodoCardLogic::moveEntries(const QList<TodoList> &lists, const TodoItem &task)
+QStringList TodoCardLogic::listNames(const QList<TodoList> &lists)
 {
-    QVariantList entries;
-    entries.reserve(lists.size());
+    QStringList names;
+    names.reserve(lists.size());
     for (const TodoList &list : lists)
-        entries.append(QVariantMap{{u"title"_s, list.name}, {u"enabled"_s, list.id != task.listID}});
-    return entries;
+        names.append(list.name);
+    return names;
 }
 
-QVariantList TodoCardLogic::moveEntries(TodoState *todo, const TodoItem &task)
+int TodoCardLogic::listIndex(const QList<TodoList> &lists, const QString &listID)
 {
-    return moveEntries(todo ? todo->todoLists() : QList<TodoList>(), task);
+    const auto found = std::find_if(lists.cbegin(), lists.cend(), [&listID](const TodoList &list) { return list.id == listID; });
+    return found == lists.cend() ? -1 : int(found - lists.cbegin());
 }
 
 QString TodoCardLogic::listIDAt(TodoState *todo, int index)

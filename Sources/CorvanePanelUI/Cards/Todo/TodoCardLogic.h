@@ -78,11 +78,12 @@ public:
     Q_INVOKABLE [[nodiscard]] static bool isOverdue(const TodoItem &task, const QDateTime &now);
     Q_INVOKABLE [[nodiscard]] static bool isHighPriority(const TodoItem &task);
 
-    /// The "Move to…" menu's entries, one per list ({title: its name, enabled: not the task's
-    /// own list}), as the choice menu takes them.
-    [[nodiscard]] static QVariantList moveEntries(const QList<TodoList> &lists, const TodoItem &task);
-    /// The same for the state's lists.
-    Q_INVOKABLE [[nodiscard]] static QVariantList moveEntries(TodoState *todo, const TodoItem &task);
+    /// The "Move to…" menu's titles: the lists' names, in order.
+    [[nodiscard]] static QStringList listNames(const QList<TodoList> &lists);
+    /// The position of the list `listID`, which the menu shows unchoosable for a task of that
+    /// list; -1 for none.
+    [[nodiscard]] static int listIndex(const QList<TodoList> &lists, const QString &listID);
+
     /// The id of the list at `index`; empty for no such list.
     [[nodiscard]] static QString listIDAt(const QList<TodoList> &lists, int index);
     /// The same among the state's lists.

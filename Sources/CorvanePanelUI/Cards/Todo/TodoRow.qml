@@ -34,6 +34,13 @@ CardPressStyle {
         && title.implicitWidth > content.width - titleColumn.x - content.spacing - dueChip.implicitWidth
                                  - trailing.spacing - deleteMark.implicitWidth - (priority.visible ? priority.width + trailing.spacing : 0)
 
+    // The "Move to…" menu's lists, the task's own unchoosable.
+    TodoMoveMenuModel {
+        id: moveMenuModel
+        state: row.todoState
+        listID: row.task.listID
+    }
+
     implicitHeight: Math.max(24, content.implicitHeight)
     height: implicitHeight
     pressed: area.pressed && area.containsMouse && area.pressedButtons === Qt.LeftButton
@@ -208,11 +215,8 @@ CardPressStyle {
         ChoiceMenu {
             objectName: "moveMenu"
             title: qsTr("Move to…")
-            // The logic reads the state's lists itself; the binding names what it follows.
-            entries: {
-                row.todoState.todoLists
-                return TodoCardLogic.moveEntries(row.todoState, row.task)
-            }
+            titles: moveMenuModel.titles
+            disabledIndex: moveMenuModel.disabledIndex
             onChosen: index => row.moved(TodoCardLogic.listIDAt(row.todoState, index))
         }
         MenuSeparator {}
