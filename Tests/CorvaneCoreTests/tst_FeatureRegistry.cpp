@@ -58,7 +58,7 @@ private slots:
         const ModuleID installed = catalogue->state()->moduleOrder().first();
         const bool on = catalogue->isModuleVisible(installed);
         QSignalSpy layout(&model, &AppModel::layoutChanged);
-        catalogue->setModule(toRaw(installed), !on);
+        catalogue->setModule(Module::of(installed), !on);
         QCOMPARE(catalogue->isModuleVisible(installed), !on);
         QCOMPARE(layout.count(), 1);
 

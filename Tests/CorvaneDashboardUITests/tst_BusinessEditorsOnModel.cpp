@@ -1,3 +1,4 @@
+#include "CorvaneModels/Modules/ModuleNames.h"
 #include "ModelUnderTest.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -83,7 +84,8 @@ struct BusinessEditorSheet {
     {
         QQmlComponent component(&engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/ModuleEditorSheet.qml"_s));
         made.reset(component.createWithInitialProperties(
-            {{u"module"_s, module}, {u"features"_s, QVariant::fromValue(model.features())}}));
+            {{u"module"_s, static_cast<int>(ModuleNames::module(module))},
+             {u"features"_s, QVariant::fromValue(model.features())}}));
         if (!made)
             qFatal("%s", qPrintable(component.errorString()));
         sheet = qobject_cast<QQuickItem *>(made.get());

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Corvane.DashboardUI
+import Corvane.Models
 
 // The Dashboard's frame offscreen: typing in "Search settings" filters across the pages,
 // Return and a click open hits, Escape clears, Ctrl+F-less focus through the view, and the
@@ -13,7 +14,7 @@ Item {
 
     Component {
         id: navigationComponent
-        DashboardNavigation { installedModules: ["weather", "clock"] }
+        DashboardNavigation { installedModules: [Module.Weather, Module.Clock] }
     }
 
     Component {
@@ -96,7 +97,7 @@ Item {
             compare(row.location, "Extensions")
             mouseClick(row)
             compare(navigation.section, "Extensions")
-            compare(navigation.pendingModuleEditor, "weather")
+            compare(navigation.pendingModuleEditor, Module.Weather)
             compare(navigation.query, "")
             verify(view.page.visible)
             tryVerify(() => view.page.item && view.page.item.title === "Extensions")

@@ -44,27 +44,27 @@ private slots:
         QTest::addColumn<DashboardSearchDestination>("destination");
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("studio");
-        QTest::addColumn<QString>("pending");
+        QTest::addColumn<Module::ID>("pending");
 
         using namespace DashboardSearchTarget;
         QTest::newRow("Studio hit from another page")
             << u"Overview"_s << DashboardSearchDestination(Studio{WorkspaceSection::appearance}) << u"Studio"_s
-            << u"appearance"_s << QString();
+            << u"appearance"_s << ::Module::ID::None;
         QTest::newRow("Studio hit on the Studio page")
             << u"Studio"_s << DashboardSearchDestination(Studio{WorkspaceSection::behavior}) << u"Studio"_s
-            << u"behavior"_s << QString();
+            << u"behavior"_s << ::Module::ID::None;
         QTest::newRow("installed module: its editor is asked for")
-            << u"Overview"_s << DashboardSearchDestination(Module{ModuleID::weather}) << u"Extensions"_s << u"layout"_s
-            << u"weather"_s;
+            << u"Overview"_s << DashboardSearchDestination(DashboardSearchTarget::Module{ModuleID::weather}) << u"Extensions"_s << u"layout"_s
+            << ::Module::ID::Weather;
         QTest::newRow("module not installed: the page only")
-            << u"Overview"_s << DashboardSearchDestination(Module{ModuleID::quran}) << u"Extensions"_s << u"layout"_s
-            << QString();
+            << u"Overview"_s << DashboardSearchDestination(DashboardSearchTarget::Module{ModuleID::quran}) << u"Extensions"_s << u"layout"_s
+            << ::Module::ID::None;
         QTest::newRow("page already shown")
             << u"Settings"_s << DashboardSearchDestination(Page{DashboardSection::settings}) << u"Settings"_s
-            << u"layout"_s << QString();
+            << u"layout"_s << ::Module::ID::None;
         QTest::newRow("no page chosen yet")
             << QString() << DashboardSearchDestination(Page{DashboardSection::integrations}) << u"Integrations"_s
-            << u"layout"_s << QString();
+            << u"layout"_s << ::Module::ID::None;
     }
 
     void openingAHit()
@@ -73,7 +73,7 @@ private slots:
         QFETCH(DashboardSearchDestination, destination);
         QFETCH(QString, section);
         QFETCH(QString, studio);
-        QFETCH(QString, pending);
+        QFETCH(Module::ID, pending);
         NavigationOverModel under(shown, u"some query"_s);
         QVERIFY(under.navigation.searching());
 
@@ -83,7 +83,7 @@ private slots:
         QCOMPARE(under.test.model->dashboardNavigation()->state()->dashboardSection(), fromRaw<DashboardSection>(section));
         QCOMPARE(under.navigation.studioSection(), studio);
         QCOMPARE(under.navigation.pendingModuleEditor(), pending);
-        QCOMPARE(under.test.model->deckLayout()->state()->pendingModuleEditor().has_value(), !pending.isEmpty());
+        QCOMPARE(under.test.model->deckLayout()->state()->pendingModuleEditor().has_value(), pending != Module::ID::None);
         QCOMPARE(under.navigation.query(), QString());
         QVERIFY(!under.navigation.searching());
         QCOMPARE(under.navigation.hits()->count(), 0);
@@ -151,7 +151,7 @@ private slots:
         QCOMPARE(searching.size(), 1);
         QVERIFY(navigation.openFirstResult());
         QCOMPARE(navigation.section(), u"Extensions"_s);
-        QCOMPARE(navigation.pendingModuleEditor(), QString());
+        QCOMPARE(navigation.pendingModuleEditor(), Module::ID::None);
         navigation.setQuery(u"nothing matches this"_s);
         QVERIFY(navigation.searching());
         QVERIFY(!navigation.openFirstResult());
@@ -169,7 +169,8 @@ private slots:
         under.test.model->media()->state()->setMedia(media);
         QVERIFY(under.navigation.mediaAvailable());
         QCOMPARE(changes.size(), 1);
-        QCOMPARE(under.navigation.installedModules(), (QStringList{u"weather"_s, u"clock"_s}));
+        QCOMPARE(under.navigation.installedModules(),
+                 (QList<int>{int(Module::ID::Weather), int(Module::ID::Clock)}));
     }
 };
 

@@ -5,6 +5,7 @@ import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
+import Corvane.Models
 
 // The system, device, file shelf, Qibla and keyboard lock sections in the module editor sheet,
 // offscreen on free-standing feature states (the battery, storage, memory, Bluetooth, Qibla, file
@@ -183,7 +184,7 @@ Rectangle {
                         : module === "bluetooth"
                         ? createTemporaryObject(featureSectionComponent, root, {
                               sectionComponent: bluetoothSectionComponent, handed: { bluetooth: root.devices.feature } })
-                        : createTemporaryObject(sheetComponent, root, { module: module, features: features })
+                        : createTemporaryObject(sheetComponent, root, { module: ModuleNames.module(module), features: features })
             verify(sheet)
             verify(sheet.section, module + " has its section")
             sheet.Window.window.update()

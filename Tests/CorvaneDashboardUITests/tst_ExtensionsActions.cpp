@@ -1,3 +1,4 @@
+#include "CorvaneModels/Modules/ModuleNames.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
@@ -148,7 +149,7 @@ private slots:
         QCOMPARE(test.deck(), deck);
         QSignalSpy changes(&model, &AppModel::layoutChanged);
 
-        model.features()->moduleCatalogue()->moveModule(module, step);
+        model.features()->moduleCatalogue()->moveModule(ModuleNames::module(module), step);
 
         QCOMPARE(test.deck(), movedDeck);
         QCOMPARE(extensionsRaw(model.moduleCatalogue()->state()->moduleOrder()), movedOrder);
@@ -201,11 +202,11 @@ private slots:
         AppModel &model = *test.model;
         QSignalSpy changes(&model, &AppModel::layoutChanged);
 
-        model.features()->moduleCatalogue()->uninstallModule(module);
+        model.features()->moduleCatalogue()->uninstallModule(ModuleNames::module(module));
 
         QCOMPARE(test.deck(), leftDeck);
         QCOMPARE(extensionsRaw(model.moduleCatalogue()->state()->moduleOrder()), leftOrder);
-        QVERIFY(!model.moduleCatalogue()->isModuleVisible(module) || leftOrder == order);
+        QVERIFY(!model.moduleCatalogue()->isModuleVisible(ModuleNames::module(module)) || leftOrder == order);
         QCOMPARE(model.features()->dashboardNavigation()->state()->workspaceMessage(), std::optional<QString>(message));
         QCOMPARE(changes.count(), layoutChanges);
         if (leftOrder != order) {
@@ -220,12 +221,12 @@ private slots:
     {
         ExtensionsModel test({u"clock"_s}, {u"clock"_s}, u"clock"_s);
         AppModel &model = *test.model;
-        model.features()->moduleCatalogue()->installModule(u"notes"_s);
+        model.features()->moduleCatalogue()->installModule(Module::ID::Notes);
         QCOMPARE(extensionsRaw(model.moduleCatalogue()->installedModules()), (QStringList{u"clock"_s, u"notes"_s}));
         QVERIFY(test.deck().contains(u"notes"_s));
         QCOMPARE(model.dashboardNavigation()->state()->workspaceMessage(), std::optional<QString>(u"Notes added to the notch."_s));
         // An unknown raw value changes nothing.
-        model.features()->moduleCatalogue()->installModule(u"nothing"_s);
+        model.features()->moduleCatalogue()->installModule(Module::ID::None);
         QCOMPARE(model.moduleCatalogue()->installedModules().size(), 2);
     }
 
@@ -233,7 +234,7 @@ private slots:
     {
         ExtensionsModel test({u"clock"_s, u"notes"_s}, {u"clock"_s, u"notes"_s}, u"clock notes"_s);
         AppModel &model = *test.model;
-        model.features()->moduleCatalogue()->setModule(u"notes"_s, false);
+        model.features()->moduleCatalogue()->setModule(Module::ID::Notes, false);
         QCOMPARE(test.deck(), u"clock"_s);
         QCOMPARE(model.features()->moduleCatalogue()->state()->enabledModules(), QSet<ModuleID>{ModuleID::clock});
     }

@@ -1,6 +1,7 @@
 #include "CorvaneDashboardUI/Extensions/ExtensionsFigures.h"
 #include "FeatureTestContext.h"
 #include "CorvaneDashboardUI/Extensions/Updates/UpdateBannerFigures.h"
+#include "CorvaneModels/Modules/ModuleNames.h"
 #include "CorvaneSharedUI/Symbols/SymbolCatalog.h"
 
 #include <QtCore/QLocale>
@@ -22,7 +23,7 @@ QList<ModuleID> extensionsFiguresModules(const QStringList &raw)
     return modules;
 }
 
-/// One field of every row, as text ("true"/"false" for a flag).
+/// One field of every row, as text ("true"/"false" for a flag, the raw value for a module).
 template <typename Row, typename Field>
 QStringList extensionsFiguresField(const QList<Row> &rows, Field Row::*field)
 {
@@ -30,6 +31,8 @@ QStringList extensionsFiguresField(const QList<Row> &rows, Field Row::*field)
     for (const Row &row : rows) {
         if constexpr (std::is_same_v<Field, bool>)
             values.append(row.*field ? u"true"_s : u"false"_s);
+        else if constexpr (std::is_same_v<Field, Module::ID>)
+            values.append(ModuleNames::raw(row.*field));
         else
             values.append(row.*field);
     }
@@ -233,7 +236,7 @@ private slots:
             ModuleID first = *fromRaw<ModuleID>(QStringView(modules.constFirst()));
             QCOMPARE(group.symbol, ModuleCatalog::groupSymbol(first));
             for (const CatalogueModuleCard &card : group.cards) {
-                const ModuleID module = *fromRaw<ModuleID>(QStringView(card.module));
+                const ModuleID module = *Module::known(card.module);
                 QCOMPARE(card.title, ModuleCatalog::title(module));
                 QCOMPARE(card.symbol, ModuleCatalog::symbol(module));
                 QCOMPARE(card.description, ModuleCatalog::description(module));
@@ -261,7 +264,7 @@ private slots:
         const auto logoOf = [&figures](const QString &module) {
             for (const CatalogueModuleGroup &group : figures.catalogueGroups()) {
                 for (const CatalogueModuleCard &card : group.cards) {
-                    if (card.module == module)
+                    if (ModuleNames::raw(card.module) == module)
                         return card.logo;
                 }
             }

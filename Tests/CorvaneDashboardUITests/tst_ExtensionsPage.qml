@@ -4,6 +4,7 @@ import Corvane.Features
 import Corvane.SharedUI
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
+import Corvane.Models
 
 // The Extensions page offscreen on free-standing feature states and a module catalogue on
 // settings in memory: the installed rows, the actions popover's disabled rows and the order in
@@ -105,7 +106,7 @@ Rectangle {
 
             mouseClick(findChild(notes, "visibleSwitch"))
             compare(root.requests, ["refresh notes", "message"])
-            verify(root.catalogue.feature.isModuleVisible("notes"))
+            verify(root.catalogue.feature.isModuleVisible(Module.Notes))
             // The catalogue's change re-renders the row.
             tryCompare(findChild(findChild(page, "row-notes"), "status"), "text", "Active in notch")
             verify(findChild(findChild(page, "row-notes"), "visibleSwitch").checked)
@@ -172,7 +173,7 @@ Rectangle {
             const actions = openActions(page, "notes")
             mouseClick(findChild(actions.popup.contentItem, "editAction"))
             tryVerify(() => page.editorSheet !== null)
-            compare(page.editorSheet.module, "notes")
+            compare(page.editorSheet.module, Module.Notes)
             verify(!actions.popup.visible)
         }
 
@@ -230,7 +231,7 @@ Rectangle {
             const modules = []
             for (const group of figures.catalogueGroups)
                 for (const card of group.cards)
-                    modules.push(card.module)
+                    modules.push(ModuleNames.raw(card.module))
             figures.destroy()
             return modules
         }
@@ -255,13 +256,13 @@ Rectangle {
             if (!data.before)
                 layout.assign("pendingModuleEditor", "notes")
             tryVerify(() => page.editorSheet !== null)
-            compare(page.editorSheet.module, "notes")
+            compare(page.editorSheet.module, Module.Notes)
             compare(layout.state.hasPendingModuleEditor, false)
             // Nothing else is pending: the sheet stays the one it was.
             page.Window.window.update()
             waitForRendering(page)
             compare(opened, 1)
-            compare(page.editedModule, "notes")
+            compare(page.editedModule, Module.Notes)
             page.destroy()
         }
 

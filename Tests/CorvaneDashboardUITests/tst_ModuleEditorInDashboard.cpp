@@ -1,3 +1,4 @@
+#include "CorvaneModels/Modules/ModuleNames.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "ModelUnderTest.h"
 
@@ -76,7 +77,7 @@ private slots:
         QQuickItem *extensions = page->property("item").value<QQuickItem *>();
         QTRY_VERIFY(extensions->property("editorSheet").value<QQuickItem *>());
         auto *sheet = extensions->property("editorSheet").value<QQuickItem *>();
-        QCOMPARE(sheet->property("module").toString(), u"notes"_s);
+        QCOMPARE(sheet->property("module").toInt(), int(Module::ID::Notes));
         // Taken once: the request is cleared before the sheet shows.
         QVERIFY(!model.deckLayout()->state()->pendingModuleEditor());
         QQuickItem *note = editorItemNamed(sheet, u"noteButton"_s);

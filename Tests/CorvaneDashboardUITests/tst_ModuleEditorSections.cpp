@@ -104,18 +104,19 @@ private slots:
         QFETCH(QString, states);
         QFETCH(QString, provider);
         QFETCH(bool, built);
-        QCOMPARE(ModuleEditorSections::componentName(module), component);
         const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
         QVERIFY(id);
+        const Module::ID shown = Module::of(*id);
+        QCOMPARE(ModuleEditorSections::componentName(shown), component);
         QCOMPARE(QString::fromLatin1(ModuleEditorSections::row(*id).states), states);
         QCOMPARE(QString::fromLatin1(ModuleEditorSections::row(*id).provider), provider);
         // A section still to come leaves the sheet with its header and "Done" alone.
-        QCOMPARE(!ModuleEditorSections::source(module).isEmpty(), built);
-        QCOMPARE(ModuleEditorSections::heading(module), u"Edit "_s + ModuleCatalog::title(*id));
-        QCOMPARE(ModuleEditorSections::symbol(module), ModuleCatalog::symbol(*id));
-        QCOMPARE(ModuleEditorSections::description(module), ModuleCatalog::description(*id));
+        QCOMPARE(!ModuleEditorSections::source(shown).isEmpty(), built);
+        QCOMPARE(ModuleEditorSections::heading(shown), u"Edit "_s + ModuleCatalog::title(*id));
+        QCOMPARE(ModuleEditorSections::symbol(shown), ModuleCatalog::symbol(*id));
+        QCOMPARE(ModuleEditorSections::description(shown), ModuleCatalog::description(*id));
         const double expectedHeight = module == u"prayer"_s ? 260.0 : (module == u"books"_s || module == u"todo"_s ? 420.0 : 0.0);
-        QCOMPARE(ModuleEditorSections::formMaxHeight(module), expectedHeight);
+        QCOMPARE(ModuleEditorSections::formMaxHeight(shown), expectedHeight);
     }
 
     void everyModuleHasARow()
@@ -123,8 +124,10 @@ private slots:
         QCOMPARE(ModuleCatalog::allCases().size(), 68);
         for (const ModuleID module : ModuleCatalog::allCases())
             QCOMPARE(ModuleEditorSections::row(module).module, module);
-        QVERIFY(ModuleEditorSections::componentName(u"nothing"_s).isEmpty());
-        QVERIFY(ModuleEditorSections::source(u"nothing"_s).isEmpty());
+        QVERIFY(ModuleEditorSections::componentName(Module::ID::None).isEmpty());
+        QVERIFY(ModuleEditorSections::source(Module::ID::None).isEmpty());
+        QVERIFY(ModuleEditorSections::heading(Module::ID::None).isEmpty());
+        QVERIFY(ModuleEditorSections::initialProperties(Module::ID::None, nullptr, nullptr).isEmpty());
     }
 
     void sectionsAreHandedTheModelsStates()
@@ -132,22 +135,22 @@ private slots:
         ModelUnderTest test;
         QObject drafts;
         FeatureRegistry *features = test.model->features();
-        const QVariantMap focus = ModuleEditorSections::initialProperties(u"focus"_s, features, &drafts);
+        const QVariantMap focus = ModuleEditorSections::initialProperties(Module::ID::Focus, features, &drafts);
         QCOMPARE(focus.value(u"focusTimer"_s).value<QObject *>(), test.model->focusTimer());
         QCOMPARE(focus.value(u"prayer"_s).value<QObject *>(), test.model->prayer());
         QCOMPARE(focus.value(u"drafts"_s).value<QObject *>(), &drafts);
-        const QVariantMap links = ModuleEditorSections::initialProperties(u"clipboard"_s, features, &drafts);
+        const QVariantMap links = ModuleEditorSections::initialProperties(Module::ID::Shortcuts, features, &drafts);
         QCOMPARE(links.value(u"linkShortcuts"_s).value<QObject *>(), test.model->linkShortcuts());
-        QCOMPARE(ModuleEditorSections::initialProperties(u"gitlab"_s, features, &drafts).value(u"provider"_s).toString(),
+        QCOMPARE(ModuleEditorSections::initialProperties(Module::ID::Gitlab, features, &drafts).value(u"provider"_s).toString(),
                  u"gitlab"_s);
-        QVERIFY(ModuleEditorSections::initialProperties(u"devtools"_s, features, &drafts)
+        QVERIFY(ModuleEditorSections::initialProperties(Module::ID::DevTools, features, &drafts)
                     .value(u"text"_s).toString().startsWith(u"Timestamp, UUID, JSON, and Base64 converters"_s));
         // A feature with a controller of its own is handed over as the model made it.
-        const QVariantMap weather = ModuleEditorSections::initialProperties(u"weather"_s, features, &drafts);
+        const QVariantMap weather = ModuleEditorSections::initialProperties(Module::ID::Weather, features, &drafts);
         QCOMPARE(weather.value(u"weather"_s).value<QObject *>(), test.model->weather());
         QCOMPARE(weather.value(u"location"_s).value<QObject *>(), test.model->location());
         // Without the feature states a section is not made half-wired.
-        QVERIFY(ModuleEditorSections::initialProperties(u"focus"_s, nullptr, &drafts).isEmpty());
+        QVERIFY(ModuleEditorSections::initialProperties(Module::ID::Focus, nullptr, &drafts).isEmpty());
     }
 };
 

@@ -4,6 +4,7 @@ import QtTest
 import Corvane.Features
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
+import Corvane.Models
 
 // The module editor sheet offscreen on free-standing feature states: its header and "Done",
 // the section each module gets, the personal sections acting on their states' requests, the
@@ -211,7 +212,7 @@ Rectangle {
         function makeSheet(module, features) {
             root.requests = []
             const states = features ?? makeFeatures()
-            const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: states })
+            const sheet = createTemporaryObject(sheetComponent, root, { module: ModuleNames.module(module), features: states })
             verify(sheet)
             sheet.Window.window.update()
             waitForRendering(sheet)
@@ -258,7 +259,7 @@ Rectangle {
         }
         function test_heightWithinTheWindow(data) {
             const sheet = createTemporaryObject(sheetComponent, root,
-                                                { module: "systemMonitor", features: makeFeatures(), maximumHeight: data.room })
+                                                { module: Module.SystemMonitor, features: makeFeatures(), maximumHeight: data.room })
             sheet.Window.window.update()
             waitForRendering(sheet)
             const form = findChild(sheet, "form")
@@ -503,14 +504,14 @@ Rectangle {
             compare(page.editorSheet, null)
             layout.assign("pendingModuleEditor", "focus")
             tryVerify(() => page.editorSheet !== null)
-            compare(page.editorSheet.module, "focus")
+            compare(page.editorSheet.module, Module.Focus)
             compare(layout.state.hasPendingModuleEditor, false)
             compare(findChild(page, "workspaceStatus").visible, false)
             dashboardNavigation.assign("workspaceMessage", "x is not a link.")
             compare(findChild(page, "workspaceStatus").visible, true)
             mouseClick(findChild(page.editorSheet, "doneButton"))
             tryVerify(() => page.editorSheet === null)
-            compare(page.editedModule, "")
+            compare(page.editedModule, Module.None)
         }
 
         function test_picture() {

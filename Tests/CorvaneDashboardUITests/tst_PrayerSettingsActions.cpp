@@ -1,3 +1,4 @@
+#include "CorvaneModels/Modules/ModuleNames.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "ModelUnderTest.h"
 #include "MediaFakes.h"
@@ -139,7 +140,7 @@ private slots:
         QQuickItem *extensions = page->property("item").value<QQuickItem *>();
         QTRY_VERIFY(extensions->property("editorSheet").value<QQuickItem *>());
         auto *sheet = extensions->property("editorSheet").value<QQuickItem *>();
-        QCOMPARE(sheet->property("module").toString(), u"prayer"_s);
+        QCOMPARE(sheet->property("module").toInt(), int(Module::ID::Prayer));
         QTRY_VERIFY(prayerItemNamed(sheet, u"cityField"_s));
         QQuickItem *city = prayerItemNamed(sheet, u"cityField"_s);
         QCOMPARE(city->property("text").toString(), u"Kuala Lumpur"_s);

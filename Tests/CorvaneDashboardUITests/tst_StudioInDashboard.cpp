@@ -1,3 +1,4 @@
+#include "CorvaneModels/Modules/ModuleNames.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "ModelUnderTest.h"
 
@@ -158,7 +159,7 @@ private slots:
         test.settleAndForget();
         // Installed one after the other from the Extensions page, as a user does.
         for (const QString &module : thirtyFourModules)
-            model.moduleCatalogue()->installModule(module);
+            model.moduleCatalogue()->installModule(ModuleNames::module(module));
         for (const QString &module : thirtyFourModules)
             QVERIFY2(model.moduleCatalogue()->visibleModules().contains(*fromRaw<ModuleID>(QStringView(module))), qPrintable(module));
         DashboardNavigation navigation;

@@ -1,3 +1,4 @@
+#include "CorvaneModels/Modules/ModuleNames.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "ModelUnderTest.h"
 
@@ -101,7 +102,7 @@ private slots:
         QQuickItem *extensions = page->property("item").value<QQuickItem *>();
         QTRY_VERIFY(extensions->property("editorSheet").value<QQuickItem *>());
         auto *sheet = extensions->property("editorSheet").value<QQuickItem *>();
-        QCOMPARE(sheet->property("module").toString(), module);
+        QCOMPARE(sheet->property("module").toInt(), int(ModuleNames::module(module)));
 
         // Changed while the sheet is open: the section follows.
         changeForToolEditor(model, module);

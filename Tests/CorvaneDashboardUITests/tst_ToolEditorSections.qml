@@ -4,6 +4,7 @@ import QtTest
 import Corvane.DashboardUI
 import Corvane.Features
 import Corvane.FeatureFixtures
+import Corvane.Models
 
 // The tool, utility, Quran, calendar, analytics, AI usage and delivery sections in the module
 // editor sheet, offscreen on free-standing feature states (the calendar, Quran, analytics, feed
@@ -507,7 +508,7 @@ Rectangle {
                     features[state][name + "Requested"].connect((...args) => root.requests.push(
                         [name].concat(args.map(arg => String(arg))).join(":")))
             }
-            const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: features })
+            const sheet = createTemporaryObject(sheetComponent, root, { module: ModuleNames.module(module), features: features })
             verify(sheet)
             verify(sheet.section, module + " has its section")
             sheet.Window.window.update()

@@ -417,10 +417,15 @@ private Q_SLOTS:
     {
         using enum ModuleID;
         DeckFlow f({notes});
+        QSignalSpy told(f.feature.get(), &DeckLayoutFeature::pendingModuleEditorChanged);
         f.feature->setPendingModuleEditor(weather);
         QCOMPARE(f.feature->state()->pendingModuleEditor(), std::optional<ModuleID>(weather));
+        // The views read it as the module enumeration.
+        QCOMPARE(f.feature->pendingModuleEditor(), Module::ID::Weather);
         f.feature->clearPendingModuleEditor();
         QCOMPARE(f.feature->state()->pendingModuleEditor(), std::nullopt);
+        QCOMPARE(f.feature->pendingModuleEditor(), Module::ID::None);
+        QCOMPARE(told.size(), 2);
         QCOMPARE(f.layoutChanges, 0);
     }
 

@@ -249,8 +249,8 @@ private Q_SLOTS:
         // Whether a module is on asks the enabled set alone.
         f.feature->state()->setEnabledModules({weather});
         QVERIFY(f.feature->isModuleVisible(weather));
-        QVERIFY(f.feature->isModuleVisible(u"weather"_s));
-        QVERIFY(!f.feature->isModuleVisible(u"secretModule"_s));
+        QVERIFY(f.feature->isModuleVisible(Module::ID::Weather));
+        QVERIFY(!f.feature->isModuleVisible(Module::ID::None));
         QVERIFY(f.feature->visibleModules().isEmpty());
     }
 
@@ -269,28 +269,28 @@ private Q_SLOTS:
         using enum ModuleID;
         QTest::addColumn<QList<ModuleID>>("order");
         QTest::addColumn<QList<ModuleID>>("enabled");
-        QTest::addColumn<QString>("module");
+        QTest::addColumn<Module::ID>("module");
         QTest::addColumn<int>("step");
         QTest::addColumn<QList<ModuleID>>("orderAfter");
         QTest::addColumn<QStringList>("told");
 
         QTest::newRow("a visible module moves in the deck")
-            << QList<ModuleID>{lyrics, notes} << QList<ModuleID>{lyrics, notes} << u"notes"_s << -1
+            << QList<ModuleID>{lyrics, notes} << QList<ModuleID>{lyrics, notes} << Module::ID::Notes << -1
             << QList<ModuleID>{lyrics, notes} << QStringList{u"deck notes -1"_s};
         QTest::newRow("a hidden module trades places with its neighbour, shown or not")
-            << QList<ModuleID>{lyrics, notes, clock} << QList<ModuleID>{lyrics} << u"clock"_s << -1
+            << QList<ModuleID>{lyrics, notes, clock} << QList<ModuleID>{lyrics} << Module::ID::Clock << -1
             << QList<ModuleID>{lyrics, clock, notes} << QStringList{u"stored"_s};
         QTest::newRow("a hidden module passes a visible one")
-            << QList<ModuleID>{lyrics, notes} << QList<ModuleID>{lyrics} << u"notes"_s << -1
+            << QList<ModuleID>{lyrics, notes} << QList<ModuleID>{lyrics} << Module::ID::Notes << -1
             << QList<ModuleID>{notes, lyrics} << QStringList{u"stored"_s};
         QTest::newRow("a hidden module at the end stays")
-            << QList<ModuleID>{lyrics, notes} << QList<ModuleID>{lyrics} << u"notes"_s << 1
+            << QList<ModuleID>{lyrics, notes} << QList<ModuleID>{lyrics} << Module::ID::Notes << 1
             << QList<ModuleID>{lyrics, notes} << QStringList{};
         QTest::newRow("a module that is not installed does nothing")
-            << QList<ModuleID>{lyrics, notes} << QList<ModuleID>{lyrics} << u"clock"_s << -1
+            << QList<ModuleID>{lyrics, notes} << QList<ModuleID>{lyrics} << Module::ID::Clock << -1
             << QList<ModuleID>{lyrics, notes} << QStringList{};
-        QTest::newRow("a raw value that names no module does nothing")
-            << QList<ModuleID>{lyrics, notes} << QList<ModuleID>{lyrics} << u"secretModule"_s << -1
+        QTest::newRow("no module does nothing")
+            << QList<ModuleID>{lyrics, notes} << QList<ModuleID>{lyrics} << Module::ID::None << -1
             << QList<ModuleID>{lyrics, notes} << QStringList{};
     }
 
@@ -298,7 +298,7 @@ private Q_SLOTS:
     {
         QFETCH(QList<ModuleID>, order);
         QFETCH(QList<ModuleID>, enabled);
-        QFETCH(QString, module);
+        QFETCH(Module::ID, module);
         QFETCH(int, step);
         QFETCH(QList<ModuleID>, orderAfter);
         QFETCH(QStringList, told);

@@ -1,9 +1,12 @@
+#include "CorvaneModels/Modules/Module.h"
 #include "CorvaneModels/Modules/ModuleID.h"
+#include "CorvaneModels/Modules/ModuleNames.h"
 #include "CorvaneModels/Modules/ModuleSelection.h"
 #include "OneTextTranslator.h"
 
 #include "CorvanePlatform/Json/Json.h"
 
+#include <QtCore/QMetaEnum>
 #include <QtTest/QTest>
 
 #include <algorithm>
@@ -215,6 +218,11 @@ private slots:
     void catalogueRow();
     void fromRawIsExact_data();
     void fromRawIsExact();
+    void qmlCaseIsTheSameModule_data();
+    void qmlCaseIsTheSameModule();
+    void qmlNumberOutsideTheCasesIsNoModule_data();
+    void qmlNumberOutsideTheCasesIsNoModule();
+    void qmlNoneIsNoModule();
     void listsAndCounts();
     void workflowsIsRetiredButDecodes();
     void groupSymbolFollowsTheGroup();
@@ -259,6 +267,61 @@ void tst_ModuleID::catalogueRow()
     QCOMPARE(ModuleCatalog::groupTitle(module), group);
     QCOMPARE(ModuleCatalog::isBand(module), band);
     QCOMPARE(ModuleCatalog::description(module), description);
+}
+
+void tst_ModuleID::qmlCaseIsTheSameModule_data()
+{
+    QTest::addColumn<ModuleID>("module");
+    QTest::addColumn<QString>("qmlName");
+    for (const ExpectedModule &e : expectedModules) {
+        QString name = QString::fromUtf8(e.name);
+        name[0] = name[0].toUpper();
+        QTest::newRow(e.name) << e.module << name;
+    }
+}
+
+void tst_ModuleID::qmlCaseIsTheSameModule()
+{
+    QFETCH(ModuleID, module);
+    QFETCH(QString, qmlName);
+
+    const QMetaEnum cases = QMetaEnum::fromType<Module::ID>();
+    // Every module, and None.
+    QCOMPARE(qsizetype(cases.keyCount()), EnumTable<ModuleID>::count + 1);
+    QCOMPARE(QString::fromLatin1(cases.valueToKey(static_cast<int>(Module::of(module)))), qmlName);
+    bool found = false;
+    const auto id = static_cast<Module::ID>(cases.keyToValue(qmlName.toLatin1().constData(), &found));
+    QVERIFY(found);
+    QCOMPARE(Module::known(id), std::optional(module));
+    QCOMPARE(ModuleNames::raw(id), toRaw(module));
+    QCOMPARE(ModuleNames::module(toRaw(module)), id);
+    QCOMPARE(Module::of(QList<ModuleID>{module, ModuleID::clock}), (QList<Module::ID>{id, Module::ID::Clock}));
+}
+
+void tst_ModuleID::qmlNumberOutsideTheCasesIsNoModule_data()
+{
+    QTest::addColumn<int>("number");
+    QTest::newRow("none") << int(Module::ID::None);
+    QTest::newRow("below none") << -2;
+    QTest::newRow("one past the last") << int(EnumTable<ModuleID>::count);
+    QTest::newRow("far past") << 1000;
+}
+
+void tst_ModuleID::qmlNumberOutsideTheCasesIsNoModule()
+{
+    QFETCH(int, number);
+    QCOMPARE(Module::known(number), std::nullopt);
+    QCOMPARE(Module::known(static_cast<Module::ID>(number)), std::nullopt);
+    QCOMPARE(ModuleNames::raw(static_cast<Module::ID>(number)), QString());
+}
+
+void tst_ModuleID::qmlNoneIsNoModule()
+{
+    // Only the stored text names a module: not its case name, nor another spelling.
+    for (const QString &text : {QString(), u"shortcuts"_s, u"Weather"_s, u" weather"_s, u"none"_s})
+        QCOMPARE(ModuleNames::module(text), Module::ID::None);
+    QCOMPARE(Module::of(std::optional<ModuleID>()), Module::ID::None);
+    QCOMPARE(Module::of(std::optional(ModuleID::tvRemote)), Module::ID::TvRemote);
 }
 
 void tst_ModuleID::fromRawIsExact_data()

@@ -4,6 +4,7 @@
 // cell finds the card view by its row of the card table and hands it the model's own states.
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
+#include "CorvaneModels/Modules/ModuleNames.h"
 
 #include <QtQml/QQmlComponent>
 #include <QtQml/QQmlEngine>
@@ -13,7 +14,8 @@
 
 namespace DeckCellOnModel {
 
-/// A 238 × 113 `ModuleCard` for `module`, or null with the component's errors logged.
+/// A 238 × 113 `ModuleCard` for the module of raw value `module`, or null with the component's
+/// errors logged.
 inline std::unique_ptr<QQuickItem> makeCell(QQmlEngine &engine, AppModel &model, const QString &module)
 {
     QQmlComponent component(&engine);
@@ -23,7 +25,7 @@ inline std::unique_ptr<QQuickItem> makeCell(QQmlEngine &engine, AppModel &model,
         return {};
     }
     std::unique_ptr<QObject> made(component.createWithInitialProperties(
-        {{QStringLiteral("module"), module},
+        {{QStringLiteral("module"), static_cast<int>(ModuleNames::module(module))},
          {QStringLiteral("features"), QVariant::fromValue(static_cast<QObject *>(model.features()))}}));
     auto *item = qobject_cast<QQuickItem *>(made.get());
     if (!item)
@@ -47,7 +49,7 @@ inline std::unique_ptr<QQuickItem> makeBandRow(QQmlEngine &engine, AppModel &mod
         return {};
     }
     std::unique_ptr<QObject> made(component.createWithInitialProperties(
-        {{QStringLiteral("module"), module},
+        {{QStringLiteral("module"), static_cast<int>(ModuleNames::module(module))},
          {QStringLiteral("features"), QVariant::fromValue(static_cast<QObject *>(model.features()))}}));
     auto *item = qobject_cast<QQuickItem *>(made.get());
     if (!item)

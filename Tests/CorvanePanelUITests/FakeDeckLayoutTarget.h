@@ -61,9 +61,10 @@ public:
         return row ? QStringLiteral("Row %1").arg(*row + 1) : QString();
     }
 
-    void removeModule(const QString &module) override
+    void removeModule(Module::ID module) override
     {
-        m_removed.append(module);
+        const std::optional<ModuleID> known = Module::known(module);
+        m_removed.append(known ? ModuleCatalog::id(*known) : QString());
         emit removedChanged();
     }
 

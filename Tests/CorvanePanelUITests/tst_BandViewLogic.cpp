@@ -18,7 +18,7 @@ private slots:
     void everyBandHasItsViewAndHeight();
     void lyricsSteps_data();
     void lyricsSteps();
-    void theQmlEntryPointsReadRawValues();
+    void theQmlEntryPointsReadTheModuleEnumeration();
     void aBandWithNothingSetUpTakesItsEmptyHeight_data();
     void aBandWithNothingSetUpTakesItsEmptyHeight();
 };
@@ -92,14 +92,15 @@ void tst_BandViewLogic::lyricsSteps()
     QCOMPARE(BandViewLogic::height(ModuleID::lyrics, chosen, focus, false), height);
 }
 
-void tst_BandViewLogic::theQmlEntryPointsReadRawValues()
+void tst_BandViewLogic::theQmlEntryPointsReadTheModuleEnumeration()
 {
-    QCOMPARE(BandViewLogic::viewNameOf(u"translate"_s), u"TranslateBand"_s);
-    QCOMPARE(BandViewLogic::viewNameOf(u"no such module"_s), QString());
-    QCOMPARE(BandViewLogic::heightOf(u"lyrics"_s, true, 160.0, false, false), 160.0);
-    QCOMPARE(BandViewLogic::heightOf(u"lyrics"_s, false, 160.0, true, false), 112.0);
-    QCOMPARE(BandViewLogic::heightOf(u"pdfEditor"_s, false, 0, false, true), 570.0);
-    QCOMPARE(BandViewLogic::heightOf(u"no such module"_s, true, 100.0, false, false), 0.0);
+    QCOMPARE(BandViewLogic::viewNameOf(Module::ID::Translate), u"TranslateBand"_s);
+    QCOMPARE(BandViewLogic::viewNameOf(Module::ID::None), QString());
+    QCOMPARE(BandViewLogic::heightOf(Module::ID::Lyrics, true, 160.0, false, false), 160.0);
+    QCOMPARE(BandViewLogic::heightOf(Module::ID::Lyrics, false, 160.0, true, false), 112.0);
+    QCOMPARE(BandViewLogic::heightOf(Module::ID::PdfEditor, false, 0, false, true), 570.0);
+    QCOMPARE(BandViewLogic::heightOf(Module::ID::None, true, 100.0, false, false), 0.0);
+    QCOMPARE(BandViewLogic::heightOf(static_cast<Module::ID>(EnumTable<ModuleID>::count), true, 100.0, false, false), 0.0);
 }
 
 void tst_BandViewLogic::aBandWithNothingSetUpTakesItsEmptyHeight_data()
@@ -155,9 +156,9 @@ void tst_BandViewLogic::aBandWithNothingSetUpTakesItsEmptyHeight()
     QFETCH(bool, unconfigured);
     QFETCH(double, height);
     QCOMPARE(BandViewLogic::isUnconfigured(module, tuya, calendar, hasRecordings, recording), unconfigured);
-    QCOMPARE(BandViewLogic::unconfiguredOf(toRaw(module), tuya, calendar, hasRecordings, recording), unconfigured);
+    QCOMPARE(BandViewLogic::unconfiguredOf(Module::of(module), tuya, calendar, hasRecordings, recording), unconfigured);
     QCOMPARE(BandViewLogic::height(module, std::nullopt, false, false, unconfigured), height);
-    QCOMPARE(BandViewLogic::heightOf(toRaw(module), false, 0, false, false, unconfigured), height);
+    QCOMPARE(BandViewLogic::heightOf(Module::of(module), false, 0, false, false, unconfigured), height);
     // The panel's window counts the band at the same height.
     const DisplayMetrics screen{QRectF(0, 0, 1512, 982), 0, 0, 756};
     PanelFrameRequest request{.expanded = true, .preferredWidth = 680, .showsLyrics = false, .extensionsHeight = 0};

@@ -83,10 +83,11 @@ private slots:
         component.setData(R"(
             import QtQuick
             import Corvane.PanelUI
+            import Corvane.Models
             CardGridLayout {
                 width: 360
                 units: 2
-                Item { objectName: "wide"; GridSlotKey.module: "weather"; GridSlotKey.column: 1; GridSlotKey.row: 1; GridSlotKey.width: 2 }
+                Item { objectName: "wide"; GridSlotKey.module: Module.Weather; GridSlotKey.column: 1; GridSlotKey.row: 1; GridSlotKey.width: 2 }
                 Item { objectName: "bare" }
                 Repeater {
                     model: 1

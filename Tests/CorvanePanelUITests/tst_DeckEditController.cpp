@@ -355,11 +355,11 @@ private slots:
     void editActionsReachTheModelAtOnceWithoutATick()
     {
         Deck deck(true);
-        QVERIFY(deck.controller.runCardAction(u"clock"_s, u"Move right"_s));
+        QVERIFY(deck.controller.runCardAction(Module::ID::Clock, u"Move right"_s));
         QCOMPARE(rowsOf(deck.target.stored).constFirst(), (QStringList{u"battery"_s, u"clock"_s, u"storage"_s}));
-        QVERIFY(deck.controller.runCardAction(u"clock"_s, u"Wider"_s));
+        QVERIFY(deck.controller.runCardAction(Module::ID::Clock, u"Wider"_s));
         QCOMPARE(deck.target.stored.size(ModuleID::clock), CardSize(2, 1));
-        QVERIFY(deck.controller.runCardAction(u"clock"_s, u"Taller"_s));
+        QVERIFY(deck.controller.runCardAction(Module::ID::Clock, u"Taller"_s));
         QCOMPARE(deck.target.stored.size(ModuleID::clock), CardSize(2, 2));
         QCOMPARE(deck.target.writes(), 3);
 
@@ -368,7 +368,7 @@ private slots:
         QVERIFY(deck.controller.runRowAction(rowBand.toString(QUuid::WithoutBraces), u"Shorter"_s));
         QVERIFY(deck.controller.runRowAction(rowA.toString(QUuid::WithoutBraces), u"Taller"_s));
         QCOMPARE(deck.target.writes(), 3);
-        QVERIFY(!deck.controller.runCardAction(u"clock"_s, u"Move up"_s));
+        QVERIFY(!deck.controller.runCardAction(Module::ID::Clock, u"Move up"_s));
 
         QVERIFY(deck.controller.runRowAction(rowBand.toString(QUuid::WithoutBraces), u"Taller"_s));
         QCOMPARE(deck.target.stored.bandStep(ModuleID::lyrics), 1);
@@ -380,25 +380,25 @@ private slots:
     void editKeysRunTheSameActionsInEditModeOnly()
     {
         Deck deck(false);
-        QVERIFY(!deck.controller.cardKey(u"clock"_s, Qt::Key_Right, Qt::ShiftModifier));
+        QVERIFY(!deck.controller.cardKey(Module::ID::Clock, Qt::Key_Right, Qt::ShiftModifier));
         QCOMPARE(deck.target.writes(), 0);
         deck.target.setLayoutEditing(true);
-        QVERIFY(deck.controller.cardKey(u"clock"_s, Qt::Key_Right, Qt::NoModifier));
+        QVERIFY(deck.controller.cardKey(Module::ID::Clock, Qt::Key_Right, Qt::NoModifier));
         QCOMPARE(rowsOf(deck.target.stored).constFirst(), (QStringList{u"battery"_s, u"clock"_s, u"storage"_s}));
-        QVERIFY(deck.controller.cardKey(u"clock"_s, Qt::Key_Down, Qt::ShiftModifier));
+        QVERIFY(deck.controller.cardKey(Module::ID::Clock, Qt::Key_Down, Qt::ShiftModifier));
         QCOMPARE(deck.target.stored.size(ModuleID::clock), CardSize(1, 2));
         QVERIFY(deck.controller.rowKey(rowA.toString(QUuid::WithoutBraces), Qt::Key_Down, Qt::NoModifier));
         QCOMPARE(rowsOf(deck.target.stored).constFirst(), QStringList{u"lyrics"_s});
-        QVERIFY(!deck.controller.cardKey(u"clock"_s, Qt::Key_A, Qt::NoModifier));
+        QVERIFY(!deck.controller.cardKey(Module::ID::Clock, Qt::Key_A, Qt::NoModifier));
     }
 
     void menusAndTheCarouselSwitchWriteAtOnceAndTick()
     {
         Deck deck(true);
-        deck.controller.pickSize(u"battery"_s, 3, 2);
+        deck.controller.pickSize(Module::ID::Battery, 3, 2);
         QCOMPARE(deck.target.stored.size(ModuleID::battery), CardSize(3, 2));
-        deck.controller.pickSize(u"battery"_s, 3, 2); // the current size again: nothing
-        deck.controller.pickBandStep(u"lyrics"_s, 2);
+        deck.controller.pickSize(Module::ID::Battery, 3, 2); // the current size again: nothing
+        deck.controller.pickBandStep(Module::ID::Lyrics, 2);
         QCOMPARE(deck.target.stored.bandStep(ModuleID::lyrics), 2);
         deck.controller.toggleCarousel(rowC.toString(QUuid::WithoutBraces));
         QVERIFY(deck.target.stored.rows.constLast().carousel);
@@ -440,12 +440,12 @@ private slots:
         QCOMPARE(first.units, 1);
         QCOMPARE(first.pages.size(), 1);
         const DeckPlacement &second = first.pages.constFirst().placements.at(1);
-        QCOMPARE(second.module, u"battery"_s);
+        QCOMPARE(second.module, Module::ID::Battery);
         QCOMPARE(second.column, 1);
         QCOMPARE(second.size.label, u"1×1"_s);
         const DeckRow &lyrics = rows.at(1);
         QCOMPARE(lyrics.band, true);
-        QCOMPARE(lyrics.module, u"lyrics"_s);
+        QCOMPARE(lyrics.module, Module::ID::Lyrics);
         QCOMPARE(lyrics.bandSteps, 3);
         QCOMPARE(lyrics.bandHeight, 65.0);
         QVERIFY(!first.holdsCamera);
@@ -455,12 +455,12 @@ private slots:
         QVERIFY(!deck.controller.showsCamera());
 
         deck.drag(QPointF(60, 60), {QPointF(70, 65)});
-        QCOMPARE(deck.controller.liftedModule(), u"clock"_s);
+        QCOMPARE(deck.controller.liftedModule(), Module::ID::Clock);
         QCOMPARE(deck.controller.liftedOffset(), QPointF(10, 5));
         QCOMPARE(deck.controller.pointer()->location(), QPointF(70, 65));
         deck.controller.editDragEnded();
         QCOMPARE(deck.controller.liftedOffset(), QPointF());
-        QCOMPARE(deck.controller.liftedModule(), QString());
+        QCOMPARE(deck.controller.liftedModule(), Module::ID::None);
     }
 };
 

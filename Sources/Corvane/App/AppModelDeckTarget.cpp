@@ -80,8 +80,8 @@ QString AppModelDeckTarget::positionDescription(ModuleID module) const
     return m_model.deckLayout()->layoutPositionDescription(module).value_or(QString());
 }
 
-void AppModelDeckTarget::removeModule(const QString &module)
+void AppModelDeckTarget::removeModule(Module::ID module)
 {
-    if (const std::optional<ModuleID> id = fromRaw<ModuleID>(module))
+    if (const std::optional<ModuleID> id = Module::known(module))
         m_model.moduleCatalogue()->setModule(*id, false);
 }

@@ -19,7 +19,7 @@ public:
     void setLayoutEditing(bool editing) override;
     void hapticTick() override;
     [[nodiscard]] QString positionDescription(ModuleID module) const override;
-    void removeModule(const QString &module) override;
+    void removeModule(Module::ID module) override;
 
 private:
     AppModel &m_model;

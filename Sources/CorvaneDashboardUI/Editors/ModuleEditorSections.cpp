@@ -128,13 +128,13 @@ const ModuleEditorRow &ModuleEditorSections::row(ModuleID module)
     return editorRows[static_cast<std::size_t>(module)];
 }
 
-QString ModuleEditorSections::componentName(const QString &module)
+QString ModuleEditorSections::componentName(Module::ID module)
 {
-    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    const std::optional<ModuleID> id = Module::known(module);
     return id ? QString::fromLatin1(row(*id).component) : QString();
 }
 
-QUrl ModuleEditorSections::source(const QString &module)
+QUrl ModuleEditorSections::source(Module::ID module)
 {
     const QString name = componentName(module);
     if (name.isEmpty())
@@ -155,9 +155,9 @@ QUrl ModuleEditorSections::source(const QString &module)
     return {};
 }
 
-QVariantMap ModuleEditorSections::initialProperties(const QString &module, QObject *features, QObject *drafts)
+QVariantMap ModuleEditorSections::initialProperties(Module::ID module, QObject *features, QObject *drafts)
 {
-    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    const std::optional<ModuleID> id = Module::known(module);
     if (!id)
         return {};
     const ModuleEditorRow &entry = row(*id);
@@ -177,34 +177,34 @@ QVariantMap ModuleEditorSections::initialProperties(const QString &module, QObje
     return properties;
 }
 
-QString ModuleEditorSections::title(const QString &module)
+QString ModuleEditorSections::title(Module::ID module)
 {
-    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    const std::optional<ModuleID> id = Module::known(module);
     return id ? ModuleCatalog::title(*id) : QString();
 }
 
-QString ModuleEditorSections::heading(const QString &module)
+QString ModuleEditorSections::heading(Module::ID module)
 {
-    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    const std::optional<ModuleID> id = Module::known(module);
     return id ? tr("Edit %1").arg(ModuleCatalog::title(*id)) : QString();
 }
 
-QString ModuleEditorSections::symbol(const QString &module)
+QString ModuleEditorSections::symbol(Module::ID module)
 {
-    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    const std::optional<ModuleID> id = Module::known(module);
     return id ? ModuleCatalog::symbol(*id) : QString();
 }
 
-QString ModuleEditorSections::description(const QString &module)
+QString ModuleEditorSections::description(Module::ID module)
 {
-    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    const std::optional<ModuleID> id = Module::known(module);
     return id ? ModuleCatalog::description(*id) : QString();
 }
 
-double ModuleEditorSections::formMaxHeight(const QString &module)
+double ModuleEditorSections::formMaxHeight(Module::ID module)
 {
     // The prayer, books and to-do settings are long: they scroll inside the sheet.
-    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    const std::optional<ModuleID> id = Module::known(module);
     if (id == ModuleID::books || id == ModuleID::todo)
         return 420;
     return id == ModuleID::prayer ? 260 : 0;

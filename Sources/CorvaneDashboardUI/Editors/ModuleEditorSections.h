@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneModels/Modules/Module.h"
 #include "CorvaneModels/Modules/ModuleID.h"
 
 #include <QtCore/QObject>
@@ -31,22 +32,22 @@ public:
 
     [[nodiscard]] static const ModuleEditorRow &row(ModuleID module);
 
-    /// The section's component name; empty for an unknown module.
-    Q_INVOKABLE [[nodiscard]] static QString componentName(const QString &module);
+    /// The section's component name; empty for None.
+    Q_INVOKABLE [[nodiscard]] static QString componentName(Module::ID module);
     /// The address of the section's view; empty while the view is not built, when the sheet
     /// shows its header and "Done" alone.
-    Q_INVOKABLE [[nodiscard]] static QUrl source(const QString &module);
+    Q_INVOKABLE [[nodiscard]] static QUrl source(Module::ID module);
     /// The section's required properties: its feature states taken from `features`, the sheet's
     /// `drafts` and, for the delivery modules, the `provider`. Empty when a state is missing.
-    Q_INVOKABLE [[nodiscard]] static QVariantMap initialProperties(const QString &module, QObject *features,
+    Q_INVOKABLE [[nodiscard]] static QVariantMap initialProperties(Module::ID module, QObject *features,
                                                                    QObject *drafts);
     /// The module's title.
-    Q_INVOKABLE [[nodiscard]] static QString title(const QString &module);
+    Q_INVOKABLE [[nodiscard]] static QString title(Module::ID module);
     /// "Edit " and the module's title.
-    Q_INVOKABLE [[nodiscard]] static QString heading(const QString &module);
-    Q_INVOKABLE [[nodiscard]] static QString symbol(const QString &module);
+    Q_INVOKABLE [[nodiscard]] static QString heading(Module::ID module);
+    Q_INVOKABLE [[nodiscard]] static QString symbol(Module::ID module);
     /// The module's one-line description, as written.
-    Q_INVOKABLE [[nodiscard]] static QString description(const QString &module);
+    Q_INVOKABLE [[nodiscard]] static QString description(Module::ID module);
     /// The form's greatest height in points; 0 when it grows with its section.
-    Q_INVOKABLE [[nodiscard]] static double formMaxHeight(const QString &module);
+    Q_INVOKABLE [[nodiscard]] static double formMaxHeight(Module::ID module);
 };

@@ -13,8 +13,8 @@ import Corvane.DashboardUI
 Control {
     id: sheet
 
-    /// The module's raw value; fixed for the life of the sheet.
-    required property string module
+    /// A Module.ID; fixed for the life of the sheet.
+    required property int module
     required property FeatureRegistry features
     property bool dark: Appearance.dashboardDark
     readonly property ModuleEditorDrafts drafts: ModuleEditorDrafts { }

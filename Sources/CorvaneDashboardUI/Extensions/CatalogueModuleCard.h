@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneModels/Modules/Module.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtQml/qqml.h>
@@ -8,8 +10,9 @@
 struct CatalogueModuleCard {
     Q_GADGET
     QML_VALUE_TYPE(catalogueModuleCard)
-    /// The module's raw name.
-    Q_PROPERTY(QString module MEMBER module CONSTANT FINAL)
+    /// A Module.ID, as a number: an enumeration property of a value type does not reach compiled
+    /// bindings.
+    Q_PROPERTY(int module READ moduleNumber CONSTANT FINAL)
     Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
     Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
     Q_PROPERTY(QString description MEMBER description CONSTANT FINAL)
@@ -17,7 +20,9 @@ struct CatalogueModuleCard {
     Q_PROPERTY(QString logo MEMBER logo CONSTANT FINAL)
 
 public:
-    QString module;
+    [[nodiscard]] int moduleNumber() const { return static_cast<int>(module); }
+
+    Module::ID module = Module::ID::None;
     QString title;
     QString symbol;
     QString description;

@@ -3,6 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Corvane.SharedUI
 import Corvane.DashboardUI
+import Corvane.Models
 
 // One group of the catalogue: its title with the group's symbol over a grid of the modules it
 // still offers, columns of at least 210 points.
@@ -13,7 +14,8 @@ ColumnLayout {
     required property ExtensionsFigures figures
     property bool dark: Appearance.dashboardDark
 
-    signal install(string module)
+    /// `module` is a Module.ID.
+    signal install(int module)
 
     spacing: 8
 
@@ -53,7 +55,7 @@ ColumnLayout {
 
             ExtensionCatalogCard {
                 required property catalogueModuleCard modelData
-                objectName: "card-" + modelData.module
+                objectName: "card-" + ModuleNames.raw(modelData.module)
                 width: grid.cellWidth
                 entry: modelData
                 dark: group.dark

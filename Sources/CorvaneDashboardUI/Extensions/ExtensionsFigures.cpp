@@ -77,7 +77,7 @@ QList<InstalledModuleRow> ExtensionsFigures::installedRows() const
         const bool visible = m_catalogue->isModuleVisible(module);
         const QString title = ModuleCatalog::title(module);
         rows.append({
-            .module = toRaw(module),
+            .module = Module::of(module),
             .position = int(index + 1),
             .positionText = locale.toString(index + 1),
             .title = title,
@@ -125,7 +125,7 @@ QList<CatalogueModuleGroup> ExtensionsFigures::catalogueGroups() const
             if (group.cards.isEmpty())
                 group.symbol = ModuleCatalog::groupSymbol(module);
             group.cards.append({
-                .module = toRaw(module),
+                .module = Module::of(module),
                 .title = ModuleCatalog::title(module),
                 .symbol = ModuleCatalog::symbol(module),
                 .description = ModuleCatalog::description(module),

@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import Corvane.Features
 import Corvane.DashboardUI
 import Corvane.SharedUI
+import Corvane.Models
 
 // The Extensions page: the installed modules in the user's order, each with its switch and
 // actions, the counts over them, the status line of the last catalogue action and the
@@ -24,24 +25,24 @@ DashboardPage {
         // Free-standing feature states have no football feature.
         football: extensionsPage.features.football ? extensionsPage.features.football.state : null
     }
-    /// The module whose sheet is open, by raw value; empty while none is.
-    property string editedModule
+    /// The module whose sheet is open; None while none is.
+    property int editedModule: Module.None
     /// Which module's sheet to open next: the deck layout feature's; free-standing states have none.
     property DeckLayoutFeature deckLayout: features.deckLayout
     /// The sentence of the last workspace action: the Dashboard navigation feature's; free-standing
     /// states have none.
     property DashboardNavigationFeature dashboardNavigation: features.dashboardNavigation
-    readonly property string pendingModule: deckLayout !== null ? deckLayout.state.pendingModuleEditor : ""
+    readonly property int pendingModule: deckLayout !== null ? deckLayout.pendingModuleEditor : Module.None
     readonly property alias editorSheet: sheetLoader.item
 
-    function openEditor(module: string): void {
+    function openEditor(module: int): void {
         // A sheet is made anew for each module, so its drafts start empty.
-        editedModule = ""
+        editedModule = Module.None
         editedModule = module
     }
     function takePendingEditor() {
         const module = pendingModule
-        if (module.length === 0)
+        if (module === Module.None)
             return
         deckLayout.clearPendingModuleEditor()
         openEditor(module)
@@ -93,7 +94,7 @@ DashboardPage {
 
                 ModuleSettingsRow {
                     required property installedModuleRow modelData
-                    objectName: "row-" + modelData.module
+                    objectName: "row-" + ModuleNames.raw(modelData.module)
                     width: installedGrid.cellWidth
                     entry: modelData
                     catalogue: extensionsPage.catalogue
@@ -155,17 +156,17 @@ DashboardPage {
         // Escape reaches the sheet only when it holds the focus, wherever the focus was before.
         focus: true
         padding: 0
-        visible: extensionsPage.editedModule.length > 0
+        visible: extensionsPage.editedModule !== Module.None
         closePolicy: Popup.CloseOnEscape
         background: null
-        onClosed: extensionsPage.editedModule = ""
+        onClosed: extensionsPage.editedModule = Module.None
 
         // The sheet's loader is named so the page can hand it the edited module.
         // qmllint disable deferred-property-id
         contentItem: ContextLoader {
             id: sheetLoader
 
-            active: extensionsPage.editedModule.length > 0
+            active: extensionsPage.editedModule !== Module.None
             focus: true
             sourceComponent: ModuleEditorSheet {
                 module: extensionsPage.editedModule

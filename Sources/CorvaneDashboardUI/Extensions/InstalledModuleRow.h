@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneModels/Modules/Module.h"
+
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtQml/qqml.h>
@@ -9,8 +11,9 @@
 struct InstalledModuleRow {
     Q_GADGET
     QML_VALUE_TYPE(installedModuleRow)
-    /// The module's raw name.
-    Q_PROPERTY(QString module MEMBER module CONSTANT FINAL)
+    /// A Module.ID, as a number: an enumeration property of a value type does not reach compiled
+    /// bindings.
+    Q_PROPERTY(int module READ moduleNumber CONSTANT FINAL)
     /// Its place in the order, from 1, and that number in the user's locale.
     Q_PROPERTY(int position MEMBER position CONSTANT FINAL)
     Q_PROPERTY(QString positionText MEMBER positionText CONSTANT FINAL)
@@ -31,7 +34,9 @@ struct InstalledModuleRow {
     Q_PROPERTY(bool removeDisabled MEMBER removeDisabled CONSTANT FINAL)
 
 public:
-    QString module;
+    [[nodiscard]] int moduleNumber() const { return static_cast<int>(module); }
+
+    Module::ID module = Module::ID::None;
     int position = 0;
     QString positionText;
     QString title;

@@ -12,7 +12,8 @@ Item {
     id: actions
 
     required property ModuleCatalogueFeature catalogue
-    required property string module
+    /// A Module.ID.
+    required property int module
     /// "Actions for" the module's title: the button's tooltip and accessible name.
     property string tip
     property bool upDisabled: false

@@ -17,13 +17,13 @@ const QList<ModuleID> &searchedModules()
     return catalog;
 }
 
-QStringList rawValues(const QList<ModuleID> &modules)
+QList<int> moduleNumbers(const QList<ModuleID> &modules)
 {
-    QStringList raws;
-    raws.reserve(modules.size());
+    QList<int> numbers;
+    numbers.reserve(modules.size());
     for (ModuleID module : modules)
-        raws.append(toRaw(module));
-    return raws;
+        numbers.append(static_cast<int>(Module::of(module)));
+    return numbers;
 }
 
 } // namespace
@@ -148,11 +148,9 @@ void DashboardNavigation::refreshHits()
     }
 }
 
-QString DashboardNavigation::pendingModuleEditor() const
+Module::ID DashboardNavigation::pendingModuleEditor() const
 {
-    const std::optional<ModuleID> pending = m_features ? m_features->deckLayout()->state()->pendingModuleEditor()
-                                                   : m_pendingModuleEditor;
-    return pending ? toRaw(*pending) : QString();
+    return Module::of(m_features ? m_features->deckLayout()->state()->pendingModuleEditor() : m_pendingModuleEditor);
 }
 
 QList<ModuleID> DashboardNavigation::installedModuleList() const
@@ -160,20 +158,20 @@ QList<ModuleID> DashboardNavigation::installedModuleList() const
     return m_features ? m_features->moduleCatalogue()->installedModules() : m_installedModules;
 }
 
-QStringList DashboardNavigation::installedModules() const
+QList<int> DashboardNavigation::installedModules() const
 {
-    return rawValues(installedModuleList());
+    return moduleNumbers(installedModuleList());
 }
 
-void DashboardNavigation::setInstalledModules(const QStringList &modules)
+void DashboardNavigation::setInstalledModules(const QList<int> &modules)
 {
     if (m_features) {
         qWarning("DashboardNavigation: the installed modules are the features'");
         return;
     }
     QList<ModuleID> list;
-    for (const QString &raw : modules) {
-        if (const std::optional<ModuleID> module = fromRaw<ModuleID>(raw))
+    for (const int number : modules) {
+        if (const std::optional<ModuleID> module = Module::known(number))
             list.append(*module);
     }
     if (list == m_installedModules)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneDashboardUI/Search/DashboardSearchDestination.h"
+#include "CorvaneModels/Modules/Module.h"
 
 #include <QtCore/QList>
 #include <QtCore/QObject>
@@ -36,10 +37,10 @@ class DashboardNavigation : public QObject
     /// The query holds more than blanks: the search results take the page's place.
     Q_PROPERTY(bool searching READ searching NOTIFY searchingChanged FINAL)
     Q_PROPERTY(DashboardSearchHits *hits READ hits CONSTANT FINAL)
-    /// The module whose editor the Extensions page opens next, by raw value; empty for none.
-    Q_PROPERTY(QString pendingModuleEditor READ pendingModuleEditor NOTIFY pendingModuleEditorChanged FINAL)
-    /// Raw values; the features' when they are given.
-    Q_PROPERTY(QStringList installedModules READ installedModules WRITE setInstalledModules NOTIFY installedModulesChanged FINAL)
+    /// The module whose editor the Extensions page opens next; None for none.
+    Q_PROPERTY(Module::ID pendingModuleEditor READ pendingModuleEditor NOTIFY pendingModuleEditorChanged FINAL)
+    /// Module.ID values (QML has no list of an enumeration); the features' when they are given.
+    Q_PROPERTY(QList<int> installedModules READ installedModules WRITE setInstalledModules NOTIFY installedModulesChanged FINAL)
     /// Something is playing that the Dashboard can show; the features' when they are given.
     Q_PROPERTY(bool mediaAvailable READ mediaAvailable WRITE setMediaAvailable NOTIFY mediaAvailableChanged FINAL)
 
@@ -61,10 +62,11 @@ public:
     void setQuery(const QString &query);
     [[nodiscard]] bool searching() const { return m_searching; }
     [[nodiscard]] DashboardSearchHits *hits() const { return m_hits; }
-    [[nodiscard]] QString pendingModuleEditor() const;
+    [[nodiscard]] Module::ID pendingModuleEditor() const;
     [[nodiscard]] QList<ModuleID> installedModuleList() const;
-    [[nodiscard]] QStringList installedModules() const;
-    void setInstalledModules(const QStringList &modules);
+    [[nodiscard]] QList<int> installedModules() const;
+    /// Numbers that are no module are left out.
+    void setInstalledModules(const QList<int> &modules);
     [[nodiscard]] bool mediaAvailable() const;
     void setMediaAvailable(bool available);
 

@@ -24,6 +24,7 @@ DeckLayoutFeature::DeckLayoutFeature(FeatureContext context, DeckLayoutInputs in
 {
     connect(m_state, &DeckLayoutState::notchLayoutChanged, this, &DeckLayoutFeature::effectiveLayoutChanged);
     connect(m_state, &DeckLayoutState::notchLayoutChanged, this, &DeckLayoutFeature::lyricsBandHeightChanged);
+    connect(m_state, &DeckLayoutState::pendingModuleEditorChanged, this, &DeckLayoutFeature::pendingModuleEditorChanged);
     for (auto input : {&DeckLayoutState::notchLayoutChanged, &DeckLayoutState::layoutEditingChanged,
                        &DeckLayoutState::cameraPreviewExpandedChanged})
         connect(m_state, input, this, &DeckLayoutFeature::layoutCardRowsHeightChanged);

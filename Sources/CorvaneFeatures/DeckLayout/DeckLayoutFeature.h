@@ -6,6 +6,7 @@
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneModels/Layout/CardSize.h"
 #include "CorvaneModels/Layout/NotchLayout.h"
+#include "CorvaneModels/Modules/Module.h"
 #include "CorvaneModels/Modules/ModuleID.h"
 
 #include <QtCore/QList>
@@ -47,6 +48,8 @@ class DeckLayoutFeature : public QObject, public Feature
     Q_PROPERTY(NotchLayout effectiveLayout READ effectiveLayout NOTIFY effectiveLayoutChanged FINAL)
     Q_PROPERTY(double lyricsBandHeight READ lyricsBandHeight NOTIFY lyricsBandHeightChanged FINAL)
     Q_PROPERTY(double layoutCardRowsHeight READ layoutCardRowsHeight NOTIFY layoutCardRowsHeightChanged FINAL)
+    /// The state's pending module editor for the views; None for none.
+    Q_PROPERTY(Module::ID pendingModuleEditor READ pendingModuleEditor NOTIFY pendingModuleEditorChanged FINAL)
 
 public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("deckLayout"); }
@@ -107,6 +110,7 @@ public:
     void setPendingModuleEditor(std::optional<ModuleID> module);
     /// The Extensions page took the pending module editor.
     Q_INVOKABLE void clearPendingModuleEditor() { setPendingModuleEditor(std::nullopt); }
+    [[nodiscard]] Module::ID pendingModuleEditor() const { return Module::of(m_state->pendingModuleEditor()); }
 
     /// The layout the panel draws: the stored one without the modules that are not visible.
     [[nodiscard]] NotchLayout effectiveLayout() const;
@@ -136,6 +140,7 @@ Q_SIGNALS:
     void effectiveLayoutChanged();
     void lyricsBandHeightChanged();
     void layoutCardRowsHeightChanged();
+    void pendingModuleEditorChanged();
 
 private:
     /// What launching a module reaches; made by make(), so a bare feature launches none.

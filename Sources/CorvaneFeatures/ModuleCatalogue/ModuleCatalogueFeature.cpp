@@ -41,11 +41,6 @@ QStringList rawValues(const auto &modules)
     return raw;
 }
 
-std::optional<ModuleID> known(const QString &raw)
-{
-    return fromRaw<ModuleID>(QStringView(raw));
-}
-
 } // namespace
 
 ModuleCatalogueFeature::ModuleCatalogueFeature(FeatureContext context, QObject *parent)
@@ -265,33 +260,33 @@ void ModuleCatalogueFeature::followLaidOutOrder(const QList<ModuleID> &laidOut)
     followOrder(once);
 }
 
-bool ModuleCatalogueFeature::isModuleVisible(const QString &module) const
+bool ModuleCatalogueFeature::isModuleVisible(Module::ID module) const
 {
-    const std::optional<ModuleID> id = known(module);
+    const std::optional<ModuleID> id = Module::known(module);
     return id && isModuleVisible(*id);
 }
 
-void ModuleCatalogueFeature::setModule(const QString &module, bool enabled)
+void ModuleCatalogueFeature::setModule(Module::ID module, bool enabled)
 {
-    if (const std::optional<ModuleID> id = known(module))
+    if (const std::optional<ModuleID> id = Module::known(module))
         setModule(*id, enabled);
 }
 
-void ModuleCatalogueFeature::installModule(const QString &module)
+void ModuleCatalogueFeature::installModule(Module::ID module)
 {
-    if (const std::optional<ModuleID> id = known(module))
+    if (const std::optional<ModuleID> id = Module::known(module))
         installModule(*id);
 }
 
-void ModuleCatalogueFeature::uninstallModule(const QString &module)
+void ModuleCatalogueFeature::uninstallModule(Module::ID module)
 {
-    if (const std::optional<ModuleID> id = known(module))
+    if (const std::optional<ModuleID> id = Module::known(module))
         uninstallModule(*id);
 }
 
-void ModuleCatalogueFeature::moveModule(const QString &module, int step)
+void ModuleCatalogueFeature::moveModule(Module::ID module, int step)
 {
-    if (const std::optional<ModuleID> id = known(module))
+    if (const std::optional<ModuleID> id = Module::known(module))
         moveModule(*id, step);
 }
 

@@ -4,6 +4,7 @@
 #include "CorvaneFeatures/Kit/FeatureBuild.h"
 #include "CorvaneFeatures/Kit/FeatureContext.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueState.h"
+#include "CorvaneModels/Modules/Module.h"
 #include "CorvaneModels/Modules/ModuleID.h"
 
 #include <QtCore/QList>
@@ -72,12 +73,12 @@ public:
     /// hidden one in the order, past its neighbour among the installed modules.
     void moveModule(ModuleID module, int step);
 
-    // The views' forms, by raw value; a value that names no module is ignored.
-    Q_INVOKABLE [[nodiscard]] bool isModuleVisible(const QString &module) const;
-    Q_INVOKABLE void setModule(const QString &module, bool enabled);
-    Q_INVOKABLE void installModule(const QString &module);
-    Q_INVOKABLE void uninstallModule(const QString &module);
-    Q_INVOKABLE void moveModule(const QString &module, int step);
+    // The views' forms; None or a number that names no module is ignored.
+    Q_INVOKABLE [[nodiscard]] bool isModuleVisible(Module::ID module) const;
+    Q_INVOKABLE void setModule(Module::ID module, bool enabled);
+    Q_INVOKABLE void installModule(Module::ID module);
+    Q_INVOKABLE void uninstallModule(Module::ID module);
+    Q_INVOKABLE void moveModule(Module::ID module, int step);
 
     /// Writes both lists, then asks for the deck to follow them.
     void persistModules();

@@ -3,14 +3,15 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Features
+import Corvane.Models
 
 // One band row of the deck: the module's band view, as tall as its height rule says and cut
 // at its edges. A module without a band view leaves an empty row of no height.
 Item {
     id: band
 
-    /// The module's raw value.
-    property string module
+    /// A Module.ID.
+    property int module: Module.None
     /// The model's feature states; each band view is handed the one it reads.
     required property FeatureRegistry features
     /// The calendar feature the big calendar band and the empty-state rule read.

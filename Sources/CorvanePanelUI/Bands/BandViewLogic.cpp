@@ -70,25 +70,25 @@ QString BandViewLogic::viewName(ModuleID module)
     }
 }
 
-double BandViewLogic::heightOf(const QString &module, bool hasChosenHeight, double chosenHeight, bool lyricsFocus,
+double BandViewLogic::heightOf(Module::ID module, bool hasChosenHeight, double chosenHeight, bool lyricsFocus,
                                bool pdfDocumentOpen, bool unconfigured)
 {
-    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    const std::optional<ModuleID> id = Module::known(module);
     if (!id)
         return 0;
     const std::optional<qreal> chosen = hasChosenHeight ? std::optional<qreal>(chosenHeight) : std::nullopt;
     return height(*id, chosen, lyricsFocus, pdfDocumentOpen, unconfigured);
 }
 
-bool BandViewLogic::unconfiguredOf(const QString &module, const TuyaState &tuya, const CalendarState &calendar,
+bool BandViewLogic::unconfiguredOf(Module::ID module, const TuyaState &tuya, const CalendarState &calendar,
                                    bool hasRecordings, bool recording)
 {
-    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    const std::optional<ModuleID> id = Module::known(module);
     return id && isUnconfigured(*id, tuya, calendar, hasRecordings, recording);
 }
 
-QString BandViewLogic::viewNameOf(const QString &module)
+QString BandViewLogic::viewNameOf(Module::ID module)
 {
-    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    const std::optional<ModuleID> id = Module::known(module);
     return id ? viewName(*id) : QString();
 }

@@ -2,7 +2,7 @@
 
 #include "CorvaneModels/Calendar/CalendarState.h"
 #include "CorvaneModels/Home/TuyaState.h"
-#include "CorvaneModels/Modules/ModuleID.h"
+#include "CorvaneModels/Modules/Module.h"
 
 #include <QtCore/QObject>
 #include <QtQml/qqmlregistration.h>
@@ -10,7 +10,7 @@
 #include <optional>
 
 /// Which view draws a band module of the deck, and how tall it is. Stateless; the QML band
-/// view reads it by the modules' raw values, and the panel sizes its window by the same rules.
+/// view reads it by module, and the panel sizes its window by the same rules.
 class BandViewLogic : public QObject
 {
     Q_OBJECT
@@ -38,12 +38,12 @@ public:
     /// The QML type that draws the module's band; empty for none.
     [[nodiscard]] static QString viewName(ModuleID module);
 
-    /// `chosenHeight` counts while `hasChosenHeight`; an unknown module is 0 tall.
-    Q_INVOKABLE [[nodiscard]] static double heightOf(const QString &module, bool hasChosenHeight, double chosenHeight,
+    /// `chosenHeight` counts while `hasChosenHeight`; None or a number that is no module is 0 tall.
+    Q_INVOKABLE [[nodiscard]] static double heightOf(Module::ID module, bool hasChosenHeight, double chosenHeight,
                                                      bool lyricsFocus, bool pdfDocumentOpen, bool unconfigured = false);
-    /// isUnconfigured() by the module's raw value; an unknown module is not.
-    Q_INVOKABLE [[nodiscard]] static bool unconfiguredOf(const QString &module, const TuyaState &tuya,
+    /// isUnconfigured() for a module handed by a view; None is not.
+    Q_INVOKABLE [[nodiscard]] static bool unconfiguredOf(Module::ID module, const TuyaState &tuya,
                                                          const CalendarState &calendar, bool hasRecordings,
                                                          bool recording);
-    Q_INVOKABLE [[nodiscard]] static QString viewNameOf(const QString &module);
+    Q_INVOKABLE [[nodiscard]] static QString viewNameOf(Module::ID module);
 };

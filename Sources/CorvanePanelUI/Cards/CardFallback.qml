@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Models
 
 // Shown for a card view that failed to build (the error is logged): the module's symbol and
 // title in its accent, so the cell still says what it is.
@@ -8,7 +9,8 @@ import Corvane.PanelUI
 Item {
     id: card
 
-    property string module
+    /// A Module.ID.
+    property int module: Module.None
     property color accent: "gray"
     property bool bare: false
 

@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
+import Corvane.Models
 
 // The face of a module without a card view of its own: the symbol and upper-case title at the
 // top, then at the bottom a one-line value and a one-line detail. Both texts are shown as
@@ -8,7 +9,8 @@ import Corvane.PanelUI
 Item {
     id: face
 
-    property string module
+    /// A Module.ID.
+    property int module: Module.None
     property color accent: "gray"
     property string value
     property string detail

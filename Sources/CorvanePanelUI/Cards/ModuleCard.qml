@@ -3,6 +3,7 @@ import QtQuick
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Features
+import Corvane.Models
 
 // One card cell of the deck: the module's card view, found by name, dressed the way the
 // module's row of the card table says: in the chrome, as one button, tapped with a pulse,
@@ -11,8 +12,8 @@ import Corvane.Features
 Item {
     id: card
 
-    // The module's raw value.
-    property string module
+    // A Module.ID.
+    property int module: Module.None
     // The model's feature states; each card view is handed those its module's row names.
     required property FeatureRegistry features
     // The deck, through which the card's click asks for what another part does: the model's, or

@@ -26,7 +26,7 @@ ModuleCardModel::Way wayOf(CardWay way)
 
 } // namespace
 
-void ModuleCardModel::setModule(const QString &module)
+void ModuleCardModel::setModule(Module::ID module)
 {
     if (m_module == module)
         return;
@@ -36,7 +36,7 @@ void ModuleCardModel::setModule(const QString &module)
 
 void ModuleCardModel::recompute()
 {
-    const std::optional<ModuleID> id = fromRaw<ModuleID>(m_module);
+    const std::optional<ModuleID> id = Module::known(m_module);
     m_way = id ? wayOf(ModuleCardTable::row(*id).way) : Empty;
     m_camera = id == ModuleID::camera;
     m_quran = id == ModuleID::quran;

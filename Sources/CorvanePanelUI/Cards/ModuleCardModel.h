@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CorvaneModels/Modules/Module.h"
 #include "CorvaneSharedUI/State/FollowingViewModel.h"
 
 #include <QtQml/qqmlregistration.h>
@@ -10,8 +11,7 @@ class ModuleCardModel : public FollowingViewModel
 {
     Q_OBJECT
     QML_ELEMENT
-    /// The module's raw value.
-    Q_PROPERTY(QString module READ module WRITE setModule NOTIFY changed FINAL)
+    Q_PROPERTY(Module::ID module READ module WRITE setModule NOTIFY changed FINAL)
     Q_PROPERTY(Way way READ way NOTIFY changed FINAL)
     /// The camera's card, whose expansion and preview the deck shares.
     Q_PROPERTY(bool camera READ camera NOTIFY changed FINAL)
@@ -19,14 +19,14 @@ class ModuleCardModel : public FollowingViewModel
     Q_PROPERTY(bool quran READ quran NOTIFY changed FINAL)
 
 public:
-    /// The card table's ways; an unknown module is empty.
+    /// The card table's ways; a number that is no module is empty.
     enum Way { Chrome, Tap, Button, Face, Bare, Empty };
     Q_ENUM(Way)
 
     using FollowingViewModel::FollowingViewModel;
 
-    [[nodiscard]] QString module() const { return m_module; }
-    void setModule(const QString &module);
+    [[nodiscard]] Module::ID module() const { return m_module; }
+    void setModule(Module::ID module);
 
     [[nodiscard]] Way way() const { return m_way; }
     [[nodiscard]] bool camera() const { return m_camera; }
@@ -36,7 +36,7 @@ protected:
     void recompute() override;
 
 private:
-    QString m_module;
+    Module::ID m_module = Module::ID::None;
     Way m_way = Empty;
     bool m_camera = false;
     bool m_quran = false;

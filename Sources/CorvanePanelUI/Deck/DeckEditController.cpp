@@ -48,7 +48,7 @@ DeckCardSize describe(const CardSize &size)
 
 DeckPlacement describe(const GridPlacement &placement)
 {
-    return {.module = ModuleCatalog::id(placement.module),
+    return {.module = Module::of(placement.module),
             .column = placement.column,
             .row = placement.row,
             .size = describe(placement.size)};
@@ -383,16 +383,16 @@ void DeckEditController::beginEditing()
     setEditing(true);
 }
 
-void DeckEditController::pickSize(const QString &module, int width, int height)
+void DeckEditController::pickSize(Module::ID module, int width, int height)
 {
-    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    const std::optional<ModuleID> id = Module::known(module);
     if (!id)
         return;
     const CardSize size(width, height);
     apply([id = *id, size](const NotchLayout &layout) { return layout.resizing(id, size); });
 }
 
-void DeckEditController::pickPreset(const QString &module, int index)
+void DeckEditController::pickPreset(Module::ID module, int index)
 {
     const QList<CardSize> presets = CardSize::presets();
     if (index < 0 || index >= presets.size())
@@ -401,9 +401,9 @@ void DeckEditController::pickPreset(const QString &module, int index)
     pickSize(module, size.width(), size.height());
 }
 
-void DeckEditController::pickBandStep(const QString &module, int step)
+void DeckEditController::pickBandStep(Module::ID module, int step)
 {
-    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    const std::optional<ModuleID> id = Module::known(module);
     if (!id)
         return;
     apply([id = *id, step](const NotchLayout &layout) { return layout.resizingBand(id, step); });
@@ -420,9 +420,9 @@ void DeckEditController::toggleCarousel(const QString &rowId)
     apply([id, carousel](const NotchLayout &layout) { return layout.settingCarousel(id, carousel); });
 }
 
-bool DeckEditController::runCardAction(const QString &module, const QString &label)
+bool DeckEditController::runCardAction(Module::ID module, const QString &label)
 {
-    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    const std::optional<ModuleID> id = Module::known(module);
     const std::optional<DeckEditActions::Action> action = DeckEditActions::named(DeckEditActions::Subject::card, label);
     if (!id || !action || !m_target)
         return false;
@@ -445,7 +445,7 @@ bool DeckEditController::runRowAction(const QString &rowId, const QString &label
     return true;
 }
 
-bool DeckEditController::cardKey(const QString &module, int key, int modifiers)
+bool DeckEditController::cardKey(Module::ID module, int key, int modifiers)
 {
     const auto action = DeckEditActions::forKey(DeckEditActions::Subject::card, key, Qt::KeyboardModifiers(modifiers));
     if (!editing() || !action)
@@ -469,9 +469,9 @@ bool DeckEditController::rowKey(const QString &rowId, int key, int modifiers)
     return false;
 }
 
-DeckCardSize DeckEditController::sizeOf(const QString &module) const
+DeckCardSize DeckEditController::sizeOf(Module::ID module) const
 {
-    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    const std::optional<ModuleID> id = Module::known(module);
     return describe(id ? shownLayout().size(*id) : CardSize());
 }
 
@@ -502,9 +502,9 @@ DeckSizeMenu DeckEditController::bandSizeMenu(int step, int steps)
     return menu;
 }
 
-QString DeckEditController::positionDescription(const QString &module) const
+QString DeckEditController::positionDescription(Module::ID module) const
 {
-    const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
+    const std::optional<ModuleID> id = Module::known(module);
     return id && m_target ? m_target->positionDescription(*id) : QString();
 }
 
@@ -519,7 +519,7 @@ QList<DeckRow> DeckEditController::rows() const
         entry.holdsCamera = !row.isBand() && row.modules().contains(ModuleID::camera);
         if (row.isBand()) {
             const ModuleID module = row.modules().constFirst();
-            entry.module = ModuleCatalog::id(module);
+            entry.module = Module::of(module);
             entry.bandStep = shown.bandStep(module);
             entry.bandSteps = int(DisplayMetrics::bandHeights(module).size());
             entry.bandHeight = shown.bandHeight(module);
@@ -546,14 +546,14 @@ QList<ModuleID> DeckEditController::cardModules() const
     return modules;
 }
 
-QString DeckEditController::liftedModule() const
+Module::ID DeckEditController::liftedModule() const
 {
-    return m_cardDrag ? ModuleCatalog::id(m_cardDrag->module) : QString();
+    return m_cardDrag ? Module::of(m_cardDrag->module) : Module::ID::None;
 }
 
-QString DeckEditController::resizingModule() const
+Module::ID DeckEditController::resizingModule() const
 {
-    return m_resizeStart ? ModuleCatalog::id(m_resizeStart->module) : QString();
+    return m_resizeStart ? Module::of(m_resizeStart->module) : Module::ID::None;
 }
 
 QString DeckEditController::draggingRow() const

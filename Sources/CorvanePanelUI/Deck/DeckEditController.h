@@ -35,10 +35,10 @@ class DeckEditController : public QObject
     /// Whether the shown layout's card rows hold the camera card and the Quran card.
     Q_PROPERTY(bool showsCamera READ showsCamera NOTIFY shownLayoutChanged FINAL)
     Q_PROPERTY(bool showsQuran READ showsQuran NOTIFY shownLayoutChanged FINAL)
-    /// The module of the card being moved, or empty.
-    Q_PROPERTY(QString liftedModule READ liftedModule NOTIFY dragStateChanged FINAL)
-    /// The module of the card being resized, or empty.
-    Q_PROPERTY(QString resizingModule READ resizingModule NOTIFY dragStateChanged FINAL)
+    /// The module of the card being moved, or None.
+    Q_PROPERTY(Module::ID liftedModule READ liftedModule NOTIFY dragStateChanged FINAL)
+    /// The module of the card being resized, or None.
+    Q_PROPERTY(Module::ID resizingModule READ resizingModule NOTIFY dragStateChanged FINAL)
     /// The identifier of the row being moved, or empty.
     Q_PROPERTY(QString draggingRow READ draggingRow NOTIFY dragStateChanged FINAL)
     /// Whether any edit drag holds the pointer.
@@ -93,30 +93,30 @@ public:
     /// Starts edit mode (the context menu's Edit Layout).
     Q_INVOKABLE void beginEditing();
     /// A size chosen in a card's size menu.
-    Q_INVOKABLE void pickSize(const QString &module, int width, int height);
+    Q_INVOKABLE void pickSize(Module::ID module, int width, int height);
     /// The size at `index` of sizePresets chosen in a card's size menu; nothing for an index
     /// outside them.
-    Q_INVOKABLE void pickPreset(const QString &module, int index);
+    Q_INVOKABLE void pickPreset(Module::ID module, int index);
     /// A height step chosen in a band's size menu.
-    Q_INVOKABLE void pickBandStep(const QString &module, int step);
+    Q_INVOKABLE void pickBandStep(Module::ID module, int step);
     /// The carousel switch of a card row.
     Q_INVOKABLE void toggleCarousel(const QString &rowId);
     /// A card's named edit action ("Move left", "Wider", …); false when there is none.
-    Q_INVOKABLE bool runCardAction(const QString &module, const QString &label);
+    Q_INVOKABLE bool runCardAction(Module::ID module, const QString &label);
     /// A row's named edit action ("Move up", "Move down", a band's "Taller", "Shorter").
     Q_INVOKABLE bool runRowAction(const QString &rowId, const QString &label);
     /// A key pressed on a focused card in edit mode; true when it ran an action.
-    Q_INVOKABLE bool cardKey(const QString &module, int key, int modifiers);
+    Q_INVOKABLE bool cardKey(Module::ID module, int key, int modifiers);
     /// A key pressed on a focused row (a band or a row handle) in edit mode.
     Q_INVOKABLE bool rowKey(const QString &rowId, int key, int modifiers);
     /// The card's size in the shown layout.
-    Q_INVOKABLE [[nodiscard]] DeckCardSize sizeOf(const QString &module) const;
+    Q_INVOKABLE [[nodiscard]] DeckCardSize sizeOf(Module::ID module) const;
     /// A card's size menu: the presets, the card's own size checked.
     Q_INVOKABLE [[nodiscard]] static DeckSizeMenu cardSizeMenu(const DeckCardSize &size);
     /// A band's size menu: its height steps ("Slim", "Standard", "Tall"), `step` checked.
     Q_INVOKABLE [[nodiscard]] static DeckSizeMenu bandSizeMenu(int step, int steps);
     /// The spoken position of a module, its accessible description.
-    Q_INVOKABLE [[nodiscard]] QString positionDescription(const QString &module) const;
+    Q_INVOKABLE [[nodiscard]] QString positionDescription(Module::ID module) const;
 
     [[nodiscard]] QList<DeckRow> rows() const;
     /// The modules of the shown layout's card rows, in order; bands are not among them.
@@ -124,8 +124,8 @@ public:
     [[nodiscard]] bool showsCamera() const { return cardModules().contains(ModuleID::camera); }
     [[nodiscard]] bool showsQuran() const { return cardModules().contains(ModuleID::quran); }
     [[nodiscard]] static QList<DeckCardSize> sizePresets();
-    [[nodiscard]] QString liftedModule() const;
-    [[nodiscard]] QString resizingModule() const;
+    [[nodiscard]] Module::ID liftedModule() const;
+    [[nodiscard]] Module::ID resizingModule() const;
     [[nodiscard]] QString draggingRow() const;
     [[nodiscard]] bool dragging() const;
     [[nodiscard]] QPointF liftedOffset() const { return m_liftedOffset; }

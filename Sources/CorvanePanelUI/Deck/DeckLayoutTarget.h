@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneModels/Layout/NotchLayout.h"
+#include "CorvaneModels/Modules/Module.h"
 
 #include <QtCore/QObject>
 #include <QtQml/qqmlregistration.h>
@@ -32,10 +33,9 @@ public:
     virtual void hapticTick() = 0;
     /// The spoken position of a module ("Row 1, position 2, 1 by 1"); empty when not shown.
     [[nodiscard]] virtual QString positionDescription(ModuleID module) const = 0;
-    /// Switches the module of raw value `module` off, as the user takes its card or band out
-    /// of the deck; an unknown value changes nothing. (QML hands an enumeration argument over
-    /// as a number, so the raw value is taken here.)
-    Q_INVOKABLE virtual void removeModule(const QString &module) = 0;
+    /// Switches `module` off, as the user takes its card or band out of the deck; None or a
+    /// number that is no module changes nothing.
+    Q_INVOKABLE virtual void removeModule(Module::ID module) = 0;
 
 signals:
     /// The stored (and so the effective) layout changed.

@@ -2,6 +2,8 @@
 
 #include "DeckCardSize.h"
 
+#include "CorvaneModels/Modules/Module.h"
+
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
@@ -11,13 +13,17 @@
 struct DeckPlacement {
     Q_GADGET
     QML_VALUE_TYPE(deckPlacement)
-    Q_PROPERTY(QString module MEMBER module CONSTANT FINAL)
+    /// A Module.ID, as a number: an enumeration property of a value type does not reach compiled
+    /// bindings.
+    Q_PROPERTY(int module READ moduleNumber CONSTANT FINAL)
     Q_PROPERTY(int column MEMBER column CONSTANT FINAL)
     Q_PROPERTY(int row MEMBER row CONSTANT FINAL)
     Q_PROPERTY(DeckCardSize size MEMBER size CONSTANT FINAL)
 
 public:
-    QString module;
+    [[nodiscard]] int moduleNumber() const { return static_cast<int>(module); }
+
+    Module::ID module = Module::ID::None;
     int column = 0;
     int row = 0;
     DeckCardSize size;

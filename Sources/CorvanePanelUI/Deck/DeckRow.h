@@ -2,6 +2,8 @@
 
 #include "DeckPage.h"
 
+#include "CorvaneModels/Modules/Module.h"
+
 #include <QtCore/QList>
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
@@ -15,8 +17,8 @@ struct DeckRow {
     /// The row's identifier, as text.
     Q_PROPERTY(QString id MEMBER id CONSTANT FINAL)
     Q_PROPERTY(bool band MEMBER band CONSTANT FINAL)
-    /// A band's module; empty for a card row.
-    Q_PROPERTY(QString module MEMBER module CONSTANT FINAL)
+    /// A band's module, a Module.ID as a number (see DeckPlacement); None for a card row.
+    Q_PROPERTY(int module READ moduleNumber CONSTANT FINAL)
     Q_PROPERTY(bool carousel MEMBER carousel CONSTANT FINAL)
     /// A page's height in grid rows.
     Q_PROPERTY(int units MEMBER units CONSTANT FINAL)
@@ -30,9 +32,11 @@ struct DeckRow {
     Q_PROPERTY(qreal bandHeight MEMBER bandHeight CONSTANT FINAL)
 
 public:
+    [[nodiscard]] int moduleNumber() const { return static_cast<int>(module); }
+
     QString id;
     bool band = false;
-    QString module;
+    Module::ID module = Module::ID::None;
     bool carousel = false;
     int units = 1;
     bool holdsCamera = false;

@@ -21,15 +21,10 @@ GridPlacement GridSlotKey::placementOf(const QObject *card)
     return slot ? slot->placement() : CardGridGeometry::defaultPlacement();
 }
 
-QString GridSlotKey::module() const
-{
-    return ModuleCatalog::id(m_placement.module);
-}
-
-void GridSlotKey::setModule(const QString &module)
+void GridSlotKey::setModule(Module::ID module)
 {
     GridPlacement next = m_placement;
-    next.module = fromRaw<ModuleID>(module).value_or(CardGridGeometry::defaultPlacement().module);
+    next.module = Module::known(module).value_or(CardGridGeometry::defaultPlacement().module);
     store(next);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CorvaneModels/Layout/GridPlacement.h"
+#include "CorvaneModels/Modules/Module.h"
 
 #include <QtCore/QObject>
 #include <QtCore/QString>
@@ -15,8 +16,8 @@ class GridSlotKey : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("GridSlotKey is only used as attached properties of a grid card.")
     QML_ATTACHED(GridSlotKey)
-    /// The module's raw value; not read by the layout.
-    Q_PROPERTY(QString module READ module WRITE setModule NOTIFY placementChanged FINAL)
+    /// Not read by the layout.
+    Q_PROPERTY(Module::ID module READ module WRITE setModule NOTIFY placementChanged FINAL)
     Q_PROPERTY(int column READ column WRITE setColumn NOTIFY placementChanged FINAL)
     Q_PROPERTY(int row READ row WRITE setRow NOTIFY placementChanged FINAL)
     /// Columns spanned, 1 to 3.
@@ -32,8 +33,8 @@ public:
     [[nodiscard]] static GridPlacement placementOf(const QObject *card);
 
     [[nodiscard]] GridPlacement placement() const { return m_placement; }
-    [[nodiscard]] QString module() const;
-    void setModule(const QString &module);
+    [[nodiscard]] Module::ID module() const { return Module::of(m_placement.module); }
+    void setModule(Module::ID module);
     [[nodiscard]] int column() const { return m_placement.column; }
     void setColumn(int column);
     [[nodiscard]] int row() const { return m_placement.row; }

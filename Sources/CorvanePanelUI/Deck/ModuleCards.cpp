@@ -15,9 +15,9 @@ namespace {
 // Missing card views are expected while cards are still being built: debug level only.
 Q_LOGGING_CATEGORY(moduleCardsLog, "com.corvane.native.Deck", QtInfoMsg)
 
-std::optional<ModuleID> moduleCardsModule(const QString &module)
+std::optional<ModuleID> moduleCardsModule(Module::ID module)
 {
-    return fromRaw<ModuleID>(module);
+    return Module::known(module);
 }
 
 } // namespace
@@ -27,38 +27,38 @@ ModuleCards::ModuleCards(QObject *parent)
 {
 }
 
-QString ModuleCards::way(const QString &module)
+QString ModuleCards::way(Module::ID module)
 {
     const auto id = moduleCardsModule(module);
     return ModuleCardTable::wayName(id ? ModuleCardTable::row(*id).way : CardWay::empty);
 }
 
-QString ModuleCards::componentName(const QString &module)
+QString ModuleCards::componentName(Module::ID module)
 {
     const auto id = moduleCardsModule(module);
     return id ? QString::fromLatin1(ModuleCardTable::row(*id).component) : QString();
 }
 
-QString ModuleCards::provider(const QString &module)
+QString ModuleCards::provider(Module::ID module)
 {
     const auto id = moduleCardsModule(module);
     return id ? QString::fromLatin1(ModuleCardTable::row(*id).provider) : QString();
 }
 
-QColor ModuleCards::accent(const QString &module, bool dark)
+QColor ModuleCards::accent(Module::ID module, bool dark)
 {
     const auto id = moduleCardsModule(module);
     const ColorScheme scheme = dark ? ColorScheme::dark : ColorScheme::light;
     return id ? ModuleCardTable::accent(*id, scheme) : SystemColors::color(SystemColor::gray, scheme);
 }
 
-QString ModuleCards::actionMethod(const QString &module)
+QString ModuleCards::actionMethod(Module::ID module)
 {
     const auto id = moduleCardsModule(module);
     return id ? ModuleCardTable::actionMethod(ModuleCardTable::row(*id).action) : QString();
 }
 
-QString ModuleCards::actionSection(const QString &module)
+QString ModuleCards::actionSection(Module::ID module)
 {
     const auto id = moduleCardsModule(module);
     if (!id || !ModuleCardTable::row(*id).section)
@@ -66,7 +66,7 @@ QString ModuleCards::actionSection(const QString &module)
     return toRaw(*ModuleCardTable::row(*id).section);
 }
 
-bool ModuleCards::runAction(const QString &module, DeckLayoutFeature *deck, NewsFeedFeature *newsFeed,
+bool ModuleCards::runAction(Module::ID module, DeckLayoutFeature *deck, NewsFeedFeature *newsFeed,
                             VoiceMemoFeature *voiceMemo, AirDropFeature *airDrop, KeyboardLockFeature *keyboardLock)
 {
     const auto id = moduleCardsModule(module);
@@ -110,30 +110,30 @@ bool ModuleCards::runAction(const QString &module, DeckLayoutFeature *deck, News
     return false;
 }
 
-QString ModuleCards::symbol(const QString &module)
+QString ModuleCards::symbol(Module::ID module)
 {
     const auto id = moduleCardsModule(module);
     return id ? ModuleCatalog::symbol(*id) : QString();
 }
 
-QString ModuleCards::title(const QString &module)
+QString ModuleCards::title(Module::ID module)
 {
     const auto id = moduleCardsModule(module);
     return id ? QString::fromUtf8(enumRow(*id).title) : QString();
 }
 
-QString ModuleCards::upperTitle(const QString &module)
+QString ModuleCards::upperTitle(Module::ID module)
 {
     return title(module).toUpper(); // QString::toUpper does not depend on the locale
 }
 
-bool ModuleCards::isBand(const QString &module)
+bool ModuleCards::isBand(Module::ID module)
 {
     const auto id = moduleCardsModule(module);
     return id && ModuleCatalog::isBand(*id);
 }
 
-QVariant ModuleCards::initialProperties(const QString &module, QObject *features)
+QVariant ModuleCards::initialProperties(Module::ID module, QObject *features)
 {
     const auto id = moduleCardsModule(module);
     if (!id)

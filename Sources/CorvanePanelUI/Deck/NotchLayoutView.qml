@@ -5,6 +5,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Features
+import Corvane.Models
 
 // The deck: the user's rows of cards on the three-column grid, full-width bands and paged
 // carousel rows, with the in-place editor while the model is in edit mode. Every card is a
@@ -51,8 +52,8 @@ DeckInputItem {
     // Whether the camera and the Quran are among the cards shown, to notice either leaving.
     readonly property bool showsCamera: editController.showsCamera
     readonly property bool showsQuran: editController.showsQuran
-    // The module whose cell or band fades out before it is switched off; empty when none.
-    property string leavingModule
+    // The module whose cell or band fades out before it is switched off; None when none.
+    property int leavingModule: Module.None
     readonly property real unit: 113
     readonly property real gap: 6
     // The stretch of the deck its viewer shows, in the deck's own coordinates. The cards and
@@ -67,9 +68,9 @@ DeckInputItem {
     }
 
     // Switches a module off once its cell has faded out.
-    function removeModule(module: string) {
+    function removeModule(module: int) {
         if (leavingModule === module)
-            leavingModule = ""
+            leavingModule = Module.None
         if (target)
             target.removeModule(module)
     }
@@ -117,7 +118,7 @@ DeckInputItem {
         id: layoutMenu
         objectName: "layoutMenu"
 
-        property string module
+        property int module: Module.None
 
         DeckMenuItem {
             objectName: "editLayoutItem"
@@ -138,7 +139,7 @@ DeckInputItem {
             onTriggered: deck.leavingModule = layoutMenu.module
         }
     }
-    function openLayoutMenu(cell: Item, module: string, x: real, y: real) {
+    function openLayoutMenu(cell: Item, module: int, x: real, y: real) {
         layoutMenu.module = module
         layoutMenu.popup(cell, x, y)
     }
@@ -186,7 +187,7 @@ DeckInputItem {
                 readonly property DeckEditController editor: editController
                 readonly property DeckFollower morph: cameraMorph
                 readonly property string rowId: modelData.id
-                readonly property string module: modelData.module
+                readonly property int module: modelData.module
                 readonly property bool carousel: modelData.carousel
                 readonly property bool band: modelData.band
                 readonly property bool dragged: rowItem.editor.draggingRow === rowItem.rowId
@@ -250,7 +251,7 @@ DeckInputItem {
                         required property deckPlacement modelData
                         // The deck's editor, read once for the cell's own bindings.
                         readonly property DeckEditController editor: editController
-                        readonly property string module: modelData.module
+                        readonly property int module: modelData.module
                         readonly property bool moving: cell.editor.liftedModule === module
                         readonly property bool lifted: moving || cell.editor.resizingModule === module
                         readonly property bool removing: deck.leavingModule === module
@@ -274,7 +275,7 @@ DeckInputItem {
                         onHeightChanged: reportCameraFrame()
                         onRemovingChanged: if (removing) leave.restart()
 
-                        objectName: "cell_" + module
+                        objectName: "cell_" + ModuleNames.raw(module)
                         z: lifted ? 2 : 0
                         activeFocusOnTab: cell.editor.editing
                         Accessible.role: Accessible.Grouping
@@ -302,7 +303,7 @@ DeckInputItem {
                         DeckFrameReporter {
                             registry: frameRegistry
                             channel: DeckFrameReporter.CardFramesKey
-                            key: cell.module
+                            key: ModuleNames.raw(cell.module)
                         }
 
                         Item {
@@ -325,7 +326,7 @@ DeckInputItem {
 
                             ModuleCard {
                                 id: card
-                                objectName: "card_" + cell.module
+                                objectName: "card_" + ModuleNames.raw(cell.module)
                                 anchors.fill: parent
                                 module: cell.module
                                 features: deck.features
@@ -390,7 +391,7 @@ DeckInputItem {
 
                             BandView {
                                 id: bandViewItem
-                                objectName: "band_" + rowItem.module
+                                objectName: "band_" + ModuleNames.raw(rowItem.module)
                                 anchors.fill: parent
                                 module: rowItem.module
                                 features: deck.features
@@ -469,7 +470,7 @@ DeckInputItem {
                             ModuleCard {
                                 objectName: "expandedCamera"
                                 anchors.fill: parent
-                                module: "camera"
+                                module: Module.Camera
                                 features: deck.features
                                 cameraExpanded: deck.cameraExpanded
                                 cameraPreview: deck.cameraPreview
@@ -602,7 +603,7 @@ DeckInputItem {
             visible: deck.editing
             height: visible ? 46 : 0
             pointer: editController.pointer
-            dragging: editController.liftedModule.length > 0
+            dragging: editController.liftedModule !== Module.None
             frame: frameRegistry.newRowFrame
             frames: frameRegistry
         }

@@ -64,7 +64,7 @@ CardFaceInputs CardFaceModel::inputs(ModuleID module) const
 
 void CardFaceModel::recompute()
 {
-    const std::optional<ModuleID> module = fromRaw<ModuleID>(m_module);
+    const std::optional<ModuleID> module = Module::known(m_module);
     if (!module) {
         m_title = m_symbol = m_value = m_detail = QString();
         return;

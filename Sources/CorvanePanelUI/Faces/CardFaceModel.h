@@ -6,6 +6,7 @@
 #include "CorvaneFeatures/Lyrics/LyricsFeature.h"
 #include "CorvaneFeatures/Media/MediaFeature.h"
 #include "CorvaneFeatures/SystemStatus/SystemStatusFeature.h"
+#include "CorvaneModels/Modules/Module.h"
 #include "CorvanePanelUI/CardKit/ViewModelInput.h"
 #include "CorvaneSharedUI/State/FollowingViewModel.h"
 
@@ -19,8 +20,8 @@ class CardFaceModel : public FollowingViewModel
 {
     Q_OBJECT
     QML_ELEMENT
-    /// The module's raw value; an unknown one shows nothing.
-    Q_PROPERTY(QString module READ module WRITE setModule NOTIFY changed FINAL)
+    /// A number that is no module shows nothing.
+    Q_PROPERTY(Module::ID module READ module WRITE setModule NOTIFY changed FINAL)
     /// The battery, storage and memory faces read it.
     Q_PROPERTY(SystemStatusFeature *systemStatus READ systemStatus WRITE setSystemStatus NOTIFY changed FINAL)
     Q_PROPERTY(KeyboardLockFeature *keyboardLock READ keyboardLock WRITE setKeyboardLock NOTIFY changed FINAL)
@@ -35,8 +36,8 @@ class CardFaceModel : public FollowingViewModel
 public:
     using FollowingViewModel::FollowingViewModel;
 
-    [[nodiscard]] QString module() const { return m_module; }
-    void setModule(const QString &module) { if (storeInput(m_module, module)) refresh(); }
+    [[nodiscard]] Module::ID module() const { return m_module; }
+    void setModule(Module::ID module) { if (storeInput(m_module, module)) refresh(); }
     [[nodiscard]] SystemStatusFeature *systemStatus() const { return m_systemStatus; }
     void setSystemStatus(SystemStatusFeature *feature);
     [[nodiscard]] KeyboardLockFeature *keyboardLock() const { return m_keyboardLock; }
@@ -68,7 +69,7 @@ private:
             refresh();
     }
 
-    QString m_module;
+    Module::ID m_module = Module::ID::None;
     QPointer<SystemStatusFeature> m_systemStatus;
     QPointer<KeyboardLockFeature> m_keyboardLock;
     QPointer<LyricsFeature> m_lyrics;

@@ -1,6 +1,7 @@
 import QtQuick
 import Corvane.PanelUI
 import Corvane.Features
+import Corvane.Models
 
 // The generic card face's texts for one module: its header title and symbol, its one-line
 // value and its one-line detail (empty for a face that shows its header alone). Its view model
@@ -8,8 +9,8 @@ import Corvane.Features
 QtObject {
     id: face
 
-    /// The module's raw value.
-    property string module
+    /// A Module.ID.
+    property int module: Module.None
     required property FeatureRegistry features
     /// The lyrics feature the lyrics face reads.
     property LyricsFeature lyrics: features.lyrics

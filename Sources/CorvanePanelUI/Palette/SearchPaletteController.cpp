@@ -2,20 +2,7 @@
 
 #include "SearchPaletteLogic.h"
 
-#include "CorvanePlatform/Json/RawEnum.h"
-
-namespace {
-
-QStringList paletteRawValues(const QList<ModuleID> &modules)
-{
-    QStringList raw;
-    raw.reserve(modules.size());
-    for (ModuleID module : modules)
-        raw.append(toRaw(module));
-    return raw;
-}
-
-} // namespace
+#include "CorvaneModels/Modules/ModuleNames.h"
 
 SearchPaletteController::SearchPaletteController(QObject *parent)
     : QObject(parent)
@@ -32,11 +19,6 @@ void SearchPaletteController::setQuery(const QString &query)
     setSelection(SearchPaletteLogic::keptSelection(m_selected, SearchPaletteLogic::flattened(m_query)));
 }
 
-QString SearchPaletteController::selectedModule() const
-{
-    return m_selected ? toRaw(*m_selected) : QString();
-}
-
 QList<SearchPaletteEntry> SearchPaletteController::entries() const
 {
     QList<SearchPaletteEntry> result;
@@ -44,7 +26,7 @@ QList<SearchPaletteEntry> SearchPaletteController::entries() const
         // Group names are fixed English words: upper-cased as they are, whatever the locale.
         result.append({.isHeading = true, .heading = group.title.toUpper(), .first = result.isEmpty()});
         for (ModuleID module : group.modules) {
-            result.append({.module = {.id = toRaw(module),
+            result.append({.module = {.id = Module::of(module),
                                       .title = ModuleCatalog::title(module),
                                       .description = ModuleCatalog::description(module),
                                       .symbol = ModuleCatalog::symbol(module)}});
@@ -53,7 +35,13 @@ QList<SearchPaletteEntry> SearchPaletteController::entries() const
     return result;
 }
 
-int SearchPaletteController::entryIndex(const QString &module) const
+bool SearchPaletteController::isSwitchedOn(const QStringList &enabledModules, Module::ID module)
+{
+    const QString raw = ModuleNames::raw(module);
+    return !raw.isEmpty() && enabledModules.contains(raw);
+}
+
+int SearchPaletteController::entryIndex(Module::ID module) const
 {
     const QList<SearchPaletteEntry> all = entries();
     for (qsizetype i = 0; i < all.size(); ++i) {
@@ -63,9 +51,17 @@ int SearchPaletteController::entryIndex(const QString &module) const
     return -1;
 }
 
-QStringList SearchPaletteController::flattened() const
+QList<int> SearchPaletteController::flattened() const
 {
-    return paletteRawValues(SearchPaletteLogic::flattened(m_query));
+    QList<int> numbers;
+    for (const Module::ID module : flattenedModules())
+        numbers.append(static_cast<int>(module));
+    return numbers;
+}
+
+QList<Module::ID> SearchPaletteController::flattenedModules() const
+{
+    return Module::of(SearchPaletteLogic::flattened(m_query));
 }
 
 bool SearchPaletteController::hasResults() const
@@ -99,16 +95,16 @@ void SearchPaletteController::moveSelection(int delta)
     setSelection(SearchPaletteLogic::movedSelection(m_selected, rows, delta));
 }
 
-void SearchPaletteController::select(const QString &module)
+void SearchPaletteController::select(Module::ID module)
 {
-    if (const std::optional<ModuleID> id = fromRaw<ModuleID>(module))
+    if (const std::optional<ModuleID> id = Module::known(module))
         setSelection(id);
 }
 
 void SearchPaletteController::enter()
 {
     if (m_selected)
-        emit toggleRequested(toRaw(*m_selected));
+        emit toggleRequested(Module::of(*m_selected));
 }
 
 void SearchPaletteController::goBackOrDismiss()
@@ -128,7 +124,7 @@ void SearchPaletteController::setSelection(std::optional<ModuleID> module)
     // Only a change that follows an arrow key scrolls; pointer moves leave the list in place.
     if (m_pendingKeyboardScroll && m_selected) {
         setPendingKeyboardScroll(false);
-        emit scrollToSelectionRequested(toRaw(*m_selected));
+        emit scrollToSelectionRequested(Module::of(*m_selected));
     }
 }
 

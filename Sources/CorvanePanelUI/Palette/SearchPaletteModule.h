@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneModels/Modules/Module.h"
+
 #include <QtCore/QMetaType>
 #include <QtCore/QString>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -8,14 +10,17 @@
 struct SearchPaletteModule {
     Q_GADGET
     QML_VALUE_TYPE(searchPaletteModule)
-    /// The module's raw value.
-    Q_PROPERTY(QString id MEMBER id CONSTANT FINAL)
+    /// A Module.ID, as a number: an enumeration property of a value type does not reach compiled
+    /// bindings.
+    Q_PROPERTY(int id READ idNumber CONSTANT FINAL)
     Q_PROPERTY(QString title MEMBER title CONSTANT FINAL)
     Q_PROPERTY(QString description MEMBER description CONSTANT FINAL)
     Q_PROPERTY(QString symbol MEMBER symbol CONSTANT FINAL)
 
 public:
-    QString id;
+    [[nodiscard]] int idNumber() const { return static_cast<int>(id); }
+
+    Module::ID id = Module::ID::None;
     QString title;
     QString description;
     QString symbol;

@@ -22,7 +22,7 @@ Rectangle {
     readonly property alias controller: search
     readonly property alias searchField: field
 
-    function toggle(module: string) {
+    function toggle(module: int) {
         view.rootState.toggleModuleFromSearch(module)
     }
 
@@ -198,7 +198,7 @@ Rectangle {
 
             // Brings a row to the vertical centre: at once under reduce motion, else easing out
             // over 0.15 s.
-            function centre(module: string) {
+            function centre(module: int) {
                 const index = search.entryIndex(module)
                 if (index < 0)
                     return

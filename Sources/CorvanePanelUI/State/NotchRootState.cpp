@@ -309,8 +309,8 @@ void NotchRootState::hapticTick()
     emit hapticTickRequested();
 }
 
-void NotchRootState::toggleModuleFromSearch(const QString &module)
+void NotchRootState::toggleModuleFromSearch(Module::ID module)
 {
-    if (const std::optional<ModuleID> id = fromRaw<ModuleID>(module); id && m_moduleCatalogue)
+    if (const std::optional<ModuleID> id = Module::known(module); id && m_moduleCatalogue)
         m_moduleCatalogue->toggleModuleFromSearch(*id);
 }

@@ -4,6 +4,7 @@
 #include "CorvanePanelUI/Welcome/WelcomeEventGlance.h"
 #include "CorvanePanelUI/Welcome/WelcomePrayerGlance.h"
 
+#include "CorvaneModels/Modules/Module.h"
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvaneModels/System/SystemEvent.h"
 
@@ -185,9 +186,8 @@ public:
     Q_INVOKABLE void dismissAgentHooks();
     /// The light tick of an armed pull.
     Q_INVOKABLE void hapticTick();
-    /// Switches the module of raw value `module` off or on, or adds it to the deck; an unknown
-    /// one does nothing.
-    Q_INVOKABLE void toggleModuleFromSearch(const QString &module);
+    /// Switches `module` off or on, or adds it to the deck; None does nothing.
+    Q_INVOKABLE void toggleModuleFromSearch(Module::ID module);
 
 signals:
     void featuresChanged();

@@ -1,3 +1,4 @@
+#include "CorvaneModels/Modules/Module.h"
 #include "PanelOnModel.h"
 
 #include "PrivateXServer.h"
@@ -113,21 +114,21 @@ void tst_PaletteTyping::typingFiltersThePaletteAndTheKeyboardComesBack()
     QVERIFY(field);
     QTRY_COMPARE(other.focus(), static_cast<xcb_window_t>(window.winId()));
     QTRY_VERIFY(field->hasActiveFocus());
-    const qsizetype everything = palette->property("flattened").toStringList().size();
+    const qsizetype everything = palette->property("flattened").value<QList<int>>().size();
 
     QVERIFY(runTool({u"type"_s, u"--delay"_s, u"30"_s, u"weather"_s}));
     QTRY_COMPARE(field->property("text").toString(), u"weather"_s);
     QTRY_COMPARE(palette->property("query").toString(), u"weather"_s);
-    const QStringList found = palette->property("flattened").toStringList();
+    const QList<int> found = palette->property("flattened").value<QList<int>>();
     QVERIFY(!found.isEmpty());
     QVERIFY(found.size() < everything);
-    QVERIFY(found.contains(u"weather"_s));
+    QVERIFY(found.contains(int(Module::ID::Weather)));
 
     // The arrows go to the palette, not to the caret.
-    const QString first = palette->property("selectedModule").toString();
+    const auto first = palette->property("selectedModule").value<Module::ID>();
     if (found.size() > 1) {
         QVERIFY(runTool({u"key"_s, u"Down"_s}));
-        QTRY_VERIFY(palette->property("selectedModule").toString() != first);
+        QTRY_VERIFY(palette->property("selectedModule").value<Module::ID>() != first);
     }
 
     panel.controller.dismissSearch();

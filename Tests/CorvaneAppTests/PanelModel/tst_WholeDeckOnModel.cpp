@@ -1,3 +1,4 @@
+#include "CorvaneModels/Modules/ModuleNames.h"
 #include "PanelOnModel.h"
 
 #include "CorvanePanelUI/Cards/Calendar/CalendarCardModel.h"
@@ -150,8 +151,8 @@ void toggleFromThePalette(PanelOnModel &panel, const QStringList &toggled)
     QTRY_VERIFY((palette = paletteController(panel.controller.rootView())));
     for (int round = 0; round < 2; ++round) {
         for (const QString &module : toggled) {
-            QVERIFY(QMetaObject::invokeMethod(palette, "toggleRequested", Q_ARG(QString, module)));
-            QTRY_COMPARE(panel.model.moduleCatalogue()->isModuleVisible(module), round == 1);
+            QVERIFY(QMetaObject::invokeMethod(palette, "toggleRequested", Q_ARG(Module::ID, ModuleNames::module(module))));
+            QTRY_COMPARE(panel.model.moduleCatalogue()->isModuleVisible(ModuleNames::module(module)), round == 1);
             QVERIFY(drawn(panel.controller.panel()));
         }
     }

@@ -5,6 +5,7 @@ import Corvane.Features
 import Corvane.DashboardUI
 import Corvane.FeatureFixtures
 import Corvane.InformationEditorsTesting
+import Corvane.Models
 
 // The information modules' sections in the editor sheet, offscreen on free-standing feature
 // states: what each shows for its state, the actions and writes each hands to the model, and
@@ -230,7 +231,7 @@ Rectangle {
 
         function makeSheet(module, features) {
             root.requests = []
-            const sheet = createTemporaryObject(sheetComponent, root, { module: module, features: features })
+            const sheet = createTemporaryObject(sheetComponent, root, { module: ModuleNames.module(module), features: features })
             verify(sheet)
             verify(sheet.section, module + " has its section")
             sheet.Window.window.update()

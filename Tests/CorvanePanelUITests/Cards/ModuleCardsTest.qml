@@ -4,6 +4,7 @@ import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Features
 import Corvane.FeatureFixtures
+import Corvane.Models
 
 // The card cell: the chrome and its hover, the face, and which clicks run
 // the card action.
@@ -70,7 +71,7 @@ Item {
         }
 
         function test_hoverBrightensTheChrome() {
-            const card = makeCard("calendar")
+            const card = makeCard(Module.Calendar)
             const fill = findChild(card, "chromeFill")
             const stroke = findChild(card, "chromeStroke")
             verify(fill && stroke)
@@ -83,7 +84,7 @@ Item {
             tryCompare(fill.color, "a", 0.07, 1000)
             fuzzyCompare(stroke.border.color.a, 0.32, 0.005)
             // The stroke is the card's accent.
-            fuzzyCompare(stroke.border.color.b, ModuleCards.accent("calendar", true).b, 0.01)
+            fuzzyCompare(stroke.border.color.b, ModuleCards.accent(Module.Calendar, true).b, 0.01)
             compare(DeckMotion.hover.duration, 150)
             mouseMove(root, 0, 0)
             tryCompare(fill.color, "a", 0.045, 1000)
@@ -91,8 +92,8 @@ Item {
         }
 
         function test_bareAndEmptyCellsNeverHover_data() {
-            return [{ tag: "camera (bare)", module: "camera" }, { tag: "quran (bare)", module: "quran" },
-                    { tag: "workflows (empty)", module: "workflows" }, { tag: "smartHome (empty)", module: "smartHome" }]
+            return [{ tag: "camera (bare)", module: Module.Camera }, { tag: "quran (bare)", module: Module.Quran },
+                    { tag: "workflows (empty)", module: Module.Workflows }, { tag: "smartHome (empty)", module: Module.SmartHome }]
         }
         function test_bareAndEmptyCellsNeverHover(data) {
             const card = makeCard(data.module)
@@ -107,11 +108,11 @@ Item {
 
         function test_cardActions_data() {
             return [
-                { tag: "battery face", module: "battery", call: "openBatterySettings" },
-                { tag: "lyrics face", module: "lyrics", call: "openDashboard:Settings" },
-                { tag: "clock button", module: "clock", call: "openDashboard:Studio" },
-                { tag: "qiblah tap", module: "qiblah", call: "openDashboard:Extensions" },
-                { tag: "app store tap", module: "appstore", call: "openDashboard:Integrations" },
+                { tag: "battery face", module: Module.Battery, call: "openBatterySettings" },
+                { tag: "lyrics face", module: Module.Lyrics, call: "openDashboard:Settings" },
+                { tag: "clock button", module: Module.Clock, call: "openDashboard:Studio" },
+                { tag: "qiblah tap", module: Module.Qiblah, call: "openDashboard:Extensions" },
+                { tag: "app store tap", module: Module.Appstore, call: "openDashboard:Integrations" },
             ]
         }
         function test_cardActions(data) {
@@ -122,7 +123,7 @@ Item {
         }
 
         function test_tapCardPulses() {
-            const card = makeCard("qiblah")
+            const card = makeCard(Module.Qiblah)
             verify(!card.pulsing)
             mouseClick(card, card.width / 2, card.height / 2)
             verify(card.pulsing)
@@ -131,8 +132,8 @@ Item {
         }
 
         function test_chromeCardRunsNoAction_data() {
-            return [{ tag: "calendar", module: "calendar" }, { tag: "notes", module: "notes" },
-                    { tag: "stocks", module: "stocks" }]
+            return [{ tag: "calendar", module: Module.Calendar }, { tag: "notes", module: Module.Notes },
+                    { tag: "stocks", module: Module.Stocks }]
         }
         function test_chromeCardRunsNoAction(data) {
             const card = makeCard(data.module)
@@ -143,11 +144,11 @@ Item {
 
         function test_face() {
             // The face: the upper-case title in the accent; an empty value line hides.
-            const battery = makeCard("battery")
+            const battery = makeCard(Module.Battery)
             const header = findChild(battery, "faceHeader")
             verify(header)
             compare(header.children[1].text, "BATTERY")
-            compare(header.children[1].color, ModuleCards.accent("battery", true))
+            compare(header.children[1].color, ModuleCards.accent(Module.Battery, true))
             battery.faceValue = ""
             verify(!findChild(battery, "faceValue").visible)
             battery.faceValue = "87%"
@@ -159,27 +160,40 @@ Item {
         }
 
         function test_deliveryCardsTakeTheirProvider() {
-            compare(ModuleCards.componentName("github"), "DeliveryProviderCard")
-            compare(ModuleCards.provider("gitlab"), "gitlab")
-            compare(ModuleCards.provider("jira"), "jira")
+            compare(ModuleCards.componentName(Module.Github), "DeliveryProviderCard")
+            compare(ModuleCards.provider(Module.Gitlab), "gitlab")
+            compare(ModuleCards.provider(Module.Jira), "jira")
+        }
+
+        function test_theWeatherCardIsHandedTheWeather() {
+            // The model's own features: the card the table names for the weather module is
+            // made with the weather and location features, not the fallback.
+            const features = modelFeatures.make()
+            const card = createTemporaryObject(cardComponent, root, { module: Module.Weather, features: features })
+            verify(card)
+            tryVerify(() => card.cardView !== null)
+            verify(!findChild(card, "fallbackTitle"))
+            compare(card.cardView.weather, features.weather)
+            compare(card.cardView.location, features.location)
+            compare(card.kind.way, ModuleCardModel.Chrome)
         }
 
         function test_theFocusCardIsFound() {
             // Feature states without the application's focus feature: the cell falls back
             // rather than show a card with nothing behind it.
-            const card = makeCard("focus")
+            const card = makeCard(Module.Focus)
             tryVerify(() => card.cardView !== null)
             verify(!findChild(card, "focusDial"))
             verify(findChild(card, "fallbackTitle"))
             // The card view is found by its name in its own folder and reads the feature handed to it.
-            const component = ModuleCards.cardComponent(ModuleCards.componentName("focus"))
+            const component = ModuleCards.cardComponent(ModuleCards.componentName(Module.Focus))
             verify(component)
             const view = createTemporaryObject(component, root, { focusTimer: FocusFixtures.make({}).feature })
             verify(findChild(view, "focusDial"))
             // A chromed card takes the cell's accent.
-            const bluetooth = makeCard("bluetooth")
+            const bluetooth = makeCard(Module.Bluetooth)
             tryVerify(() => bluetooth.cardView !== null)
-            compare(bluetooth.cardView.accent, ModuleCards.accent("bluetooth", true))
+            compare(bluetooth.cardView.accent, ModuleCards.accent(Module.Bluetooth, true))
         }
     }
 }

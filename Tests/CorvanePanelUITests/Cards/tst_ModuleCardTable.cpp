@@ -1,6 +1,7 @@
 #include "CorvanePanelUI/Cards/ModuleCardModel.h"
 #include "CorvanePanelUI/Deck/ModuleCardTable.h"
 #include "CorvanePanelUI/Deck/ModuleCards.h"
+#include "CorvaneModels/Modules/ModuleNames.h"
 #include "CorvaneServices/Information/Feeds/NullRSSService.h"
 #include "CorvaneServices/Input/KeyboardLockService.h"
 #include "CorvaneServices/Media/AudioRecorderService.h"
@@ -135,27 +136,30 @@ private slots:
         QFETCH(QString, accent);
         QFETCH(QString, action);
 
-        QCOMPARE(ModuleCards::way(module), way);
+        // Every row names a module of the catalogue.
+        const std::optional<ModuleID> known = fromRaw<ModuleID>(module);
+        QVERIFY(known.has_value());
+        const Module::ID id = Module::of(*known);
+        QCOMPARE(ModuleCards::way(id), way);
+        QCOMPARE(ModuleNames::raw(id), module);
         // The card's view model tells the same way as an enumeration.
         ModuleCardModel card;
-        card.setModule(module);
+        card.setModule(id);
         QCOMPARE(QString::fromLatin1(QMetaEnum::fromType<ModuleCardModel::Way>().valueToKey(card.way())).toLower(), way);
         QCOMPARE(card.camera(), module == u"camera"_s);
         QCOMPARE(card.quran(), module == u"quran"_s);
-        QCOMPARE(ModuleCards::componentName(module), component);
-        const QString section = ModuleCards::actionSection(module);
-        QCOMPARE(section.isEmpty() ? ModuleCards::actionMethod(module) : ModuleCards::actionMethod(module) + u':' + section,
+        QCOMPARE(ModuleCards::componentName(id), component);
+        const QString section = ModuleCards::actionSection(id);
+        QCOMPARE(section.isEmpty() ? ModuleCards::actionMethod(id) : ModuleCards::actionMethod(id) + u':' + section,
                  action);
         for (const bool dark : {true, false}) {
             const ColorScheme scheme = dark ? ColorScheme::dark : ColorScheme::light;
             const QColor expected = accent == u"deck"_s ? deckAccent(scheme)
                                                         : SystemColors::color(*SystemColors::fromName(accent), scheme);
-            QCOMPARE(ModuleCards::accent(module, dark), expected);
+            QCOMPARE(ModuleCards::accent(id, dark), expected);
         }
         // Only the delivery cards take a provider, their own module's.
-        QCOMPARE(ModuleCards::provider(module), component == u"DeliveryProviderCard"_s ? module : QString());
-        // Every row names a module of the catalogue.
-        QVERIFY(fromRaw<ModuleID>(module).has_value());
+        QCOMPARE(ModuleCards::provider(id), component == u"DeliveryProviderCard"_s ? module : QString());
         // A card is clickable as a whole exactly when it is a button, a face or a tap card.
         QCOMPARE(action.isEmpty(), way != u"button"_s && way != u"face"_s && way != u"tap"_s);
     }
@@ -167,28 +171,28 @@ private slots:
         NewsFeedFeature feed(context.context(), [&reader]() -> RSSService & { return reader; });
         DeckLayoutFeature deck(context.context(), DeckLayoutInputs{.visibleModules = [] { return QList<ModuleID>(); },
                                                                    .lyricsFocus = [] { return false; }});
-        QVERIFY(ModuleCards::runAction(u"rss"_s, &deck, &feed, nullptr, nullptr, nullptr));
+        QVERIFY(ModuleCards::runAction(Module::ID::Rss, &deck, &feed, nullptr, nullptr, nullptr));
         QCOMPARE(context.traced, QStringList{u"refreshRSS"_s});
         AsyncTestSupport::settle();
         QCOMPARE(feed.state()->rssStatus(), u"Couldn't load that feed."_s);
         // Without the feature the card does nothing.
-        QVERIFY(!ModuleCards::runAction(u"rss"_s, &deck, nullptr, nullptr, nullptr, nullptr));
+        QVERIFY(!ModuleCards::runAction(Module::ID::Rss, &deck, nullptr, nullptr, nullptr, nullptr));
     }
 
     // The voice memo, AirDrop and keyboard lock faces run their features' operations, as the
     // deck's click does.
     void featureFacesRunTheirFeature_data()
     {
-        QTest::addColumn<QString>("module");
+        QTest::addColumn<Module::ID>("module");
         QTest::addColumn<QString>("operation");
-        QTest::newRow("voice memo") << u"audioRecorder"_s << u"toggleAudioRecording"_s;
-        QTest::newRow("AirDrop") << u"airdrop"_s << u"openAirDropPicker"_s;
-        QTest::newRow("keyboard lock") << u"keyboardLock"_s << u"toggleKeyboardLock"_s;
+        QTest::newRow("voice memo") << Module::ID::AudioRecorder << u"toggleAudioRecording"_s;
+        QTest::newRow("AirDrop") << Module::ID::Airdrop << u"openAirDropPicker"_s;
+        QTest::newRow("keyboard lock") << Module::ID::KeyboardLock << u"toggleKeyboardLock"_s;
     }
 
     void featureFacesRunTheirFeature()
     {
-        QFETCH(QString, module);
+        QFETCH(Module::ID, module);
         QFETCH(QString, operation);
         FeatureTestContext context;
         AudioRecorderService recorder(std::make_unique<SilentVoiceMemoBackend>(), QString());
@@ -221,15 +225,27 @@ private slots:
             QCOMPARE(ModuleCardTable::accents().contains(module), !ModuleCardTable::usesDeckAccent(module));
     }
 
-    void unknownModulesAreEmptyAndGray()
+    // A view can hand any number; one that is no module is an empty, gray cell.
+    void numbersThatAreNoModuleAreEmptyAndGray_data()
     {
-        QCOMPARE(ModuleCards::way(u"noSuchModule"_s), u"empty"_s);
+        QTest::addColumn<int>("number");
+        QTest::newRow("below") << -1;
+        QTest::newRow("past the last") << int(EnumTable<ModuleID>::count);
+    }
+    void numbersThatAreNoModuleAreEmptyAndGray()
+    {
+        QFETCH(int, number);
+        const auto noModule = static_cast<Module::ID>(number);
+        QCOMPARE(ModuleCards::way(noModule), u"empty"_s);
         ModuleCardModel card;
-        card.setModule(u"noSuchModule"_s);
+        card.setModule(noModule);
         QCOMPARE(card.way(), ModuleCardModel::Empty);
-        QCOMPARE(ModuleCards::componentName(u"noSuchModule"_s), QString());
-        QCOMPARE(ModuleCards::actionMethod(u"noSuchModule"_s), QString());
-        QCOMPARE(ModuleCards::accent(u"noSuchModule"_s, true), SystemColors::color(SystemColor::gray, ColorScheme::dark));
+        QVERIFY(!card.camera());
+        QCOMPARE(ModuleCards::componentName(noModule), QString());
+        QCOMPARE(ModuleCards::actionMethod(noModule), QString());
+        QCOMPARE(ModuleNames::raw(noModule), QString());
+        QCOMPARE(ModuleCards::initialProperties(noModule, nullptr), QVariant());
+        QCOMPARE(ModuleCards::accent(noModule, true), SystemColors::color(SystemColor::gray, ColorScheme::dark));
     }
 
     void cardViewsAreFoundByName()
@@ -251,7 +267,7 @@ private slots:
         QCOMPARE(cards->cardComponent(QString()), nullptr);
         // Every card view the table names is built and builds: no cell falls back.
         for (const ModuleID module : ModuleCatalog::allCases()) {
-            const QString name = ModuleCards::componentName(toRaw(module));
+            const QString name = ModuleCards::componentName(Module::of(module));
             if (!name.isEmpty())
                 QVERIFY2(cards->cardComponent(name), qPrintable(name));
         }

@@ -1,6 +1,7 @@
 import QtQuick
 import QtTest
 import Corvane.PanelUI
+import Corvane.Models
 import Corvane.DeckTesting
 
 // The deck's in-place editing with real pointer events on a deck of placeholder cards.
@@ -72,7 +73,7 @@ Item {
             const end = Qt.point(grip.x + 40, grip.y + 60)
             drag(grip, end, 4, false)
             verify(deck.editing)
-            compare(deck.editController.liftedModule, "clock")
+            compare(deck.editController.liftedModule, Module.Clock)
             // The lifted card follows the pointer, its grabbed point under it; the others stay.
             const face = findChild(card("clock"), "face")
             const grabbed = face.mapToItem(deck, 10, 10)
@@ -81,7 +82,7 @@ Item {
             compare(findChild(card("battery"), "face").transform[0].x, 0)
             compare(target.writes, 0)
             mouseRelease(deck, end.x, end.y, Qt.LeftButton)
-            compare(deck.editController.liftedModule, "")
+            compare(deck.editController.liftedModule, Module.None)
             compare(deck.cardClicks, 0)
         }
 
@@ -89,7 +90,7 @@ Item {
             const middle = pointOf("clock", 58, 56)
             drag(middle, Qt.point(middle.x + 20, middle.y), 4)
             verify(!deck.editing)
-            compare(deck.editController.liftedModule, "")
+            compare(deck.editController.liftedModule, Module.None)
             mouseClick(deck, middle.x, middle.y)
             compare(deck.cardClicks, 2)
             verify(!deck.editing)

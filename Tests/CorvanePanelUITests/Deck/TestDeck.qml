@@ -1,5 +1,6 @@
 import QtQuick
 import Corvane.PanelUI
+import Corvane.Models
 
 // A deck of placeholder cards over the fake model, made of the grid, carousel and edit
 // controls the way the panel's deck composes them: rows of card grids (a carousel when paged),
@@ -37,11 +38,11 @@ DeckInputItem {
         id: cell
 
         required property var modelData
-        readonly property string module: modelData.module
+        readonly property int module: modelData.module
         readonly property bool moving: editController.liftedModule === module
         readonly property bool lifted: moving || editController.resizingModule === module
 
-        objectName: "card_" + module
+        objectName: "card_" + ModuleNames.raw(module)
         z: lifted ? 2 : 0
         // In edit mode the focused card takes the edit keys; its position is its description.
         activeFocusOnTab: deck.editing
@@ -61,7 +62,7 @@ DeckInputItem {
         DeckFrameReporter {
             registry: frameRegistry
             channel: DeckFrameReporter.CardFramesKey
-            key: cell.module
+            key: ModuleNames.raw(cell.module)
         }
 
         Item {
@@ -85,7 +86,7 @@ DeckInputItem {
 
                 Text {
                     anchors.centerIn: parent
-                    text: cell.module.toUpperCase()
+                    text: ModuleNames.raw(cell.module).toUpperCase()
                     color: Qt.rgba(1, 1, 1, 0.8)
                     font.pixelSize: 9
                     font.letterSpacing: 0.8
@@ -181,7 +182,7 @@ DeckInputItem {
 
                         Text {
                             anchors.centerIn: parent
-                            text: visible ? rowItem.modelData.module.toUpperCase() : ""
+                            text: visible ? ModuleNames.raw(rowItem.modelData.module).toUpperCase() : ""
                             color: Qt.rgba(1, 1, 1, 0.8)
                             font.pixelSize: 9
                         }
@@ -281,7 +282,7 @@ DeckInputItem {
             visible: deck.editing
             height: visible ? 46 : 0
             pointer: editController.pointer
-            dragging: editController.liftedModule !== ""
+            dragging: editController.liftedModule !== Module.None
             frame: frameRegistry.newRowFrame
             frames: frameRegistry
         }

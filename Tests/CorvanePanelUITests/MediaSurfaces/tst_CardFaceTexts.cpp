@@ -21,7 +21,7 @@ private slots:
     void headerOnlyModulesShowNoTexts_data();
     void headerOnlyModulesShowNoTexts();
     void headerTitleIsTheCatalogueTitleInUpperCase();
-    void theModelReadsTheModuleByItsRawValue();
+    void theModelReadsTheModuleItIsHanded();
 };
 
 namespace {
@@ -122,17 +122,17 @@ void tst_CardFaceTexts::headerTitleIsTheCatalogueTitleInUpperCase()
     QCOMPARE(CardFaceTexts::headerTitle(ModuleID::keyboardLock), CardFaceTexts::headerTitle(ModuleID::keyboardLock).toUpper());
 }
 
-void tst_CardFaceTexts::theModelReadsTheModuleByItsRawValue()
+void tst_CardFaceTexts::theModelReadsTheModuleItIsHanded()
 {
     // Without its features a face shows its header, and its value as unavailable.
     CardFaceModel battery;
-    battery.setModule(u"battery"_s);
+    battery.setModule(Module::ID::Battery);
     QCOMPARE(battery.title(), u"BATTERY"_s);
     QCOMPARE(battery.symbol(), ModuleCatalog::symbol(ModuleID::battery));
     QCOMPARE(battery.value(), u"Unavailable"_s);
     QCOMPARE(battery.detail(), CardFaceTexts::detail(ModuleID::battery, {}));
     CardFaceModel unknown;
-    unknown.setModule(u"no such module"_s);
+    unknown.setModule(static_cast<Module::ID>(-1));
     QCOMPARE(unknown.title(), QString());
     QCOMPARE(unknown.value(), QString());
 }

@@ -4,6 +4,7 @@ import Corvane.PanelUI
 import Corvane.SharedUI
 import Corvane.Features
 import Corvane.FeatureFixtures
+import Corvane.Models
 
 // The media header, the top bar, the track details band with its scrubber, the playback
 // controls and the card faces over a fake model with the central model's names. Runs once with
@@ -447,14 +448,14 @@ Item {
                                                                                   media: media.feature,
                                                                                   systemStatus: status.feature })
 
-            const memory = face("memory")
+            const memory = face(Module.Memory)
             compare([memory.value, memory.detail], ["512.0 MB", "Resident memory"])
             // The share of the machine's memory is the feature's to work out; the face shows its answer.
             status.feature.setMemoryAsPercent(true)
             compare([memory.value, memory.detail], [status.feature.memoryText(), "Of physical memory"])
 
             const keyboard = KeyboardLockFixtures.make({ keyboardLockDuration: 30.9 })
-            const lock = createTemporaryObject(faceComponent, root, { module: "keyboardLock", features: states,
+            const lock = createTemporaryObject(faceComponent, root, { module: Module.KeyboardLock, features: states,
                                                                       keyboardLock: keyboard.feature })
             compare(lock.title, "KEYBOARD LOCK")
             compare([lock.value, lock.detail], ["Ready", "Tap to lock 30s"])
@@ -463,16 +464,16 @@ Item {
             compare([lock.value, lock.detail], ["0:42", "Tap to unlock early"])
 
             const lyrics = createTemporaryObject(faceComponent, root, {
-                module: "lyrics", features: states, media: media.feature,
+                module: Module.Lyrics, features: states, media: media.feature,
                 lyrics: LyricsFixtures.make({ mediaAvailable: true }).feature })
             compare([lyrics.value, lyrics.detail], ["No synced lyrics found", "Synced · 0 lines"])
 
-            const battery = face("battery")
+            const battery = face(Module.Battery)
             compare([battery.value, battery.detail], ["Unavailable", "No battery detected"])
             status.assign("battery", SystemStatusFixtures.battery({ level: 91, isCharging: false, isPluggedIn: true }))
             compare([battery.value, battery.detail], ["91%", "Power adapter"])
 
-            const shortcuts = face("shortcuts")
+            const shortcuts = face(Module.Shortcuts)
             compare([shortcuts.value, shortcuts.detail], ["", ""])
         }
     }

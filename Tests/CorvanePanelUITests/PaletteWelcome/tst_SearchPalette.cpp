@@ -147,18 +147,22 @@ void tst_SearchPalette::entriesAreEachGroupsHeadingThenItsRows()
     QVERIFY(entries.first().isHeading);
     QVERIFY(entries.first().first);
     QCOMPARE(entries.first().heading, groups.first().title.toUpper());
-    QStringList rows;
+    QList<Module::ID> rows;
     for (const SearchPaletteEntry &entry : entries) {
         if (!entry.isHeading)
             rows.append(entry.module.id);
     }
-    QCOMPARE(rows, palette.flattened());
-    const QString quran = toRaw(ModuleID::quran);
+    QCOMPARE(rows, palette.flattenedModules());
+    QCOMPARE(palette.flattened().size(), rows.size());
+    QCOMPARE(palette.flattened().first(), int(rows.first()));
+    const Module::ID quran = Module::ID::Quran;
     const int index = palette.entryIndex(quran);
     QVERIFY(index > 0);
     QCOMPARE(entries.at(index).module.id, quran);
     QCOMPARE(entries.at(index).module.title, ModuleCatalog::title(ModuleID::quran));
-    QCOMPARE(palette.entryIndex(u"unknown"_s), -1);
+    QCOMPARE(palette.entryIndex(Module::ID::None), -1);
+    // A module the query leaves out has no row either.
+    QCOMPARE(palette.entryIndex(Module::ID::Clock), -1);
 }
 
 void tst_SearchPalette::noMatchLeavesNothingToSelectOrSwitch()
@@ -168,19 +172,19 @@ void tst_SearchPalette::noMatchLeavesNothingToSelectOrSwitch()
     palette.setQuery(u"zzqx"_s);
     QVERIFY(!palette.hasResults());
     QVERIFY(palette.entries().isEmpty());
-    QCOMPARE(palette.selectedModule(), QString());
+    QCOMPARE(palette.selectedModule(), Module::ID::None);
     palette.enter();
     palette.moveSelection(1);
     palette.moveSelection(-1);
     QCOMPARE(toggles.count(), 0);
-    QCOMPARE(palette.selectedModule(), QString());
+    QCOMPARE(palette.selectedModule(), Module::ID::None);
     QVERIFY(!palette.pendingKeyboardScroll());
 }
 
 void tst_SearchPalette::arrowsStopAtBothEnds()
 {
     SearchPaletteController palette;
-    const QStringList rows = palette.flattened();
+    const QList<Module::ID> rows = palette.flattenedModules();
     QCOMPARE(palette.selectedModule(), rows.first());
     palette.moveSelection(-1);
     QCOMPARE(palette.selectedModule(), rows.first());
@@ -196,28 +200,28 @@ void tst_SearchPalette::arrowsStopAtBothEnds()
 void tst_SearchPalette::typingKeepsAListedSelectionElseTakesTheFirst()
 {
     SearchPaletteController palette;
-    palette.select(u"quran"_s);
+    palette.select(Module::ID::Quran);
     palette.setQuery(u"q"_s);
-    QCOMPARE(palette.selectedModule(), u"quran"_s);
+    QCOMPARE(palette.selectedModule(), Module::ID::Quran);
     palette.setQuery(u"time"_s);
-    QVERIFY(!palette.flattened().contains(u"quran"_s));
-    QCOMPARE(palette.selectedModule(), palette.flattened().first());
+    QVERIFY(!palette.flattenedModules().contains(Module::ID::Quran));
+    QCOMPARE(palette.selectedModule(), palette.flattenedModules().first());
     palette.setQuery(u"zzqx"_s);
-    QCOMPARE(palette.selectedModule(), QString());
+    QCOMPARE(palette.selectedModule(), Module::ID::None);
     palette.setQuery(QString());
-    QCOMPARE(palette.selectedModule(), palette.flattened().first());
+    QCOMPARE(palette.selectedModule(), palette.flattenedModules().first());
 }
 
 void tst_SearchPalette::keyboardMovesScrollPointerMovesDoNot()
 {
     SearchPaletteController palette;
     QSignalSpy scrolls(&palette, &SearchPaletteController::scrollToSelectionRequested);
-    const QStringList rows = palette.flattened();
+    const QList<Module::ID> rows = palette.flattenedModules();
     palette.select(rows.at(3));
     QCOMPARE(scrolls.count(), 0);
     palette.moveSelection(1);
     QCOMPARE(scrolls.count(), 1);
-    QCOMPARE(scrolls.last().first().toString(), rows.at(4));
+    QCOMPARE(scrolls.last().first().value<Module::ID>(), rows.at(4));
     QVERIFY(!palette.pendingKeyboardScroll());
     palette.select(rows.at(5));
     QCOMPARE(scrolls.count(), 1);
@@ -239,11 +243,11 @@ void tst_SearchPalette::returnAsksToSwitchTheHighlightedModule()
     palette.enter();
     palette.enter();
     QCOMPARE(toggles.count(), 2);
-    QCOMPARE(toggles.at(0).first().toString(), u"quran"_s);
+    QCOMPARE(toggles.at(0).first().value<Module::ID>(), Module::ID::Quran);
     // Switching changes neither the list nor the highlight.
-    QCOMPARE(palette.selectedModule(), u"quran"_s);
-    palette.select(u"no such module"_s);
-    QCOMPARE(palette.selectedModule(), u"quran"_s);
+    QCOMPARE(palette.selectedModule(), Module::ID::Quran);
+    palette.select(Module::ID::None);
+    QCOMPARE(palette.selectedModule(), Module::ID::Quran);
 }
 
 void tst_SearchPalette::escapeClearsThenCloses()

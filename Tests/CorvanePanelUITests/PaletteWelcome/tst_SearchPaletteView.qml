@@ -3,6 +3,7 @@ import QtTest
 import Corvane.PanelUI
 import Corvane.SharedUI
 import Corvane.FeatureFixtures
+import Corvane.Models
 
 // The search palette over the module catalogue on test parts: keys reach the palette and not
 // the field, the field keeps its caret across re-renders and asks for the keyboard once, and
@@ -59,7 +60,7 @@ Item {
         }
 
         function isOn(module) {
-            return rootState.enabledModules.indexOf(module) >= 0
+            return rootState.enabledModules.indexOf(ModuleNames.raw(module)) >= 0
         }
 
         function type(text) {
@@ -151,7 +152,7 @@ Item {
             keyClick(Qt.Key_Return)
             keyClick(Qt.Key_Down)
             compare(toggles, 0)
-            compare(view.controller.selectedModule, "")
+            compare(view.controller.selectedModule, Module.None)
         }
 
         function test_switchAsksTheModel() {
@@ -165,7 +166,7 @@ Item {
             verify(findChild(list, "rowHighlight").color.a > 0.05)
             mouseClick(toggle)
             compare(toggles, 1)
-            verify(!isOn("clock"), "the catalogue switched clock off")
+            verify(!isOn(Module.Clock), "the catalogue switched clock off")
             verify(!toggle.checked)
             compare(findChild(view, "activeCount").text, "2 active")
             catalogue.assign("enabledModules", [])

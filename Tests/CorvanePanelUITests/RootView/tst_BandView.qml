@@ -3,6 +3,7 @@ import QtTest
 import Corvane.PanelUI
 import Corvane.Features
 import Corvane.FeatureFixtures
+import Corvane.Models
 
 // The band view over feature states of its own and calendar and smart-home features on test
 // parts: every band module gets its own view at its height, cut at its edges; the rest leave an
@@ -53,35 +54,35 @@ Item {
         function test_eachBandGetsItsView_data() {
             return [
                 // The raw values: shortcuts is "clipboard", the developer tools "devtools".
-                { tag: "clipboard", view: "ShortcutsBand", height: 116 },
-                { tag: "aiUsage", view: "AIBalanceBand", height: 158 },
-                { tag: "workflows", view: "DeliveryBand", height: 112 },
-                { tag: "clickUp", view: "ClickUpBand", height: 112 },
-                { tag: "dictionary", view: "DictionaryBand", height: 88 },
-                { tag: "lyrics", view: "LyricsBand", height: 65 },
-                { tag: "devtools", view: "DevToolsBand", height: 132 },
-                { tag: "ocr", view: "OCRBand", height: 150 },
-                { tag: "speedtest", view: "SpeedTestBand", height: 150 },
-                { tag: "translate", view: "TranslateBand", height: 196 },
-                { tag: "imageConverter", view: "ImageConverterBand", height: 180 },
-                { tag: "pdfEditor", view: "PDFQuickEditBand", height: 164 },
-                { tag: "audioRecorder", view: "RecorderBand", height: 176, empty: "memoStatus" },
-                { tag: "airdrop", view: "AirDropBand", height: 112 },
-                { tag: "rss", view: "RSSBand", height: 176 },
-                { tag: "bigCalendar", view: "BigCalendarBand", height: 236, empty: "bigCalendarPrompt" },
-                { tag: "googleAnalytics", view: "GoogleAnalyticsBand", height: 168 },
-                { tag: "smartHome", view: "SmartHomeBand", height: 150, empty: "smartHomeSetup" },
-                { tag: "computerAgent", view: "", height: 0 },
-                { tag: "agentStatus", view: "", height: 0 },
-                { tag: "calendar", view: "", height: 0 },
+                { tag: "clipboard", module: Module.Shortcuts, view: "ShortcutsBand", height: 116 },
+                { tag: "aiUsage", module: Module.AiUsage, view: "AIBalanceBand", height: 158 },
+                { tag: "workflows", module: Module.Workflows, view: "DeliveryBand", height: 112 },
+                { tag: "clickUp", module: Module.ClickUp, view: "ClickUpBand", height: 112 },
+                { tag: "dictionary", module: Module.Dictionary, view: "DictionaryBand", height: 88 },
+                { tag: "lyrics", module: Module.Lyrics, view: "LyricsBand", height: 65 },
+                { tag: "devtools", module: Module.DevTools, view: "DevToolsBand", height: 132 },
+                { tag: "ocr", module: Module.Ocr, view: "OCRBand", height: 150 },
+                { tag: "speedtest", module: Module.Speedtest, view: "SpeedTestBand", height: 150 },
+                { tag: "translate", module: Module.Translate, view: "TranslateBand", height: 196 },
+                { tag: "imageConverter", module: Module.ImageConverter, view: "ImageConverterBand", height: 180 },
+                { tag: "pdfEditor", module: Module.PdfEditor, view: "PDFQuickEditBand", height: 164 },
+                { tag: "audioRecorder", module: Module.AudioRecorder, view: "RecorderBand", height: 176, empty: "memoStatus" },
+                { tag: "airdrop", module: Module.Airdrop, view: "AirDropBand", height: 112 },
+                { tag: "rss", module: Module.Rss, view: "RSSBand", height: 176 },
+                { tag: "bigCalendar", module: Module.BigCalendar, view: "BigCalendarBand", height: 236, empty: "bigCalendarPrompt" },
+                { tag: "googleAnalytics", module: Module.GoogleAnalytics, view: "GoogleAnalyticsBand", height: 168 },
+                { tag: "smartHome", module: Module.SmartHome, view: "SmartHomeBand", height: 150, empty: "smartHomeSetup" },
+                { tag: "computerAgent", module: Module.ComputerAgent, view: "", height: 0 },
+                { tag: "agentStatus", module: Module.AgentStatus, view: "", height: 0 },
+                { tag: "calendar", module: Module.Calendar, view: "", height: 0 },
             ]
         }
 
         function test_eachBandGetsItsView(data) {
-            const band = makeBand(data.tag)
+            const band = makeBand(data.module)
             // Nothing set up yet: the height of its empty state, by the rule the panel's
             // window is sized with, under the height it has once set up.
-            const height = data.empty ? BandViewLogic.heightOf(data.tag, false, 0, false, false, true) : data.height
+            const height = data.empty ? BandViewLogic.heightOf(data.module, false, 0, false, false, true) : data.height
             compare(band.unconfigured, !!data.empty)
             if (data.empty)
                 verify(height > 0 && height < data.height, "unconfigured height " + height)
@@ -118,7 +119,7 @@ Item {
         }
 
         function test_lyricsFollowsItsStepAndFocus() {
-            const band = makeBand("lyrics", { hasChosenHeight: true, chosenHeight: 65 })
+            const band = makeBand(Module.Lyrics, { hasChosenHeight: true, chosenHeight: 65 })
             compare(band.height, 65)
             band.lyrics.toggleLyricsFocus()
             compare(band.height, 112)
@@ -127,14 +128,14 @@ Item {
             compare(band.height, 160)
             band.hasChosenHeight = false
             compare(band.height, 112)
-            const translate = makeBand("translate", { hasChosenHeight: true, chosenHeight: 300 })
+            const translate = makeBand(Module.Translate, { hasChosenHeight: true, chosenHeight: 300 })
             compare(translate.height, 196)
         }
 
         function test_pdfBandGrowsWithItsDocument() {
             let opened = 0
             const fixture = PDFQuickEditFixtures.make({})
-            const band = makeBand("pdfEditor", { pdfQuickEdit: fixture.feature })
+            const band = makeBand(Module.PdfEditor, { pdfQuickEdit: fixture.feature })
             band.pdfDocumentOpened.connect(() => ++opened)
             compare(band.height, 164)
             // The band reads the PDF quick editor's state, and an open document makes it tall.

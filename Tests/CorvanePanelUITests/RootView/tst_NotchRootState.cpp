@@ -88,7 +88,7 @@ void tst_NotchRootState::withoutFeaturesEverythingIsEmpty()
     root.stopAdhan();
     root.openAgentSettings();
     root.dismissAgentHooks();
-    root.toggleModuleFromSearch(u"clock"_s);
+    root.toggleModuleFromSearch(Module::ID::Clock);
 }
 
 void tst_NotchRootState::theTrackReachesTheStrip()
@@ -227,15 +227,16 @@ void tst_NotchRootState::theModulesSwitchedOn()
     QVERIFY(!root.prayerShown());
 
     // The palette's switch goes to the catalogue, which the state follows.
-    root.toggleModuleFromSearch(u"prayer"_s);
+    root.toggleModuleFromSearch(Module::ID::Prayer);
     QCOMPARE(root.enabledModules(), (QStringList{u"clock"_s, u"prayer"_s, u"notes"_s}));
     QVERIFY(root.prayerShown());
     QCOMPARE(modules.size(), 1);
-    root.toggleModuleFromSearch(u"clock"_s);
+    root.toggleModuleFromSearch(Module::ID::Clock);
     QCOMPARE(root.enabledModules(), (QStringList{u"prayer"_s, u"notes"_s}));
     QCOMPARE(modules.size(), 2);
-    // Text that names no module is refused, and nothing changes.
-    root.toggleModuleFromSearch(u"Clock"_s);
+    // None, or a number that is no module, is refused, and nothing changes.
+    root.toggleModuleFromSearch(Module::ID::None);
+    root.toggleModuleFromSearch(static_cast<Module::ID>(EnumTable<ModuleID>::count));
     QCOMPARE(root.enabledModules(), (QStringList{u"prayer"_s, u"notes"_s}));
     QCOMPARE(modules.size(), 2);
 }

@@ -4,6 +4,7 @@ import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Features
 import Corvane.FeatureFixtures
+import Corvane.Models
 
 // The ClickUp band over features made for the test: not connected, the first load failing, loaded with
 // tiles and rows, the hidden elements, the tiles and the list button opening the browser on
@@ -37,7 +38,7 @@ Item {
         when: windowShown
 
         // The band's row in the deck, as tall as the deck's rule makes it.
-        readonly property real deckHeight: BandViewLogic.heightOf("clickUp", false, 0, false, false)
+        readonly property real deckHeight: BandViewLogic.heightOf(Module.ClickUp, false, 0, false, false)
 
         function findAll(item, name) {
             let found = []

@@ -4,6 +4,7 @@ import QtQuick.Controls
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Features
+import Corvane.Models
 
 // The ClickUp band: overdue, due-today and open counts as tiles, the two most pressing tasks
 // (or the workspace the list is narrowed to), and a header with the sync status, the task
@@ -42,7 +43,7 @@ Item {
     }
 
     implicitWidth: 560
-    implicitHeight: BandViewLogic.heightOf("clickUp", false, 0, false, false)
+    implicitHeight: BandViewLogic.heightOf(Module.ClickUp, false, 0, false, false)
 
     // The counts roll over at midnight: the content is worked out again each minute it shows.
     Timer {
