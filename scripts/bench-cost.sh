@@ -2,7 +2,10 @@
 # What Corvane costs beside a bare Qt Quick window, measured in one run on a private X server
 # with a compositing manager and Mesa's software OpenGL:
 #   - start: from exec to the first drawing in the notch panel (the bare window's first drawing),
-#     on a first launch (a new home) and on a later launch (the same home again);
+#     on a first launch (a new home) and on a later launch (the same home again), taken in a
+#     start stretch of its own before the others: its runs launch Corvane in each home and the
+#     bare window in turn, the bare window first in every other run, so a machine whose load
+#     drifts weighs on both alike;
 #   - idle: processor time and wake-ups of the GUI thread over a stretch with nothing playing
 #     and the pointer away, and over a second stretch of the same length right after it (Qt's
 #     font and image caches age out what the closed Dashboard used over the first half minute or
@@ -21,10 +24,12 @@
 # one with the ambient glow on (Tests/Benchmarks/Homes/glowing), each against the same bare
 # window of the same run.
 # Each figure is given per run, as a median, and as the median of the run-by-run ratios to the
-# bare window, so a machine that drifts in speed still compares like with like.
+# bare window, so a machine that drifts in speed still compares like with like. The start
+# figures also give their spread: the least and greatest value and the quartiles.
 #
 # Usage: scripts/bench-cost.sh [--no-build]
-# Settings (environment): BENCH_RUNS (3), BENCH_IDLE_SECONDS (30), BENCH_HOVER_SECONDS (30),
+# Settings (environment): BENCH_START_RUNS (10; 0 leaves the start stretch out), BENCH_RUNS (3;
+# 0 leaves the idle, hover and playing stretches out), BENCH_IDLE_SECONDS (30), BENCH_HOVER_SECONDS (30),
 # BENCH_SETTLE_SECONDS (6, after the start, before the idle stretch), CORVANE_BUILD_DIR (build),
 # BENCH_CORVANE (another corvane executable to measure, e.g. a copy of an earlier build),
 # BENCH_HOMES ("empty populated glowing", or some of them), BENCH_PLAYING (1; 0 leaves the playing
@@ -34,6 +39,7 @@ cd "$(dirname "$0")/.."
 
 build_dir="${CORVANE_BUILD_DIR:-build}"
 runs="${BENCH_RUNS:-3}"
+start_runs="${BENCH_START_RUNS:-10}"
 idle_seconds="${BENCH_IDLE_SECONDS:-30}"
 hover_seconds="${BENCH_HOVER_SECONDS:-30}"
 settle_seconds="${BENCH_SETTLE_SECONDS:-6}"
@@ -176,16 +182,25 @@ with wave.open(sys.argv[1], "wb") as out:
         echo "bench-cost: no mpv with its MPRIS script, so no playing stretch" >&2
     fi
 fi
-for run in $(seq "$runs"); do
-    echo "run $run of $runs" >&2
-    for who in $(for home in $homes; do echo "corvane-$home"; done) bare; do
-        if [[ "$who" == bare ]]; then program="$bare" kind=""; else program="$corvane" kind="--dock"; fi
-        home="$work/home-$who-$run"
-        # A home without a settings file of its own is a new user's.
-        if [[ -f "$homes_dir/${who#corvane-}/settings.json" ]]; then
-            mkdir -p "$home/.config/com.corvane.native"
-            cp "$homes_dir/${who#corvane-}/settings.json" "$home/.config/com.corvane.native/settings.json"
-        fi
+# new_home WHO HOME: a new home for WHO; one without a settings file of its own is a new user's.
+new_home() {
+    mkdir -p "$2"
+    if [[ -f "$homes_dir/${1#corvane-}/settings.json" ]]; then
+        mkdir -p "$2/.config/com.corvane.native"
+        cp "$homes_dir/${1#corvane-}/settings.json" "$2/.config/com.corvane.native/settings.json"
+    fi
+}
+program_of() { if [[ "$1" == bare ]]; then echo "$bare"; else echo "$corvane"; fi; }
+kind_of() { if [[ "$1" == bare ]]; then echo ""; else echo "--dock"; fi; }
+
+corvanes="$(for home in $homes; do echo "corvane-$home"; done)"
+for run in $(seq "$start_runs"); do
+    echo "start run $run of $start_runs" >&2
+    if (( run % 2 )); then order="$corvanes bare"; else order="bare $corvanes"; fi
+    for who in $order; do
+        program="$(program_of "$who")" kind="$(kind_of "$who")"
+        home="$work/start-home-$who-$run"
+        new_home "$who" "$home"
         read -r pid ms < <(launch "$who" "$home" "$kind" "$program")
         echo "$who first_start_ms $ms" >>"$work/figures"
         # The first launch's background work (caches written, registries built) ends before it quits.
@@ -193,6 +208,21 @@ for run in $(seq "$runs"); do
         stop "$pid"
         read -r pid ms < <(launch "$who" "$home" "$kind" "$program")
         echo "$who later_start_ms $ms" >>"$work/figures"
+        stop "$pid"
+    done
+done
+
+for run in $(seq "$runs"); do
+    echo "run $run of $runs" >&2
+    for who in $corvanes bare; do
+        program="$(program_of "$who")" kind="$(kind_of "$who")"
+        home="$work/home-$who-$run"
+        new_home "$who" "$home"
+        read -r pid ms < <(launch "$who" "$home" "$kind" "$program")
+        # The first launch's background work (caches written, registries built) ends before it quits.
+        sleep "$settle_seconds"
+        stop "$pid"
+        read -r pid ms < <(launch "$who" "$home" "$kind" "$program")
         steady "$pid" "$who" "$([[ "$who" == bare ]] && echo 0 || echo 1)"
         stop "$pid"
     done
@@ -201,7 +231,7 @@ for run in $(seq "$runs"); do
             "$tone" >"$work/mpv.log" 2>&1 &
         player=$!
         echo "$player" >>"$work/pids"
-        for who in $(for home in $homes; do echo "corvane-$home"; done) bare; do
+        for who in $corvanes bare; do
             # The homes of the launches above: past their first launch, as a user's.
             if [[ "$who" == bare ]]; then program="$bare" kind="" extra="--wave"; else program="$corvane" kind="--dock" extra=""; fi
             read -r pid ms < <(launch "$who" "$work/home-$who-$run" "$kind" "$program" $extra)
@@ -225,16 +255,33 @@ done
 
 for home in $homes; do
     echo
-    echo "Corvane ($home home) beside a bare Qt Quick window: $runs runs, idle ${idle_seconds} s and ${idle_seconds} s more, hover ${hover_seconds} s;"
+    echo "Corvane ($home home) beside a bare Qt Quick window: $start_runs start runs; $runs runs of idle ${idle_seconds} s and ${idle_seconds} s more, hover ${hover_seconds} s;"
     echo "per-run values, median, and the median of the run-by-run ratios Corvane / bare window"
-    echo "(playing: beside the bare window drawing the compact wave's bars at its rate)"
+    echo "(playing: beside the bare window drawing the compact wave's bars at its rate);"
+    echo "the start figures' spread: median [least-greatest, quartiles q1-q3]"
     awk -v corvane="corvane-$home" '
         { values[$1 " " $2] = values[$1 " " $2] " " $3; keys[$2] = 1 }
-        function median(list,    n, a, i, j, t) {
+        # Sorts LIST into a[1..n]; returns n.
+        function sorted(list, a,    n, i, j, t) {
             n = split(list, a, " ")
             for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] + 0 < a[i] + 0) { t = a[i]; a[i] = a[j]; a[j] = t }
+            return n
+        }
+        # The value a fraction F of the way through the sorted a[1..n], between neighbours.
+        function quantile(a, n, f,    p, i) {
+            p = 1 + (n - 1) * f
+            i = int(p)
+            return (i >= n) ? a[n] + 0 : a[i] + (a[i + 1] - a[i]) * (p - i)
+        }
+        function median(list,    a, n) {
+            n = sorted(list, a)
             if (n == 0) return "-"
-            return (n % 2) ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+            return quantile(a, n, 0.5)
+        }
+        function spread(list,    a, n) {
+            n = sorted(list, a)
+            if (n == 0) return "-"
+            return sprintf("%.4g [%.4g-%.4g, %.4g-%.4g]", quantile(a, n, 0.5), a[1], a[n], quantile(a, n, 0.25), quantile(a, n, 0.75))
         }
         END {
             split("first_start_ms later_start_ms idle_cpu_ms idle_wakeups idle_later_cpu_ms idle_later_wakeups rss_mb threads hover_cpu_ms hover_core_percent playing_cpu_ms playing_wakeups", order, " ")
@@ -246,6 +293,11 @@ for home in $homes; do
                 nc = split(c, cv, " "); nb = split(b, bv, " ")
                 ratios = ""
                 for (i = 1; i <= nc && i <= nb; i++) if (bv[i] + 0 > 0) ratios = ratios " " sprintf("%.2f", cv[i] / bv[i])
+                if (key ~ /_start_ms$/) {
+                    printf "%-20s corvane %s, bare %s, ratio %s\n", key, spread(c), spread(b), (ratios == "" ? "-" : spread(ratios))
+                    printf "%-20s   per run: corvane%s; bare%s; ratio%s\n", "", c, b, ratios
+                    continue
+                }
                 printf "%-20s %-28s %-22s %s\n", key, c " (" median(c) ")", (nb ? b " (" median(b) ")" : "-"), (ratios == "" ? "-" : ratios " (" median(ratios) ")")
             }
         }' "$work/figures"

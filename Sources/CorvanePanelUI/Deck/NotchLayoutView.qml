@@ -61,6 +61,15 @@ DeckInputItem {
     // them, and run nothing that runs only while shown; while the layout is edited all are.
     property real shownFrom: -Infinity
     property real shownTo: Infinity
+    // The stretch whose cards are made: the one shown and as much again on either side, so a
+    // card is made before it scrolls near, and an opened panel makes only the cards its first
+    // frames show. A card once made stays.
+    readonly property real madeFrom: shownFrom - (shownTo - shownFrom)
+    readonly property real madeTo: shownTo + (shownTo - shownFrom)
+    // How many times the column has laid out its rows at a width. A row stands in its place once
+    // the column has laid it out after it was made; before, it stands at the top, and is not near
+    // for that.
+    property int layouts: 0
 
     function setCameraExpanded(expanded: bool) {
         if (deckLayout !== null)
@@ -162,6 +171,8 @@ DeckInputItem {
         id: column
 
         width: parent.width
+        // A column without a width leaves its rows where they stand.
+        onPositioningComplete: if (width > 0) ++deck.layouts
 
         LayoutEditBar {
             objectName: "editBar"
@@ -204,6 +215,11 @@ DeckInputItem {
                 readonly property bool paged: !band && !cameraCovers && !rowItem.editor.editing && carousel && pageCount > 1
                 readonly property bool removing: band && deck.leavingModule === module
                 readonly property bool onScreen: y + height >= deck.shownFrom && y <= deck.shownTo
+                // The column's layouts up to the row's making.
+                property int madeAtLayout: -1
+                readonly property bool placed: madeAtLayout >= 0 && deck.layouts > madeAtLayout
+                readonly property bool nearScreen: placed && y + height >= deck.madeFrom && y <= deck.madeTo
+                Component.onCompleted: madeAtLayout = deck.layouts
                 // The band's height as its view gives it: its chosen step, the lyrics focus, an
                 // open PDF, or the empty state of a band with nothing set up yet. The band sets
                 // it while it is made.
@@ -213,7 +229,11 @@ DeckInputItem {
 
                 // The row's height with its grid, and with the enlarged camera alone; between
                 // the two it follows the camera card's change of form.
-                readonly property real gridRowHeight: paged ? gridHeight + 14 + 18 : stack.height + 18
+                // The stacked pages' height, as the stack lays them out: figured here, so that the
+                // rows stand in their places from the column's first layout on.
+                readonly property int stackedPages: rowItem.editor.editing ? pageCount : Math.min(pageCount, 1)
+                readonly property real stackHeight: stackedPages > 0 ? stackedPages * gridHeight + (stackedPages - 1) * deck.gap : 0
+                readonly property real gridRowHeight: paged ? gridHeight + 14 + 18 : stackHeight + 18
                 readonly property real cameraRowHeight: 2 * deck.unit + deck.gap + 18
                 readonly property bool cameraBetween: holdsCamera && !cameraCovers && (cameraAlone || cameraMorphing)
 
@@ -257,6 +277,11 @@ DeckInputItem {
                         readonly property bool removing: deck.leavingModule === module
                         // Whether the cell holds the camera or the Quran, whose cards the deck shares state with.
                         readonly property ModuleCardModel kind: ModuleCardModel { module: cell.module }
+                        // The card is made once its row comes near the stretch shown, or the
+                        // layout is edited, and then kept.
+                        readonly property bool wanted: rowItem.nearScreen || cell.editor.editing
+                        property bool made: false
+                        onWantedChanged: if (wanted) made = true
 
                         // Where the camera's cell sits in the row's body.
                         function reportCameraFrame() {
@@ -264,6 +289,7 @@ DeckInputItem {
                                 deck.cameraCellFrame = mapToItem(rowBody, 0, 0, width, height)
                         }
                         Component.onCompleted: {
+                            made = wanted
                             if (kind.quran)
                                 deck.quranCell = cell
                             reportCameraFrame()
@@ -324,25 +350,28 @@ DeckInputItem {
                                 y: cell.moving ? cell.editor.liftedOffset.y : 0
                             }
 
-                            ModuleCard {
-                                id: card
-                                objectName: "card_" + ModuleNames.raw(cell.module)
-                                anchors.fill: parent
-                                module: cell.module
-                                features: deck.features
-                                // The open reader stands in for the Quran card; the card over the
-                                // camera's row draws the camera while it changes form.
-                                opacity: cell.kind.quran ? 1 - Math.max(0, Math.min(1, deck.quranReaderShown))
-                                       : cell.kind.camera && deck.cameraMorphsOverRow ? 0 : 1
-                                enabled: !cell.editor.editing
-                                cameraExpanded: deck.cameraExpanded
-                                cameraPreview: deck.cameraPreview
-                                // The grid draws the camera collapsed; the enlarged card stands over
-                                // its row.
-                                cameraExpansion: deck.cameraExpanded && !deck.cameraAlone && !cameraMorph.running ? 1 : 0
-                                onCameraExpandedChanged: deck.setCameraExpanded(cameraExpanded)
-                                onCameraPreviewChanged: deck.cameraPreview = cameraPreview
-                                onOpenDashboard: deck.openDashboard()
+                            Repeater {
+                                model: cell.made ? 1 : 0
+
+                                delegate: ModuleCard {
+                                    objectName: "card_" + ModuleNames.raw(cell.module)
+                                    anchors.fill: parent
+                                    module: cell.module
+                                    features: deck.features
+                                    // The open reader stands in for the Quran card; the card over the
+                                    // camera's row draws the camera while it changes form.
+                                    opacity: cell.kind.quran ? 1 - Math.max(0, Math.min(1, deck.quranReaderShown))
+                                           : cell.kind.camera && deck.cameraMorphsOverRow ? 0 : 1
+                                    enabled: !cell.editor.editing
+                                    cameraExpanded: deck.cameraExpanded
+                                    cameraPreview: deck.cameraPreview
+                                    // The grid draws the camera collapsed; the enlarged card stands over
+                                    // its row.
+                                    cameraExpansion: deck.cameraExpanded && !deck.cameraAlone && !cameraMorph.running ? 1 : 0
+                                    onCameraExpandedChanged: deck.setCameraExpanded(cameraExpanded)
+                                    onCameraPreviewChanged: deck.cameraPreview = cameraPreview
+                                    onOpenDashboard: deck.openDashboard()
+                                }
                             }
                             HoverHandler {
                                 id: cardHover

@@ -12,8 +12,10 @@ Item {
 
     // The desktop asks for less motion; the view reads it back.
     readonly property bool desktopReducesMotion: Motion.reduce
-    // Blurs and masks need a graphics API; the software renderer draws plain lines.
-    readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software
+    // Blurs and masks need a graphics API; the software renderer draws plain lines, and so does
+    // a window whose scene graph is not made yet, so that no effect is loaded before its
+    // renderer is known (nor ever for a glow that is never shown).
+    readonly property bool effects: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
 
     property string outlinePath
     // The outline's bounding box, and how far in from its edges its line runs.

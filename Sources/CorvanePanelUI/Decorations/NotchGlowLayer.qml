@@ -1,11 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
-import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
 
 // One shadow of the panel outline: the outline filled in the layer's colour, blurred and cut
-// off inside the panel once per change (both steps cached); the pulse moves only its opacity,
+// off inside the panel once per change (both steps cached, NotchGlowEffect); the pulse moves only its opacity,
 // offset and scale. Without effects (Qt Quick's software renderer) it is a plain line along
 // the outline, laid down through a few pieces along the outline's edges and corners: the
 // software renderer blends every pixel of what it draws, and most of the window is empty.
@@ -93,20 +92,6 @@ Item {
     }
 
     ContextLoader {
-        id: shadow
-
-        anchors.fill: parent
-        visible: false
-        active: glowLayer.effects
-        sourceComponent: FastBlur {
-            source: outlineFill
-            radius: glowLayer.blurRadius
-            transparentBorder: true
-            cached: true
-        }
-    }
-
-    ContextLoader {
         width: glowLayer.width
         height: glowLayer.height
         x: glowLayer.shownOffset.x
@@ -121,14 +106,20 @@ Item {
         sourceComponent: glowLayer.effects ? masked : stroked
     }
 
+    // The blurred and masked shadow comes from its own file, made from it by URL: the effects'
+    // module is loaded only where they are drawn, not before the first frame of a window drawn
+    // in software.
     Component {
         id: masked
 
-        OpacityMask {
-            source: shadow
-            maskSource: glowLayer.maskSource
-            invert: true
-            cached: true
+        // Its type is not named here: that would load the file, and the effects with it, with
+        // this one.
+        Loader {
+            Component.onCompleted: setSource("NotchGlowEffect.qml", {
+                fill: outlineFill,
+                maskSource: Qt.binding(() => glowLayer.maskSource),
+                blurRadius: Qt.binding(() => glowLayer.blurRadius)
+            })
         }
     }
 

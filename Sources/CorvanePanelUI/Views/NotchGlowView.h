@@ -169,8 +169,10 @@ private:
     QPointer<QQuickItem> m_drawing;
     /// The drawing draws without effects: the view steps the pulse.
     bool m_stepsPulse = false;
-    // The pulse of a breath of seconds steps every other step of the beam, with it.
-    SharedFrameTimer m_pulseSteps{decorationStepMs, 2};
+    // The pulse of a breath of seconds steps at every fourth step of the beam, with it, nearly
+    // four times a second: each step repaints the glow window in software, and a line's glow
+    // moving over seconds shows no steps at that rate.
+    SharedFrameTimer m_pulseSteps{decorationStepMs, 4};
     /// Since the pulse began.
     QElapsedTimer m_pulseClock;
     QMetaObject::Connection m_windowVisibility;

@@ -9,7 +9,8 @@ import Corvane.FeatureFixtures
 // The deck over feature states of its own and a fake layout: pages outside and in edit mode, carousels, the
 // enlarged camera growing from its cell, the hidden Quran card and the reader growing from it,
 // removing a module, leaving edit mode, row heights that match the layout's own, which sizes
-// the panel, and the cards and bands of rows scrolled out of view left undrawn.
+// the panel, the cards and bands of rows scrolled out of view left undrawn, and the cards of rows
+// far out of view made only once they are needed.
 Item {
     id: root
 
@@ -477,6 +478,57 @@ Item {
             // The layout editor moves cards across rows: all of them are drawn.
             target.editing = true
             tryVerify(() => face("calendar").visible)
+        }
+
+        // A card far below the stretch shown is made only once it is scrolled near, or the
+        // layout is edited, and is there when it comes into view; a card once made stays.
+        function test_cardsFarOutOfViewAreMadeWhenNeeded_data() {
+            return [
+                { tag: "scrolled near", edit: false },
+                { tag: "layout edited", edit: true },
+            ]
+        }
+
+        function test_cardsFarOutOfViewAreMadeWhenNeeded(data) {
+            const target = createTemporaryObject(targetComponent, root)
+            target.load([["calendar"], ["notes"], ["battery"], ["storage"], ["memory"], ["clock"],
+                         ["focus"], ["keyboardLock"], ["qiblah"], ["weather"]])
+            const features = featuresComponent.createObject(root)
+            const view = createTemporaryObject(expandedComponent, root,
+                                               { features: features, deckTarget: target, height: 260,
+                                                 deckLayout: DeckLayoutFixtures.make([]).feature,
+                                                 wave: CompactWaveFixtures.make({}).state })
+            verify(view)
+            view.Window.window.update()
+            waitForRendering(view)
+            const scroller = findChild(view, "expandedScroller")
+            const deck = findChild(view, "deck")
+            const card = module => findChild(view, "card_" + module)
+            verify(card("calendar"))
+            verify(card("calendar").cardView)
+            verify(findChild(view, "cell_weather"))
+            verify(!card("weather"))
+            verify(!card("qiblah"))
+            const heights = rowHeights(deck)
+            if (data.edit) {
+                target.editing = true
+                tryVerify(() => card("weather") !== null)
+                verify(card("qiblah"))
+                target.editing = false
+                tryVerify(() => !deck.editing)
+            }
+            scroller.contentY = scroller.contentHeight - scroller.height
+            tryVerify(() => card("weather") !== null && card("weather").cardView !== null)
+            const face = findChild(findChild(view, "cell_weather"), "face")
+            tryVerify(() => face.visible)
+            verify(card("weather").visible)
+            compare(card("weather").width, face.width)
+            compare(card("weather").height, face.height)
+            if (!data.edit)
+                compare(rowHeights(deck), heights)
+            scroller.contentY = 0
+            tryVerify(() => !face.visible)
+            verify(card("weather"))
         }
 
         function test_screenshot() {
