@@ -227,6 +227,11 @@ if(CORVANE_SANITIZE)
     endif()
 endif()
 
+# ThreadSanitizer ignores what Qt, GLib and the other libraries not built with it do through
+# its interceptors (their allocations, copies and locks): their own work between their own
+# threads is invisible to it and would otherwise read as races on every hand-over.
+set(corvane_tsan_options suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp:halt_on_error=0:second_deadlock_stack=1:ignore_noninstrumented_modules=1${corvane_sanitizer_options})
+
 set(corvane_asan_options detect_leaks=1:abort_on_error=0:fast_unwind_on_malloc=0${corvane_sanitizer_options})
 
 # The test programs and the servers they start gain from huge pages as the compilers do
@@ -241,7 +246,7 @@ set(CORVANE_TEST_ENVIRONMENT
     ASAN_OPTIONS=${corvane_asan_options}
     LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp:print_suppressions=0
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1${corvane_sanitizer_options}
-    TSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/tsan.supp:halt_on_error=0:second_deadlock_stack=1${corvane_sanitizer_options}
+    TSAN_OPTIONS=${corvane_tsan_options}
     ${corvane_sanitizer_environment})
 
 # corvane_tests_draw_through_mesa(<test>...): tests whose processes draw on an X server through

@@ -4,6 +4,10 @@
 #
 #   scripts/sanitize.sh [ctest arguments…]     e.g. scripts/sanitize.sh -R CorvaneCoreTests
 #
+# CORVANE_JOBS sets how many compiles and tests run at once (default: one per core).
+# CORVANE_SANITIZE_CXX_FLAGS replaces the optimisation and debug flags (default: -O2 with line
+# tables only).
+#
 # CORVANE_SANITIZERS=thread builds with ThreadSanitizer instead, in build-tsan; its reports in
 # Qt's own code are suppressed through cmake/tsan.supp, ours never are.
 #
@@ -26,7 +30,11 @@ default_dir=build-asan
 [ "$sanitizers" = thread ] && default_dir=build-tsan
 build_dir="${CORVANE_SANITIZE_BUILD_DIR:-$default_dir}"
 jobs="${CORVANE_JOBS:-$(nproc)}"
-cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING=ON -DCORVANE_SANITIZE="$sanitizers" >/dev/null
+# Line tables only: the reports name functions and lines, which is all they need, and the build
+# is a fraction of the size full debug information makes it (about 30 GB for ASan).
+cxx_flags="${CORVANE_SANITIZE_CXX_FLAGS:--O2 -gline-tables-only -DNDEBUG}"
+cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING=ON -DCORVANE_SANITIZE="$sanitizers" \
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$cxx_flags" >/dev/null
 cmake --build "$build_dir" --parallel "$jobs"
 cd "$build_dir"
 # The sanitizers make the tests several times slower, so fewer run at once than in test.sh

@@ -1,10 +1,10 @@
 #include "CorvanePlatform/Core/EngineLibrary.h"
 #include "TestEngine.h"
 
-#include <QtCore/QThread>
 #include <QtTest/QTest>
 
 #include <array>
+#include <thread>
 
 namespace EngineLibraryTest {
 
@@ -21,17 +21,14 @@ private slots:
 void tst_EngineLibrary::loadsAnEngineOnceForEveryThread()
 {
     // Workers ask for the engine at the same time as the GUI thread: one library, one object.
+    // Joined as plain threads: ThreadSanitizer sees a join, not the end of a QThread::wait.
     std::array<const TestEngine *, 4> seen{};
-    std::array<QThread *, 4> workers{};
-    for (size_t i = 0; i < workers.size(); ++i) {
-        workers[i] = QThread::create([&seen, i] { seen[i] = EngineLibrary::engine<TestEngine>("test"); });
-        workers[i]->start();
-    }
+    std::array<std::thread, 4> workers;
+    for (size_t i = 0; i < workers.size(); ++i)
+        workers[i] = std::thread([&seen, i] { seen[i] = EngineLibrary::engine<TestEngine>("test"); });
     const auto *engine = EngineLibrary::engine<TestEngine>("test");
-    for (QThread *worker : workers) {
-        QVERIFY(worker->wait(10000));
-        delete worker;
-    }
+    for (std::thread &worker : workers)
+        worker.join();
     QVERIFY(engine);
     QCOMPARE(engine->answer(), 42);
     for (const TestEngine *other : seen)

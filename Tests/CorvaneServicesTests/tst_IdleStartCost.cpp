@@ -7,7 +7,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
-#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace Qt::StringLiterals;
@@ -101,11 +100,16 @@ private slots:
         PocketSphinxRecognizer recognizer(models.path());
         QCOMPARE(threadCount(), before);
 
-        QSignalSpy results(&recognizer, &SpeechRecognizer::result);
+        // The worker emits from its own thread; results are taken on this one, as the
+        // transcriber takes them (a QSignalSpy would record them on the worker's).
+        QList<bool> failures;
+        QObject context;
+        QObject::connect(&recognizer, &SpeechRecognizer::result, &context,
+                         [&failures](quint64, const QString &, bool, bool failed) { failures.append(failed); });
         recognizer.beginSegment(1, u"en-US"_s);
         // No model in the folder: the worker reports the segment as failed.
-        QTRY_COMPARE(results.size(), 1);
-        QCOMPARE(results.first().at(3).toBool(), true);
+        QTRY_COMPARE(failures.size(), 1);
+        QCOMPARE(failures.first(), true);
         QCOMPARE(threadCount(), before + 1);
     }
 

@@ -2,20 +2,23 @@
 
 #include "ApplicationPool.h"
 
-#include <QtCore/QMutex>
 #include <QtCore/QThreadPool>
-#include <QtCore/QWaitCondition>
 
 #include <algorithm>
+#include <condition_variable>
 #include <deque>
+#include <mutex>
 
 struct BackgroundJobs::State
 {
     explicit State(int maxAtOnce) : maxAtOnce(std::max(1, maxAtOnce)) { }
 
     const int maxAtOnce;
-    mutable QMutex mutex;
-    QWaitCondition idle;
+    // The standard mutex and condition variable rather than Qt's: their waits go through
+    // pthreads, which ThreadSanitizer follows; Qt's are compiled without its annotations, so a
+    // wait on them looks to it like a lock that was never released.
+    mutable std::mutex mutex;
+    std::condition_variable idle;
     std::deque<std::function<void()>> waiting;
     int running = 0; ///< runners taken from the application's pool
 
@@ -26,11 +29,11 @@ struct BackgroundJobs::State
         for (;;) {
             std::function<void()> job;
             {
-                const QMutexLocker lock(&state->mutex);
+                const std::lock_guard lock(state->mutex);
                 if (state->waiting.empty()) {
                     --state->running;
                     if (state->running == 0)
-                        state->idle.wakeAll();
+                        state->idle.notify_all();
                     return;
                 }
                 job = std::move(state->waiting.front());
@@ -54,7 +57,7 @@ BackgroundJobs::~BackgroundJobs()
 void BackgroundJobs::start(std::function<void()> job)
 {
     {
-        const QMutexLocker lock(&m_state->mutex);
+        const std::lock_guard lock(m_state->mutex);
         m_state->waiting.push_back(std::move(job));
         if (m_state->running >= m_state->maxAtOnce)
             return;
@@ -65,14 +68,13 @@ void BackgroundJobs::start(std::function<void()> job)
 
 void BackgroundJobs::waitForDone()
 {
-    QMutexLocker lock(&m_state->mutex);
-    while (m_state->running > 0 || !m_state->waiting.empty())
-        m_state->idle.wait(&m_state->mutex);
+    std::unique_lock lock(m_state->mutex);
+    m_state->idle.wait(lock, [this] { return m_state->running == 0 && m_state->waiting.empty(); });
 }
 
 bool BackgroundJobs::isIdle() const
 {
-    const QMutexLocker lock(&m_state->mutex);
+    const std::lock_guard lock(m_state->mutex);
     return m_state->running == 0 && m_state->waiting.empty();
 }
 

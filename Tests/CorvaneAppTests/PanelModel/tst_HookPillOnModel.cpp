@@ -24,10 +24,12 @@ const QStringList hookModules{u"clock"_s, u"agentStatus"_s};
 
 /// The hook command the Claude snippet pastes into the assistant's settings, aimed at the
 /// centre's socket: curl reads the token's header from the file the snippet names and posts
-/// what arrives on its standard input.
+/// what arrives on its standard input. Its two seconds' limit allows for a slower build, where
+/// the centre answers from a slowed process.
 QStringList claudeHookArguments(const QString &headerFile, const QString &socket)
 {
-    return {u"-s"_s, u"-m"_s, u"2"_s, u"--unix-socket"_s, socket, u"-X"_s, u"POST"_s, u"-H"_s, u"@"_s + headerFile,
+    const QString limitSeconds = QString::number(TestWait::scaled(2000) / 1000);
+    return {u"-s"_s, u"-m"_s, limitSeconds, u"--unix-socket"_s, socket, u"-X"_s, u"POST"_s, u"-H"_s, u"@"_s + headerFile,
             u"-H"_s, u"Content-Type: application/json"_s, u"--data-binary"_s, u"@-"_s, u"http://localhost/hook/claude"_s};
 }
 
