@@ -13,6 +13,7 @@ struct PDFShownPage {
     Q_PROPERTY(double width MEMBER width CONSTANT FINAL)
     Q_PROPERTY(double height MEMBER height CONSTANT FINAL)
     Q_PROPERTY(double rotation READ qmlRotation CONSTANT FINAL)
+    /// The rendered page, a QImage: a variant, since QML has no image type.
     Q_PROPERTY(QVariant image READ qmlImage CONSTANT FINAL)
 
 public:

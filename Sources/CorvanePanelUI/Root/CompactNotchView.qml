@@ -16,6 +16,8 @@ Item {
     required property CompactWaveState wave
     // None where the panel runs without the application's features.
     required property FocusFeature focusTimer
+    // The artwork's source; none where the panel runs without the application's features.
+    required property MediaFeature media
     signal expandRequested()
     // The stretch and how far the finger reached.
     signal pulled(real pull, real reach)
@@ -84,7 +86,7 @@ Item {
                         objectName: "compactArtwork"
                         anchors.centerIn: parent
                         size: 28
-                        image: view.rootState.artwork
+                        image: view.media ? view.media.state.artwork : undefined
                     }
 
                     AppIconBadge {

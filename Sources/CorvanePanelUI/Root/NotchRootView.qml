@@ -198,7 +198,8 @@ NotchRootItem {
                             return
                         }
                         setSource("CompactNotchView.qml", { rootState: root.rootState, wave: root.wave,
-                                                             focusTimer: Qt.binding(() => root.focusTimer) })
+                                                             focusTimer: Qt.binding(() => root.focusTimer),
+                                                             media: Qt.binding(() => root.features ? root.features.media : null) })
                     }
 
                     // A new content fades in; outside calm mode it also grows or shrinks into place.

@@ -79,9 +79,6 @@ class NotchRootState : public QObject
     /// The playing application's identifier; empty when unknown.
     Q_PROPERTY(QString mediaBundleID READ mediaBundleID NOTIFY mediaChanged FINAL)
     Q_PROPERTY(bool hasMediaBundleID READ hasMediaBundleID NOTIFY mediaChanged FINAL)
-    /// The track's artwork, a QImage (a type QML's tools do not know in Qt 6.4); a null image
-    /// when there is none.
-    Q_PROPERTY(QVariant artwork READ qmlArtwork NOTIFY mediaChanged FINAL)
     // The compact wave's colours from the artwork.
     /// The artwork's three accent colours, left to right; empty without artwork.
     Q_PROPERTY(QList<QColor> artworkWaveColors READ artworkWaveColors NOTIFY waveChanged FINAL)
@@ -151,7 +148,6 @@ public:
     [[nodiscard]] QString mediaBundleID() const { return m_mediaBundleID; }
     [[nodiscard]] bool hasMediaBundleID() const { return !m_mediaBundleID.isEmpty(); }
     [[nodiscard]] QImage artwork() const { return m_artwork; }
-    [[nodiscard]] QVariant qmlArtwork() const { return QVariant(m_artwork); }
     [[nodiscard]] QList<QColor> artworkWaveColors() const { return m_artworkWaveColors; }
     [[nodiscard]] QColor artworkWaveAverage() const { return m_artworkWaveAverage.value_or(QColor()); }
     [[nodiscard]] bool hasArtworkWaveAverage() const { return m_artworkWaveAverage.has_value(); }
