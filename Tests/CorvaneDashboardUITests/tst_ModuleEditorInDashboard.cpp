@@ -1,4 +1,7 @@
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
+#include "CorvaneFeatures/Notes/NotesFeature.h"
 #include "ModelUnderTest.h"
 
 #include <QtQml/QQmlComponent>

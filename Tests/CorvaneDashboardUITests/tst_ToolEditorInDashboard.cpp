@@ -1,4 +1,10 @@
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
+#include "CorvaneFeatures/Analytics/AnalyticsFeature.h"
+#include "CorvaneFeatures/Calendar/CalendarFeature.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/NewsFeed/NewsFeedFeature.h"
+#include "CorvaneFeatures/Quran/QuranFeature.h"
+#include "CorvaneFeatures/SpeedTest/SpeedTestFeature.h"
 #include "ModelUnderTest.h"
 
 #include <QtQml/QQmlComponent>

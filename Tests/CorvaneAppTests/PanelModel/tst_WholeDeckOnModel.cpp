@@ -1,3 +1,7 @@
+#include "CorvaneFeatures/Calendar/CalendarFeature.h"
+#include "CorvaneFeatures/CompactWave/CompactWaveFeature.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "PanelOnModel.h"
 
 #include "CorvanePanelUI/Cards/Calendar/CalendarCardModel.h"
