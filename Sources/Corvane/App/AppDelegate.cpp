@@ -436,3 +436,5 @@ void AppDelegate::keyWindowLost()
     if (number > 0)
         forgetPopup(number);
 }
+
+#include "moc_AppDelegate.cpp"

@@ -210,3 +210,5 @@ void AppModelShell::setOnConfigurationChange(ShellAgent::Callback callback) { m_
 void AppModelShell::setOnOpen(ShellAgent::Callback callback) { m_onAgentOpen = std::move(callback); }
 void AppModelShell::setOnClose(ShellAgent::Callback callback) { m_onAgentClose = std::move(callback); }
 void AppModelShell::setOnPresentationChange(ShellAgent::Callback callback) { m_onAgentPresentationChange = std::move(callback); }
+
+#include "moc_AppModelShell.cpp"

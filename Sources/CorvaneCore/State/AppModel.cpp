@@ -182,3 +182,5 @@ void AppModel::trace(QLatin1StringView operation) const
     if (m_operationTrace)
         m_operationTrace(operation);
 }
+
+#include "moc_AppModel.cpp"

@@ -148,3 +148,5 @@ QString BusinessEditorTexts::channelsText(qsizetype playable, qsizetype all)
         return QString::number(all);
     return tr("%1 of %2 playable").arg(playable).arg(all);
 }
+
+#include "moc_BusinessEditorTexts.cpp"

@@ -150,3 +150,5 @@ int ExtensionsFigures::columns(qreal width, qreal minimum)
         return 1;
     return std::max(1, int((width + spacing) / (minimum + spacing)));
 }
+
+#include "moc_ExtensionsFigures.cpp"

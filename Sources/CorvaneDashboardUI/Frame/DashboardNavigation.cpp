@@ -272,3 +272,5 @@ QString DashboardNavigation::studioSubtitle(const QString &section)
     const std::optional<WorkspaceSection> known = fromRaw<WorkspaceSection>(section);
     return known ? subtitle(*known) : QString();
 }
+
+#include "moc_DashboardNavigation.cpp"

@@ -99,3 +99,5 @@ bool SectionReveal::scrollToTop(QQuickItem *item, qreal margin)
     flickable->setProperty("contentY", std::max(first, std::min(top - margin, last)));
     return true;
 }
+
+#include "moc_SectionReveal.cpp"

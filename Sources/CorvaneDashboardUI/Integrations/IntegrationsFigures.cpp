@@ -305,3 +305,5 @@ QList<ClickUpCardElementRow> IntegrationsFigures::elements() const
         rows.append({toRaw(element), tr(title), shown.contains(element)});
     return rows;
 }
+
+#include "moc_IntegrationsFigures.cpp"

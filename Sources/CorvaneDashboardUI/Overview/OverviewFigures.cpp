@@ -494,3 +494,5 @@ QList<OverviewWeatherHour> OverviewFigures::weatherHours() const
     }
     return hours;
 }
+
+#include "moc_OverviewFigures.cpp"

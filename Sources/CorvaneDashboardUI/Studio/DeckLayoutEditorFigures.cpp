@@ -234,3 +234,5 @@ void DeckLayoutEditorFigures::reset()
     if (m_layout)
         m_layout->resetLayout();
 }
+
+#include "moc_DeckLayoutEditorFigures.cpp"

@@ -24,3 +24,5 @@ QList<OnboardingCheck> OnboardingModel::rows() const
                                  found->trayProtocol(), found->x11Session(), place->useCurrentLocation(),
                                  place->currentLatitude().has_value(), place->locationPlaceName());
 }
+
+#include "moc_OnboardingModel.cpp"

@@ -309,3 +309,5 @@ QStringList ModuleCatalogueFeature::qmlVisibleCardModules() const
 {
     return QmlValue::toQml(visibleCardModules());
 }
+
+#include "moc_ModuleCatalogueFeature.cpp"

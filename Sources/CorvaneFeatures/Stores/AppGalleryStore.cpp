@@ -284,3 +284,5 @@ void AppGalleryStore::removeAppID(const QString &text)
 {
     Flows::untrack<Flow>(this, text);
 }
+
+#include "moc_AppGalleryStore.cpp"

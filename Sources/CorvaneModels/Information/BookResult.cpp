@@ -12,3 +12,5 @@ bool BookResult::isSearchable(const QString &query)
         ++characters;
     return characters >= 2;
 }
+
+#include "moc_BookResult.cpp"

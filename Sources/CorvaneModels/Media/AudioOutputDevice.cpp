@@ -26,3 +26,5 @@ QString AudioOutputDevice::symbol(const QString &name, Transport transport)
     }
     return u"hifispeaker"_s;
 }
+
+#include "moc_AudioOutputDevice.cpp"

@@ -188,3 +188,5 @@ QColor AgentComposerLogic::approvalColor()
 {
     return SystemColors::color(SystemColor::orange, ColorScheme::dark);
 }
+
+#include "moc_AgentComposerLogic.cpp"

@@ -92,3 +92,5 @@ QString BandViewLogic::viewNameOf(const QString &module)
     const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
     return id ? viewName(*id) : QString();
 }
+
+#include "moc_BandViewLogic.cpp"

@@ -238,3 +238,5 @@ void LockScreenFacts::update()
     m_railPosition = LockScreenPrayerCard::railPosition(prayers, m_now, dayStart, dayEnd);
     Q_EMIT changed();
 }
+
+#include "moc_LockScreenFacts.cpp"

@@ -110,3 +110,5 @@ DeckAnimation MediaSurfaceLogic::easeOut(int ms)
 {
     return DeckAnimation::easeOut(ms);
 }
+
+#include "moc_MediaSurfaceLogic.cpp"

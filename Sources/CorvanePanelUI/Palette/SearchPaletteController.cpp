@@ -139,3 +139,5 @@ void SearchPaletteController::setPendingKeyboardScroll(bool pending)
     m_pendingKeyboardScroll = pending;
     emit pendingKeyboardScrollChanged();
 }
+
+#include "moc_SearchPaletteController.cpp"

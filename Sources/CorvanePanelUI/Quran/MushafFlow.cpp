@@ -89,3 +89,5 @@ void MushafFlow::updatePolish()
         children[i]->setSize(sizes.at(i));
     }
 }
+
+#include "moc_MushafFlow.cpp"

@@ -51,3 +51,5 @@ const MushafTheme &MushafTheme::dark()
     };
     return theme;
 }
+
+#include "moc_MushafTheme.cpp"

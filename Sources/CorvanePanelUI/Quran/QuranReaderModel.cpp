@@ -23,3 +23,5 @@ void QuranReaderModel::recompute()
                                            count.isValid() ? std::optional<qint64>(count.toLongLong()) : std::nullopt);
     m_scrollIdentity = MushafPageLogic::scrollIdentity(state->quranSurahNumber(), state->quranMushafPage());
 }
+
+#include "moc_QuranReaderModel.cpp"

@@ -314,3 +314,5 @@ void NotchRootState::toggleModuleFromSearch(const QString &module)
     if (const std::optional<ModuleID> id = fromRaw<ModuleID>(module); id && m_moduleCatalogue)
         m_moduleCatalogue->toggleModuleFromSearch(*id);
 }
+
+#include "moc_NotchRootState.cpp"

@@ -60,3 +60,5 @@ QString WelcomeTexts::salutationFamily()
                                       : QString();
     return family;
 }
+
+#include "moc_WelcomeTexts.cpp"

@@ -95,3 +95,5 @@ void BluezConnectionSource::report(const QString &path, bool connected)
     else
         Q_EMIT disconnected(peer);
 }
+
+#include "moc_BluezConnectionSource.cpp"

@@ -122,3 +122,5 @@ void LogindSessionSource::screenSaverActiveChanged(bool active)
     else
         Q_EMIT screensDidWake();
 }
+
+#include "moc_LogindSessionSource.cpp"

@@ -101,3 +101,5 @@ void PulseAudioOutputSource::updateDefault()
     m_default = device;
     Q_EMIT defaultOutputChanged();
 }
+
+#include "moc_PulseAudioOutputSource.cpp"

@@ -56,3 +56,5 @@ QList<ScreenInfo> QtScreenSource::screens() const
     }
     return result;
 }
+
+#include "moc_QtScreenSource.cpp"

@@ -364,3 +364,5 @@ void BorderItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
         refresh();
     }
 }
+
+#include "moc_BorderItem.cpp"

@@ -129,3 +129,5 @@ void Appearance::readPalette()
     m_dashboardDark = dark;
     emit dashboardDarkChanged();
 }
+
+#include "moc_Appearance.cpp"

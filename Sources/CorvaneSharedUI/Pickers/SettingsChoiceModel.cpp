@@ -59,3 +59,5 @@ QHash<int, QByteArray> SettingsChoiceModel::roleNames() const
 {
     return {{ValueRole, "value"}, {LabelRole, "label"}, {PickableRole, "pickable"}};
 }
+
+#include "moc_SettingsChoiceModel.cpp"

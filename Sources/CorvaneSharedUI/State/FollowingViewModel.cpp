@@ -39,3 +39,5 @@ void FollowingViewModel::sourceChanged()
 {
     refresh();
 }
+
+#include "moc_FollowingViewModel.cpp"

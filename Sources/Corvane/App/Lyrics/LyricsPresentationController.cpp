@@ -361,3 +361,5 @@ void LyricsPresentationController::quit()
 {
     QCoreApplication::quit();
 }
+
+#include "moc_LyricsPresentationController.cpp"

@@ -117,3 +117,5 @@ QList<AIUsageProviderRow> AIUsageEditorTexts::detectedRows(AIUsageState *state)
         rows.append({meter.provider, meter.symbol(), meter.remainingText()});
     return rows;
 }
+
+#include "moc_AIUsageEditorTexts.cpp"

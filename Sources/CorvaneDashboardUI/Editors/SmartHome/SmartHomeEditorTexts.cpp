@@ -50,3 +50,5 @@ bool SmartHomeEditorTexts::tuyaReady(const QString &clientID, const QString &sec
 {
     return BusinessEditorTexts::hasText(clientID) && BusinessEditorTexts::hasText(secret);
 }
+
+#include "moc_SmartHomeEditorTexts.cpp"

@@ -21,3 +21,5 @@ TVRemoteEditorContent TVRemoteEditorModel::content() const
 {
     return TVRemoteEditorTexts::tvRemote(state());
 }
+
+#include "moc_TVRemoteEditorModel.cpp"

@@ -24,3 +24,5 @@ bool UptimeEditorTexts::uptimeAccepts(const QString &typed)
 {
     return UptimeService::normalized(typed).has_value();
 }
+
+#include "moc_UptimeEditorTexts.cpp"

@@ -329,3 +329,5 @@ QString StoreAccountCardFigures::trimBlanks(const QString &text)
         --end;
     return text.mid(start, end - start);
 }
+
+#include "moc_StoreAccountCardFigures.cpp"

@@ -168,3 +168,5 @@ QList<QPointF> AIBalanceBandLogic::sparkline(const AIUsageState &state, const QS
 {
     return AIBalanceFigures::sparkline(AIBalanceFigures::pointsOf(state.aiUsageHistory(), provider), width, height, now);
 }
+
+#include "moc_AIBalanceBandLogic.cpp"

@@ -271,3 +271,5 @@ AnalyticsBandContent AnalyticsBandLogic::content(AnalyticsState *state)
     }
     return out;
 }
+
+#include "moc_AnalyticsBandLogic.cpp"

@@ -63,3 +63,5 @@ void DevToolsBandLogic::copy(const QString &text)
     clipboard->clear();
     clipboard->setText(text);
 }
+
+#include "moc_DevToolsBandLogic.cpp"

@@ -167,3 +167,5 @@ QColor DeliveryBandLogic::color(const QString &name)
         return SystemColors::color(*named, ColorScheme::dark);
     return QColor(Qt::white);
 }
+
+#include "moc_DeliveryBandLogic.cpp"

@@ -153,3 +153,5 @@ QString LinkBandLogic::accessibleName(const QString &title, const QUrl &url)
 {
     return title + u", "_s + LinkShortcut{url}.host();
 }
+
+#include "moc_LinkBandLogic.cpp"

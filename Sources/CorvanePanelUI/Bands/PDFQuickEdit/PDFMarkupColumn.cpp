@@ -79,3 +79,5 @@ void PDFMarkupColumn::recompute()
     m_rects = std::move(rects);
     emit columnChanged();
 }
+
+#include "moc_PDFMarkupColumn.cpp"

@@ -46,3 +46,5 @@ QString VoiceMemoBandLogic::trashName(const QString &memo)
 {
     return voiceMemoText("Move %1 to Trash").arg(memo);
 }
+
+#include "moc_VoiceMemoBandLogic.cpp"

@@ -245,3 +245,5 @@ AdSpendCardContent BusinessCardsLogic::adSpend(RevenueState *state, const QDateT
     content.frame = frameOf(u"metaAds"_s, meta.connected, meta.busy, meta.stale, meta.status, hasData);
     return content;
 }
+
+#include "moc_BusinessCardsLogic.cpp"

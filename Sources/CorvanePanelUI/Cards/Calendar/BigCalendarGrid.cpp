@@ -212,3 +212,5 @@ QString BigCalendarGrid::rowLink(int index) const
 {
     return index >= 0 && index < m_agendaRows.size() ? m_agendaRows.at(index).link : QString();
 }
+
+#include "moc_BigCalendarGrid.cpp"

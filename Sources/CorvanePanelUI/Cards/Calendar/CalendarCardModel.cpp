@@ -118,3 +118,5 @@ QString CalendarCardModel::chipSymbol(Content content)
     }
     return {};
 }
+
+#include "moc_CalendarCardModel.cpp"

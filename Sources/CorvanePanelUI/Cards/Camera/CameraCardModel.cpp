@@ -75,3 +75,5 @@ QString CameraCardModel::expandedName() const
 {
     return localized(CORVANE_TR_NOOP("Mirror preview, %1")).arg(status());
 }
+
+#include "moc_CameraCardModel.cpp"

@@ -56,3 +56,5 @@ QList<KeepAwakePreset> KeepAwakeCardLogic::presets()
     }
     return presets;
 }
+
+#include "moc_KeepAwakeCardLogic.cpp"

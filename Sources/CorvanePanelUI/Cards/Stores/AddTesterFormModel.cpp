@@ -184,3 +184,5 @@ void AddTesterFormModel::outcomeArrived()
     if (invited)
         emit focusEmail();
 }
+
+#include "moc_AddTesterFormModel.cpp"

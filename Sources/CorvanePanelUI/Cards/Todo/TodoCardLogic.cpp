@@ -143,3 +143,5 @@ QString TodoCardLogic::addedTask(const QStringList &before, const QList<TodoItem
     }
     return {};
 }
+
+#include "moc_TodoCardLogic.cpp"

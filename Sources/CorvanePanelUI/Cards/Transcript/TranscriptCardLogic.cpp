@@ -100,3 +100,5 @@ void TranscriptCardLogic::colourTail(QQuickTextDocument *document, int from, con
     format.setForeground(color);
     cursor.mergeCharFormat(format);
 }
+
+#include "moc_TranscriptCardLogic.cpp"

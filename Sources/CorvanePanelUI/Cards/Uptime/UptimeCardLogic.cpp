@@ -136,3 +136,5 @@ void UptimeCardLogic::copy(const QString &text)
     clipboard->clear();
     clipboard->setText(text);
 }
+
+#include "moc_UptimeCardLogic.cpp"

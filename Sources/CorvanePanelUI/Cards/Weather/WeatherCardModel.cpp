@@ -193,3 +193,5 @@ QList<WeatherDayRow> WeatherCardModel::days(const WeatherSnapshot &weather, int 
     }
     return rows;
 }
+
+#include "moc_WeatherCardModel.cpp"
