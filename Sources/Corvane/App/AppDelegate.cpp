@@ -438,3 +438,4 @@ void AppDelegate::keyWindowLost()
 }
 
 #include "moc_AppDelegate.cpp"
+#include "moc_ShellModel.cpp"

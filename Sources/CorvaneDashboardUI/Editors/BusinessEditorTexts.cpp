@@ -150,3 +150,7 @@ QString BusinessEditorTexts::channelsText(qsizetype playable, qsizetype all)
 }
 
 #include "moc_BusinessEditorTexts.cpp"
+#include "moc_BusinessEditorConnection.cpp"
+#include "moc_MetaAdsEditorContent.cpp"
+#include "moc_ModuleEditorDrafts.cpp"
+#include "moc_ScreenTimeAppRow.cpp"

@@ -152,3 +152,7 @@ int ExtensionsFigures::columns(qreal width, qreal minimum)
 }
 
 #include "moc_ExtensionsFigures.cpp"
+#include "moc_CatalogueModuleCard.cpp"
+#include "moc_CatalogueModuleGroup.cpp"
+#include "moc_ExtensionsCountTile.cpp"
+#include "moc_InstalledModuleRow.cpp"

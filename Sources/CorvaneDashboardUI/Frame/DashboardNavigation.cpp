@@ -274,3 +274,6 @@ QString DashboardNavigation::studioSubtitle(const QString &section)
 }
 
 #include "moc_DashboardNavigation.cpp"
+#include "moc_DashboardMenu.cpp"
+#include "moc_DashboardMenuEntry.cpp"
+#include "moc_DashboardMenuEntryKind.cpp"

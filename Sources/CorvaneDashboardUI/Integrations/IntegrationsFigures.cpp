@@ -307,3 +307,5 @@ QList<ClickUpCardElementRow> IntegrationsFigures::elements() const
 }
 
 #include "moc_IntegrationsFigures.cpp"
+#include "moc_TokenIndicator.cpp"
+#include "moc_TokenTone.cpp"

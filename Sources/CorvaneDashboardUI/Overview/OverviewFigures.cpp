@@ -496,3 +496,6 @@ QList<OverviewWeatherHour> OverviewFigures::weatherHours() const
 }
 
 #include "moc_OverviewFigures.cpp"
+#include "moc_OverviewCalendarRow.cpp"
+#include "moc_OverviewCalendarTone.cpp"
+#include "moc_OverviewPrayerCell.cpp"

@@ -63,3 +63,5 @@ QColor DashboardSurfaceStyle::separatorColor(bool dark)
 }
 
 #include "moc_DashboardSurfaceStyle.cpp"
+#include "moc_DashboardFonts.cpp"
+#include "moc_DashboardMetrics.cpp"

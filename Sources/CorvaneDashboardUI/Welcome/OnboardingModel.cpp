@@ -26,3 +26,6 @@ QList<OnboardingCheck> OnboardingModel::rows() const
 }
 
 #include "moc_OnboardingModel.cpp"
+#include "moc_OnboardingCheck.cpp"
+#include "moc_OnboardingStatus.cpp"
+#include "moc_WhatsNewNote.cpp"

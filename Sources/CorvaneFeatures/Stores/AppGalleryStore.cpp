@@ -286,3 +286,7 @@ void AppGalleryStore::removeAppID(const QString &text)
 }
 
 #include "moc_AppGalleryStore.cpp"
+#include "moc_ASCAccountValueType.cpp"
+#include "moc_FirebaseAccountValueType.cpp"
+#include "moc_GooglePlayAccountValueType.cpp"
+#include "moc_StoreOpsStateValueType.cpp"

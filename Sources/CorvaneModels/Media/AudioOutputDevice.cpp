@@ -28,3 +28,4 @@ QString AudioOutputDevice::symbol(const QString &name, Transport transport)
 }
 
 #include "moc_AudioOutputDevice.cpp"
+#include "moc_LyricLine.cpp"

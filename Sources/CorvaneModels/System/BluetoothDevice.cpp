@@ -57,3 +57,4 @@ QString BluetoothDevice::symbolForClass(quint32 major, quint32 minor)
 }
 
 #include "moc_BluetoothDevice.cpp"
+#include "moc_BatterySnapshot.cpp"

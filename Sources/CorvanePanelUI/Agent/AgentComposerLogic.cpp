@@ -190,3 +190,4 @@ QColor AgentComposerLogic::approvalColor()
 }
 
 #include "moc_AgentComposerLogic.cpp"
+#include "moc_AgentComposerApproval.cpp"

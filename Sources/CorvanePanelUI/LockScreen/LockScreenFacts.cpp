@@ -240,3 +240,5 @@ void LockScreenFacts::update()
 }
 
 #include "moc_LockScreenFacts.cpp"
+#include "moc_LockScreenPrayerColumn.cpp"
+#include "moc_PrayerGlyphPart.cpp"

@@ -165,3 +165,4 @@ void FloatingLyricsPanel::joinEveryWorkspace()
 }
 
 #include "moc_FloatingLyricsPanel.cpp"
+#include "moc_LyricsResizeHandle.cpp"

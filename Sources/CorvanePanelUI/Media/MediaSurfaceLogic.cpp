@@ -112,3 +112,4 @@ DeckAnimation MediaSurfaceLogic::easeOut(int ms)
 }
 
 #include "moc_MediaSurfaceLogic.cpp"
+#include "moc_MediaShown.cpp"

@@ -141,3 +141,6 @@ void SearchPaletteController::setPendingKeyboardScroll(bool pending)
 }
 
 #include "moc_SearchPaletteController.cpp"
+#include "moc_SearchPaletteEntry.cpp"
+#include "moc_SearchPaletteHint.cpp"
+#include "moc_SearchPaletteModule.cpp"

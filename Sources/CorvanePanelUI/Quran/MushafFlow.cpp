@@ -91,3 +91,6 @@ void MushafFlow::updatePolish()
 }
 
 #include "moc_MushafFlow.cpp"
+#include "moc_MushafItem.cpp"
+#include "moc_QuranChoice.cpp"
+#include "moc_QuranPageBadge.cpp"

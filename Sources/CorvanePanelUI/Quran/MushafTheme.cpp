@@ -53,3 +53,4 @@ const MushafTheme &MushafTheme::dark()
 }
 
 #include "moc_MushafTheme.cpp"
+#include "moc_MushafPalette.cpp"

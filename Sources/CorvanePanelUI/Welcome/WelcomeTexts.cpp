@@ -62,3 +62,5 @@ QString WelcomeTexts::salutationFamily()
 }
 
 #include "moc_WelcomeTexts.cpp"
+#include "moc_WelcomeEventGlance.cpp"
+#include "moc_WelcomePrayerGlance.cpp"

@@ -173,3 +173,4 @@ QCoro::Task<bool> PulseMicrophoneControl::setMuted(bool muted)
 }
 
 #include "moc_PulseMicrophoneControl.cpp"
+#include "moc_MicrophoneControl.cpp"

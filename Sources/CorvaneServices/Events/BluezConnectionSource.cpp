@@ -97,3 +97,6 @@ void BluezConnectionSource::report(const QString &path, bool connected)
 }
 
 #include "moc_BluezConnectionSource.cpp"
+#include "moc_BluetoothConnectionSource.cpp"
+#include "moc_CalendarChangeSource.cpp"
+#include "moc_FocusSource.cpp"

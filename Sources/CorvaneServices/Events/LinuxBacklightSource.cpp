@@ -122,3 +122,4 @@ void LinuxBacklightSource::keyboardBrightnessChangedTo(int brightness)
 }
 
 #include "moc_LinuxBacklightSource.cpp"
+#include "moc_BacklightSource.cpp"

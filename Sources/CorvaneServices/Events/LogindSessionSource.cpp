@@ -124,3 +124,4 @@ void LogindSessionSource::screenSaverActiveChanged(bool active)
 }
 
 #include "moc_LogindSessionSource.cpp"
+#include "moc_SessionSource.cpp"

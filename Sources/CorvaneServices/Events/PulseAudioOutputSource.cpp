@@ -103,3 +103,4 @@ void PulseAudioOutputSource::updateDefault()
 }
 
 #include "moc_PulseAudioOutputSource.cpp"
+#include "moc_AudioOutputSource.cpp"

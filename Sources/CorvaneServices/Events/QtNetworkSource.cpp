@@ -27,3 +27,4 @@ void QtNetworkSource::start()
 }
 
 #include "moc_QtNetworkSource.cpp"
+#include "moc_NetworkSource.cpp"

@@ -58,3 +58,4 @@ QList<ScreenInfo> QtScreenSource::screens() const
 }
 
 #include "moc_QtScreenSource.cpp"
+#include "moc_ScreenSource.cpp"

@@ -61,3 +61,4 @@ QHash<int, QByteArray> SettingsChoiceModel::roleNames() const
 }
 
 #include "moc_SettingsChoiceModel.cpp"
+#include "moc_SettingsChoice.cpp"

@@ -41,3 +41,4 @@ void FollowingViewModel::sourceChanged()
 }
 
 #include "moc_FollowingViewModel.cpp"
+#include "moc_ForeignItemModel.cpp"

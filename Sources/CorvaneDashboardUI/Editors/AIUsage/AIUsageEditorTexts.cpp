@@ -119,3 +119,5 @@ QList<AIUsageProviderRow> AIUsageEditorTexts::detectedRows(AIUsageState *state)
 }
 
 #include "moc_AIUsageEditorTexts.cpp"
+#include "moc_AIUsageEditorRow.cpp"
+#include "moc_AIUsageProviderRow.cpp"

@@ -124,3 +124,4 @@ QString LinkEditorFigures::groupTip(const QString &link) const
 }
 
 #include "moc_LinkEditorFigures.cpp"
+#include "moc_LinkEditorGroup.cpp"

@@ -179,3 +179,5 @@ void PrayerSettingsModel::chooseCalculation(PrayerCalculationPart::Part part, in
 }
 
 #include "moc_PrayerSettingsModel.cpp"
+#include "moc_PrayerCalculationPart.cpp"
+#include "moc_PrayerCalculationPicker.cpp"

@@ -52,3 +52,6 @@ bool SmartHomeEditorTexts::tuyaReady(const QString &clientID, const QString &sec
 }
 
 #include "moc_SmartHomeEditorTexts.cpp"
+#include "moc_SmartHomeEditorContent.cpp"
+#include "moc_SmartHomeEditorDevice.cpp"
+#include "moc_SmartHomeEditorScene.cpp"

@@ -23,3 +23,6 @@ TVRemoteEditorContent TVRemoteEditorModel::content() const
 }
 
 #include "moc_TVRemoteEditorModel.cpp"
+#include "moc_TVRemoteEditorContent.cpp"
+#include "moc_TVRemoteKeyOutcome.cpp"
+#include "moc_TVRemoteStatusTone.cpp"

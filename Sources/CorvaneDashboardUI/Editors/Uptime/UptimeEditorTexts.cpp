@@ -26,3 +26,5 @@ bool UptimeEditorTexts::uptimeAccepts(const QString &typed)
 }
 
 #include "moc_UptimeEditorTexts.cpp"
+#include "moc_UptimeEditorContent.cpp"
+#include "moc_UptimeEditorSite.cpp"

@@ -331,3 +331,5 @@ QString StoreAccountCardFigures::trimBlanks(const QString &text)
 }
 
 #include "moc_StoreAccountCardFigures.cpp"
+#include "moc_StoreAccountEditValues.cpp"
+#include "moc_StoreAccountRow.cpp"

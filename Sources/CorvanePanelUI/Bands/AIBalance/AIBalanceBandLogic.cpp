@@ -170,3 +170,7 @@ QList<QPointF> AIBalanceBandLogic::sparkline(const AIUsageState &state, const QS
 }
 
 #include "moc_AIBalanceBandLogic.cpp"
+#include "moc_AIBalanceBandContent.cpp"
+#include "moc_AIBalanceHeroContent.cpp"
+#include "moc_AIBalanceProviderIcon.cpp"
+#include "moc_AIBalanceTileContent.cpp"

@@ -15,3 +15,4 @@ void AirDropStaged::setFiles(const QList<QUrl> &files)
 }
 
 #include "moc_AirDropStaged.cpp"
+#include "moc_AirDropTile.cpp"

@@ -65,3 +65,4 @@ void DevToolsBandLogic::copy(const QString &text)
 }
 
 #include "moc_DevToolsBandLogic.cpp"
+#include "moc_DevToolsModeChoice.cpp"

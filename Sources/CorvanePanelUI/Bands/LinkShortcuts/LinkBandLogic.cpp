@@ -155,3 +155,4 @@ QString LinkBandLogic::accessibleName(const QString &title, const QUrl &url)
 }
 
 #include "moc_LinkBandLogic.cpp"
+#include "moc_LinkBandChip.cpp"

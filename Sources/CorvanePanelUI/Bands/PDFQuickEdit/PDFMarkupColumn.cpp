@@ -81,3 +81,5 @@ void PDFMarkupColumn::recompute()
 }
 
 #include "moc_PDFMarkupColumn.cpp"
+#include "moc_PDFMarkupTool.cpp"
+#include "moc_PDFPageCommand.cpp"

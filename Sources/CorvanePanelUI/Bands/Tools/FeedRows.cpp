@@ -12,3 +12,5 @@ void FeedRows::setItems(const QList<FeedItem> &items)
 }
 
 #include "moc_FeedRows.cpp"
+#include "moc_FeedRow.cpp"
+#include "moc_ImageFormatChoice.cpp"

@@ -48,3 +48,4 @@ QString VoiceMemoBandLogic::trashName(const QString &memo)
 }
 
 #include "moc_VoiceMemoBandLogic.cpp"
+#include "moc_VoiceMemoRecordChip.cpp"

@@ -67,3 +67,5 @@ BluetoothDeviceTile BluetoothCardModel::tile(const BluetoothDevice &device)
 }
 
 #include "moc_BluetoothCardModel.cpp"
+#include "moc_BluetoothDeviceTile.cpp"
+#include "moc_BluetoothTint.cpp"

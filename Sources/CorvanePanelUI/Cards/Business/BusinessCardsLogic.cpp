@@ -247,3 +247,9 @@ AdSpendCardContent BusinessCardsLogic::adSpend(RevenueState *state, const QDateT
 }
 
 #include "moc_BusinessCardsLogic.cpp"
+#include "moc_AdSpendCardContent.cpp"
+#include "moc_BusinessBar.cpp"
+#include "moc_BusinessCardFrameContent.cpp"
+#include "moc_BusinessDelta.cpp"
+#include "moc_BusinessFrameView.cpp"
+#include "moc_RevenueCardContent.cpp"

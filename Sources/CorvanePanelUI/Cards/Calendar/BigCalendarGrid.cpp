@@ -214,3 +214,5 @@ QString BigCalendarGrid::rowLink(int index) const
 }
 
 #include "moc_BigCalendarGrid.cpp"
+#include "moc_BigCalendarAgendaPage.cpp"
+#include "moc_BigCalendarCell.cpp"

@@ -77,3 +77,4 @@ QString CameraCardModel::expandedName() const
 }
 
 #include "moc_CameraCardModel.cpp"
+#include "moc_CameraCardLogic.cpp"

@@ -58,3 +58,4 @@ QList<KeepAwakePreset> KeepAwakeCardLogic::presets()
 }
 
 #include "moc_KeepAwakeCardLogic.cpp"
+#include "moc_KeepAwakePreset.cpp"

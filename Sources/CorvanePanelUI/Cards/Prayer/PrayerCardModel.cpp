@@ -66,3 +66,4 @@ QString PrayerCardModel::emptyText(const QString &city, bool useCurrentLocation)
 }
 
 #include "moc_PrayerCardModel.cpp"
+#include "moc_PrayerRow.cpp"

@@ -49,3 +49,4 @@ double ScreenTimeCardModel::share(double seconds, double total)
 }
 
 #include "moc_ScreenTimeCardModel.cpp"
+#include "moc_ScreenTimeRow.cpp"

@@ -145,3 +145,4 @@ QString TodoCardLogic::addedTask(const QStringList &before, const QList<TodoItem
 }
 
 #include "moc_TodoCardLogic.cpp"
+#include "moc_TodoCardShown.cpp"

@@ -102,3 +102,5 @@ void TranscriptCardLogic::colourTail(QQuickTextDocument *document, int from, con
 }
 
 #include "moc_TranscriptCardLogic.cpp"
+#include "moc_TranscriptErrorPill.cpp"
+#include "moc_TranscriptMainButton.cpp"

@@ -195,3 +195,5 @@ QList<WeatherDayRow> WeatherCardModel::days(const WeatherSnapshot &weather, int 
 }
 
 #include "moc_WeatherCardModel.cpp"
+#include "moc_WeatherDayRow.cpp"
+#include "moc_WeatherHourCell.cpp"
