@@ -15,6 +15,7 @@ endforeach()
 include("${CMAKE_CURRENT_LIST_DIR}/../CorvaneState/StateTable.cmake")
 
 set(aggregate_includes "")
+set(aggregate_declarations "")
 set(aggregate_properties "")
 set(aggregate_accessors "")
 set(aggregate_members "")
@@ -34,6 +35,7 @@ foreach(line IN LISTS controller_lines)
     set(controller_class "${CMAKE_MATCH_1}")
     set(controller_name "${CMAKE_MATCH_2}")
     string(APPEND aggregate_includes "#include \"${CMAKE_MATCH_3}\"\n")
+    string(APPEND aggregate_declarations "class ${controller_class};\nQ_MOC_INCLUDE(\"${CMAKE_MATCH_3}\")\n")
     string(APPEND aggregate_properties
         "    Q_PROPERTY(${controller_class} *${controller_name} READ ${controller_name} CONSTANT FINAL)\n")
     string(APPEND aggregate_accessors
@@ -51,7 +53,7 @@ string(CONCAT header
     "#pragma once\n\n"
     "#include <QtCore/QObject>\n"
     "#include <QtQmlIntegration/qqmlintegration.h>\n\n"
-    "${aggregate_includes}\n"
+    "${aggregate_declarations}"
     "class AppActions;\n"
     "class FeatureSet;\n"
     "Q_MOC_INCLUDE(\"CorvaneFeatures/Kit/AppActions.h\")\n\n"
@@ -81,7 +83,8 @@ string(CONCAT source
     "${banner}"
     "#include \"CorvaneFeatures/FeatureRegistry.h\"\n\n"
     "#include \"CorvaneFeatures/Kit/AppActions.h\"\n"
-    "#include \"CorvaneFeatures/Kit/FeatureSet.h\"\n\n"
+    "#include \"CorvaneFeatures/Kit/FeatureSet.h\"\n"
+    "${aggregate_includes}\n"
     "FeatureRegistry::FeatureRegistry(QObject *parent)\n"
     "    : QObject(parent)\n"
     "{\n"
@@ -91,7 +94,8 @@ string(CONCAT source
     "    , m_model(&model)\n"
     "{\n"
     "${aggregate_bindings}"
-    "}\n")
+    "}\n\n"
+    "#include \"moc_FeatureRegistry.cpp\"\n")
 
 string(CONCAT access
     "${banner}"

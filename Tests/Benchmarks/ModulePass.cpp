@@ -5,11 +5,17 @@
 // interval. Every source answers at once with a good value, so after the first pass nothing
 // should be stale and a pass should ask only for what the loop refreshes on every pass.
 // Reports figures; asserts nothing.
-#include "CorvaneCore/State/AppModel.h"
-#include "FakeAppModelFactory.h"
-#include "CorvaneCore/Schedule/SystemLoop.h"
 #include "CorvaneCore/Schedule/ModuleLoop.h"
 #include "CorvaneCore/Schedule/StoreLoop.h"
+#include "CorvaneCore/Schedule/SystemLoop.h"
+#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/Calendar/CalendarFeature.h"
+#include "CorvaneFeatures/Football/FootballFeature.h"
+#include "CorvaneFeatures/Markets/MarketsFeature.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
+#include "CorvaneFeatures/Updates/UpdatesFeature.h"
+#include "CorvaneFeatures/Weather/WeatherFeature.h"
+#include "FakeAppModelFactory.h"
 
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvaneServices/Calendar/CalendarStore.h"

@@ -2,6 +2,7 @@
 // on a fresh model, again and again, and reports the GUI thread's longest stall meanwhile:
 // the longest gap between two turns of a zero-interval timer. Reports; asserts nothing.
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/Quran/QuranFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneModels/Quran/QuranSurahDetail.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CorvaneFeatures/Lyrics/LyricsFeature.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
 #include "FakeStreamPlayer.h"
 #include "ModelUnderTest.h"
 

@@ -1,3 +1,6 @@
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
+#include "CorvaneFeatures/SystemBanners/SystemBannersFeature.h"
 #include "DhuhrSchedule.h"
 #include "ModelUnderTest.h"
 

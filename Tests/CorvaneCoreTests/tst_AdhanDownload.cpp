@@ -1,5 +1,6 @@
-#include "ModelUnderTest.h"
 #include "CorvaneCore/Schedule/SystemLoop.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
+#include "ModelUnderTest.h"
 
 #include "CorvaneServices/Prayer/AdhanDownloadDelegate.h"
 #include "CorvaneModels/Prayer/AdhanRecording.h"

@@ -1,5 +1,7 @@
-#include "CorvaneServices/Media/StreamPlayer.h"
 #include "CorvaneCore/Schedule/SystemLoop.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
+#include "CorvaneFeatures/SystemBanners/SystemBannersFeature.h"
+#include "CorvaneServices/Media/StreamPlayer.h"
 
 #include "MediaFakes.h"
 

@@ -1,3 +1,5 @@
+#include "CorvaneFeatures/Agent/AgentFeature.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneServices/Agent/AgentSession.h"

@@ -1,3 +1,4 @@
+#include "CorvaneFeatures/AirDrop/AirDropFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneServices/Tools/ImageConverterService.h"

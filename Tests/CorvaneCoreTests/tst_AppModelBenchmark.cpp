@@ -1,4 +1,6 @@
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
+#include "CorvaneFeatures/NotchAppearance/NotchAppearanceFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneFeatures/Markets/MarketsFeature.h"

@@ -1,3 +1,5 @@
+#include "CorvaneFeatures/AudioOutputs/AudioOutputsFeature.h"
+#include "CorvaneFeatures/QuickToggles/QuickTogglesFeature.h"
 #include "ModelUnderTest.h"
 #include "PrivateSoundServer.h"
 #include "TestEnvironment.h"

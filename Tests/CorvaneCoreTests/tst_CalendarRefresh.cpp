@@ -1,3 +1,6 @@
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
+#include "CorvaneFeatures/SystemBanners/SystemBannersFeature.h"
 #include "CorvaneServices/Calendar/CalendarService.h"
 #include "CorvaneServices/Calendar/CalendarStore.h"
 

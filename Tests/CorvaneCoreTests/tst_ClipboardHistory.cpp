@@ -1,5 +1,6 @@
-#include "ModelUnderTest.h"
 #include "ClipTexts.h"
+#include "CorvaneFeatures/Clipboard/ClipboardFeature.h"
+#include "ModelUnderTest.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Clipboard/ClipboardHistoryStore.h"

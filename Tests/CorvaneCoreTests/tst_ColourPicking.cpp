@@ -1,3 +1,7 @@
+#include "CorvaneFeatures/Clipboard/ClipboardFeature.h"
+#include "CorvaneFeatures/ColorPicker/ColorPickerFeature.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/SystemBanners/SystemBannersFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneServices/Desktop/ColorPickerPortal.h"

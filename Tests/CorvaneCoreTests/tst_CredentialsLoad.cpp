@@ -1,3 +1,9 @@
+#include "CorvaneFeatures/ClickUp/ClickUpFeature.h"
+#include "CorvaneFeatures/Clipboard/ClipboardFeature.h"
+#include "CorvaneFeatures/Cloudflare/CloudflareFeature.h"
+#include "CorvaneFeatures/Delivery/DeliveryFeature.h"
+#include "CorvaneFeatures/SmartHome/SmartHomeFeature.h"
+#include "CorvaneFeatures/Stores/StoresFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneFeatures/Revenue/RevenueFeature.h"

@@ -1,3 +1,5 @@
+#include "CorvaneFeatures/Football/FootballFeature.h"
+#include "CorvaneFeatures/Markets/MarketsFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvanePlatform/Concurrency/OneShotEvent.h"

@@ -1,4 +1,7 @@
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
+#include "CorvaneFeatures/Lyrics/LyricsFeature.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneModels/Geometry/DisplayMetrics.h"

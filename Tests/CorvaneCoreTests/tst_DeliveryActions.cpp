@@ -1,3 +1,5 @@
+#include "CorvaneFeatures/ClickUp/ClickUpFeature.h"
+#include "CorvaneFeatures/Delivery/DeliveryFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneServices/Business/ClickUpClient.h"

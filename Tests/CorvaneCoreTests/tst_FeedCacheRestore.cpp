@@ -1,4 +1,8 @@
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/Football/FootballFeature.h"
+#include "CorvaneFeatures/Markets/MarketsFeature.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
+#include "CorvaneFeatures/Weather/WeatherFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneModels/Information/CachedFootball.h"

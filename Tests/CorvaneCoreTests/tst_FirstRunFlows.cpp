@@ -1,3 +1,6 @@
+#include "CorvaneFeatures/Calendar/CalendarFeature.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
+#include "CorvaneFeatures/PanelPresentation/PanelPresentationFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneFeatures/Onboarding/OnboardingFeature.h"

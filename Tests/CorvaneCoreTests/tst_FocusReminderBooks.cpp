@@ -1,3 +1,8 @@
+#include "CorvaneFeatures/Books/BooksFeature.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/Focus/FocusFeature.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
+#include "CorvaneFeatures/Reminder/ReminderFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvanePlatform/Json/Json.h"

@@ -1,7 +1,11 @@
+#include "CorvaneCore/Schedule/ModuleLoop.h"
+#include "CorvaneFeatures/Location/LocationFeature.h"
+#include "CorvaneFeatures/Markets/MarketsFeature.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
+#include "CorvaneFeatures/Weather/WeatherFeature.h"
 #include "CorvaneServices/Information/Markets/CurrencyService.h"
 #include "CorvaneServices/Information/Weather/WeatherService.h"
 #include "CorvaneServices/Prayer/PrayerService.h"
-#include "CorvaneCore/Schedule/ModuleLoop.h"
 
 #include "ModelUnderTest.h"
 

@@ -1,3 +1,4 @@
+#include "CorvaneFeatures/GeneralSettings/GeneralSettingsFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneFeatures/HotKeys/HotKeysFeature.h"

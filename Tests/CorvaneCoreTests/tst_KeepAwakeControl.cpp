@@ -1,3 +1,4 @@
+#include "CorvaneFeatures/KeepAwake/KeepAwakeFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneModels/Clipboard/KeepAwake.h"

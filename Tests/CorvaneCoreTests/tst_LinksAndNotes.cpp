@@ -1,3 +1,7 @@
+#include "CorvaneFeatures/Clipboard/ClipboardFeature.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/LinkShortcuts/LinkShortcutsFeature.h"
+#include "CorvaneFeatures/Notes/NotesFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"

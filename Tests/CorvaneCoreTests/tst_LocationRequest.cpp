@@ -1,3 +1,6 @@
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
+#include "CorvaneFeatures/Location/LocationFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"

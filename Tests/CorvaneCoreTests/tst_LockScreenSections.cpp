@@ -1,5 +1,12 @@
 // What the locked notch and the lock-screen deck are given from the lock-screen feature's choices
 // and what the other features hold, and the model's layout on a change of choice.
+#include "CorvaneFeatures/Calendar/CalendarFeature.h"
+#include "CorvaneFeatures/LockScreen/LockScreenFeature.h"
+#include "CorvaneFeatures/Lyrics/LyricsFeature.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
+#include "CorvaneFeatures/SystemStatus/SystemStatusFeature.h"
+#include "CorvaneFeatures/Weather/WeatherFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneFeatures/LockScreen/LockScreenContent.h"

@@ -1,6 +1,8 @@
 // The playing track's art as the desktop picture on the whole model: the lock-screen feature
 // takes the media feature's track, the model's artwork service and the factory's desktop, and
 // puts both styles' pictures back (the rules themselves are tested on the feature).
+#include "CorvaneFeatures/LockScreen/LockScreenFeature.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
 #include "MediaFakes.h"
 
 #include "CorvaneServices/Wallpaper/InMemoryDesktopWallpaper.h"

@@ -1,3 +1,5 @@
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
 #include "MediaFakes.h"
 
 #include "CorvaneFeatures/Kit/AppServices.h"

@@ -1,3 +1,6 @@
+#include "CorvaneFeatures/Lyrics/LyricsFeature.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
+#include "CorvaneFeatures/SystemBanners/SystemBannersFeature.h"
 #include "MediaFakes.h"
 
 #include <QtTest/QSignalSpy>

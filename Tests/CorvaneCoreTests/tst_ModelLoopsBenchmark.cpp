@@ -1,7 +1,11 @@
-#include "ModelUnderTest.h"
-#include "CorvaneCore/Schedule/SystemLoop.h"
 #include "CorvaneCore/Schedule/ModuleLoop.h"
 #include "CorvaneCore/Schedule/StoreLoop.h"
+#include "CorvaneCore/Schedule/SystemLoop.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
+#include "CorvaneFeatures/Updates/UpdatesFeature.h"
+#include "ModelUnderTest.h"
 
 #include <QtTest/QTest>
 

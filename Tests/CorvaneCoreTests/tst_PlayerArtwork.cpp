@@ -1,3 +1,4 @@
+#include "CorvaneFeatures/Media/MediaFeature.h"
 #include "ModelUnderTest.h"
 
 #include "FakeMprisPlayer.h"

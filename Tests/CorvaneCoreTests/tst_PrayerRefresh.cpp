@@ -1,3 +1,5 @@
+#include "CorvaneFeatures/Location/LocationFeature.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
 #include "CorvaneServices/Prayer/PrayerService.h"
 
 #include "ModelUnderTest.h"

@@ -1,5 +1,11 @@
-#include "ModelUnderTest.h"
 #include "CorvaneCore/Schedule/RefreshDispatch.h"
+#include "CorvaneFeatures/Bluetooth/BluetoothFeature.h"
+#include "CorvaneFeatures/Camera/CameraFeature.h"
+#include "CorvaneFeatures/ClickUp/ClickUpFeature.h"
+#include "CorvaneFeatures/Location/LocationFeature.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
+#include "CorvaneFeatures/SystemStatus/SystemStatusFeature.h"
+#include "ModelUnderTest.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 

@@ -1,3 +1,5 @@
+#include "CorvaneFeatures/Reminder/ReminderFeature.h"
+#include "CorvaneFeatures/SystemBanners/SystemBannersFeature.h"
 #include "ModelUnderTest.h"
 
 #include "DbusMockService.h"

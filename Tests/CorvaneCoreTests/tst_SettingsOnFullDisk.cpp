@@ -1,4 +1,7 @@
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/GeneralSettings/GeneralSettingsFeature.h"
+#include "CorvaneFeatures/HotKeys/HotKeysFeature.h"
+#include "CorvaneFeatures/Lyrics/LyricsFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"

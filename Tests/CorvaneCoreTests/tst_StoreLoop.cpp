@@ -1,3 +1,5 @@
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
+#include "CorvaneFeatures/Stores/StoresFeature.h"
 #include "StoreModelFixture.h"
 
 #include "CorvaneServices/Stores/StoreClients.h"

@@ -1,3 +1,10 @@
+#include "CorvaneFeatures/Clipboard/ClipboardFeature.h"
+#include "CorvaneFeatures/KeepAwake/KeepAwakeFeature.h"
+#include "CorvaneFeatures/LinkShortcuts/LinkShortcutsFeature.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
+#include "CorvaneFeatures/PanelPresentation/PanelPresentationFeature.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneServices/Media/MediaService.h"

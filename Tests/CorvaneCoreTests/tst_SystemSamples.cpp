@@ -1,5 +1,8 @@
-#include "ModelUnderTest.h"
 #include "CorvaneCore/Schedule/SystemLoop.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
+#include "CorvaneFeatures/PanelPresentation/PanelPresentationFeature.h"
+#include "CorvaneFeatures/SystemStatus/SystemStatusFeature.h"
+#include "ModelUnderTest.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>

@@ -1,3 +1,5 @@
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
+#include "CorvaneFeatures/SystemStatus/SystemStatusFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneServices/Monitor/SystemMonitorService.h"

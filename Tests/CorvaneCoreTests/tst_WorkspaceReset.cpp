@@ -1,3 +1,13 @@
+#include "CorvaneFeatures/Clock/ClockFeature.h"
+#include "CorvaneFeatures/CompactWave/CompactWaveFeature.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
+#include "CorvaneFeatures/FileShelf/FileShelfFeature.h"
+#include "CorvaneFeatures/Focus/FocusFeature.h"
+#include "CorvaneFeatures/GeneralSettings/GeneralSettingsFeature.h"
+#include "CorvaneFeatures/Lyrics/LyricsFeature.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
+#include "CorvaneFeatures/NotchAppearance/NotchAppearanceFeature.h"
+#include "CorvaneFeatures/PanelBehavior/PanelBehaviorFeature.h"
 #include "ModelProperty.h"
 #include "ModelUnderTest.h"
 

@@ -1,3 +1,4 @@
+#include "CorvaneFeatures/Analytics/AnalyticsFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"

@@ -1,3 +1,4 @@
+#include "CorvaneFeatures/Books/BooksFeature.h"
 #include "ModelUnderTest.h"
 
 #include "LoopbackHttpServer.h"

@@ -1,5 +1,8 @@
 #include "CorvaneDashboardUI/Editors/Todo/TodoEditorTexts.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
+#include "CorvaneFeatures/Books/BooksFeature.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/Todo/TodoFeature.h"
 #include "CorvaneModels/Information/TodoStore.h"
 #include "ModelUnderTest.h"
 

@@ -1,3 +1,9 @@
+#include "CorvaneFeatures/Cloudflare/CloudflareFeature.h"
+#include "CorvaneFeatures/M3U/M3UFeature.h"
+#include "CorvaneFeatures/Revenue/RevenueFeature.h"
+#include "CorvaneFeatures/SmartHome/SmartHomeFeature.h"
+#include "CorvaneFeatures/TVRemote/TVRemoteFeature.h"
+#include "CorvaneFeatures/Uptime/UptimeFeature.h"
 #include "CorvaneModels/Modules/ModuleNames.h"
 #include "ModelUnderTest.h"
 

@@ -1,3 +1,5 @@
+#include "CorvaneFeatures/Calendar/CalendarFeature.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"

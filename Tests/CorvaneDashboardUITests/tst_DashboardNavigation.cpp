@@ -1,5 +1,8 @@
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "CorvaneDashboardUI/Search/DashboardSearchHits.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
 #include "ModelUnderTest.h"
 
 #include <QtTest/QSignalSpy>

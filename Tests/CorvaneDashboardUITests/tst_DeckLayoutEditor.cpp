@@ -1,3 +1,5 @@
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneFeatures/FeatureRegistry.h"

@@ -1,3 +1,6 @@
+#include "CorvaneFeatures/Analytics/AnalyticsFeature.h"
+#include "CorvaneFeatures/Delivery/DeliveryFeature.h"
+#include "CorvaneFeatures/NewsFeed/NewsFeedFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"

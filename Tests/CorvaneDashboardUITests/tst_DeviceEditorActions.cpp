@@ -1,3 +1,9 @@
+#include "CorvaneFeatures/Clock/ClockFeature.h"
+#include "CorvaneFeatures/FileShelf/FileShelfFeature.h"
+#include "CorvaneFeatures/KeyboardLock/KeyboardLockFeature.h"
+#include "CorvaneFeatures/Location/LocationFeature.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
+#include "CorvaneFeatures/SystemStatus/SystemStatusFeature.h"
 #include "ModelProperty.h"
 #include "ModelUnderTest.h"
 

@@ -1,3 +1,5 @@
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
 #include "CorvaneModels/Modules/ModuleNames.h"
 #include "ModelUnderTest.h"
 

@@ -1,5 +1,9 @@
-#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
+#include "CorvaneFeatures/GeneralSettings/GeneralSettingsFeature.h"
+#include "CorvaneFeatures/HotKeys/HotKeysFeature.h"
+#include "CorvaneFeatures/NotchAppearance/NotchAppearanceFeature.h"
+#include "CorvaneFeatures/PanelBehavior/PanelBehaviorFeature.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "ModelUnderTest.h"
 

@@ -1,3 +1,7 @@
+#include "CorvaneFeatures/Location/LocationFeature.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
+#include "CorvaneFeatures/QuickLaunch/QuickLaunchFeature.h"
+#include "CorvaneFeatures/Weather/WeatherFeature.h"
 #include "DesktopEntryTree.h"
 #include "ModelUnderTest.h"
 

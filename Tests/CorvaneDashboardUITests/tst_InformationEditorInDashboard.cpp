@@ -1,4 +1,7 @@
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/Markets/MarketsFeature.h"
+#include "CorvaneFeatures/ScreenTime/ScreenTimeFeature.h"
 #include "ModelUnderTest.h"
 
 #include <QtQml/QQmlComponent>

@@ -1,3 +1,4 @@
+#include "CorvaneFeatures/KeyboardLock/KeyboardLockFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneServices/Input/XcbKeyboardGrab.h"

@@ -1,5 +1,8 @@
 #include "CorvaneModels/Modules/ModuleNames.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
+#include "CorvaneFeatures/Notes/NotesFeature.h"
 #include "ModelUnderTest.h"
 
 #include <QtQml/QQmlComponent>

@@ -1,4 +1,9 @@
 #include "CorvaneDashboardUI/Editors/ModuleEditorSections.h"
+#include "CorvaneFeatures/Focus/FocusFeature.h"
+#include "CorvaneFeatures/LinkShortcuts/LinkShortcutsFeature.h"
+#include "CorvaneFeatures/Location/LocationFeature.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
+#include "CorvaneFeatures/Weather/WeatherFeature.h"
 #include "ModelUnderTest.h"
 
 #include <QtTest/QTest>

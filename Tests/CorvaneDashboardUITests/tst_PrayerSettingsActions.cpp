@@ -1,7 +1,12 @@
 #include "CorvaneModels/Modules/ModuleNames.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
-#include "ModelUnderTest.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/Location/LocationFeature.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
+#include "CorvaneFeatures/SystemBanners/SystemBannersFeature.h"
 #include "MediaFakes.h"
+#include "ModelUnderTest.h"
 #include "TestEnvironment.h"
 
 #include "CorvaneFeatures/FeatureRegistry.h"

@@ -1,3 +1,4 @@
+#include "CorvaneFeatures/Stores/StoresFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneFeatures/FeatureRegistry.h"

@@ -1,3 +1,4 @@
+#include "CorvaneFeatures/PanelBehavior/PanelBehaviorFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneFeatures/FeatureRegistry.h"

@@ -1,6 +1,8 @@
-#include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
 #include "CorvaneDashboardUI/Studio/NotchGeometryFigures.h"
+#include "CorvaneFeatures/FeatureRegistry.h"
+#include "CorvaneFeatures/NotchAppearance/NotchAppearanceFeature.h"
+#include "CorvaneFeatures/PanelBehavior/PanelBehaviorFeature.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "ModelUnderTest.h"
 

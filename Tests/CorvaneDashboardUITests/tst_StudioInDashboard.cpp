@@ -1,5 +1,10 @@
 #include "CorvaneModels/Modules/ModuleNames.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
+#include "CorvaneFeatures/LockScreen/LockScreenFeature.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
+#include "CorvaneFeatures/NotchAppearance/NotchAppearanceFeature.h"
+#include "CorvaneFeatures/SystemStatus/SystemStatusFeature.h"
 #include "ModelUnderTest.h"
 
 #include <QtQml/QQmlComponent>

@@ -1,5 +1,11 @@
 #include "CorvaneModels/Modules/ModuleNames.h"
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"
+#include "CorvaneFeatures/Analytics/AnalyticsFeature.h"
+#include "CorvaneFeatures/Calendar/CalendarFeature.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/NewsFeed/NewsFeedFeature.h"
+#include "CorvaneFeatures/Quran/QuranFeature.h"
+#include "CorvaneFeatures/SpeedTest/SpeedTestFeature.h"
 #include "ModelUnderTest.h"
 
 #include <QtQml/QQmlComponent>

@@ -8,6 +8,9 @@
 #include "StoreFixtureValues.h"
 
 #include "CorvaneModels/Stores/ASCAccount.h"
+#include "CorvaneModels/Stores/FirebaseAccount.h"
+#include "CorvaneModels/Stores/GooglePlayAccount.h"
+#include "CorvaneModels/Stores/HuaweiAccount.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Secrets/SecretSlots.h"
 #include "CorvaneServices/Secrets/InMemorySecretBackend.h"

@@ -196,3 +196,5 @@ void AgentHoldTab::endPressIfReplayEndedIt()
     if (m_layer && m_layer->replayEndsPress())
         m_gesture.phase = Phase::idle;
 }
+
+#include "moc_AgentHoldTab.cpp"

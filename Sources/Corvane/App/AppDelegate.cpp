@@ -436,3 +436,6 @@ void AppDelegate::keyWindowLost()
     if (number > 0)
         forgetPopup(number);
 }
+
+#include "moc_AppDelegate.cpp"
+#include "moc_ShellModel.cpp"

@@ -1,6 +1,7 @@
 #include "AppModelDeckTarget.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneServices/Desktop/Haptics.h"

@@ -1,9 +1,20 @@
 #include "AppModelShell.h"
 
 #include "CorvaneCore/State/AppModel.h"
+#include "CorvaneFeatures/Agent/AgentFeature.h"
 #include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/Focus/FocusFeature.h"
+#include "CorvaneFeatures/HotKeys/HotKeysFeature.h"
+#include "CorvaneFeatures/KeyboardLock/KeyboardLockFeature.h"
+#include "CorvaneFeatures/LinkShortcuts/LinkShortcutsFeature.h"
+#include "CorvaneFeatures/Lyrics/LyricsFeature.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
+#include "CorvaneFeatures/Onboarding/OnboardingFeature.h"
+#include "CorvaneFeatures/PanelBehavior/PanelBehaviorFeature.h"
+#include "CorvaneFeatures/PanelPresentation/PanelPresentationFeature.h"
 #include "CorvaneFeatures/SystemBanners/SystemBannersFeature.h"
+#include "CorvaneFeatures/Updates/UpdatesFeature.h"
 #include "CorvaneServices/Agent/AgentSession.h"
 
 using namespace Qt::StringLiterals;
@@ -199,3 +210,5 @@ void AppModelShell::setOnConfigurationChange(ShellAgent::Callback callback) { m_
 void AppModelShell::setOnOpen(ShellAgent::Callback callback) { m_onAgentOpen = std::move(callback); }
 void AppModelShell::setOnClose(ShellAgent::Callback callback) { m_onAgentClose = std::move(callback); }
 void AppModelShell::setOnPresentationChange(ShellAgent::Callback callback) { m_onAgentPresentationChange = std::move(callback); }
+
+#include "moc_AppModelShell.cpp"

@@ -113,3 +113,5 @@ void CorvaneApp::quit(bool askFirst)
     m_model->defaults().flush();
     QCoreApplication::quit();
 }
+
+#include "moc_CorvaneApp.cpp"

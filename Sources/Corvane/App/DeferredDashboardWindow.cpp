@@ -66,3 +66,5 @@ void DeferredDashboardWindow::release()
     m_frontAsked.reset();
     emit releasedNow();
 }
+
+#include "moc_DeferredDashboardWindow.cpp"

@@ -36,3 +36,5 @@ void GlobalKeyLayer::replay(const QList<GlobalKeyEvent> &events)
 {
     Q_UNUSED(events);
 }
+
+#include "moc_GlobalKeyLayer.cpp"

@@ -178,3 +178,5 @@ void QmlDashboardWindow::saveFrame()
     if (frame.width() >= DashboardFrame::minimumSize.width() && frame.height() >= DashboardFrame::minimumSize.height())
         m_settings.set(SettingKeys::dashboardFrame, DashboardFrame::encode(frame, maximized));
 }
+
+#include "moc_QmlDashboardWindow.cpp"

@@ -49,3 +49,5 @@ QCoro::Task<void> SessionPanelMonitor::readLocked(QPointer<QObject> context, Loc
         co_return;
     answer(locked ? std::optional<bool>(*locked) : std::nullopt);
 }
+
+#include "moc_SessionPanelMonitor.cpp"

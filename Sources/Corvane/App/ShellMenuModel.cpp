@@ -287,3 +287,5 @@ bool ShellMenuModel::trigger(const QString &id)
     }
     return false;
 }
+
+#include "moc_ShellMenuModel.cpp"

@@ -69,3 +69,5 @@ void ShellTray::rebuild()
         }
     }
 }
+
+#include "moc_ShellTray.cpp"

@@ -219,3 +219,5 @@ void SingleInstance::readFrom(QLocalSocket *socket, QByteArray &buffer)
     }
     Q_EMIT launched(*launch);
 }
+
+#include "moc_SingleInstance.cpp"

@@ -274,3 +274,5 @@ void X11GlobalKeyLayer::readEvents()
     for (const GlobalKeyEvent &event : std::as_const(received))
         Q_EMIT keyEvent(event);
 }
+
+#include "moc_X11GlobalKeyLayer.cpp"

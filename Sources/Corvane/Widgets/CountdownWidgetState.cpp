@@ -56,3 +56,5 @@ void CountdownWidgetState::update()
     const qint64 wait = std::clamp<qint64>(now.msecsTo(m_scheduled), 0, std::numeric_limits<int>::max());
     m_timer.start(int(wait));
 }
+
+#include "moc_CountdownWidgetState.cpp"

@@ -60,3 +60,5 @@ void DesktopWidgetState::open(const QString &link)
         return;
     emit openRequested(url);
 }
+
+#include "moc_DesktopWidgetState.cpp"

@@ -126,3 +126,5 @@ void DesktopWidgetWindow::arrange(const QList<DesktopWidgetWindow *> &windows, c
         columnWidth = std::max(columnWidth, size.width());
     }
 }
+
+#include "moc_DesktopWidgetWindow.cpp"

@@ -43,3 +43,5 @@ QString NowPlayingWidgetState::toggleSymbol() const
 {
     return m_isPlaying ? u"pause.fill"_s : u"play.fill"_s;
 }
+
+#include "moc_NowPlayingWidgetState.cpp"

@@ -8,3 +8,5 @@ void PrayerWidgetState::show(const std::optional<WidgetSnapshot::Prayer> &prayer
     emit prayerChanged();
     setTarget(prayer ? prayer->date : QDateTime());
 }
+
+#include "moc_PrayerWidgetState.cpp"

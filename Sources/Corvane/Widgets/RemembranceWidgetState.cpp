@@ -77,3 +77,5 @@ int RemembranceWidgetState::fittedArabicSize(const QString &text, const QString 
     }
     return smallest;
 }
+
+#include "moc_RemembranceWidgetState.cpp"

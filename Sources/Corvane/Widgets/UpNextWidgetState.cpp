@@ -8,3 +8,5 @@ void UpNextWidgetState::show(const std::optional<WidgetSnapshot::UpcomingEvent> 
     emit eventChanged();
     setTarget(event ? event->start : QDateTime());
 }
+
+#include "moc_UpNextWidgetState.cpp"

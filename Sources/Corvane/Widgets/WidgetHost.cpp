@@ -180,3 +180,5 @@ void WidgetHost::watch()
             m_watcher.addPath(path);
     }
 }
+
+#include "moc_WidgetHost.cpp"

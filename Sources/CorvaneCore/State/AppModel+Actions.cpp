@@ -1,5 +1,6 @@
 // A banner's button.
 #include "AppModel.h"
+#include "CorvaneFeatures/Calendar/CalendarFeature.h"
 
 using namespace Qt::StringLiterals;
 

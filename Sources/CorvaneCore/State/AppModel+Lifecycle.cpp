@@ -8,6 +8,7 @@
 #include "CorvaneCore/Schedule/RefreshSteps.h"
 #include "CorvaneCore/Schedule/StoreLoop.h"
 #include "CorvaneCore/Schedule/SystemLoop.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/Networking/NetworkReachability.h"

@@ -1,12 +1,14 @@
 #include "AppModel.h"
 
 #include "AppModelFactory.h"
-#include "ModelServices.h"
 #include "CorvaneCore/Schedule/ModuleLoop.h"
 #include "CorvaneCore/Schedule/RefreshDispatch.h"
 #include "CorvaneCore/Schedule/RefreshSteps.h"
 #include "CorvaneCore/Schedule/StoreLoop.h"
 #include "CorvaneCore/Schedule/SystemLoop.h"
+#include "CorvaneFeatures/LockScreen/LockScreenFeature.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
+#include "ModelServices.h"
 
 #include "CorvaneFeatures/Kit/FeatureList.h"
 #include "CorvanePlatform/Concurrency/SleepClock.h"
@@ -180,3 +182,5 @@ void AppModel::trace(QLatin1StringView operation) const
     if (m_operationTrace)
         m_operationTrace(operation);
 }
+
+#include "moc_AppModel.cpp"

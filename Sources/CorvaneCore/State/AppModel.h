@@ -7,6 +7,7 @@
 #include "CorvaneFeatures/Kit/FeatureHost.h"
 #include "CorvaneFeatures/Kit/FeatureRequests.h"
 #include "CorvaneFeatures/Kit/FeatureSet.h"
+#include "CorvaneFeatures/WidgetSnapshot/WidgetSnapshotPublisher.h"
 
 #include "CorvaneModels/System/SystemEvent.h"
 #include "CorvanePlatform/Concurrency/LivenessGuard.h"

@@ -148,3 +148,9 @@ QString BusinessEditorTexts::channelsText(qsizetype playable, qsizetype all)
         return QString::number(all);
     return tr("%1 of %2 playable").arg(playable).arg(all);
 }
+
+#include "moc_BusinessEditorTexts.cpp"
+#include "moc_BusinessEditorConnection.cpp"
+#include "moc_MetaAdsEditorContent.cpp"
+#include "moc_ModuleEditorDrafts.cpp"
+#include "moc_ScreenTimeAppRow.cpp"

@@ -102,3 +102,5 @@ QString DeviceEditorTexts::lockStatus(KeyboardLockState *state)
         return tr("Ready");
     return tr("Locked · %1 left").arg(clockText(state->keyboardLockRemaining()));
 }
+
+#include "moc_DeviceEditorTexts.cpp"

@@ -236,3 +236,5 @@ double InformationEditorTexts::usageBarWidth(double width, double seconds, doubl
 {
     return std::max(minimumBarWidth, width * seconds / std::max(1.0, scale));
 }
+
+#include "moc_InformationEditorTexts.cpp"

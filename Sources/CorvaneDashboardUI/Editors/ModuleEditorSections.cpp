@@ -209,3 +209,5 @@ double ModuleEditorSections::formMaxHeight(Module::ID module)
         return 420;
     return id == ModuleID::prayer ? 260 : 0;
 }
+
+#include "moc_ModuleEditorSections.cpp"

@@ -132,3 +132,5 @@ QUrl ModuleEditorTexts::favicon(const QUrl &url)
 {
     return LinkShortcut{url}.faviconURL().value_or(QUrl());
 }
+
+#include "moc_ModuleEditorTexts.cpp"

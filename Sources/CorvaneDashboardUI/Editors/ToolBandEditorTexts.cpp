@@ -92,3 +92,5 @@ int ToolBandEditorTexts::feedItemCount(NewsFeedState *state)
 {
     return state ? static_cast<int>(state->rssItems().size()) : 0;
 }
+
+#include "moc_ToolBandEditorTexts.cpp"

@@ -164,3 +164,5 @@ QString UtilityEditorTexts::analyticsSteps()
         + tr("2. Enable the \"Google Analytics Data API\" for that project.") + u'\n'
         + tr("3. GA4 Admin → Property access management → add the service account's email as Viewer.");
 }
+
+#include "moc_UtilityEditorTexts.cpp"

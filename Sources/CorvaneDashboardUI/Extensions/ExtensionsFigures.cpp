@@ -150,3 +150,9 @@ int ExtensionsFigures::columns(qreal width, qreal minimum)
         return 1;
     return std::max(1, int((width + spacing) / (minimum + spacing)));
 }
+
+#include "moc_ExtensionsFigures.cpp"
+#include "moc_CatalogueModuleCard.cpp"
+#include "moc_CatalogueModuleGroup.cpp"
+#include "moc_ExtensionsCountTile.cpp"
+#include "moc_InstalledModuleRow.cpp"

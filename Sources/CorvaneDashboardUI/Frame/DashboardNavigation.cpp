@@ -270,3 +270,8 @@ QString DashboardNavigation::studioSubtitle(const QString &section)
     const std::optional<WorkspaceSection> known = fromRaw<WorkspaceSection>(section);
     return known ? subtitle(*known) : QString();
 }
+
+#include "moc_DashboardNavigation.cpp"
+#include "moc_DashboardMenu.cpp"
+#include "moc_DashboardMenuEntry.cpp"
+#include "moc_DashboardMenuEntryKind.cpp"

@@ -101,3 +101,5 @@ SectionReveal::Scroll SectionReveal::scrollToTop(QQuickItem *item, qreal margin)
         + flickable->property("bottomMargin").toReal() - flickable->height();
     return {.flickable = flickable, .contentY = std::max(first, std::min(top - margin, last))};
 }
+
+#include "moc_SectionReveal.cpp"

@@ -305,3 +305,7 @@ QList<ClickUpCardElementRow> IntegrationsFigures::elements() const
         rows.append({toRaw(element), tr(title), shown.contains(element)});
     return rows;
 }
+
+#include "moc_IntegrationsFigures.cpp"
+#include "moc_TokenIndicator.cpp"
+#include "moc_TokenTone.cpp"

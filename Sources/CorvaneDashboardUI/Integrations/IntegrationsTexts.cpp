@@ -70,3 +70,5 @@ QString IntegrationsTexts::deliveryFootnote()
               "with repo and notifications access. GitLab: read_api on your configured host. Jira Cloud: email, API "
               "token, and your https://name.atlassian.net workspace.");
 }
+
+#include "moc_IntegrationsTexts.cpp"

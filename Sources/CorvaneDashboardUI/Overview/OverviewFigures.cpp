@@ -494,3 +494,8 @@ QList<OverviewWeatherHour> OverviewFigures::weatherHours() const
     }
     return hours;
 }
+
+#include "moc_OverviewFigures.cpp"
+#include "moc_OverviewCalendarRow.cpp"
+#include "moc_OverviewCalendarTone.cpp"
+#include "moc_OverviewPrayerCell.cpp"

@@ -46,3 +46,5 @@ QHash<int, QByteArray> DashboardSearchHits::roleNames() const
 {
     return {{TitleRole, "title"}, {LocationRole, "location"}, {SymbolRole, "symbol"}, {IdentityRole, "identity"}};
 }
+
+#include "moc_DashboardSearchHits.cpp"

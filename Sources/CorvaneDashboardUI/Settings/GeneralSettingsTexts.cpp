@@ -75,3 +75,5 @@ QString GeneralSettingsTexts::customColorHex(const QColor &color)
 {
     return LyricColorHex::format(color).value_or(u"#D6FF61"_s);
 }
+
+#include "moc_GeneralSettingsTexts.cpp"

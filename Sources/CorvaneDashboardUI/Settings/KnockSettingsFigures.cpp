@@ -125,3 +125,5 @@ void KnockSettingsFigures::chooseSensitivity(int index)
         return;
     m_knock->setKnockSensitivity(sensitivities[index]);
 }
+
+#include "moc_KnockSettingsFigures.cpp"

@@ -118,3 +118,5 @@ void KnockTestPanelLogic::clearDisplayed()
     // Last: the wake running this call goes with it.
     m_clearWake.reset();
 }
+
+#include "moc_KnockTestPanelLogic.cpp"

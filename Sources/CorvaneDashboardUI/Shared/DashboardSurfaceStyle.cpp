@@ -61,3 +61,7 @@ QColor DashboardSurfaceStyle::separatorColor(bool dark)
 {
     return dark ? withAlpha(Qt::white, 0.16) : withAlpha(Qt::black, 0.1);
 }
+
+#include "moc_DashboardSurfaceStyle.cpp"
+#include "moc_DashboardFonts.cpp"
+#include "moc_DashboardMetrics.cpp"

@@ -19,3 +19,5 @@ QString RelativeTimeText::updatedText(const QDateTime &updatedAt, const QDateTim
         return {};
     return QCoreApplication::translate("Corvane", "Updated %1").arg(describe(updatedAt, now));
 }
+
+#include "moc_RelativeTimeText.cpp"

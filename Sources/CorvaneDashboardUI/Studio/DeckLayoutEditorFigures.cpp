@@ -234,3 +234,16 @@ void DeckLayoutEditorFigures::reset()
     if (m_layout)
         m_layout->resetLayout();
 }
+
+#include "moc_DeckLayoutEditorFigures.cpp"
+#include "moc_HardwareFitPresetButton.cpp"
+#include "moc_LayoutEditorPageFigures.cpp"
+#include "moc_LayoutEditorRowFigures.cpp"
+#include "moc_LayoutEditorSizeOption.cpp"
+#include "moc_LockScreenSettingsKind.cpp"
+#include "moc_LockScreenSettingsRow.cpp"
+#include "moc_NotchGeometrySection.cpp"
+#include "moc_NotchGeometrySliderRow.cpp"
+#include "moc_NotchGeometryTile.cpp"
+#include "moc_NotchPreviewRow.cpp"
+#include "moc_NotchPreviewTile.cpp"

@@ -121,3 +121,5 @@ void LayoutEditorGlide::glide()
         QMetaObject::invokeMethod(it.key(), "glideBy", Q_ARG(double, delta.x()), Q_ARG(double, delta.y()));
     }
 }
+
+#include "moc_LayoutEditorGlide.cpp"

@@ -84,3 +84,5 @@ void LockScreenSettingsRows::set(const QString &flag, bool on)
     if (m_lockScreen)
         m_lockScreen->setLockScreenPreference(flag, on);
 }
+
+#include "moc_LockScreenSettingsRows.cpp"

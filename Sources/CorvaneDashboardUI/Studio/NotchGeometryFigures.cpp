@@ -294,3 +294,5 @@ void NotchGeometryFigures::applyPreset(const QString &title)
         return;
     }
 }
+
+#include "moc_NotchGeometryFigures.cpp"

@@ -171,3 +171,5 @@ int NotchPreviewFigures::lyricInterval(bool playing)
 {
     return playing ? 500 : 2000;
 }
+
+#include "moc_NotchPreviewFigures.cpp"

@@ -22,3 +22,5 @@ void PowerSaverWatch::componentComplete()
     connect(m_monitor.get(), &PowerProfileMonitor::lowPowerChanged, this, &PowerSaverWatch::lowPowerChanged);
     m_monitor->start();
 }
+
+#include "moc_PowerSaverWatch.cpp"

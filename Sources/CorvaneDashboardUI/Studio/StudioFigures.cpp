@@ -156,3 +156,5 @@ bool StudioFigures::beamPulses(const QString &animation)
 {
     return animation == toRaw(HoverBeamAnimation::pulse) || animation == toRaw(HoverBeamAnimation::breathe);
 }
+
+#include "moc_StudioFigures.cpp"

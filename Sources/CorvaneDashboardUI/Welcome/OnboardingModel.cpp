@@ -24,3 +24,8 @@ QList<OnboardingCheck> OnboardingModel::rows() const
                                  found->trayProtocol(), found->x11Session(), place->useCurrentLocation(),
                                  place->currentLatitude().has_value(), place->locationPlaceName());
 }
+
+#include "moc_OnboardingModel.cpp"
+#include "moc_OnboardingCheck.cpp"
+#include "moc_OnboardingStatus.cpp"
+#include "moc_WhatsNewNote.cpp"

@@ -35,3 +35,5 @@ QString WhatsNewTexts::title(const QString &version)
 {
     return QCoreApplication::translate("WhatsNewTexts", "What's new in Corvane %1").arg(version);
 }
+
+#include "moc_WhatsNewTexts.cpp"

@@ -206,3 +206,5 @@ void AIUsageFeature::dismissAgentHooks()
     m_context.traceOperation("dismissAgentHooks"_L1);
     m_services.hooks.dismiss();
 }
+
+#include "moc_AIUsageFeature.cpp"

@@ -30,3 +30,4 @@ void AgentFeature::restoreDefaults()
 {
     followModules();
 }
+#include "moc_AgentTranscriptEntryValueType.cpp"

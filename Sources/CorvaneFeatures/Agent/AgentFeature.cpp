@@ -209,3 +209,5 @@ void AgentFeature::enableAgentHoldTab()
     m_context.traceOperation("enableAgentHoldTab"_L1);
     Q_EMIT holdTabRequested();
 }
+
+#include "moc_AgentFeature.cpp"

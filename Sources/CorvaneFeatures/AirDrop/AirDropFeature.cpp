@@ -90,3 +90,5 @@ void AirDropFeature::sendAirDropPending()
     }
     m_state->setAirDropStatus(AirDropService::unavailableMessage());
 }
+
+#include "moc_AirDropFeature.cpp"

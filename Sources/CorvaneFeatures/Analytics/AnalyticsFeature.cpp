@@ -247,3 +247,5 @@ QCoro::Task<void> AnalyticsFeature::readStoredSecrets()
 {
     co_await SecretSlots::googleAnalytics.read(m_context.secrets, m_context.secretCache);
 }
+
+#include "moc_AnalyticsFeature.cpp"

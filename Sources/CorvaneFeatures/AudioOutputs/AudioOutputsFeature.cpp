@@ -57,3 +57,5 @@ void AudioOutputsFeature::chooseAudioOutput(double id)
             feature->refreshAudioOutputs();
     }(this, &m_service(), static_cast<quint32>(id), m_liveness.token()));
 }
+
+#include "moc_AudioOutputsFeature.cpp"

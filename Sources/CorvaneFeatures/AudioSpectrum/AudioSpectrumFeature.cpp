@@ -34,3 +34,5 @@ void AudioSpectrumFeature::followPlaying(const QString &identity, bool playing, 
     if (animate && m_track != previous)
         m_service->pulse();
 }
+
+#include "moc_AudioSpectrumFeature.cpp"

@@ -59,3 +59,5 @@ void BluetoothFeature::showDevices(const QList<BluetoothDevice> &devices)
 {
     m_state->setBluetoothDevices(devices);
 }
+
+#include "moc_BluetoothFeature.cpp"

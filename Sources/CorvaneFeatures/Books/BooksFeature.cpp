@@ -280,3 +280,5 @@ void BooksFeature::startBookSearch(const QString &query)
             state.setBookSearchNote(std::nullopt);
     }(this, m_liveness.token(), query, run));
 }
+
+#include "moc_BooksFeature.cpp"

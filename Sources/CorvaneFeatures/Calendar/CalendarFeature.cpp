@@ -342,3 +342,5 @@ void CalendarFeature::applyCalendarSources(const QStringList &sources)
     useSources(m_context.settings.stringList(SettingKeys::calendarSources));
     Async::detach(refreshCalendar(false));
 }
+
+#include "moc_CalendarFeature.cpp"

@@ -19,3 +19,4 @@ FeatureRefresh CameraFeature::refreshes()
 {
     return FeatureRefresh{.readings = {{.order = 30, .take = [this](SystemSampler &sampler) { showCamera(sampler.camera()); }}}};
 }
+#include "moc_CameraSnapshotValueType.cpp"

@@ -41,3 +41,5 @@ void CameraFeature::showCamera(const CameraSnapshot &camera)
 {
     m_state->setCamera(camera);
 }
+
+#include "moc_CameraFeature.cpp"

@@ -310,3 +310,5 @@ void ClickUpFeature::applyStoredSecrets()
     const CachedSecret known = SecretSlots::clickUp.cached(m_context.secretCache);
     applyStoredToken(known.state == CachedSecret::State::value ? known.value : QString());
 }
+
+#include "moc_ClickUpFeature.cpp"

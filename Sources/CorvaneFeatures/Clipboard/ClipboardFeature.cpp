@@ -105,3 +105,5 @@ void ClipboardFeature::writeHistory(std::optional<QList<ClipboardClip>> clips)
             ClipboardHistoryStore::clear(path);
     });
 }
+
+#include "moc_ClipboardFeature.cpp"

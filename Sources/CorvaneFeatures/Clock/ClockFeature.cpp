@@ -49,3 +49,5 @@ QString ClockFeature::clockDateText(const QDateTime &date) const
 {
     return ClockFace::dateText(date, m_state->clockUsesUTC());
 }
+
+#include "moc_ClockFeature.cpp"

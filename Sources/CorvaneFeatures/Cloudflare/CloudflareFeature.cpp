@@ -337,3 +337,5 @@ void CloudflareFeature::applyStoredSecrets()
 {
     applyStoredToken(SecretSlots::cloudflare.isCached(m_context.secretCache));
 }
+
+#include "moc_CloudflareFeature.cpp"

@@ -107,3 +107,5 @@ std::optional<QString> ColorPickerFeature::hex(const QColor &color)
         .arg(digit(srgb.blueF()), 2, 16, QLatin1Char('0'))
         .toUpper();
 }
+
+#include "moc_ColorPickerFeature.cpp"

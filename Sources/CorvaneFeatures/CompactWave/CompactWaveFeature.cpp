@@ -257,3 +257,5 @@ void CompactWaveFeature::removeCompactWaveGIF()
         setCompactWaveStyle(CompactWaveStyle::equalizer);
     m_state->setWaveSettingsMessage(std::nullopt);
 }
+
+#include "moc_CompactWaveFeature.cpp"

@@ -96,3 +96,5 @@ void DashboardNavigationFeature::showWorkspaceMessage(const std::optional<QStrin
 {
     m_state->setWorkspaceMessage(message);
 }
+
+#include "moc_DashboardNavigationFeature.cpp"

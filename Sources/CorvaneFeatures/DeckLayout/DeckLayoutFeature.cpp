@@ -213,3 +213,5 @@ std::optional<QString> DeckLayoutFeature::layoutPositionDescription(ModuleID mod
         .arg(size.width())
         .arg(size.height());
 }
+
+#include "moc_DeckLayoutFeature.cpp"

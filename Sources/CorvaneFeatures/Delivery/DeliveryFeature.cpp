@@ -626,3 +626,5 @@ QCoro::Task<void> DeliveryFeature::readStoredSecrets()
             co_return;
     }
 }
+
+#include "moc_DeliveryFeature.cpp"

@@ -277,3 +277,5 @@ void DictionaryFeature::setDictionaryFieldFocused(bool focused)
 {
     m_state->setDictionaryFieldFocused(focused);
 }
+
+#include "moc_DictionaryFeature.cpp"

@@ -117,3 +117,5 @@ void FeedbackFeature::clearFeedbackResult()
     m_state->setFeedbackResult(std::nullopt);
     m_state->setFeedbackResultOK(false);
 }
+
+#include "moc_FeedbackFeature.cpp"

@@ -184,3 +184,5 @@ void FileShelfFeature::setShelfLimit(qint64 limit)
         m_state->setShelfItems(m_state->shelfItems().first(clamped));
     persistShelf();
 }
+
+#include "moc_FileShelfFeature.cpp"

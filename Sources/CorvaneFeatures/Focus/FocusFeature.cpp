@@ -161,3 +161,5 @@ double FocusFeature::focusRemaining(const QDateTime &date) const
 {
     return FocusTimeline::remaining(m_state->focusEnd(), m_state->focusDuration(), date);
 }
+
+#include "moc_FocusFeature.cpp"

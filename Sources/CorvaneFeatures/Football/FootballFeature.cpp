@@ -110,3 +110,5 @@ void FootballFeature::chooseFootballLeague(const QString &league)
     if (const std::optional<FootballLeague> chosen = fromRaw<FootballLeague>(league))
         setFootballLeague(*chosen);
 }
+
+#include "moc_FootballFeature.cpp"

@@ -71,3 +71,5 @@ void GeneralSettingsFeature::showSettingsMessage(const std::optional<QString> &m
 {
     m_state->setSettingsMessage(message);
 }
+
+#include "moc_GeneralSettingsFeature.cpp"

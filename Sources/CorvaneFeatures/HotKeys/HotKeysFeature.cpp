@@ -71,3 +71,5 @@ void HotKeysFeature::playRefusalSound()
     m_context.traceOperation("playRefusalSound"_L1);
     m_services.alertSound().play();
 }
+
+#include "moc_HotKeysFeature.cpp"

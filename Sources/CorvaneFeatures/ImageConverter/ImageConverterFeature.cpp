@@ -156,3 +156,5 @@ void ImageConverterFeature::setImageConverterQuality(double quality)
 {
     m_state->setImageConverterQuality(quality);
 }
+
+#include "moc_ImageConverterFeature.cpp"

@@ -71,3 +71,5 @@ void KeepAwakeFeature::endExpiredKeepAwake()
         until && KeepAwake::isExpired(*until, m_context.now()))
         stopKeepAwake();
 }
+
+#include "moc_KeepAwakeFeature.cpp"

@@ -82,3 +82,5 @@ void KeyboardLockFeature::setKeyboardLockDuration(double seconds)
     m_state->setKeyboardLockDuration(limited);
     m_context.settings.set(row, limited);
 }
+
+#include "moc_KeyboardLockFeature.cpp"

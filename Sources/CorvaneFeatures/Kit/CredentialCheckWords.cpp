@@ -33,3 +33,4 @@ QString outcome(CredentialCheck check)
 }
 
 } // namespace CredentialCheckWords
+#include "moc_AppActions.cpp"

@@ -11,3 +11,5 @@ void FeatureRequests::reportFailure(ModuleID module, const QString &sentence)
     banner.symbol = u"exclamationmark.triangle.fill"_s;
     showBanner(banner);
 }
+
+#include "moc_FeatureRequests.cpp"

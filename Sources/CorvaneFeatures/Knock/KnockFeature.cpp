@@ -134,3 +134,5 @@ void KnockFeature::clearKnockTestLastGesture()
     m_context.traceOperation("clearKnockTestLastGesture"_L1);
     m_state->setKnockTestLastGesture(std::nullopt);
 }
+
+#include "moc_KnockFeature.cpp"

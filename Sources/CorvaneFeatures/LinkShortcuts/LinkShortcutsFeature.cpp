@@ -401,3 +401,5 @@ void LinkShortcutsFeature::persistLinkPreviews()
 {
     m_context.settings.set(SettingKeys::linkPreviews, Json::encodeBytes(m_state->linkPreviews()));
 }
+
+#include "moc_LinkShortcutsFeature.cpp"

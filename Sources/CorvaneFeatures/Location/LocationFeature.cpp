@@ -159,3 +159,5 @@ std::optional<double> LocationFeature::qiblaDistanceKilometres() const
         return std::nullopt;
     return Qibla::distanceKilometres(*m_state->currentLatitude(), *m_state->currentLongitude());
 }
+
+#include "moc_LocationFeature.cpp"

@@ -186,3 +186,5 @@ void LockScreenFeature::restoreLockWallpaper()
     m_context.traceOperation("restoreLockWallpaper"_L1);
     Async::detach(putUserPictureBack(m_state, m_services.wallpaper(), m_liveness.token()));
 }
+
+#include "moc_LockScreenFeature.cpp"

@@ -17,3 +17,4 @@ LyricsFeature *LyricsFeature::make(FeatureBuild<LyricsFeature> &build)
             [media](double seconds) { media->send(PlayerCommand{PlayerCommand::Seek{seconds}}); });
     return lyrics;
 }
+#include "moc_LyricPair.cpp"

@@ -264,3 +264,5 @@ void LyricsFeature::setFloatingLyricsCustomColorHex(const QString &hex)
     m_state->setFloatingLyricsCustomColorHex(hex);
     m_context.settings.set(SettingKeys::floatingLyricsCustomColorHex, hex);
 }
+
+#include "moc_LyricsFeature.cpp"

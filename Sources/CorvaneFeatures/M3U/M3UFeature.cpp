@@ -259,3 +259,5 @@ QObject *M3UFeature::m3uVideoSource() const
         QQmlEngine::setObjectOwnership(source, QQmlEngine::CppOwnership);
     return source;
 }
+
+#include "moc_M3UFeature.cpp"

@@ -409,3 +409,5 @@ QCoro::Task<void> MarketsFeature::loadStockHistory(QString symbol)
     m_state->setStockHistorySymbol(symbol);
     m_historyAt.insert(u"stock|"_s + symbol, m_context.now());
 }
+
+#include "moc_MarketsFeature.cpp"

@@ -73,3 +73,4 @@ FeatureRefresh MediaFeature::refreshes()
         },
     };
 }
+#include "moc_MediaSnapshotValueType.cpp"

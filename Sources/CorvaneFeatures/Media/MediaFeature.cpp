@@ -326,3 +326,5 @@ void MediaFeature::toggleTrackDetails()
     m_state->setShowsTrackDetails(!m_state->showsTrackDetails());
     m_context.requests.relayout();
 }
+
+#include "moc_MediaFeature.cpp"

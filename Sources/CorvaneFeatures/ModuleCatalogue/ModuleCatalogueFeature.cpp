@@ -304,3 +304,5 @@ QStringList ModuleCatalogueFeature::qmlVisibleCardModules() const
 {
     return QmlValue::toQml(visibleCardModules());
 }
+
+#include "moc_ModuleCatalogueFeature.cpp"

@@ -98,3 +98,5 @@ QCoro::Task<void> NewsFeedFeature::fetchRSS(QUrl url, quint64 generation)
     m_state->setRssItems(feed->items);
     m_state->setRssStatus(QString::number(feed->items.size()) + u" items · "_s + url.host());
 }
+
+#include "moc_NewsFeedFeature.cpp"

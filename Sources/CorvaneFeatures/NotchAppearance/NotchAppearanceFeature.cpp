@@ -334,3 +334,5 @@ void NotchAppearanceFeature::updateHoverBeamWidth(double width)
     if (storeNumber(SettingKeys::hoverBeamWidth, width, &State::hoverBeamWidth, &State::setHoverBeamWidth))
         Q_EMIT hoverBeamChanged();
 }
+
+#include "moc_NotchAppearanceFeature.cpp"

@@ -68,3 +68,5 @@ void NotesFeature::copyNote(const QString &text)
     clipboard->clear();
     clipboard->setText(text);
 }
+
+#include "moc_NotesFeature.cpp"

@@ -109,3 +109,5 @@ void OCRFeature::clearOCR()
     m_state->setOcrPreview(QImage());
     m_state->setOcrStatus(u"Clipboard or an image file — nothing scanned yet."_s);
 }
+
+#include "moc_OCRFeature.cpp"

@@ -134,3 +134,5 @@ LocationAuthorization OnboardingFeature::locationAuthStatus() const
 {
     return m_services.location().authorization();
 }
+
+#include "moc_OnboardingFeature.cpp"

@@ -15,3 +15,4 @@ bool PDFQuickEditFeature::holdsQuit()
 {
     return holdQuitForPdfEdits();
 }
+#include "moc_PDFShownPage.cpp"

@@ -622,3 +622,5 @@ bool PDFQuickEditFeature::holdQuitForPdfEdits()
         tr("Unsaved PDF edits"), tr("Quit again to discard them, or save a copy first."))));
     return true;
 }
+
+#include "moc_PDFQuickEditFeature.cpp"

@@ -97,3 +97,5 @@ void PanelBehaviorFeature::refreshConnectedDisplays()
     }
     m_state->setConnectedDisplays(displays);
 }
+
+#include "moc_PanelBehaviorFeature.cpp"

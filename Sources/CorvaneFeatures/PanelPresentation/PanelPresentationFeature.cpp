@@ -78,3 +78,5 @@ void PanelPresentationFeature::setDevToolsFieldFocused(bool focused)
 {
     m_state->setDevToolsFieldFocused(focused);
 }
+
+#include "moc_PanelPresentationFeature.cpp"

@@ -737,3 +737,5 @@ bool PrayerFeature::isRamadan() const
 {
     return IslamicCalendar::ummAlQuraMonth(m_context.now()) == 9;
 }
+
+#include "moc_PrayerFeature.cpp"

@@ -178,3 +178,5 @@ void QuickLaunchFeature::writeQuickLaunch()
     if (!encoded.isEmpty())
         m_context.settings.set(SettingKeys::quickLaunchApps, encoded);
 }
+
+#include "moc_QuickLaunchFeature.cpp"

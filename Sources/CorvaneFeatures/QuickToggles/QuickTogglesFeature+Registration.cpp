@@ -9,3 +9,4 @@ QuickTogglesFeature *QuickTogglesFeature::make(FeatureBuild<QuickTogglesFeature>
     return new QuickTogglesFeature(build.context(), [&services]() -> QuickToggleService & { return services.quickToggleService(); },
                                    build.owner());
 }
+#include "moc_QuickToggleStateValueType.cpp"

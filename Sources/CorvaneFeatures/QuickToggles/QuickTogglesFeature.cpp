@@ -78,3 +78,5 @@ void QuickTogglesFeature::toggleMicrophoneMute()
     m_context.traceOperation("toggleMicrophoneMute"_L1);
     Async::detach(flipMicrophone(this, &m_context.requests, m_liveness.token(), &m_service(), !m_state->quickToggles().microphoneMuted));
 }
+
+#include "moc_QuickTogglesFeature.cpp"

@@ -81,3 +81,5 @@ void QuranFeature::chooseQuranReciter(const QString &reciter)
     if (const std::optional<QuranReciter> chosen = fromRaw<QuranReciter>(reciter))
         setQuranReciter(*chosen);
 }
+
+#include "moc_QuranFeature.cpp"

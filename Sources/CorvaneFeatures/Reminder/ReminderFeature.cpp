@@ -204,3 +204,5 @@ void ReminderFeature::withdrawReminderNotification()
     m_reminderNotificationTask.cancel();
     m_pendingReminderNotice.reset();
 }
+
+#include "moc_ReminderFeature.cpp"

@@ -398,3 +398,5 @@ void RevenueFeature::applyStoredSecrets()
     applyStoredTokens(SecretSlots::polar.isCached(m_context.secretCache),
                       SecretSlots::metaAds.isCached(m_context.secretCache));
 }
+
+#include "moc_RevenueFeature.cpp"

@@ -58,3 +58,5 @@ void ScreenTimeFeature::followModules()
     m_following = on;
     sampleScreenTime();
 }
+
+#include "moc_ScreenTimeFeature.cpp"

@@ -514,3 +514,5 @@ void SmartHomeFeature::applyStoredSecrets()
     applyStoredCredentials(SecretSlots::tuyaClientID.isCached(m_context.secretCache)
                            && SecretSlots::tuyaClientSecret.isCached(m_context.secretCache));
 }
+
+#include "moc_SmartHomeFeature.cpp"

@@ -123,3 +123,5 @@ void SpeedTestFeature::fail(const SpeedTestError &error, const CancellationToken
     m_state->setSpeedTestStatus(error.description());
     m_speedTestTask = {};
 }
+
+#include "moc_SpeedTestFeature.cpp"

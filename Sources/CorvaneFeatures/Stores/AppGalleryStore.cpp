@@ -284,3 +284,9 @@ void AppGalleryStore::removeAppID(const QString &text)
 {
     Flows::untrack<Flow>(this, text);
 }
+
+#include "moc_AppGalleryStore.cpp"
+#include "moc_ASCAccountValueType.cpp"
+#include "moc_FirebaseAccountValueType.cpp"
+#include "moc_GooglePlayAccountValueType.cpp"
+#include "moc_StoreOpsStateValueType.cpp"

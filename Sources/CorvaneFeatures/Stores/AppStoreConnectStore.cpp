@@ -267,3 +267,5 @@ void AppStoreConnectStore::removeAccount(const QUuid &id)
 {
     Async::detach(Flows::remove<Flow>(this, id));
 }
+
+#include "moc_AppStoreConnectStore.cpp"

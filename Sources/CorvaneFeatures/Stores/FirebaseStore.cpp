@@ -235,3 +235,5 @@ void FirebaseStore::removeAccount(const QUuid &id)
 {
     Async::detach(Flows::remove<Flow>(this, id));
 }
+
+#include "moc_FirebaseStore.cpp"

@@ -289,3 +289,5 @@ void GooglePlayStore::removePackage(const QString &text)
 {
     Flows::untrack<Flow>(this, text);
 }
+
+#include "moc_GooglePlayStore.cpp"

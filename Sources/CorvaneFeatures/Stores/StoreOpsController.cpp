@@ -521,3 +521,5 @@ QCoro::Task<void> StoreOpsController::applyShownReleaseChange(QString shown, QSt
     else
         co_await setPhasedRelease(ASCPhasedReleaseState::complete);
 }
+
+#include "moc_StoreOpsController.cpp"

@@ -281,3 +281,5 @@ void StoreTeamAccess::rememberBetaGroup(const QString &id)
 {
     m_shared.context.settings.set(SettingKeys::lastBetaGroupID, id);
 }
+
+#include "moc_StoreTeamAccess.cpp"

@@ -295,3 +295,5 @@ void StoresFeature::refreshStoreModule(const QString &module)
     if (const auto refresh = refreshes.value(module))
         Async::detach(Flows::later(this, m_liveness.token(), refresh));
 }
+
+#include "moc_StoresFeature.cpp"

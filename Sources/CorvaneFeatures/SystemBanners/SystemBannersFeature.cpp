@@ -118,3 +118,5 @@ void SystemBannersFeature::takeDown()
     m_state->setSystemEvent(std::nullopt);
     m_context.requests.relayout();
 }
+
+#include "moc_SystemBannersFeature.cpp"

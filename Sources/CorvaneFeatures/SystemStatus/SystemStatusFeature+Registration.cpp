@@ -78,3 +78,4 @@ FeatureRefresh SystemStatusFeature::refreshes()
         .followForSystemLoop = followDeck,
     };
 }
+#include "moc_SystemSampleValueType.cpp"

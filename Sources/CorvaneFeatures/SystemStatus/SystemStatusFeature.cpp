@@ -129,3 +129,5 @@ void SystemStatusFeature::sampleSystem()
         samples.remove(0, samples.size() - systemSampleLimit);
     m_state->setSystemSamples(samples);
 }
+
+#include "moc_SystemStatusFeature.cpp"

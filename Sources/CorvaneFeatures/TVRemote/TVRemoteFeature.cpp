@@ -295,3 +295,5 @@ void TVRemoteFeature::tvLaunch(const TVApp &app)
         return television.launch(std::move(host), std::move(key), app);
     });
 }
+
+#include "moc_TVRemoteFeature.cpp"

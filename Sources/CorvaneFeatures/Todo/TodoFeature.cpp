@@ -285,3 +285,5 @@ void TodoFeature::clearCompletedTodosIn(const QString &listID)
     m_state->editTodoItems([&clears](QList<TodoItem> &all) { all.removeIf(clears); });
     persistTodos();
 }
+
+#include "moc_TodoFeature.cpp"

@@ -221,3 +221,5 @@ void TranscriptFeature::openSpeechPrivacySettings()
     const bool microphone = transcript().error == TranscriberError::micDenied;
     m_context.requests.openPrivacySettings(microphone ? u"Privacy_Microphone"_s : u"Privacy_SpeechRecognition"_s);
 }
+
+#include "moc_TranscriptFeature.cpp"

@@ -90,3 +90,5 @@ void TranslateFeature::setTranslateFieldFocused(bool focused)
 {
     m_state->setTranslateFieldFocused(focused);
 }
+
+#include "moc_TranslateFeature.cpp"

@@ -133,3 +133,5 @@ QCoro::Task<void> UpdatesFeature::updateCheckLoop(CancellationToken token)
         co_await Async::sleep(updateCheckPause, token, m_context.clock);
     }
 }
+
+#include "moc_UpdatesFeature.cpp"

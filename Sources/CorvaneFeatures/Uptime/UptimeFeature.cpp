@@ -148,3 +148,5 @@ QCoro::Task<void> UptimeFeature::notify(QString site, SystemEvent banner, bool s
     if (alive && id)
         m_notices.insert(site, *id);
 }
+
+#include "moc_UptimeFeature.cpp"

@@ -18,3 +18,5 @@ void AudioMeterState::setElapsed(double elapsed)
     if (StateEquality::replace(m_elapsed, elapsed))
         Q_EMIT elapsedChanged();
 }
+
+#include "moc_AudioMeterState.cpp"

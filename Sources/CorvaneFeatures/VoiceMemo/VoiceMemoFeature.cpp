@@ -135,3 +135,5 @@ void VoiceMemoFeature::revealAudioRecording(const AudioRecording &recording)
     if (recording.url.isLocalFile() && m_services.reveal)
         m_services.reveal(recording.url);
 }
+
+#include "moc_VoiceMemoFeature.cpp"

@@ -190,3 +190,5 @@ void WeatherFeature::changeWeatherUnits(bool fahrenheit)
     m_state->setWeatherUsesFahrenheit(fahrenheit);
     m_context.settings.set(SettingKeys::weatherUsesFahrenheit, fahrenheit);
 }
+
+#include "moc_WeatherFeature.cpp"

@@ -187,3 +187,5 @@ bool WidgetSnapshotPublisher::writeWidgetArtwork(const QImage &image)
         qCWarning(lcWidgetArtwork) << "widget artwork not written:" << written.error;
     return written.ok();
 }
+
+#include "moc_WidgetSnapshotPublisher.cpp"

@@ -81,3 +81,4 @@ Outcome outcome(const QList<AIUsagePoint> &history, double remaining, const std:
 }
 
 } // namespace AIUsageForecast
+#include "moc_AIUsagePoint.cpp"

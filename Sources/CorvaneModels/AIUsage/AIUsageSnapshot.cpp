@@ -182,3 +182,5 @@ std::optional<QString> AIUsageSnapshot::activityText(const QDateTime &at) const
         return std::nullopt;
     return parts.join(u" \u00B7 "_s);
 }
+
+#include "moc_AIUsageSnapshot.cpp"

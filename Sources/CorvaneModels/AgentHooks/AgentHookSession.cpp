@@ -29,3 +29,5 @@ QString AgentHookSession::qmlState() const
 {
     return toRaw(state);
 }
+
+#include "moc_AgentHookSession.cpp"

@@ -31,3 +31,5 @@ QString symbol(DashboardSection section)
 {
     return QString::fromLatin1(enumRow(section).symbol);
 }
+#include "moc_AppUpdateInfo.cpp"
+#include "moc_QuickLaunchApp.cpp"

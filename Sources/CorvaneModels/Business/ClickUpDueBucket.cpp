@@ -44,3 +44,8 @@ ClickUpDueBucket clickUpDueBucket(const ClickUpTask &task, const QDateTime &now,
         return ClickUpDueBucket::later;
     return dueDay < weekLimit ? ClickUpDueBucket::week : ClickUpDueBucket::later;
 }
+#include "moc_ClickUpWorkspace.cpp"
+#include "moc_CloudflareState.cpp"
+#include "moc_MetaAdsState.cpp"
+#include "moc_PolarState.cpp"
+#include "moc_UptimeState.cpp"

@@ -31,3 +31,5 @@ bool clickUpTaskOrder(const ClickUpTask &a, const ClickUpTask &b)
         return a.priorityRank() < b.priorityRank();
     return *a.dueDate < *b.dueDate;
 }
+
+#include "moc_ClickUpTask.cpp"

@@ -98,3 +98,5 @@ std::optional<QDateTime> CalendarContext::addingDays(const QDateTime &instant, q
     const QDateTime local = instant.toTimeZone(effectiveTimeZone());
     return this->instant(local.date().addDays(days), local.time());
 }
+#include "moc_CalendarCase.cpp"
+#include "moc_CalendarState.cpp"

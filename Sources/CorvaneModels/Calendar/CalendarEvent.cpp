@@ -54,3 +54,5 @@ size_t qHash(const CalendarEvent &event, size_t seed) noexcept
                       event.url.has_value(), event.url.value_or(QUrl()), event.isAllDay,
                       event.colorHex.has_value(), event.colorHex.value_or(QString()));
 }
+
+#include "moc_CalendarEvent.cpp"

@@ -73,3 +73,5 @@ QStringList ClipboardClip::doNotRecordTypes()
         types.append(marker);
     return types;
 }
+
+#include "moc_ClipboardClip.cpp"

@@ -64,3 +64,5 @@ size_t qHash(const NotchMotionSample &sample, size_t seed) noexcept
     return qHashMulti(seed, sample.scaleX, sample.scaleY, sample.x, sample.y, sample.rotation,
                       sample.tilt, sample.blur, sample.opacity);
 }
+
+#include "moc_NotchMotionSample.cpp"

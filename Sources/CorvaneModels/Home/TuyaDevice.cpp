@@ -49,3 +49,6 @@ QString TuyaDevice::symbol() const
     }
     return u"house.fill"_s;
 }
+#include "moc_TVApp.cpp"
+#include "moc_TVRemoteState.cpp"
+#include "moc_TVStatus.cpp"

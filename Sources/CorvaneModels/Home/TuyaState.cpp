@@ -22,3 +22,5 @@ QList<TuyaDevice> TuyaState::notchDevices() const
                      [&rank](const TuyaDevice &a, const TuyaDevice &b) { return rank(a) < rank(b); });
     return sorted;
 }
+
+#include "moc_TuyaState.cpp"

@@ -12,3 +12,13 @@ bool BookResult::isSearchable(const QString &query)
         ++characters;
     return characters >= 2;
 }
+
+#include "moc_BookResult.cpp"
+#include "moc_DictionaryEntry.cpp"
+#include "moc_FeedItem.cpp"
+#include "moc_LeagueRow.cpp"
+#include "moc_StarDictInfo.cpp"
+#include "moc_TodoItem.cpp"
+#include "moc_TodoList.cpp"
+#include "moc_TodoStats.cpp"
+#include "moc_TranslationLanguage.cpp"

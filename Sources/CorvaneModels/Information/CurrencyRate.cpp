@@ -8,3 +8,5 @@ QString CurrencyRate::displayValue() const
     // "%.2f", "%.3f" or "%.4f" as printf writes them: a full stop, and ties rounded to even.
     return CFormat::fixed(rate, decimals);
 }
+
+#include "moc_CurrencyRate.cpp"

@@ -17,3 +17,5 @@ QString Fixture::id() const
         time += u".0"_s;
     return home + u'-' + away + u'-' + time;
 }
+
+#include "moc_Fixture.cpp"

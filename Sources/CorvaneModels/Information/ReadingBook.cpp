@@ -56,3 +56,5 @@ std::optional<ReadingBook> ReadingBook::shown(const QList<ReadingBook> &shelf, c
     }
     return latest ? std::optional<ReadingBook>(*latest) : std::nullopt;
 }
+
+#include "moc_ReadingBook.cpp"

@@ -164,3 +164,5 @@ std::optional<KeyCombo> KeyCombo::fromQt(QKeyCombination combination)
         return std::nullopt;
     return KeyCombo{row->code, carbonModifiers(modifiers)};
 }
+
+#include "moc_KeyCombo.cpp"

@@ -16,3 +16,5 @@ QList<ShortcutGroup> ShortcutGroup::moving(const QString &url, const std::option
     }
     return result;
 }
+
+#include "moc_ShortcutGroup.cpp"

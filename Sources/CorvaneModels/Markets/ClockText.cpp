@@ -16,3 +16,5 @@ QString clockText(double seconds)
 
     return u"%1:%2"_s.arg(whole / 60).arg(whole % 60, 2, 10, QLatin1Char('0'));
 }
+#include "moc_CryptoQuote.cpp"
+#include "moc_StockQuote.cpp"

@@ -26,3 +26,6 @@ QString AudioOutputDevice::symbol(const QString &name, Transport transport)
     }
     return u"hifispeaker"_s;
 }
+
+#include "moc_AudioOutputDevice.cpp"
+#include "moc_LyricLine.cpp"

@@ -12,3 +12,5 @@ QString AudioRecording::durationText(double seconds)
                                                                               : static_cast<qint64>(rounded);
     return QString::asprintf("%lld:%02lld", total / 60, total % 60);
 }
+
+#include "moc_AudioRecording.cpp"

@@ -11,3 +11,5 @@ bool M3UChannel::isPlayable() const
 {
     return url.scheme().compare(u"https"_s, Qt::CaseInsensitive) == 0 || url.isLocalFile();
 }
+
+#include "moc_M3UChannel.cpp"

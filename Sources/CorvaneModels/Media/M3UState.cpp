@@ -77,3 +77,5 @@ QStringList M3UState::groups() const
         groups.append(spelling);
     return groups;
 }
+
+#include "moc_M3UState.cpp"

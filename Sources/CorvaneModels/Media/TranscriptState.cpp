@@ -16,3 +16,5 @@ int TranscriptState::wordCount() const
 {
     return TranscriptText::wordCount(fullText());
 }
+
+#include "moc_TranscriptState.cpp"

@@ -83,3 +83,5 @@ std::optional<PrayerTime> PrayerSchedule::duePrayer(const QSet<QString> &enabled
 {
     return duePrayer(QDateTime::currentDateTimeUtc(), enabledNames);
 }
+
+#include "moc_PrayerSchedule.cpp"

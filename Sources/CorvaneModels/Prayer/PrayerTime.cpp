@@ -46,3 +46,5 @@ QString PrayerTime::symbol(const QString &prayerName)
         return u"moon.stars.fill"_s;
     return u"moon.fill"_s;
 }
+
+#include "moc_PrayerTime.cpp"

@@ -35,3 +35,5 @@ Json::Result<QuranTranslationText> QuranTranslationText::jsonDecode(const QJsonV
     }
     return out;
 }
+#include "moc_QuranPageAyah.cpp"
+#include "moc_QuranSurah.cpp"

@@ -55,3 +55,6 @@ QString BluetoothDevice::symbolForClass(quint32 major, quint32 minor)
     }
     return u"dot.radiowaves.left.and.right"_s;
 }
+
+#include "moc_BluetoothDevice.cpp"
+#include "moc_BatterySnapshot.cpp"

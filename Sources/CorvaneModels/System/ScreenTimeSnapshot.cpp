@@ -17,3 +17,5 @@ QString ScreenTimeSnapshot::durationText(double seconds)
         return u"%1h %2m"_s.arg(minutes / 60).arg(minutes % 60);
     return u"%1m"_s.arg(minutes);
 }
+
+#include "moc_ScreenTimeSnapshot.cpp"

@@ -30,3 +30,5 @@ QString SystemEvent::volumeSymbol(double level, bool muted)
         return u"speaker.wave.2.fill"_s;
     return u"speaker.wave.3.fill"_s;
 }
+
+#include "moc_SystemEvent.cpp"

@@ -16,3 +16,5 @@ void AgentHookPillModel::recompute()
     m_symbol = AgentPillLogic::hookSymbol(shown);
     m_pulses = AgentPillLogic::hookPulses(shown, m_reduceMotion);
 }
+
+#include "moc_AgentHookPillModel.cpp"

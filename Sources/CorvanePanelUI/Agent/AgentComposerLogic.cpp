@@ -188,3 +188,6 @@ QColor AgentComposerLogic::approvalColor()
 {
     return SystemColors::color(SystemColor::orange, ColorScheme::dark);
 }
+
+#include "moc_AgentComposerLogic.cpp"
+#include "moc_AgentComposerApproval.cpp"

@@ -9,3 +9,5 @@ void AgentComposerModel::recompute()
     m_middle = AgentComposerLogic::middleSection(approval.has_value(), state && state->agentNeedsContinuation());
     m_approval = AgentComposerLogic::approvalFields(approval);
 }
+
+#include "moc_AgentComposerModel.cpp"

@@ -89,3 +89,5 @@ bool AgentPillLogic::hookPulses(AgentHookSession::State state, bool reduceMotion
 {
     return state == AgentHookSession::State::running && !reduceMotion;
 }
+
+#include "moc_AgentPillLogic.cpp"

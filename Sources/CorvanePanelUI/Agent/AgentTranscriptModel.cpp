@@ -70,3 +70,5 @@ QHash<int, QByteArray> AgentTranscriptModel::roleNames() const
 {
     return {{IdRole, "id"}, {RoleRole, "role"}, {TextRole, "text"}};
 }
+
+#include "moc_AgentTranscriptModel.cpp"

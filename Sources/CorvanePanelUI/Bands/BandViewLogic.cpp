@@ -92,3 +92,5 @@ QString BandViewLogic::viewNameOf(Module::ID module)
     const std::optional<ModuleID> id = Module::known(module);
     return id ? viewName(*id) : QString();
 }
+
+#include "moc_BandViewLogic.cpp"

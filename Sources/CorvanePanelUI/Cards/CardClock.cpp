@@ -156,3 +156,5 @@ void CardClock::sourceMoved()
     if (time >= m_next || time < m_now)
         tick(time);
 }
+
+#include "moc_CardClock.cpp"

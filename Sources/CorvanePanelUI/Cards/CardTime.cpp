@@ -22,3 +22,5 @@ void CardTime::advance(double seconds)
         return;
     setCurrent(m_current.addMSecs(static_cast<qint64>(std::llround(seconds * 1000))));
 }
+
+#include "moc_CardTime.cpp"

@@ -61,3 +61,5 @@ void DeckRefreshRunner::setRunning(bool running)
     m_running = running;
     emit runningChanged();
 }
+
+#include "moc_DeckRefreshRunner.cpp"

@@ -41,3 +41,5 @@ void ModuleCardModel::recompute()
     m_camera = id == ModuleID::camera;
     m_quran = id == ModuleID::quran;
 }
+
+#include "moc_ModuleCardModel.cpp"

@@ -17,3 +17,5 @@ std::unique_ptr<GlobalClickMonitor> GlobalClickMonitor::forPlatform()
     }
     return std::make_unique<GlobalClickMonitor>();
 }
+
+#include "moc_GlobalClickMonitor.cpp"

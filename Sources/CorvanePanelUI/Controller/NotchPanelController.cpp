@@ -953,3 +953,5 @@ void NotchPanelController::restoreAfterUnlock()
            static_cast<long long>(panelNumber), m_windows->panel().isVisible() ? "true" : "false",
            m_windows->panel().isVisible() && m_windows->panel().isExposed() ? "true" : "false");
 }
+
+#include "moc_NotchPanelController.cpp"

@@ -112,3 +112,5 @@ void NotchPanelLockWatch::reconcile(std::optional<bool> locked)
     }
     startReconcile();
 }
+
+#include "moc_NotchPanelLockWatch.cpp"

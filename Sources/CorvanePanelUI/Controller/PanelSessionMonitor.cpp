@@ -1,3 +1,5 @@
 #include "PanelSessionMonitor.h"
 
 PanelSessionMonitor::~PanelSessionMonitor() = default;
+
+#include "moc_PanelSessionMonitor.cpp"

@@ -37,3 +37,11 @@ const GridPlacement &defaultPlacement()
 }
 
 } // namespace CardGridGeometry
+#include "moc_DeckCardSize.cpp"
+#include "moc_DeckEditMotion.cpp"
+#include "moc_DeckLayoutTarget.cpp"
+#include "moc_DeckPage.cpp"
+#include "moc_DeckPlacement.cpp"
+#include "moc_DeckRow.cpp"
+#include "moc_DeckSizeChoice.cpp"
+#include "moc_DeckSizeMenu.cpp"

@@ -64,3 +64,5 @@ void CardGridLayout::geometryChange(const QRectF &newGeometry, const QRectF &old
     if (newGeometry.size() != oldGeometry.size())
         polish();
 }
+
+#include "moc_CardGridLayout.cpp"

@@ -596,3 +596,5 @@ void DeckEditController::shownChanged()
     m_rows.reset();
     emit shownLayoutChanged();
 }
+
+#include "moc_DeckEditController.cpp"

@@ -132,3 +132,5 @@ void DeckFrameRegistry::collect()
     if (noSwipeChanged)
         emit noSwipeFramesChanged();
 }
+
+#include "moc_DeckFrameRegistry.cpp"

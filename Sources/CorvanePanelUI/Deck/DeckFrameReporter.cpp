@@ -98,3 +98,5 @@ std::optional<QRectF> DeckFrameReporter::measure(const QQuickItem *root) const
         return m_item->mapRectToItem(root, bounds);
     return QRectF(m_item->mapToGlobal(QPointF(0, 0)), bounds.size());
 }
+
+#include "moc_DeckFrameReporter.cpp"

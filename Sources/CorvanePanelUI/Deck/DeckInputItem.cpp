@@ -125,3 +125,5 @@ void DeckInputItem::released()
     if (dragged && m_controller)
         m_controller->editDragEnded();
 }
+
+#include "moc_DeckInputItem.cpp"

@@ -7,3 +7,5 @@ void DragPointer::setLocation(QPointF location)
     m_location = location;
     emit locationChanged();
 }
+
+#include "moc_DragPointer.cpp"

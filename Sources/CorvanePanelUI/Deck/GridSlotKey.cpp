@@ -67,3 +67,5 @@ void GridSlotKey::store(const GridPlacement &placement)
     if (const auto *card = qobject_cast<QQuickItem *>(parent()); card && card->parentItem())
         card->parentItem()->polish();
 }
+
+#include "moc_GridSlotKey.cpp"

@@ -178,3 +178,5 @@ QQmlComponent *ModuleCards::cardComponent(const QString &name)
     m_components.insert(name, component);
     return component;
 }
+
+#include "moc_ModuleCards.cpp"

@@ -12,3 +12,5 @@ double ShakeEffect::offset(double trigger)
         return 0;
     return std::sin(quarters * std::numbers::pi) * amplitude;
 }
+
+#include "moc_ShakeEffect.cpp"

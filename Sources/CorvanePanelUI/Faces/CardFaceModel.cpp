@@ -75,3 +75,5 @@ void CardFaceModel::recompute()
     m_value = CardFaceTexts::value(*module, shown);
     m_detail = CardFaceTexts::detail(*module, shown);
 }
+
+#include "moc_CardFaceModel.cpp"

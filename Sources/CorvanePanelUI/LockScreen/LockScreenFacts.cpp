@@ -238,3 +238,7 @@ void LockScreenFacts::update()
     m_railPosition = LockScreenPrayerCard::railPosition(prayers, m_now, dayStart, dayEnd);
     Q_EMIT changed();
 }
+
+#include "moc_LockScreenFacts.cpp"
+#include "moc_LockScreenPrayerColumn.cpp"
+#include "moc_PrayerGlyphPart.cpp"

@@ -285,3 +285,5 @@ QRectF LockScreenLogic::deckFrame(const QRectF &screen)
     const double height = scale * deckHeight;
     return {screen.center().x() - width * 0.5, screen.center().y() - height * 0.5, width, height};
 }
+
+#include "moc_LockScreenLogic.cpp"

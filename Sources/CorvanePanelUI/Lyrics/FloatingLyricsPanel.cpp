@@ -163,3 +163,6 @@ void FloatingLyricsPanel::joinEveryWorkspace()
     xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, state, XCB_ATOM_ATOM, 32, 1, &sticky);
     xcb_flush(connection);
 }
+
+#include "moc_FloatingLyricsPanel.cpp"
+#include "moc_LyricsResizeHandle.cpp"

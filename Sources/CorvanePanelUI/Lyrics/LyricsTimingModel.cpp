@@ -75,3 +75,5 @@ void LyricsTimingModel::recompute()
     if (moved)
         emit timelineMoved();
 }
+
+#include "moc_LyricsTimingModel.cpp"

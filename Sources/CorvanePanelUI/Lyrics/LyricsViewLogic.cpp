@@ -110,3 +110,5 @@ QList<LyricsResizeHandle> LyricsViewLogic::resizeHandles()
         {Qt::BottomEdge | Qt::LeftEdge, 0, -12, 12, 12, Qt::SizeBDiagCursor},
     };
 }
+
+#include "moc_LyricsViewLogic.cpp"

@@ -110,3 +110,6 @@ DeckAnimation MediaSurfaceLogic::easeOut(int ms)
 {
     return DeckAnimation::easeOut(ms);
 }
+
+#include "moc_MediaSurfaceLogic.cpp"
+#include "moc_MediaShown.cpp"

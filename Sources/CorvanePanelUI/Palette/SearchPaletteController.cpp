@@ -135,3 +135,8 @@ void SearchPaletteController::setPendingKeyboardScroll(bool pending)
     m_pendingKeyboardScroll = pending;
     emit pendingKeyboardScrollChanged();
 }
+
+#include "moc_SearchPaletteController.cpp"
+#include "moc_SearchPaletteEntry.cpp"
+#include "moc_SearchPaletteHint.cpp"
+#include "moc_SearchPaletteModule.cpp"

@@ -89,3 +89,8 @@ void MushafFlow::updatePolish()
         children[i]->setSize(sizes.at(i));
     }
 }
+
+#include "moc_MushafFlow.cpp"
+#include "moc_MushafItem.cpp"
+#include "moc_QuranChoice.cpp"
+#include "moc_QuranPageBadge.cpp"

@@ -173,3 +173,5 @@ QString MushafPageLogic::markerName(int ayah)
 {
     return tr("Ayah %1").arg(ayah);
 }
+
+#include "moc_MushafPageLogic.cpp"

@@ -177,3 +177,5 @@ QSGNode *MushafShadow::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     }
     return node;
 }
+
+#include "moc_MushafShadow.cpp"

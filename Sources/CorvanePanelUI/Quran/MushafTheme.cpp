@@ -51,3 +51,6 @@ const MushafTheme &MushafTheme::dark()
     };
     return theme;
 }
+
+#include "moc_MushafTheme.cpp"
+#include "moc_MushafPalette.cpp"

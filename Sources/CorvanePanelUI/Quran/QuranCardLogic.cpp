@@ -64,3 +64,5 @@ QString QuranCardLogic::accessibleName(const QString &surahName, const QString &
 {
     return tr("Quran, %1 %2").arg(surahName, ayahLine);
 }
+
+#include "moc_QuranCardLogic.cpp"

@@ -172,3 +172,5 @@ QString QuranReaderLogic::positionLine(const std::optional<double> &position, co
         return {};
     return tr("%1% through the Quran").arg(locale.toString(*position, 'f', 1));
 }
+
+#include "moc_QuranReaderLogic.cpp"

@@ -21,3 +21,5 @@ void QuranReaderModel::recompute()
                                            QuranCardLogic::ayahCount(state->quranSurahs(), state->quranSurahNumber(), state->quranPage()));
     m_scrollIdentity = MushafPageLogic::scrollIdentity(state->quranSurahNumber(), state->quranMushafPage());
 }
+
+#include "moc_QuranReaderModel.cpp"

@@ -69,3 +69,5 @@ void CompactPullTracker::setArmed(bool armed)
     m_armed = armed;
     emit armedChanged();
 }
+
+#include "moc_CompactPullTracker.cpp"

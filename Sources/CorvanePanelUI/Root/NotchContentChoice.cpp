@@ -39,3 +39,5 @@ bool expands(Kind kind)
 }
 
 } // namespace NotchContent
+
+#include "moc_NotchContentChoice.cpp"

@@ -153,3 +153,5 @@ void NotchRootGestures::setAxis(Axis axis)
     m_axis = axis;
     emit axisChanged();
 }
+
+#include "moc_NotchRootGestures.cpp"

@@ -63,3 +63,5 @@ void NotchRootItem::setExpandedViewFile(const QUrl &file)
     m_expandedViewFile = file;
     emit expandedViewFileChanged();
 }
+
+#include "moc_NotchRootItem.cpp"

@@ -102,3 +102,5 @@ double NotchViewLogic::expandedTopInset(double notchHeight)
 {
     return DisplayMetrics::expandedTopInset(notchHeight);
 }
+
+#include "moc_NotchViewLogic.cpp"

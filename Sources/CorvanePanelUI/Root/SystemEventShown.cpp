@@ -28,3 +28,5 @@ QString SystemEventShown::valueText() const
 {
     return LevelHUDFigures::valueText(optionalProgress(), muted);
 }
+
+#include "moc_SystemEventShown.cpp"

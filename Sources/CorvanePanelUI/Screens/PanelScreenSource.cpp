@@ -1,3 +1,5 @@
 #include "PanelScreenSource.h"
 
 PanelScreenSource::~PanelScreenSource() = default;
+
+#include "moc_PanelScreenSource.cpp"

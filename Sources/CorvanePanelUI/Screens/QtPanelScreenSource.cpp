@@ -57,3 +57,5 @@ qreal QtPanelScreenSource::primaryBottom() const
     const QScreen *primary = QGuiApplication::primaryScreen();
     return primary ? primary->geometry().y() + primary->geometry().height() : 0;
 }
+
+#include "moc_QtPanelScreenSource.cpp"

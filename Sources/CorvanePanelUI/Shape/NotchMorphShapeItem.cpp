@@ -38,3 +38,5 @@ void NotchMorphShapeItem::paint(QPainter *painter)
     // Inside the edge: the stroke's centre runs half a line in.
     painter->strokePath(m_shape.inset(m_lineWidth / 2).path(bounds), QPen(m_color, m_lineWidth));
 }
+
+#include "moc_NotchMorphShapeItem.cpp"

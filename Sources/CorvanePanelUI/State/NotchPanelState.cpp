@@ -90,3 +90,5 @@ bool NotchPanelState::beginWelcome()
     setExpanded(true);
     return true;
 }
+
+#include "moc_NotchPanelState.cpp"

@@ -314,3 +314,5 @@ void NotchRootState::toggleModuleFromSearch(Module::ID module)
     if (const std::optional<ModuleID> id = Module::known(module); id && m_moduleCatalogue)
         m_moduleCatalogue->toggleModuleFromSearch(*id);
 }
+
+#include "moc_NotchRootState.cpp"

@@ -379,3 +379,5 @@ void NotchGlowView::watchWindow(QQuickWindow *window)
         updatePulse(false);
     });
 }
+
+#include "moc_NotchGlowView.cpp"

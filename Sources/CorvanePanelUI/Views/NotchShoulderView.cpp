@@ -144,3 +144,5 @@ void NotchShoulderView::updateBeam()
     }
     emit beamUpdated();
 }
+
+#include "moc_NotchShoulderView.cpp"

@@ -60,3 +60,7 @@ QString WelcomeTexts::salutationFamily()
                                       : QString();
     return family;
 }
+
+#include "moc_WelcomeTexts.cpp"
+#include "moc_WelcomeEventGlance.cpp"
+#include "moc_WelcomePrayerGlance.cpp"

@@ -7,3 +7,5 @@ NotchGlowPanel::NotchGlowPanel(QWindow *parent)
              | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
     setColor(Qt::transparent);
 }
+
+#include "moc_NotchGlowPanel.cpp"

@@ -8,3 +8,5 @@ NotchPanel::NotchPanel(QWindow *parent)
     setColor(Qt::transparent);
     setTitle(QStringLiteral("Corvane"));
 }
+
+#include "moc_NotchPanel.cpp"

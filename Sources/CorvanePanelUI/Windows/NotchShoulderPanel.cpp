@@ -7,3 +7,5 @@ NotchShoulderPanel::NotchShoulderPanel(QWindow *parent)
              | Qt::WindowDoesNotAcceptFocus | Qt::WindowTransparentForInput);
     setColor(Qt::transparent);
 }
+
+#include "moc_NotchShoulderPanel.cpp"

@@ -40,3 +40,5 @@ void PlainPanelWindowSystem::releaseKeyboardFocus(QWindow &)
 {
     m_holdsKeyboard = false;
 }
+
+#include "moc_PanelWindowSystem.cpp"

@@ -31,3 +31,5 @@ void TopPinnedContainer::itemChange(ItemChange change, const ItemChangeData &dat
     if (change == ItemChildAddedChange)
         pinChildren();
 }
+
+#include "moc_TopPinnedContainer.cpp"

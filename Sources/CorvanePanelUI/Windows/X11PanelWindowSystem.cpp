@@ -244,3 +244,5 @@ bool X11PanelWindowSystem::nativeEventFilter(const QByteArray &eventType, void *
     });
     return false;
 }
+
+#include "moc_X11PanelWindowSystem.cpp"

@@ -477,3 +477,5 @@ std::optional<QVariantMap> SettingsStore::map(const MapSetting &row) const
 {
     return map(QString(row.name));
 }
+
+#include "moc_SettingsStore.cpp"

@@ -430,3 +430,5 @@ Expected<AgentCall, AgentFailure> refreshed(const AgentCall &call, const QJsonVa
 }
 
 } // namespace AgentActionPolicy
+#include "moc_AgentApproval.cpp"
+#include "moc_AgentTranscriptEntry.cpp"

@@ -369,3 +369,5 @@ QString AgentSession::classifierInstruction()
         u"A routine classification requires clear evidence of a reversible ordinary navigation/editing action within the user request. An explicit request to send/delete does NOT remove the need for approval."_s,
     }.join(u'\n');
 }
+
+#include "moc_AgentSession.cpp"

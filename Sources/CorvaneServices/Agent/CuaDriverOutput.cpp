@@ -64,3 +64,5 @@ void CuaDriverOutput::close()
             *fd = -1;
         }
 }
+
+#include "moc_CuaDriverOutput.cpp"

@@ -29,3 +29,5 @@ CuaDriverReaper::~CuaDriverReaper()
         m_process->waitForFinished(5000);
     }
 }
+
+#include "moc_CuaDriverReaper.cpp"

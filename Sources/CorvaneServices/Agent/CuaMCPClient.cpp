@@ -377,3 +377,5 @@ QCoro::Task<std::optional<AgentError>> CuaMCPClient::grantPermissions(QString pa
     const QStringList lines = decoder.hasError() ? QStringList() : text.split(u'\n', Qt::SkipEmptyParts);
     co_return AgentError::failure(lines.isEmpty() ? unconfirmedText : lines.constLast());
 }
+
+#include "moc_CuaMCPClient.cpp"

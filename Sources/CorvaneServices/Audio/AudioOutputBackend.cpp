@@ -6,3 +6,5 @@ AudioOutputBackend::AudioOutputBackend(QObject *parent)
 }
 
 AudioOutputBackend::~AudioOutputBackend() = default;
+
+#include "moc_AudioOutputBackend.cpp"

@@ -109,3 +109,5 @@ QCoro::Task<bool> AudioOutputService::answer(QFuture<bool> reply, SleepClock &cl
     co_await decided.wait();
     co_return agreed;
 }
+
+#include "moc_AudioOutputService.cpp"

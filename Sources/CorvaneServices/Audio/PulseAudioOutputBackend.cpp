@@ -54,3 +54,5 @@ void PulseAudioOutputBackend::announce()
         Q_EMIT changed();
     });
 }
+
+#include "moc_PulseAudioOutputBackend.cpp"

@@ -171,3 +171,6 @@ QCoro::Task<bool> PulseMicrophoneControl::setMuted(bool muted)
     const std::optional<bool> after = co_await answer;
     co_return after == muted;
 }
+
+#include "moc_PulseMicrophoneControl.cpp"
+#include "moc_MicrophoneControl.cpp"

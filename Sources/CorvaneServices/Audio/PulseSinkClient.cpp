@@ -277,3 +277,5 @@ void PulseSinkClient::defaultSinkReported(const QString &name)
     m_defaultName = name;
     Q_EMIT defaultSinkChanged();
 }
+
+#include "moc_PulseSinkClient.cpp"

@@ -402,3 +402,5 @@ QCoro::Task<CredentialCheck> DeliveryService::jiraProfileValid(QString email, QS
     return profileValid(WebClient::endpoint(*base, u"rest/api/3/myself"), {},
                         {"Authorization", jiraAuthorization(email, token)});
 }
+
+#include "moc_DeliveryService.cpp"

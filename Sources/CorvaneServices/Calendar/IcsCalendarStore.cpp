@@ -343,3 +343,5 @@ QCoro::Task<bool> IcsCalendarStore::load(std::shared_ptr<Source> source, std::ch
     fail(QString());
     co_return changed;
 }
+
+#include "moc_IcsCalendarStore.cpp"

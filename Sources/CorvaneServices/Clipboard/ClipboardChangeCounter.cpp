@@ -41,3 +41,5 @@ QStringList ClipboardChangeCounter::formats() const
     const QMimeData *data = board ? board->mimeData(QClipboard::Clipboard) : nullptr;
     return data ? data->formats() : QStringList();
 }
+
+#include "moc_ClipboardChangeCounter.cpp"

@@ -42,3 +42,5 @@ QCoro::Task<std::optional<quint32>> DesktopNotifications::notify(QString summary
         co_return std::nullopt;
     co_return id;
 }
+
+#include "moc_DesktopNotifications.cpp"

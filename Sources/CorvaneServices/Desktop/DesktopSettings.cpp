@@ -112,3 +112,5 @@ QCoro::Task<> DesktopSettings::flush(BackgroundJobs &worker)
     const QFuture<void> done = worker.run([] { BackgroundJobs::waitOutside([] { g_settings_sync(); }); });
     co_await done;
 }
+
+#include "moc_DesktopSettings.cpp"

@@ -107,3 +107,5 @@ void KeepAwakeService::release(const QDBusConnection &bus, uint cookie)
     // Nothing waits for the answer: the service may be gone when it comes.
     Async::detach(uninhibit(bus, cookie));
 }
+
+#include "moc_KeepAwakeService.cpp"

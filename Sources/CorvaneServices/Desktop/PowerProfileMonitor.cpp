@@ -58,3 +58,5 @@ QCoro::Task<bool> PowerProfileMonitor::readLowPower(QDBusConnection bus)
     }
     co_return false;
 }
+
+#include "moc_PowerProfileMonitor.cpp"

@@ -110,3 +110,5 @@ bool QuickToggleService::openBatterySettings()
 {
     return m_launcher(u"gnome-control-center"_s, {u"power"_s});
 }
+
+#include "moc_QuickToggleService.cpp"

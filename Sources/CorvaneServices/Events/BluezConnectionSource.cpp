@@ -95,3 +95,8 @@ void BluezConnectionSource::report(const QString &path, bool connected)
     else
         Q_EMIT disconnected(peer);
 }
+
+#include "moc_BluezConnectionSource.cpp"
+#include "moc_BluetoothConnectionSource.cpp"
+#include "moc_CalendarChangeSource.cpp"
+#include "moc_FocusSource.cpp"

@@ -95,3 +95,5 @@ void ClockChangeSource::timedatePropertiesChanged(const QString &interface, cons
         Q_EMIT timeZoneChanged();
     }
 }
+
+#include "moc_ClockChangeSource.cpp"

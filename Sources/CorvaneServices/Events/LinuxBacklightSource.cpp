@@ -120,3 +120,6 @@ void LinuxBacklightSource::keyboardBrightnessChangedTo(int brightness)
     m_lastKeyboard = brightness;
     Q_EMIT keyboardBrightnessChanged(static_cast<double>(brightness) / *m_keyboardMax);
 }
+
+#include "moc_LinuxBacklightSource.cpp"
+#include "moc_BacklightSource.cpp"

@@ -122,3 +122,6 @@ void LogindSessionSource::screenSaverActiveChanged(bool active)
     else
         Q_EMIT screensDidWake();
 }
+
+#include "moc_LogindSessionSource.cpp"
+#include "moc_SessionSource.cpp"

@@ -101,3 +101,6 @@ void PulseAudioOutputSource::updateDefault()
     m_default = device;
     Q_EMIT defaultOutputChanged();
 }
+
+#include "moc_PulseAudioOutputSource.cpp"
+#include "moc_AudioOutputSource.cpp"

@@ -25,3 +25,6 @@ void QtNetworkSource::start()
     QMetaObject::invokeMethod(
         this, [this] { report(this, QNetworkInformation::instance()->reachability()); }, Qt::QueuedConnection);
 }
+
+#include "moc_QtNetworkSource.cpp"
+#include "moc_NetworkSource.cpp"

@@ -56,3 +56,6 @@ QList<ScreenInfo> QtScreenSource::screens() const
     }
     return result;
 }
+
+#include "moc_QtScreenSource.cpp"
+#include "moc_ScreenSource.cpp"

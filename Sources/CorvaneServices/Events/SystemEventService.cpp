@@ -428,3 +428,5 @@ void SystemEventService::reportKeyboardLevel(double level)
               localized(CORVANE_TR_NOOP("Keyboard backlight")), u"keyboard.badge.ellipsis"_s, level,
               SystemLevelKind::keyboard);
 }
+
+#include "moc_SystemEventService.cpp"

@@ -24,3 +24,4 @@ SystemEventSources SystemEventSources::platform(const QDBusConnection &systemBus
     sources.backlight = std::make_unique<LinuxBacklightSource>(systemBus);
     return sources;
 }
+#include "moc_PowerSource.cpp"

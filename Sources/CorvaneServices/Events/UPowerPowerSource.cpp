@@ -82,3 +82,5 @@ void UPowerPowerSource::publish(std::optional<BatterySnapshot> battery)
     }
     Q_EMIT changed();
 }
+
+#include "moc_UPowerPowerSource.cpp"

@@ -54,3 +54,5 @@ void UdevMonitor::receive()
     udev_device_unref(device);
     Q_EMIT deviceChanged(sysname);
 }
+
+#include "moc_UdevMonitor.cpp"

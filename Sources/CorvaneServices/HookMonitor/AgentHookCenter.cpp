@@ -492,3 +492,5 @@ void AgentHookCenter::pruneOnce()
     });
     setSessions(std::move(kept), false);
 }
+
+#include "moc_AgentHookCenter.cpp"

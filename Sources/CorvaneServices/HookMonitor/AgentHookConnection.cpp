@@ -121,3 +121,5 @@ void AgentHookConnection::closeSocket()
     m_descriptor = -1;
     Q_EMIT closed();
 }
+
+#include "moc_AgentHookConnection.cpp"

@@ -172,3 +172,5 @@ QByteArray AgentHookServer::handle(const AgentHookRequest &request)
     Q_EMIT eventReceived(*sourceOf(request.path), request.body);
     return "204 No Content";
 }
+
+#include "moc_AgentHookServer.cpp"

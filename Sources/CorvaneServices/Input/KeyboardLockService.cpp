@@ -107,3 +107,5 @@ void KeyboardLockService::unlock()
     m_locked = false;
     QMetaObject::invokeMethod(this, [this] { Q_EMIT unlocked(); }, Qt::QueuedConnection);
 }
+
+#include "moc_KeyboardLockService.cpp"

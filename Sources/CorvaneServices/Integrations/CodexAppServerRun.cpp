@@ -134,3 +134,5 @@ void CodexAppServerRun::end()
     m_process.terminate();
     m_grace.start();
 }
+
+#include "moc_CodexAppServerRun.cpp"

@@ -83,3 +83,5 @@ QCoro::Task<std::optional<AIUsageSnapshot>> LocalAIUsageService::codexUsage()
     std::optional<AIUsageSnapshot> snapshot = answer->snapshot;
     co_return snapshot;
 }
+
+#include "moc_LocalAIUsageService.cpp"

@@ -247,3 +247,5 @@ void KnockDetectionService::waitUntilIdle()
     std::unique_lock lock(d->queueLock);
     d->queueChanged.wait(lock, [this] { return d->count == 0 && d->operations.empty() && !d->busy; });
 }
+
+#include "moc_KnockDetectionService.cpp"

@@ -198,3 +198,5 @@ void LocationService::onFailed(int code)
 {
     endWait(m_locationWait, code == PositionProvider::deniedErrorCode ? LocationError::denied : LocationError::unavailable);
 }
+
+#include "moc_LocationService.cpp"

@@ -1,3 +1,5 @@
 #include "PositionProvider.h"
 
 PositionProvider::~PositionProvider() = default;
+
+#include "moc_PositionProvider.cpp"

@@ -182,3 +182,5 @@ void QtPositionProvider::requestLocation()
 {
     QMetaObject::invokeMethod(m_worker, [worker = m_worker] { worker->requestLocation(); });
 }
+
+#include "moc_QtPositionProvider.cpp"

@@ -48,3 +48,7 @@ QCoro::Task<std::optional<QByteArray>> read(QString path, qint64 maxBytes)
 }
 
 } // namespace ArtworkFile
+#include "moc_AudioSpectrumService.cpp"
+#include "moc_SpectrumSnapshot.cpp"
+#include "moc_SpectrumSource.cpp"
+#include "moc_SpeechAudioSource.cpp"

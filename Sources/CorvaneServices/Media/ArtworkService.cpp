@@ -283,3 +283,5 @@ QCoro::Task<std::optional<QByteArray>> ArtworkService::fetchData(QUrl url, qint6
         co_return std::nullopt;
     co_return response->body;
 }
+
+#include "moc_ArtworkService.cpp"

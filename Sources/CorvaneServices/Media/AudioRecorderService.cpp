@@ -131,3 +131,5 @@ bool AudioRecorderService::deleteRecording(const AudioRecording &recording)
     const QFileInfo after(path);
     return !after.exists() && !after.isSymLink();
 }
+
+#include "moc_AudioRecorderService.cpp"

@@ -189,3 +189,5 @@ std::optional<QString> LiveTranscriber::modelLocale(const QString &localeID) con
     }
     return std::nullopt;
 }
+
+#include "moc_LiveTranscriber.cpp"

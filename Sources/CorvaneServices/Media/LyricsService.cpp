@@ -197,3 +197,5 @@ QCoro::Task<std::pair<bool, std::optional<QString>>> LyricsService::search(QStri
         found = firstSynced(*fetched.body);
     co_return std::pair{fetched.reached, std::move(found)};
 }
+
+#include "moc_LyricsService.cpp"

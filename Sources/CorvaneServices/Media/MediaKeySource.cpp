@@ -10,3 +10,5 @@ MediaKeySource::~MediaKeySource() = default;
 void MediaKeySource::listen()
 {
 }
+
+#include "moc_MediaKeySource.cpp"

@@ -275,3 +275,5 @@ std::optional<MediaSnapshot> MediaService::parseBrowser(const std::optional<QStr
         snapshot.clientDisplayName = *displayName;
     return snapshot;
 }
+
+#include "moc_MediaService.cpp"

@@ -186,3 +186,5 @@ void MicrophoneSpeechSource::close()
     if (m_thread)
         m_thread->quit();
 }
+
+#include "moc_MicrophoneSpeechSource.cpp"

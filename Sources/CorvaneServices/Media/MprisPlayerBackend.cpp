@@ -229,3 +229,5 @@ void MprisPlayerBackend::announce()
         Q_EMIT changed();
     });
 }
+
+#include "moc_MprisPlayerBackend.cpp"

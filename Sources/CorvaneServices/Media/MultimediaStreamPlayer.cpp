@@ -113,3 +113,5 @@ void MultimediaStreamPlayer::updateWaiting()
     m_waiting = waiting;
     Q_EMIT waitingChanged(m_item, waiting);
 }
+
+#include "moc_MultimediaStreamPlayer.cpp"

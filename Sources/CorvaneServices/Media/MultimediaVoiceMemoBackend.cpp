@@ -294,3 +294,5 @@ bool MultimediaVoiceMemoBackend::isPlaying() const
 {
     return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
 }
+
+#include "moc_MultimediaVoiceMemoBackend.cpp"

@@ -6,3 +6,5 @@ PlayerBackend::PlayerBackend(QObject *parent)
 }
 
 PlayerBackend::~PlayerBackend() = default;
+
+#include "moc_PlayerBackend.cpp"

@@ -287,3 +287,5 @@ void PocketSphinxRecognizer::run()
     }
     closeUtterance();
 }
+
+#include "moc_PocketSphinxRecognizer.cpp"

@@ -126,3 +126,5 @@ void ProceduralSpectrumService::resumeStepping()
     m_stepClock.start();
     m_timer.start();
 }
+
+#include "moc_ProceduralSpectrumService.cpp"

@@ -96,3 +96,4 @@ QByteArray SpeechSampleConverter::convert(const QByteArray &bytes)
     m_hasPrevious = true;
     return out;
 }
+#include "moc_SpeechRecognizer.cpp"

@@ -11,3 +11,5 @@ QObject *StreamPlayer::videoSource() const
 {
     return nullptr;
 }
+
+#include "moc_StreamPlayer.cpp"

@@ -64,3 +64,5 @@ void VideoFrameFanOut::deliver(const QVideoFrame &frame)
         }
     }
 }
+
+#include "moc_VideoFrameFanOut.cpp"

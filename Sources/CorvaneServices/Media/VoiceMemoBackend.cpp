@@ -6,3 +6,5 @@ VoiceMemoBackend::VoiceMemoBackend(QObject *parent)
 }
 
 VoiceMemoBackend::~VoiceMemoBackend() = default;
+
+#include "moc_VoiceMemoBackend.cpp"

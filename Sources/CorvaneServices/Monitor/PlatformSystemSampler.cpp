@@ -148,3 +148,5 @@ QCoro::Task<void> PlatformSystemSampler::readDevices(quint64 generation)
     m_devices = reading;
     Q_EMIT changed();
 }
+
+#include "moc_PlatformSystemSampler.cpp"

@@ -6,3 +6,5 @@ SystemSampler::SystemSampler(QObject *parent)
 }
 
 SystemSampler::~SystemSampler() = default;
+
+#include "moc_SystemSampler.cpp"

@@ -7,3 +7,5 @@ void NetworkReachability::setState(State state)
     m_state = state;
     emit stateChanged(state);
 }
+
+#include "moc_NetworkReachability.cpp"

@@ -43,3 +43,5 @@ NetworkReachability::State SystemNetworkReachability::stateOf(QNetworkInformatio
     }
     return State::unknown;
 }
+
+#include "moc_SystemNetworkReachability.cpp"

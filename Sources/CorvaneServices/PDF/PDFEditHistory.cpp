@@ -41,3 +41,5 @@ void PDFEditHistory::setLastAction(std::optional<QString> name)
     m_lastAction = std::move(name);
     emit lastActionChanged();
 }
+
+#include "moc_PDFEditHistory.cpp"

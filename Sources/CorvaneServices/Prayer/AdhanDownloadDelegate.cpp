@@ -326,3 +326,5 @@ void AdhanDownloadDelegate::finished(QNetworkReply *reply)
     }
     Q_EMIT staged(stagedPath, transfer->source, transfer->generation);
 }
+
+#include "moc_AdhanDownloadDelegate.cpp"

@@ -142,3 +142,5 @@ QCoro::Task<std::optional<PrayerSchedule>> PrayerService::resolvedSchedule(Praye
     m_cached = CachedSchedule{cacheKey, *day, *answer};
     co_return answer;
 }
+
+#include "moc_PrayerService.cpp"

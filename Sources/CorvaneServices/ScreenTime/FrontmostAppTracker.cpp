@@ -1,3 +1,5 @@
 #include "FrontmostAppTracker.h"
 
 FrontmostAppTracker::~FrontmostAppTracker() = default;
+
+#include "moc_FrontmostAppTracker.cpp"

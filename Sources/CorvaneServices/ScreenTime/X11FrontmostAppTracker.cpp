@@ -178,3 +178,5 @@ std::optional<FrontmostApp> X11FrontmostAppTracker::readFrontmostApp()
     app->isRegular = types.isEmpty() || types.contains(m_x->typeNormal) || types.contains(m_x->typeDialog);
     return app;
 }
+
+#include "moc_X11FrontmostAppTracker.cpp"

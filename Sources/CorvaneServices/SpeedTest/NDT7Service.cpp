@@ -214,3 +214,5 @@ QCoro::Task<Expected<NDT7Service::Measurement, SpeedTestError>> NDT7Service::mea
 {
     return measure(Direction::upload, std::move(server), std::move(token));
 }
+
+#include "moc_NDT7Service.cpp"

@@ -233,3 +233,5 @@ void NDT7Socket::markFinished()
     m_counters->finished.store(true);
     m_counters->notify();
 }
+
+#include "moc_NDT7Socket.cpp"

@@ -150,3 +150,5 @@ void AnimatedPerimeterBorder::paintBorder(QPainter &painter, const QRectF &area)
     draw(trail.head, BorderGradients::head(centre));
     painter.setOpacity(1);
 }
+
+#include "moc_AnimatedPerimeterBorder.cpp"

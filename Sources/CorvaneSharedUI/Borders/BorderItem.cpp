@@ -353,3 +353,5 @@ void BorderItem::geometryChange(const QRectF &newGeometry, const QRectF &oldGeom
         refresh();
     }
 }
+
+#include "moc_BorderItem.cpp"

@@ -128,3 +128,5 @@ void PulsingBorder::paintBorder(QPainter &painter, const QRectF &)
     painter.drawPath(path);
     painter.restore();
 }
+
+#include "moc_PulsingBorder.cpp"

@@ -118,3 +118,5 @@ void Appearance::readPalette()
     m_dashboardDark = dark;
     emit dashboardDarkChanged();
 }
+
+#include "moc_Appearance.cpp"

@@ -127,3 +127,5 @@ void PanelViewDefaults::storeDeliveryProvider(SettingsStore &settings, const QSt
     if (!provider.isEmpty())
         settings.set(SettingKeys::deliverySelectedProvider, provider);
 }
+
+#include "moc_PanelViewDefaults.cpp"

@@ -94,3 +94,5 @@ QCoro::Task<> ProviderLogoCache::load(QString key, QString provider, QUrl addres
     ++m_revision;
     emit logosChanged();
 }
+
+#include "moc_ProviderLogoCache.cpp"

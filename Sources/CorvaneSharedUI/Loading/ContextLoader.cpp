@@ -125,3 +125,5 @@ void ContextLoader::geometryChange(const QRectF &newGeometry, const QRectF &oldG
         takeItemSize();
     }
 }
+
+#include "moc_ContextLoader.cpp"

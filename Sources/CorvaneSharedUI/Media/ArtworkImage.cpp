@@ -50,3 +50,5 @@ void ArtworkImage::paint(QPainter *painter)
     painter->setClipPath(clip);
     painter->drawImage(target, m_image, cut);
 }
+
+#include "moc_ArtworkImage.cpp"

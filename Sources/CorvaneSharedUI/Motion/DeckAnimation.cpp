@@ -34,3 +34,5 @@ qreal DeckAnimation::valueAt(qreal progress) const
     }
     return bezier(0.0, 1.0, (low + high) / 2);
 }
+
+#include "moc_DeckAnimation.cpp"

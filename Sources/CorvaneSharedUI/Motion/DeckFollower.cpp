@@ -132,3 +132,5 @@ void DeckFollower::step(int elapsedMs)
     }
     place(m_from + (m_target - m_from) * m_animation.valueAt(qreal(elapsedMs) / duration));
 }
+
+#include "moc_DeckFollower.cpp"

@@ -13,3 +13,5 @@ DeckMotion::DeckMotion(QObject *parent)
     , m_highlight(DeckAnimation::easeOut(highlightMs))
 {
 }
+
+#include "moc_DeckMotion.cpp"

@@ -124,3 +124,5 @@ void Motion::update()
     m_reduce = reduce;
     emit reduceChanged();
 }
+
+#include "moc_Motion.cpp"

@@ -73,3 +73,5 @@ NotchMotionSample NotchMotion::transform(const QString &style, double phase, dou
         value.opacity = 1 - std::clamp(std::isfinite(phase) ? phase : 0.0, 0.0, 1.0);
     return value;
 }
+
+#include "moc_NotchMotion.cpp"

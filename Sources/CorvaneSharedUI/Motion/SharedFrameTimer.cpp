@@ -111,3 +111,5 @@ void SharedFrameTimer::stop()
     m_active = false;
     stepsOf(m_step).leave(this);
 }
+
+#include "moc_SharedFrameTimer.cpp"

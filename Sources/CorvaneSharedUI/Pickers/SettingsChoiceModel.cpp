@@ -59,3 +59,6 @@ QHash<int, QByteArray> SettingsChoiceModel::roleNames() const
 {
     return {{ValueRole, "value"}, {LabelRole, "label"}, {PickableRole, "pickable"}};
 }
+
+#include "moc_SettingsChoiceModel.cpp"
+#include "moc_SettingsChoice.cpp"

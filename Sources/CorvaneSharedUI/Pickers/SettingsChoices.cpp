@@ -4,3 +4,5 @@ SettingsChoice SettingsChoices::choice(const QString &value, const QString &labe
 {
     return {value, label, enabled};
 }
+
+#include "moc_SettingsChoices.cpp"

@@ -39,3 +39,6 @@ void FollowingViewModel::sourceChanged()
 {
     refresh();
 }
+
+#include "moc_FollowingViewModel.cpp"
+#include "moc_ForeignItemModel.cpp"

@@ -118,3 +118,5 @@ QString KeyedRowsModel::keyOf(const QVariant &value) const
     }
     return {};
 }
+
+#include "moc_KeyedRowsModel.cpp"

@@ -35,3 +35,5 @@ QString Symbols::glyph(const QString &name)
     const char32_t text[] = {*codepoint};
     return QString::fromUcs4(text, 1);
 }
+
+#include "moc_Symbols.cpp"

@@ -21,3 +21,5 @@ QString AppIcons::source(const QString &bundleID) const
     return QStringLiteral("image://%1/%2")
         .arg(QLatin1StringView(AppIconImageProvider::name), QString::fromLatin1(QUrl::toPercentEncoding(bundleID)));
 }
+
+#include "moc_AppIcons.cpp"

@@ -97,3 +97,5 @@ void RoundedImage::paint(QPainter *painter)
     target.moveCenter(bounds.center());
     painter->drawImage(target, m_image);
 }
+
+#include "moc_RoundedImage.cpp"

@@ -125,3 +125,5 @@ void AnimatedGIFView::watchWindow(QQuickWindow *window)
     if (window)
         m_windowConnection = connect(window, &QWindow::visibleChanged, this, &AnimatedGIFView::syncTimer);
 }
+
+#include "moc_AnimatedGIFView.cpp"

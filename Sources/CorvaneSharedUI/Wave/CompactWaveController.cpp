@@ -445,3 +445,5 @@ void CompactWaveController::watchWindow(QQuickWindow *window)
     if (window)
         m_windowConnection = connect(window, &QWindow::visibleChanged, this, &CompactWaveController::updateShown);
 }
+
+#include "moc_CompactWaveController.cpp"

@@ -65,3 +65,5 @@ void GifFrameCache::clear()
 {
     m_cached.reset();
 }
+
+#include "moc_GifFrameCache.cpp"

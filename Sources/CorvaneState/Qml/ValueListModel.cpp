@@ -41,3 +41,5 @@ QHash<int, QByteArray> ValueListModel::roleNames() const
     }
     return roles;
 }
+
+#include "moc_ValueListModel.cpp"

@@ -1,4 +1,7 @@
 #include "Corvane/App/Lyrics/LyricsPresentationController.h"
+#include "CorvaneFeatures/Lyrics/LyricsFeature.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 
 #include "ModelUnderTest.h"
 #include "PrivateXServer.h"

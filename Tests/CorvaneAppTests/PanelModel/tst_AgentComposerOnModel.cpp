@@ -1,3 +1,6 @@
+#include "CorvaneFeatures/Agent/AgentFeature.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
 #include "PanelOnModel.h"
 
 #include "ModelUnderTest.h"

@@ -1,3 +1,4 @@
+#include "CorvaneFeatures/Agent/AgentFeature.h"
 #include "PanelOnModel.h"
 
 #include "LoopbackHttpServer.h"

@@ -1,3 +1,10 @@
+#include "CorvaneFeatures/CompactWave/CompactWaveFeature.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
+#include "CorvaneFeatures/Focus/FocusFeature.h"
+#include "CorvaneFeatures/LinkShortcuts/LinkShortcutsFeature.h"
+#include "CorvaneFeatures/NotchAppearance/NotchAppearanceFeature.h"
+#include "CorvaneFeatures/PanelBehavior/PanelBehaviorFeature.h"
+#include "CorvaneFeatures/PanelPresentation/PanelPresentationFeature.h"
 #include "PanelOnModel.h"
 
 #include "CorvaneFeatures/FeatureRegistry.h"

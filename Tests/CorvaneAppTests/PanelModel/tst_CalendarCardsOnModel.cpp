@@ -1,3 +1,5 @@
+#include "CorvaneFeatures/Calendar/CalendarFeature.h"
+#include "CorvaneFeatures/Reminder/ReminderFeature.h"
 #include "PanelOnModel.h"
 
 #include "CorvanePanelUI/Cards/Calendar/CalendarCardModel.h"

@@ -1,5 +1,9 @@
-#include "PanelOnModel.h"
+#include "CorvaneFeatures/AudioSpectrum/AudioSpectrumFeature.h"
+#include "CorvaneFeatures/CompactWave/CompactWaveFeature.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
+#include "CorvaneFeatures/PanelBehavior/PanelBehaviorFeature.h"
 #include "MediaFakes.h"
+#include "PanelOnModel.h"
 
 #include "CorvaneServices/Media/AudioSpectrumService.h"
 

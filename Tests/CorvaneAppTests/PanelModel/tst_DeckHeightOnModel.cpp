@@ -1,3 +1,6 @@
+#include "CorvaneFeatures/Calendar/CalendarFeature.h"
+#include "CorvaneFeatures/SmartHome/SmartHomeFeature.h"
+#include "CorvaneFeatures/VoiceMemo/VoiceMemoFeature.h"
 #include "PanelOnModel.h"
 
 #include "CorvaneModels/Calendar/CalendarState.h"

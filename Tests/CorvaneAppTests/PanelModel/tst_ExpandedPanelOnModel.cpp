@@ -1,5 +1,9 @@
-#include "PanelOnModel.h"
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
+#include "CorvaneFeatures/Lyrics/LyricsFeature.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
+#include "CorvaneFeatures/SystemStatus/SystemStatusFeature.h"
 #include "MediaFakes.h"
+#include "PanelOnModel.h"
 
 #include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvanePanelUI/Deck/DeckLayoutTarget.h"

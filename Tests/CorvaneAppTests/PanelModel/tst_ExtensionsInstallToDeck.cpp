@@ -1,3 +1,5 @@
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "PanelOnModel.h"
 
 #include "CorvaneDashboardUI/Frame/DashboardNavigation.h"

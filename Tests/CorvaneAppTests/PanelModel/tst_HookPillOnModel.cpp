@@ -1,3 +1,5 @@
+#include "CorvaneFeatures/AIUsage/AIUsageFeature.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "PanelOnModel.h"
 
 #include "CorvaneFeatures/AIUsage/AIUsageState.h"

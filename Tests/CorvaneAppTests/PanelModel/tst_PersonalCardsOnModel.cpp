@@ -1,3 +1,7 @@
+#include "CorvaneFeatures/Books/BooksFeature.h"
+#include "CorvaneFeatures/Football/FootballFeature.h"
+#include "CorvaneFeatures/Markets/MarketsFeature.h"
+#include "CorvaneFeatures/Todo/TodoFeature.h"
 #include "PanelOnModel.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"

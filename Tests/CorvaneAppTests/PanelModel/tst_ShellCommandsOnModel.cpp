@@ -2,6 +2,12 @@
 #include "Corvane/App/AppModelShell.h"
 #include "Corvane/App/ShellMenuModel.h"
 #include "Corvane/App/ShellTray.h"
+#include "CorvaneFeatures/Clipboard/ClipboardFeature.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/Focus/FocusFeature.h"
+#include "CorvaneFeatures/KeyboardLock/KeyboardLockFeature.h"
+#include "CorvaneFeatures/LinkShortcuts/LinkShortcutsFeature.h"
+#include "CorvaneFeatures/Lyrics/LyricsFeature.h"
 
 #include "FakeShell.h"
 #include "ModelUnderTest.h"

@@ -1,3 +1,7 @@
+#include "CorvaneFeatures/Calendar/CalendarFeature.h"
+#include "CorvaneFeatures/CompactWave/CompactWaveFeature.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
+#include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneModels/Modules/ModuleNames.h"
 #include "PanelOnModel.h"
 

@@ -1,4 +1,5 @@
 #include "CorvaneDashboardUI/Settings/HotKeys/ShortcutRecorderLogic.h"
+#include "CorvaneFeatures/GeneralSettings/GeneralSettingsFeature.h"
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"

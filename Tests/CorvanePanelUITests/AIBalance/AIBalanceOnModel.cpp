@@ -1,6 +1,7 @@
 // The AI balance band as the deck makes it: the band row for the usage module on the real
 // model gets the model's own state, its refresh reads the meters through the model's usage
 // service once however often it is pressed, and the band shows what the model then holds.
+#include "CorvaneFeatures/AIUsage/AIUsageFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"

@@ -1,6 +1,9 @@
 // The revenue, Cloudflare and Meta ads cards and the analytics band as the deck makes them: the
 // cell or band row of each module on the real model finds the real view, hands it the model's
 // own state, shows what the model holds, and opens its link through the model's link opener.
+#include "CorvaneFeatures/Analytics/AnalyticsFeature.h"
+#include "CorvaneFeatures/Cloudflare/CloudflareFeature.h"
+#include "CorvaneFeatures/Revenue/RevenueFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"

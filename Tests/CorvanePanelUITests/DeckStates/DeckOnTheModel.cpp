@@ -1,6 +1,8 @@
 // The deck a new user builds from the Extensions page, in the open panel on the application's
 // model: 34 modules, nothing set up. A band that is not set up yet shows one sentence and a
 // button and is no taller than they need; set up, it takes its full height again.
+#include "CorvaneFeatures/SmartHome/SmartHomeFeature.h"
+#include "CorvaneFeatures/VoiceMemo/VoiceMemoFeature.h"
 #include "PanelOnModel.h"
 
 #include "CorvaneModels/Home/TuyaState.h"

@@ -2,6 +2,13 @@
 // loaded yet, while loading and after a failure: none may warn. A view that throws in a
 // binding (an accessible name built from a value that is not there yet) or asks for a symbol
 // the font lacks shows up here as a warning.
+#include "CorvaneFeatures/Cloudflare/CloudflareFeature.h"
+#include "CorvaneFeatures/M3U/M3UFeature.h"
+#include "CorvaneFeatures/Revenue/RevenueFeature.h"
+#include "CorvaneFeatures/SmartHome/SmartHomeFeature.h"
+#include "CorvaneFeatures/Stores/StoresFeature.h"
+#include "CorvaneFeatures/TVRemote/TVRemoteFeature.h"
+#include "CorvaneFeatures/Uptime/UptimeFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"

@@ -3,6 +3,7 @@
 // band's refresh runs the model's delivery refresh, whose counts the tiles then show; a failed
 // GitLab fetch marks the GitLab card alone; the band's choice of provider is kept in the
 // settings.
+#include "CorvaneFeatures/Delivery/DeliveryFeature.h"
 #include "ModelUnderTest.h"
 
 #include "CorvaneSharedUI/Pickers/SettingsChoice.h"

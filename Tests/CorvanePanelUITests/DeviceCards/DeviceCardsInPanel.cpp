@@ -1,7 +1,9 @@
 // The screen time, quick launch, Bluetooth and camera mirror cards in the open panel on the
 // application's model: each shows the model's own data and none is a stand-in.
-#include "PanelOnModel.h"
 #include "CorvaneCore/Schedule/RefreshDispatch.h"
+#include "CorvaneFeatures/QuickLaunch/QuickLaunchFeature.h"
+#include "CorvaneFeatures/ScreenTime/ScreenTimeFeature.h"
+#include "PanelOnModel.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
 

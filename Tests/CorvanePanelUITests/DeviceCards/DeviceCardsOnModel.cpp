@@ -2,8 +2,13 @@
 // by its row of the card table, hands it the model's own feature state, shows what the model
 // holds, and sends its clicks to the model. Quick launch starts a real child from a temporary
 // desktop entry; the Bluetooth chip starts the first settings program found on the path.
-#include "FakeAppModelFactory.h"
 #include "CorvaneCore/Schedule/RefreshDispatch.h"
+#include "CorvaneFeatures/Bluetooth/BluetoothFeature.h"
+#include "CorvaneFeatures/Camera/CameraFeature.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/QuickLaunch/QuickLaunchFeature.h"
+#include "CorvaneFeatures/ScreenTime/ScreenTimeFeature.h"
+#include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"

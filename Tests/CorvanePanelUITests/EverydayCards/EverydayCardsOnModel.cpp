@@ -1,6 +1,13 @@
 // The link band, the file shelf, the voice memo band, the transcript card and the clock card as
 // the deck makes them: each found by its module on the real model, handed the model's own feature state,
 // showing what the model holds and sending its actions to the model.
+#include "CorvaneFeatures/Clipboard/ClipboardFeature.h"
+#include "CorvaneFeatures/Clock/ClockFeature.h"
+#include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
+#include "CorvaneFeatures/FileShelf/FileShelfFeature.h"
+#include "CorvaneFeatures/LinkShortcuts/LinkShortcutsFeature.h"
+#include "CorvaneFeatures/Transcript/TranscriptFeature.h"
+#include "CorvaneFeatures/VoiceMemo/VoiceMemoFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"

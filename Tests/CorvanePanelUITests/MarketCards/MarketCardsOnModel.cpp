@@ -1,6 +1,8 @@
 // The market and Qibla cards as the deck makes them: a module cell on the real model finds the
 // card view by its row of the card table, hands it the model's own feature state, and the card
 // shows what the model holds and asks the model's stock service for the shown history.
+#include "CorvaneFeatures/Location/LocationFeature.h"
+#include "CorvaneFeatures/Markets/MarketsFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"

@@ -2,6 +2,7 @@
 // gets the model's PDF quick editor, a dropped PDF opens through it (over unsaved edits only
 // the second drop), the band shows the document it then holds, page commands and all, and the
 // canvas follows the current page.
+#include "CorvaneFeatures/PDFQuickEdit/PDFQuickEditFeature.h"
 #include "FakeAppModelFactory.h"
 #include "PDFFixtures.h"
 

@@ -1,6 +1,7 @@
 // The to-do card as the deck makes it on the real model, in a window the pointer moves over:
 // the hover-only delete mark stays shown while the pointer rests on it, and the progress
 // strip of a narrow card shows its counts whole.
+#include "CorvaneFeatures/Todo/TodoFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"

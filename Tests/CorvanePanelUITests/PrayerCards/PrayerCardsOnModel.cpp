@@ -1,6 +1,9 @@
 // The prayer and Quran cards as the deck makes them: a module cell on the real model finds the
 // card view by its row of the card table, hands it the model's own feature state, and the card
 // shows what the model holds.
+#include "CorvaneFeatures/Location/LocationFeature.h"
+#include "CorvaneFeatures/Prayer/PrayerFeature.h"
+#include "CorvaneFeatures/Quran/QuranFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"

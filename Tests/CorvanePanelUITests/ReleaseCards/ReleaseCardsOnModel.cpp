@@ -2,6 +2,7 @@
 // a loopback server: a confirmed change goes through the model to the store, and a change whose
 // release moved between question and answer is refused with nothing sent.
 #include "../../CorvaneCoreTests/StoreModelFixture.h"
+#include "CorvaneFeatures/Stores/StoresFeature.h"
 
 #include "../DeckCellOnModel.h"
 #include "CorvanePanelUI/Cards/Stores/ReleaseControlQuestion.h"

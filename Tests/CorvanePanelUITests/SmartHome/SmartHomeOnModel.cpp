@@ -1,6 +1,7 @@
 // The smart-home band as the deck makes it: the band row for the smart-home module on the real
 // model, connected to a loopback cloud, shows the model's devices, and its power button sends
 // the command through the model.
+#include "CorvaneFeatures/SmartHome/SmartHomeFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"

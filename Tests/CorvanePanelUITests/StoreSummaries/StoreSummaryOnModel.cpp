@@ -1,5 +1,6 @@
 // The App Store card as the deck makes it: the cell for the module on the real model shows the
 // model's teams and tracked app, and the card's switches change the model's selections.
+#include "CorvaneFeatures/Stores/StoresFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"

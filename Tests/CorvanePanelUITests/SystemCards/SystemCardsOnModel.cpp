@@ -1,6 +1,9 @@
 // The system and weather cards as the deck makes them: a module cell on the real model finds
 // the card view by its row of the card table, hands it the model's own feature state, and the
 // card shows what the model holds and sends its actions to the model.
+#include "CorvaneFeatures/Clipboard/ClipboardFeature.h"
+#include "CorvaneFeatures/KeepAwake/KeepAwakeFeature.h"
+#include "CorvaneFeatures/SystemStatus/SystemStatusFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"

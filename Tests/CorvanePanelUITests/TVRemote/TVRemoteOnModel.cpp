@@ -1,6 +1,7 @@
 // The TV remote card as the deck makes it: the cell of the TV remote module on the real model
 // finds the card by its row of the card table, hands it the model's own state, and the card
 // shows what the model read from a loopback television.
+#include "CorvaneFeatures/TVRemote/TVRemoteFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"

@@ -1,6 +1,11 @@
 // The tool bands as the deck makes them: a band row on the real model finds the band view by
 // the module's name, hands it the model's own feature state, and the band shows what the model
 // holds and sends its actions to the model.
+#include "CorvaneFeatures/AirDrop/AirDropFeature.h"
+#include "CorvaneFeatures/Dictionary/DictionaryFeature.h"
+#include "CorvaneFeatures/NewsFeed/NewsFeedFeature.h"
+#include "CorvaneFeatures/SpeedTest/SpeedTestFeature.h"
+#include "CorvaneFeatures/Translate/TranslateFeature.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvaneCore/State/AppModel.h"

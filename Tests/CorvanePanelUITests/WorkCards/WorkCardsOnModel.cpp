@@ -1,6 +1,9 @@
 // The ClickUp band, the developer tools band and the uptime card as the deck makes them: each
 // found by its module on the real model, handed the model's own feature state, showing what
 // the model holds and sending its actions to the model.
+#include "CorvaneFeatures/ClickUp/ClickUpFeature.h"
+#include "CorvaneFeatures/PanelPresentation/PanelPresentationFeature.h"
+#include "CorvaneFeatures/Uptime/UptimeFeature.h"
 #include "FakeAppModelFactory.h"
 #include "WorkCardsFixtures.h"
 

@@ -1,5 +1,7 @@
-#include "LyricsPresentationController.h"
+#include "CorvaneFeatures/Lyrics/LyricsFeature.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
+#include "LyricsPresentationController.h"
 
 #include "Corvane/App/SymbolIcon.h"
 
@@ -359,3 +361,5 @@ void LyricsPresentationController::quit()
 {
     QCoreApplication::quit();
 }
+
+#include "moc_LyricsPresentationController.cpp"

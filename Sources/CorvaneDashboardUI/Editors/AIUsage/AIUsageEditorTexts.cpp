@@ -117,3 +117,7 @@ QList<AIUsageProviderRow> AIUsageEditorTexts::detectedRows(AIUsageState *state)
         rows.append({meter.provider, meter.symbol(), meter.remainingText()});
     return rows;
 }
+
+#include "moc_AIUsageEditorTexts.cpp"
+#include "moc_AIUsageEditorRow.cpp"
+#include "moc_AIUsageProviderRow.cpp"

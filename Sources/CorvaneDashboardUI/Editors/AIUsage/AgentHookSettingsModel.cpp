@@ -71,3 +71,5 @@ QString AgentHookSettingsModel::genericHint() const
     const AIUsageState *hooks = state();
     return hooks ? AgentHookSettingsTexts::genericHint(hooks->agentHookEndpoint(), hooks->agentHookSocket()) : QString();
 }
+
+#include "moc_AgentHookSettingsModel.cpp"

@@ -52,3 +52,5 @@ void AgentHookSettingsTexts::copySnippet(const QString &text)
     if (!text.isEmpty())
         SecretClipboard::copy(text);
 }
+
+#include "moc_AgentHookSettingsTexts.cpp"

@@ -34,3 +34,5 @@ QUrl AgentSettingsTexts::driverInstallPage()
 {
     return QUrl(u"https://docs.trycua.com/docs/libraries/cua-driver"_s);
 }
+
+#include "moc_AgentSettingsTexts.cpp"

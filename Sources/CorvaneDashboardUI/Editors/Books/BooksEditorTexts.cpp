@@ -82,3 +82,5 @@ QUrl BooksEditorTexts::coverSource(const QUrl &url)
         return url;
     return {};
 }
+
+#include "moc_BooksEditorTexts.cpp"

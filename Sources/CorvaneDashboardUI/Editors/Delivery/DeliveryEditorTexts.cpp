@@ -42,3 +42,5 @@ QString DeliveryEditorTexts::gitLabPage(const QString &host, const QString &path
 {
     return host + path;
 }
+
+#include "moc_DeliveryEditorTexts.cpp"

@@ -49,3 +49,5 @@ QString DictionaryEditorModel::noEntry() const
     return InformationEditorTexts::noEntry(int(dictionary->dictionaryEntries().size()), dictionary->dictionaryQuery(),
                                            dictionary->dictionaryBuilding());
 }
+
+#include "moc_DictionaryEditorModel.cpp"

@@ -19,3 +19,5 @@ int FootballEditorModel::leagueIndex() const
     const FootballState *football = state();
     return football ? InformationEditorTexts::leagueIndex(football->footballLeague()) : -1;
 }
+
+#include "moc_FootballEditorModel.cpp"

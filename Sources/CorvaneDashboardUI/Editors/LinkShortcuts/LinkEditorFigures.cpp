@@ -122,3 +122,6 @@ QString LinkEditorFigures::groupTip(const QString &link) const
     }
     return tr("Group: %1").arg(tr("Ungrouped"));
 }
+
+#include "moc_LinkEditorFigures.cpp"
+#include "moc_LinkEditorGroup.cpp"

@@ -177,3 +177,7 @@ void PrayerSettingsModel::chooseCalculation(PrayerCalculationPart::Part part, in
     if (PrayerState *prayerState = state(); prayerState && m_prayer)
         m_prayer->choosePrayerCalculation(PrayerSettingsTexts::calculationWith(prayerState->prayerCalculation(), part, row));
 }
+
+#include "moc_PrayerSettingsModel.cpp"
+#include "moc_PrayerCalculationPart.cpp"
+#include "moc_PrayerCalculationPicker.cpp"

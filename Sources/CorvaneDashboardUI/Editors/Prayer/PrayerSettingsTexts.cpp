@@ -234,3 +234,5 @@ QStringList PrayerSettingsTexts::calculationLinkAddresses()
             u"https://data.gov.sg/datasets/d_a6a206cba471fe04b62dd886ef5eaf22/view"_s,
             u"https://data.gov.sg/open-data-licence"_s};
 }
+
+#include "moc_PrayerSettingsTexts.cpp"

@@ -50,3 +50,8 @@ bool SmartHomeEditorTexts::tuyaReady(const QString &clientID, const QString &sec
 {
     return BusinessEditorTexts::hasText(clientID) && BusinessEditorTexts::hasText(secret);
 }
+
+#include "moc_SmartHomeEditorTexts.cpp"
+#include "moc_SmartHomeEditorContent.cpp"
+#include "moc_SmartHomeEditorDevice.cpp"
+#include "moc_SmartHomeEditorScene.cpp"

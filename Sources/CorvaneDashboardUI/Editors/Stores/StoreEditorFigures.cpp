@@ -396,3 +396,5 @@ QString StoreEditorFigures::playDeveloperID() const
 {
     return m_editor ? m_editor->storeOps().playDeveloperID : QString();
 }
+
+#include "moc_StoreEditorFigures.cpp"

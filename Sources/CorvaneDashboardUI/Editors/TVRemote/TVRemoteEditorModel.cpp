@@ -21,3 +21,8 @@ TVRemoteEditorContent TVRemoteEditorModel::content() const
 {
     return TVRemoteEditorTexts::tvRemote(state());
 }
+
+#include "moc_TVRemoteEditorModel.cpp"
+#include "moc_TVRemoteEditorContent.cpp"
+#include "moc_TVRemoteKeyOutcome.cpp"
+#include "moc_TVRemoteStatusTone.cpp"

@@ -64,3 +64,5 @@ bool TVRemoteEditorTexts::tvHostChanged(const QString &draft, const QString &hos
 {
     return BusinessEditorTexts::withoutBlanks(draft) != host;
 }
+
+#include "moc_TVRemoteEditorTexts.cpp"

@@ -36,3 +36,5 @@ void TodoEditorModel::recompute()
     m_counts = TodoEditorTexts::chipCounts(m_pageTasks, now);
     m_clearedListID = state ? TodoEditorTexts::clearedListID(state->activeTodoListID()) : QString();
 }
+
+#include "moc_TodoEditorModel.cpp"

@@ -210,3 +210,5 @@ QString TodoEditorTexts::clearedListID(const std::optional<QString> &activeListI
 {
     return activeListID.value_or(QString());
 }
+
+#include "moc_TodoEditorTexts.cpp"

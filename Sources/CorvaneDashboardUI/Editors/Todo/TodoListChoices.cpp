@@ -14,3 +14,5 @@ QList<SettingsChoice> TodoListChoices::options() const
 {
     return TodoEditorTexts::listOptions(m_lists);
 }
+
+#include "moc_TodoListChoices.cpp"

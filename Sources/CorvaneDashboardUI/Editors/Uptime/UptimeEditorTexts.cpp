@@ -24,3 +24,7 @@ bool UptimeEditorTexts::uptimeAccepts(const QString &typed)
 {
     return UptimeService::normalized(typed).has_value();
 }
+
+#include "moc_UptimeEditorTexts.cpp"
+#include "moc_UptimeEditorContent.cpp"
+#include "moc_UptimeEditorSite.cpp"

@@ -37,3 +37,5 @@ QString WeatherEditorModel::error() const
     const WeatherState *weather = state();
     return weather ? weather->weatherError().value_or(QString()) : QString();
 }
+
+#include "moc_WeatherEditorModel.cpp"

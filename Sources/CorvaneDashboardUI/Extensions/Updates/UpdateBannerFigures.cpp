@@ -26,3 +26,5 @@ QString UpdateBannerFigures::notes() const
 {
     return shown() ? m_state->appUpdate()->releaseNotes : QString();
 }
+
+#include "moc_UpdateBannerFigures.cpp"

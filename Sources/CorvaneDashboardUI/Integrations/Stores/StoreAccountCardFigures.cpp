@@ -329,3 +329,7 @@ QString StoreAccountCardFigures::trimBlanks(const QString &text)
         --end;
     return text.mid(start, end - start);
 }
+
+#include "moc_StoreAccountCardFigures.cpp"
+#include "moc_StoreAccountEditValues.cpp"
+#include "moc_StoreAccountRow.cpp"

@@ -83,3 +83,5 @@ QString ShortcutRecorderLogic::shiftOnlyHint()
 {
     return localized(CORVANE_TR_NOOP("Shift alone would take that key from every program: add Ctrl, Alt or Super."));
 }
+
+#include "moc_ShortcutRecorderLogic.cpp"

@@ -168,3 +168,9 @@ QList<QPointF> AIBalanceBandLogic::sparkline(const AIUsageState &state, const QS
 {
     return AIBalanceFigures::sparkline(AIBalanceFigures::pointsOf(state.aiUsageHistory(), provider), width, height, now);
 }
+
+#include "moc_AIBalanceBandLogic.cpp"
+#include "moc_AIBalanceBandContent.cpp"
+#include "moc_AIBalanceHeroContent.cpp"
+#include "moc_AIBalanceProviderIcon.cpp"
+#include "moc_AIBalanceTileContent.cpp"

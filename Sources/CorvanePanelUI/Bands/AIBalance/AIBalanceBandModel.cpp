@@ -11,3 +11,5 @@ void AIBalanceBandModel::recompute()
                                                       m_sparklineHeight, m_now)
                       : QList<QPointF>();
 }
+
+#include "moc_AIBalanceBandModel.cpp"

@@ -13,3 +13,6 @@ void AirDropStaged::setFiles(const QList<QUrl> &files)
     m_sendName = ToolBandsLogic::sendAccessibleName(m_files);
     emit stagedChanged();
 }
+
+#include "moc_AirDropStaged.cpp"
+#include "moc_AirDropTile.cpp"

@@ -271,3 +271,12 @@ AnalyticsBandContent AnalyticsBandLogic::content(AnalyticsState *state)
     }
     return out;
 }
+
+#include "moc_AnalyticsBandLogic.cpp"
+#include "moc_AnalyticsBandContent.cpp"
+#include "moc_AnalyticsDevice.cpp"
+#include "moc_AnalyticsRank.cpp"
+#include "moc_AnalyticsRankRow.cpp"
+#include "moc_AnalyticsTile.cpp"
+#include "moc_AnalyticsTrend.cpp"
+#include "moc_AnalyticsTrendColumn.cpp"

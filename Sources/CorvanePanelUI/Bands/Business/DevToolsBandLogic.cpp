@@ -63,3 +63,6 @@ void DevToolsBandLogic::copy(const QString &text)
     clipboard->clear();
     clipboard->setText(text);
 }
+
+#include "moc_DevToolsBandLogic.cpp"
+#include "moc_DevToolsModeChoice.cpp"

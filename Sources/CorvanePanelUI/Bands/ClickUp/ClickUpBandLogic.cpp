@@ -370,3 +370,8 @@ QString ClickUpBandLogic::capitalised(const QString &text)
     }
     return result;
 }
+#include "moc_ClickUpBandFacts.cpp"
+#include "moc_ClickUpBandTask.cpp"
+#include "moc_ClickUpBandTile.cpp"
+#include "moc_ClickUpBrowserEntry.cpp"
+#include "moc_ClickUpBrowserFacts.cpp"

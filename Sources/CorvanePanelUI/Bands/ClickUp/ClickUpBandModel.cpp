@@ -13,3 +13,5 @@ void ClickUpBandModel::recompute()
     const ClickUpState *state = m_state.get();
     m_facts = state ? ClickUpBandLogic::band(*state, m_now, m_zone, m_height) : ClickUpBandFacts();
 }
+
+#include "moc_ClickUpBandModel.cpp"

@@ -25,3 +25,5 @@ void ClickUpBrowserModel::recompute()
                                                m_priorityFirst, m_now, m_zone)
                     : ClickUpBrowserFacts();
 }
+
+#include "moc_ClickUpBrowserModel.cpp"

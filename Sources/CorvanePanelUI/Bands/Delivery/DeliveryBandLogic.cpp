@@ -167,3 +167,17 @@ QColor DeliveryBandLogic::color(const QString &name)
         return SystemColors::color(*named, ColorScheme::dark);
     return QColor(Qt::white);
 }
+
+#include "moc_DeliveryBandLogic.cpp"
+#include "moc_DeliveryActivityRow.cpp"
+#include "moc_DeliveryBandContent.cpp"
+#include "moc_DeliveryCardCompact.cpp"
+#include "moc_DeliveryCardContent.cpp"
+#include "moc_DeliveryDetailsContent.cpp"
+#include "moc_DeliveryLinkTile.cpp"
+#include "moc_DeliveryProviderButton.cpp"
+#include "moc_GitLabDetailsContent.cpp"
+#include "moc_GitLabDetailsRow.cpp"
+#include "moc_GitLabJobRow.cpp"
+#include "moc_GitLabPipelineSummary.cpp"
+#include "moc_GitLabProjectPickerContent.cpp"

@@ -30,3 +30,5 @@ void DeliveryBandModel::recompute()
     m_selectedIndex = state ? DeliveryBandLogic::providerIndex(m_content.provider) : -1;
     m_migratedProvider = state ? DeliveryBandLogic::migratedProvider(m_content.provider) : QString();
 }
+
+#include "moc_DeliveryBandModel.cpp"

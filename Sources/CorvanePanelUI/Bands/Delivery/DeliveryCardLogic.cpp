@@ -133,3 +133,5 @@ DeliveryCardContent DeliveryCardLogic::content(DeliveryState *state, const QStri
     content.compact = compactOf(links, syncing, name);
     return content;
 }
+
+#include "moc_DeliveryCardLogic.cpp"

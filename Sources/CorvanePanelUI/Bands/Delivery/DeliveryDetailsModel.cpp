@@ -9,3 +9,5 @@ void DeliveryDetailsModel::recompute()
     m_effectiveCategory = DeliveryDetailsLogic::effectiveCategory(m_provider, m_category);
     m_content = DeliveryDetailsLogic::content(m_state.get(), m_provider, m_effectiveCategory);
 }
+
+#include "moc_DeliveryDetailsModel.cpp"

@@ -11,3 +11,5 @@ void GitLabDetailsModel::recompute()
 {
     m_content = GitLabDetailsLogic::content(m_state.get(), m_tab);
 }
+
+#include "moc_GitLabDetailsModel.cpp"

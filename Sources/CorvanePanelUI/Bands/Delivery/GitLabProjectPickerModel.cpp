@@ -6,3 +6,5 @@ void GitLabProjectPickerModel::recompute()
 {
     m_content = GitLabProjectPickerLogic::content(m_state.get());
 }
+
+#include "moc_GitLabProjectPickerModel.cpp"

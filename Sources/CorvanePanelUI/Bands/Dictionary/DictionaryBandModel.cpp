@@ -18,3 +18,5 @@ void DictionaryBandModel::recompute()
     m_status = ToolBandsLogic::dictionaryStatus(state->dictionaryBuilding(), state->dictionaryMessage(), entries,
                                                 state->dictionaryQuery(), state->dictionaryInfo(), reversed);
 }
+
+#include "moc_DictionaryBandModel.cpp"

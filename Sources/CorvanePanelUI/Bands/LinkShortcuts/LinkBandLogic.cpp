@@ -153,3 +153,6 @@ QString LinkBandLogic::accessibleName(const QString &title, const QUrl &url)
 {
     return title + u", "_s + LinkShortcut{url}.host();
 }
+
+#include "moc_LinkBandLogic.cpp"
+#include "moc_LinkBandChip.cpp"

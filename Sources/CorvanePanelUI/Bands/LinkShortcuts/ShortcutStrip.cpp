@@ -64,3 +64,5 @@ void ShortcutStrip::recompute()
     }
     emit stripChanged();
 }
+
+#include "moc_ShortcutStrip.cpp"

@@ -79,3 +79,7 @@ void PDFMarkupColumn::recompute()
     m_rects = std::move(rects);
     emit columnChanged();
 }
+
+#include "moc_PDFMarkupColumn.cpp"
+#include "moc_PDFMarkupTool.cpp"
+#include "moc_PDFPageCommand.cpp"

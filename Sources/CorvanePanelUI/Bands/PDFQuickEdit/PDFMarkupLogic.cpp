@@ -202,3 +202,5 @@ QRectF PDFMarkupLogic::draggedFrame(const QRectF &original, double dx, double dy
 {
     return PDFMarkGeometry::draggedFrame(original, dx, dy, resizing);
 }
+
+#include "moc_PDFMarkupLogic.cpp"

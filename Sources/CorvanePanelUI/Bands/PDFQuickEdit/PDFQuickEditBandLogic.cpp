@@ -106,3 +106,5 @@ DeckAnimation PDFQuickEditBandLogic::documentEntrance()
 {
     return DeckAnimation::fromSpring(DeckSpring{0.34, 0.85});
 }
+
+#include "moc_PDFQuickEditBandLogic.cpp"

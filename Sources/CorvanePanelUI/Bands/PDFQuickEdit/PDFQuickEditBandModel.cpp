@@ -8,3 +8,5 @@ void PDFQuickEditBandModel::recompute()
     m_undoHelp = PDFQuickEditBandLogic::undoHelp(state ? state->pdfLastAction() : std::nullopt);
     m_pageImageSize = state ? QSizeF(state->pdfPageImage().size()) : QSizeF();
 }
+
+#include "moc_PDFQuickEditBandModel.cpp"

@@ -28,3 +28,5 @@ void PDFStrokeDraft::clear()
     m_points.clear();
     emit pointsChanged();
 }
+
+#include "moc_PDFStrokeDraft.cpp"

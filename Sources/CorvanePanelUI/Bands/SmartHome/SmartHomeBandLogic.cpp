@@ -173,3 +173,10 @@ QString SmartHomeBandLogic::levelText(const SmartHomeState *state, const QString
     }
     return {};
 }
+#include "moc_SmartHomeBandContent.cpp"
+#include "moc_SmartHomeControl.cpp"
+#include "moc_SmartHomeControlOption.cpp"
+#include "moc_SmartHomeDeviceControls.cpp"
+#include "moc_SmartHomeDeviceTile.cpp"
+#include "moc_SmartHomeSceneButton.cpp"
+#include "moc_SmartHomeSwatch.cpp"

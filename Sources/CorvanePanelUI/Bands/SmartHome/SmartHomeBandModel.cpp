@@ -6,3 +6,5 @@ void SmartHomeBandModel::recompute()
 {
     m_content = SmartHomeBandLogic::content(m_state.get(), m_selectedID);
 }
+
+#include "moc_SmartHomeBandModel.cpp"

@@ -11,3 +11,5 @@ void SmartHomeControlsModel::recompute()
 {
     m_controls = SmartHomeBandLogic::controls(m_state.get(), m_deviceID);
 }
+
+#include "moc_SmartHomeControlsModel.cpp"

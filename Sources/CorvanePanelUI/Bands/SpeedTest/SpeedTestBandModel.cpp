@@ -10,3 +10,5 @@ void SpeedTestBandModel::recompute()
     m_running = ToolBandsLogic::isRunning(raw);
     m_phaseLabel = ToolBandsLogic::phaseLabel(raw);
 }
+
+#include "moc_SpeedTestBandModel.cpp"

@@ -157,3 +157,5 @@ void SpeedTestGaugeItem::paint(QPainter *painter)
     painter->setBrush(Qt::white);
     painter->drawEllipse(centre, 2.5, 2.5);
 }
+
+#include "moc_SpeedTestGaugeItem.cpp"

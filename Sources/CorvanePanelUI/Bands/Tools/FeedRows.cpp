@@ -10,3 +10,7 @@ void FeedRows::setItems(const QList<FeedItem> &items)
     m_rows = ToolBandsLogic::feedRows(m_items);
     emit rowsChanged();
 }
+
+#include "moc_FeedRows.cpp"
+#include "moc_FeedRow.cpp"
+#include "moc_ImageFormatChoice.cpp"

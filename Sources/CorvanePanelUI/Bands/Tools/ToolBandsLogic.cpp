@@ -257,3 +257,5 @@ bool ToolBandsLogic::canLoadFeed(const QString &draft)
     // Line breaks are not blank here: only spaces and tabs are.
     return std::any_of(draft.cbegin(), draft.cend(), [](QChar c) { return c != u' ' && c != u'\t'; });
 }
+
+#include "moc_ToolBandsLogic.cpp"

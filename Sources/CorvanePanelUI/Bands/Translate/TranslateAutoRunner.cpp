@@ -95,3 +95,5 @@ void TranslateAutoRunner::look()
     m_translated = text;
     emit translateRequested(text);
 }
+
+#include "moc_TranslateAutoRunner.cpp"

@@ -12,3 +12,5 @@ void TranslateBandModel::recompute()
     m_sourceName = ToolBandsLogic::languageName(state->translateSource(), state->translateLanguages(), true);
     m_targetName = ToolBandsLogic::languageName(state->translateTarget(), state->translateLanguages(), false);
 }
+
+#include "moc_TranslateBandModel.cpp"

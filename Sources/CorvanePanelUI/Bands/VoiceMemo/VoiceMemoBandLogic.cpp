@@ -46,3 +46,6 @@ QString VoiceMemoBandLogic::trashName(const QString &memo)
 {
     return voiceMemoText("Move %1 to Trash").arg(memo);
 }
+
+#include "moc_VoiceMemoBandLogic.cpp"
+#include "moc_VoiceMemoRecordChip.cpp"

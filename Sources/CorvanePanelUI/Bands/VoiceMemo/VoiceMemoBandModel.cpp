@@ -8,3 +8,5 @@ void VoiceMemoBandModel::recompute()
     m_shown = state ? VoiceMemoBandLogic::shown(state->audioRecordings()) : QList<AudioRecording>();
     m_playingURL = state ? state->playingAudioURL().value_or(QUrl()) : QUrl();
 }
+
+#include "moc_VoiceMemoBandModel.cpp"

@@ -65,3 +65,7 @@ BluetoothDeviceTile BluetoothCardModel::tile(const BluetoothDevice &device)
     tile.accessibleName = QStringList{device.name, battery, device.isConnected ? u"connected"_s : u"disconnected"_s}.join(u", "_s);
     return tile;
 }
+
+#include "moc_BluetoothCardModel.cpp"
+#include "moc_BluetoothDeviceTile.cpp"
+#include "moc_BluetoothTint.cpp"

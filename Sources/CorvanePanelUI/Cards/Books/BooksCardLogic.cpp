@@ -72,3 +72,5 @@ QUrl BooksCardLogic::coverSource(const ReadingBook &book)
         return {};
     return *book.coverURL;
 }
+
+#include "moc_BooksCardLogic.cpp"

@@ -245,3 +245,11 @@ AdSpendCardContent BusinessCardsLogic::adSpend(RevenueState *state, const QDateT
     content.frame = frameOf(u"metaAds"_s, meta.connected, meta.busy, meta.stale, meta.status, hasData);
     return content;
 }
+
+#include "moc_BusinessCardsLogic.cpp"
+#include "moc_AdSpendCardContent.cpp"
+#include "moc_BusinessBar.cpp"
+#include "moc_BusinessCardFrameContent.cpp"
+#include "moc_BusinessDelta.cpp"
+#include "moc_BusinessFrameView.cpp"
+#include "moc_RevenueCardContent.cpp"

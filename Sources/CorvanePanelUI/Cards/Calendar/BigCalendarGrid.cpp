@@ -212,3 +212,7 @@ QString BigCalendarGrid::rowLink(int index) const
 {
     return index >= 0 && index < m_agendaRows.size() ? m_agendaRows.at(index).link : QString();
 }
+
+#include "moc_BigCalendarGrid.cpp"
+#include "moc_BigCalendarAgendaPage.cpp"
+#include "moc_BigCalendarCell.cpp"

@@ -58,3 +58,5 @@ QString CalendarCardLogic::statusText(const CalendarEvent &event, const QDateTim
 {
     return event.hasEnded(now) ? u"Ended"_s : event.countdown(now);
 }
+
+#include "moc_CalendarCardLogic.cpp"

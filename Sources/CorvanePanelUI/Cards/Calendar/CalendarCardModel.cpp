@@ -109,3 +109,5 @@ QString CalendarCardModel::chipSymbol(Content content)
 {
     return emptyLook(content).chipSymbol;
 }
+
+#include "moc_CalendarCardModel.cpp"

@@ -86,3 +86,5 @@ void CalendarCarousel::update()
     if (m_selectedIndex >= 0)
         Q_EMIT scrollRequested(m_selectedIndex, false);
 }
+
+#include "moc_CalendarCarousel.cpp"

@@ -75,3 +75,6 @@ QString CameraCardModel::expandedName() const
 {
     return localized(CORVANE_TR_NOOP("Mirror preview, %1")).arg(status());
 }
+
+#include "moc_CameraCardModel.cpp"
+#include "moc_CameraCardLogic.cpp"

@@ -50,3 +50,5 @@ QString ClipboardCardLogic::ageText(const QDateTime &copiedAt, const QDateTime &
         return tr("%1h ago").arg(seconds / 3600);
     return tr("%1d ago").arg(seconds / 86400);
 }
+
+#include "moc_ClipboardCardLogic.cpp"

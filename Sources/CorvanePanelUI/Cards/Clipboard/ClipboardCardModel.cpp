@@ -36,3 +36,5 @@ QList<ClipboardClip> ClipboardCardModel::filtered(const QList<ClipboardClip> &cl
             rows.append(clip);
     return rows;
 }
+
+#include "moc_ClipboardCardModel.cpp"

@@ -11,3 +11,5 @@ QString ClockCardLogic::zoneBadge(bool usesUTC)
 {
     return usesUTC ? u"UTC"_s : u"LOCAL"_s;
 }
+
+#include "moc_ClockCardLogic.cpp"

@@ -35,3 +35,5 @@ QString ColorPickerCardLogic::headerText(bool copied, const QStringList &picks)
         return QStringLiteral("COPIED");
     return picks.isEmpty() ? QString() : picks.constFirst();
 }
+
+#include "moc_ColorPickerCardLogic.cpp"

@@ -83,3 +83,5 @@ QHash<int, QByteArray> ColorSwatchGrid::roleNames() const
 {
     return {{HexRole, "hex"}, {SlotRole, "slot"}, {LeavingRole, "leaving"}, {EnteringRole, "entering"}};
 }
+
+#include "moc_ColorSwatchGrid.cpp"

@@ -70,3 +70,5 @@ DeliveryProviderCardModel::Footer DeliveryProviderCardModel::footer() const
         return Updated;
     return NoFooter;
 }
+
+#include "moc_DeliveryProviderCardModel.cpp"

@@ -81,3 +81,5 @@ QUrl ShelfCardLogic::justAdded(const QList<QUrl> &before, const QList<QUrl> &aft
         return {};
     return after.constFirst();
 }
+
+#include "moc_ShelfCardLogic.cpp"

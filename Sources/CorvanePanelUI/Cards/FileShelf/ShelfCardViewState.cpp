@@ -108,3 +108,5 @@ void ShelfCardViewState::removeTargets()
     }
     setSelection(ShelfCardLogic::without(m_selection, targets));
 }
+
+#include "moc_ShelfCardViewState.cpp"

@@ -43,3 +43,5 @@ std::optional<QIcon> ShelfFileIcons::icon(const QString &path)
     }
     return std::nullopt;
 }
+
+#include "moc_ShelfFileIcons.cpp"

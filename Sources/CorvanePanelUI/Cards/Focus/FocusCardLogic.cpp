@@ -13,3 +13,5 @@ QString FocusCardLogic::clockText(double seconds)
 {
     return ::clockText(seconds);
 }
+
+#include "moc_FocusCardLogic.cpp"

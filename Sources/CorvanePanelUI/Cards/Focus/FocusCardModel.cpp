@@ -39,3 +39,5 @@ QString FocusCardModel::headerText(const std::optional<QDateTime> &end, double d
     const auto minutes = static_cast<qint64>(std::trunc(duration / 60));
     return tr("%1M").arg(minutes);
 }
+
+#include "moc_FocusCardModel.cpp"

@@ -16,3 +16,5 @@ FocusDialFigures FocusDialFigures::at(const std::optional<QDateTime> &until, dou
                                      .arg(static_cast<qint64>(std::trunc(figures.remaining)));
     return figures;
 }
+
+#include "moc_FocusDialFigures.cpp"

@@ -67,3 +67,5 @@ QHash<int, QByteArray> FixturePages::roleNames() const
 {
     return {{MatchRole, "match"}};
 }
+
+#include "moc_FixturePages.cpp"

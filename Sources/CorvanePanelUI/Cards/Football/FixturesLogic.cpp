@@ -64,3 +64,5 @@ QString FixturesLogic::dotLabel(const Fixture &fixture)
 {
     return fixture.homeName + u" v "_s + fixture.awayName;
 }
+
+#include "moc_FixturesLogic.cpp"

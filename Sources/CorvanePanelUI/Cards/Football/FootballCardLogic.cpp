@@ -65,3 +65,5 @@ QUrl FootballCardLogic::imageSource(const QUrl &address)
         return {};
     return address;
 }
+
+#include "moc_FootballCardLogic.cpp"

@@ -9,3 +9,5 @@ void FootballCardModel::recompute()
     m_updatedAt = state ? state->footballUpdatedAt() : std::nullopt;
     m_error = state ? state->footballError() : std::nullopt;
 }
+
+#include "moc_FootballCardModel.cpp"

@@ -62,3 +62,5 @@ QString LeagueTableLogic::footerText(const QDateTime &updatedAt, const QDateTime
         return u"ESPN · "_s + tr("updating");
     return u"ESPN · "_s + RelativeDateText::describe(updatedAt, now, RelativeDateText::Style::named);
 }
+
+#include "moc_LeagueTableLogic.cpp"

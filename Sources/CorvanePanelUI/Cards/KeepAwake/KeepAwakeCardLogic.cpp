@@ -56,3 +56,6 @@ QList<KeepAwakePreset> KeepAwakeCardLogic::presets()
     }
     return presets;
 }
+
+#include "moc_KeepAwakeCardLogic.cpp"
+#include "moc_KeepAwakePreset.cpp"

@@ -16,3 +16,5 @@ void KeepAwakeCardModel::recompute()
     m_isOn = KeepAwakeCardLogic::isOn(until);
     m_remainingText = KeepAwakeCardLogic::remainingText(until, m_now);
 }
+
+#include "moc_KeepAwakeCardModel.cpp"

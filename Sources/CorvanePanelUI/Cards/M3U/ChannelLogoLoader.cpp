@@ -226,3 +226,5 @@ void ChannelLogoLoader::finish(const QUrl &logo, const QString &key, const QImag
     }
     pump();
 }
+
+#include "moc_ChannelLogoLoader.cpp"

@@ -29,3 +29,5 @@ QString M3UCardLogic::searchPlaceholder(int channelCount)
     return QCoreApplication::translate("M3UChannelList", "Search ") + QLocale().toString(channelCount)
         + QCoreApplication::translate("M3UChannelList", " channels");
 }
+
+#include "moc_M3UCardLogic.cpp"

@@ -182,3 +182,5 @@ QHash<int, QByteArray> M3UChannelMatches::roleNames() const
             {PlayableRole, "playable"},
             {ChannelIDRole, "channelID"}};
 }
+
+#include "moc_M3UChannelMatches.cpp"

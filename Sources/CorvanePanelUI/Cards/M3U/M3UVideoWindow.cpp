@@ -76,3 +76,5 @@ void M3UVideoWindow::show(M3UFeature *m3u, const QString &title)
     m_window->raise();
     m_window->requestActivate();
 }
+
+#include "moc_M3UVideoWindow.cpp"

@@ -60,3 +60,5 @@ void PlayerFrames::reconnect()
         m_attachedSink = sink;
     }
 }
+
+#include "moc_PlayerFrames.cpp"

@@ -155,3 +155,5 @@ void CurrencyCardLogic::copy(const QString &text)
     clipboard->clear();
     clipboard->setText(text);
 }
+
+#include "moc_CurrencyCardLogic.cpp"

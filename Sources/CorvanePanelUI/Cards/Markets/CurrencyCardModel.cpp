@@ -91,3 +91,5 @@ QString CurrencyCardModel::emptyMessage() const
 {
     return CurrencyCardLogic::emptyMessage(m_fetched, m_base);
 }
+
+#include "moc_CurrencyCardModel.cpp"

@@ -7,3 +7,5 @@ CurrencyRateRows::CurrencyRateRows(QObject *parent)
 {
     setKeyProperty(u"symbol"_s);
 }
+
+#include "moc_CurrencyRateRows.cpp"

@@ -79,3 +79,5 @@ QString MarketCardLogic::cryptoPrice(const CryptoQuote &quote)
 {
     return u'$' + CFormat::fixed(quote.priceUSD, quote.priceUSD >= 1000 ? 0 : 2);
 }
+
+#include "moc_MarketCardLogic.cpp"

@@ -55,3 +55,5 @@ void MarketEntryFigures::recompute()
                       : QList<double>();
     m_message = MarketCardLogic::message(state ? state->stockError() : std::nullopt);
 }
+
+#include "moc_MarketEntryFigures.cpp"

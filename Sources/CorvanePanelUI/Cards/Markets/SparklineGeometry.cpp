@@ -30,3 +30,5 @@ QList<QPointF> SparklineGeometry::fillPoints(const QList<double> &values, double
     made.append(first);
     return made;
 }
+
+#include "moc_SparklineGeometry.cpp"

@@ -41,3 +41,5 @@ void SparklinePoints::recompute()
     m_points = SparklineGeometry::points(m_values, m_width, m_height);
     emit inputChanged();
 }
+
+#include "moc_SparklinePoints.cpp"

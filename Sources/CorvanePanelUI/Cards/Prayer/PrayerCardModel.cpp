@@ -64,3 +64,6 @@ QString PrayerCardModel::emptyText(const QString &city, bool useCurrentLocation)
 {
     return !city.isEmpty() || useCurrentLocation ? tr("Prayer times unavailable") : tr("Set a prayer location");
 }
+
+#include "moc_PrayerCardModel.cpp"
+#include "moc_PrayerRow.cpp"

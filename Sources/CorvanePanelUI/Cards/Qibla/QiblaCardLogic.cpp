@@ -70,3 +70,5 @@ QString QiblaCardLogic::dialDescription(double bearing)
 {
     return QCoreApplication::translate("QiblaCard", "Qibla direction %1 from true north").arg(Qibla::display(bearing));
 }
+
+#include "moc_QiblaCardLogic.cpp"

@@ -25,3 +25,5 @@ QString QiblaCardModel::statusText() const
     return place ? QiblaCardLogic::statusText(place->useCurrentLocation(), place->locationStatus())
                  : QiblaCardLogic::statusText(false, std::nullopt);
 }
+
+#include "moc_QiblaCardModel.cpp"

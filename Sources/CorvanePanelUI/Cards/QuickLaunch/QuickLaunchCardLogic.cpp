@@ -12,3 +12,5 @@ QString QuickLaunchCardLogic::toolTip(const QString &name, bool installed)
     return installed ? localized(CORVANE_TR_NOOP("Open %1")).arg(name)
                      : localized(CORVANE_TR_NOOP("%1 is no longer installed")).arg(name);
 }
+
+#include "moc_QuickLaunchCardLogic.cpp"

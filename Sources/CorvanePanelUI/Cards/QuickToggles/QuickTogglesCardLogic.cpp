@@ -102,3 +102,5 @@ QString QuickTogglesCardLogic::accessibleName(int tile, bool on)
 {
     return QCoreApplication::translate("QuickTogglesCard", "%1, %2").arg(title(tile), caption(tile, on));
 }
+
+#include "moc_QuickTogglesCardLogic.cpp"

@@ -18,3 +18,5 @@ void QuranCardModel::recompute()
     m_positionTooltip = m_position ? QuranCardLogic::positionTooltip(*m_position) : QString();
     m_error = state->quranError();
 }
+
+#include "moc_QuranCardModel.cpp"

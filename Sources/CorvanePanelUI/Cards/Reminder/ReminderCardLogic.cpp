@@ -68,3 +68,5 @@ QString ReminderCardLogic::fireTime(const QDateTime &date, const QDateTime &now,
     // The abbreviated date: the month's short name, the day and the year.
     return locale.toString(local.date(), u"MMM d, yyyy"_s) + u", "_s + time;
 }
+
+#include "moc_ReminderCardLogic.cpp"

@@ -8,3 +8,5 @@ void ReminderCardModel::recompute()
     m_armed = ReminderCardLogic::isArmed(date);
     m_date = date.value_or(QDateTime());
 }
+
+#include "moc_ReminderCardModel.cpp"

@@ -47,3 +47,6 @@ double ScreenTimeCardModel::share(double seconds, double total)
     // A NaN from a broken sample counts as no time.
     return std::isnan(value) ? 0 : std::clamp(value, 0.0, 1.0);
 }
+
+#include "moc_ScreenTimeCardModel.cpp"
+#include "moc_ScreenTimeRow.cpp"

@@ -184,3 +184,20 @@ void AddTesterFormModel::outcomeArrived()
     if (invited)
         emit focusEmail();
 }
+
+#include "moc_AddTesterFormModel.cpp"
+#include "moc_ReleaseControlContent.cpp"
+#include "moc_ReleaseControlMenuEntry.cpp"
+#include "moc_ReleaseControlPill.cpp"
+#include "moc_ReleaseControlQuestion.cpp"
+#include "moc_ReleaseControlRow.cpp"
+#include "moc_StoreAccessLineContent.cpp"
+#include "moc_StoreReviewFilterOption.cpp"
+#include "moc_StoreReviewShown.cpp"
+#include "moc_StoreSummaryApp.cpp"
+#include "moc_StoreSummaryPage.cpp"
+#include "moc_StoreVitalsContent.cpp"
+#include "moc_StoreVitalsFeedback.cpp"
+#include "moc_StoreVitalsMetric.cpp"
+#include "moc_TeamRosterFilterChoice.cpp"
+#include "moc_TeamRosterRow.cpp"

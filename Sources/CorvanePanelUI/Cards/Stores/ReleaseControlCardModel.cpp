@@ -258,3 +258,5 @@ void ReleaseControlCardModel::perform(const ReleaseControlQuestion &question) co
         return;
     m_stores->operations()->changeShownRelease(question.shown, question.change, question.fraction);
 }
+
+#include "moc_ReleaseControlCardModel.cpp"

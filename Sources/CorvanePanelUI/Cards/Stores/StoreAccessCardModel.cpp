@@ -161,3 +161,5 @@ bool StoreAccessCardModel::activate(const QString &store)
     m_stores->openModuleSettings(u"storeAccess"_s);
     return false;
 }
+
+#include "moc_StoreAccessCardModel.cpp"

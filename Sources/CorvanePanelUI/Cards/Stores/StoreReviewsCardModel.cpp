@@ -435,3 +435,5 @@ void StoreReviewsCardModel::advanceAfterReply(const StoreReview &review)
     if (const std::optional<int> moved = advancedIndex(visibleNow(), m_filter, review.id()))
         m_index = *moved;
 }
+
+#include "moc_StoreReviewsCardModel.cpp"

@@ -482,3 +482,5 @@ void StoreSummaryFigures::recompute()
     }
     emit changed();
 }
+
+#include "moc_StoreSummaryFigures.cpp"

@@ -17,3 +17,5 @@ QColor StoreSummaryLine::colorNamed(const QString &name)
         return QColor::fromRgbF(1, 1, 1, 0.35f);
     return Appearance::systemColor(name, true);
 }
+
+#include "moc_StoreSummaryLine.cpp"

@@ -213,3 +213,5 @@ QString StoreVitalsCardModel::firebaseURLOf(const StoresState *state)
     }
     return home + u"/project/"_s + vitalsSegment(project) + u"/appdistribution"_s;
 }
+
+#include "moc_StoreVitalsCardModel.cpp"

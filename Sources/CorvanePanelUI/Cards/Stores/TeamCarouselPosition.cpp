@@ -80,3 +80,5 @@ QString TeamCarouselPosition::dotLabel(int index) const
 {
     return tr("Account %1 of %2").arg(index + 1).arg(m_accountIDs.size());
 }
+
+#include "moc_TeamCarouselPosition.cpp"

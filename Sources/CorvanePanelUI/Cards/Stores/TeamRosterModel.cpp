@@ -215,3 +215,5 @@ void TeamRosterModel::copyEmail(const QString &email)
     clipboard->clear();
     clipboard->setText(email);
 }
+
+#include "moc_TeamRosterModel.cpp"

@@ -66,3 +66,5 @@ double SystemMonitorCardModel::barWidth(double level, double width)
 {
     return std::max(0.0, std::min(level, 100.0)) * width / 100;
 }
+
+#include "moc_SystemMonitorCardModel.cpp"

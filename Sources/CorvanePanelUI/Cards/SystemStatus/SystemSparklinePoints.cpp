@@ -62,3 +62,5 @@ QList<QPointF> SystemSparklinePoints::sparkline(const QList<double> &values, dou
         points.append({step * double(i), height * (1 - std::min(values.at(i) / ceiling, 1.0))});
     return points;
 }
+
+#include "moc_SystemSparklinePoints.cpp"

@@ -91,3 +91,5 @@ QString TVRemoteCardModel::muteLabel() const
 {
     return muted() ? tr("Unmute TV") : tr("Mute TV");
 }
+
+#include "moc_TVRemoteCardModel.cpp"

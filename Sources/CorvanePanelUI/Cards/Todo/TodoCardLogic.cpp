@@ -145,3 +145,6 @@ QString TodoCardLogic::addedTask(const QStringList &before, const QList<TodoItem
     }
     return {};
 }
+
+#include "moc_TodoCardLogic.cpp"
+#include "moc_TodoCardShown.cpp"

@@ -26,3 +26,5 @@ void TodoTaskRows::setTasks(const QList<TodoItem> &tasks)
         rows.append(QVariant::fromValue(task));
     setValues(rows);
 }
+
+#include "moc_TodoTaskRows.cpp"

@@ -100,3 +100,7 @@ void TranscriptCardLogic::colourTail(QQuickTextDocument *document, int from, con
     format.setForeground(color);
     cursor.mergeCharFormat(format);
 }
+
+#include "moc_TranscriptCardLogic.cpp"
+#include "moc_TranscriptErrorPill.cpp"
+#include "moc_TranscriptMainButton.cpp"

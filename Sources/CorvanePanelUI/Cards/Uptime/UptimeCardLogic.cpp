@@ -136,3 +136,10 @@ void UptimeCardLogic::copy(const QString &text)
     clipboard->clear();
     clipboard->setText(text);
 }
+
+#include "moc_UptimeCardLogic.cpp"
+#include "moc_UptimeCardContent.cpp"
+#include "moc_UptimeCardSummary.cpp"
+#include "moc_UptimeCertBadge.cpp"
+#include "moc_UptimeKinds.cpp"
+#include "moc_UptimeSiteRow.cpp"

@@ -36,3 +36,5 @@ bool UptimeCardModel::compact() const
 {
     return UptimeCardLogic::compact(m_width, m_height);
 }
+
+#include "moc_UptimeCardModel.cpp"

@@ -193,3 +193,7 @@ QList<WeatherDayRow> WeatherCardModel::days(const WeatherSnapshot &weather, int 
     }
     return rows;
 }
+
+#include "moc_WeatherCardModel.cpp"
+#include "moc_WeatherDayRow.cpp"
+#include "moc_WeatherHourCell.cpp"

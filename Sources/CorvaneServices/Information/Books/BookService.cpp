@@ -280,3 +280,5 @@ QList<BookResult> BookService::withoutDuplicates(const QList<BookResult> &hits)
     }
     return kept;
 }
+
+#include "moc_BookService.cpp"

@@ -171,3 +171,5 @@ ReadResult DictionaryService::read(const QString &folder, qint64 inflateLimit)
     dictionary->info = std::move(*info);
     return std::shared_ptr<const LoadedDictionary>(std::move(dictionary));
 }
+
+#include "moc_DictionaryService.cpp"

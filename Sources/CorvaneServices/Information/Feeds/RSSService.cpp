@@ -164,3 +164,5 @@ std::optional<QDateTime> RSSService::parseDate(QStringView text)
 {
     return FeedDate::read(text);
 }
+
+#include "moc_RSSService.cpp"

@@ -38,3 +38,5 @@ QCoro::Task<FootballService::Upcoming> FootballService::upcoming(FootballLeague 
     Upcoming upcoming{parseScoreboard(*body, limit, QDateTime::currentDateTimeUtc()), parseLeagueLogo(*body)};
     co_return upcoming;
 }
+
+#include "moc_FootballService.cpp"

@@ -220,3 +220,5 @@ QString CryptoService::displayName(const QString &id)
         segment = capitalized(segment);
     return segments.join(u' ');
 }
+
+#include "moc_CryptoService.cpp"

@@ -103,3 +103,5 @@ QList<CurrencyRate> CurrencyService::parse(QByteArrayView body, const QList<QStr
     }
     return rates;
 }
+
+#include "moc_CurrencyService.cpp"

@@ -253,3 +253,5 @@ double StockService::percent(QStringView text)
     number.remove(u'%');
     return CNumber::read(number).value_or(0);
 }
+
+#include "moc_StockService.cpp"

@@ -249,3 +249,5 @@ bool LinkPreviewService::isCacheName(QStringView name)
         return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
     });
 }
+
+#include "moc_LinkPreviewService.cpp"

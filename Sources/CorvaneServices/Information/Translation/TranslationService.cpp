@@ -124,3 +124,5 @@ TranslationService::translate(QString text, QString source, QString target)
     }
     co_return parseAnswer(response->body);
 }
+
+#include "moc_TranslationService.cpp"

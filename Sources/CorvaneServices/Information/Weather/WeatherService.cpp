@@ -143,3 +143,5 @@ QCoro::Task<std::optional<WeatherSnapshot>> WeatherService::fetch(double latitud
         qCInfo(lcWeather) << "forecast from" << where << "unreadable or empty";
     co_return snapshot;
 }
+
+#include "moc_WeatherService.cpp"

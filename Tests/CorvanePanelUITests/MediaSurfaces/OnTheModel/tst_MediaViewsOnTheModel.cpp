@@ -1,3 +1,5 @@
+#include "CorvaneFeatures/CompactWave/CompactWaveFeature.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
 #include "MediaFakes.h"
 
 #include "CorvaneFeatures/FeatureRegistry.h"
