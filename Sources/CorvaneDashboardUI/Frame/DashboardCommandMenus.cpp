@@ -7,3 +7,5 @@ void DashboardCommandMenus::setMenus(const QList<DashboardMenu> &menus)
     m_menus = menus;
     Q_EMIT menusChanged();
 }
+
+#include "moc_DashboardCommandMenus.cpp"

@@ -7,3 +7,5 @@ void WhatsNewNoteList::setNotes(const QList<WhatsNewNote> &notes)
     m_notes = notes;
     Q_EMIT notesChanged();
 }
+
+#include "moc_WhatsNewNoteList.cpp"

@@ -90,3 +90,5 @@ std::optional<ModuleID> Module::known(ID id)
         return std::nullopt;
     return static_cast<ModuleID>(value);
 }
+
+#include "moc_Module.cpp"

@@ -10,3 +10,5 @@ Module::ID ModuleNames::module(const QString &raw)
 {
     return Module::of(fromRaw<ModuleID>(raw));
 }
+
+#include "moc_ModuleNames.cpp"

@@ -25,3 +25,5 @@ void LockMediaWash::follow()
 {
     setImage(m_media ? LockScreenLogic::washImage(m_media->artwork()) : QImage());
 }
+
+#include "moc_LockMediaWash.cpp"

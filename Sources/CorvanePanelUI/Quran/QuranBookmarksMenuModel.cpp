@@ -17,3 +17,5 @@ void QuranBookmarksMenuModel::recompute()
     const bool none = !m_quran || m_quran->state()->quranBookmarks().isEmpty();
     m_disabledIndex = none ? 0 : -1;
 }
+
+#include "moc_QuranBookmarksMenuModel.cpp"

@@ -25,3 +25,5 @@ QList<QColor> HoverBeamPalette::colors() const
     const auto value = fromRaw<HoverBeamGradient>(m_gradient);
     return value ? hoverBeamColors(*value, m_dark ? ColorScheme::dark : ColorScheme::light) : QList<QColor>();
 }
+
+#include "moc_HoverBeamPalette.cpp"

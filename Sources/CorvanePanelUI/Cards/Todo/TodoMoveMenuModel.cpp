@@ -16,3 +16,5 @@ void TodoMoveMenuModel::recompute()
     m_titles = TodoCardLogic::listNames(lists);
     m_disabledIndex = TodoCardLogic::listIndex(lists, m_listID);
 }
+
+#include "moc_TodoMoveMenuModel.cpp"
