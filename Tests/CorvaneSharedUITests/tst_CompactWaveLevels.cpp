@@ -266,6 +266,7 @@ private slots:
         QVERIFY(!controller.showsGIF());
         controller.layout();
         QCOMPARE(controller.drawnStyle(), CompactWaveStyle::equalizer);
+        QCOMPARE(controller.drawing(), CompactWaveController::Equalizer);
         QCOMPARE(controller.barScales().size(), 7);
 
         QSignalSpy shows(&controller, &CompactWaveController::showsGIFChanged);
@@ -275,6 +276,7 @@ private slots:
         controller.layout();
         QVERIFY(!controller.drawnStyle());
         QVERIFY(controller.drawnStyleName().isEmpty());
+        QCOMPARE(controller.drawing(), CompactWaveController::NotDrawn);
         QVERIFY(controller.barScales().isEmpty());
     }
 

@@ -35,6 +35,27 @@ CompactWaveController::~CompactWaveController()
     watchSource(false);
 }
 
+CompactWaveController::Drawing CompactWaveController::drawing() const
+{
+    if (!m_drawnStyle)
+        return NotDrawn;
+    switch (*m_drawnStyle) {
+    case CompactWaveStyle::equalizer:
+        return Equalizer;
+    case CompactWaveStyle::spectrum:
+        return Spectrum;
+    case CompactWaveStyle::ribbon:
+        return Ribbon;
+    case CompactWaveStyle::pulse:
+        return Pulse;
+    case CompactWaveStyle::orbit:
+        return Orbit;
+    case CompactWaveStyle::customGIF:
+        break;
+    }
+    return NotDrawn;
+}
+
 QString CompactWaveController::style() const
 {
     return toRaw(m_style);

@@ -57,6 +57,8 @@ class CompactWaveController : public QQuickItem
     /// shows). With `generation`, which counts the rebuilds, it tells the view when to make the
     /// style's items anew; both change together.
     Q_PROPERTY(QString drawnStyle READ drawnStyleName NOTIFY drawingChanged FINAL)
+    /// The drawing the view makes, the same choice as `drawnStyle`: the view branches on it.
+    Q_PROPERTY(Drawing drawing READ drawing NOTIFY drawingChanged FINAL)
     Q_PROPERTY(int generation READ generation NOTIFY drawingChanged FINAL)
     /// The bar styles' vertical scales, one per bar; empty for the other styles.
     Q_PROPERTY(QList<double> barScales READ barScales NOTIFY barScalesChanged FINAL)
@@ -65,6 +67,10 @@ class CompactWaveController : public QQuickItem
     Q_PROPERTY(bool levelTimerActive READ levelTimerActive NOTIFY levelTimerActiveChanged FINAL)
 
 public:
+    /// The drawings the view makes, one per drawn style; NotDrawn while nothing is drawn.
+    enum Drawing { NotDrawn, Equalizer, Spectrum, Ribbon, Pulse, Orbit };
+    Q_ENUM(Drawing)
+
     /// The delay of the first reading once the bars follow a source (a tick at 15 a second).
     static constexpr std::chrono::milliseconds tickInterval{66};
 
@@ -96,6 +102,7 @@ public:
 
     [[nodiscard]] bool showsGIF() const;
     [[nodiscard]] QString drawnStyleName() const { return m_drawnStyle ? toRaw(*m_drawnStyle) : QString(); }
+    [[nodiscard]] Drawing drawing() const;
     [[nodiscard]] int generation() const { return m_generation; }
     [[nodiscard]] QList<double> barScales() const { return m_barScales; }
     [[nodiscard]] bool animating() const;

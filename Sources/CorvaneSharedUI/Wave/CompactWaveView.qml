@@ -64,23 +64,23 @@ Item {
     // One drawing at a time: each style's repeater makes its items when the controller
     // (re)builds that style, and drops them when another is drawn.
     Repeater {
-        model: wave.drawnStyle === "equalizer" ? [wave.generation] : []
+        model: wave.drawing === CompactWaveController.Equalizer ? [wave.generation] : []
         delegate: WaveEqualizer { controller: wave; width: view.width; height: view.height }
     }
     Repeater {
-        model: wave.drawnStyle === "spectrum" ? [wave.generation] : []
+        model: wave.drawing === CompactWaveController.Spectrum ? [wave.generation] : []
         delegate: WaveSpectrum { controller: wave; width: view.width; height: view.height }
     }
     Repeater {
-        model: wave.drawnStyle === "ribbon" ? [wave.generation] : []
+        model: wave.drawing === CompactWaveController.Ribbon ? [wave.generation] : []
         delegate: WaveRibbon { controller: wave; width: view.width; height: view.height }
     }
     Repeater {
-        model: wave.drawnStyle === "pulse" ? [wave.generation] : []
+        model: wave.drawing === CompactWaveController.Pulse ? [wave.generation] : []
         delegate: WavePulse { controller: wave; width: view.width; height: view.height }
     }
     Repeater {
-        model: wave.drawnStyle === "orbit" ? [wave.generation] : []
+        model: wave.drawing === CompactWaveController.Orbit ? [wave.generation] : []
         delegate: WaveOrbit { controller: wave; width: view.width; height: view.height }
     }
 }
