@@ -39,6 +39,7 @@ public:
     Q_INVOKABLE [[nodiscard]] static QUrl source(Module::ID module);
     /// The section's required properties: its feature states taken from `features`, the sheet's
     /// `drafts` and, for the delivery modules, the `provider`. Empty when a state is missing.
+    /// A map, as the loader's setSource takes it: each section has required properties of its own.
     Q_INVOKABLE [[nodiscard]] static QVariantMap initialProperties(Module::ID module, QObject *features,
                                                                    QObject *drafts);
     /// The module's title.

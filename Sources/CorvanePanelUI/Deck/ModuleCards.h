@@ -52,7 +52,8 @@ public:
 
     /// The initial properties of the module's card view: each feature state its row names,
     /// taken from `features` (the model's FeatureRegistry) under its own name; null when one is
-    /// missing, as the view cannot be made without it.
+    /// missing, as the view cannot be made without it. A map, as the loader's setSource takes
+    /// it: each card has required properties of its own.
     Q_INVOKABLE [[nodiscard]] static QVariant initialProperties(Module::ID module, QObject *features);
 
     /// The component of the card view named `name` in Corvane.PanelUI, made once per name;

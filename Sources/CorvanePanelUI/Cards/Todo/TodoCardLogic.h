@@ -9,7 +9,6 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QObject>
-#include <QtCore/QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 /// What the to-do card shows for the model's lists and tasks, as the singleton `TodoCardLogic`:
