@@ -373,17 +373,19 @@ function(_corvane_test_includes source libraries_var area_var)
     set(${area_var} "${first_area}" PARENT_SCOPE)
 endfunction()
 
-# corvane_add_tests([LIBS ...] [DBUS tst_A tst_B ...] [TIMEOUT seconds] [PCH_HEADERS ...])
+# corvane_add_tests([LIBS ...] [MODEL_LIBS ...] [DBUS tst_A tst_B ...] [TIMEOUT seconds] [PCH_HEADERS ...])
 # Registers one Qt Test per tst_*.cpp in the calling folder, each its own ctest entry named
 # <Folder>.tst_X that runs its class alone, in its own process. The classes are compiled into a
-# few programs: <Folder> for the tests that use no service area, and <Folder>-<Area> for those
-# whose first included service header is in <Area>. Each program links LIBS and the Corvane
-# libraries and service areas its tests include. Tests listed under DBUS run inside a private
+# few programs: <Folder>-Model for the tests that build the central model, <Folder> for the
+# others that use no service area, and <Folder>-<Area> for those whose first included service
+# header is in <Area>. Each program links LIBS and the Corvane libraries and service areas its
+# tests include; only the model's program links MODEL_LIBS, so a view's test links its views and
+# features, not the whole model. Tests listed under DBUS run inside a private
 # session bus. PCH_HEADERS join the folder's precompiled header (headers of LIBS only). Like the
 # libraries, the tests are compiled a dozen at a time in combined units, so a folder's tests keep
 # their file-local helpers' names apart.
 function(corvane_add_tests)
-    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;DBUS;PCH_HEADERS" ${ARGN})
+    cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;MODEL_LIBS;DBUS;PCH_HEADERS" ${ARGN})
     _corvane_scale_timeouts_at_end()
     if(NOT ARG_TIMEOUT)
         set(ARG_TIMEOUT 120)
@@ -407,7 +409,14 @@ function(corvane_add_tests)
     foreach(source IN LISTS test_sources)
         get_filename_component(name "${source}" NAME_WE)
         _corvane_test_includes("${source}" libraries area)
-        if(area)
+        set(model FALSE)
+        if(ARG_MODEL_LIBS)
+            _corvane_uses_model(model "" "${source}")
+        endif()
+        if(model)
+            set(program "${folder}-Model")
+            list(APPEND libraries ${ARG_MODEL_LIBS})
+        elseif(area)
             set(program "${folder}-${area}")
         else()
             set(program "${folder}")

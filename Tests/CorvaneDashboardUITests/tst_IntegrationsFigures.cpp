@@ -3,6 +3,7 @@
 #include "FeatureTestContext.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QTimeZone>
 #include <QtGui/QClipboard>
 #include <QtGui/QGuiApplication>
 #include <QtTest/QSignalSpy>

@@ -1,5 +1,6 @@
 #include "ModelUnderTest.h"
 
+#include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 
 #include <QtTest/QSignalSpy>

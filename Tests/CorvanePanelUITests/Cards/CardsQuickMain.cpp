@@ -1,11 +1,15 @@
 // Runs the card and deck Quick Tests with the fake layout target registered as
-// Corvane.CardsTesting/CardsDeckTarget, `prayerFixtures` (builds the model's Quran values for
-// the reader that opens over the deck) and `modelFeatures` (a real model's feature states). Screenshots are saved to the folder named by
+// Corvane.CardsTesting/CardsDeckTarget and `prayerFixtures` (builds the model's Quran values for
+// the reader that opens over the deck). Built twice: the program of the deck's tests
+// (CORVANE_CARDS_ON_MODEL) also offers `modelFeatures`, a real model's feature states, and links
+// the model; the cards' own tests do not. Screenshots are saved to the folder named by
 // CORVANE_SCREENSHOT_DIR, when set. The Quran font is registered first, as the model does at
 // start-up.
 #include "CardsDeckTarget.h"
-#include "ModelFeatureRegistry.h"
 #include "../PrayerCards/PrayerCardsFixtures.h"
+#ifdef CORVANE_CARDS_ON_MODEL
+#include "ModelFeatureRegistry.h"
+#endif
 
 #include "CorvaneServices/Quran/QuranFont.h"
 
@@ -54,7 +58,9 @@ public slots:
         qmlRegisterType<CardsDeckTarget>("Corvane.CardsTesting", 1, 0, "CardsDeckTarget");
         qmlRegisterType<PendingRefresh>("Corvane.CardsTesting", 1, 0, "PendingRefresh");
         engine->rootContext()->setContextProperty(QStringLiteral("prayerFixtures"), new PrayerCardsFixtures(engine));
+#ifdef CORVANE_CARDS_ON_MODEL
         engine->rootContext()->setContextProperty(QStringLiteral("modelFeatures"), new ModelFeatureRegistry(engine));
+#endif
         engine->rootContext()->setContextProperty(QStringLiteral("screenshotDirectory"),
                                                   qEnvironmentVariable("CORVANE_SCREENSHOT_DIR"));
     }

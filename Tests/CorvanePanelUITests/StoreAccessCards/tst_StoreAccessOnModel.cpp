@@ -4,6 +4,7 @@
 #include "StoreModelFixture.h"
 
 #include "CorvaneFeatures/FeatureRegistry.h"
+#include "CorvaneFeatures/Stores/StoresFeature.h"
 #include "CorvanePanelUI/Cards/Stores/StoreAccessLineContent.h"
 
 #include "../DeckCellOnModel.h"
