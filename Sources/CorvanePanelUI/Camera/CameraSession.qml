@@ -18,7 +18,9 @@ Item {
         videoOutput: holder.output
         camera: Camera {
             cameraDevice: devices.defaultVideoInput
-            active: holder.wanted
+            // Never started without a device: Qt's capture pipeline, started on none and torn
+            // down soon after, corrupts the heap now and then.
+            active: holder.wanted && devices.videoInputs.length > 0
         }
     }
 }
