@@ -23,11 +23,10 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 # The compiler is clang 16 unless CC/CXX name another clang (e.g. CC=clang-19 CXX=clang++-19);
 # its release's symbolizer, which the ordinary set-up does not need, reads its debug information,
-# and another release brings its own linker, sanitizer runtimes and OpenMP header.
+# and another release brings its own linker and sanitizer runtimes.
 compiler="${CXX:-clang++-16}"
 clang_major="$("$compiler" -dumpversion | cut -d. -f1)"
-for package in "llvm-$clang_major" "lld-$clang_major" "libclang-rt-$clang_major-dev" \
-    "libomp-$clang_major-dev"; do
+for package in "llvm-$clang_major" "lld-$clang_major" "libclang-rt-$clang_major-dev"; do
     if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
         sudo=""
         [ "$(id -u)" -ne 0 ] && sudo="sudo"
@@ -43,6 +42,16 @@ jobs="${CORVANE_JOBS:-$(nproc)}"
 # Line tables only: the reports name functions and lines, which is all they need, and the build
 # is a fraction of the size full debug information makes it (about 30 GB for ASan).
 cxx_flags="${CORVANE_SANITIZE_CXX_FLAGS:--O2 -gline-tables-only -DNDEBUG}"
+# Text recognition includes omp.h, which clang 16 finds through its OpenMP package. Debian's
+# OpenMP packages of two clang releases exclude each other, so another clang is never given its
+# own (installing it would remove clang 16's); it reads the header of the runtime that is linked,
+# GCC's, from a folder of the build's that holds nothing else.
+if [ "$clang_major" != 16 ]; then
+    openmp_include="$PWD/$build_dir/openmp-include"
+    mkdir -p "$openmp_include"
+    ln -sf "$(gcc -print-file-name=include)/omp.h" "$openmp_include/omp.h"
+    cxx_flags="$cxx_flags -isystem $openmp_include"
+fi
 cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING=ON -DCORVANE_SANITIZE="$sanitizers" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$cxx_flags" >/dev/null
 cmake --build "$build_dir" --parallel "$jobs"
