@@ -44,6 +44,13 @@ function(corvane_qml_module target)
     set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${lower}_qmltyperegistrations.cpp"
         TARGET_DIRECTORY ${target} PROPERTIES INCLUDE_DIRECTORIES "${header_dirs}")
     corvane_generated_units(${target} "${CMAKE_CURRENT_BINARY_DIR}/${lower}_qmltyperegistrations.cpp")
+    # The registrations run once, at start-up, yet optimising the hundreds of registration
+    # templates they instantiate took most of the build's largest units (a minute for the
+    # panel's): they are built unoptimised, which the precompiled header does not allow.
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${lower}_qmltyperegistrations.cpp"
+        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    set_property(SOURCE "${CMAKE_CURRENT_BINARY_DIR}/${lower}_qmltyperegistrations.cpp"
+        TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS -O0)
     target_link_libraries(${plugin} PRIVATE corvane_warnings)
     # Qt's small generated units (the plugin, its import line, the compiled QML's loader) would
     # each read Qt's headers from scratch: they share the libraries' precompiled header, unless

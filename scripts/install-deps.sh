@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
     # toolchain: clang 16 and lld are the project's compiler and linker (GCC's C++ library is
-    # theirs too); libomp's dev package gives clang the OpenMP header text recognition uses
-    build-essential clang-16 lld-16 libomp-16-dev cmake ninja-build ccache pkg-config
+    # theirs too)
+    build-essential clang-16 lld-16 cmake ninja-build ccache pkg-config
     # Qt and friends
     qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools
     qcoro-qt6-dev libssl-dev

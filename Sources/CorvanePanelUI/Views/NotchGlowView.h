@@ -169,10 +169,10 @@ private:
     QPointer<QQuickItem> m_drawing;
     /// The drawing draws without effects: the view steps the pulse.
     bool m_stepsPulse = false;
-    // The pulse of a breath of seconds steps at every fourth step of the beam, with it, nearly
-    // four times a second: each step repaints the glow window in software, and a line's glow
-    // moving over seconds shows no steps at that rate.
-    SharedFrameTimer m_pulseSteps{decorationStepMs, 4};
+    // The pulse of a breath of seconds steps at every sixth step of the beam, with it, two and a
+    // half times a second: each step repaints the glow window in software, and a blurred glow
+    // swelling over three to four seconds shows no steps at that rate.
+    SharedFrameTimer m_pulseSteps{decorationStepMs, 6};
     /// Since the pulse began.
     QElapsedTimer m_pulseClock;
     QMetaObject::Connection m_windowVisibility;

@@ -4,7 +4,7 @@
 
 /// Milliseconds between the steps of the panel's moving decorations: the hover beam moves at
 /// every step, 15 a second at most, and the glow's pulse (where it is drawn in software) at
-/// every fourth. One step for both, so that they step together.
+/// every sixth. One step for both, so that they step together.
 inline constexpr int decorationStepMs = 67;
 
 /// A timer for stepping a drawing at a fixed rate, in step with every other running timer of the

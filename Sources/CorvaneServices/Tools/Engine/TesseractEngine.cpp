@@ -1,13 +1,20 @@
 #include "CorvanePlatform/Core/EngineLibrary.h"
 #include "CorvaneServices/Tools/TextRecognitionEngine.h"
 
-#include <omp.h>
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
 #include <memory>
 #include <string>
 #include <vector>
+
+// The two calls of the OpenMP runtime tesseract runs on (GCC's libgomp, linked directly), declared
+// as the OpenMP standard gives them: a compiler's own omp.h belongs to its own runtime, and
+// Debian's packages of LLVM's header for different releases cannot be installed side by side.
+extern "C" {
+void omp_set_max_active_levels(int levels);
+void omp_set_num_threads(int threads);
+}
 
 namespace {
 
