@@ -42,16 +42,6 @@ jobs="${CORVANE_JOBS:-$(nproc)}"
 # Line tables only: the reports name functions and lines, which is all they need, and the build
 # is a fraction of the size full debug information makes it (about 30 GB for ASan).
 cxx_flags="${CORVANE_SANITIZE_CXX_FLAGS:--O2 -gline-tables-only -DNDEBUG}"
-# Text recognition includes omp.h, which clang 16 finds through its OpenMP package. Debian's
-# OpenMP packages of two clang releases exclude each other, so another clang is never given its
-# own (installing it would remove clang 16's); it reads clang 16's header (GCC's is not clang's
-# to read) from a folder of the build's that holds nothing else.
-if [ "$clang_major" != 16 ]; then
-    openmp_include="$PWD/$build_dir/openmp-include"
-    mkdir -p "$openmp_include"
-    ln -sf "$(clang++-16 -print-resource-dir)/include/omp.h" "$openmp_include/omp.h"
-    cxx_flags="$cxx_flags -isystem $openmp_include"
-fi
 cmake -S . -B "$build_dir" -G Ninja -DBUILD_TESTING=ON -DCORVANE_SANITIZE="$sanitizers" \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$cxx_flags" >/dev/null
 cmake --build "$build_dir" --parallel "$jobs"
