@@ -62,6 +62,29 @@ if(CORVANE_SANITIZE)
     add_link_options(-fsanitize=${corvane_sanitizers})
 endif()
 
+# Under ThreadSanitizer every program links ThreadSanitizerClone.cpp, without which the runtime
+# aborts in each process that starts a QProcess (see that file). Added once all targets exist.
+function(_corvane_link_thread_sanitizer_clone directory)
+    get_property(targets DIRECTORY "${directory}" PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        if(type STREQUAL "EXECUTABLE")
+            set_property(TARGET ${target} APPEND PROPERTY LINK_LIBRARIES corvane_thread_sanitizer_clone)
+        endif()
+    endforeach()
+    get_property(subdirectories DIRECTORY "${directory}" PROPERTY SUBDIRECTORIES)
+    foreach(subdirectory IN LISTS subdirectories)
+        _corvane_link_thread_sanitizer_clone("${subdirectory}")
+    endforeach()
+endfunction()
+if("thread" IN_LIST CORVANE_SANITIZE)
+    add_library(corvane_thread_sanitizer_clone OBJECT
+        "${CMAKE_CURRENT_LIST_DIR}/ThreadSanitizerClone/ThreadSanitizerClone.cpp")
+    set_target_properties(corvane_thread_sanitizer_clone PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
+    cmake_language(DEFER DIRECTORY "${CMAKE_SOURCE_DIR}"
+        CALL _corvane_link_thread_sanitizer_clone "${CMAKE_SOURCE_DIR}")
+endif()
+
 # libFuzzer executables for the parsers of outside input (Tests/Fuzz): -DCORVANE_FUZZ=ON, clang
 # only. Every target is built with the fuzzer's coverage, not only the parsers' libraries, so
 # that all of them still share one precompiled header (clang refuses a header built with other

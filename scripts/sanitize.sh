@@ -8,6 +8,9 @@
 # CORVANE_SANITIZE_CXX_FLAGS replaces the optimisation and debug flags (default: -O2 with line
 # tables only).
 #
+# CC and CXX choose another clang than the default clang 16 (CC=clang-19 CXX=clang++-19); its
+# own release's lld and symbolizer are used. A build folder keeps the compiler it was made with.
+#
 # CORVANE_SANITIZERS=thread builds with ThreadSanitizer instead, in build-tsan; its reports in
 # Qt's own code are suppressed through cmake/tsan.supp, ours never are.
 #
@@ -18,12 +21,18 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-# The symbolizer of the compiler's release (clang 16), which the ordinary set-up does not need.
-if ! dpkg-query -W -f='${Status}' llvm-16 2>/dev/null | grep -q "install ok installed"; then
-    sudo=""
-    [ "$(id -u)" -ne 0 ] && sudo="sudo"
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends llvm-16 >/dev/null
-fi
+# The compiler is clang 16 unless CC/CXX name another clang (e.g. CC=clang-19 CXX=clang++-19);
+# its release's symbolizer, which the ordinary set-up does not need, reads its debug information,
+# and another release brings its own linker and sanitizer runtimes.
+compiler="${CXX:-clang++-16}"
+clang_major="$("$compiler" -dumpversion | cut -d. -f1)"
+for package in "llvm-$clang_major" "lld-$clang_major" "libclang-rt-$clang_major-dev"; do
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+        sudo=""
+        [ "$(id -u)" -ne 0 ] && sudo="sudo"
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "$package" >/dev/null
+    fi
+done
 
 sanitizers="${CORVANE_SANITIZERS:-address;undefined}"
 default_dir=build-asan

@@ -124,7 +124,9 @@ private slots:
         QFuture<int> sum = jobs.run([values = std::make_unique<std::vector<int>>(std::vector<int>{1, 2, 3})] {
             return (*values)[0] + (*values)[1] + (*values)[2];
         });
-        bool ran = false;
+        // Set on the pool's thread and read here once the future says so: QFuture's wait orders
+        // the two through Qt's own locks, which ThreadSanitizer does not see.
+        std::atomic<bool> ran = false;
         QFuture<void> done = jobs.run([&ran] { ran = true; });
         sum.waitForFinished();
         done.waitForFinished();

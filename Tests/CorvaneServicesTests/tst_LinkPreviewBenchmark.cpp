@@ -1,5 +1,6 @@
 #include "CorvaneServices/Information/Previews/LinkPreviewService.h"
 
+#include "BlockingCall.h"
 #include "LoopbackHttpServer.h"
 
 #include <QtCore/QBuffer>
@@ -80,17 +81,14 @@ void tst_LinkPreviewBenchmark::wholePreview()
     QUrl page;
     const QByteArray html = largePage();
     const QByteArray picture = largePicture();
-    QMetaObject::invokeMethod(
-        &inThread,
-        [&] {
-            server = std::make_unique<LoopbackHttpServer>();
-            if (!server->listen())
-                return;
-            server->route("GET", u"/page"_s, LoopbackResponse{.body = html});
-            server->route("GET", u"/picture.jpg"_s, LoopbackResponse{.body = picture});
-            page = server->url(u"/page");
-        },
-        Qt::BlockingQueuedConnection);
+    TestKit::callBlocking(&inThread, [&] {
+        server = std::make_unique<LoopbackHttpServer>();
+        if (!server->listen())
+            return;
+        server->route("GET", u"/page"_s, LoopbackResponse{.body = html});
+        server->route("GET", u"/picture.jpg"_s, LoopbackResponse{.body = picture});
+        page = server->url(u"/page");
+    });
     QVERIFY(page.isValid());
 
     QTemporaryDir folder;
@@ -107,7 +105,7 @@ void tst_LinkPreviewBenchmark::wholePreview()
         QVERIFY(QCoro::waitFor(previews.fetch(page)));
     }
 
-    QMetaObject::invokeMethod(&inThread, [&] { server.reset(); }, Qt::BlockingQueuedConnection);
+    TestKit::callBlocking(&inThread, [&] { server.reset(); });
     serverThread.quit();
     serverThread.wait();
 }

@@ -69,8 +69,11 @@ private Q_SLOTS:
         const auto machine = sampler(upower.connection(), u"/nonexistent"_s, devices.path());
         QSignalSpy changed(machine.get(), &SystemSampler::changed);
 
-        // The first answer is empty; the look it starts tells its finding.
-        QCOMPARE(machine->battery(), std::nullopt);
+        // The first answer is empty; the look it starts tells its finding. When UPower's replies
+        // are in before the look first waits for them (a busy machine may pause this thread right
+        // after the calls go out), the look ends inside the call and the answer is the finding.
+        const std::optional<BatterySnapshot> first = machine->battery();
+        QVERIFY(!first || first == (BatterySnapshot{80, false, false}));
         QTRY_COMPARE(changed.size(), 1);
         QCOMPARE(machine->battery(), (BatterySnapshot{80, false, false}));
         QVERIFY(machine->followsBattery());

@@ -2,6 +2,7 @@
 
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 
+#include "BlockingCall.h"
 #include "FakeNDT7Server.h"
 
 #include <QtCore/QElapsedTimer>
@@ -51,15 +52,12 @@ private slots:
         onServerThread.moveToThread(&serverThread);
         serverThread.start();
         FakeNDT7Server *server = nullptr;
-        QMetaObject::invokeMethod(
-            &onServerThread, [&server] { server = new FakeNDT7Server; }, Qt::BlockingQueuedConnection);
+        TestKit::callBlocking(&onServerThread, [&server] { server = new FakeNDT7Server; });
         bool listening = false;
-        QMetaObject::invokeMethod(
-            server, [&] { listening = server->listen(); }, Qt::BlockingQueuedConnection);
+        TestKit::callBlocking(server, [&] { listening = server->listen(); });
         QVERIFY(listening);
         QUrl uploadURL;
-        QMetaObject::invokeMethod(
-            server, [&] { uploadURL = server->url(u"/ndt/v7/upload"_s); }, Qt::BlockingQueuedConnection);
+        TestKit::callBlocking(server, [&] { uploadURL = server->url(u"/ndt/v7/upload"_s); });
 
         SpeedTestTiming timing;
         timing.tick = 125ms; // a 2-s window
@@ -99,7 +97,7 @@ private slots:
               (*result)->mbps, (*result)->seconds, double(worstGapNs) / 1e6, double(idleGapNs) / 1e6,
               double((*result)->peakQueuedBytes) / (1 << 20), double(peakResident - residentBefore) / (1 << 20));
 
-        QMetaObject::invokeMethod(server, [server] { delete server; }, Qt::BlockingQueuedConnection);
+        TestKit::callBlocking(server, [server] { delete server; });
         serverThread.quit();
         serverThread.wait();
     }

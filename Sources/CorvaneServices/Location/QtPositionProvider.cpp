@@ -125,9 +125,9 @@ QtPositionProvider::QtPositionProvider(SourceFactory factory, bool available, bo
     m_worker->moveToThread(m_thread);
     // The worker goes as its thread ends, on that thread, whether or not its event loop ever
     // ran: without an application object (at quit) posted events are never delivered, so a
-    // queued or deferred delete would not run.
-    connect(m_thread, &QThread::finished, m_thread, [this] { delete std::exchange(m_worker, nullptr); },
-            Qt::DirectConnection);
+    // queued or deferred delete would not run. The thread deletes its own copy of the pointer:
+    // the provider's members are only ever touched by the provider's thread.
+    connect(m_thread, &QThread::finished, m_thread, [worker = m_worker] { delete worker; }, Qt::DirectConnection);
     m_thread->start();
 }
 
@@ -164,7 +164,8 @@ QtPositionProvider::~QtPositionProvider()
     // The source is deleted on its own thread as it ends, and reports nothing once this returns.
     m_thread->quit();
     m_thread->wait();
-    delete std::exchange(m_worker, nullptr); // only when the thread never ran
+    if (!m_thread->isFinished())
+        delete m_worker; // the thread never ran, so nothing else deleted it
 }
 
 LocationAuthorization QtPositionProvider::authorization() const
