@@ -65,7 +65,7 @@ endfunction()
 # The central model and its fake factory take most of the parsing of a test that builds the
 # model (six to eight seconds a unit): such programs share one precompiled header with both.
 set(CORVANE_MODEL_TEST_PCH_HEADERS
-    "${CORVANE_INCLUDE_ROOT}/CorvaneCore/State/AppModel.h"
+    "${CORVANE_INCLUDE_ROOT}/CorvaneCore/State/AbstractAppModel.h"
     "${CMAKE_SOURCE_DIR}/Tests/CorvaneCoreTests/FakeAppModelFactory.h")
 # The fake factory's library itself is not linked: it brings Qt Test's definitions, which name
 # the folder of the program that made the header; only its folders are used.
@@ -87,7 +87,7 @@ function(_corvane_uses_model out folders)
         get_filename_component(folder "${file}" DIRECTORY)
         file(STRINGS "${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
         foreach(line IN LISTS includes)
-            if(line MATCHES "\"(CorvaneCore/State/AppModel|ModelUnderTest|FakeAppModelFactory)\\.h\"")
+            if(line MATCHES "\"(CorvaneCore/State/(Abstract)?AppModel|ModelUnderTest|FakeAppModelFactory)\\.h\"")
                 set(${out} TRUE PARENT_SCOPE)
                 return()
             elseif(line MATCHES "\"((\\.\\./)?[^\"/]+\\.h)\"")

@@ -8,7 +8,7 @@
 #include "CorvaneCore/Schedule/ModuleLoop.h"
 #include "CorvaneCore/Schedule/StoreLoop.h"
 #include "CorvaneCore/Schedule/SystemLoop.h"
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/Calendar/CalendarFeature.h"
 #include "CorvaneFeatures/Football/FootballFeature.h"
 #include "CorvaneFeatures/Markets/MarketsFeature.h"
@@ -214,7 +214,7 @@ void settle()
 }
 
 /// The fed values older than their refresh interval, or missing, at `now`.
-QStringList staleValues(const AppModel &model, const QDateTime &now)
+QStringList staleValues(const AbstractAppModel &model, const QDateTime &now)
 {
     QStringList stale;
     const auto check = [&](const QString &name, const std::optional<QDateTime> &updated, double interval) {
@@ -269,19 +269,19 @@ int main(int argc, char *argv[])
     factory.defaults().set(u"city"_s, u"Kuala Lumpur"_s);
     factory.defaults().set(u"country"_s, u"Malaysia"_s);
 
-    AppModel model(std::move(made));
+    const auto model = AbstractAppModel::create(std::move(made));
     settle();
-    model.start();
+    model->start();
     settle();
     // Only the module loop runs on: the others' passes are not this one's.
-    for (const TaskHandle *task : {&model.systemLoop()->task(), &model.storeLoop()->task(), &model.updates()->updateCheckTask()})
+    for (const TaskHandle *task : {&model->systemLoop()->task(), &model->storeLoop()->task(), &model->updates()->updateCheckTask()})
         task->cancel();
     settle();
 
     out << "Module loop, " << every.size() << " modules on, " << passes << " passes of "
-        << ModuleLoop::period << " s of the model's clock\n";
+        << ModuleLoop::period << " s of the *model's clock\n";
     out << "first pass (start-up): requests " << requestText(requests) << "; stale "
-        << (staleValues(model, factory.now()).join(u", "_s)) << "\n";
+        << (staleValues(*model, factory.now()).join(u", "_s)) << "\n";
     requests.clear();
 
     QList<double> wallMs;
@@ -296,7 +296,7 @@ int main(int argc, char *argv[])
         settle();
         wallMs.append(double(wall.nsecsElapsed()) / 1e6);
         cpuMs.append(double(threadCpuNs() - cpu0) / 1e6);
-        const QStringList stale = staleValues(model, factory.now());
+        const QStringList stale = staleValues(*model, factory.now());
         if (!stale.isEmpty())
             ++passesWithStale;
         if (pass <= 3 || pass % 15 == 0 || !stale.isEmpty())

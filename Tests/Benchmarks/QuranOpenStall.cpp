@@ -1,7 +1,7 @@
 // Opens a surah the reader has read before (its text and translation in the offline folder)
 // on a fresh model, again and again, and reports the GUI thread's longest stall meanwhile:
 // the longest gap between two turns of a zero-interval timer. Reports; asserts nothing.
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/Quran/QuranFeature.h"
 #include "FakeAppModelFactory.h"
 
@@ -65,7 +65,7 @@ Run openOnce(const QString &folder)
     auto factory = std::make_unique<FakeAppModelFactory>();
     factory->quranFolder = folder;
     factory->defaults().set(u"quranSurahNumber"_s, 2);
-    AppModel model(std::move(factory));
+    const auto model = AbstractAppModel::create(std::move(factory));
     // Creation's own queued work (the credentials load and the like) is not the open's.
     QEventLoop settle;
     QTimer::singleShot(300, &settle, &QEventLoop::quit);
@@ -86,12 +86,12 @@ Run openOnce(const QString &folder)
         const qint64 cpu = threadCpuNs();
         worstCpu = std::max(worstCpu, cpu - lastCpu);
         lastCpu = cpu;
-        if (!model.quran()->state()->quranArabic().isEmpty() && !model.quran()->state()->quranTranslation().isEmpty())
+        if (!model->quran()->state()->quranArabic().isEmpty() && !model->quran()->state()->quranTranslation().isEmpty())
             loop.quit();
     });
     clock.start();
     probe.start();
-    model.quran()->startQuranAyahLoad();
+    model->quran()->startQuranAyahLoad();
     loop.exec();
     return {.stallMs = double(worst) / 1e6, .cpuStallMs = double(worstCpu) / 1e6,
             .shownMs = double(clock.nsecsElapsed()) / 1e6};

@@ -96,7 +96,7 @@ struct MediaFixture {
             };
         });
         test->settleAndForget();
-        QObject::connect(&model(), &AppModel::layoutChanged, [this] { ++layoutChanges; });
+        QObject::connect(&model(), &AbstractAppModel::layoutChanged, [this] { ++layoutChanges; });
         QObject::connect(model().lyrics(), &LyricsFeature::presentationChanged, [this] { ++presentationChanges; });
     }
 
@@ -123,7 +123,7 @@ struct MediaFixture {
         AsyncTestSupport::settle();
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] AbstractAppModel &model() const { return *test->model; }
     [[nodiscard]] SettingsStore &stored() const { return test->factory->defaults(); }
     [[nodiscard]] ManualClock &clock() const { return test->factory->manualClock; }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/AudioSpectrum/AudioSpectrumFeature.h"
 #include "CorvaneFeatures/Bluetooth/BluetoothFeature.h"
 #include "CorvaneFeatures/Books/BooksFeature.h"
@@ -48,7 +48,7 @@
 /// has<Name> false) reads as an invalid variant, the form assign() takes for none.
 namespace ModelProperty {
 
-inline std::optional<QVariant> read(const AppModel &model, const QString &name)
+inline std::optional<QVariant> read(const AbstractAppModel &model, const QString &name)
 {
     const QByteArray key = name.toLatin1();
     for (const QObject *holder :

@@ -1,6 +1,6 @@
-// Gives the QML tests a model on fakes as the singleton AppModel, the way views reach the
+// Gives the QML tests a model on fakes as the singleton AbstractAppModel, the way views reach the
 // application's model.
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "FakeAppModelFactory.h"
 
 #include <QtCore/QCoreApplication>
@@ -10,9 +10,9 @@ namespace {
 
 void registerModel()
 {
-    qmlRegisterSingletonType<AppModel>("Corvane.CoreTesting", 1, 0, "AppModel",
+    qmlRegisterSingletonType<AbstractAppModel>("Corvane.CoreTesting", 1, 0, "AppModel",
                                        [](QQmlEngine *, QJSEngine *) -> QObject * {
-                                           return new AppModel(std::make_unique<FakeAppModelFactory>());
+                                           return AbstractAppModel::create(std::make_unique<FakeAppModelFactory>()).release();
                                        });
 }
 

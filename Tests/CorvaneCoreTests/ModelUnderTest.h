@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "FakeAppModelFactory.h"
 
 #include "AsyncTestSupport.h"
@@ -16,7 +16,7 @@ namespace {
 /// factory (settings, credentials, services) before creation reads it.
 struct ModelUnderTest {
     FakeAppModelFactory *factory = nullptr;
-    std::unique_ptr<AppModel> model;
+    std::unique_ptr<AbstractAppModel> model;
     QStringList operations;
 
     explicit ModelUnderTest(const std::function<void(FakeAppModelFactory &)> &configure = {})
@@ -25,7 +25,7 @@ struct ModelUnderTest {
         factory = made.get();
         if (configure)
             configure(*made);
-        model = std::make_unique<AppModel>(std::move(made));
+        model = AbstractAppModel::create(std::move(made));
         model->setOperationTrace([this](QLatin1StringView name) { operations.append(QString(name)); });
     }
 

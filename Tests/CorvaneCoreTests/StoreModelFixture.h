@@ -69,7 +69,7 @@ struct StoreModel {
         server.clearRequests();
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] AbstractAppModel &model() const { return *test->model; }
 
     /// The requests' targets, in arrival order.
     [[nodiscard]] QStringList targets() const

@@ -40,7 +40,7 @@ void tst_AdhanBanner::systemLoopShowsThePrayerBanner()
     QFETCH(QString, detail);
 
     ModelUnderTest test;
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     model.moduleCatalogue()->state()->setEnabledModules({ModuleID::prayer});
     model.prayer()->state()->setAdhanEnabled(true);
     model.prayer()->setPrayerUses24Hour(twentyFourHour);

@@ -50,7 +50,7 @@ const AdhanRecording &chosenRecording()
 
 QStringList stagedFiles()
 {
-    return QDir(AppModel::supportFolder()).entryList({u"adhan-staging-*"_s}, QDir::Files);
+    return QDir(AbstractAppModel::supportFolder()).entryList({u"adhan-staging-*"_s}, QDir::Files);
 }
 
 } // namespace
@@ -115,7 +115,7 @@ void tst_AdhanDownload::initTestCase()
 
 void tst_AdhanDownload::init()
 {
-    QDir(AppModel::supportFolder()).removeRecursively();
+    QDir(AbstractAppModel::supportFolder()).removeRecursively();
     m_server = std::make_unique<LoopbackHttpServer>();
     QVERIFY(m_server->listenTls(m_authority));
     m_test = std::make_unique<ModelUnderTest>();
@@ -236,7 +236,7 @@ void tst_AdhanDownload::progress()
     QFETCH(std::optional<double>, fraction);
     QFETCH(std::optional<QString>, detail);
 
-    AppModel &model = *m_test->model;
+    AbstractAppModel &model = *m_test->model;
     model.prayer()->setAdhanDownloadGeneration(7);
     model.prayer()->state()->setAdhanDownloading(true);
     model.prayer()->state()->setAdhanDownloadFailed(true);
@@ -254,7 +254,7 @@ void tst_AdhanDownload::progress()
 
 void tst_AdhanDownload::lateOrStaleProgressChangesNothing()
 {
-    AppModel &model = *m_test->model;
+    AbstractAppModel &model = *m_test->model;
     model.prayer()->setAdhanDownloadGeneration(4);
     model.prayer()->state()->setAdhanDownloading(true);
     model.prayer()->adhanDownloadDelegate().failed(4, u"Download timed out. Try again."_s);
@@ -289,7 +289,7 @@ void tst_AdhanDownload::addressesThatAreRefused_data()
 void tst_AdhanDownload::addressesThatAreRefused()
 {
     QFETCH(QString, address);
-    AppModel &model = *m_test->model;
+    AbstractAppModel &model = *m_test->model;
     model.prayer()->state()->setAdhanRemoteURL(address);
     model.prayer()->downloadAdhan();
     QVERIFY(model.prayer()->state()->adhanDownloadFailed());
@@ -321,7 +321,7 @@ void tst_AdhanDownload::successInstallsTheFile()
     QFETCH(QString, installedName);
 
     m_server->route("GET", path, audio(body));
-    AppModel &model = *m_test->model;
+    AbstractAppModel &model = *m_test->model;
     // Blanks and line breaks around the address are trimmed before it is used and stored.
     const QString address = m_server->url(path).toString();
     model.prayer()->state()->setAdhanRemoteURL(u"  "_s + address + u"\n"_s);
@@ -331,7 +331,7 @@ void tst_AdhanDownload::successInstallsTheFile()
     QCOMPARE(model.prayer()->adhanDownloadGeneration(), 1);
     waitForTheEnd();
 
-    const QString installed = QDir(AppModel::supportFolder()).filePath(installedName);
+    const QString installed = QDir(AbstractAppModel::supportFolder()).filePath(installedName);
     QCOMPARE(model.prayer()->state()->adhanDownloadMessage(), std::optional(u"Adhan audio downloaded."_s));
     QVERIFY(!model.prayer()->state()->adhanDownloadFailed());
     QCOMPARE(model.prayer()->state()->adhanDownloadProgress(), std::nullopt);
@@ -346,7 +346,7 @@ void tst_AdhanDownload::successInstallsTheFile()
     QCOMPARE(settings.string(u"adhanRemoteURL"_s), std::optional(address));
     QCOMPARE(stagedFiles(), QStringList());
     QVERIFY(!model.prayer()->adhanDownloadTask());
-    QCOMPARE(QDir(AppModel::supportFolder()).entryList(QDir::Files), QStringList{installedName});
+    QCOMPARE(QDir(AbstractAppModel::supportFolder()).entryList(QDir::Files), QStringList{installedName});
     QCOMPARE(model.prayer()->adhanVoiceStatus(),
              (AdhanVoiceStatus{u"Saved for offline playback"_s, AdhanDownloadDelegate::byteCount(body.size())}));
 }
@@ -437,8 +437,8 @@ void tst_AdhanDownload::failures()
     QFETCH(int, silenceLimitMs);
 
     // An earlier recording stays whatever happens.
-    const QString earlier = QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
-    QVERIFY(QDir().mkpath(AppModel::supportFolder()));
+    const QString earlier = QDir(AbstractAppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
+    QVERIFY(QDir().mkpath(AbstractAppModel::supportFolder()));
     QFile old(earlier);
     QVERIFY(old.open(QIODevice::WriteOnly));
     old.write("old adhan");
@@ -486,7 +486,7 @@ void tst_AdhanDownload::cancelReportsOnlyItself()
     m_test->model->prayer()->cancelAdhanDownload();
     AsyncTestSupport::settle();
 
-    AppModel &model = *m_test->model;
+    AbstractAppModel &model = *m_test->model;
     QCOMPARE(model.prayer()->adhanDownloadGeneration(), 2);
     QVERIFY(!model.prayer()->state()->adhanDownloading());
     QVERIFY(!model.prayer()->state()->adhanDownloadFailed());
@@ -585,7 +585,7 @@ void tst_AdhanDownload::extensions()
 
 void tst_AdhanDownload::voiceStatus_data()
 {
-    using Step = std::function<void(AppModel &, const QString &)>;
+    using Step = std::function<void(AbstractAppModel &, const QString &)>;
     QTest::addColumn<Step>("setup");
     QTest::addColumn<AdhanVoiceStatus>("status");
 
@@ -596,7 +596,7 @@ void tst_AdhanDownload::voiceStatus_data()
             audio.write(QByteArray(size, 'a'));
     };
     const auto downloading = [](std::optional<double> progress) {
-        return Step([progress](AppModel &model, const QString &) {
+        return Step([progress](AbstractAppModel &model, const QString &) {
             model.prayer()->state()->setAdhanDownloading(true);
             model.prayer()->state()->setAdhanDownloadProgress(progress);
             model.prayer()->state()->setAdhanDownloadDetail(progress ? std::optional(u"420 bytes of 1.0 kB"_s) : std::nullopt);
@@ -607,24 +607,24 @@ void tst_AdhanDownload::voiceStatus_data()
         << downloading(0.125) << AdhanVoiceStatus{u"Downloading… 13%"_s, u"420 bytes of 1.0 kB"_s};
     QTest::newRow("downloading, nearly all") << downloading(0.996)
                                              << AdhanVoiceStatus{u"Downloading… 100%"_s, u"420 bytes of 1.0 kB"_s};
-    QTest::newRow("installed") << Step([file](AppModel &model, const QString &) {
-        const QString path = QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
+    QTest::newRow("installed") << Step([file](AbstractAppModel &model, const QString &) {
+        const QString path = QDir(AbstractAppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
         file(path, 1200000);
         model.prayer()->state()->setAdhanSoundURL(QUrl::fromLocalFile(path));
     }) << AdhanVoiceStatus{u"Saved for offline playback"_s, u"1.2 MB"_s};
-    QTest::newRow("installed, empty: no size") << Step([file](AppModel &model, const QString &) {
-        const QString path = QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
+    QTest::newRow("installed, empty: no size") << Step([file](AbstractAppModel &model, const QString &) {
+        const QString path = QDir(AbstractAppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
         file(path, 0);
         model.prayer()->state()->setAdhanSoundURL(QUrl::fromLocalFile(path));
     }) << AdhanVoiceStatus{u"Saved for offline playback"_s, {}};
-    QTest::newRow("the user's own file") << Step([file](AppModel &model, const QString &home) {
+    QTest::newRow("the user's own file") << Step([file](AbstractAppModel &model, const QString &home) {
         file(home + u"/Music/call.ogg"_s, 2500);
         model.prayer()->state()->setAdhanSoundURL(QUrl::fromLocalFile(home + u"/Music/call.ogg"_s));
     }) << AdhanVoiceStatus{u"Saved for offline playback"_s, u"2.5 kB"_s};
-    QTest::newRow("the file is gone") << Step([](AppModel &model, const QString &home) {
+    QTest::newRow("the file is gone") << Step([](AbstractAppModel &model, const QString &home) {
         model.prayer()->state()->setAdhanSoundURL(QUrl::fromLocalFile(home + u"/Music/gone.ogg"_s));
     }) << AdhanVoiceStatus{u"Not downloaded"_s, {}};
-    QTest::newRow("failed") << Step([](AppModel &model, const QString &) {
+    QTest::newRow("failed") << Step([](AbstractAppModel &model, const QString &) {
         model.prayer()->state()->setAdhanDownloadFailed(true);
         model.prayer()->state()->setAdhanDownloadMessage(u"Server returned HTTP 404. Try again."_s);
     }) << AdhanVoiceStatus{u"Not downloaded"_s, {}};
@@ -632,7 +632,7 @@ void tst_AdhanDownload::voiceStatus_data()
 
 void tst_AdhanDownload::voiceStatus()
 {
-    QFETCH(std::function<void(AppModel &, const QString &)>, setup);
+    QFETCH(std::function<void(AbstractAppModel &, const QString &)>, setup);
     QFETCH(AdhanVoiceStatus, status);
     QTemporaryDir home;
     setup(*m_test->model, home.path());
@@ -657,7 +657,7 @@ void tst_AdhanDownload::removal()
     QFETCH(bool, deleted);
 
     QTemporaryDir music;
-    const QString folder = ownFolder ? AppModel::supportFolder() : music.path();
+    const QString folder = ownFolder ? AbstractAppModel::supportFolder() : music.path();
     QVERIFY(QDir().mkpath(folder));
     const QString path = QDir(folder).filePath(u"adhan-audio.mp3"_s);
     QFile file(path);
@@ -665,7 +665,7 @@ void tst_AdhanDownload::removal()
     file.write("adhan");
     file.close();
 
-    AppModel &model = *m_test->model;
+    AbstractAppModel &model = *m_test->model;
     SettingsStore &settings = model.defaults();
     model.prayer()->state()->setAdhanSoundURL(QUrl::fromLocalFile(path));
     settings.set(u"adhanSoundURL"_s, QUrl::fromLocalFile(path).toString());
@@ -706,7 +706,7 @@ void tst_AdhanDownload::aWaitingAdhanPlaysTheChosenRecording()
         request.setUrl(m_server->url(u"/recording.mp3"_s));
         m_authority.configure(request);
     });
-    AppModel &model = *m_test->model;
+    AbstractAppModel &model = *m_test->model;
     model.prayer()->state()->setSelectedAdhanRecordingID(chosenRecording().id);
     model.prayer()->state()->setAdhanActivePrayer(PrayerTime{.name = u"Asr"_s, .value = u"15:42"_s});
 
@@ -729,7 +729,7 @@ void tst_AdhanDownload::aWaitingAdhanPlaysTheChosenRecording()
         QVERIFY(!model.prayer()->adhanSound());
         return;
     }
-    const QUrl installed = QUrl::fromLocalFile(QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s));
+    const QUrl installed = QUrl::fromLocalFile(QDir(AbstractAppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s));
     QCOMPARE(model.prayer()->state()->adhanSoundURL(), std::optional(installed));
     QCOMPARE(model.defaults().string(SettingKeys::adhanDownloadedSourceURL), std::optional(chosenRecording().url.toString()));
     QVERIFY(model.prayer()->adhanSound() && model.prayer()->adhanSound()->isPlaying());
@@ -744,7 +744,7 @@ void tst_AdhanDownload::aWaitingAdhanPlaysTheChosenRecording()
 void tst_AdhanDownload::stopWhileTheAudioDownloads()
 {
     m_server->route("GET", u"/hang.mp3"_s, LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Hang});
-    AppModel &model = *m_test->model;
+    AbstractAppModel &model = *m_test->model;
     model.prayer()->state()->setAdhanActivePrayer(PrayerTime{.name = u"Isha"_s, .value = u"20:15"_s});
     startDownload(u"/hang.mp3"_s);
     QTRY_COMPARE(m_server->requests().size(), 1);
@@ -785,7 +785,7 @@ void tst_AdhanDownload::theUsersOwnSoundOutlivesARelaunch()
 
     // First run: the recording chosen and downloaded, perhaps an address typed after it, and
     // then a file of the user's own chosen as the sound.
-    AppModel &first = *m_test->model;
+    AbstractAppModel &first = *m_test->model;
     first.prayer()->adhanDownloadDelegate().setRequestPreparation(toServer);
     first.prayer()->selectAdhanRecording(recordingID);
     waitForTheEnd();
@@ -810,7 +810,7 @@ void tst_AdhanDownload::theUsersOwnSoundOutlivesARelaunch()
     });
     relaunched.settleAndForget();
     m_test.reset();
-    AppModel &model = *relaunched.model;
+    AbstractAppModel &model = *relaunched.model;
     model.prayer()->adhanDownloadDelegate().setRequestPreparation(toServer);
     QCOMPARE(model.prayer()->state()->selectedAdhanRecordingID(), std::optional(recordingID));
     QCOMPARE(model.prayer()->state()->adhanSoundURL(), std::optional(QUrl::fromLocalFile(ownPath)));

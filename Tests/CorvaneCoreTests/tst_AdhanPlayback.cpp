@@ -66,13 +66,13 @@ struct AdhanPlaybackFixture {
             if (const std::optional<PrayerTime> prayer = model().prayer()->state()->adhanActivePrayer())
                 announced.append(prayer->name);
         });
-        QObject::connect(&model(), &AppModel::layoutChanged, &model(), [this] { ++layoutChanges; });
+        QObject::connect(&model(), &AbstractAppModel::layoutChanged, &model(), [this] { ++layoutChanges; });
         test->settleAndForget();
         // After the start-up refreshes, which take down a schedule no cache holds.
         model().prayer()->state()->setPrayer(adhanDay());
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] AbstractAppModel &model() const { return *test->model; }
     [[nodiscard]] ManualClock &clock() const { return test->factory->manualClock; }
     [[nodiscard]] FakeStreamPlayer *sound() const { return players.isEmpty() ? nullptr : players.constLast().data(); }
 
@@ -246,7 +246,7 @@ void tst_AdhanPlayback::whatEndsTheAdhan()
     QFETCH(int, sounds);
 
     AdhanPlaybackFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     before(fixture);
     fixture.startDhuhr();
     QCOMPARE(fixture.announced, QStringList{u"Dhuhr"_s});
@@ -283,7 +283,7 @@ void tst_AdhanPlayback::stopAdhan()
     QFETCH(bool, otherBanner);
 
     AdhanPlaybackFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     fixture.startDhuhr();
     const QPointer<FakeStreamPlayer> sound = fixture.sound();
     QVERIFY(sound && sound->playing);
@@ -346,7 +346,7 @@ void tst_AdhanPlayback::prayerSwitches()
     QFETCH(QStringList, names);
 
     AdhanPlaybackFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     QSignalSpy changes(model.prayer()->state(), &PrayerState::adhanPrayerNamesChanged);
     model.prayer()->setAdhanPrayerEnabled(name, enabled);
 

@@ -65,7 +65,7 @@ private Q_SLOTS:
             factory.defaults().set(u"adhanSoundURL"_s, QUrl::fromLocalFile(tone).toString());
             factory.players = [] { return std::make_unique<MultimediaStreamPlayer>(); };
         });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         PrayerSchedule day;
         day.date = u"2026-03-01"_s;
         day.times = {PrayerTime{.name = u"Asr"_s,

@@ -42,7 +42,7 @@ private Q_SLOTS:
         LoopbackHttpServer server;
         QVERIFY(server.listen());
         const auto test = agentModel(server);
-        AppModel &model = *test->model;
+        AbstractAppModel &model = *test->model;
         AgentState &state = *model.agent()->state();
         QVERIFY(model.agentSession().isEnabled());
         model.agent()->openAgent();
@@ -60,7 +60,7 @@ private Q_SLOTS:
         LoopbackHttpServer server;
         QVERIFY(server.listen());
         const auto test = agentModel(server, false);
-        AppModel &model = *test->model;
+        AbstractAppModel &model = *test->model;
         AgentState &state = *model.agent()->state();
         QVERIFY(!state.agentEnabled());
         model.moduleCatalogue()->setModule(ModuleID::computerAgent, true);
@@ -75,9 +75,9 @@ private Q_SLOTS:
         LoopbackHttpServer server;
         QVERIFY(server.listen());
         const auto test = agentModel(server);
-        AppModel &model = *test->model;
-        QSignalSpy began(&model, &AppModel::permissionRequestWillBegin);
-        QSignalSpy ended(&model, &AppModel::permissionRequestDidEnd);
+        AbstractAppModel &model = *test->model;
+        QSignalSpy began(&model, &AbstractAppModel::permissionRequestWillBegin);
+        QSignalSpy ended(&model, &AbstractAppModel::permissionRequestDidEnd);
         model.agent()->grantAgentPermissions();
         QCOMPARE(began.size(), 1);
         QTRY_COMPARE(ended.size(), 1);

@@ -1,4 +1,4 @@
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/Analytics/AnalyticsFeature.h"
 #include "CorvaneFeatures/CompactWave/CompactWaveFeature.h"
 #include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
@@ -41,7 +41,7 @@ namespace {
 /// A model on fakes, with its factory (owned by the model) still reachable.
 struct ModelFixture {
     FakeAppModelFactory *factory = nullptr;
-    std::unique_ptr<AppModel> model;
+    std::unique_ptr<AbstractAppModel> model;
     int layoutChanges = 0;
     QStringList operations;
 
@@ -52,8 +52,8 @@ struct ModelFixture {
         factory = made.get();
         if (seed)
             seed(made->defaults());
-        model = std::make_unique<AppModel>(std::move(made));
-        QObject::connect(model.get(), &AppModel::layoutChanged, [this] { ++layoutChanges; });
+        model = AbstractAppModel::create(std::move(made));
+        QObject::connect(model.get(), &AbstractAppModel::layoutChanged, [this] { ++layoutChanges; });
         model->setOperationTrace([this](QLatin1StringView name) { operations.append(name); });
     }
 };
@@ -188,60 +188,60 @@ void tst_AppModel::initialLayoutIsTheDefaultDeck()
 void tst_AppModel::initialSettings_data()
 {
     QTest::addColumn<std::function<void(SettingsStore &)>>("seed");
-    QTest::addColumn<std::function<void(AppModel &)>>("check");
+    QTest::addColumn<std::function<void(AbstractAppModel &)>>("check");
 
     using Seed = std::function<void(SettingsStore &)>;
-    using Check = std::function<void(AppModel &)>;
+    using Check = std::function<void(AbstractAppModel &)>;
     QTest::newRow("quranTheme parchment is light")
         << Seed([](SettingsStore &s) { s.set(u"quranTheme"_s, u"parchment"_s); })
-        << Check([](AppModel &m) { QCOMPARE(m.quran()->state()->quranDarkPage(), false); });
+        << Check([](AbstractAppModel &m) { QCOMPARE(m.quran()->state()->quranDarkPage(), false); });
     QTest::newRow("quranTheme empty text is dark")
         << Seed([](SettingsStore &s) { s.set(u"quranTheme"_s, QString(u""_s)); })
-        << Check([](AppModel &m) { QCOMPARE(m.quran()->state()->quranDarkPage(), true); });
+        << Check([](AbstractAppModel &m) { QCOMPARE(m.quran()->state()->quranDarkPage(), true); });
     QTest::newRow("quranTheme other text is dark")
         << Seed([](SettingsStore &s) { s.set(u"quranTheme"_s, u"sepia"_s); })
-        << Check([](AppModel &m) { QCOMPARE(m.quran()->state()->quranDarkPage(), true); });
+        << Check([](AbstractAppModel &m) { QCOMPARE(m.quran()->state()->quranDarkPage(), true); });
     QTest::newRow("footballLeague by raw value")
         << Seed([](SettingsStore &s) { s.set(u"footballLeague"_s, u"ger.1"_s); })
-        << Check([](AppModel &m) { QCOMPARE(m.football()->state()->footballLeague(), FootballLeague::bundesliga); });
+        << Check([](AbstractAppModel &m) { QCOMPARE(m.football()->state()->footballLeague(), FootballLeague::bundesliga); });
     QTest::newRow("footballLeague naming no league")
         << Seed([](SettingsStore &s) { s.set(u"footballLeague"_s, u"GER.1"_s); })
-        << Check([](AppModel &m) { QCOMPARE(m.football()->state()->footballLeague(), FootballLeague::premierLeague); });
+        << Check([](AbstractAppModel &m) { QCOMPARE(m.football()->state()->footballLeague(), FootballLeague::premierLeague); });
     QTest::newRow("prayerCalculation that does not decode")
         << Seed([](SettingsStore &s) { s.set(u"prayerCalculation"_s, QByteArray("{\"method\": \"fast\"}")); })
-        << Check([](AppModel &m) { QCOMPARE(m.prayer()->state()->prayerCalculation(), PrayerCalculationOptions()); });
+        << Check([](AbstractAppModel &m) { QCOMPARE(m.prayer()->state()->prayerCalculation(), PrayerCalculationOptions()); });
     QTest::newRow("prayerCalculation stored")
         << Seed([](SettingsStore &s) {
                s.set(u"prayerCalculation"_s, QByteArray(R"({"method":17,"school":1,"highLatitude":1})"));
            })
-        << Check([](AppModel &m) {
+        << Check([](AbstractAppModel &m) {
                QCOMPARE(m.prayer()->state()->prayerCalculation().method, PrayerCalculationOptions::Method::jakim);
                QCOMPARE(m.prayer()->state()->prayerCalculation().school, PrayerCalculationOptions::School::hanafi);
            });
     QTest::newRow("quranTranslation naming no edition")
         << Seed([](SettingsStore &s) { s.set(u"quranTranslation"_s, u"fr.hamidullah"_s); })
-        << Check([](AppModel &m) { QCOMPARE(m.quran()->state()->quranTranslationEdition(), QuranTranslation::english); });
+        << Check([](AbstractAppModel &m) { QCOMPARE(m.quran()->state()->quranTranslationEdition(), QuranTranslation::english); });
     QTest::newRow("quranReciter stored")
         << Seed([](SettingsStore &s) { s.set(u"quranReciter"_s, u"ar.husary"_s); })
-        << Check([](AppModel &m) { QCOMPARE(m.quran()->state()->quranReciter(), QuranReciter::reciterB); });
+        << Check([](AbstractAppModel &m) { QCOMPARE(m.quran()->state()->quranReciter(), QuranReciter::reciterB); });
     QTest::newRow("quranBookmarks")
         << Seed([](SettingsStore &s) { s.set(u"quranBookmarks"_s, QStringList{u"2:255"_s, u"36:1"_s}); })
-        << Check([](AppModel &m) { QCOMPARE(m.quran()->state()->quranBookmarks(), (QList<QString>{u"2:255"_s, u"36:1"_s})); });
+        << Check([](AbstractAppModel &m) { QCOMPARE(m.quran()->state()->quranBookmarks(), (QList<QString>{u"2:255"_s, u"36:1"_s})); });
     QTest::newRow("hapticsEnabled off")
         << Seed([](SettingsStore &s) { s.set(u"hapticsEnabled"_s, false); })
-        << Check([](AppModel &m) { QCOMPARE(m.generalSettings()->state()->hapticsEnabled(), false); });
+        << Check([](AbstractAppModel &m) { QCOMPARE(m.generalSettings()->state()->hapticsEnabled(), false); });
     QTest::newRow("tvRemoteHost")
         << Seed([](SettingsStore &s) { s.set(u"tvRemoteHost"_s, u"192.168.1.40"_s); })
-        << Check([](AppModel &m) { QCOMPARE(m.tvRemote()->state()->tvRemote().host, u"192.168.1.40"_s); });
+        << Check([](AbstractAppModel &m) { QCOMPARE(m.tvRemote()->state()->tvRemote().host, u"192.168.1.40"_s); });
     QTest::newRow("gaPropertyID")
         << Seed([](SettingsStore &s) { s.set(u"gaPropertyID"_s, u"properties/123"_s); })
-        << Check([](AppModel &m) { QCOMPARE(m.analytics()->state()->gaPropertyID(), u"properties/123"_s); });
+        << Check([](AbstractAppModel &m) { QCOMPARE(m.analytics()->state()->gaPropertyID(), u"properties/123"_s); });
 }
 
 void tst_AppModel::initialSettings()
 {
     QFETCH(std::function<void(SettingsStore &)>, seed);
-    QFETCH(std::function<void(AppModel &)>, check);
+    QFETCH(std::function<void(AbstractAppModel &)>, check);
     ModelFixture fixture(seed);
     check(*fixture.model);
 }
@@ -375,7 +375,7 @@ void tst_AppModel::spectrumStaysStillWithoutTheReactiveWave()
 
 void tst_AppModel::credentialsStayOutOfTheMetaObject()
 {
-    for (const QMetaObject *holder : {&AppModel::staticMetaObject, &DeliveryState::staticMetaObject}) {
+    for (const QMetaObject *holder : {&AbstractAppModel::staticMetaObject, &DeliveryState::staticMetaObject}) {
         for (const char *name : {"deliveryGitHubToken", "deliveryGitLabToken", "deliveryJiraToken", "clickUpToken"})
             QVERIFY2(holder->indexOfProperty(name) < 0, name);
     }

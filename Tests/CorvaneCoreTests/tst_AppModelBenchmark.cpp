@@ -1,4 +1,4 @@
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/Media/MediaFeature.h"
 #include "CorvaneFeatures/NotchAppearance/NotchAppearanceFeature.h"
 #include "FakeAppModelFactory.h"
@@ -112,31 +112,31 @@ void tst_AppModelBenchmark::equalWrite_data()
 void tst_AppModelBenchmark::equalWrite()
 {
     QFETCH(QString, property);
-    AppModel model(std::make_unique<FakeAppModelFactory>());
+    const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
     MediaSnapshot media;
     media.title = u"Says"_s;
-    model.media()->state()->setMedia(media);
-    NotchAppearanceState &look = *model.notchAppearance()->state();
+    model->media()->state()->setMedia(media);
+    NotchAppearanceState &look = *model->notchAppearance()->state();
     look.setCompactWidth(212);
     // A fresh list each round, equal to the stored one: its elements are compared.
     const QList<QString> symbols{u"AAPL"_s, u"SPY"_s, u"QQQ"_s};
-    QSignalSpy media_(model.media()->state(), &MediaState::mediaChanged);
+    QSignalSpy media_(model->media()->state(), &MediaState::mediaChanged);
     QSignalSpy width(&look, &NotchAppearanceState::compactWidthChanged);
-    QSignalSpy stocks(model.markets()->state(), &MarketsState::stockSymbolsChanged);
+    QSignalSpy stocks(model->markets()->state(), &MarketsState::stockSymbolsChanged);
 
     if (property == u"compactWidth"_s) {
         QBENCHMARK {
-            NotchAppearanceState &look = *model.notchAppearance()->state();
+            NotchAppearanceState &look = *model->notchAppearance()->state();
     look.setCompactWidth(212);
         }
     } else if (property == u"media"_s) {
         const MediaSnapshot same = media;
         QBENCHMARK {
-            model.media()->state()->setMedia(same);
+            model->media()->state()->setMedia(same);
         }
     } else {
         QBENCHMARK {
-            model.markets()->state()->setStockSymbols(QList<QString>(symbols.cbegin(), symbols.cend()));
+            model->markets()->state()->setStockSymbols(QList<QString>(symbols.cbegin(), symbols.cend()));
         }
     }
     QCOMPARE(width.count() + stocks.count(), 0);
@@ -146,8 +146,8 @@ void tst_AppModelBenchmark::equalWrite()
 void tst_AppModelBenchmark::creationWithFakes()
 {
     QBENCHMARK {
-        AppModel model(std::make_unique<FakeAppModelFactory>());
-        Q_UNUSED(model);
+        const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
+        Q_UNUSED(*model);
     }
 }
 
@@ -166,7 +166,7 @@ void tst_AppModelBenchmark::creationFromEveryKey()
         auto store = std::make_unique<SettingsStore>(path);
         SettingsStore &defaults = *store;
         QSignalSpy saved(&defaults, &SettingsStore::saved);
-        AppModel model(std::make_unique<FakeAppModelFactory>(std::move(store)));
+        const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>(std::move(store)));
         QCOMPARE(saved.count(), 0);
         QVERIFY(defaults.hasPendingChanges());
         QVERIFY(defaults.flush());
@@ -174,8 +174,8 @@ void tst_AppModelBenchmark::creationFromEveryKey()
     }
     // Reading the file and every key in it, as each launch does.
     QBENCHMARK {
-        AppModel model(std::make_unique<FakeAppModelFactory>(std::make_unique<SettingsStore>(path)));
-        Q_UNUSED(model);
+        const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>(std::make_unique<SettingsStore>(path)));
+        Q_UNUSED(*model);
     }
 }
 

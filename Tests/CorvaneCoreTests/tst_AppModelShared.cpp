@@ -1,4 +1,4 @@
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/VoiceMemo/AudioMeterState.h"
 #include "CorvaneCore/State/PlatformAppModelFactory.h"
 
@@ -22,7 +22,7 @@ private Q_SLOTS:
 
 void tst_AppModelShared::madeAndReleasedByItsOwnerOnTheDesktopServices()
 {
-    auto owned = std::make_unique<AppModel>(std::make_unique<PlatformAppModelFactory>());
+    auto owned = AbstractAppModel::create(std::make_unique<PlatformAppModelFactory>());
     // Built on the real services and the placeholders, and started nowhere.
     QVERIFY(!owned->systemLoop());
     QVERIFY(!owned->agentSession().isEnabled());
@@ -30,8 +30,8 @@ void tst_AppModelShared::madeAndReleasedByItsOwnerOnTheDesktopServices()
 
     // Its owner releases it with everything it made; a second one is its own.
     const QPointer<AudioMeterState> meter(owned->voiceMemo()->meter());
-    AppModel second(std::make_unique<PlatformAppModelFactory>());
-    QVERIFY(second.voiceMemo()->meter() != meter.data());
+    const auto second = AbstractAppModel::create(std::make_unique<PlatformAppModelFactory>());
+    QVERIFY(second->voiceMemo()->meter() != meter.data());
     owned.reset();
     QVERIFY(!meter);
 }

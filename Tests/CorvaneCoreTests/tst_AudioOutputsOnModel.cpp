@@ -36,13 +36,13 @@ private Q_SLOTS:
         if (!server.start(true))
             QSKIP(qPrintable(u"pulseaudio did not start: "_s + server.error()));
 
-        AppModel model(std::make_unique<PlatformAppModelFactory>());
-        model.systemEventService().start();
-        AudioOutputsFeature &outputs = *model.audioOutputs();
+        const auto model = AbstractAppModel::create(std::make_unique<PlatformAppModelFactory>());
+        model->systemEventService().start();
+        AudioOutputsFeature &outputs = *model->audioOutputs();
         QTRY_VERIFY_WITH_TIMEOUT((outputs.refreshAudioOutputs(), outputs.state()->audioOutputs().size() == 1), 10'000);
         QCOMPARE(server.pactl({u"set-source-mute"_s, u"microphone"_s, u"1"_s}), QString());
-        QTRY_VERIFY_WITH_TIMEOUT((model.quickToggles()->refreshQuickToggles(),
-                                  model.quickToggles()->state()->quickToggles().microphoneMuted),
+        QTRY_VERIFY_WITH_TIMEOUT((model->quickToggles()->refreshQuickToggles(),
+                                  model->quickToggles()->state()->quickToggles().microphoneMuted),
                                  10'000);
 
         const QString clients = server.pactl({u"list"_s, u"clients"_s});

@@ -89,7 +89,7 @@ struct CalendarFixture {
         });
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] AbstractAppModel &model() const { return *test->model; }
     [[nodiscard]] CalendarFeature &feature() const { return *model().calendar(); }
     [[nodiscard]] CalendarFeatureState &state() const { return *feature().state(); }
     [[nodiscard]] QDateTime now() const { return test->factory->now(); }
@@ -178,8 +178,8 @@ void tst_CalendarRefresh::refusedAccessRequest()
     fixture.store->stored.append(calendarMeeting(u"Hidden"_s, fixture.now().addSecs(100)));
     int began = 0;
     int ended = 0;
-    QObject::connect(&fixture.model(), &AppModel::permissionRequestWillBegin, [&began] { ++began; });
-    QObject::connect(&fixture.model(), &AppModel::permissionRequestDidEnd, [&ended] { ++ended; });
+    QObject::connect(&fixture.model(), &AbstractAppModel::permissionRequestWillBegin, [&began] { ++began; });
+    QObject::connect(&fixture.model(), &AbstractAppModel::permissionRequestDidEnd, [&ended] { ++ended; });
     QSignalSpy connecting(&fixture.state(), &CalendarFeatureState::calendarConnectingChanged);
 
     fixture.refresh(true);

@@ -45,7 +45,7 @@ struct ClipboardFixture {
         AsyncTestSupport::settle();
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] AbstractAppModel &model() const { return *test->model; }
     [[nodiscard]] QString file() const { return folder.filePath(u"clipboard-history.json"_s); }
 
     [[nodiscard]] QList<ClipboardClip> clips() const { return model().clipboard()->state()->clipboardClips(); }

@@ -85,7 +85,7 @@ private Q_SLOTS:
         PortalFixture portal;
         ModelUnderTest test;
         test.settleAndForget();
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         ColorPickerFeature &picker = *model.colorPicker();
         QSignalSpy picked(&picker, &ColorPickerFeature::colorPicked);
 

@@ -66,7 +66,7 @@ void tst_CredentialsLoad::nothingStored()
     ModelUnderTest test;
     AsyncTestSupport::settle();
 
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     QVERIFY(model.secretsLoaded());
     QVERIFY(model.secretsReady());
     for (const QString &token : {model.delivery()->state()->deliveryGitHubToken(), model.delivery()->state()->deliveryGitLabToken(), model.delivery()->state()->deliveryJiraEmail(),
@@ -98,7 +98,7 @@ void tst_CredentialsLoad::everythingStored()
     });
     AsyncTestSupport::settle();
 
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     QCOMPARE(model.delivery()->state()->deliveryGitHubToken(), u"ghp_1"_s);
     QCOMPARE(model.delivery()->state()->deliveryGitLabToken(), u"glpat_2"_s);
     QCOMPARE(model.delivery()->state()->deliveryJiraEmail(), u"me@example.org"_s);

@@ -79,7 +79,7 @@ struct CurrencyFixture {
         test->settleAndForget();
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] AbstractAppModel &model() const { return *test->model; }
     [[nodiscard]] SettingsStore &stored() const { return test->factory->defaults(); }
 };
 
@@ -160,7 +160,7 @@ void tst_CurrencyFootballUsage::currencyReply()
     QFETCH(bool, cached);
 
     CurrencyFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     model.markets()->state()->setCurrencyRates(shown);
     model.markets()->state()->setCurrencyError(u"stale sentence"_s);
     fixture.service->answer = answer;
@@ -196,7 +196,7 @@ void tst_CurrencyFootballUsage::lateReplyForAnOldBaseIsDropped()
     QFETCH(bool, oldAnswersLast);
 
     CurrencyFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     fixture.service->hold = true;
     model.markets()->refreshCurrency();
     model.markets()->setCurrencyBase(u"eur"_s);
@@ -224,7 +224,7 @@ void tst_CurrencyFootballUsage::lateReplyForAnOldBaseIsDropped()
 void tst_CurrencyFootballUsage::replyForOldSymbolsIsDropped()
 {
     CurrencyFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     fixture.service->hold = true;
     model.markets()->refreshCurrency();
     model.markets()->state()->setCurrencySymbols({u"JPY"_s});

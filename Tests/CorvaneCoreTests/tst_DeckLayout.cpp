@@ -1,4 +1,4 @@
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
 #include "CorvaneFeatures/Lyrics/LyricsFeature.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
@@ -31,7 +31,7 @@ QStringList rawModules(const QList<ModuleID> &modules)
 /// A model on fakes created over stored settings: the module lists `order` and `enabled`
 /// (past the one-shot migrations) and whatever `seed` adds.
 struct LayoutFixture {
-    std::unique_ptr<AppModel> model;
+    std::unique_ptr<AbstractAppModel> model;
     int layoutChanges = 0;
 
     LayoutFixture(const QList<ModuleID> &order, const QList<ModuleID> &enabled,
@@ -45,8 +45,8 @@ struct LayoutFixture {
         store.set(u"cameraOverlayReverted"_s, true);
         if (seed)
             seed(store);
-        model = std::make_unique<AppModel>(std::move(made));
-        QObject::connect(model.get(), &AppModel::layoutChanged, [this] { ++layoutChanges; });
+        model = AbstractAppModel::create(std::move(made));
+        QObject::connect(model.get(), &AbstractAppModel::layoutChanged, [this] { ++layoutChanges; });
     }
 
     [[nodiscard]] SettingsStore &store() const { return model->defaults(); }
@@ -105,7 +105,7 @@ void tst_DeckLayout::storedLayoutFollowsTheEnabledModules()
     const QByteArray encoded = Json::encodeBytes(stored);
     LayoutFixture fixture({lyrics, notes, weather, clock}, {lyrics, notes, clock},
                           [&](SettingsStore &store) { store.set(u"notchLayout"_s, encoded); });
-    AppModel &model = *fixture.model;
+    AbstractAppModel &model = *fixture.model;
     // Loaded without the module switched off; the stored value is not touched by loading.
     QCOMPARE(rowModules(model.deckLayout()->state()->notchLayout()), (QList<QList<ModuleID>>{{lyrics}, {notes, clock}}));
     QCOMPARE(model.deckLayout()->state()->notchLayout().rows.at(1).id, stored.rows.at(1).id);
@@ -121,7 +121,7 @@ void tst_DeckLayout::editKeepsTheOrderOfDisabledModules()
     using enum ModuleID;
     // Order [a, x, b, c] with x switched off; the deck reads c, a, b.
     LayoutFixture fixture({notes, clock, weather, stocks}, {notes, weather, stocks});
-    AppModel &model = *fixture.model;
+    AbstractAppModel &model = *fixture.model;
     const QStringList enabledBefore = fixture.store().stringList(u"enabledModules"_s).value_or(QStringList());
     model.deckLayout()->updateLayout([](const NotchLayout &layout) {
         NotchLayout moved = layout;
@@ -144,7 +144,7 @@ void tst_DeckLayout::repeatedOrderSyncsWithoutRunningOut()
 {
     using enum ModuleID;
     LayoutFixture fixture({notes, weather}, {notes, weather});
-    AppModel &model = *fixture.model;
+    AbstractAppModel &model = *fixture.model;
     // Order [a, a, b] against a deck reading b, a.
     model.moduleCatalogue()->state()->setModuleOrder({notes, notes, weather});
     model.deckLayout()->updateLayout([](const NotchLayout &layout) {
@@ -161,7 +161,7 @@ void tst_DeckLayout::everyEditIsStoredAsTheModelHoldsIt()
 {
     using enum ModuleID;
     LayoutFixture fixture({lyrics, notes, weather, clock, stocks}, {lyrics, notes, weather, clock, stocks});
-    AppModel &model = *fixture.model;
+    AbstractAppModel &model = *fixture.model;
     const QList<std::function<void()>> edits{
         [&] { model.deckLayout()->setRowCarousel(model.deckLayout()->state()->notchLayout().rows.last().id, false); },
         [&] { model.deckLayout()->resizeModule(notes, CardSize(2, 1)); },
@@ -196,7 +196,7 @@ void tst_DeckLayout::lyricsFocusKeepsTheBandTall()
 {
     using enum ModuleID;
     LayoutFixture fixture({lyrics, notes}, {lyrics, notes});
-    AppModel &model = *fixture.model;
+    AbstractAppModel &model = *fixture.model;
     DeckLayoutFeature &deck = *model.deckLayout();
     QCOMPARE(deck.lyricsBandHeight(), 65.0);
     // The lyrics feature's focus reaches the deck, which announces the band's new height.

@@ -1,4 +1,4 @@
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -15,7 +15,7 @@ namespace {
 
 /// A model with every module of the catalogue installed and switched on.
 struct FullDeck {
-    std::unique_ptr<AppModel> model;
+    std::unique_ptr<AbstractAppModel> model;
     int layoutChanges = 0;
 
     FullDeck()
@@ -29,8 +29,8 @@ struct FullDeck {
         store.set(u"enabledModules"_s, all);
         store.set(u"lyricsExtensionMigrated"_s, true);
         store.set(u"cameraOverlayReverted"_s, true);
-        model = std::make_unique<AppModel>(std::move(made));
-        QObject::connect(model.get(), &AppModel::layoutChanged, [this] { ++layoutChanges; });
+        model = AbstractAppModel::create(std::move(made));
+        QObject::connect(model.get(), &AbstractAppModel::layoutChanged, [this] { ++layoutChanges; });
     }
 };
 
@@ -49,7 +49,7 @@ private Q_SLOTS:
 void tst_DeckLayoutBenchmark::derivedValuesOfTheFullDeck()
 {
     FullDeck deck;
-    AppModel &model = *deck.model;
+    AbstractAppModel &model = *deck.model;
     model.deckLayout()->setLayoutEditing(true);
     QVERIFY(model.moduleCatalogue()->visibleModules().size() >= 60);
     double sink = 0;
@@ -64,7 +64,7 @@ void tst_DeckLayoutBenchmark::derivedValuesOfTheFullDeck()
 void tst_DeckLayoutBenchmark::dragEndingWhereItStarted()
 {
     FullDeck deck;
-    AppModel &model = *deck.model;
+    AbstractAppModel &model = *deck.model;
     const QStringList keys = model.defaults().keys();
     const NotchLayout dropped = model.deckLayout()->state()->notchLayout();
     QBENCHMARK {

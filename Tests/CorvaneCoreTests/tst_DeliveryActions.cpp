@@ -51,7 +51,7 @@ struct DeliveryActionsModel {
         server.clearRequests();
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] AbstractAppModel &model() const { return *test->model; }
     [[nodiscard]] InMemorySecretBackend &secrets() const { return test->factory->secrets; }
     [[nodiscard]] SettingsStore &defaults() const { return test->factory->defaults(); }
     [[nodiscard]] QString gitLabHost() const { return server.url().authority(); }

@@ -39,7 +39,7 @@ struct KeyringModel {
         test->settleAndForget();
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] AbstractAppModel &model() const { return *test->model; }
 
     /// What the keyring itself holds for `account` of the delivery service.
     [[nodiscard]] SecretLookup stored(const QString &account)

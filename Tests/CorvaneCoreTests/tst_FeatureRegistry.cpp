@@ -41,7 +41,7 @@ private slots:
     {
         ModelUnderTest test;
         test.settleAndForget();
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         DashboardNavigationState *navigation = model.features()->dashboardNavigation()->state();
         QSignalSpy changed(navigation, &DashboardNavigationState::workspaceMessageChanged);
         // The last installed module stays: the catalogue says why, through the composition root.
@@ -58,13 +58,13 @@ private slots:
     {
         ModelUnderTest test;
         test.settleAndForget();
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         // A view's call to a feature sets off the model's flows that follow it.
         ModuleCatalogueFeature *catalogue = model.features()->moduleCatalogue();
         QVERIFY(!catalogue->state()->moduleOrder().isEmpty());
         const ModuleID installed = catalogue->state()->moduleOrder().first();
         const bool on = catalogue->isModuleVisible(installed);
-        QSignalSpy layout(&model, &AppModel::layoutChanged);
+        QSignalSpy layout(&model, &AbstractAppModel::layoutChanged);
         catalogue->setModule(Module::of(installed), !on);
         QCOMPARE(catalogue->isModuleVisible(installed), !on);
         QCOMPARE(layout.count(), 1);
@@ -111,7 +111,7 @@ private slots:
                                              : QList<LyricLine>{};
         ModelUnderTest test;
         test.settleAndForget();
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         model.media()->state()->setMedia(media);
         model.lyrics()->state()->setLyrics(shown);
         const QDateTime now = model.now();
@@ -125,7 +125,7 @@ private slots:
     void aLyricsSwitchAViewCallsIsStored()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         LyricsFeature *lyrics = model.features()->lyrics();
         const bool was = lyrics->state()->floatingLyricsEnabled();
 

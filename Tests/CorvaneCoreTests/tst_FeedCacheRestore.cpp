@@ -1,4 +1,4 @@
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/Football/FootballFeature.h"
 #include "CorvaneFeatures/Markets/MarketsFeature.h"
 #include "CorvaneFeatures/Prayer/PrayerFeature.h"
@@ -20,7 +20,7 @@ namespace FeedCacheRestoreTest {
 namespace {
 
 using CacheSeed = std::function<void(SettingsStore &)>;
-using CacheCheck = std::function<void(AppModel &)>;
+using CacheCheck = std::function<void(AbstractAppModel &)>;
 
 const QDateTime now = FakeAppModelFactory::origin();
 /// The same moment as stored by the feeds: seconds since 1970.
@@ -92,19 +92,19 @@ void tst_FeedCacheRestore::restore_data()
 
     QTest::newRow("prayer: valid and for this place")
         << CacheSeed([](SettingsStore &s) { cityPrayerCache(s, now.addSecs(3600), cityKey); })
-        << CacheCheck([](AppModel &m) {
+        << CacheCheck([](AbstractAppModel &m) {
                QCOMPARE(m.prayer()->state()->prayer(), std::optional<PrayerSchedule>(schedule(now.addSecs(3600))));
                QCOMPARE(m.prayer()->state()->prayerUpdatedAt(), std::optional<QDateTime>(fetched));
            });
     QTest::newRow("prayer: valid until has passed")
         << CacheSeed([](SettingsStore &s) { cityPrayerCache(s, now.addSecs(-1), cityKey); })
-        << CacheCheck([](AppModel &m) {
+        << CacheCheck([](AbstractAppModel &m) {
                QVERIFY(!m.prayer()->state()->prayer());
                QVERIFY(!m.prayer()->state()->prayerUpdatedAt());
            });
     QTest::newRow("prayer: no valid-until")
         << CacheSeed([](SettingsStore &s) { cityPrayerCache(s, std::nullopt, cityKey); })
-        << CacheCheck([](AppModel &m) { QVERIFY(!m.prayer()->state()->prayer()); });
+        << CacheCheck([](AbstractAppModel &m) { QVERIFY(!m.prayer()->state()->prayer()); });
     QTest::newRow("prayer: written for the city, current location now used")
         << CacheSeed([](SettingsStore &s) {
                cityPrayerCache(s, now.addSecs(3600), cityKey);
@@ -112,23 +112,23 @@ void tst_FeedCacheRestore::restore_data()
                s.set(u"currentLatitude"_s, 3.139);
                s.set(u"currentLongitude"_s, 101.6869);
            })
-        << CacheCheck([](AppModel &m) { QVERIFY(!m.prayer()->state()->prayer()); });
+        << CacheCheck([](AbstractAppModel &m) { QVERIFY(!m.prayer()->state()->prayer()); });
     QTest::newRow("prayer: other calculation method")
         << CacheSeed([](SettingsStore &s) { cityPrayerCache(s, now.addSecs(3600), u"v2|city|kuala lumpur|malaysia|3|0|3"_s); })
-        << CacheCheck([](AppModel &m) { QVERIFY(!m.prayer()->state()->prayer()); });
+        << CacheCheck([](AbstractAppModel &m) { QVERIFY(!m.prayer()->state()->prayer()); });
     QTest::newRow("prayer: key stored as data, not text")
         << CacheSeed([](SettingsStore &s) {
                cityPrayerCache(s, now.addSecs(3600), cityKey);
                s.set(u"prayerCacheKey"_s, cityKey.toUtf8());
            })
-        << CacheCheck([](AppModel &m) { QVERIFY(!m.prayer()->state()->prayer()); });
+        << CacheCheck([](AbstractAppModel &m) { QVERIFY(!m.prayer()->state()->prayer()); });
 
     QTest::newRow("weather: no age limit, fetch time read")
         << CacheSeed([](SettingsStore &s) {
                s.set(u"weatherCache"_s, Json::encodeBytes(WeatherSnapshot()));
                s.set(u"weatherCacheFetchedAt"_s, fetchedSeconds);
            })
-        << CacheCheck([](AppModel &m) {
+        << CacheCheck([](AbstractAppModel &m) {
                QVERIFY(m.weather()->state()->weather());
                QCOMPARE(m.weather()->state()->weatherUpdatedAt(), std::optional<QDateTime>(fetched));
            });
@@ -137,13 +137,13 @@ void tst_FeedCacheRestore::restore_data()
                s.set(u"weatherCache"_s, Json::encodeBytes(WeatherSnapshot()));
                s.set(u"weatherCacheFetchedAt"_s, 0);
            })
-        << CacheCheck([](AppModel &m) {
+        << CacheCheck([](AbstractAppModel &m) {
                QVERIFY(m.weather()->state()->weather());
                QVERIFY(!m.weather()->state()->weatherUpdatedAt());
            });
     QTest::newRow("weather: fetch time absent is none")
         << CacheSeed([](SettingsStore &s) { s.set(u"weatherCache"_s, Json::encodeBytes(WeatherSnapshot())); })
-        << CacheCheck([](AppModel &m) {
+        << CacheCheck([](AbstractAppModel &m) {
                QVERIFY(m.weather()->state()->weather());
                QVERIFY(!m.weather()->state()->weatherUpdatedAt());
            });
@@ -164,7 +164,7 @@ void tst_FeedCacheRestore::restore_data()
                s.set(u"footballCache"_s, Json::encodeBytes(cache));
                s.set(u"footballCacheFetchedAt"_s, fetchedSeconds);
            })
-        << CacheCheck([](AppModel &m) {
+        << CacheCheck([](AbstractAppModel &m) {
                QCOMPARE(homes(m.football()->state()->fixtures()), (QStringList{u"F11"_s, u"F12"_s, u"U2"_s, u"NEXT"_s}));
                QCOMPARE(m.football()->state()->footballLeagueLogo(), std::optional<QUrl>(QUrl(u"https://logos.example/eng.png"_s)));
                QCOMPARE(m.football()->state()->footballUpdatedAt(), std::optional<QDateTime>(fetched));
@@ -176,7 +176,7 @@ void tst_FeedCacheRestore::restore_data()
                cache.league = FootballLeague::laLiga;
                s.set(u"footballCache"_s, Json::encodeBytes(cache));
            })
-        << CacheCheck([](AppModel &m) {
+        << CacheCheck([](AbstractAppModel &m) {
                QVERIFY(m.football()->state()->fixtures().isEmpty());
                QVERIFY(!m.football()->state()->footballUpdatedAt());
            });
@@ -187,7 +187,7 @@ void tst_FeedCacheRestore::restore_data()
                s.set(u"stockCache"_s, Json::encodeBytes(QList<StockQuote>{stock(u"AAPL"_s), stock(u"MSFT"_s), stock(u"spy"_s)}));
                s.set(u"stockCacheFetchedAt"_s, fetchedSeconds);
            })
-        << CacheCheck([](AppModel &m) {
+        << CacheCheck([](AbstractAppModel &m) {
                QCOMPARE(m.markets()->state()->stockQuotes(), QList<StockQuote>{stock(u"AAPL"_s)});
                QCOMPARE(m.markets()->state()->stockUpdatedAt(), std::optional<QDateTime>(fetched));
            });
@@ -199,7 +199,7 @@ void tst_FeedCacheRestore::restore_data()
                s.set(u"currencyCacheBase"_s, u"USD"_s);
                s.set(u"currencyCacheFetchedAt"_s, fetchedSeconds);
            })
-        << CacheCheck([](AppModel &m) {
+        << CacheCheck([](AbstractAppModel &m) {
                QVERIFY(m.markets()->state()->cryptoQuotes().isEmpty());
                QCOMPARE(m.markets()->state()->currencyRates(), (QList<CurrencyRate>{{.symbol = u"EUR"_s, .rate = 0.9}}));
                QCOMPARE(m.markets()->state()->currencyUpdatedAt(), std::optional<QDateTime>(fetched));
@@ -211,7 +211,7 @@ void tst_FeedCacheRestore::restore_data()
                s.set(u"currencyCacheBase"_s, u"USD"_s);
                s.set(u"currencyCacheFetchedAt"_s, fetchedSeconds);
            })
-        << CacheCheck([](AppModel &m) {
+        << CacheCheck([](AbstractAppModel &m) {
                QVERIFY(m.markets()->state()->currencyRates().isEmpty());
                QVERIFY(!m.markets()->state()->currencyUpdatedAt());
            });
@@ -219,7 +219,7 @@ void tst_FeedCacheRestore::restore_data()
         << CacheSeed([](SettingsStore &s) {
                s.set(u"currencyCache"_s, Json::encodeBytes(QList<CurrencyRate>{{.symbol = u"EUR"_s, .rate = 0.9}}));
            })
-        << CacheCheck([](AppModel &m) { QVERIFY(m.markets()->state()->currencyRates().isEmpty()); });
+        << CacheCheck([](AbstractAppModel &m) { QVERIFY(m.markets()->state()->currencyRates().isEmpty()); });
 }
 
 void tst_FeedCacheRestore::restore()
@@ -229,11 +229,11 @@ void tst_FeedCacheRestore::restore()
     auto factory = std::make_unique<FakeAppModelFactory>();
     seed(factory->defaults());
     const QStringList before = factory->defaults().keys();
-    AppModel model(std::move(factory));
-    check(model);
+    const auto model = AbstractAppModel::create(std::move(factory));
+    check(*model);
     // The restore writes and removes nothing: every seeded key is still there.
     for (const QString &key : before)
-        QVERIFY2(model.defaults().contains(key), qPrintable(key));
+        QVERIFY2(model->defaults().contains(key), qPrintable(key));
 }
 
 void tst_FeedCacheRestore::prayerRequestKey_data()
@@ -290,19 +290,19 @@ void tst_FeedCacheRestore::prayerRequestKey()
     QFETCH(QString, expected);
     auto factory = std::make_unique<FakeAppModelFactory>();
     seed(factory->defaults());
-    AppModel model(std::move(factory));
-    QCOMPARE(model.prayer()->prayerRequestKey(), expected);
+    const auto model = AbstractAppModel::create(std::move(factory));
+    QCOMPARE(model->prayer()->prayerRequestKey(), expected);
 }
 
 void tst_FeedCacheRestore::laterStoreChangesChangeNothing()
 {
     auto factory = std::make_unique<FakeAppModelFactory>();
     factory->defaults().set(u"stockCache"_s, Json::encodeBytes(QList<StockQuote>{stock(u"AAPL"_s)}));
-    AppModel model(std::move(factory));
-    model.defaults().set(u"stockCache"_s, Json::encodeBytes(QList<StockQuote>{stock(u"SPY"_s)}));
-    model.defaults().set(u"weatherCache"_s, Json::encodeBytes(WeatherSnapshot()));
-    QCOMPARE(model.markets()->state()->stockQuotes(), QList<StockQuote>{stock(u"AAPL"_s)});
-    QVERIFY(!model.weather()->state()->weather());
+    const auto model = AbstractAppModel::create(std::move(factory));
+    model->defaults().set(u"stockCache"_s, Json::encodeBytes(QList<StockQuote>{stock(u"SPY"_s)}));
+    model->defaults().set(u"weatherCache"_s, Json::encodeBytes(WeatherSnapshot()));
+    QCOMPARE(model->markets()->state()->stockQuotes(), QList<StockQuote>{stock(u"AAPL"_s)});
+    QVERIFY(!model->weather()->state()->weather());
 }
 
 } // namespace FeedCacheRestoreTest

@@ -193,7 +193,7 @@ struct FeedFixture {
         test->settleAndForget();
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] AbstractAppModel &model() const { return *test->model; }
     [[nodiscard]] SettingsStore &stored() const { return test->factory->defaults(); }
 
     [[nodiscard]] QVariantMap caches() const
@@ -240,7 +240,7 @@ void tst_FeedRefresh::staleReplyIsDropped()
 {
     QFETCH(QString, feed);
     FeedFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     // Each step: start a refresh, change the setting (which starts the next), answer.
     std::function<QStringList()> shown;
     if (feed == u"football"_s) {
@@ -285,7 +285,7 @@ void tst_FeedRefresh::emptyAnswer()
     QFETCH(QString, feed);
     QFETCH(QString, sentence);
     FeedFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     const auto refresh = [&] {
         if (feed == u"football"_s)
             model.football()->refreshFootball();
@@ -332,7 +332,7 @@ void tst_FeedRefresh::emptyAnswer()
 void tst_FeedRefresh::cacheRoundTripAndRelaunch()
 {
     FeedFixture first;
-    AppModel &model = first.model();
+    AbstractAppModel &model = first.model();
     Fixture match;
     match.home = u"Arsenal"_s;
     match.away = u"Chelsea"_s;
@@ -361,7 +361,7 @@ void tst_FeedRefresh::cacheRoundTripAndRelaunch()
 
     // The next launch shows every feed before any fetch.
     FeedFixture next(caches);
-    AppModel &relaunched = next.model();
+    AbstractAppModel &relaunched = next.model();
     QCOMPARE(relaunched.weather()->state()->weather(), std::optional<WeatherSnapshot>(feedForecast(31)));
     QCOMPARE(relaunched.football()->state()->leagueTable(), model.football()->state()->leagueTable());
     QCOMPARE(relaunched.football()->state()->fixtures(), model.football()->state()->fixtures());
@@ -377,7 +377,7 @@ void tst_FeedRefresh::cacheRoundTripAndRelaunch()
 void tst_FeedRefresh::unchangedForecastIsCachedOnce()
 {
     FeedFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     fixture.weather->held.answer = feedForecast(28);
     QSignalSpy assigned(model.weather()->state(), &WeatherState::weatherChanged);
 
@@ -396,7 +396,7 @@ void tst_FeedRefresh::unchangedForecastIsCachedOnce()
 void tst_FeedRefresh::weatherForAnOldCityIsDropped()
 {
     FeedFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     fixture.weather->held.hold = true;
     model.weather()->refreshWeather();
     model.weather()->state()->setWeatherCity(u"Penang"_s);
@@ -467,7 +467,7 @@ void tst_FeedRefresh::openCalendarApp()
     });
 
     FeedFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     model.dashboardNavigation()->selectDashboardSection(DashboardSection::settings);
     QSignalSpy dashboard(model.dashboardNavigation(), &DashboardNavigationFeature::dashboardRequested);
     model.calendar()->openCalendarApp();
@@ -539,7 +539,7 @@ void tst_FeedRefresh::openApplication()
     });
 
     FeedFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     fixture.test->factory->launchForReal = true;
     model.quickLaunch()->openApplication(bundleID);
     QCOMPARE(model.dashboardNavigation()->state()->workspaceMessage(), std::optional<QString>());

@@ -67,11 +67,11 @@ void tst_FirstRunFlows::expandWithoutController()
     QFETCH(int, layoutCalls);
 
     ModelUnderTest test;
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     model.panelPresentation()->storeExpanded(expanded);
     model.deckLayout()->setCameraPreviewExpanded(preview);
     int layouts = 0;
-    QObject::connect(&model, &AppModel::layoutChanged, [&layouts] { ++layouts; });
+    QObject::connect(&model, &AbstractAppModel::layoutChanged, [&layouts] { ++layouts; });
 
     model.panelPresentation()->requestExpand(request);
 
@@ -115,7 +115,7 @@ void tst_FirstRunFlows::setExpanded()
     test.model->panelPresentation()->storeExpanded(from);
     test.model->deckLayout()->setCameraPreviewExpanded(true);
     int layouts = 0;
-    QObject::connect(test.model.get(), &AppModel::layoutChanged, [&layouts] { ++layouts; });
+    QObject::connect(test.model.get(), &AbstractAppModel::layoutChanged, [&layouts] { ++layouts; });
 
     test.model->panelPresentation()->setExpanded(to);
 

@@ -28,7 +28,7 @@ QDateTime at(int hour, int minute, int second = 0)
 /// A started model on the fake clock.
 struct ClockFixture {
     ModelUnderTest test;
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
 
     ClockFixture() { test.settleAndForget(); }
 

@@ -102,7 +102,7 @@ private Q_SLOTS:
 
 void tst_FreshFeeds::freshFeedsSendNothing_data()
 {
-    using Change = std::function<void(AppModel &)>;
+    using Change = std::function<void(AbstractAppModel &)>;
     QTest::addColumn<double>("after");
     QTest::addColumn<Change>("change");
     QTest::addColumn<int>("weather");
@@ -115,18 +115,18 @@ void tst_FreshFeeds::freshFeedsSendNothing_data()
     QTest::newRow("the forecast stale at 600 s") << 600.0 << none << 1 << 0 << 0;
     QTest::newRow("the rates stale at 900 s") << 900.0 << none << 1 << 0 << 1;
     QTest::newRow("the day's schedule ends at midnight") << 52260.0 << none << 87 << 1 << 58;
-    QTest::newRow("the weather's place changed") << 60.0 << Change([](AppModel &model) {
+    QTest::newRow("the weather's place changed") << 60.0 << Change([](AbstractAppModel &model) {
         model.weather()->state()->setWeatherCity(u"Oslo"_s);
         model.weather()->state()->setWeatherCountry(u"Norway"_s);
     }) << 1 << 0 << 0;
-    QTest::newRow("the current location now used") << 60.0 << Change([](AppModel &model) {
+    QTest::newRow("the current location now used") << 60.0 << Change([](AbstractAppModel &model) {
         model.location()->state()->setUseCurrentLocation(true);
         model.location()->state()->setCurrentLatitude(3.5);
         model.location()->state()->setCurrentLongitude(101.25);
     }) << 1 << 1 << 0;
-    QTest::newRow("the prayer city changed") << 60.0 << Change([](AppModel &model) { model.location()->state()->setCity(u"Ipoh"_s); })
+    QTest::newRow("the prayer city changed") << 60.0 << Change([](AbstractAppModel &model) { model.location()->state()->setCity(u"Ipoh"_s); })
                                              << 1 << 1 << 0;
-    QTest::newRow("a currency added") << 60.0 << Change([](AppModel &model) {
+    QTest::newRow("a currency added") << 60.0 << Change([](AbstractAppModel &model) {
         model.markets()->state()->setCurrencySymbols(model.markets()->state()->currencySymbols() + QList<QString>{u"SGD"_s});
     }) << 0 << 0 << 1;
 }
@@ -134,7 +134,7 @@ void tst_FreshFeeds::freshFeedsSendNothing_data()
 void tst_FreshFeeds::freshFeedsSendNothing()
 {
     QFETCH(double, after);
-    QFETCH(std::function<void(AppModel &)>, change);
+    QFETCH(std::function<void(AbstractAppModel &)>, change);
 
     FeedRequests requests;
     ModelUnderTest test([&requests](FakeAppModelFactory &factory) {
@@ -146,7 +146,7 @@ void tst_FreshFeeds::freshFeedsSendNothing()
         factory.defaults().set(u"country"_s, u"Malaysia"_s);
     });
     test.settleAndForget();
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     model.start();
     AsyncTestSupport::settle();
     // The first pass (and the start's own prayer refresh) fetched everything.

@@ -39,7 +39,7 @@ void tst_HotKeySettings::featureSentencesAndChangesReachTheModel()
     ModelUnderTest test;
     HotKeysFeature &hotKeys = *test.model->hotKeys();
     int registrations = 0;
-    QObject::connect(test.model.get(), &AppModel::hotKeysChanged, [&registrations] { ++registrations; });
+    QObject::connect(test.model.get(), &AbstractAppModel::hotKeysChanged, [&registrations] { ++registrations; });
 
     hotKeys.recordNotchToggleShortcut(KeyCombo::defaultSearch);
     QCOMPARE(test.model->generalSettings()->state()->settingsMessage(), u"That shortcut is already used for Search extensions."_s);

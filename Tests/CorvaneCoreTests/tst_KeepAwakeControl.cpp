@@ -37,7 +37,7 @@ struct KeepAwakeFixture {
         AsyncTestSupport::settle();
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] AbstractAppModel &model() const { return *test->model; }
     [[nodiscard]] qsizetype releases() { return mock.methodCalls(u"UnInhibit"_s).size(); }
 };
 

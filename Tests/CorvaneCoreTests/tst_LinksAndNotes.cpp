@@ -45,7 +45,7 @@ struct LinksFixture {
         previews = made.get();
         factory.linkPreviews = std::move(made);
     }};
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     LinkShortcutsFeature &links = *model.linkShortcuts();
 };
 

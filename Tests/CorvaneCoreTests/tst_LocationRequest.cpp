@@ -82,7 +82,7 @@ void tst_LocationRequest::success()
     QFETCH(QString, country);
 
     const std::unique_ptr<ModelUnderTest> test = locatedModel(placemark);
-    AppModel &model = *test->model;
+    AbstractAppModel &model = *test->model;
     model.location()->requestCurrentLocation();
     QCOMPARE(model.location()->state()->locationStatus(), std::optional(locating));
     QVERIFY(model.location()->locationTask());
@@ -137,7 +137,7 @@ void tst_LocationRequest::failureKeepsTheEarlierPlace()
     QFETCH(QString, sentence);
 
     const std::unique_ptr<ModelUnderTest> test = locatedModel(std::nullopt, access);
-    AppModel &model = *test->model;
+    AbstractAppModel &model = *test->model;
     model.location()->state()->setCurrentLatitude(1.35);
     model.location()->state()->setCurrentLongitude(103.8);
     model.location()->state()->setLocationPlaceName(u"Singapore"_s);

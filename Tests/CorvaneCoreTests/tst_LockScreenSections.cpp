@@ -48,7 +48,7 @@ PrayerSchedule lockScheduleAt(const QDateTime &now, qint64 offsetSeconds)
     return schedule;
 }
 
-void giveLockValues(AppModel &model, const LockValues &values)
+void giveLockValues(AbstractAppModel &model, const LockValues &values)
 {
     const QDateTime now = model.now();
     MediaSnapshot media;
@@ -89,8 +89,8 @@ private slots:
     {
         // The choices are the lock-screen feature's (tested there); the model lays the panels out.
         ModelUnderTest fixture;
-        AppModel &model = *fixture.model;
-        QSignalSpy layouts(&model, &AppModel::layoutChanged);
+        AbstractAppModel &model = *fixture.model;
+        QSignalSpy layouts(&model, &AbstractAppModel::layoutChanged);
 
         model.lockScreen()->setLockScreenPreference(u"calendar"_s, true);
         model.lockScreen()->setShowOnLockScreen(true);
@@ -133,7 +133,7 @@ private slots:
         QFETCH(LockValues, values);
         QFETCH(QList<bool>, expected);
         ModelUnderTest fixture;
-        AppModel &model = *fixture.model;
+        AbstractAppModel &model = *fixture.model;
         model.lockScreen()->setLockScreenPreferences(preferences);
         giveLockValues(model, values);
 
@@ -176,7 +176,7 @@ private slots:
         QFETCH(bool, lyricsChoice);
         QFETCH(LockValues, values);
         ModelUnderTest fixture;
-        AppModel &model = *fixture.model;
+        AbstractAppModel &model = *fixture.model;
         model.lockScreen()->setLockScreenPreference(u"mediaCard"_s, mediaCard);
         model.lockScreen()->setLockScreenPreference(u"prayerCard"_s, prayerCard);
         model.lockScreen()->setLockScreenPreference(u"lyrics"_s, lyricsChoice);
@@ -191,7 +191,7 @@ private slots:
     void prayerRowsMarkTheNextPrayer()
     {
         ModelUnderTest fixture;
-        AppModel &model = *fixture.model;
+        AbstractAppModel &model = *fixture.model;
         model.prayer()->state()->setPrayer(lockScheduleAt(model.now(), -1800));
         const QList<LockScreenPrayerCard::Row> rows = model.lockScreenContent().prayerRows(model.now());
         QCOMPARE(rows.size(), 3);

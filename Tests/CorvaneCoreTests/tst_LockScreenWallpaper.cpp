@@ -90,7 +90,7 @@ struct WallpaperModel {
         model().media()->state()->setMedia(wallpaperTrack(u"So What"_s));
     }
 
-    AppModel &model() { return *fixture.model; }
+    AbstractAppModel &model() { return *fixture.model; }
     InMemoryDesktopWallpaper &desktop() { return fixture.factory->desktop(); }
 };
 
@@ -104,7 +104,7 @@ private slots:
     void artShownThenBothPicturesPutBack()
     {
         WallpaperModel fixture;
-        AppModel &model = fixture.model();
+        AbstractAppModel &model = fixture.model();
 
         LockScreenFeature &lockScreen = *model.lockScreen();
         const LockScreenState &state = *lockScreen.state();

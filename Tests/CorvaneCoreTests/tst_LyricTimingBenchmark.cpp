@@ -88,7 +88,7 @@ void tst_LyricTimingBenchmark::activeIndexAt5000Lines()
 void tst_LyricTimingBenchmark::lyricAt5000Lines()
 {
     MediaFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     model.media()->state()->setMedia(track(u"Long"_s, true, 0, PlayerSource::spotify, 20000));
     model.media()->state()->setMediaAnchor(model.now());
     model.lyrics()->state()->setLyrics(song(5000, 13));
@@ -104,7 +104,7 @@ void tst_LyricTimingBenchmark::lyricAt5000Lines()
 void tst_LyricTimingBenchmark::unchangedMediaPass()
 {
     MediaFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     fixture.show(track(u"A"_s, true, 10));
     QBENCHMARK {
         static_cast<void>(model.media()->refreshMedia());

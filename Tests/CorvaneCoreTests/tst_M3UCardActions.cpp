@@ -21,7 +21,7 @@ private Q_SLOTS:
     void playersComeFromTheFactoryWhenFirstNeeded()
     {
         MediaFixture fixture;
-        AppModel &model = fixture.model();
+        AbstractAppModel &model = fixture.model();
         const QStringList &log = fixture.test->factory->log;
         QVERIFY(!log.contains(u"m3uPlayer"_s));
         QVERIFY(!model.m3u()->m3uPlayer());
@@ -54,7 +54,7 @@ private Q_SLOTS:
     {
         QFETCH(DashboardSection, shown);
         MediaFixture fixture;
-        AppModel &model = fixture.model();
+        AbstractAppModel &model = fixture.model();
         model.dashboardNavigation()->selectDashboardSection(shown);
         int opened = 0;
         const QMetaObject::Connection window =

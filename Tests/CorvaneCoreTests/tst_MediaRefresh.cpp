@@ -129,7 +129,7 @@ void tst_MediaRefresh::pass()
     QFETCH(int, layoutCalls);
 
     MediaFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     arrange(fixture);
     model.media()->state()->setArtwork(solid(Qt::red));
     model.lyrics()->state()->setLyrics(linesNamed(u"old"_s));

@@ -37,7 +37,7 @@ using namespace Qt::StringLiterals;
 
 namespace ModelLoopsTest {
 
-using Setup = std::function<void(AppModel &)>;
+using Setup = std::function<void(AbstractAppModel &)>;
 
 namespace {
 
@@ -220,25 +220,25 @@ void tst_ModelLoops::systemPass_data()
         << QStringList{u"pollClipboard"_s, u"recordClipboardChange"_s, u"refreshMedia"_s, u"checkAdhan"_s};
     QTest::newRow("history alone reads the clipboard") << QList<ModuleID>{ModuleID::clipboardHistory} << none
         << QStringList{u"pollClipboard"_s, u"recordClipboardChange"_s, u"refreshMedia"_s, u"checkAdhan"_s};
-    const Setup open([](AppModel &model) { model.panelPresentation()->setExpanded(true); });
+    const Setup open([](AbstractAppModel &model) { model.panelPresentation()->setExpanded(true); });
     QTest::newRow("monitor and screen time, the deck open")
         << QList<ModuleID>{ModuleID::systemMonitor, ModuleID::screenTime} << open
         << QStringList{u"sampleSystem"_s, u"sampleScreenTime"_s, u"refreshMedia"_s, u"checkAdhan"_s};
     QTest::newRow("the monitor is not read while the deck is closed")
         << QList<ModuleID>{ModuleID::systemMonitor} << none << QStringList{u"refreshMedia"_s, u"checkAdhan"_s};
     QTest::newRow("a keep-awake past its end stops, its module off")
-        << QList<ModuleID>() << Setup([](AppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(model.now().addSecs(-1)); })
+        << QList<ModuleID>() << Setup([](AbstractAppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(model.now().addSecs(-1)); })
         << QStringList{u"stopKeepAwake"_s, u"refreshMedia"_s, u"checkAdhan"_s};
     QTest::newRow("a keep-awake ending right now stops")
         << QList<ModuleID>{ModuleID::keepAwake}
-        << Setup([](AppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(model.now()); })
+        << Setup([](AbstractAppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(model.now()); })
         << QStringList{u"stopKeepAwake"_s, u"refreshMedia"_s, u"checkAdhan"_s};
     QTest::newRow("a keep-awake without end is never ended")
         << QList<ModuleID>{ModuleID::keepAwake}
-        << Setup([](AppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(KeepAwake::distantFuture()); })
+        << Setup([](AbstractAppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(KeepAwake::distantFuture()); })
         << QStringList{u"refreshMedia"_s, u"checkAdhan"_s};
     QTest::newRow("a player command under way: no media read")
-        << QList<ModuleID>() << Setup([](AppModel &model) { model.media()->setPendingMediaCommands(1); })
+        << QList<ModuleID>() << Setup([](AbstractAppModel &model) { model.media()->setPendingMediaCommands(1); })
         << QStringList{u"checkAdhan"_s};
 }
 
@@ -261,29 +261,29 @@ void tst_ModelLoops::modulePass_data()
     QTest::addColumn<QStringList>("steps");
 
     const Setup none;
-    using Stamp = std::function<void(AppModel &, const QDateTime &)>;
+    using Stamp = std::function<void(AbstractAppModel &, const QDateTime &)>;
     const auto agedBy = [](double seconds, Stamp stamp) {
-        return Setup([seconds, stamp](AppModel &model) { stamp(model, model.now().addMSecs(qint64(-seconds * 1000))); });
+        return Setup([seconds, stamp](AbstractAppModel &model) { stamp(model, model.now().addMSecs(qint64(-seconds * 1000))); });
     };
-    const Stamp football = [](AppModel &model, const QDateTime &at) { model.football()->state()->setFootballUpdatedAt(at); };
-    const Stamp stocks = [](AppModel &model, const QDateTime &at) { model.markets()->state()->setStockUpdatedAt(at); };
-    const Stamp crypto = [](AppModel &model, const QDateTime &at) { model.markets()->state()->setCryptoUpdatedAt(at); };
+    const Stamp football = [](AbstractAppModel &model, const QDateTime &at) { model.football()->state()->setFootballUpdatedAt(at); };
+    const Stamp stocks = [](AbstractAppModel &model, const QDateTime &at) { model.markets()->state()->setStockUpdatedAt(at); };
+    const Stamp crypto = [](AbstractAppModel &model, const QDateTime &at) { model.markets()->state()->setCryptoUpdatedAt(at); };
     QTest::newRow("no module: the system only") << QList<ModuleID>() << none << QStringList{u"refreshSystem"_s};
     QTest::newRow("calendar first, awaited") << QList<ModuleID>{ModuleID::calendar} << none
                                              << QStringList{u"refreshCalendar"_s, u"refreshSystem"_s};
     QTest::newRow("big calendar alone reads no calendar") << QList<ModuleID>{ModuleID::bigCalendar} << none
                                                           << QStringList{u"refreshSystem"_s};
     QTest::newRow("weather") << QList<ModuleID>{ModuleID::weather}
-                             << Setup([](AppModel &model) { model.location()->state()->setCity(u"Ipoh"_s); })
+                             << Setup([](AbstractAppModel &model) { model.location()->state()->setCity(u"Ipoh"_s); })
                              << QStringList{u"refreshSystem"_s, u"refreshWeather"_s};
     QTest::newRow("weather without a place: nothing to ask for")
-        << QList<ModuleID>{ModuleID::weather} << Setup([](AppModel &model) { model.location()->state()->setCity(QString()); })
+        << QList<ModuleID>{ModuleID::weather} << Setup([](AbstractAppModel &model) { model.location()->state()->setCity(QString()); })
         << QStringList{u"refreshSystem"_s};
     QTest::newRow("prayer with a city")
-        << QList<ModuleID>{ModuleID::prayer} << Setup([](AppModel &model) { model.location()->state()->setCity(u"Ipoh"_s); })
+        << QList<ModuleID>{ModuleID::prayer} << Setup([](AbstractAppModel &model) { model.location()->state()->setCity(u"Ipoh"_s); })
         << QStringList{u"refreshSystem"_s, u"refreshPrayer"_s};
     QTest::newRow("prayer without a city, current location on")
-        << QList<ModuleID>{ModuleID::prayer} << Setup([](AppModel &model) {
+        << QList<ModuleID>{ModuleID::prayer} << Setup([](AbstractAppModel &model) {
                model.location()->state()->setCity(QString());
                model.location()->state()->setUseCurrentLocation(true);
                model.location()->state()->setCurrentLatitude(3.1);
@@ -396,7 +396,7 @@ void tst_ModelLoops::pauses()
 
     // The first pass reads the player, so the player itself says whether music plays.
     // The deck is open, so the monitor's card can be seen.
-    const Setup open([](AppModel &model) { model.panelPresentation()->setExpanded(true); });
+    const Setup open([](AbstractAppModel &model) { model.panelPresentation()->setExpanded(true); });
     const auto test = startedModel(modules, open, false, [playing](FakeAppModelFactory &factory) {
         auto media = std::make_unique<ScriptedMediaService>();
         media->playing.isPlaying = playing;
@@ -415,7 +415,7 @@ void tst_ModelLoops::pauses()
 void tst_ModelLoops::aLongSleepStartsEachLoopAtOnce()
 {
     const auto test = startedModel({ModuleID::systemMonitor, ModuleID::storage},
-                                   [](AppModel &model) { model.panelPresentation()->setExpanded(true); });
+                                   [](AbstractAppModel &model) { model.panelPresentation()->setExpanded(true); });
     // A lid closed for an hour: each overdue pass runs once, right after resume.
     advance(*test, 3600);
     QCOMPARE(test->count(u"sampleSystem"_s), 1);
@@ -465,13 +465,13 @@ void tst_ModelLoops::moduleStepsWakeWhenDue_data()
     QTest::addColumn<QList<double>>("times");
 
     const Setup none;
-    const Setup open([](AppModel &model) { model.panelPresentation()->setExpanded(true); });
+    const Setup open([](AbstractAppModel &model) { model.panelPresentation()->setExpanded(true); });
     QTest::newRow("stocks fetched 100 s ago: stale at 200 s")
         << QList<ModuleID>{ModuleID::stocks}
-        << Setup([](AppModel &model) { model.markets()->state()->setStockUpdatedAt(model.now().addSecs(-100)); })
+        << Setup([](AbstractAppModel &model) { model.markets()->state()->setStockUpdatedAt(model.now().addSecs(-100)); })
         << u"refreshStocks"_s << 250.0 << QList<double>{200};
     QTest::newRow("football fetched now: stale at 900 s")
-        << QList<ModuleID>{ModuleID::fixtures} << Setup([](AppModel &model) { model.football()->state()->setFootballUpdatedAt(model.now()); })
+        << QList<ModuleID>{ModuleID::fixtures} << Setup([](AbstractAppModel &model) { model.football()->state()->setFootballUpdatedAt(model.now()); })
         << u"refreshFootball"_s << 950.0 << QList<double>{900};
     // The fake quotes never come: each retry waits twice as long as the one before, at most 1800 s.
     QTest::newRow("failing quotes: retried after 60, 120, 240, 480, 960 s, then every 1800 s")
@@ -642,7 +642,7 @@ void tst_ModelLoops::clipboard()
     QFETCH(std::optional<QUrl>, suggestion);
 
     ModelUnderTest test;
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     model.moduleCatalogue()->state()->setEnabledModules(setOf(modules));
     LinkShortcutsState &links = *model.linkShortcuts()->state();
     links.setShortcuts({QUrl(u"https://saved.example"_s)});
@@ -694,10 +694,10 @@ void tst_ModelLoops::adhan_data()
     QTest::newRow("not 61 s after") << 61.0 << none << QStringList{u"retireFinishedAdhan"_s} << true;
     QTest::newRow("not before the time") << -1.0 << none << QStringList{u"retireFinishedAdhan"_s} << true;
     QTest::newRow("a prayer not chosen")
-        << 0.0 << Setup([](AppModel &model) { model.prayer()->state()->setAdhanPrayerNames({u"Fajr"_s, u"Asr"_s}); })
+        << 0.0 << Setup([](AbstractAppModel &model) { model.prayer()->state()->setAdhanPrayerNames({u"Fajr"_s, u"Asr"_s}); })
         << QStringList{u"retireFinishedAdhan"_s} << true;
     QTest::newRow("music playing is paused once")
-        << 0.0 << Setup([](AppModel &model) {
+        << 0.0 << Setup([](AbstractAppModel &model) {
                MediaSnapshot media = model.media()->state()->media();
                media.isPlaying = true;
                model.media()->state()->setMedia(media);
@@ -706,13 +706,13 @@ void tst_ModelLoops::adhan_data()
                        u"showSystemEvent"_s}
         << true;
     QTest::newRow("adhan off: nothing, no pruning")
-        << 0.0 << Setup([](AppModel &model) { model.prayer()->state()->setAdhanEnabled(false); })
+        << 0.0 << Setup([](AbstractAppModel &model) { model.prayer()->state()->setAdhanEnabled(false); })
         << QStringList{u"retireFinishedAdhan"_s} << false;
     QTest::newRow("prayer module off: nothing, no pruning")
-        << 0.0 << Setup([](AppModel &model) { model.moduleCatalogue()->state()->setEnabledModules({}); })
+        << 0.0 << Setup([](AbstractAppModel &model) { model.moduleCatalogue()->state()->setEnabledModules({}); })
         << QStringList{u"retireFinishedAdhan"_s} << false;
     QTest::newRow("no schedule: nothing, no pruning")
-        << 0.0 << Setup([](AppModel &model) { model.prayer()->state()->setPrayer(std::nullopt); })
+        << 0.0 << Setup([](AbstractAppModel &model) { model.prayer()->state()->setPrayer(std::nullopt); })
         << QStringList{u"retireFinishedAdhan"_s} << false;
 }
 
@@ -724,7 +724,7 @@ void tst_ModelLoops::adhan()
     QFETCH(bool, pruned);
 
     ModelUnderTest test;
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     model.moduleCatalogue()->state()->setEnabledModules({ModuleID::prayer});
     model.prayer()->state()->setAdhanEnabled(true);
     model.prayer()->setPlayedPrayerKeys({u"1772236800.0-Fajr"_s}); // yesterday's
@@ -753,7 +753,7 @@ void tst_ModelLoops::adhan()
 void tst_ModelLoops::adhanOncePerPrayerAndDay()
 {
     ModelUnderTest test;
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     model.moduleCatalogue()->state()->setEnabledModules({ModuleID::prayer});
     model.prayer()->state()->setAdhanEnabled(true);
     test.settleAndForget();
@@ -786,36 +786,36 @@ void tst_ModelLoops::weather_data()
     QTest::addColumn<QStringList>("requests");
     QTest::addColumn<int>("locationRequests");
 
-    QTest::newRow("by coordinates, named") << Setup([](AppModel &model) {
+    QTest::newRow("by coordinates, named") << Setup([](AbstractAppModel &model) {
         model.location()->state()->setUseCurrentLocation(true);
         model.location()->state()->setCurrentLatitude(3.5);
         model.location()->state()->setCurrentLongitude(101.25);
         model.location()->state()->setLocationPlaceName(u"Shah Alam"_s);
     }) << QStringList{u"3.5,101.25 Shah Alam"_s} << 0;
-    QTest::newRow("by coordinates, unnamed") << Setup([](AppModel &model) {
+    QTest::newRow("by coordinates, unnamed") << Setup([](AbstractAppModel &model) {
         model.location()->state()->setUseCurrentLocation(true);
         model.location()->state()->setCurrentLatitude(3.5);
         model.location()->state()->setCurrentLongitude(101.25);
     }) << QStringList{u"3.5,101.25 Current location"_s} << 0;
-    QTest::newRow("a coordinate missing asks for the location") << Setup([](AppModel &model) {
+    QTest::newRow("a coordinate missing asks for the location") << Setup([](AbstractAppModel &model) {
         model.location()->state()->setUseCurrentLocation(true);
         model.location()->state()->setCurrentLatitude(3.5);
         model.weather()->state()->setWeatherCity(u"Oslo"_s);
     }) << QStringList() << 1;
-    QTest::newRow("the weather's own place") << Setup([](AppModel &model) {
+    QTest::newRow("the weather's own place") << Setup([](AbstractAppModel &model) {
         model.location()->state()->setCity(u"Ipoh"_s);
         model.weather()->state()->setWeatherCity(u"Oslo"_s);
         model.weather()->state()->setWeatherCountry(u"Norway"_s);
     }) << QStringList{u"Oslo, Norway"_s} << 0;
-    QTest::newRow("empty weather city: the city with the weather country") << Setup([](AppModel &model) {
+    QTest::newRow("empty weather city: the city with the weather country") << Setup([](AbstractAppModel &model) {
         model.location()->state()->setCity(u"Ipoh"_s);
         model.weather()->state()->setWeatherCountry(u"Singapore"_s);
     }) << QStringList{u"Ipoh, Singapore"_s} << 0;
-    QTest::newRow("both empty: the city and its country") << Setup([](AppModel &model) {
+    QTest::newRow("both empty: the city and its country") << Setup([](AbstractAppModel &model) {
         model.location()->state()->setCity(u"Ipoh"_s);
         model.location()->state()->setCountry(u"Malaysia"_s);
     }) << QStringList{u"Ipoh, Malaysia"_s} << 0;
-    QTest::newRow("an empty country makes no request") << Setup([](AppModel &model) {
+    QTest::newRow("an empty country makes no request") << Setup([](AbstractAppModel &model) {
         model.location()->state()->setCity(u"Ipoh"_s);
         model.location()->state()->setCountry(QString());
     }) << QStringList() << 0;
@@ -867,7 +867,7 @@ void tst_ModelLoops::wake()
     QFETCH(bool, currentLocation);
     QFETCH(QStringList, operations);
 
-    const auto test = startedModel({}, [currentLocation](AppModel &model) {
+    const auto test = startedModel({}, [currentLocation](AbstractAppModel &model) {
         model.location()->state()->setUseCurrentLocation(currentLocation);
         model.location()->state()->setCurrentLatitude(1.3);
         model.location()->state()->setCurrentLongitude(103.8);

@@ -23,7 +23,7 @@ private Q_SLOTS:
     void systemPassWithoutMedia()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         model.moduleCatalogue()->state()->setEnabledModules({ModuleID::focus, ModuleID::shortcuts, ModuleID::clipboardHistory,
                                  ModuleID::systemMonitor, ModuleID::screenTime, ModuleID::prayer});
         model.prayer()->state()->setAdhanEnabled(true);

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace ModelStartUpTest {
 
-using Emit = std::function<void(AppModel &)>;
+using Emit = std::function<void(AbstractAppModel &)>;
 
 class tst_ModelStartUp : public QObject
 {
@@ -228,41 +228,41 @@ void tst_ModelStartUp::callbacks_data()
     QTest::addColumn<QStringList>("operations");
     QTest::addColumn<Emit>("check");
 
-    const Emit nothing = [](AppModel &) { };
+    const Emit nothing = [](AbstractAppModel &) { };
     QTest::newRow("keyboard lock tick sets the time left")
-        << Emit([](AppModel &model) {
+        << Emit([](AbstractAppModel &model) {
                model.keyboardLock()->state()->setIsKeyboardLocked(true);
                Q_EMIT model.keyboardLockService().tick(42);
            })
-        << QStringList() << Emit([](AppModel &model) { QCOMPARE(model.keyboardLock()->state()->keyboardLockRemaining(), 42.0); });
+        << QStringList() << Emit([](AbstractAppModel &model) { QCOMPARE(model.keyboardLock()->state()->keyboardLockRemaining(), 42.0); });
     QTest::newRow("keyboard unlock clears the lock")
-        << Emit([](AppModel &model) {
+        << Emit([](AbstractAppModel &model) {
                model.keyboardLock()->state()->setIsKeyboardLocked(true);
                model.keyboardLock()->state()->setKeyboardLockRemaining(30);
                Q_EMIT model.keyboardLockService().unlocked();
            })
-        << QStringList() << Emit([](AppModel &model) {
+        << QStringList() << Emit([](AbstractAppModel &model) {
                QVERIFY(!model.keyboardLock()->state()->isKeyboardLocked());
                QCOMPARE(model.keyboardLock()->state()->keyboardLockRemaining(), 0.0);
            });
     QTest::newRow("spectrum bands reach the wave")
-        << Emit([](AppModel &model) { Q_EMIT model.audioSpectrum()->service().bandsChanged({0.1, 0.5, 0.9}); })
-        << QStringList() << Emit([](AppModel &model) { QCOMPARE(model.audioSpectrum()->state()->audioSpectrum(), (QList<double>{0.1, 0.5, 0.9})); });
+        << Emit([](AbstractAppModel &model) { Q_EMIT model.audioSpectrum()->service().bandsChanged({0.1, 0.5, 0.9}); })
+        << QStringList() << Emit([](AbstractAppModel &model) { QCOMPARE(model.audioSpectrum()->state()->audioSpectrum(), (QList<double>{0.1, 0.5, 0.9})); });
     QTest::newRow("media change reads the player again")
-        << Emit([](AppModel &model) { Q_EMIT model.mediaService().changed(); })
+        << Emit([](AbstractAppModel &model) { Q_EMIT model.mediaService().changed(); })
         << QStringList{u"refreshMedia"_s, u"publishWidgetSnapshot"_s} << nothing;
     QTest::newRow("wake refreshes everything")
-        << Emit([](AppModel &model) { Q_EMIT model.systemEventService().wake(); })
+        << Emit([](AbstractAppModel &model) { Q_EMIT model.systemEventService().wake(); })
         << QStringList{u"handleWake"_s, u"refreshAll"_s, u"refreshMedia"_s, u"publishWidgetSnapshot"_s,
                        u"refreshVisibleStoreOps"_s, u"refreshSystem"_s}
         << nothing;
     QTest::newRow("network back refreshes everything")
-        << Emit([](AppModel &model) { Q_EMIT model.systemEventService().reconnect(); })
+        << Emit([](AbstractAppModel &model) { Q_EMIT model.systemEventService().reconnect(); })
         << QStringList{u"refreshAll"_s, u"refreshMedia"_s, u"publishWidgetSnapshot"_s, u"refreshVisibleStoreOps"_s,
                        u"refreshSystem"_s}
         << nothing;
     QTest::newRow("calendar change runs the day refresh")
-        << Emit([](AppModel &model) { Q_EMIT model.systemEventService().calendarChange(); })
+        << Emit([](AbstractAppModel &model) { Q_EMIT model.systemEventService().calendarChange(); })
         << QStringList{u"refreshDatedContent"_s} << nothing;
 }
 

@@ -1,4 +1,4 @@
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
 #include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
 #include "CorvaneFeatures/Lyrics/LyricsFeature.h"
@@ -39,7 +39,7 @@ const QSet<QString> delegated{u"refresh"_s, u"persistModules"_s, u"refreshSystem
 /// migrations, with a message from an earlier operation on show.
 struct CatalogueFixture {
     FakeAppModelFactory *factory = nullptr;
-    std::unique_ptr<AppModel> model;
+    std::unique_ptr<AbstractAppModel> model;
     int layoutChanges = 0;
     QStringList operations;
 
@@ -52,9 +52,9 @@ struct CatalogueFixture {
         store.set(u"enabledModules"_s, rawModules(enabled));
         store.set(u"lyricsExtensionMigrated"_s, true);
         store.set(u"cameraOverlayReverted"_s, true);
-        model = std::make_unique<AppModel>(std::move(made));
+        model = AbstractAppModel::create(std::move(made));
         model->dashboardNavigation()->showWorkspaceMessage(u"Earlier."_s);
-        QObject::connect(model.get(), &AppModel::layoutChanged, [this] { ++layoutChanges; });
+        QObject::connect(model.get(), &AbstractAppModel::layoutChanged, [this] { ++layoutChanges; });
         model->setOperationTrace([this](QLatin1StringView name) {
             if (delegated.contains(QString(name)))
                 operations.append(name);
@@ -91,7 +91,7 @@ QSet<QString> changedKeys(const QVariantMap &before, const QVariantMap &after)
 /// Whether each catalogue key that was written holds what the model holds now.
 void verifyStoredMatchesModel(const CatalogueFixture &fixture, const QSet<QString> &written)
 {
-    const AppModel &model = *fixture.model;
+    const AbstractAppModel &model = *fixture.model;
     if (written.contains(u"moduleOrder"_s))
         QCOMPARE(fixture.store().stringList(u"moduleOrder"_s), std::optional<QStringList>(rawModules(model.moduleCatalogue()->state()->moduleOrder())));
     if (written.contains(u"enabledModules"_s)) {
@@ -207,7 +207,7 @@ void tst_ModuleCatalogue::transitions()
 {
     QFETCH(Transition, transition);
     CatalogueFixture fixture(transition.order, transition.enabled);
-    AppModel &model = *fixture.model;
+    AbstractAppModel &model = *fixture.model;
     const QVariantMap before = fixture.stored();
 
     switch (transition.operation) {
@@ -252,7 +252,7 @@ void tst_ModuleCatalogue::repeatedOrderPlacesAModuleOnce()
 {
     using enum ModuleID;
     CatalogueFixture fixture({lyrics, notes, clock}, {lyrics, notes, clock});
-    AppModel &model = *fixture.model;
+    AbstractAppModel &model = *fixture.model;
     ModuleCatalogueFeature &catalogue = *model.moduleCatalogue();
     // A list written with a repeat (by an older version, or by hand) reaches the catalogue as is.
     catalogue.state()->setModuleOrder({notes, lyrics, notes, clock, lyrics});
@@ -268,7 +268,7 @@ void tst_ModuleCatalogue::derivedValuesAnnounceTheirInputs()
 {
     using enum ModuleID;
     CatalogueFixture fixture({lyrics, notes, clock}, {lyrics, notes});
-    AppModel &model = *fixture.model;
+    AbstractAppModel &model = *fixture.model;
     ModuleCatalogueState &catalogue = *model.moduleCatalogue()->state();
     DeckLayoutFeature *deck = model.deckLayout();
     QSignalSpy effective(deck, &DeckLayoutFeature::effectiveLayoutChanged);
@@ -306,10 +306,10 @@ void tst_ModuleCatalogue::anOldDeliveryBandLeavesPlacedCardsInTheirRows()
     store.set(u"lyricsExtensionMigrated"_s, true);
     store.set(u"cameraOverlayReverted"_s, true);
     store.set(u"notchLayout"_s, Json::encodeBytes(stored));
-    AppModel model(std::move(made));
+    const auto model = AbstractAppModel::create(std::move(made));
 
-    QCOMPARE(model.moduleCatalogue()->visibleModules(), (QList<ModuleID>{clickUp, gitlab, github, jira, notes}));
-    const NotchLayout launched = model.deckLayout()->effectiveLayout();
+    QCOMPARE(model->moduleCatalogue()->visibleModules(), (QList<ModuleID>{clickUp, gitlab, github, jira, notes}));
+    const NotchLayout launched = model->deckLayout()->effectiveLayout();
     QCOMPARE(launched.rows.size(), 3);
     QCOMPARE(launched.rows.at(0), stored.rows.at(0));
     QCOMPARE(launched.rows.at(1), stored.rows.at(2));

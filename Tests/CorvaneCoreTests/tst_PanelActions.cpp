@@ -29,7 +29,7 @@ namespace {
 struct ActionsFixture {
     ScriptedMediaService *media = nullptr;
     ModelUnderTest test;
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     QStringList calls;
     QList<std::optional<bool>> expands;
 
@@ -45,8 +45,8 @@ struct ActionsFixture {
         QObject::connect(model.panelPresentation(), &PanelPresentationFeature::expandCommandRequested, [this](std::optional<bool> expand) { expands.append(expand); });
         QObject::connect(model.panelPresentation(), &PanelPresentationFeature::searchOpened, [this] { calls.append(u"searchOpen"_s); });
         QObject::connect(model.panelPresentation(), &PanelPresentationFeature::searchClosed, [this] { calls.append(u"searchClose"_s); });
-        QObject::connect(&model, &AppModel::permissionRequestWillBegin, [this] { calls.append(u"willBegin"_s); });
-        QObject::connect(&model, &AppModel::permissionRequestDidEnd, [this] { calls.append(u"didEnd"_s); });
+        QObject::connect(&model, &AbstractAppModel::permissionRequestWillBegin, [this] { calls.append(u"willBegin"_s); });
+        QObject::connect(&model, &AbstractAppModel::permissionRequestDidEnd, [this] { calls.append(u"didEnd"_s); });
         model.setOperationTrace([this](QLatin1StringView name) {
             if (name == "refreshSystem"_L1)
                 calls.append(u"refreshSystem"_s);

@@ -114,7 +114,7 @@ void tst_PanelViewActions::cycleActiveBook()
 {
     ModelUnderTest test;
     test.settleAndForget();
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     const QDateTime now = model.now();
     model.books()->state()->setReadingBooks({panelBook(u"a"_s, 1, now), panelBook(u"b"_s, 2, now), panelBook(u"c"_s, 3, now)});
     model.books()->setActiveBook(u"c"_s);
@@ -180,12 +180,12 @@ void tst_PanelViewActions::airDropSaysItIsUnavailableAndKeepsTheQueue()
 {
     ModelUnderTest test;
     test.settleAndForget();
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     AirDropFeature &airDrop = *model.airDrop();
     int hides = 0;
     int shows = 0;
-    QObject::connect(&model, &AppModel::permissionRequestWillBegin, [&hides] { ++hides; });
-    QObject::connect(&model, &AppModel::permissionRequestDidEnd, [&shows] { ++shows; });
+    QObject::connect(&model, &AbstractAppModel::permissionRequestWillBegin, [&hides] { ++hides; });
+    QObject::connect(&model, &AbstractAppModel::permissionRequestDidEnd, [&shows] { ++shows; });
     const QString idle = airDrop.state()->airDropStatus();
 
     airDrop.sendAirDropPending();
@@ -206,7 +206,7 @@ void tst_PanelViewActions::swapCurrencyBase()
 {
     ModelUnderTest test;
     test.settleAndForget();
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     model.markets()->setCurrencyBase(u"USD"_s);
     model.markets()->state()->setCurrencySymbols({u"EUR"_s, u"GBP"_s, u"JPY"_s});
     test.operations.clear();
@@ -237,7 +237,7 @@ void tst_PanelViewActions::historiesAreCachedFor900Seconds()
         factory.stocks = std::move(madeStocks);
     });
     test.settleAndForget();
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
 
     model.markets()->refreshCryptoHistory(u"bitcoin"_s);
     QCOMPARE(coins->lastDays, 7);
@@ -281,7 +281,7 @@ void tst_PanelViewActions::lateHistoryAnswersAreDropped()
         factory.stocks = std::move(madeStocks);
     });
     test.settleAndForget();
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
 
     model.markets()->refreshCryptoHistory(u"bitcoin"_s);
     model.markets()->refreshCryptoHistory(u"ethereum"_s);
@@ -305,7 +305,7 @@ void tst_PanelViewActions::lateHistoryAnswersAreDropped()
 void tst_PanelViewActions::seekAllowsForTheLyricsOffset()
 {
     MediaFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     fixture.show(track(u"A"_s, true, 10));
     model.lyrics()->state()->setLyricsOffset(2.5);
     LyricLine early;
@@ -324,7 +324,7 @@ void tst_PanelViewActions::joinOpensTheFirstEventNotEnded()
 {
     ModelUnderTest test;
     test.settleAndForget();
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     const QDateTime now = model.now();
     model.calendar()->state()->setCalendar(CalendarState{CalendarState::Clear{}});
     model.calendar()->state()->setCalendarTimeline({
@@ -364,7 +364,7 @@ void tst_PanelViewActions::outsideLinksOnlyWebAndMail()
     QFETCH(bool, opens);
     ModelUnderTest test;
     test.settleAndForget();
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     int dashboards = 0;
     model.dashboardNavigation()->selectDashboardSection(DashboardSection::settings);
     QObject::connect(model.dashboardNavigation(), &DashboardNavigationFeature::dashboardRequested, [&dashboards] { ++dashboards; });
@@ -397,7 +397,7 @@ void tst_PanelViewActions::toggleModuleFromSearch()
         factory.defaults().set(u"enabledModules"_s, QStringList{u"clock"_s});
     });
     test.settleAndForget();
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     model.moduleCatalogue()->toggleModuleFromSearch(ModuleID::clock);
     QVERIFY(!model.moduleCatalogue()->state()->enabledModules().contains(ModuleID::clock));
     model.moduleCatalogue()->toggleModuleFromSearch(ModuleID::battery);

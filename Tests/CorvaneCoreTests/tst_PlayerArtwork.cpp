@@ -73,7 +73,7 @@ void tst_PlayerArtwork::localPlayerCoverShows()
         factory.media = std::make_unique<MediaService>(std::move(players), factory.manualClock);
         factory.artwork = std::make_unique<ArtworkService>(search.url());
     });
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     QTRY_COMPARE(backend->players().size(), 1);
     test.settleAndForget();
 
@@ -133,7 +133,7 @@ void tst_PlayerArtwork::widgetCoverFollowsTheTrack()
         factory.artwork = std::make_unique<ArtworkService>(search.url());
         factory.widgetFolder = widgets;
     });
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     QTRY_COMPARE(backend->players().size(), 1);
     test.settleAndForget();
     model.start();

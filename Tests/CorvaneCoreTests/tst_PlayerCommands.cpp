@@ -34,7 +34,7 @@ void tst_PlayerCommands::mediaKeys()
     QFETCH(std::optional<PlayerCommand>, sent);
 
     MediaFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     fixture.show(track(u"A"_s, playing));
     model.start();
     MediaKeySource *keys = fixture.test->factory->mediaKeys;

@@ -87,7 +87,7 @@ private Q_SLOTS:
             auto players = std::make_unique<MprisPlayerBackend>(QDBusConnection::sessionBus(), factory.manualClock);
             factory.media = std::make_unique<MediaService>(std::move(players), factory.manualClock);
         });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         model.start();
         // The model's clock moves only when the test moves it. The player's properties arrive

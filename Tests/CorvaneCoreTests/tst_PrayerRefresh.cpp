@@ -18,7 +18,7 @@ namespace PrayerRefreshTest {
 namespace {
 
 using Options = PrayerCalculationOptions;
-using ModelStep = std::function<void(AppModel &)>;
+using ModelStep = std::function<void(AbstractAppModel &)>;
 
 /// The prayer requests the model made, each answered when the test says.
 struct PrayerAsks {
@@ -100,7 +100,7 @@ struct PrayerRefreshFixture {
         prayer.answerAll();
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] AbstractAppModel &model() const { return *test->model; }
     [[nodiscard]] SettingsStore &settings() const { return test->model->defaults(); }
 };
 
@@ -159,7 +159,7 @@ void tst_PrayerRefresh::replies()
     QFETCH(bool, accepted);
 
     PrayerRefreshFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     model.prayer()->state()->setPrayerError(u"an older sentence"_s);
     model.prayer()->refreshPrayer();
     QCOMPARE(fixture.prayer.asks.size(), 1);
@@ -196,15 +196,15 @@ void tst_PrayerRefresh::replies()
     for (const QString &key : settings.keys())
         relaunch->defaults().set(key, *settings.value(key));
     relaunch->manualClock.advance(60);
-    const AppModel relaunched(std::move(relaunch));
-    QCOMPARE(relaunched.prayer()->state()->prayer(), reply);
-    QCOMPARE(relaunched.prayer()->state()->prayerUpdatedAt(), std::optional(answeredAt));
+    const auto relaunched = AbstractAppModel::create(std::move(relaunch));
+    QCOMPARE(relaunched->prayer()->state()->prayer(), reply);
+    QCOMPARE(relaunched->prayer()->state()->prayerUpdatedAt(), std::optional(answeredAt));
 }
 
 void tst_PrayerRefresh::aRefusedReplyKeepsWhatIsShown()
 {
     PrayerRefreshFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     model.prayer()->refreshPrayer();
     fixture.prayer.answer(0, dayFrom(u"first"_s));
     const QByteArray cached = *fixture.settings().data(u"prayerCache"_s);
@@ -235,11 +235,11 @@ void tst_PrayerRefresh::nothingToAskFor_data()
     QTest::addColumn<bool>("locates");
 
     const std::optional<QString> enterBoth(u"Enter both city and country."_s);
-    QTest::newRow("no city") << ModelStep([](AppModel &m) { m.location()->state()->setCity(QString()); }) << enterBoth << false;
-    QTest::newRow("no country") << ModelStep([](AppModel &m) { m.location()->state()->setCountry(QString()); }) << enterBoth << false;
+    QTest::newRow("no city") << ModelStep([](AbstractAppModel &m) { m.location()->state()->setCity(QString()); }) << enterBoth << false;
+    QTest::newRow("no country") << ModelStep([](AbstractAppModel &m) { m.location()->state()->setCountry(QString()); }) << enterBoth << false;
     QTest::newRow("current location, not yet located")
-        << ModelStep([](AppModel &m) { m.location()->state()->setUseCurrentLocation(true); }) << std::optional<QString>() << true;
-    QTest::newRow("current location, a latitude only") << ModelStep([](AppModel &m) {
+        << ModelStep([](AbstractAppModel &m) { m.location()->state()->setUseCurrentLocation(true); }) << std::optional<QString>() << true;
+    QTest::newRow("current location, a latitude only") << ModelStep([](AbstractAppModel &m) {
         m.location()->state()->setUseCurrentLocation(true);
         m.location()->state()->setCurrentLatitude(4.6);
     }) << std::optional<QString>() << true;
@@ -252,7 +252,7 @@ void tst_PrayerRefresh::nothingToAskFor()
     QFETCH(bool, locates);
 
     PrayerRefreshFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     setup(model);
     model.prayer()->refreshPrayer();
     QVERIFY(fixture.prayer.asks.isEmpty());
@@ -265,15 +265,15 @@ void tst_PrayerRefresh::overtakenRepliesAreDropped_data()
     QTest::addColumn<ModelStep>("meanwhile");
     QTest::addColumn<QString>("secondPlace");
 
-    QTest::newRow("a second refresh") << ModelStep([](AppModel &m) { m.prayer()->refreshPrayer(); }) << u"Ipoh, Malaysia"_s;
-    QTest::newRow("another city, then its refresh") << ModelStep([](AppModel &m) {
+    QTest::newRow("a second refresh") << ModelStep([](AbstractAppModel &m) { m.prayer()->refreshPrayer(); }) << u"Ipoh, Malaysia"_s;
+    QTest::newRow("another city, then its refresh") << ModelStep([](AbstractAppModel &m) {
         m.location()->state()->setCity(u"Penang"_s);
         m.prayer()->refreshPrayer();
     }) << u"Penang, Malaysia"_s;
     QTest::newRow("another calculation")
-        << ModelStep([](AppModel &m) { m.prayer()->setPrayerCalculation({.method = Options::Method::jakim}); })
+        << ModelStep([](AbstractAppModel &m) { m.prayer()->setPrayerCalculation({.method = Options::Method::jakim}); })
         << u"Ipoh, Malaysia"_s;
-    QTest::newRow("the current location switched on, then its refresh") << ModelStep([](AppModel &m) {
+    QTest::newRow("the current location switched on, then its refresh") << ModelStep([](AbstractAppModel &m) {
         m.location()->state()->setCurrentLatitude(4.6);
         m.location()->state()->setCurrentLongitude(101.0);
         m.location()->state()->setUseCurrentLocation(true);
@@ -287,7 +287,7 @@ void tst_PrayerRefresh::overtakenRepliesAreDropped()
     QFETCH(QString, secondPlace);
 
     PrayerRefreshFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     model.prayer()->refreshPrayer();
     meanwhile(model);
     QCOMPARE(fixture.prayer.asks.size(), 2);
@@ -314,7 +314,7 @@ void tst_PrayerRefresh::aReplyForAPlaceLeftMeanwhile()
 {
     // The place changed, and no refresh has asked for the new one yet.
     PrayerRefreshFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     model.prayer()->refreshPrayer();
     model.location()->state()->setCountry(u"MY"_s);
     fixture.prayer.answer(0, dayFrom(u"Malaysia"_s));
@@ -342,7 +342,7 @@ void tst_PrayerRefresh::calculation()
     QFETCH(QByteArray, stored);
 
     PrayerRefreshFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     model.prayer()->setPrayerCalculation(options);
     QCOMPARE(model.prayer()->state()->prayerCalculation(), options);
     if (stored.isEmpty()) {

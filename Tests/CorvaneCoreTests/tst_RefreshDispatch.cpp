@@ -248,7 +248,7 @@ void tst_RefreshDispatch::systemReadingsStoreOnlyChanges()
     sampler.bluetooth = {BluetoothDevice{.address = u"AA:BB"_s, .name = u"Keyboard"_s, .isConnected = true}};
     sampler.cameraReading = {.available = false};
 
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     SystemStatusState &status = *model.systemStatus()->state();
     QSignalSpy batteries(&status, &SystemStatusState::batteryChanged);
     QSignalSpy storage(&status, &SystemStatusState::availableStorageChanged);

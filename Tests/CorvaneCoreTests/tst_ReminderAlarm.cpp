@@ -24,7 +24,7 @@ QDateTime at(int hour, int minute, int second)
 /// A started model whose notifications go to `bus`, with a reminder armed as arming does.
 struct ReminderFixture {
     ModelUnderTest test;
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
 
     explicit ReminderFixture(const QDBusConnection &bus)
         : test([&bus](FakeAppModelFactory &factory) { factory.notificationBus = bus; })

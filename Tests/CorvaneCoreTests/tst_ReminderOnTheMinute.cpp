@@ -81,7 +81,7 @@ void tst_ReminderOnTheMinute::bothWakeAtOnce()
             factory.defaults().set(u"reminderDate"_s, tenPastNineForty());
         }
     });
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     test.settleAndForget();
     if (armedBeforeLaunch) {
         model.start();

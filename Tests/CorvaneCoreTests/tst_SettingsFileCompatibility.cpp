@@ -1,5 +1,5 @@
 #include "FakeAppModelFactory.h"
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 
 #include "CorvaneModels/Appearance/CompactWaveStyle.h"
 #include "CorvaneModels/Appearance/CompactWaveTint.h"
@@ -401,7 +401,7 @@ private Q_SLOTS:
             return values;
         }();
         {
-            auto model = std::make_unique<AppModel>(std::make_unique<FakeAppModelFactory>(std::make_unique<SettingsStore>(path)));
+            auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>(std::make_unique<SettingsStore>(path)));
             QVERIFY(model->defaults().flush());
         }
         const SettingsStore after(path);

@@ -1,4 +1,4 @@
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/GeneralSettings/GeneralSettingsFeature.h"
 #include "CorvaneFeatures/HotKeys/HotKeysFeature.h"
 #include "CorvaneFeatures/Lyrics/LyricsFeature.h"
@@ -76,8 +76,8 @@ private Q_SLOTS:
 
         auto factory = std::make_unique<FakeAppModelFactory>(std::make_unique<SettingsStore>(path));
         SettingsStore &store = factory->defaults();
-        AppModel model(std::move(factory));
-        GeneralSettingsFeature &page = *model.features()->generalSettings();
+        const auto model = AbstractAppModel::create(std::move(factory));
+        GeneralSettingsFeature &page = *model->features()->generalSettings();
         QVERIFY(store.flush()); // what the launch itself stores
         const QByteArray old = bytesOf(path);
         QVERIFY(qAbs(old.size() - size) < 2000);
@@ -99,7 +99,7 @@ private Q_SLOTS:
         // With room again the next change saves both.
         if (disk)
             disk->release();
-        model.lyrics()->setMenuBarLyricsEnabled(!model.lyrics()->state()->menuBarLyricsEnabled());
+        model->lyrics()->setMenuBarLyricsEnabled(!model->lyrics()->state()->menuBarLyricsEnabled());
         QTRY_VERIFY(!store.hasPendingChanges());
         QCOMPARE(page.state()->settingsMessage(), std::nullopt);
         SettingsStore reread(path);
@@ -113,13 +113,13 @@ private Q_SLOTS:
         const QString path = folder.filePath(u"settings.json"_s);
         auto factory = std::make_unique<FakeAppModelFactory>(std::make_unique<SettingsStore>(path));
         SettingsStore &store = factory->defaults();
-        AppModel model(std::move(factory));
+        const auto model = AbstractAppModel::create(std::move(factory));
         // A hot key refused for a clash, then a save that succeeds: the refusal is still told.
-        model.hotKeys()->setNotchToggleShortcut(model.hotKeys()->state()->searchShortcut());
-        const GeneralSettingsState &shown = *model.generalSettings()->state();
+        model->hotKeys()->setNotchToggleShortcut(model->hotKeys()->state()->searchShortcut());
+        const GeneralSettingsState &shown = *model->generalSettings()->state();
         const std::optional<QString> refusal = shown.settingsMessage();
         QVERIFY(refusal);
-        model.generalSettings()->setHapticsEnabled(!shown.hapticsEnabled());
+        model->generalSettings()->setHapticsEnabled(!shown.hapticsEnabled());
         QVERIFY(store.flush());
         QCOMPARE(shown.settingsMessage(), refusal);
     }

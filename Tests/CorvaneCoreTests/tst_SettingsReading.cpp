@@ -1,4 +1,4 @@
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/ClickUp/ClickUpFeature.h"
 #include "CorvaneFeatures/CompactWave/CompactWaveFeature.h"
 #include "CorvaneFeatures/Delivery/DeliveryFeature.h"
@@ -54,12 +54,12 @@ namespace {
 
 using Seed = std::function<void(SettingsStore &)>;
 
-using Check = std::function<void(AppModel &, SettingsStore &)>;
+using Check = std::function<void(AbstractAppModel &, SettingsStore &)>;
 
 /// A model on fakes made from a store seeded by `seed`; the factory stays reachable.
 struct SettingsFixture {
     FakeAppModelFactory *factory = nullptr;
-    std::unique_ptr<AppModel> model;
+    std::unique_ptr<AbstractAppModel> model;
 
     explicit SettingsFixture(const Seed &seed = {}, std::unique_ptr<SettingsStore> store = nullptr)
     {
@@ -67,7 +67,7 @@ struct SettingsFixture {
         factory = made.get();
         if (seed)
             seed(made->defaults());
-        model = std::make_unique<AppModel>(std::move(made));
+        model = AbstractAppModel::create(std::move(made));
     }
 
     [[nodiscard]] SettingsStore &store() const { return model->defaults(); }
@@ -274,64 +274,64 @@ void tst_SettingsReading::readsStructuredValues_data()
 
     QTest::newRow("lock screen: calendar on alone, the others keep their defaults")
         << Seed([](SettingsStore &s) { s.set(u"lockScreenShowsCalendar"_s, true); })
-        << Check([](AppModel &m, SettingsStore &) {
+        << Check([](AbstractAppModel &m, SettingsStore &) {
                const LockScreenSections::Preferences p = m.lockScreen()->state()->lockScreenPreferences();
                QVERIFY(p.media && p.prayer && p.glance && p.calendar && p.prayerCard && p.mediaCard && p.lyrics);
            });
     QTest::newRow("translate pair absent: auto to English")
         << Seed([](SettingsStore &) {})
-        << Check([](AppModel &m, SettingsStore &s) {
+        << Check([](AbstractAppModel &m, SettingsStore &s) {
                QCOMPARE(m.translate()->state()->translateSource(), u"auto"_s);
                QCOMPARE(m.translate()->state()->translateTarget(), u"en"_s);
                QVERIFY(!s.contains(u"translateTarget"_s));
            });
     QTest::newRow("search shortcut that does not decode")
         << Seed([](SettingsStore &s) { s.set(u"searchShortcut"_s, QByteArray("{\"keyCode\":")); })
-        << Check([](AppModel &m, SettingsStore &s) {
+        << Check([](AbstractAppModel &m, SettingsStore &s) {
                QCOMPARE(m.hotKeys()->state()->searchShortcut(), KeyCombo::defaultSearch);
                QCOMPARE(s.data(u"searchShortcut"_s), std::optional<QByteArray>("{\"keyCode\":"));
            });
     QTest::newRow("knock configuration stored as text, not data")
         << Seed([](SettingsStore &s) { s.set(u"knockConfiguration"_s, u"{}"_s); })
-        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.knock()->state()->knockConfiguration(), KnockConfiguration::default_); });
+        << Check([](AbstractAppModel &m, SettingsStore &) { QCOMPARE(m.knock()->state()->knockConfiguration(), KnockConfiguration::default_); });
     QTest::newRow("titles with one non-text value count as absent")
         << Seed([](SettingsStore &s) {
                s.set(u"shortcutTitles"_s, QVariantMap{{u"https://a.example"_s, u"A"_s}, {u"https://b.example"_s, 3}});
            })
-        << Check([](AppModel &m, SettingsStore &) { QVERIFY(m.linkShortcuts()->state()->shortcutTitles().isEmpty()); });
+        << Check([](AbstractAppModel &m, SettingsStore &) { QVERIFY(m.linkShortcuts()->state()->shortcutTitles().isEmpty()); });
     QTest::newRow("titles all text")
         << Seed([](SettingsStore &s) { s.set(u"shortcutTitles"_s, QVariantMap{{u"https://a.example"_s, u"A"_s}}); })
-        << Check([](AppModel &m, SettingsStore &) {
+        << Check([](AbstractAppModel &m, SettingsStore &) {
                QCOMPARE(m.linkShortcuts()->state()->shortcutTitles(), (QMap<QString, QString>{{u"https://a.example"_s, u"A"_s}}));
            });
     QTest::newRow("links that do not parse are dropped, order kept")
         << Seed([](SettingsStore &s) {
                s.set(u"shortcutLinks"_s, QStringList{u"https://b.example"_s, u"http://bad host"_s, u"https://a.example"_s});
            })
-        << Check([](AppModel &m, SettingsStore &) {
+        << Check([](AbstractAppModel &m, SettingsStore &) {
                QCOMPARE(m.linkShortcuts()->state()->shortcuts(), (QList<QUrl>{QUrl(u"https://b.example"_s), QUrl(u"https://a.example"_s)}));
            });
     QTest::newRow("shelf drops paths that are gone, keeps the stored list")
         << Seed([](SettingsStore &s) { s.set(u"shelfItems"_s, QStringList{u"/nonexistent/a.txt"_s, existingFolder()}); })
-        << Check([](AppModel &m, SettingsStore &s) {
+        << Check([](AbstractAppModel &m, SettingsStore &s) {
                QCOMPARE(m.fileShelf()->state()->shelfItems(), QList<QUrl>{QUrl::fromLocalFile(existingFolder())});
                QCOMPARE(s.stringList(u"shelfItems"_s)->size(), 2);
            });
     QTest::newRow("adhan prayers: repeats merge, unknown names stay")
         << Seed([](SettingsStore &s) { s.set(u"adhanPrayerNames"_s, QStringList{u"Fajr"_s, u"Fajr"_s, u"Tea"_s}); })
-        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.prayer()->state()->adhanPrayerNames(), (QSet<QString>{u"Fajr"_s, u"Tea"_s})); });
+        << Check([](AbstractAppModel &m, SettingsStore &) { QCOMPARE(m.prayer()->state()->adhanPrayerNames(), (QSet<QString>{u"Fajr"_s, u"Tea"_s})); });
     QTest::newRow("adhan prayers: empty list")
         << Seed([](SettingsStore &s) { s.set(u"adhanPrayerNames"_s, QStringList{}); })
-        << Check([](AppModel &m, SettingsStore &) { QVERIFY(m.prayer()->state()->adhanPrayerNames().isEmpty()); });
+        << Check([](AbstractAppModel &m, SettingsStore &) { QVERIFY(m.prayer()->state()->adhanPrayerNames().isEmpty()); });
     QTest::newRow("prayer options that do not decode stay stored")
         << Seed([](SettingsStore &s) { s.set(u"prayerCalculation"_s, QByteArray("not json")); })
-        << Check([](AppModel &m, SettingsStore &s) {
+        << Check([](AbstractAppModel &m, SettingsStore &s) {
                QCOMPARE(m.prayer()->state()->prayerCalculation(), PrayerCalculationOptions());
                QCOMPARE(s.data(u"prayerCalculation"_s), std::optional<QByteArray>("not json"));
            });
     QTest::newRow("todo lists that do not decode give the inbox")
         << Seed([](SettingsStore &s) { s.set(u"todoLists"_s, QByteArray("[{\"id\":1}]")); })
-        << Check([](AppModel &m, SettingsStore &) {
+        << Check([](AbstractAppModel &m, SettingsStore &) {
                QCOMPARE(m.todo()->state()->todoLists(),
                         (QList<TodoList>{{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s}}));
            });
@@ -340,13 +340,13 @@ void tst_SettingsReading::readsStructuredValues_data()
                s.set(u"ascAccounts"_s, twoAccounts);
                s.set(u"accessASCAccount"_s, u"abc"_s);
            })
-        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.stores()->state()->storeOps().accessASCAccountID, std::nullopt); });
+        << Check([](AbstractAppModel &m, SettingsStore &) { QCOMPARE(m.stores()->state()->storeOps().accessASCAccountID, std::nullopt); });
     QTest::newRow("accounts of the wrong shape: empty, a stored UUID still selects")
         << Seed([second](SettingsStore &s) {
                s.set(u"gpAccounts"_s, QByteArray("{\"id\":\"x\"}"));
                s.set(u"gpSelectedAccount"_s, second.toString(QUuid::WithoutBraces));
            })
-        << Check([second](AppModel &m, SettingsStore &) {
+        << Check([second](AbstractAppModel &m, SettingsStore &) {
                QVERIFY(m.stores()->state()->gpAccounts().isEmpty());
                QCOMPARE(m.stores()->state()->selectedGPAccountID(), std::optional<QUuid>(second));
            });
@@ -356,30 +356,30 @@ void tst_SettingsReading::readsStructuredValues_data()
                      Json::encodeBytes(QMap<QString, HWAccountSummary>{{first.toString(QUuid::WithoutBraces), {}}}));
                s.set(u"fbAccountSummaries"_s, QByteArray("not json"));
            })
-        << Check([first](AppModel &m, SettingsStore &) {
+        << Check([first](AbstractAppModel &m, SettingsStore &) {
                QCOMPARE(m.stores()->state()->hwAccountSummaries().keys(), QList<QUuid>{first});
                QVERIFY(m.stores()->state()->fbAccountSummaries().isEmpty());
            });
     QTest::newRow("Tuya region compared exactly")
         << Seed([](SettingsStore &s) { s.set(u"tuyaRegion"_s, u"EU"_s); })
-        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.smartHome()->state()->tuya().region, TuyaRegion::singapore); });
+        << Check([](AbstractAppModel &m, SettingsStore &) { QCOMPARE(m.smartHome()->state()->tuya().region, TuyaRegion::singapore); });
     QTest::newRow("transcript: on-device off, language stored")
         << Seed([](SettingsStore &s) {
                s.set(u"transcriptOnDeviceOnly"_s, false);
                s.set(u"transcriptLocale"_s, u"ms_MY"_s);
            })
-        << Check([](AppModel &m, SettingsStore &) {
+        << Check([](AbstractAppModel &m, SettingsStore &) {
                QCOMPARE(m.transcript()->transcript().onDeviceOnly, false);
                QCOMPARE(m.transcript()->transcript().localeID, u"ms_MY"_s);
            });
     QTest::newRow("M3U channel stored empty is an empty identifier")
         << Seed([](SettingsStore &s) { s.set(u"m3uChannel"_s, u""_s); })
-        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.m3u()->m3u().currentID, std::optional<QString>(u""_s)); });
+        << Check([](AbstractAppModel &m, SettingsStore &) { QCOMPARE(m.m3u()->m3u().currentID, std::optional<QString>(u""_s)); });
     QTest::newRow("Meta ad account becomes the one account")
         << Seed([](SettingsStore &s) {
                s.set(u"metaAdAccount"_s, Json::encodeBytes(MetaAdAccount{.id = u"act_9"_s, .name = u"Shop"_s, .currency = u"MYR"_s}));
            })
-        << Check([](AppModel &m, SettingsStore &) {
+        << Check([](AbstractAppModel &m, SettingsStore &) {
                QCOMPARE(m.revenue()->state()->metaAds().accounts.size(), 1);
                QCOMPARE(m.revenue()->state()->metaAds().accountID, u"act_9"_s);
            });
@@ -396,7 +396,7 @@ void tst_SettingsReading::readsStructuredValues()
 void tst_SettingsReading::emptyStoreGivesTheDefaults()
 {
     SettingsFixture fixture;
-    AppModel &m = *fixture.model;
+    AbstractAppModel &m = *fixture.model;
     QCOMPARE(m.notchAppearance()->state()->compactWidth(), 280.0);
     QCOMPARE(m.notchAppearance()->state()->expandedWidth(), 520.0);
     QCOMPARE(m.notchAppearance()->state()->expandedHeightPadding(), -6.0);
@@ -493,8 +493,8 @@ void tst_SettingsReading::migrations_data()
     QTest::addColumn<Check>("check");
 
     // An earlier download in the model's own folder, and a file the user chose elsewhere.
-    QVERIFY(QDir().mkpath(AppModel::supportFolder()));
-    const QString sound = QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
+    QVERIFY(QDir().mkpath(AbstractAppModel::supportFolder()));
+    const QString sound = QDir(AbstractAppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
     QFile soundFile(sound);
     QVERIFY(soundFile.open(QIODevice::WriteOnly));
     const QString ownSound = m_files.filePath(u"adhan.mp3"_s);
@@ -514,7 +514,7 @@ void tst_SettingsReading::migrations_data()
                s.set(u"notchAnimationStyle"_s, u"glow"_s);
                s.set(u"ambientLightEnabled"_s, false);
            })
-        << Check([](AppModel &m, SettingsStore &s) {
+        << Check([](AbstractAppModel &m, SettingsStore &s) {
                QCOMPARE(m.notchAppearance()->state()->notchAnimationStyle(), NotchAnimationStyle::smooth);
                QCOMPARE(m.notchAppearance()->state()->ambientLightEnabled(), true);
                QCOMPARE(s.value(u"notchAnimationStyle"_s), std::optional<QVariant>(u"smooth"_s));
@@ -525,7 +525,7 @@ void tst_SettingsReading::migrations_data()
                s.set(u"moduleOrder"_s, QStringList{u"weather"_s, u"camera"_s});
                s.set(u"enabledModules"_s, QStringList{u"weather"_s, u"camera"_s});
            })
-        << Check([](AppModel &m, SettingsStore &s) {
+        << Check([](AbstractAppModel &m, SettingsStore &s) {
                QCOMPARE(m.moduleCatalogue()->state()->moduleOrder(), (QList<ModuleID>{ModuleID::lyrics, ModuleID::weather, ModuleID::camera}));
                QCOMPARE(m.moduleCatalogue()->state()->enabledModules(), (QSet<ModuleID>{ModuleID::weather, ModuleID::lyrics}));
                QCOMPARE(s.value(u"lyricsExtensionMigrated"_s), std::optional<QVariant>(true));
@@ -538,7 +538,7 @@ void tst_SettingsReading::migrations_data()
                s.set(u"moduleOrder"_s, QStringList{u"weather"_s});
                s.set(u"enabledModules"_s, QStringList{u"weather"_s, u"stocks"_s});
            })
-        << Check([](AppModel &m, SettingsStore &) {
+        << Check([](AbstractAppModel &m, SettingsStore &) {
                QCOMPARE(m.moduleCatalogue()->state()->moduleOrder(), QList<ModuleID>{ModuleID::weather});
                QCOMPARE(m.moduleCatalogue()->state()->enabledModules(), QSet<ModuleID>{ModuleID::weather});
            });
@@ -547,13 +547,13 @@ void tst_SettingsReading::migrations_data()
                markers(s);
                s.set(u"enabledModules"_s, QStringList{});
            })
-        << Check([](AppModel &m, SettingsStore &) { QVERIFY(m.moduleCatalogue()->state()->enabledModules().isEmpty()); });
+        << Check([](AbstractAppModel &m, SettingsStore &) { QVERIFY(m.moduleCatalogue()->state()->enabledModules().isEmpty()); });
     QTest::newRow("a module listed twice counts once; the stored list stays")
         << Seed([markers](SettingsStore &s) {
                markers(s);
                s.set(u"moduleOrder"_s, QStringList{u"weather"_s, u"weather"_s, u"stocks"_s, u"nonsense"_s});
            })
-        << Check([](AppModel &m, SettingsStore &s) {
+        << Check([](AbstractAppModel &m, SettingsStore &s) {
                QCOMPARE(m.moduleCatalogue()->state()->moduleOrder(), (QList<ModuleID>{ModuleID::weather, ModuleID::stocks}));
                QCOMPARE(s.stringList(u"moduleOrder"_s)->size(), 4);
            });
@@ -563,7 +563,7 @@ void tst_SettingsReading::migrations_data()
                s.set(u"moduleOrder"_s, QStringList{u"calendar"_s, u"workflows"_s, u"github"_s});
                s.set(u"enabledModules"_s, QStringList{u"workflows"_s});
            })
-        << Check([](AppModel &m, SettingsStore &s) {
+        << Check([](AbstractAppModel &m, SettingsStore &s) {
                const QList<ModuleID> order{ModuleID::calendar, ModuleID::gitlab, ModuleID::jira, ModuleID::github};
                const QSet<ModuleID> enabled{ModuleID::gitlab, ModuleID::github, ModuleID::jira};
                QCOMPARE(m.moduleCatalogue()->state()->moduleOrder(), order);
@@ -575,7 +575,7 @@ void tst_SettingsReading::migrations_data()
                         (QSet<QString>{u"gitlab"_s, u"github"_s, u"jira"_s}));
            });
     QTest::newRow("adhan source: recorded from the remote address")
-        << Seed(withSound) << Check([](AppModel &m, SettingsStore &s) {
+        << Seed(withSound) << Check([](AbstractAppModel &m, SettingsStore &s) {
                QVERIFY(m.prayer()->state()->adhanSoundURL());
                QCOMPARE(s.string(u"adhanDownloadedSourceURL"_s), std::optional<QString>(u"https://adhan.example/a.mp3"_s));
            });
@@ -584,7 +584,7 @@ void tst_SettingsReading::migrations_data()
                s.set(u"adhanSoundURL"_s, QUrl::fromLocalFile(ownSound).toString());
                s.set(u"adhanRemoteURL"_s, u"https://adhan.example/a.mp3"_s);
            })
-        << Check([ownSound](AppModel &m, SettingsStore &s) {
+        << Check([ownSound](AbstractAppModel &m, SettingsStore &s) {
                QCOMPARE(m.prayer()->state()->adhanSoundURL(), std::optional(QUrl::fromLocalFile(ownSound)));
                QVERIFY(!s.contains(u"adhanDownloadedSourceURL"_s));
            });
@@ -593,7 +593,7 @@ void tst_SettingsReading::migrations_data()
                withSound(s);
                s.set(u"adhanDownloadedSourceURL"_s, u""_s);
            })
-        << Check([](AppModel &, SettingsStore &s) {
+        << Check([](AbstractAppModel &, SettingsStore &s) {
                QCOMPARE(s.string(u"adhanDownloadedSourceURL"_s), std::optional<QString>(u""_s));
            });
     QTest::newRow("adhan source: no remote address, nothing written")
@@ -601,26 +601,26 @@ void tst_SettingsReading::migrations_data()
                withSound(s);
                s.set(u"adhanRemoteURL"_s, u""_s);
            })
-        << Check([](AppModel &, SettingsStore &s) { QVERIFY(!s.contains(u"adhanDownloadedSourceURL"_s)); });
+        << Check([](AbstractAppModel &, SettingsStore &s) { QVERIFY(!s.contains(u"adhanDownloadedSourceURL"_s)); });
     QTest::newRow("adhan source: sound file gone, nothing written")
         << Seed([](SettingsStore &s) {
                s.set(u"adhanSoundURL"_s, u"/nonexistent/adhan.mp3"_s);
                s.set(u"adhanRemoteURL"_s, u"https://adhan.example/a.mp3"_s);
            })
-        << Check([](AppModel &m, SettingsStore &s) {
+        << Check([](AbstractAppModel &m, SettingsStore &s) {
                QVERIFY(!m.prayer()->state()->adhanSoundURL());
                QVERIFY(!s.contains(u"adhanDownloadedSourceURL"_s));
                QVERIFY(s.contains(u"adhanSoundURL"_s));
            });
     QTest::newRow("dictionary folder gone: not used, the path is kept")
         << Seed([](SettingsStore &s) { s.set(u"dictionaryFolder"_s, u"/media/usb/dictionaries"_s); })
-        << Check([](AppModel &m, SettingsStore &s) {
+        << Check([](AbstractAppModel &m, SettingsStore &s) {
                QVERIFY(!m.dictionary()->state()->dictionaryFolder());
                QCOMPARE(s.string(u"dictionaryFolder"_s), std::optional<QString>(u"/media/usb/dictionaries"_s));
            });
     QTest::newRow("quick launch: another app's identifier is pinned and stored")
         << Seed([](SettingsStore &s) { s.set(u"quickLaunchBundleIdentifier"_s, u"org.gnome.Calculator"_s); })
-        << Check([](AppModel &m, SettingsStore &s) {
+        << Check([](AbstractAppModel &m, SettingsStore &s) {
                const QList<QuickLaunchApp> expected{{.name = u"Shortcuts"_s, .bundleID = u"org.gnome.Calculator"_s}};
                QCOMPARE(m.quickLaunch()->state()->quickLaunchApps(), expected);
                QCOMPARE(s.data(u"quickLaunchApps"_s), std::optional<QByteArray>(Json::encodeBytes(expected)));
@@ -628,7 +628,7 @@ void tst_SettingsReading::migrations_data()
            });
     QTest::newRow("quick launch: the default identifier pins nothing")
         << Seed([](SettingsStore &s) { s.set(u"quickLaunchBundleIdentifier"_s, u"com.apple.shortcuts"_s); })
-        << Check([](AppModel &m, SettingsStore &s) {
+        << Check([](AbstractAppModel &m, SettingsStore &s) {
                QVERIFY(m.quickLaunch()->state()->quickLaunchApps().isEmpty());
                QVERIFY(!s.contains(u"quickLaunchApps"_s));
            });
@@ -638,7 +638,7 @@ void tst_SettingsReading::migrations_data()
                s.set(u"quickLaunchName"_s, u"Terminal"_s);
                s.set(u"quickLaunchBundleIdentifier"_s, u"org.gnome.Terminal"_s);
            })
-        << Check([](AppModel &m, SettingsStore &) {
+        << Check([](AbstractAppModel &m, SettingsStore &) {
                QCOMPARE(m.quickLaunch()->state()->quickLaunchApps(),
                         (QList<QuickLaunchApp>{{.name = u"Terminal"_s, .bundleID = u"org.gnome.Terminal"_s}}));
            });
@@ -647,7 +647,7 @@ void tst_SettingsReading::migrations_data()
                s.set(u"compactWaveStyle"_s, u"customGIF"_s);
                s.set(u"customWaveGIFPath"_s, u"/nonexistent/wave.gif"_s);
            })
-        << Check([](AppModel &m, SettingsStore &s) {
+        << Check([](AbstractAppModel &m, SettingsStore &s) {
                QCOMPARE(m.compactWave()->state()->compactWaveStyle(), CompactWaveStyle::equalizer);
                QVERIFY(!m.compactWave()->state()->customWaveGIFURL());
                QCOMPARE(s.string(u"compactWaveStyle"_s), std::optional<QString>(u"customGIF"_s));
@@ -658,7 +658,7 @@ void tst_SettingsReading::migrations_data()
                s.set(u"compactWaveStyle"_s, u"customGIF"_s);
                s.set(u"customWaveGIFPath"_s, sound);
            })
-        << Check([sound](AppModel &m, SettingsStore &) {
+        << Check([sound](AbstractAppModel &m, SettingsStore &) {
                QCOMPARE(m.compactWave()->state()->compactWaveStyle(), CompactWaveStyle::customGIF);
                QCOMPARE(m.compactWave()->state()->customWaveGIFURL(), std::optional<QUrl>(QUrl::fromLocalFile(sound)));
            });
@@ -692,7 +692,7 @@ void tst_SettingsReading::orderDependentReads_data()
         });
     };
     const auto selects = [](std::optional<QUuid> expected) {
-        return Check([=](AppModel &m, SettingsStore &) { QCOMPARE(m.stores()->state()->selectedASCAccountID(), expected); });
+        return Check([=](AbstractAppModel &m, SettingsStore &) { QCOMPARE(m.stores()->state()->selectedASCAccountID(), expected); });
     };
     QTest::newRow("selection absent: the first account") << selection({}, true) << selects(first);
     QTest::newRow("selection naming no account stays") << selection(stranger.toString(QUuid::WithoutBraces), true)
@@ -708,7 +708,7 @@ void tst_SettingsReading::orderDependentReads_data()
                s.set(u"todoLists"_s, QByteArray("oops"));
                s.set(u"activeTodoListID"_s, u"errands"_s);
            })
-        << Check([](AppModel &m, SettingsStore &s) {
+        << Check([](AbstractAppModel &m, SettingsStore &s) {
                QCOMPARE(m.todo()->state()->activeTodoListID(), std::optional<QString>(u"inbox"_s));
                QCOMPARE(s.string(u"activeTodoListID"_s), std::optional<QString>(u"errands"_s));
            });
@@ -717,13 +717,13 @@ void tst_SettingsReading::orderDependentReads_data()
                s.set(u"todoLists"_s, work);
                s.set(u"activeTodoListID"_s, u"errands"_s);
            })
-        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.todo()->state()->activeTodoListID(), std::optional<QString>(u"work"_s)); });
+        << Check([](AbstractAppModel &m, SettingsStore &) { QCOMPARE(m.todo()->state()->activeTodoListID(), std::optional<QString>(u"work"_s)); });
     QTest::newRow("active list gone, no lists: none")
         << Seed([](SettingsStore &s) {
                s.set(u"todoLists"_s, QByteArray("[]"));
                s.set(u"activeTodoListID"_s, u"errands"_s);
            })
-        << Check([](AppModel &m, SettingsStore &) {
+        << Check([](AbstractAppModel &m, SettingsStore &) {
                QVERIFY(m.todo()->state()->todoLists().isEmpty());
                QVERIFY(!m.todo()->state()->activeTodoListID());
            });
@@ -732,7 +732,7 @@ void tst_SettingsReading::orderDependentReads_data()
                s.set(u"todoLists"_s, work);
                s.set(u"activeTodoListID"_s, u"work"_s);
            })
-        << Check([](AppModel &m, SettingsStore &) { QCOMPARE(m.todo()->state()->activeTodoListID(), std::optional<QString>(u"work"_s)); });
+        << Check([](AbstractAppModel &m, SettingsStore &) { QCOMPARE(m.todo()->state()->activeTodoListID(), std::optional<QString>(u"work"_s)); });
 
     const QDateTime now = FakeAppModelFactory::origin();
     const auto reminderAt = [now](std::optional<qint64> offset, qint64 expectedOffset) {
@@ -741,7 +741,7 @@ void tst_SettingsReading::orderDependentReads_data()
                    if (offset)
                        s.set(u"reminderTime"_s, now.addSecs(*offset));
                })
-            << Check([=](AppModel &m, SettingsStore &s) {
+            << Check([=](AbstractAppModel &m, SettingsStore &s) {
                    QCOMPARE(m.reminder()->state()->reminderTime(), now.addSecs(expectedOffset));
                    if (offset)
                        QCOMPARE(s.dateValue(u"reminderTime"_s), std::optional<QDateTime>(now.addSecs(*offset)));

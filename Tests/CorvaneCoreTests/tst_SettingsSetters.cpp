@@ -17,7 +17,7 @@ namespace SettingsSettersTest {
 
 namespace {
 
-using SetterCall = std::function<void(AppModel &)>;
+using SetterCall = std::function<void(AbstractAppModel &)>;
 
 /// The three notices a stored change can send, counted.
 struct SetterNotices {
@@ -25,8 +25,8 @@ struct SetterNotices {
     QSignalSpy hoverBeam;
     QSignalSpy lyrics;
 
-    explicit SetterNotices(AppModel &model)
-        : layout(&model, &AppModel::layoutChanged), hoverBeam(&model, &AppModel::hoverBeamChanged),
+    explicit SetterNotices(AbstractAppModel &model)
+        : layout(&model, &AbstractAppModel::layoutChanged), hoverBeam(&model, &AbstractAppModel::hoverBeamChanged),
           lyrics(model.lyrics(), &LyricsFeature::presentationChanged)
     {
     }
@@ -90,23 +90,23 @@ void tst_SettingsSetters::everyRowStoresItsKeyFormAndEffect_data()
     const QString none = u"none"_s;
 
     // The notch's look is its feature's (tested there); these show the model passes its notices on.
-    row("compact width above its range", [](AppModel &m) { m.notchAppearance()->updateCompactWidth(500); }, u"compactWidth"_s, 420.0, layout);
-    row("compact corner tells no one", [](AppModel &m) { m.notchAppearance()->updateCornerRadius(20); }, u"cornerRadius"_s, 20.0, none);
+    row("compact width above its range", [](AbstractAppModel &m) { m.notchAppearance()->updateCompactWidth(500); }, u"compactWidth"_s, 420.0, layout);
+    row("compact corner tells no one", [](AbstractAppModel &m) { m.notchAppearance()->updateCornerRadius(20); }, u"cornerRadius"_s, 20.0, none);
     // The panel's behaviour and the general settings are their features' (tested there); the
     // model passes on no notice for these.
-    row("expand on hover", [](AppModel &m) { m.panelBehavior()->setExpandOnHover(false); }, u"expandOnHover"_s, false, none);
-    row("collapse delay", [](AppModel &m) { m.panelBehavior()->updateCollapseDelay(0.1); }, u"collapseDelay"_s, 0.15, none);
-    row("beam speed", [](AppModel &m) { m.notchAppearance()->updateHoverBeamSpeed(3); }, u"hoverBeamSpeed"_s, 2.0, beam);
+    row("expand on hover", [](AbstractAppModel &m) { m.panelBehavior()->setExpandOnHover(false); }, u"expandOnHover"_s, false, none);
+    row("collapse delay", [](AbstractAppModel &m) { m.panelBehavior()->updateCollapseDelay(0.1); }, u"collapseDelay"_s, 0.15, none);
+    row("beam speed", [](AbstractAppModel &m) { m.notchAppearance()->updateHoverBeamSpeed(3); }, u"hoverBeamSpeed"_s, 2.0, beam);
     // The compact wave's setters are its feature's (tested there); they tell the panels nothing.
-    row("wave speed tells no one", [](AppModel &m) { m.compactWave()->updateCompactWaveSpeed(0.1); }, u"compactWaveSpeed"_s, 0.4, none);
-    row("lyrics only on hover", [](AppModel &m) { m.lyrics()->setFloatingLyricsHideUntilHover(true); },
+    row("wave speed tells no one", [](AbstractAppModel &m) { m.compactWave()->updateCompactWaveSpeed(0.1); }, u"compactWaveSpeed"_s, 0.4, none);
+    row("lyrics only on hover", [](AbstractAppModel &m) { m.lyrics()->setFloatingLyricsHideUntilHover(true); },
         u"floatingLyricsHideUntilHover"_s, true, lyrics);
-    row("lyrics opacity", [](AppModel &m) { m.lyrics()->updateFloatingLyricsOpacity(1.5); }, u"floatingLyricsOpacity"_s,
+    row("lyrics opacity", [](AbstractAppModel &m) { m.lyrics()->updateFloatingLyricsOpacity(1.5); }, u"floatingLyricsOpacity"_s,
         1.0, none);
-    row("memory as percent", [](AppModel &m) { m.systemStatus()->setMemoryAsPercent(true); }, u"memoryAsPercent"_s, true, none, true);
-    row("shelf limit as a whole number", [](AppModel &m) { m.fileShelf()->setShelfLimit(99); }, u"shelfLimit"_s, QVariant(qint64(20)), none, true);
-    row("shelf limit below its range", [](AppModel &m) { m.fileShelf()->setShelfLimit(1); }, u"shelfLimit"_s, QVariant(qint64(3)), none, true);
-    row("haptics", [](AppModel &m) { m.generalSettings()->setHapticsEnabled(false); }, u"hapticsEnabled"_s, false, none);
+    row("memory as percent", [](AbstractAppModel &m) { m.systemStatus()->setMemoryAsPercent(true); }, u"memoryAsPercent"_s, true, none, true);
+    row("shelf limit as a whole number", [](AbstractAppModel &m) { m.fileShelf()->setShelfLimit(99); }, u"shelfLimit"_s, QVariant(qint64(20)), none, true);
+    row("shelf limit below its range", [](AbstractAppModel &m) { m.fileShelf()->setShelfLimit(1); }, u"shelfLimit"_s, QVariant(qint64(3)), none, true);
+    row("haptics", [](AbstractAppModel &m) { m.generalSettings()->setHapticsEnabled(false); }, u"hapticsEnabled"_s, false, none);
 }
 
 void tst_SettingsSetters::everyRowStoresItsKeyFormAndEffect()
@@ -153,7 +153,7 @@ void tst_SettingsSetters::settingsPageFeaturesReachTheModel()
 {
     QFile::remove(m_config.filePath(u"autostart/com.corvane.native.desktop"_s));
     ModelUnderTest test;
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     SettingsStore &store = model.defaults();
     GeneralSettingsFeature &page = *model.features()->generalSettings();
     LyricsFeature &lyrics = *model.lyrics();

@@ -1,4 +1,4 @@
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/VoiceMemo/AudioMeterState.h"
 #include "CorvaneFeatures/PanelBehavior/ConnectedDisplay.h"
 #include "CorvaneFeatures/NotchAppearance/ExpandedCorner.h"

@@ -35,7 +35,7 @@ void tst_StoreLoop::storeLoopFillsTheCards()
                 R"({"type":"customerReviews","id":"r1","attributes":{"rating":5,"createdDate":"2024-03-05T10:15:30Z"}})"));
         return std::nullopt;
     };
-    AppModel &model = store.model();
+    AbstractAppModel &model = store.model();
     const StoresState &stores = *model.stores()->state();
     model.moduleCatalogue()->state()->setEnabledModules({ModuleID::appstore, ModuleID::storeReviews});
     model.start();

@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 
 namespace SystemLoopWakesTest {
 
-using Setup = std::function<void(AppModel &)>;
+using Setup = std::function<void(AbstractAppModel &)>;
 
 namespace {
 
@@ -159,39 +159,39 @@ void tst_SystemLoopWakes::dutiesWakeWhenDue_data()
     QTest::addColumn<QList<double>>("at");
 
     QTest::newRow("a keep-awake ending in 90 s: one wake, at its end")
-        << Setup([](AppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(model.now().addSecs(90)); }) << 300.0
+        << Setup([](AbstractAppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(model.now().addSecs(90)); }) << 300.0
         << u"stopKeepAwake"_s << QList<double>{90};
     QTest::newRow("a keep-awake without end: never")
-        << Setup([](AppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(KeepAwake::distantFuture()); }) << 300.0
+        << Setup([](AbstractAppModel &model) { model.keepAwake()->state()->setKeepAwakeUntil(KeepAwake::distantFuture()); }) << 300.0
         << u"stopKeepAwake"_s << QList<double>();
     QTest::newRow("the adhan: one wake, at the prayer's minute")
-        << Setup([](AppModel &model) {
+        << Setup([](AbstractAppModel &model) {
                model.moduleCatalogue()->state()->setEnabledModules({ModuleID::prayer});
                model.prayer()->state()->setAdhanEnabled(true);
                model.prayer()->state()->setPrayer(asrAtTen());
            })
         << 3600.0 << u"playAdhan"_s << QList<double>{1800};
     QTest::newRow("the adhan off: no wake at the prayer's minute")
-        << Setup([](AppModel &model) {
+        << Setup([](AbstractAppModel &model) {
                model.moduleCatalogue()->state()->setEnabledModules({ModuleID::prayer});
                model.prayer()->state()->setPrayer(asrAtTen());
            })
         << 3600.0 << u"checkAdhan"_s << QList<double>();
     QTest::newRow("the system monitor is sampled every 8 s while the deck is open")
-        << Setup([](AppModel &model) {
+        << Setup([](AbstractAppModel &model) {
                model.moduleCatalogue()->state()->setEnabledModules({ModuleID::systemMonitor});
                model.panelPresentation()->setExpanded(true);
            })
         << 24.0 << u"sampleSystem"_s << QList<double>{8, 16, 24};
     QTest::newRow("the system monitor with the deck closed: no wake")
-        << Setup([](AppModel &model) { model.moduleCatalogue()->state()->setEnabledModules({ModuleID::systemMonitor}); }) << 24.0
+        << Setup([](AbstractAppModel &model) { model.moduleCatalogue()->state()->setEnabledModules({ModuleID::systemMonitor}); }) << 24.0
         << u"sampleSystem"_s << QList<double>();
     // Its totals follow the windows' changes, which come as events.
     QTest::newRow("screen time with the deck closed: no wake")
-        << Setup([](AppModel &model) { model.moduleCatalogue()->state()->setEnabledModules({ModuleID::screenTime}); }) << 300.0
+        << Setup([](AbstractAppModel &model) { model.moduleCatalogue()->state()->setEnabledModules({ModuleID::screenTime}); }) << 300.0
         << u"sampleScreenTime"_s << QList<double>();
     QTest::newRow("screen time ticks every 8 s while the deck is open")
-        << Setup([](AppModel &model) {
+        << Setup([](AbstractAppModel &model) {
                model.moduleCatalogue()->state()->setEnabledModules({ModuleID::screenTime});
                model.panelPresentation()->setExpanded(true);
            })
@@ -225,7 +225,7 @@ void tst_SystemLoopWakes::dutiesWakeWhenDue()
 
 void tst_SystemLoopWakes::aCopyIsHandledWhenMade()
 {
-    IdleModel idle([](AppModel &model) { model.moduleCatalogue()->state()->setEnabledModules({ModuleID::shortcuts, ModuleID::clipboardHistory}); });
+    IdleModel idle([](AbstractAppModel &model) { model.moduleCatalogue()->state()->setEnabledModules({ModuleID::shortcuts, ModuleID::clipboardHistory}); });
     QGuiApplication::clipboard()->setText(u"https://copied.example/now"_s);
     AsyncTestSupport::settle();
     // No time passed: the copy itself brought it.

@@ -54,7 +54,7 @@ private Q_SLOTS:
     {
         FakeProc proc;
         ModelUnderTest test([&proc](FakeAppModelFactory &factory) { factory.monitorRoot = proc.root.path(); });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         model.moduleCatalogue()->state()->setEnabledModules({ModuleID::systemMonitor});
         model.panelPresentation()->setExpanded(true);
         test.settleAndForget();

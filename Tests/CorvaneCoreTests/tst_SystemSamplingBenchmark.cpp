@@ -41,7 +41,7 @@ private Q_SLOTS:
     void readingsInAnHourWithTheDeckClosed()
     {
         ModelUnderTest test([](FakeAppModelFactory &factory) { factory.monitorRoot = u"/"_s; });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         model.moduleCatalogue()->state()->setEnabledModules({ModuleID::systemMonitor});
         test.settleAndForget();
         model.start();

@@ -51,7 +51,7 @@ struct UpdateModel {
         test->settleAndForget();
     }
 
-    AppModel &model() { return *test->model; }
+    AbstractAppModel &model() { return *test->model; }
 };
 
 const QString available = u"Corvane 1.2 is available (you have 1.1.0)."_s;

@@ -128,7 +128,7 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     QVERIFY(QDir().mkpath(m_data.filePath(u"Corvane"_s)));
     QVERIFY(writeFile(storedImage(), gif()));
     ModelUnderTest test;
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     // Every Studio setting away from its default, and the settings the reset keeps.
     model.notchAppearance()->updateCompactWidth(400);
     model.notchAppearance()->updateWidth(600);
@@ -172,8 +172,8 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
                                u"floatingLyricsOpacity"_s, u"shelfLimit"_s};
     QCOMPARE(model.compactWave()->state()->compactWaveStyle(), CompactWaveStyle::customGIF);
 
-    QSignalSpy layout(&model, &AppModel::layoutChanged);
-    QSignalSpy beam(&model, &AppModel::hoverBeamChanged);
+    QSignalSpy layout(&model, &AbstractAppModel::layoutChanged);
+    QSignalSpy beam(&model, &AbstractAppModel::hoverBeamChanged);
     model.resetWorkspace();
 
     const QStringList keys = model.defaults().keys();
@@ -192,18 +192,18 @@ void tst_WorkspaceReset::resetEqualsAFreshLaunch()
     QCOMPARE(model.fileShelf()->state()->shelfLimit(), 12);
 
     auto fresh = std::make_unique<FakeAppModelFactory>(copyOf(model.defaults()));
-    AppModel next(std::move(fresh));
+    const auto next = AbstractAppModel::create(std::move(fresh));
     for (const char *name : studioProperties) {
         const std::optional<QVariant> reset = ModelProperty::read(model, QString::fromLatin1(name));
         QVERIFY2(reset, name);
-        QCOMPARE(*reset, *ModelProperty::read(next, QString::fromLatin1(name)));
+        QCOMPARE(*reset, *ModelProperty::read(*next, QString::fromLatin1(name)));
     }
-    QCOMPARE(next.fileShelf()->state()->shelfLimit(), 12);
+    QCOMPARE(next->fileShelf()->state()->shelfLimit(), 12);
     QCOMPARE(model.focusTimer()->state()->focusDuration(), 1500.0);
-    QCOMPARE(next.focusTimer()->state()->focusDuration(), 1500.0);
-    QCOMPARE(model.moduleCatalogue()->state()->moduleOrder(), next.moduleCatalogue()->state()->moduleOrder());
-    QCOMPARE(model.moduleCatalogue()->state()->enabledModules(), next.moduleCatalogue()->state()->enabledModules());
-    QCOMPARE(withoutRowIDs(model.deckLayout()->state()->notchLayout()), withoutRowIDs(next.deckLayout()->state()->notchLayout()));
+    QCOMPARE(next->focusTimer()->state()->focusDuration(), 1500.0);
+    QCOMPARE(model.moduleCatalogue()->state()->moduleOrder(), next->moduleCatalogue()->state()->moduleOrder());
+    QCOMPARE(model.moduleCatalogue()->state()->enabledModules(), next->moduleCatalogue()->state()->enabledModules());
+    QCOMPARE(withoutRowIDs(model.deckLayout()->state()->notchLayout()), withoutRowIDs(next->deckLayout()->state()->notchLayout()));
 }
 
 void tst_WorkspaceReset::resetEndsAFocusSession()

@@ -1,4 +1,4 @@
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "FakeAppModelFactory.h"
 
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -83,7 +83,7 @@ private slots:
         WrongKindLog log;
         auto factory = std::make_unique<FakeAppModelFactory>(std::make_unique<SettingsStore>(path));
         SettingsStore &store = factory->defaults();
-        AppModel model(std::move(factory));
+        const auto model = AbstractAppModel::create(std::move(factory));
         QVERIFY(resetCopies(folder).isEmpty());
         QVERIFY(store.flush());
 
@@ -98,8 +98,8 @@ private slots:
         QVERIFY(!WrongKindLog::all().contains(u"enabledModules"_s));
 
         // A later write of one of them is logged; the copy already holds it.
-        const ModuleID first = model.moduleCatalogue()->state()->moduleOrder().constFirst();
-        model.moduleCatalogue()->setModule(first, !model.moduleCatalogue()->state()->enabledModules().contains(first));
+        const ModuleID first = model->moduleCatalogue()->state()->moduleOrder().constFirst();
+        model->moduleCatalogue()->setModule(first, !model->moduleCatalogue()->state()->enabledModules().contains(first));
         QVERIFY(store.flush());
         QVERIFY2(WrongKindLog::all().contains(u"enabledModules"_s), qPrintable(WrongKindLog::all()));
         QCOMPARE(resetCopies(folder), copies);
@@ -116,7 +116,7 @@ private slots:
         }
         auto factory = std::make_unique<FakeAppModelFactory>(std::make_unique<SettingsStore>(path));
         SettingsStore &store = factory->defaults();
-        AppModel model(std::move(factory));
+        const auto model = AbstractAppModel::create(std::move(factory));
         store.set(u"compactWidth"_s, 320);
         QVERIFY(store.flush());
         QVERIFY(resetCopies(folder).isEmpty());

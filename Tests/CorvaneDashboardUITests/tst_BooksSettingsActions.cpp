@@ -99,7 +99,7 @@ QStringList shelfEntries(const QList<ReadingBook> &shelf)
 
 /// Three books, the first selected: Dune changed at 10:00, Salt Road at 11:00, Kindred (no
 /// page count) at 09:00. The keys hold a mark, so a test sees which ones an action wrote.
-void seedShelf(AppModel &model)
+void seedShelf(AbstractAppModel &model)
 {
     model.books()->state()->setReadingBooks({shelfBook(u"ol:1"_s, u"Dune"_s, u"Frank Herbert"_s, 600, 100, booksAt(10)),
                            shelfBook(u"manual:salt road|anon"_s, u"Salt Road"_s, u"ANON"_s, 412, 50, booksAt(11)),
@@ -186,7 +186,7 @@ private slots:
         QFETCH(bool, activeWritten);
         QFETCH(bool, shelfWritten);
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         seedShelf(model);
         test.factory->manualClock.advance(3600);
@@ -228,7 +228,7 @@ private slots:
     void removingTheLastSelectedBookForgetsTheSelection()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         model.books()->state()->setReadingBooks({shelfBook(u"ol:1"_s, u"Dune"_s, QString(), 600, 100, booksAt(10))});
         model.books()->state()->setActiveBookID(u"ol:1"_s);
@@ -242,7 +242,7 @@ private slots:
     void removingTheSelectedBookBreaksTiesByShelfOrder()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         model.books()->state()->setReadingBooks({shelfBook(u"a"_s, u"A"_s, QString(), 1, 0, booksAt(9)),
                                shelfBook(u"b"_s, u"B"_s, QString(), 1, 0, booksAt(11)),
@@ -271,7 +271,7 @@ private slots:
         QFETCH(qint64, total);
         QFETCH(qint64, page);
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         model.books()->state()->setReadingBooks({shelfBook(u"x"_s, u"Other"_s, QString(), 100, 1, booksAt(8)),
                                shelfBook(u"ol:1"_s, u"Dune"_s, QString(), total, 7, booksAt(9))});
@@ -284,7 +284,7 @@ private slots:
     void quickSetWithoutABookDoesNothing()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         model.defaults().set(u"readingBooks"_s, u"mark"_s);
         model.books()->quickSetActiveBook(u"1/2"_s);
@@ -312,7 +312,7 @@ private slots:
         QFETCH(QStringList, searched);
         auto *search = new ScriptedBookSearch;
         ModelUnderTest test([search](FakeAppModelFactory &factory) { factory.books.reset(search); });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         BooksFeature *page = model.books();
 
@@ -341,7 +341,7 @@ private slots:
     {
         auto *search = new ScriptedBookSearch;
         ModelUnderTest test([search](FakeAppModelFactory &factory) { factory.books.reset(search); });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         BooksFeature *page = model.books();
         page->typeBookQuery(u"du"_s);
@@ -357,7 +357,7 @@ private slots:
     {
         auto *search = new ScriptedBookSearch;
         ModelUnderTest test([search](FakeAppModelFactory &factory) { factory.books.reset(search); });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         BooksFeature *page = model.books();
 
@@ -380,7 +380,7 @@ private slots:
     {
         auto *search = new ScriptedBookSearch;
         ModelUnderTest test([search](FakeAppModelFactory &factory) { factory.books.reset(search); });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         BooksFeature *page = model.books();
         model.books()->state()->setBookSearchResults({booksHit(u"ol:9"_s, u"Earlier"_s)});
@@ -402,7 +402,7 @@ private slots:
     {
         auto *search = new ScriptedBookSearch;
         ModelUnderTest test([search](FakeAppModelFactory &factory) { factory.books.reset(search); });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         BooksFeature *page = model.books();
         page->searchBooksNow(u"zzqx"_s);
@@ -434,7 +434,7 @@ private slots:
         ModelUnderTest test([&addresses](FakeAppModelFactory &factory) {
             factory.books = std::make_unique<BookService>(addresses);
         });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         BooksFeature *page = model.books();
 

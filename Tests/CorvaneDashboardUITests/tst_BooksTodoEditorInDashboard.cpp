@@ -57,7 +57,7 @@ struct DashboardOnModel {
     QQuickWindow window;
     QQuickItem *sheet = nullptr;
 
-    bool open(AppModel &model, ModuleID module)
+    bool open(AbstractAppModel &model, ModuleID module)
     {
         navigation.setFeatures(model.features());
         QQmlComponent component(&engine, booksTodoDashboardUrl);
@@ -102,7 +102,7 @@ private slots:
     void booksSheetShowsTheShelf()
     {
         ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"books"_s}); });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         model.books()->addManualBook(u"Salt Road"_s, u"Anon"_s, 412);
         DashboardOnModel dashboard;
@@ -118,7 +118,7 @@ private slots:
     void todoSheetShowsTheSelectedList()
     {
         ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"todo"_s}); });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         model.todo()->addTodoList(u"Errands"_s);
         model.todo()->addTodo(u"Buy stamps"_s);
@@ -153,7 +153,7 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(QString, shown);
         ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"todo"_s}); });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         QVERIFY(!model.todo()->state()->activeTodoListID());
         QCOMPARE(model.todo()->activeTodoList()->name, u"Inbox"_s);
@@ -174,7 +174,7 @@ private slots:
     void newTaskIsDueTodayNotOverdue()
     {
         ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"todo"_s}); });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         DashboardOnModel dashboard;
         QVERIFY(dashboard.open(model, ModuleID::todo));
@@ -229,7 +229,7 @@ private slots:
     void longTaskTitlesWrap()
     {
         ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"todo"_s}); });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         const QString title = u"Ask the landlord about the heating before the cold weather arrives next week"_s;
         model.todo()->addTodo(title, std::nullopt, TodoPriority::high, model.now().addDays(2));

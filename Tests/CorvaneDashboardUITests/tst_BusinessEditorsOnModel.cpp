@@ -86,7 +86,7 @@ struct BusinessEditorSheet {
     std::unique_ptr<QObject> made;
     QQuickItem *sheet = nullptr;
 
-    BusinessEditorSheet(AppModel &model, const QString &module)
+    BusinessEditorSheet(AbstractAppModel &model, const QString &module)
     {
         QQmlComponent component(&engine, QUrl(u"qrc:/qt-project.org/imports/Corvane/DashboardUI/Editors/ModuleEditorSheet.qml"_s));
         made.reset(component.createWithInitialProperties(
@@ -397,7 +397,7 @@ private slots:
         QFETCH(bool, connected);
         ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {}); });
         test.settleAndForget();
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         if (connected) {
             model.revenue()->state()->setPolar(PolarState{.status = u"Updated 9:41 AM"_s, .connected = true});
             CloudflareState cloudflare;

@@ -42,7 +42,7 @@ private slots:
         auto problems = std::make_shared<ProblemCalendarStore>();
         problems->found = {u"team.ics: The file does not exist."_s};
         ModelUnderTest first([&](FakeAppModelFactory &factory) { factory.calendarStore = problems; });
-        AppModel &model = *first.model;
+        AbstractAppModel &model = *first.model;
         first.settleAndForget();
         CalendarFeature *editor = model.calendar();
         QVERIFY(editor->state()->calendarSources().isEmpty());

@@ -37,7 +37,7 @@ struct PagesDashboard {
     std::unique_ptr<QObject> view;
     QQuickWindow window;
 
-    PagesDashboard(AppModel &model, const QString &section)
+    PagesDashboard(AbstractAppModel &model, const QString &section)
     {
         navigation.setFeatures(model.features());
         navigation.setSection(section);
@@ -79,7 +79,7 @@ private slots:
         ModelUnderTest test;
         // The refresh that follows the credentials' load is over before the page shows.
         test.settleAndForget();
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         PagesDashboard dashboard(model, u"Overview"_s);
         QVERIFY(dashboard.view);
         QVERIFY(QTest::qWaitForWindowExposed(&dashboard.window));
@@ -98,7 +98,7 @@ private slots:
     {
         ModelUnderTest test;
         test.settleAndForget();
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         PagesDashboard dashboard(model, u"Integrations"_s);
         QVERIFY(dashboard.view);
         QVERIFY(QTest::qWaitForWindowExposed(&dashboard.window));

@@ -135,7 +135,7 @@ private slots:
         EditorModel test(deck, {u"todo"_s});
         QCOMPARE(test.deck(), deck);
         const QString storedBefore = test.storedDeck();
-        QSignalSpy layoutChanges(test.model.get(), &AppModel::layoutChanged);
+        QSignalSpy layoutChanges(test.model.get(), &AbstractAppModel::layoutChanged);
 
         bool taken = false;
         if (target.startsWith(u"row "_s))

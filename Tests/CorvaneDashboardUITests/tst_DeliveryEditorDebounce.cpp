@@ -15,7 +15,7 @@ namespace {
 
 /// Types `text` into the section field named `field`, through the section's feature state or
 /// feature.
-void typeIntoEditorField(AppModel &model, const QString &field, const QString &text)
+void typeIntoEditorField(AbstractAppModel &model, const QString &field, const QString &text)
 {
     if (field == u"jira"_s)
         model.delivery()->typeJiraWorkspaceURL(text);
@@ -69,7 +69,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, refresh);
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         // The analytics refresh needs a key to sign with.
         model.analytics()->state()->setGaServiceAccountEmail(u"reader@project.iam.gserviceaccount.com"_s);
         test.settleAndForget();
@@ -112,7 +112,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QString, refresh);
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         model.analytics()->state()->setGaServiceAccountEmail(u"reader@project.iam.gserviceaccount.com"_s);
         test.settleAndForget();
 
@@ -126,7 +126,7 @@ private slots:
     void typingThePropertyPrefixSaysNothing()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         for (const QString &text : {u"p"_s, u"prop"_s, u"properties/"_s})
             model.analytics()->typeGAPropertyID(text);

@@ -73,7 +73,7 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QVariant, stored);
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         QVERIFY(!model.defaults().contains(key));
 
         write(*model.features());
@@ -115,7 +115,7 @@ private slots:
     void memoryReadingFollowsTheDisplayChoice()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         SystemStatusFeature *device = model.features()->systemStatus();
         QCOMPARE(device->memoryText(), u"Unavailable"_s);
         device->showReadings(std::nullopt, std::nullopt, 512LL * 1024 * 1024);
@@ -163,7 +163,7 @@ private slots:
             files.append(QUrl::fromLocalFile(file.fileName()));
         }
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         // The feature the section is handed, as the model hands it.
         FileShelfFeature *shelf = model.features()->fileShelf();
         QCOMPARE(shelf, model.fileShelf());
@@ -191,7 +191,7 @@ private slots:
     void followingTheCurrentLocation()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         LocationFeature *qibla = model.features()->location();
         model.location()->state()->setCurrentLatitude(3.139);
         model.location()->state()->setCurrentLongitude(101.6869);

@@ -39,7 +39,7 @@ struct ImportFixture {
     }
     ~ImportFixture() { QDir(DictionaryFeature::dictionariesFolder()).removeRecursively(); }
 
-    [[nodiscard]] AppModel &model() { return *test.model; }
+    [[nodiscard]] AbstractAppModel &model() { return *test.model; }
     [[nodiscard]] QString source(const QString &name) const { return sources.filePath(name); }
     [[nodiscard]] static QString installed(const QString &name) { return QDir(DictionaryFeature::dictionariesFolder()).filePath(name); }
     [[nodiscard]] static QStringList files(const QString &folder)

@@ -147,9 +147,9 @@ private slots:
         QFETCH(QStringList, movedOrder);
         QFETCH(int, layoutChanges);
         ExtensionsModel test(order, enabled, deck);
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         QCOMPARE(test.deck(), deck);
-        QSignalSpy changes(&model, &AppModel::layoutChanged);
+        QSignalSpy changes(&model, &AbstractAppModel::layoutChanged);
 
         model.features()->moduleCatalogue()->moveModule(ModuleNames::module(module), step);
 
@@ -201,8 +201,8 @@ private slots:
         QFETCH(QString, message);
         QFETCH(int, layoutChanges);
         ExtensionsModel test(order, enabled, deck);
-        AppModel &model = *test.model;
-        QSignalSpy changes(&model, &AppModel::layoutChanged);
+        AbstractAppModel &model = *test.model;
+        QSignalSpy changes(&model, &AbstractAppModel::layoutChanged);
 
         model.features()->moduleCatalogue()->uninstallModule(ModuleNames::module(module));
 
@@ -222,7 +222,7 @@ private slots:
     void installingAddsTheCardToTheDeck()
     {
         ExtensionsModel test({u"clock"_s}, {u"clock"_s}, u"clock"_s);
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         model.features()->moduleCatalogue()->installModule(Module::ID::Notes);
         QCOMPARE(extensionsRaw(model.moduleCatalogue()->installedModules()), (QStringList{u"clock"_s, u"notes"_s}));
         QVERIFY(test.deck().contains(u"notes"_s));
@@ -235,7 +235,7 @@ private slots:
     void switchingAModuleOffTakesItOutOfTheDeck()
     {
         ExtensionsModel test({u"clock"_s, u"notes"_s}, {u"clock"_s, u"notes"_s}, u"clock notes"_s);
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         model.features()->moduleCatalogue()->setModule(Module::ID::Notes, false);
         QCOMPARE(test.deck(), u"clock"_s);
         QCOMPARE(model.features()->moduleCatalogue()->state()->enabledModules(), QSet<ModuleID>{ModuleID::clock});

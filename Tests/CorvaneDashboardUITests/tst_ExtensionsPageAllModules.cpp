@@ -57,7 +57,7 @@ private slots:
         for (ModuleID module : ModuleCatalog::catalog())
             all.append(toRaw(module));
         ModelUnderTest test([&all](FakeAppModelFactory &factory) { enableModules(factory.defaults(), all); });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         DashboardNavigation navigation;
         navigation.setFeatures(model.features());

@@ -43,7 +43,7 @@ struct SettingsDashboard {
     std::unique_ptr<QObject> view;
     QQuickWindow window;
 
-    explicit SettingsDashboard(AppModel &model)
+    explicit SettingsDashboard(AbstractAppModel &model)
     {
         navigation.setFeatures(model.features());
         navigation.setSection(u"Settings"_s);
@@ -81,7 +81,7 @@ private slots:
     void switchesRestoreAndQuitReachTheModel()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         SettingsStore &store = model.defaults();
         model.notchAppearance()->updateCompactWidth(360);
         model.panelBehavior()->updateCollapseDelay(1.5);
@@ -90,7 +90,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dashboard.window));
         QTRY_VERIFY(dashboard.find(u"blackMenuBarRow"_s));
 
-        QSignalSpy layout(&model, &AppModel::layoutChanged);
+        QSignalSpy layout(&model, &AbstractAppModel::layoutChanged);
         dashboard.click(settingsItemNamed(dashboard.find(u"blackMenuBarRow"_s), u"toggleSwitch"_s));
         QTRY_VERIFY(model.generalSettings()->state()->fullBlackMenuBar());
         QCOMPARE(store.value(u"fullBlackMenuBar"_s), std::optional<QVariant>(true));

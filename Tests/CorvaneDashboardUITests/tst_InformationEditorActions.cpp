@@ -27,7 +27,7 @@ private slots:
     void unitsStoreWithoutAFetch()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         WeatherFeature *weather = model.features()->weather();
 
@@ -43,7 +43,7 @@ private slots:
     void savingThePlaceTrimsStoresAndFetches()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         WeatherFeature *weather = model.features()->weather();
 
@@ -75,7 +75,7 @@ private slots:
         QFETCH(bool, on);
         QFETCH(QStringList, operations);
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         model.location()->state()->setUseCurrentLocation(start);
         model.location()->state()->setLocationStatus(u"Location unavailable."_s);
         model.prayer()->state()->setPrayerUpdatedAt(QDateTime::currentDateTimeUtc());
@@ -103,7 +103,7 @@ private slots:
     {
         DesktopEntryTree tree({{u"home/applications/org.example.Mail.desktop"_s, "[Desktop Entry]\nName=Mail\nExec=mail\n"}});
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         QuickLaunchFeature *quickLaunch = model.features()->quickLaunch();
         QList<FilePanel> asked;

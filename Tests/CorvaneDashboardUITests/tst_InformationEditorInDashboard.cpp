@@ -47,7 +47,7 @@ struct InformationDashboard {
 
     /// `prepare` changes the model before the sheet opens.
     explicit InformationDashboard(ModuleID module, const QString &raw,
-                                  const std::function<void(AppModel &)> &prepare = {})
+                                  const std::function<void(AbstractAppModel &)> &prepare = {})
         : test([&](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {raw}); })
     {
         navigation.setFeatures(test.model->features());
@@ -87,7 +87,7 @@ private slots:
     {
         InformationDashboard dashboard(ModuleID::stocks, u"stocks"_s);
         QVERIFY(dashboard.sheet);
-        AppModel &model = *dashboard.test.model;
+        AbstractAppModel &model = *dashboard.test.model;
         model.markets()->state()->setStockSymbols({u"NVDA"_s});
         QTRY_VERIFY(dashboard.item(u"symbol"_s));
         QCOMPARE(dashboard.item(u"symbol"_s)->property("text").toString(), u"NVDA"_s);
@@ -115,7 +115,7 @@ private slots:
         QFETCH(QString, module);
         QFETCH(bool, failedBefore);
         const ModuleID id = *fromRaw<ModuleID>(module);
-        const auto fail = [id](AppModel &model) {
+        const auto fail = [id](AbstractAppModel &model) {
             MarketsState &markets = *model.markets()->state();
             const QString failure = u"Data unavailable"_s;
             if (id == ModuleID::currency)
@@ -125,7 +125,7 @@ private slots:
             else
                 markets.setCryptoError(failure);
         };
-        InformationDashboard dashboard(id, module, failedBefore ? std::function<void(AppModel &)>(fail) : nullptr);
+        InformationDashboard dashboard(id, module, failedBefore ? std::function<void(AbstractAppModel &)>(fail) : nullptr);
         QVERIFY(dashboard.sheet);
         if (!failedBefore)
             fail(*dashboard.test.model);
@@ -152,7 +152,7 @@ private slots:
     {
         InformationDashboard dashboard(ModuleID::screenTime, u"screenTime"_s);
         QVERIFY(dashboard.sheet);
-        AppModel &model = *dashboard.test.model;
+        AbstractAppModel &model = *dashboard.test.model;
         ScreenTimeSnapshot day;
         ScreenTimeApp editor;
         editor.bundleID = u"editor"_s;

@@ -82,7 +82,7 @@ private slots:
         ModelUnderTest test([this](FakeAppModelFactory &factory) {
             factory.keyboardGrab = std::make_unique<XcbKeyboardGrab>(m_display);
         });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         // As the application runs it: the lock's countdown reaches the model once started.
         model.start();
         test.settleAndForget();
@@ -129,7 +129,7 @@ private slots:
         ModelUnderTest test([this](FakeAppModelFactory &factory) {
             factory.keyboardGrab = std::make_unique<XcbKeyboardGrab>(m_display);
         });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         KeyboardLockFeature *lock = model.keyboardLock();
         lock->toggleKeyboardLock();
         QVERIFY(lock->state()->isKeyboardLocked());
@@ -160,7 +160,7 @@ private slots:
         ModelUnderTest test([](FakeAppModelFactory &factory) {
             factory.keyboardGrab = std::make_unique<XcbKeyboardGrab>(":4093"_ba);
         });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         KeyboardLockFeature *lock = model.keyboardLock();
 
         lock->toggleKeyboardLock();

@@ -20,7 +20,7 @@ private slots:
     void aPendingEditorIsTakenOnce()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         DeckLayoutFeature *deck = model.features()->deckLayout();
         model.dashboardNavigation()->openModuleSettings(ModuleID::notes);
         QCOMPARE(deck->state()->pendingModuleEditor(), std::optional<ModuleID>(ModuleID::notes));

@@ -55,7 +55,7 @@ private slots:
     void aRequestForSettingsOpensTheSheetOnTheModelsState()
     {
         ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"notes"_s}); });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         model.notes()->state()->setNotes({u"From the model"_s});
         DashboardNavigation navigation;
         navigation.setFeatures(model.features());
@@ -107,7 +107,7 @@ private slots:
     {
         QFETCH(bool, focusInside);
         ModelUnderTest test([](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"notes"_s}); });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         DashboardNavigation navigation;
         navigation.setFeatures(model.features());
 

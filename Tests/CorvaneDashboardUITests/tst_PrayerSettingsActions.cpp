@@ -83,7 +83,7 @@ struct PrayerSettingsFixture {
     }
     ~PrayerSettingsFixture() { ImageConverterService::setPanelRunner({}); }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] AbstractAppModel &model() const { return *test->model; }
     [[nodiscard]] SettingsStore &settings() const { return test->model->defaults(); }
     [[nodiscard]] PrayerFeature *prayer() const { return test->model->prayer(); }
     [[nodiscard]] qsizetype count(const QString &operation) const { return test->count(operation); }
@@ -121,7 +121,7 @@ private slots:
             factory.defaults().set(u"city"_s, u"Kuala Lumpur"_s);
             factory.defaults().set(u"country"_s, u"Malaysia"_s);
         });
-        AppModel &model = fixture.model();
+        AbstractAppModel &model = fixture.model();
         DashboardNavigation navigation;
         navigation.setFeatures(model.features());
         QQmlEngine engine;
@@ -186,7 +186,7 @@ private slots:
         QFETCH(QString, savedCity);
         QFETCH(QString, savedCountry);
         PrayerSettingsFixture fixture;
-        AppModel &model = fixture.model();
+        AbstractAppModel &model = fixture.model();
         model.location()->state()->setCity(u"Makkah"_s);
         model.location()->state()->setCountry(u"Saudi Arabia"_s);
         model.location()->state()->setUseCurrentLocation(true);
@@ -224,7 +224,7 @@ private slots:
             factory.positions.state = LocationAuthorization::authorizedAlways;
             factory.places.placemark = Placemark{.locality = u"Shah Alam"_s, .country = u"Malaysia"_s};
         });
-        AppModel &model = fixture.model();
+        AbstractAppModel &model = fixture.model();
         fixture.test->model->features()->location()->switchCurrentLocation(true);
         AsyncTestSupport::settle();
         QCOMPARE(model.location()->state()->locationStatus(), std::optional(u"Locating…"_s));
@@ -261,7 +261,7 @@ private slots:
         QFETCH(bool, downloads);
         PrayerSoundFile file;
         PrayerSettingsFixture fixture;
-        AppModel &model = fixture.model();
+        AbstractAppModel &model = fixture.model();
         const AdhanRecording &recording = AdhanRecording::prayTimes().at(2);
         if (selected)
             model.prayer()->state()->setSelectedAdhanRecordingID(recording.id);
@@ -269,8 +269,8 @@ private slots:
             model.prayer()->state()->setAdhanSoundURL(file.url());
         if (sound == u"download"_s) {
             // Corvane's own copy, where its downloads are installed.
-            QVERIFY(QDir().mkpath(AppModel::supportFolder()));
-            const QString installed = QDir(AppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
+            QVERIFY(QDir().mkpath(AbstractAppModel::supportFolder()));
+            const QString installed = QDir(AbstractAppModel::supportFolder()).filePath(u"adhan-audio.mp3"_s);
             QFile copy(installed);
             QVERIFY(copy.open(QIODevice::WriteOnly));
             copy.write("ID3 an older download");
@@ -307,7 +307,7 @@ private slots:
         QFETCH(QString, id);
         QFETCH(bool, selects);
         PrayerSettingsFixture fixture;
-        AppModel &model = fixture.model();
+        AbstractAppModel &model = fixture.model();
 
         fixture.prayer()->selectAdhanRecording(id);
 
@@ -341,7 +341,7 @@ private slots:
         QFETCH(double, volume);
         PrayerSoundFile file;
         PrayerSettingsFixture fixture;
-        AppModel &model = fixture.model();
+        AbstractAppModel &model = fixture.model();
         // An adhan playing from the user's file.
         model.prayer()->state()->setAdhanSoundURL(file.url());
         model.prayer()->state()->setAdhanActivePrayer(PrayerTime{.name = u"Asr"_s, .value = u"15:42"_s});
@@ -381,7 +381,7 @@ private slots:
         QFETCH(bool, playing);
         QFETCH(QString, detail);
         PrayerSettingsFixture fixture;
-        AppModel &model = fixture.model();
+        AbstractAppModel &model = fixture.model();
         model.prayer()->state()->setPrayer(schedule ? std::optional(prayerSettingsDay()) : std::nullopt);
         model.prayer()->setPrayerUses24Hour(use24Hour);
         MediaSnapshot media = model.media()->state()->media();
@@ -405,7 +405,7 @@ private slots:
     void noPreviewWhileAnAdhanPlays()
     {
         PrayerSettingsFixture fixture;
-        AppModel &model = fixture.model();
+        AbstractAppModel &model = fixture.model();
         model.prayer()->state()->setAdhanActivePrayer(PrayerTime{.name = u"Dhuhr"_s, .value = u"13:05"_s});
         model.systemBanners()->state()->setSystemEvent(std::nullopt);
         fixture.test->settleAndForget();
@@ -430,7 +430,7 @@ private slots:
         QFETCH(bool, confirmed);
         PrayerSoundFile file;
         PrayerSettingsFixture fixture;
-        AppModel &model = fixture.model();
+        AbstractAppModel &model = fixture.model();
         // A recording downloaded earlier is the sound.
         const QUrl earlier = QUrl::fromLocalFile(u"/nonexistent-corvane-root/adhan-audio.mp3"_s);
         model.prayer()->state()->setAdhanSoundURL(earlier);
@@ -470,7 +470,7 @@ private slots:
     void thePickersWriteTheWholeCalculation()
     {
         PrayerSettingsFixture fixture;
-        AppModel &model = fixture.model();
+        AbstractAppModel &model = fixture.model();
         PrayerCalculationOptions options;
         options.method = PrayerCalculationOptions::Method::jakim;
         options.school = PrayerCalculationOptions::School::hanafi;

@@ -157,10 +157,10 @@ private slots:
         QFETCH(QString, key);
         QFETCH(int, layouts);
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         const LockScreenState &state = *model.lockScreen()->state();
         const LockScreenSections::Preferences before = state.lockScreenPreferences();
-        QSignalSpy layoutChanges(&model, &AppModel::layoutChanged);
+        QSignalSpy layoutChanges(&model, &AbstractAppModel::layoutChanged);
         // The block's switches, as the page makes them over the model's feature.
         LockScreenSettingsRows rows;
         rows.setLockScreen(model.lockScreen());

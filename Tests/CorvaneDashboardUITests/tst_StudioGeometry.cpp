@@ -44,7 +44,7 @@ struct GeometryDashboard {
     std::unique_ptr<QObject> view;
     QQuickWindow window;
 
-    explicit GeometryDashboard(AppModel &model, const QString &studioSection)
+    explicit GeometryDashboard(AbstractAppModel &model, const QString &studioSection)
     {
         navigation.setFeatures(model.features());
         navigation.setSection(u"Studio"_s);
@@ -77,7 +77,7 @@ struct GeometryDashboard {
 struct GeometryChangeLog {
     QStringList changes;
 
-    explicit GeometryChangeLog(AppModel &app)
+    explicit GeometryChangeLog(AbstractAppModel &app)
     {
         const auto note = [this](const QString &name) { return [this, name] { changes.append(name); }; };
         NotchAppearanceState &model = *app.notchAppearance()->state();
@@ -207,7 +207,7 @@ private slots:
         QFETCH(int, layouts);
         QFETCH(QList<double>, shoulders);
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         // The user's own sizes, none of them a preset's.
         NotchAppearanceFeature &appearance = *model.notchAppearance();
         appearance.updateCompactWidth(300);
@@ -223,7 +223,7 @@ private slots:
         figures.setBehavior(model.panelBehavior()->state());
         figures.setAppearance(model.notchAppearance());
         GeometryChangeLog log(model);
-        QSignalSpy layoutChanges(&model, &AppModel::layoutChanged);
+        QSignalSpy layoutChanges(&model, &AbstractAppModel::layoutChanged);
 
         for (const QString &preset : presses)
             figures.applyPreset(preset);
@@ -264,11 +264,11 @@ private slots:
         QFETCH(double, stored);
         QFETCH(int, layouts);
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         NotchGeometryFigures figures;
         figures.setBehavior(model.panelBehavior()->state());
         figures.setAppearance(model.notchAppearance());
-        QSignalSpy layoutChanges(&model, &AppModel::layoutChanged);
+        QSignalSpy layoutChanges(&model, &AbstractAppModel::layoutChanged);
         QSignalSpy figuresChanges(&figures, &NotchGeometryFigures::changed);
 
         figures.write(key, moved);
@@ -286,7 +286,7 @@ private slots:
     void restoreDefaultsAsksAndRemovesTheStudioKeys()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         SettingsStore &store = model.defaults();
         // Every Studio key stored, with the shoulders and settings of other pages beside them.
         for (const QString &key : restoredKeys) {

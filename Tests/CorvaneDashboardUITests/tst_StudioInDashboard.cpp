@@ -92,7 +92,7 @@ private slots:
         ModelUnderTest test([](FakeAppModelFactory &factory) {
             enableModules(factory.defaults(), {u"clock"_s, u"notes"_s, u"lyrics"_s});
         });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         DashboardNavigation navigation;
         navigation.setFeatures(model.features());
         navigation.setSection(u"Studio"_s);
@@ -160,7 +160,7 @@ private slots:
     void previewOfManyModulesStaysInsideItsFrame()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         // Installed one after the other from the Extensions page, as a user does.
         for (const QString &module : thirtyFourModules)

@@ -35,7 +35,7 @@ TodoItem todoTask(const QString &id, const QString &title, const QString &list, 
 /// Lists Inbox ("inbox", selected) and Work ("work"); tasks a1, a2 (done) in Inbox, b1, b2
 /// (done) in Work and x1 left by a list "gone". The keys hold a mark, so a test sees which
 /// ones an action wrote.
-void seedTodos(AppModel &model)
+void seedTodos(AbstractAppModel &model)
 {
     TodoState &state = *model.todo()->state();
     state.setTodoLists({TodoList{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s},
@@ -170,7 +170,7 @@ private slots:
         QFETCH(bool, activeWritten);
         QFETCH(bool, stateWritten);
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         seedTodos(model);
         TodoFeature *page = model.todo();
@@ -212,7 +212,7 @@ private slots:
     void theLastListStays()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         seedTodos(model);
         model.todo()->state()->setTodoLists({TodoList{.id = u"inbox"_s, .name = u"Inbox"_s, .symbol = u"tray"_s}});
@@ -225,7 +225,7 @@ private slots:
     void dueDateHasThreeStates()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         seedTodos(model);
         model.todo()->updateTodo(u"a1"_s, std::nullopt, std::nullopt, std::optional<QDateTime>(todoAt(3, 12)));
@@ -241,7 +241,7 @@ private slots:
     void addedTaskGoesToTheSelectedList()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         seedTodos(model);
         model.todo()->state()->setActiveTodoListID(u"work"_s);
@@ -314,7 +314,7 @@ private slots:
     void editorModelFollowsTheFeature()
     {
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         test.settleAndForget();
         seedTodos(model);
         TodoEditorModel editor;

@@ -37,7 +37,7 @@ QQuickItem *toolEditorItem(QQuickItem *item, const QString &name)
 }
 
 /// What the model changes while the section of `module` is open.
-void changeForToolEditor(AppModel &model, const QString &module)
+void changeForToolEditor(AbstractAppModel &model, const QString &module)
 {
     if (module == u"speedtest"_s) {
         model.speedTest()->state()->setSpeedTestPingMs(12.5);
@@ -85,7 +85,7 @@ private slots:
         const std::optional<ModuleID> id = fromRaw<ModuleID>(module);
         QVERIFY(id);
         ModelUnderTest test([&](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {module}); });
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         DashboardNavigation navigation;
         navigation.setFeatures(model.features());
         QQmlEngine engine;

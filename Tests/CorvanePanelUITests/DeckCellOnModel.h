@@ -2,7 +2,7 @@
 
 // A deck cell as the panel makes it, on a real model: the tests of the cards check that the
 // cell finds the card view by its row of the card table and hands it the model's own states.
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneModels/Modules/ModuleNames.h"
 
@@ -16,7 +16,7 @@ namespace DeckCellOnModel {
 
 /// A 238 × 113 `ModuleCard` for the module of raw value `module`, or null with the component's
 /// errors logged.
-inline std::unique_ptr<QQuickItem> makeCell(QQmlEngine &engine, AppModel &model, const QString &module)
+inline std::unique_ptr<QQuickItem> makeCell(QQmlEngine &engine, AbstractAppModel &model, const QString &module)
 {
     QQmlComponent component(&engine);
     component.setData("import QtQuick\nimport Corvane.PanelUI\nModuleCard { width: 238; height: 113 }\n", QUrl());
@@ -36,7 +36,7 @@ inline std::unique_ptr<QQuickItem> makeCell(QQmlEngine &engine, AppModel &model,
 
 /// The panel's band row for `module`, `width` wide, on the model, or null with the component's
 /// errors logged. The row's `view` is the band it made.
-inline std::unique_ptr<QQuickItem> makeBandRow(QQmlEngine &engine, AppModel &model, const QString &module,
+inline std::unique_ptr<QQuickItem> makeBandRow(QQmlEngine &engine, AbstractAppModel &model, const QString &module,
                                                int width = 560)
 {
     QQmlComponent component(&engine);

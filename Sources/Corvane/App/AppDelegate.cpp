@@ -3,7 +3,7 @@
 #include "AppModelShell.h"
 #include "Lyrics/LyricsPresentationController.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 
 #include "DashboardWindowHost.h"
 #include "PanelControllerFactory.h"

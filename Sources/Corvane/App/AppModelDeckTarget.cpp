@@ -1,6 +1,6 @@
 #include "AppModelDeckTarget.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/DeckLayout/DeckLayoutFeature.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneModels/App/DashboardSection.h"
@@ -36,7 +36,7 @@ void registerDeckRawValueConverters()
 
 } // namespace
 
-AppModelDeckTarget::AppModelDeckTarget(AppModel &model, QObject *parent)
+AppModelDeckTarget::AppModelDeckTarget(AbstractAppModel &model, QObject *parent)
     : DeckLayoutTarget(parent)
     , m_model(model)
 {

@@ -2,7 +2,7 @@
 
 #include "CorvanePanelUI/Deck/DeckLayoutTarget.h"
 
-class AppModel;
+class AbstractAppModel;
 
 /// The central model as the deck's editor sees it: its layouts, its one layout write, the edit
 /// flag and the haptic tick. Also teaches QML to pass a module's or a Dashboard page's raw
@@ -10,7 +10,7 @@ class AppModel;
 class AppModelDeckTarget final : public DeckLayoutTarget
 {
 public:
-    explicit AppModelDeckTarget(AppModel &model, QObject *parent = nullptr);
+    explicit AppModelDeckTarget(AbstractAppModel &model, QObject *parent = nullptr);
 
     [[nodiscard]] NotchLayout effectiveLayout() const override;
     [[nodiscard]] NotchLayout notchLayout() const override;
@@ -22,5 +22,5 @@ public:
     void removeModule(Module::ID module) override;
 
 private:
-    AppModel &m_model;
+    AbstractAppModel &m_model;
 };

@@ -22,7 +22,7 @@
 #include "CorvaneFeatures/VoiceMemo/VoiceMemoFeature.h"
 #include "ShellAgent.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneFeatures/LockScreen/LockScreenContent.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
@@ -37,7 +37,7 @@
 
 using namespace Qt::StringLiterals;
 
-AppModelPanelModel::AppModelPanelModel(AppModel &model, ShellAgent &agent)
+AppModelPanelModel::AppModelPanelModel(AbstractAppModel &model, ShellAgent &agent)
     : m_model(model)
     , m_agent(agent)
     , m_motion(std::make_unique<Motion>(QDBusConnection::sessionBus(), Motion::overrideFromEnvironment()))

@@ -9,7 +9,7 @@
 
 #include <memory>
 
-class AppModel;
+class AbstractAppModel;
 class AppModelDeckTarget;
 class Motion;
 class PowerProfileMonitor;
@@ -20,7 +20,7 @@ class ShellAgent;
 class AppModelPanelModel final : public NotchPanelModel
 {
 public:
-    AppModelPanelModel(AppModel &model, ShellAgent &agent);
+    AppModelPanelModel(AbstractAppModel &model, ShellAgent &agent);
     ~AppModelPanelModel() override;
 
     [[nodiscard]] NotchPanelSettings settings() const override;
@@ -49,7 +49,7 @@ private:
     /// The visible bands with nothing set up yet, by the deck's rule.
     [[nodiscard]] QList<ModuleID> unconfiguredBands() const;
 
-    AppModel &m_model;
+    AbstractAppModel &m_model;
     ShellAgent &m_agent;
     std::unique_ptr<Motion> m_motion;
     std::unique_ptr<PowerProfileMonitor> m_powerProfiles;

@@ -1,6 +1,6 @@
 #include "AppModelShell.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/Agent/AgentFeature.h"
 #include "CorvaneFeatures/DashboardNavigation/DashboardNavigationFeature.h"
 #include "CorvaneFeatures/Focus/FocusFeature.h"
@@ -19,7 +19,7 @@
 
 using namespace Qt::StringLiterals;
 
-AppModelShell::AppModelShell(AppModel &model, QObject *parent)
+AppModelShell::AppModelShell(AbstractAppModel &model, QObject *parent)
     : ShellModel(parent)
     , m_model(model)
 {
@@ -134,27 +134,27 @@ void AppModelShell::setOnOpenDashboard(Callback callback)
 
 void AppModelShell::setOnLayoutChange(Callback callback)
 {
-    rewire(m_onLayoutChange, m_model, &AppModel::layoutChanged, this, std::move(callback));
+    rewire(m_onLayoutChange, m_model, &AbstractAppModel::layoutChanged, this, std::move(callback));
 }
 
 void AppModelShell::setOnHoverBeamChange(Callback callback)
 {
-    rewire(m_onHoverBeamChange, m_model, &AppModel::hoverBeamChanged, this, std::move(callback));
+    rewire(m_onHoverBeamChange, m_model, &AbstractAppModel::hoverBeamChanged, this, std::move(callback));
 }
 
 void AppModelShell::setOnPermissionRequestWillBegin(Callback callback)
 {
-    rewire(m_onPermissionRequestWillBegin, m_model, &AppModel::permissionRequestWillBegin, this, std::move(callback));
+    rewire(m_onPermissionRequestWillBegin, m_model, &AbstractAppModel::permissionRequestWillBegin, this, std::move(callback));
 }
 
 void AppModelShell::setOnPermissionRequestDidEnd(Callback callback)
 {
-    rewire(m_onPermissionRequestDidEnd, m_model, &AppModel::permissionRequestDidEnd, this, std::move(callback));
+    rewire(m_onPermissionRequestDidEnd, m_model, &AbstractAppModel::permissionRequestDidEnd, this, std::move(callback));
 }
 
 void AppModelShell::setOnHotKeyChange(Callback callback)
 {
-    rewire(m_onHotKeyChange, m_model, &AppModel::hotKeysChanged, this, std::move(callback));
+    rewire(m_onHotKeyChange, m_model, &AbstractAppModel::hotKeysChanged, this, std::move(callback));
 }
 
 void AppModelShell::setOnSearchOpen(Callback callback)

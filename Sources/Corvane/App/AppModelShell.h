@@ -4,7 +4,7 @@
 #include "ShellModel.h"
 
 class AgentSession;
-class AppModel;
+class AbstractAppModel;
 
 /// The application's model and its agent session as the shell sees them.
 ///
@@ -18,10 +18,10 @@ class AppModelShell final : public ShellModel, public ShellAgent
 public:
     using Callback = ShellModel::Callback;
 
-    explicit AppModelShell(AppModel &model, QObject *parent = nullptr);
+    explicit AppModelShell(AbstractAppModel &model, QObject *parent = nullptr);
 
     /// The application's model behind the shell.
-    [[nodiscard]] AppModel &model() const { return m_model; }
+    [[nodiscard]] AbstractAppModel &model() const { return m_model; }
 
     [[nodiscard]] bool isExpanded() const override;
     [[nodiscard]] MediaSnapshot media() const override;
@@ -83,7 +83,7 @@ private:
     [[nodiscard]] AgentSession &session() const;
     static void run(const ShellAgent::Callback &callback);
 
-    AppModel &m_model;
+    AbstractAppModel &m_model;
     // The handlers the shell put on the model's signals, each replaced when set again.
     QMetaObject::Connection m_onOpenDashboard;
     QMetaObject::Connection m_onLayoutChange;

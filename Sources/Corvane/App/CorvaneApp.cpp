@@ -4,7 +4,7 @@
 #include "RendererChoice.h"
 #include "SingleInstance.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneCore/State/PlatformAppModelFactory.h"
 #include "CorvanePlatform/Logging/Logging.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
@@ -24,10 +24,10 @@ CORVANE_LOGGING_CATEGORY(lcLaunch, "App")
 namespace {
 
 // Before the model and the engine: the renderer must be chosen before any window is made.
-std::unique_ptr<AppModel> chooseRendererThenModel()
+std::unique_ptr<AbstractAppModel> chooseRendererThenModel()
 {
     RendererChoice::apply();
-    return std::make_unique<AppModel>(std::make_unique<PlatformAppModelFactory>());
+    return AbstractAppModel::create(std::make_unique<PlatformAppModelFactory>());
 }
 
 } // namespace

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-class AppModel;
+class AbstractAppModel;
 class QQuickWindow;
 class SessionSource;
 class SingleInstance;
@@ -44,7 +44,7 @@ private:
     [[nodiscard]] QList<QQuickWindow *> shownPanelWindows() const;
 
     /// The application's one model, made on the desktop's services; it outlives every window.
-    std::unique_ptr<AppModel> m_model;
+    std::unique_ptr<AbstractAppModel> m_model;
     AppModelShell m_shell;
     QQmlEngine m_engine;
     NotchPanelControllerFactory m_panels;

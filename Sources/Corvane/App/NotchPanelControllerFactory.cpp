@@ -2,11 +2,11 @@
 
 #include "NotchPanelHandle.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneServices/Desktop/PowerProfileMonitor.h"
 #include "CorvanePanelUI/Controller/NotchPanelController.h"
 
-NotchPanelControllerFactory::NotchPanelControllerFactory(AppModel &model, ShellAgent &agent, QQmlEngine &engine)
+NotchPanelControllerFactory::NotchPanelControllerFactory(AbstractAppModel &model, ShellAgent &agent, QQmlEngine &engine)
     : m_model(model), m_engine(engine), m_panelModel(model, agent)
 {
 }

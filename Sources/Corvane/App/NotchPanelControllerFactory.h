@@ -5,7 +5,7 @@
 
 #include "CorvanePanelUI/Screens/QtPanelScreenSource.h"
 
-class AppModel;
+class AbstractAppModel;
 class QQmlEngine;
 class ShellAgent;
 
@@ -14,12 +14,12 @@ class ShellAgent;
 class NotchPanelControllerFactory final : public PanelControllerFactory
 {
 public:
-    NotchPanelControllerFactory(AppModel &model, ShellAgent &agent, QQmlEngine &engine);
+    NotchPanelControllerFactory(AbstractAppModel &model, ShellAgent &agent, QQmlEngine &engine);
 
     [[nodiscard]] std::unique_ptr<PanelController> create(std::optional<int> forcedScreenIndex) override;
 
 private:
-    AppModel &m_model;
+    AbstractAppModel &m_model;
     QQmlEngine &m_engine;
     AppModelPanelModel m_panelModel;
     QtPanelScreenSource m_screens;

@@ -22,7 +22,7 @@ using namespace Qt::StringLiterals;
 CORVANE_LOGGING_CATEGORY(lcDashboard, "Dashboard")
 
 QmlDashboardWindow::QmlDashboardWindow(QQmlEngine &engine, ShellMenuModel &menus, SettingsStore &settings,
-                                       AppModel *model, QObject *parent)
+                                       AbstractAppModel *model, QObject *parent)
     : QObject(parent)
     , m_engine(engine)
     , m_menus(menus)

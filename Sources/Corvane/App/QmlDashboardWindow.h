@@ -6,7 +6,7 @@
 #include <QtCore/QPointer>
 #include <QtQuick/QQuickWindow>
 
-class AppModel;
+class AbstractAppModel;
 class DashboardCommandMenus;
 class DashboardNavigation;
 class QQmlEngine;
@@ -25,7 +25,7 @@ class QmlDashboardWindow : public QObject, public DashboardWindowHost
 public:
     /// The window's navigation follows `model`'s page and modules; without a model it keeps its
     /// own, for a window shown on its own.
-    QmlDashboardWindow(QQmlEngine &engine, ShellMenuModel &menus, SettingsStore &settings, AppModel *model,
+    QmlDashboardWindow(QQmlEngine &engine, ShellMenuModel &menus, SettingsStore &settings, AbstractAppModel *model,
                        QObject *parent = nullptr);
     ~QmlDashboardWindow() override;
 

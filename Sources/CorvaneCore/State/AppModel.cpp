@@ -12,14 +12,19 @@
 
 #include "CorvaneFeatures/Kit/FeatureList.h"
 #include "CorvanePlatform/Concurrency/SleepClock.h"
-#include "CorvanePlatform/Files/SupportFolder.h"
 #include "CorvanePlatform/Settings/SettingsReader.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Events/SystemEventService.h"
 #include "CorvaneServices/Monitor/SystemSampler.h"
 
+std::unique_ptr<AbstractAppModel> AbstractAppModel::create(std::unique_ptr<AppModelFactory> factory,
+                                                           QObject *parent)
+{
+    return std::make_unique<AppModel>(std::move(factory), parent);
+}
+
 AppModel::AppModel(std::unique_ptr<AppModelFactory> factory, QObject *parent)
-    : AppActions(parent)
+    : AbstractAppModel(parent)
     , m_factory(std::move(factory))
     , m_clock(m_factory->clock())
 {
@@ -172,15 +177,8 @@ void AppModel::refreshAll()
     m_refresh->refreshAll();
 }
 
-QString AppModel::supportFolder()
-{
-    return SupportFolder::path();
-}
-
 void AppModel::trace(QLatin1StringView operation) const
 {
     if (m_operationTrace)
         m_operationTrace(operation);
 }
-
-#include "moc_AppModel.cpp"

@@ -34,7 +34,7 @@ namespace {
 // A model showing the lyrics module with these lines, the track playing from `position`.
 struct LyricsModel {
     ModelUnderTest under{[](FakeAppModelFactory &factory) { enableModules(factory.defaults(), {u"lyrics"_s}); }};
-    AppModel &model = *under.model;
+    AbstractAppModel &model = *under.model;
 
     LyricsModel() { under.settleAndForget(); }
 

@@ -4,7 +4,7 @@
 #include "Corvane/App/AppModelShell.h"
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvanePanelUI/Controller/NotchPanelController.h"
 #include "CorvanePanelUI/Screens/PanelScreenSource.h"
 #include "CorvanePanelUI/State/NotchPanelState.h"
@@ -51,12 +51,14 @@ struct PanelOnModel {
                           const std::function<void(FakeAppModelFactory &)> &configure = {})
         : factory(new FakeAppModelFactory(settingsFile.isEmpty() ? nullptr
                                                                  : std::make_unique<SettingsStore>(settingsFile)))
-        , model((configure ? configure(*factory) : void(), std::unique_ptr<FakeAppModelFactory>(factory)))
+        , ownedModel((configure ? configure(*factory) : void(),
+                      AbstractAppModel::create(std::unique_ptr<FakeAppModelFactory>(factory))))
+        , model(*ownedModel)
         , shell(model)
         , adapter(model, shell)
         , controller(adapter, screens, std::nullopt, factory->manualClock, std::move(windows), &engine)
     {
-        QObject::connect(&model, &AppModel::layoutChanged, [this] { ++layoutChanges; });
+        QObject::connect(&model, &AbstractAppModel::layoutChanged, [this] { ++layoutChanges; });
     }
 
     [[nodiscard]] bool expanded() const { return controller.panelState().isExpanded(); }
@@ -74,7 +76,8 @@ struct PanelOnModel {
     [[nodiscard]] QString textOf(const QString &name);
 
     FakeAppModelFactory *factory;
-    AppModel model;
+    std::unique_ptr<AbstractAppModel> ownedModel;
+    AbstractAppModel &model;
     AppModelShell shell;
     AppModelPanelModel adapter;
     LaptopScreenForModel screens;
@@ -115,7 +118,7 @@ inline QString PanelOnModel::textOf(const QString &name)
 }
 
 /// A change a test row makes to the model, and a step it takes on the panel.
-using ModelChange = std::function<void(AppModel &)>;
+using ModelChange = std::function<void(AbstractAppModel &)>;
 using PanelStep = std::function<void(PanelOnModel &)>;
 
 } // namespace

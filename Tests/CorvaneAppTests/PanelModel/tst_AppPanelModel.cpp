@@ -49,23 +49,23 @@ void tst_AppPanelModel::theModelsSettingsReachThePanel_data()
     // Still open after one Escape.
     QTest::addColumn<bool>("openAfterEscape");
 
-    const auto none = [](AppModel &) {};
+    const auto none = [](AbstractAppModel &) {};
     QTest::newRow("the model's own values") << ModelChange(none) << true << false << false;
     QTest::newRow("expand on hover off")
-        << ModelChange([](AppModel &m) { m.panelBehavior()->setExpandOnHover(false); }) << false << false << false;
+        << ModelChange([](AbstractAppModel &m) { m.panelBehavior()->setExpandOnHover(false); }) << false << false << false;
     QTest::newRow("collapse delay of 1.5 s")
-        << ModelChange([](AppModel &m) { m.panelBehavior()->updateCollapseDelay(1.5); }) << true << true << false;
+        << ModelChange([](AbstractAppModel &m) { m.panelBehavior()->updateCollapseDelay(1.5); }) << true << true << false;
     QTest::newRow("a view holds the panel open")
-        << ModelChange([](AppModel &m) { m.linkShortcuts()->setSuppressAutoDismiss(true); }) << true << true
+        << ModelChange([](AbstractAppModel &m) { m.linkShortcuts()->setSuppressAutoDismiss(true); }) << true << true
         << true;
     QTest::newRow("the deck is being edited")
-        << ModelChange([](AppModel &m) { m.deckLayout()->setLayoutEditing(true); }) << true << true << true;
+        << ModelChange([](AbstractAppModel &m) { m.deckLayout()->setLayoutEditing(true); }) << true << true << true;
     // Escape releases the field first; the panel stays open.
     QTest::newRow("dictionary field focused")
-        << ModelChange([](AppModel &m) { m.dictionary()->setDictionaryFieldFocused(true); }) << true << true
+        << ModelChange([](AbstractAppModel &m) { m.dictionary()->setDictionaryFieldFocused(true); }) << true << true
         << true;
     QTest::newRow("developer-tools field focused")
-        << ModelChange([](AppModel &m) { m.panelPresentation()->setDevToolsFieldFocused(true); }) << true << true
+        << ModelChange([](AbstractAppModel &m) { m.panelPresentation()->setDevToolsFieldFocused(true); }) << true << true
         << true;
 }
 
@@ -140,32 +140,32 @@ void tst_AppPanelModel::theModelsValuesReachTheRootView_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("shown");
 
-    QTest::newRow("corner radius") << ModelChange([](AppModel &m) { m.notchAppearance()->updateCornerRadius(17); })
+    QTest::newRow("corner radius") << ModelChange([](AbstractAppModel &m) { m.notchAppearance()->updateCornerRadius(17); })
                                    << u"cornerRadius"_s << QVariant(17.0);
     QTest::newRow("expanded bottom corner")
-        << ModelChange([](AppModel &m) { m.notchAppearance()->updateExpandedCornerRadius(31, ExpandedCorner::bottomLeading); }) << u"expandedBottomLeadingRadius"_s
+        << ModelChange([](AbstractAppModel &m) { m.notchAppearance()->updateExpandedCornerRadius(31, ExpandedCorner::bottomLeading); }) << u"expandedBottomLeadingRadius"_s
         << QVariant(31.0);
     QTest::newRow("expanded top corner")
-        << ModelChange([](AppModel &m) { m.notchAppearance()->updateExpandedCornerRadius(9, ExpandedCorner::topTrailing); }) << u"expandedTopTrailingRadius"_s
+        << ModelChange([](AbstractAppModel &m) { m.notchAppearance()->updateExpandedCornerRadius(9, ExpandedCorner::topTrailing); }) << u"expandedTopTrailingRadius"_s
         << QVariant(9.0);
-    QTest::newRow("shoulders") << ModelChange([](AppModel &m) { m.notchAppearance()->updateShoulderWidth(14); }) << u"shoulderWidth"_s
+    QTest::newRow("shoulders") << ModelChange([](AbstractAppModel &m) { m.notchAppearance()->updateShoulderWidth(14); }) << u"shoulderWidth"_s
                                << QVariant(14.0);
     QTest::newRow("expand animation")
-        << ModelChange([](AppModel &m) { m.notchAppearance()->setNotchAnimationStyle(NotchAnimationStyle::wobble); })
+        << ModelChange([](AbstractAppModel &m) { m.notchAppearance()->setNotchAnimationStyle(NotchAnimationStyle::wobble); })
         << u"notchAnimationStyle"_s << QVariant(u"wobble"_s);
-    QTest::newRow("hover beam off") << ModelChange([](AppModel &m) { m.notchAppearance()->setHoverBeamEnabled(false); })
+    QTest::newRow("hover beam off") << ModelChange([](AbstractAppModel &m) { m.notchAppearance()->setHoverBeamEnabled(false); })
                                     << u"hoverBeamEnabled"_s << QVariant(false);
     QTest::newRow("hover beam colours")
-        << ModelChange([](AppModel &m) { m.notchAppearance()->setHoverBeamGradient(HoverBeamGradient::aurora); })
+        << ModelChange([](AbstractAppModel &m) { m.notchAppearance()->setHoverBeamGradient(HoverBeamGradient::aurora); })
         << u"hoverBeamGradient"_s << QVariant(u"aurora"_s);
     QTest::newRow("hover beam motion")
-        << ModelChange([](AppModel &m) { m.notchAppearance()->setHoverBeamAnimation(HoverBeamAnimation::breathe); })
+        << ModelChange([](AbstractAppModel &m) { m.notchAppearance()->setHoverBeamAnimation(HoverBeamAnimation::breathe); })
         << u"hoverBeamAnimation"_s << QVariant(u"breathe"_s);
-    QTest::newRow("hover beam width") << ModelChange([](AppModel &m) { m.notchAppearance()->updateHoverBeamWidth(3.5); })
+    QTest::newRow("hover beam width") << ModelChange([](AbstractAppModel &m) { m.notchAppearance()->updateHoverBeamWidth(3.5); })
                                       << u"hoverBeamWidth"_s << QVariant(3.5);
-    QTest::newRow("hover beam brightness") << ModelChange([](AppModel &m) { m.notchAppearance()->updateHoverBeamBrightness(0.4); })
+    QTest::newRow("hover beam brightness") << ModelChange([](AbstractAppModel &m) { m.notchAppearance()->updateHoverBeamBrightness(0.4); })
                                            << u"hoverBeamBrightness"_s << QVariant(0.4);
-    QTest::newRow("platform icon off") << ModelChange([](AppModel &m) { m.compactWave()->setShowMediaPlatformIcon(false); })
+    QTest::newRow("platform icon off") << ModelChange([](AbstractAppModel &m) { m.compactWave()->setShowMediaPlatformIcon(false); })
                                        << u"showMediaPlatformIcon"_s << QVariant(false);
 }
 

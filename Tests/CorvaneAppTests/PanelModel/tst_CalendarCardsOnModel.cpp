@@ -46,7 +46,7 @@ void tst_CalendarCardsOnModel::theCalendarCardShowsTheModelsCalendar()
     QVERIFY(!settings.isEmpty());
 
     PanelOnModel panel(settings);
-    AppModel &model = panel.model;
+    AbstractAppModel &model = panel.model;
     QVERIFY(panel.expandUnderPointer());
     QQuickItem *root = panel.controller.rootView();
     QTRY_VERIFY(findItemNamed(root, u"calendarContent"_s));
@@ -69,7 +69,7 @@ void tst_CalendarCardsOnModel::theReminderCardShowsTheModelsReminder()
     QVERIFY(!settings.isEmpty());
 
     PanelOnModel panel(settings);
-    AppModel &model = panel.model;
+    AbstractAppModel &model = panel.model;
     QCOMPARE(model.reminder()->state()->reminderTitle(), u"Stretch"_s);
     model.reminder()->armReminder(30);
     QVERIFY(model.reminder()->state()->reminderDate());

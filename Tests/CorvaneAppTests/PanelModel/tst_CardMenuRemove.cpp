@@ -121,10 +121,10 @@ void tst_CardMenuRemove::removedCardStaysRemovedAfterRestart()
     } // quitting: the model and its settings go
 
     FakeAppModelFactory *factory = new FakeAppModelFactory(std::make_unique<SettingsStore>(settings));
-    const AppModel restarted{std::unique_ptr<FakeAppModelFactory>(factory)};
-    QVERIFY(!restarted.moduleCatalogue()->isModuleVisible(removed));
-    QVERIFY(!restarted.moduleCatalogue()->visibleModules().contains(removed));
-    QVERIFY(!restarted.deckLayout()->state()->notchLayout().orderedModules().contains(removed));
+    const auto restarted = AbstractAppModel::create(std::unique_ptr<FakeAppModelFactory>(factory));
+    QVERIFY(!restarted->moduleCatalogue()->isModuleVisible(removed));
+    QVERIFY(!restarted->moduleCatalogue()->visibleModules().contains(removed));
+    QVERIFY(!restarted->deckLayout()->state()->notchLayout().orderedModules().contains(removed));
 }
 
 } // namespace CardMenuRemoveTest

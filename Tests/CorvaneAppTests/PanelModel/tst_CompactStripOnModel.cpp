@@ -99,15 +99,15 @@ void tst_CompactStripOnModel::theWaveFollowsTheSettings_data()
     QTest::addColumn<QString>("property");
     QTest::addColumn<QVariant>("expected");
 
-    QTest::newRow("style ribbon") << ModelChange([](AppModel &m) { m.compactWave()->setCompactWaveStyle(CompactWaveStyle::ribbon); })
+    QTest::newRow("style ribbon") << ModelChange([](AbstractAppModel &m) { m.compactWave()->setCompactWaveStyle(CompactWaveStyle::ribbon); })
                                   << u"style"_s << QVariant(u"ribbon"_s);
-    QTest::newRow("tint album") << ModelChange([](AppModel &m) { m.compactWave()->setCompactWaveTint(CompactWaveTint::album); })
+    QTest::newRow("tint album") << ModelChange([](AbstractAppModel &m) { m.compactWave()->setCompactWaveTint(CompactWaveTint::album); })
                                 << u"tint"_s << QVariant(u"album"_s);
-    QTest::newRow("speed 1.7") << ModelChange([](AppModel &m) { m.compactWave()->updateCompactWaveSpeed(1.7); }) << u"speed"_s
+    QTest::newRow("speed 1.7") << ModelChange([](AbstractAppModel &m) { m.compactWave()->updateCompactWaveSpeed(1.7); }) << u"speed"_s
                                << QVariant(1.7);
-    QTest::newRow("intensity 0.3") << ModelChange([](AppModel &m) { m.compactWave()->updateCompactWaveIntensity(0.3); })
+    QTest::newRow("intensity 0.3") << ModelChange([](AbstractAppModel &m) { m.compactWave()->updateCompactWaveIntensity(0.3); })
                                    << u"intensity"_s << QVariant(0.3);
-    QTest::newRow("custom GIF") << ModelChange([](AppModel &m) {
+    QTest::newRow("custom GIF") << ModelChange([](AbstractAppModel &m) {
         // The custom style is refused while no image is known.
         m.compactWave()->state()->setCustomWaveGIFURL(QUrl::fromLocalFile(u"/tmp/wave.gif"_s));
         m.compactWave()->setCompactWaveStyle(CompactWaveStyle::customGIF);

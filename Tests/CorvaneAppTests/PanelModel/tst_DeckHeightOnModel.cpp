@@ -112,19 +112,19 @@ void tst_DeckHeightOnModel::theWindowIsAsTallAsTheDeck_data()
     QTest::addColumn<ModelChange>("after");
     QTest::addColumn<QStringList>("emptyAfter");
 
-    const ModelChange nothing = [](AppModel &) {};
+    const ModelChange nothing = [](AbstractAppModel &) {};
     QTest::newRow("nothing set up, then a lamp")
         << nothing << QStringList{u"smartHome"_s, u"bigCalendar"_s, u"audioRecorder"_s}
-        << ModelChange([](AppModel &model) { model.smartHome()->state()->setTuya(oneLamp()); })
+        << ModelChange([](AbstractAppModel &model) { model.smartHome()->state()->setTuya(oneLamp()); })
         << QStringList{u"bigCalendar"_s, u"audioRecorder"_s};
     QTest::newRow("calendar access, then refused")
-        << ModelChange([](AppModel &model) { model.calendar()->state()->setCalendar({CalendarState::Clear{}}); })
+        << ModelChange([](AbstractAppModel &model) { model.calendar()->state()->setCalendar({CalendarState::Clear{}}); })
         << QStringList{u"smartHome"_s, u"audioRecorder"_s}
-        << ModelChange([](AppModel &model) { model.calendar()->state()->setCalendar({CalendarState::Denied{}}); })
+        << ModelChange([](AbstractAppModel &model) { model.calendar()->state()->setCalendar({CalendarState::Denied{}}); })
         << QStringList{u"smartHome"_s, u"bigCalendar"_s, u"audioRecorder"_s};
     QTest::newRow("a recording starts")
         << nothing << QStringList{u"smartHome"_s, u"bigCalendar"_s, u"audioRecorder"_s}
-        << ModelChange([](AppModel &model) { model.voiceMemo()->state()->setIsRecordingAudio(true); })
+        << ModelChange([](AbstractAppModel &model) { model.voiceMemo()->state()->setIsRecordingAudio(true); })
         << QStringList{u"smartHome"_s, u"bigCalendar"_s};
 }
 

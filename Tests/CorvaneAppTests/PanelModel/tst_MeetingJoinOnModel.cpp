@@ -27,7 +27,7 @@ private slots:
 void tst_MeetingJoinOnModel::joinOpensTheMeetingLink()
 {
     PanelOnModel panel;
-    AppModel &model = panel.model;
+    AbstractAppModel &model = panel.model;
     const QUrl link(u"https://meet.example.test/standup-42"_s);
     CalendarEvent meeting;
     meeting.title = u"Stand-up"_s;

@@ -43,7 +43,7 @@ void tst_PersonalCardsOnModel::theCardsShowTheModelsData()
     }
 
     PanelOnModel panel(settings);
-    AppModel &model = panel.model;
+    AbstractAppModel &model = panel.model;
     model.todo()->addActiveListTodo(u"Water the plants"_s);
     model.books()->state()->setReadingBooks({ReadingBook{.bookID = u"dune"_s, .title = u"Dune"_s,
                                                          .author = u"Frank Herbert"_s, .totalPages = 600,

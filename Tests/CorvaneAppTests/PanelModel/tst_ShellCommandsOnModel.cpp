@@ -12,7 +12,7 @@
 #include "FakeShell.h"
 #include "ModelUnderTest.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/Onboarding/OnboardingFeature.h"
 #include "CorvaneFeatures/SystemBanners/SystemBannersFeature.h"
 #include "CorvaneModels/App/AppVersion.h"
@@ -45,7 +45,7 @@ public:
 struct ShellOnModel {
     FreeKeyboard *keyboard = nullptr;
     ModelUnderTest test;
-    AppModel &model = *test.model;
+    AbstractAppModel &model = *test.model;
     AppModelShell shell{model};
     ShellMenuModel menus{shell, shell};
     ShellTray tray{menus};

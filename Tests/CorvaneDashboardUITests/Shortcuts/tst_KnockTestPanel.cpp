@@ -1,7 +1,7 @@
 #include "CorvaneDashboardUI/Settings/KnockSettingsFigures.h"
 #include "CorvaneDashboardUI/Settings/KnockTestPanelLogic.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/Knock/KnockFeature.h"
 #include "CorvanePlatform/Concurrency/ManualClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"

@@ -1,7 +1,7 @@
 #include "Corvane/App/GlobalHotKey.h"
 #include "Corvane/App/X11GlobalKeyLayer.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneFeatures/HotKeys/HotKeysFeature.h"
 #include "CorvaneDashboardUI/Settings/HotKeys/ShortcutRecorderLogic.h"
@@ -54,7 +54,7 @@ private slots:
         QFETCH(QString, typed);
 
         ModelUnderTest test;
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         int fired = 0;
         std::unique_ptr<GlobalHotKey> hotKey;
         // As the application shell does on each hot-key change: grab the stored combination.
@@ -62,7 +62,7 @@ private slots:
             const KeyCombo combo = model.hotKeys()->state()->notchToggleShortcut();
             hotKey = std::make_unique<GlobalHotKey>(combo.keyCode, combo.modifiers, [&] { ++fired; }, m_layer.get());
         };
-        connect(&model, &AppModel::hotKeysChanged, this, registerHotKey);
+        connect(&model, &AbstractAppModel::hotKeysChanged, this, registerHotKey);
         if (KeyCombo::fromQt(QKeyCombination(Qt::KeyboardModifiers(modifiers), Qt::Key(key))) == KeyCombo::defaultSearch)
             model.hotKeys()->setSearchShortcut(KeyCombo{40, KeyCombo::commandBit | KeyCombo::controlBit});
 

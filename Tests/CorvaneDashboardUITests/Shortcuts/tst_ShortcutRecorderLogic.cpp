@@ -1,7 +1,7 @@
 #include "CorvaneDashboardUI/Settings/HotKeys/ShortcutRecorderLogic.h"
 #include "CorvaneFeatures/GeneralSettings/GeneralSettingsFeature.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneFeatures/HotKeys/HotKeysFeature.h"
 #include "ModelUnderTest.h"
@@ -154,7 +154,7 @@ private slots:
         HotKeysFeature &hotKeys = *test.model->hotKeys();
         const HotKeysState &state = *hotKeys.state();
         int registrations = 0;
-        connect(test.model.get(), &AppModel::hotKeysChanged, this, [&] { ++registrations; });
+        connect(test.model.get(), &AbstractAppModel::hotKeysChanged, this, [&] { ++registrations; });
         int accepted = 0;
         const KeyCombo ctrlAltK{40, ctrl | alt};
         for (const QString &step : steps.split(u',')) {

@@ -4,7 +4,7 @@
 #include "CorvaneFeatures/AIUsage/AIUsageFeature.h"
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneServices/HookMonitor/AIUsageService.h"
 
@@ -68,17 +68,17 @@ private slots:
         codex.remaining = 37;
         usage->answer = {codex};
         factory->aiUsage = std::move(service);
-        AppModel model(std::move(factory));
+        const auto model = AbstractAppModel::create(std::move(factory));
         AsyncTestSupport::settle();
         // Start-up may read the meters too; what counts is what the presses add.
         usage->release();
         AsyncTestSupport::settle();
-        model.aiUsage()->state()->setAiUsage({});
+        model->aiUsage()->state()->setAiUsage({});
         usage->open = false;
         const int before = usage->asked;
 
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, model, u"aiUsage"_s, 620);
+        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, *model, u"aiUsage"_s, 620);
         QVERIFY(row);
         auto *band = row->property("view").value<QQuickItem *>();
         QVERIFY(band);

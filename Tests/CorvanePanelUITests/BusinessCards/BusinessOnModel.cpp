@@ -6,7 +6,7 @@
 #include "CorvaneFeatures/Revenue/RevenueFeature.h"
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 
 #include "AsyncTestSupport.h"
@@ -28,13 +28,13 @@ namespace {
 
 struct BusinessModel {
     FakeAppModelFactory *factory = nullptr;
-    std::unique_ptr<AppModel> model;
+    std::unique_ptr<AbstractAppModel> model;
 
     BusinessModel()
     {
         auto made = std::make_unique<FakeAppModelFactory>();
         factory = made.get();
-        model = std::make_unique<AppModel>(std::move(made));
+        model = AbstractAppModel::create(std::move(made));
         AsyncTestSupport::settle();
     }
 };

@@ -2,7 +2,7 @@
 
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 
 #include <QtCore/QObject>
@@ -22,10 +22,10 @@ public:
 
     Q_INVOKABLE FeatureRegistry *make()
     {
-        m_models.push_back(std::make_unique<AppModel>(std::make_unique<FakeAppModelFactory>()));
+        m_models.push_back(AbstractAppModel::create(std::make_unique<FakeAppModelFactory>()));
         return m_models.back()->features();
     }
 
 private:
-    std::vector<std::unique_ptr<AppModel>> m_models;
+    std::vector<std::unique_ptr<AbstractAppModel>> m_models;
 };

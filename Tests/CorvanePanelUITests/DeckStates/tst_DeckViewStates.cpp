@@ -11,7 +11,7 @@
 #include "CorvaneFeatures/Uptime/UptimeFeature.h"
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneModels/Modules/ModuleID.h"
 
 #include "AsyncTestSupport.h"
@@ -38,7 +38,7 @@ const QString failureSentence = u"The service did not answer."_s;
 
 /// The integrations whose state is one value: connected and busy, or connected with the
 /// failure's sentence.
-void putIntegrations(AppModel &model, DeckViewState viewState)
+void putIntegrations(AbstractAppModel &model, DeckViewState viewState)
 {
     if (viewState == DeckViewState::empty)
         return;
@@ -131,9 +131,9 @@ void tst_DeckViewStates::everyViewLoadsWithoutAWarning()
     QFETCH(int, state);
     const ModuleID shown = ModuleCatalog::allCases().at(module);
     const auto viewState = DeckViewState(state);
-    AppModel model(std::make_unique<FakeAppModelFactory>());
+    const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
     AsyncTestSupport::settle();
-    putIntegrations(model, viewState);
+    putIntegrations(*model, viewState);
     if (QTest::currentTestFailed())
         return;
 
@@ -141,8 +141,8 @@ void tst_DeckViewStates::everyViewLoadsWithoutAWarning()
     QTest::failOnWarning(QRegularExpression(u".*"_s));
     const QString raw = ModuleCatalog::id(shown);
     std::unique_ptr<QQuickItem> view = ModuleCatalog::isBand(shown)
-        ? DeckCellOnModel::makeBandRow(*m_engine, model, raw, 640)
-        : DeckCellOnModel::makeCell(*m_engine, model, raw);
+        ? DeckCellOnModel::makeBandRow(*m_engine, *model, raw, 640)
+        : DeckCellOnModel::makeCell(*m_engine, *model, raw);
     QVERIFY(view);
     QSignalSpy frames(m_window.get(), &QQuickWindow::frameSwapped);
     view->setParentItem(m_window->contentItem());

@@ -129,7 +129,7 @@ struct ProjectPickerOnModel {
                              model().delivery());
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] AbstractAppModel &model() const { return *test->model; }
     [[nodiscard]] QString text(const char *name) const { return childText(picker.get(), name); }
     [[nodiscard]] bool shown(const char *name) const
     {
@@ -207,7 +207,7 @@ struct ApprovalsOnModel {
         view = viewOnState(engine, R"(GitLabDetailsView { tab: "Reviews" })", u"delivery"_s, model().delivery());
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] AbstractAppModel &model() const { return *test->model; }
     [[nodiscard]] QQuickItem *button() const { return shownItem(view.get(), u"approvalCheck"_s); }
     [[nodiscard]] QString title() const
     {
@@ -253,7 +253,7 @@ struct ActivityOnModel {
         model().delivery()->setJiraWorkspaceURL(u"https://team.atlassian.net"_s);
     }
 
-    [[nodiscard]] AppModel &model() const { return *test->model; }
+    [[nodiscard]] AbstractAppModel &model() const { return *test->model; }
     [[nodiscard]] DeliveryFeature &activity() const { return *model().delivery(); }
     [[nodiscard]] QStringList titles() const
     {
@@ -295,7 +295,7 @@ private slots:
             factory.defaults().set(u"deliverySelectedProvider"_s, u"clickup"_s);
         });
         test.settleAndForget();
-        AppModel &model = *test.model;
+        AbstractAppModel &model = *test.model;
         model.delivery()->state()->setDeliveryGitHubToken(u"ghp_test"_s);
         model.delivery()->state()->setDeliveryGitLabToken(u"glpat_test"_s);
         model.delivery()->state()->setDeliveryJiraToken(u"jira_test"_s);

@@ -46,7 +46,7 @@ private Q_SLOTS:
             factory.samplerSeed.bluetooth = {keyboard};
             factory.samplerSeed.cameraReading = CameraSnapshot{};
         });
-        AppModel &model = panel.model;
+        AbstractAppModel &model = panel.model;
         ScreenTimeSnapshot today;
         today.totalSeconds = 5400;
         today.apps = {{u"org.gnome.Terminal"_s, u"Terminal"_s, 3600}};

@@ -10,7 +10,7 @@
 #include "CorvaneFeatures/ScreenTime/ScreenTimeFeature.h"
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 
 #include "AsyncTestSupport.h"
@@ -36,13 +36,13 @@ namespace {
 /// A model on the fake factory, whose launches the test reads.
 struct DeviceModelFixture {
     FakeAppModelFactory *factory = nullptr;
-    std::unique_ptr<AppModel> model;
+    std::unique_ptr<AbstractAppModel> model;
 
     DeviceModelFixture()
     {
         auto made = std::make_unique<FakeAppModelFactory>();
         factory = made.get();
-        model = std::make_unique<AppModel>(std::move(made));
+        model = AbstractAppModel::create(std::move(made));
         AsyncTestSupport::settle();
     }
 };
@@ -66,7 +66,7 @@ struct DeviceCellWindow {
     QQuickWindow window;
     std::unique_ptr<QQuickItem> cell;
 
-    bool show(QQmlEngine &engine, AppModel &model, const QString &module)
+    bool show(QQmlEngine &engine, AbstractAppModel &model, const QString &module)
     {
         cell = makeCell(engine, model, module);
         if (!cell)

@@ -10,7 +10,7 @@
 #include "CorvaneFeatures/VoiceMemo/VoiceMemoFeature.h"
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 
 #include "AsyncTestSupport.h"
@@ -36,13 +36,13 @@ namespace {
 /// A model over a fake factory the test can still reach.
 struct EverydayModel {
     FakeAppModelFactory *factory = nullptr;
-    std::unique_ptr<AppModel> model;
+    std::unique_ptr<AbstractAppModel> model;
 
     EverydayModel()
     {
         auto made = std::make_unique<FakeAppModelFactory>();
         factory = made.get();
-        model = std::make_unique<AppModel>(std::move(made));
+        model = AbstractAppModel::create(std::move(made));
         AsyncTestSupport::settle();
     }
 };

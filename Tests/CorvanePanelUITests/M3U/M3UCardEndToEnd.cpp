@@ -6,7 +6,7 @@
 #include "FakeAppModelFactory.h"
 #include "ScaledWaits.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/M3U/M3UFeature.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneServices/Media/MultimediaStreamPlayer.h"
@@ -94,17 +94,17 @@ private Q_SLOTS:
         auto factory = std::make_unique<FakeAppModelFactory>();
         factory->players = [] { return std::make_unique<MultimediaStreamPlayer>(); };
         factory->playlists = [](QString source) { return M3ULoader::load(std::move(source)); };
-        AppModel model(std::move(factory));
+        const auto model = AbstractAppModel::create(std::move(factory));
         AsyncTestSupport::settle();
-        QCoro::waitFor(model.m3u()->loadM3U(playlist));
-        QCOMPARE(model.m3u()->m3u().channels.size(), 3);
-        QVERIFY(!model.m3u()->m3u().error);
-        const QString clip = model.m3u()->m3u().channels.at(0).id();
-        const QString stream = model.m3u()->m3u().channels.at(1).id();
-        QCOMPARE(model.m3u()->m3u().currentID, std::optional<QString>(clip));
+        QCoro::waitFor(model->m3u()->loadM3U(playlist));
+        QCOMPARE(model->m3u()->m3u().channels.size(), 3);
+        QVERIFY(!model->m3u()->m3u().error);
+        const QString clip = model->m3u()->m3u().channels.at(0).id();
+        const QString stream = model->m3u()->m3u().channels.at(1).id();
+        QCOMPARE(model->m3u()->m3u().currentID, std::optional<QString>(clip));
 
         QQuickView view;
-        view.setInitialProperties({{u"m3u"_s, QVariant::fromValue(model.m3u())}});
+        view.setInitialProperties({{u"m3u"_s, QVariant::fromValue(model->m3u())}});
         view.setColor(QColor(0x1c, 0x1c, 0x1e));
         view.setResizeMode(QQuickView::SizeRootObjectToView);
         view.setSource(QUrl(u"data:text/plain,import Corvane.PanelUI\nM3UPlayerCard { "
@@ -116,14 +116,14 @@ private Q_SLOTS:
         QQuickItem *card = view.rootObject();
 
         // Play: buffering, then ready with a picture in the card.
-        QVERIFY(QMetaObject::invokeMethod(model.m3u(), "toggleM3U"));
-        QVERIFY(model.m3u()->m3u().playing);
-        QVERIFY(model.m3u()->m3u().buffering);
-        QTRY_VERIFY_WITH_TIMEOUT(model.m3u()->m3u().hasVideo || model.m3u()->m3u().error, 20'000);
-        QVERIFY2(!model.m3u()->m3u().error, qPrintable(model.m3u()->m3u().error.value_or(QString())));
-        QTRY_VERIFY_WITH_TIMEOUT(!model.m3u()->m3u().buffering, 20'000);
+        QVERIFY(QMetaObject::invokeMethod(model->m3u(), "toggleM3U"));
+        QVERIFY(model->m3u()->m3u().playing);
+        QVERIFY(model->m3u()->m3u().buffering);
+        QTRY_VERIFY_WITH_TIMEOUT(model->m3u()->m3u().hasVideo || model->m3u()->m3u().error, 20'000);
+        QVERIFY2(!model->m3u()->m3u().error, qPrintable(model->m3u()->m3u().error.value_or(QString())));
+        QTRY_VERIFY_WITH_TIMEOUT(!model->m3u()->m3u().buffering, 20'000);
         QVERIFY(card->property("showsPicture").toBool());
-        VideoFrameFanOut *frames = VideoFrameFanOut::of(model.m3u()->m3uVideoSource());
+        VideoFrameFanOut *frames = VideoFrameFanOut::of(model->m3u()->m3uVideoSource());
         QVERIFY(frames);
         QCOMPARE(frames->targetCount(), 1);
         // Qt's video sink gives up on a stream when this thread does not answer it within its own
@@ -152,19 +152,19 @@ private Q_SLOTS:
         QVERIFY2(pictured, "the card shows no picture");
 
         // Next: the HLS stream; next again wraps past the plain-http radio to the first.
-        model.m3u()->stepM3U(1);
-        QCOMPARE(model.m3u()->m3u().currentID, std::optional<QString>(stream));
-        QVERIFY(!model.m3u()->m3u().hasVideo);
-        QTRY_VERIFY_WITH_TIMEOUT(model.m3u()->m3u().hasVideo || model.m3u()->m3u().error, 30'000);
-        QVERIFY2(!model.m3u()->m3u().error, qPrintable(model.m3u()->m3u().error.value_or(QString())));
-        model.m3u()->stepM3U(1);
-        QCOMPARE(model.m3u()->m3u().currentID, std::optional<QString>(clip));
-        model.m3u()->stepM3U(-1);
-        QCOMPARE(model.m3u()->m3u().currentID, std::optional<QString>(stream));
-        model.m3u()->stepM3U(-1);
-        QCOMPARE(model.m3u()->m3u().currentID, std::optional<QString>(clip));
-        QTRY_VERIFY_WITH_TIMEOUT(model.m3u()->m3u().hasVideo || model.m3u()->m3u().error, 20'000);
-        QVERIFY(!model.m3u()->m3u().error);
+        model->m3u()->stepM3U(1);
+        QCOMPARE(model->m3u()->m3u().currentID, std::optional<QString>(stream));
+        QVERIFY(!model->m3u()->m3u().hasVideo);
+        QTRY_VERIFY_WITH_TIMEOUT(model->m3u()->m3u().hasVideo || model->m3u()->m3u().error, 30'000);
+        QVERIFY2(!model->m3u()->m3u().error, qPrintable(model->m3u()->m3u().error.value_or(QString())));
+        model->m3u()->stepM3U(1);
+        QCOMPARE(model->m3u()->m3u().currentID, std::optional<QString>(clip));
+        model->m3u()->stepM3U(-1);
+        QCOMPARE(model->m3u()->m3u().currentID, std::optional<QString>(stream));
+        model->m3u()->stepM3U(-1);
+        QCOMPARE(model->m3u()->m3u().currentID, std::optional<QString>(clip));
+        QTRY_VERIFY_WITH_TIMEOUT(model->m3u()->m3u().hasVideo || model->m3u()->m3u().error, 20'000);
+        QVERIFY(!model->m3u()->m3u().error);
         QVERIFY2(framesFlow(), "the first channel's frames do not reach the card again");
 
         // Pop out: one 640 × 360 window titled with the channel, showing the same picture.
@@ -197,16 +197,16 @@ private Q_SLOTS:
         // The window's play button goes through the feature: the card shows the same state.
         QQuickItem *playPause = window->findChild<QQuickItem *>(u"popOutPlayPause"_s);
         QVERIFY(playPause);
-        QVERIFY(model.m3u()->m3u().playing);
+        QVERIFY(model->m3u()->m3u().playing);
         const QPointF button = playPause->mapToScene(QPointF(playPause->width() / 2, playPause->height() / 2));
         // Its buttons show while the pointer is over the window.
         QTest::mouseMove(window, button.toPoint());
         QTRY_VERIFY(playPause->isVisible());
         QTest::mouseClick(window, Qt::LeftButton, {}, button.toPoint());
-        QTRY_VERIFY(!model.m3u()->m3u().playing);
+        QTRY_VERIFY(!model->m3u()->m3u().playing);
         QTRY_COMPARE(card->property("playing").toBool(), false);
         QTest::mouseClick(window, Qt::LeftButton, {}, button.toPoint());
-        QTRY_VERIFY(model.m3u()->m3u().playing);
+        QTRY_VERIFY(model->m3u()->m3u().playing);
 
         // Closed, then popped out again: the same window.
         window->close();
@@ -217,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(slot->property("window").value<QQuickWindow *>(), window);
         QTRY_VERIFY(window->isVisible());
         window->close();
-        model.m3u()->stopM3U();
+        model->m3u()->stopM3U();
     }
 
 private:

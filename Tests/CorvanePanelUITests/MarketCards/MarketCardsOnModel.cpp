@@ -5,7 +5,7 @@
 #include "CorvaneFeatures/Markets/MarketsFeature.h"
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneServices/Information/Markets/StockService.h"
 
@@ -54,13 +54,13 @@ private Q_SLOTS:
         auto stocks = std::make_unique<RecordingStocks>();
         RecordingStocks *recorder = stocks.get();
         factory->stocks = std::move(stocks);
-        AppModel model(std::move(factory));
+        const auto model = AbstractAppModel::create(std::move(factory));
         AsyncTestSupport::settle();
-        model.markets()->state()->setStockSymbols({u"MSFT"_s, u"AAPL"_s});
-        model.markets()->state()->setStockQuotes({StockQuote{u"MSFT"_s, 415.5, 3, 0.73}});
+        model->markets()->state()->setStockSymbols({u"MSFT"_s, u"AAPL"_s});
+        model->markets()->state()->setStockQuotes({StockQuote{u"MSFT"_s, 415.5, 3, 0.73}});
 
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> cell = makeCell(engine, model, u"stocks"_s);
+        std::unique_ptr<QQuickItem> cell = makeCell(engine, *model, u"stocks"_s);
         QVERIFY(cell);
         auto *view = cell->property("cardView").value<QQuickItem *>();
         QVERIFY(view);
@@ -69,9 +69,9 @@ private Q_SLOTS:
         QCOMPARE(childText(view, "marketName"), u"MSFT"_s);
         QCOMPARE(childText(view, "marketPrice"), u"$415.50"_s);
         QCOMPARE(childText(view, "marketPillText"), u"+0.7%"_s);
-        // Its appearance asked the model for MSFT's history, which now reaches the sparkline.
+        // Its appearance asked the *model for MSFT's history, which now reaches the sparkline.
         QTRY_COMPARE(recorder->asked, QStringList{u"MSFT"_s});
-        QTRY_COMPARE(model.markets()->state()->stockHistorySymbol(), std::optional<QString>(u"MSFT"_s));
+        QTRY_COMPARE(model->markets()->state()->stockHistorySymbol(), std::optional<QString>(u"MSFT"_s));
         auto *sparkline = view->findChild<QObject *>(u"marketSparkline"_s);
         QVERIFY(sparkline);
         QTRY_COMPARE(sparkline->property("values").toList().size(), 4);
@@ -79,10 +79,10 @@ private Q_SLOTS:
 
     void qiblaCardOnTheModel()
     {
-        AppModel model(std::make_unique<FakeAppModelFactory>());
+        const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> cell = makeCell(engine, model, u"qiblah"_s);
+        std::unique_ptr<QQuickItem> cell = makeCell(engine, *model, u"qiblah"_s);
         QVERIFY(cell);
         auto *view = cell->property("cardView").value<QQuickItem *>();
         QVERIFY(view);
@@ -91,9 +91,9 @@ private Q_SLOTS:
         QVERIFY(view->findChild<QQuickItem *>(u"qiblaStatus"_s)->isVisible());
         // The header's corner says which north the dial points from, in words.
         QCOMPARE(childText(view, "qiblaNorth"), u"true north"_s);
-        model.location()->state()->setCurrentLatitude(3.139);
-        model.location()->state()->setCurrentLongitude(101.6869);
-        QCOMPARE(childText(view, "qiblaBearing"), model.location()->qiblaDisplay().value_or(QString()));
+        model->location()->state()->setCurrentLatitude(3.139);
+        model->location()->state()->setCurrentLongitude(101.6869);
+        QCOMPARE(childText(view, "qiblaBearing"), model->location()->qiblaDisplay().value_or(QString()));
         QCOMPARE(childText(view, "qiblaBearing"), u"292.5° WNW"_s);
         QVERIFY(!view->findChild<QQuickItem *>(u"qiblaStatus"_s)->isVisible());
     }

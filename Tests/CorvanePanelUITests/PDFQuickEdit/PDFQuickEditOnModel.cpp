@@ -6,7 +6,7 @@
 #include "FakeAppModelFactory.h"
 #include "PDFFixtures.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvanePanelUI/Bands/PDFQuickEdit/PDFMarkupLogic.h"
 
 #include "AsyncTestSupport.h"
@@ -50,11 +50,11 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(u"Deck.pdf"_s);
         QVERIFY(PDFFixtures::write(path, PDFFixtures::pages(2)));
-        AppModel model(std::make_unique<FakeAppModelFactory>());
+        const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
 
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, model, u"pdfEditor"_s, 620);
+        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, *model, u"pdfEditor"_s, 620);
         QVERIFY(row);
         auto *band = row->property("view").value<QQuickItem *>();
         QVERIFY(band);
@@ -67,20 +67,20 @@ private slots:
                                                                 QUrl::fromLocalFile(path).toString()));
         QVERIFY(drop.evaluate().toBool());
         QVERIFY(!drop.hasError());
-        QTRY_VERIFY_WITH_TIMEOUT(model.pdfQuickEdit()->state()->pdfDocumentOpen(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(model->pdfQuickEdit()->state()->pdfDocumentOpen(), 20000);
         QTRY_COMPARE(childText(band, u"pdfTitle"_s), u"Deck.pdf"_s);
         QCOMPARE(childText(band, u"pdfCounter"_s), u"1 / 2"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(!model.pdfQuickEdit()->state()->pdfPageImage().isNull(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!model->pdfQuickEdit()->state()->pdfPageImage().isNull(), 20000);
 
         QQuickItem *rotate = pdfChildItem(band, u"pdfPage_rotate"_s);
         QVERIFY(rotate);
         QVERIFY(QMetaObject::invokeMethod(rotate, "clicked"));
-        QCOMPARE(model.pdfQuickEdit()->state()->pdfLastAction(), std::optional(u"rotate"_s));
+        QCOMPARE(model->pdfQuickEdit()->state()->pdfLastAction(), std::optional(u"rotate"_s));
         QCOMPARE(childText(band, u"pdfStatusLine"_s), u"Unsaved changes · Save a copy to keep them."_s);
 
         // "Quit Corvane" asks the PDF quick editor first: the unsaved edit holds the quit back.
-        model.quitApp();
-        QVERIFY(model.pdfQuickEdit()->state()->pdfConfirmingQuit());
+        model->quitApp();
+        QVERIFY(model->pdfQuickEdit()->state()->pdfConfirmingQuit());
         QCOMPARE(childText(band, u"pdfStatusLine"_s), u"Unsaved changes. Quit again to discard them."_s);
     }
 
@@ -91,14 +91,14 @@ private slots:
         const QString second = folder.filePath(u"Second.pdf"_s);
         QVERIFY(PDFFixtures::write(first, PDFFixtures::pages(2)));
         QVERIFY(PDFFixtures::write(second, PDFFixtures::pages(3)));
-        AppModel model(std::make_unique<FakeAppModelFactory>());
+        const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, model, u"pdfEditor"_s, 620);
+        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, *model, u"pdfEditor"_s, 620);
         QVERIFY(row);
         auto *band = row->property("view").value<QQuickItem *>();
         QVERIFY(band);
-        model.pdfQuickEdit()->openPdf(QUrl::fromLocalFile(first));
+        model->pdfQuickEdit()->openPdf(QUrl::fromLocalFile(first));
         QTRY_COMPARE_WITH_TIMEOUT(childText(band, u"pdfTitle"_s), u"First.pdf"_s, 20000);
         QVERIFY(QMetaObject::invokeMethod(pdfChildItem(band, u"pdfPage_rotate"_s), "clicked"));
 
@@ -109,7 +109,7 @@ private slots:
         QVERIFY(!drop.hasError());
         AsyncTestSupport::settle();
         QCOMPARE(childText(band, u"pdfTitle"_s), u"First.pdf"_s);
-        QCOMPARE(model.pdfQuickEdit()->state()->pdfLastAction(), std::optional(u"rotate"_s));
+        QCOMPARE(model->pdfQuickEdit()->state()->pdfLastAction(), std::optional(u"rotate"_s));
         QCOMPARE(childText(band, u"pdfStatusLine"_s), u"Unsaved changes. Open or drop a PDF again to replace this one."_s);
 
         // Dropped again, it replaces the document.
@@ -124,15 +124,15 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(u"Cropped.pdf"_s);
         QVERIFY(PDFFixtures::write(path, PDFFixtures::offsetCrop()));
-        AppModel model(std::make_unique<FakeAppModelFactory>());
+        const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, model, u"pdfEditor"_s, 620);
+        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, *model, u"pdfEditor"_s, 620);
         QVERIFY(row);
         auto *band = row->property("view").value<QQuickItem *>();
         QVERIFY(band);
-        model.pdfQuickEdit()->openPdf(QUrl::fromLocalFile(path));
-        QTRY_VERIFY_WITH_TIMEOUT(model.pdfQuickEdit()->state()->pdfPages().size() == 2, 20000);
+        model->pdfQuickEdit()->openPdf(QUrl::fromLocalFile(path));
+        QTRY_VERIFY_WITH_TIMEOUT(model->pdfQuickEdit()->state()->pdfPages().size() == 2, 20000);
         QQuickItem *canvas = nullptr;
         QTRY_VERIFY((canvas = pdfChildItem(band, u"pdfCanvas"_s)) != nullptr && canvas->height() > 0);
         QQuickItem *column = pdfChildItem(canvas, u"pdfCanvasColumn"_s);
@@ -141,9 +141,9 @@ private slots:
 
         // "Next page" on the band: the canvas scrolls to the second page.
         QVERIFY(QMetaObject::invokeMethod(pdfChildItem(band, u"pdfPage_next"_s), "clicked"));
-        QCOMPARE(model.pdfQuickEdit()->state()->pdfPageIndex(), 1);
+        QCOMPARE(model->pdfQuickEdit()->state()->pdfPageIndex(), 1);
         const auto secondPageTop = [&] {
-            const QList<QRectF> rects = PDFMarkupLogic::column(model.pdfQuickEdit()->state()->pdfPages(), canvas->width());
+            const QList<QRectF> rects = PDFMarkupLogic::column(model->pdfQuickEdit()->state()->pdfPages(), canvas->width());
             const double bottom = column->property("contentHeight").toDouble() - column->height();
             return std::min(rects[1].y() - rects[0].y(), bottom);
         };
@@ -158,16 +158,16 @@ private slots:
         QTemporaryDir folder;
         const QString path = folder.filePath(u"Long.pdf"_s);
         QVERIFY(PDFFixtures::write(path, PDFFixtures::pages(6)));
-        AppModel model(std::make_unique<FakeAppModelFactory>());
+        const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, model, u"pdfEditor"_s, 620);
+        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, *model, u"pdfEditor"_s, 620);
         QVERIFY(row);
         auto *band = row->property("view").value<QQuickItem *>();
         QVERIFY(band);
 
-        model.pdfQuickEdit()->openPdf(QUrl::fromLocalFile(path));
-        QTRY_VERIFY_WITH_TIMEOUT(model.pdfQuickEdit()->state()->pdfPages().size() == 6, 20000);
+        model->pdfQuickEdit()->openPdf(QUrl::fromLocalFile(path));
+        QTRY_VERIFY_WITH_TIMEOUT(model->pdfQuickEdit()->state()->pdfPages().size() == 6, 20000);
         QQuickItem *canvas = nullptr;
         QTRY_VERIFY((canvas = pdfChildItem(band, u"pdfCanvas"_s)) != nullptr && canvas->height() > 0);
         QCOMPARE(canvas->property("pageCount").toInt(), 6);
@@ -175,13 +175,13 @@ private slots:
         // while the first picture was made); the pages far below are not.
         const auto firstPageFitsTheColumn = [&] {
             const double scale = canvas->property("columnScale").toDouble();
-            const QImage &image = model.pdfQuickEdit()->state()->pdfPages().first().image;
+            const QImage &image = model->pdfQuickEdit()->state()->pdfPages().first().image;
             return scale > 0 && !image.isNull() && qAbs(image.width() - 300 * scale) <= 1;
         };
         QTRY_VERIFY_WITH_TIMEOUT(firstPageFitsTheColumn(), 20000);
-        QVERIFY(model.pdfQuickEdit()->state()->pdfPages().last().image.isNull());
+        QVERIFY(model->pdfQuickEdit()->state()->pdfPages().last().image.isNull());
         QCOMPARE(pdfChildItem(band, u"pdfCanvasPage_5"_s)->property("y").toDouble(),
-                 PDFMarkupLogic::column(model.pdfQuickEdit()->state()->pdfPages(), canvas->width()).last().y());
+                 PDFMarkupLogic::column(model->pdfQuickEdit()->state()->pdfPages(), canvas->width()).last().y());
     }
 };
 

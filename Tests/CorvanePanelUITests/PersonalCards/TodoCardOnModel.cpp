@@ -4,7 +4,7 @@
 #include "CorvaneFeatures/Todo/TodoFeature.h"
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 
 #include "AsyncTestSupport.h"
@@ -24,7 +24,7 @@ namespace {
 
 /// The card on a model holding one open task, in a shown window.
 struct TodoCardOnModel {
-    std::unique_ptr<AppModel> model;
+    std::unique_ptr<AbstractAppModel> model;
     QQmlEngine engine;
     QQuickWindow window;
     std::unique_ptr<QQuickItem> cell;
@@ -32,7 +32,7 @@ struct TodoCardOnModel {
 
     bool make(const QSizeF &size, const std::optional<QDateTime> &due = std::nullopt)
     {
-        model = std::make_unique<AppModel>(std::make_unique<FakeAppModelFactory>());
+        model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
         model->todo()->addTodo(u"Buy oat milk"_s, std::nullopt, TodoPriority::medium, due);
         cell = DeckCellOnModel::makeCell(engine, *model, u"todo"_s);

@@ -6,7 +6,7 @@
 #include "CorvaneFeatures/Quran/QuranFeature.h"
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 
 #include "AsyncTestSupport.h"
@@ -46,23 +46,23 @@ class tst_PrayerCardsOnModel : public QObject
 private Q_SLOTS:
     void prayerCardOnTheModel()
     {
-        AppModel model(std::make_unique<FakeAppModelFactory>());
+        const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
-        model.prayer()->state()->setPrayer(std::nullopt);
-        model.location()->state()->setCity(QString());
-        model.location()->state()->setUseCurrentLocation(false);
+        model->prayer()->state()->setPrayer(std::nullopt);
+        model->location()->state()->setCity(QString());
+        model->location()->state()->setUseCurrentLocation(false);
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> cell = makeCell(engine, model, u"prayer"_s);
+        std::unique_ptr<QQuickItem> cell = makeCell(engine, *model, u"prayer"_s);
         QVERIFY(cell);
         auto *view = cell->property("cardView").value<QQuickItem *>();
         QVERIFY(view);
         QVERIFY2(QString::fromLatin1(view->metaObject()->className()).startsWith(u"PrayerCard"_s),
                  view->metaObject()->className());
         QCOMPARE(childText(view, "prayerEmpty"), u"Set a prayer location"_s);
-        model.location()->state()->setCity(u"Kuala Lumpur"_s);
+        model->location()->state()->setCity(u"Kuala Lumpur"_s);
         QCOMPARE(childText(view, "prayerEmpty"), u"Prayer times unavailable"_s);
 
-        model.prayer()->state()->setPrayer(PrayerSchedule{.date = u"10 Mar 2026"_s,
+        model->prayer()->state()->setPrayer(PrayerSchedule{.date = u"10 Mar 2026"_s,
                                                            .times = {PrayerTime{.name = u"Fajr"_s, .value = u"05:30"_s},
                                                                      PrayerTime{.name = u"Isha"_s, .value = u"20:20"_s}}});
         QCOMPARE(childText(view, "prayerDate"), u"10 Mar 2026"_s);
@@ -73,28 +73,28 @@ private Q_SLOTS:
 
     void quranCardOnTheModel()
     {
-        AppModel model(std::make_unique<FakeAppModelFactory>());
+        const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> cell = makeCell(engine, model, u"quran"_s);
+        std::unique_ptr<QQuickItem> cell = makeCell(engine, *model, u"quran"_s);
         QVERIFY(cell);
         auto *view = cell->property("cardView").value<QQuickItem *>();
         QVERIFY(view);
         QVERIFY2(QString::fromLatin1(view->metaObject()->className()).startsWith(u"QuranCard"_s),
                  view->metaObject()->className());
-        model.quran()->state()->setQuranSurahName(QString());
-        model.quran()->state()->setQuranSurahNumber(36);
+        model->quran()->state()->setQuranSurahName(QString());
+        model->quran()->state()->setQuranSurahNumber(36);
         QCOMPARE(childText(view, "quranTitle"), u"Surah 36"_s);
-        model.quran()->state()->setQuranSurahName(u"Ya-Sin"_s);
-        model.quran()->state()->setQuranAyahNumber(5);
+        model->quran()->state()->setQuranSurahName(u"Ya-Sin"_s);
+        model->quran()->state()->setQuranAyahNumber(5);
         QCOMPARE(childText(view, "quranTitle"), u"Ya-Sin"_s);
         QVERIFY(childText(view, "quranAyahLine").startsWith(u"Ayah 5"_s));
-        // The open chip opens the reader through the model.
-        const bool expanded = model.quran()->state()->quranExpanded();
+        // The open chip opens the reader through the *model.
+        const bool expanded = model->quran()->state()->quranExpanded();
         auto *open = view->findChild<QObject *>(u"quranOpen"_s);
         QVERIFY(open);
         QMetaObject::invokeMethod(open, "clicked");
-        QCOMPARE(model.quran()->state()->quranExpanded(), !expanded);
+        QCOMPARE(model->quran()->state()->quranExpanded(), !expanded);
     }
 };
 

@@ -70,7 +70,7 @@ private slots:
                 return LoopbackResponse::json(R"({"data":[]})");
             return std::nullopt;
         };
-        AppModel &model = store.model();
+        AbstractAppModel &model = store.model();
         StoreOpsState shown = model.stores()->state()->storeOps();
         shown.playRollout = releaseOnModelRollout(0.1);
         model.stores()->state()->setStoreOps(shown);
@@ -106,7 +106,7 @@ private slots:
     void vitalsCardShowsTheModelsRates()
     {
         StoreModel store([](FakeAppModelFactory &factory) { StoreModel::addFirebaseProject(factory); });
-        AppModel &model = store.model();
+        AbstractAppModel &model = store.model();
         StoreOpsState ops = model.stores()->state()->storeOps();
         ops.playVitals = PlayVitals{0.0109, 0.002, std::nullopt};
         ops.firebaseFeedback = BetaFeedback{0, 3, std::nullopt, std::nullopt};

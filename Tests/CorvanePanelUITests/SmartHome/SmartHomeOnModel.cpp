@@ -4,7 +4,7 @@
 #include "CorvaneFeatures/SmartHome/SmartHomeFeature.h"
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 
 #include "AsyncTestSupport.h"
@@ -59,13 +59,13 @@ private slots:
 
         auto factory = std::make_unique<FakeAppModelFactory>();
         factory->tuya = server.url();
-        AppModel model(std::move(factory));
+        const auto model = AbstractAppModel::create(std::move(factory));
         AsyncTestSupport::settle();
-        QCoro::waitFor(model.smartHome()->connectingTuya(u"id"_s, u"secret"_s));
-        QCOMPARE(model.smartHome()->state()->tuya().devices.size(), 1);
+        QCoro::waitFor(model->smartHome()->connectingTuya(u"id"_s, u"secret"_s));
+        QCOMPARE(model->smartHome()->state()->tuya().devices.size(), 1);
 
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, model, u"smartHome"_s, 620);
+        std::unique_ptr<QQuickItem> row = DeckCellOnModel::makeBandRow(engine, *model, u"smartHome"_s, 620);
         QVERIFY(row);
         auto *band = row->property("view").value<QQuickItem *>();
         QVERIFY(band);
@@ -73,14 +73,14 @@ private slots:
         QTRY_COMPARE(smartHomeText(band, u"tileName"_s), u"Desk lamp"_s);
         QCOMPARE(smartHomeText(band, u"tileStatus"_s), u"On"_s);
 
-        // The power button's press reaches the model, which shows the lamp off at once.
+        // The power button's press reaches the *model, which shows the lamp off at once.
         QQuickItem *tile = smartHomeItem(band, u"tile_lamp"_s);
         QVERIFY(tile);
         QVERIFY(QMetaObject::invokeMethod(tile, "powerPressed"));
-        QTRY_COMPARE(model.smartHome()->state()->tuya().devices.first().isOn(), false);
+        QTRY_COMPARE(model->smartHome()->state()->tuya().devices.first().isOn(), false);
         QTRY_COMPARE(smartHomeText(band, u"tileStatus"_s), u"Off"_s);
-        QTRY_VERIFY(model.smartHome()->state()->tuya().pending.isEmpty());
-        QCOMPARE(model.smartHome()->state()->tuya().devices.first().isOn(), false);
+        QTRY_VERIFY(model->smartHome()->state()->tuya().pending.isEmpty());
+        QCOMPARE(model->smartHome()->state()->tuya().devices.first().isOn(), false);
         QCOMPARE(server.requests().last().path, u"/v1.0/iot-03/devices/lamp/commands"_s);
     }
 };

@@ -53,7 +53,7 @@ private slots:
         StoreModel store([](FakeAppModelFactory &factory) {
             StoreModel::addTeams(factory, {storeFixtureTeam(storeTeamA, u"KEYA"_s)});
         });
-        AppModel &model = store.model();
+        AbstractAppModel &model = store.model();
         StoreOpsState ops = model.stores()->state()->storeOps();
         ops.ascRoster = TeamRoster({TeamMember{u"Ada"_s, u"ada@example.com"_s, {u"ADMIN"_s}, true, false},
                                     TeamMember{u"Ben"_s, u"ben@example.com"_s, {}, false, true}});
@@ -87,7 +87,7 @@ private slots:
         });
         const QString target = u"/androidpublisher/v3/applications/com.example.app/reviews/r1:reply"_s;
         store.server.route("POST", target, LoopbackResponse::json("{}", 200));
-        AppModel &model = store.model();
+        AbstractAppModel &model = store.model();
         StoreOpsState ops = model.stores()->state()->storeOps();
         ops.reviews = {accessOnModelReview(u"r1"_s), accessOnModelReview(u"r2"_s)};
         model.stores()->state()->setStoreOps(ops);

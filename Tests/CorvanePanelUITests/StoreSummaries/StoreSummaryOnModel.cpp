@@ -3,7 +3,7 @@
 #include "CorvaneFeatures/Stores/StoresFeature.h"
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 
 #include "AsyncTestSupport.h"
@@ -25,9 +25,9 @@ class tst_StoreSummaryOnModel : public QObject
 private slots:
     void appStoreCardOnTheModel()
     {
-        AppModel model(std::make_unique<FakeAppModelFactory>());
+        const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
-        StoresState &stores = *model.stores()->state();
+        StoresState &stores = *model->stores()->state();
         const ASCAccount first = ASCAccount::make(u"Main"_s, u"i1"_s, u"K1"_s);
         const ASCAccount second = ASCAccount::make(u"Side"_s, u"i2"_s, u"K2"_s);
         stores.setAscAccounts({first, second});
@@ -40,7 +40,7 @@ private slots:
         stores.setAscLatestBuild(build);
 
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> cell = DeckCellOnModel::makeCell(engine, model, u"appstore"_s);
+        std::unique_ptr<QQuickItem> cell = DeckCellOnModel::makeCell(engine, *model, u"appstore"_s);
         QVERIFY(cell);
         auto *card = cell->property("view").value<QQuickItem *>();
         if (!card)

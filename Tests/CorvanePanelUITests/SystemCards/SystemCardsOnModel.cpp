@@ -6,7 +6,7 @@
 #include "CorvaneFeatures/SystemStatus/SystemStatusFeature.h"
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 
 #include "AsyncTestSupport.h"
@@ -44,10 +44,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, module);
         QFETCH(QString, view);
-        AppModel model(std::make_unique<FakeAppModelFactory>());
+        const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> cell = makeCell(engine, model, module);
+        std::unique_ptr<QQuickItem> cell = makeCell(engine, *model, module);
         QVERIFY(cell);
         auto *card = cell->property("cardView").value<QQuickItem *>();
         QVERIFY(card);
@@ -56,32 +56,32 @@ private Q_SLOTS:
 
     void keepAwakeFollowsTheModel()
     {
-        AppModel model(std::make_unique<FakeAppModelFactory>());
+        const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> cell = makeCell(engine, model, u"keepAwake"_s);
+        std::unique_ptr<QQuickItem> cell = makeCell(engine, *model, u"keepAwake"_s);
         QVERIFY(cell);
         auto *card = cell->property("cardView").value<QQuickItem *>();
         QVERIFY(card);
         QCOMPARE(childText(card, u"keepAwakeState"_s), u"OFF"_s);
         // The countdown runs on the wall clock, as the card shows it to the user.
-        model.keepAwake()->state()->setKeepAwakeUntil(QDateTime::currentDateTimeUtc().addSecs(5400));
+        model->keepAwake()->state()->setKeepAwakeUntil(QDateTime::currentDateTimeUtc().addSecs(5400));
         QCOMPARE(childText(card, u"keepAwakeState"_s), u"ON"_s);
         QVERIFY(childText(card, u"keepAwakeStatus"_s).startsWith(u"1:"_s));
-        // The stop chip reaches the model.
+        // The stop chip reaches the *model.
         auto *stop = card->findChild<QQuickItem *>(u"keepAwakeStop"_s);
         QVERIFY(stop);
         QVERIFY(QMetaObject::invokeMethod(stop, "clicked"));
-        QTRY_VERIFY(!model.keepAwake()->state()->keepAwakeUntil());
+        QTRY_VERIFY(!model->keepAwake()->state()->keepAwakeUntil());
         QCOMPARE(childText(card, u"keepAwakeState"_s), u"OFF"_s);
     }
 
     void clipboardFollowsTheModel()
     {
-        AppModel model(std::make_unique<FakeAppModelFactory>());
+        const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> cell = makeCell(engine, model, u"clipboardHistory"_s);
+        std::unique_ptr<QQuickItem> cell = makeCell(engine, *model, u"clipboardHistory"_s);
         QVERIFY(cell);
         auto *card = cell->property("cardView").value<QQuickItem *>();
         QVERIFY(card);
@@ -89,7 +89,7 @@ private Q_SLOTS:
         first.text = u"first"_s;
         ClipboardClip second;
         second.text = u"https://example.org"_s;
-        model.clipboard()->state()->setClipboardClips({first, second});
+        model->clipboard()->state()->setClipboardClips({first, second});
         QCOMPARE(card->property("count").toInt(), 2);
         auto *shown = card->property("model").value<QObject *>();
         QVERIFY(shown);
@@ -98,21 +98,21 @@ private Q_SLOTS:
         auto *clear = card->findChild<QObject *>(u"clipboardConfirmClear"_s);
         QVERIFY(clear);
         QVERIFY(QMetaObject::invokeMethod(clear, "clicked"));
-        QTRY_VERIFY(model.clipboard()->state()->clipboardClips().isEmpty());
+        QTRY_VERIFY(model->clipboard()->state()->clipboardClips().isEmpty());
         QCOMPARE(card->property("count").toInt(), 0);
         QVERIFY(card->findChild<QQuickItem *>(u"clipboardEmpty"_s)->isVisible());
     }
 
     void systemMonitorShowsTheModelsSamples()
     {
-        AppModel model(std::make_unique<FakeAppModelFactory>());
+        const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> cell = makeCell(engine, model, u"systemMonitor"_s);
+        std::unique_ptr<QQuickItem> cell = makeCell(engine, *model, u"systemMonitor"_s);
         QVERIFY(cell);
         auto *card = cell->property("cardView").value<QQuickItem *>();
         QVERIFY(card);
-        model.systemStatus()->state()->setSystemSamples({SystemSample{42.4, 50, 8589934592ULL, 1048576, 1000}});
+        model->systemStatus()->state()->setSystemSamples({SystemSample{42.4, 50, 8589934592ULL, 1048576, 1000}});
         QCOMPARE(childText(card, u"systemCPUValue"_s), u"42%"_s);
         QCOMPARE(childText(card, u"systemMemoryText"_s), u"8.0 GB"_s);
         QCOMPARE(childText(card, u"systemDown"_s), u"1.0 MB/s"_s);

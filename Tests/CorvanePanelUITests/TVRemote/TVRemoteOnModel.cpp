@@ -4,7 +4,7 @@
 #include "CorvaneFeatures/TVRemote/TVRemoteFeature.h"
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 
 #include "AsyncTestSupport.h"
 #include "LoopbackHttpServer.h"
@@ -40,20 +40,20 @@ private slots:
                 return LoopbackResponse::json(R"({"result":[{"modelName":"kd-55x85j"}]})");
             return LoopbackResponse::json(R"({"result":[]})");
         });
-        AppModel model(std::make_unique<FakeAppModelFactory>());
+        const auto model = AbstractAppModel::create(std::make_unique<FakeAppModelFactory>());
         AsyncTestSupport::settle();
 
         QQmlEngine engine;
-        std::unique_ptr<QQuickItem> cell = DeckCellOnModel::makeCell(engine, model, u"tvRemote"_s);
+        std::unique_ptr<QQuickItem> cell = DeckCellOnModel::makeCell(engine, *model, u"tvRemote"_s);
         QVERIFY(cell);
         QTRY_VERIFY(cell->findChild<QQuickItem *>(u"tvSetUp"_s));
         QVERIFY(!cell->findChild<QQuickItem *>(u"placeholderTitle"_s));
         QVERIFY(cell->findChild<QQuickItem *>(u"tvSetUp"_s)->isVisible());
 
-        QVERIFY(model.tvRemote()->setTVRemoteHost(u"127.0.0.1:%1"_s.arg(television.port())));
+        QVERIFY(model->tvRemote()->setTVRemoteHost(u"127.0.0.1:%1"_s.arg(television.port())));
         QTRY_COMPARE(childText(cell.get(), "tvVolumeText"), u"17"_s);
         QTRY_VERIFY(cell->findChild<QQuickItem *>(u"tvRemote"_s)->isVisible());
-        QTRY_COMPARE(model.tvRemote()->state()->tvRemote().modelName, std::optional(u"kd-55x85j"_s));
+        QTRY_COMPARE(model->tvRemote()->state()->tvRemote().modelName, std::optional(u"kd-55x85j"_s));
     }
 };
 

@@ -8,7 +8,7 @@
 #include "CorvaneFeatures/Translate/TranslateFeature.h"
 #include "FakeAppModelFactory.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 
 #include "AsyncTestSupport.h"
@@ -33,13 +33,13 @@ namespace {
 /// A model over a fake factory the test can still reach.
 struct ToolBandsModel {
     FakeAppModelFactory *factory = nullptr;
-    std::unique_ptr<AppModel> model;
+    std::unique_ptr<AbstractAppModel> model;
 
     ToolBandsModel()
     {
         auto made = std::make_unique<FakeAppModelFactory>();
         factory = made.get();
-        model = std::make_unique<AppModel>(std::move(made));
+        model = AbstractAppModel::create(std::move(made));
         AsyncTestSupport::settle();
     }
 };

@@ -7,7 +7,7 @@
 #include "FakeAppModelFactory.h"
 #include "WorkCardsFixtures.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvanePanelUI/Cards/Uptime/UptimeCertBadge.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 
@@ -32,13 +32,13 @@ namespace {
 /// A model over a fake factory the test can still reach.
 struct WorkModel {
     FakeAppModelFactory *factory = nullptr;
-    std::unique_ptr<AppModel> model;
+    std::unique_ptr<AbstractAppModel> model;
 
     WorkModel()
     {
         auto made = std::make_unique<FakeAppModelFactory>();
         factory = made.get();
-        model = std::make_unique<AppModel>(std::move(made));
+        model = AbstractAppModel::create(std::move(made));
         AsyncTestSupport::settle();
     }
 };

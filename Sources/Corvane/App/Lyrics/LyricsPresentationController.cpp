@@ -5,7 +5,7 @@
 
 #include "Corvane/App/SymbolIcon.h"
 
-#include "CorvaneCore/State/AppModel.h"
+#include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvaneModels/App/DashboardSection.h"
 #include "CorvaneFeatures/ModuleCatalogue/ModuleCatalogueFeature.h"
 #include "CorvaneFeatures/Onboarding/OnboardingFeature.h"
@@ -34,7 +34,7 @@
 
 using namespace Qt::StringLiterals;
 
-LyricsPresentationController::LyricsPresentationController(AppModel &model, QQmlEngine *engine,
+LyricsPresentationController::LyricsPresentationController(AbstractAppModel &model, QQmlEngine *engine,
                                                            std::optional<bool> compositing, bool hold,
                                                            QObject *parent)
     : QObject(parent)

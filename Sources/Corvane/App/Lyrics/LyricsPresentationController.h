@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 
-class AppModel;
+class AbstractAppModel;
 class FloatingLyricsPanel;
 class QAction;
 class QMenu;
@@ -42,7 +42,7 @@ public:
     /// the launch lets them show once the Corvane tray icon is in the tray, so the tray keeps
     /// the two icons in one order from run to run. The window also waits while the welcome
     /// is shown.
-    explicit LyricsPresentationController(AppModel &model, QQmlEngine *engine = nullptr,
+    explicit LyricsPresentationController(AbstractAppModel &model, QQmlEngine *engine = nullptr,
                                           std::optional<bool> compositing = std::nullopt, bool hold = false,
                                           QObject *parent = nullptr);
     ~LyricsPresentationController() override;
@@ -89,7 +89,7 @@ private:
     void updatePolling(const LyricsPresentationInputs &inputs, const LyricsPresentation &state);
     [[nodiscard]] bool pointerInsideWindow() const;
 
-    AppModel &m_model;
+    AbstractAppModel &m_model;
     std::unique_ptr<QQmlEngine> m_ownEngine;
     QQmlEngine *m_engine = nullptr;
     bool m_viewMade = false;

@@ -54,7 +54,7 @@ private slots:
 void tst_MediaViewsOnTheModel::theViewsShowTheModelsTrackAndDriveIt()
 {
     MediaFixture fixture;
-    AppModel &model = fixture.model();
+    AbstractAppModel &model = fixture.model();
     fixture.show(track(u"Song"_s, true, 30));
 
     QQmlEngine engine;
