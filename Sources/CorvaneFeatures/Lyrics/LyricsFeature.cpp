@@ -1,6 +1,7 @@
 // The lyrics feature: the playing track's synced lines and which one is sung, the band's focus,
 // and the settings of the floating lyrics window and the top-bar lyric.
 #include "CorvaneFeatures/Lyrics/LyricsFeature.h"
+#include "CorvaneFeatures/Media/MediaFeature.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 
 #include "CorvaneModels/Markets/LyricsTimeline.h"
@@ -113,7 +114,24 @@ double LyricsFeature::lyricProgress(const QDateTime &date, qsizetype index) cons
 
 void LyricsFeature::seek(const LyricLine &line)
 {
-    Q_EMIT seekRequested(std::max(0.0, line.time - m_state->lyricsOffset()));
+    seekTo(line.time - m_state->lyricsOffset());
+}
+
+void LyricsFeature::seekTo(double seconds)
+{
+    Q_EMIT seekRequested(std::max(0.0, seconds));
+}
+
+void LyricsFeature::followPlayer(MediaFeature &player)
+{
+    Q_ASSERT(!m_player);
+    m_player = &player;
+    connect(player.state(), &MediaState::mediaChanged, this, &LyricsFeature::playerChanged);
+}
+
+MediaSnapshot LyricsFeature::playingTrack() const
+{
+    return m_player ? m_player->state()->media() : MediaSnapshot{};
 }
 
 void LyricsFeature::toggleLyricsFocus()

@@ -41,6 +41,9 @@ class LyricsFeature : public QObject, public Feature
     QML_ELEMENT
     QML_UNCREATABLE("Made by the application with its services.")
     Q_PROPERTY(LyricsState *state READ state CONSTANT FINAL)
+    /// The player whose track the lines belong to; none until it is made.
+    Q_PROPERTY(MediaFeature *nowPlaying READ nowPlaying CONSTANT FINAL)
+    Q_MOC_INCLUDE("CorvaneFeatures/Media/MediaFeature.h")
 
 public:
     [[nodiscard]] QLatin1StringView featureName() const override { return QLatin1StringView("lyrics"); }
@@ -52,6 +55,14 @@ public:
     ~LyricsFeature() override;
 
     [[nodiscard]] LyricsState *state() const { return m_state; }
+
+    /// Follows the player the lines are timed against: the lyrics windows show its track and
+    /// apply their presentation again on each of its changes (playerChanged). Once, as the
+    /// player is made.
+    void followPlayer(MediaFeature &player);
+    [[nodiscard]] MediaFeature *nowPlaying() const { return m_player; }
+    /// The player's track as last reported; none before the player is followed.
+    [[nodiscard]] MediaSnapshot playingTrack() const;
 
     /// Reads the window's and the top-bar lyric's settings, each held to its range.
     void load(const SettingsReader &read) override;
@@ -79,6 +90,8 @@ public:
     Q_INVOKABLE double lyricProgress(const QDateTime &date, qsizetype index) const;
     /// Asks the player to go to the line, allowing for the offset; never before 0.
     Q_INVOKABLE void seek(const LyricLine &line);
+    /// Asks the player to go to a position in seconds; never before 0.
+    void seekTo(double seconds);
 
     /// Opens or closes the band's focus view.
     Q_INVOKABLE void toggleLyricsFocus();
@@ -130,6 +143,8 @@ Q_SIGNALS:
     void presentationChanged();
     /// The player is asked to go to `seconds`.
     void seekRequested(double seconds);
+    /// The followed player's track or its playing changed.
+    void playerChanged();
 
 private:
     /// Stores a switch of the window or the top-bar lyric when it changes, and tells the windows.
@@ -141,6 +156,7 @@ private:
     FeatureContext m_context;
     LyricsServices m_services;
     LyricsState *m_state;
+    MediaFeature *m_player = nullptr;
     /// Counts the searches started and the clears, so an answer that is no longer wanted is dropped.
     quint64 m_generation = 0;
     LivenessGuard m_liveness; ///< last: ends first

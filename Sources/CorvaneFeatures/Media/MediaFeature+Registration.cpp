@@ -20,6 +20,7 @@ MediaFeature *MediaFeature::make(FeatureBuild<MediaFeature> &build)
         .loadLyrics = [&lyrics](MediaSnapshot track) { return lyrics.loadLyrics(std::move(track)); },
         .clearLyrics = [&lyrics] { lyrics.clearLyrics(); },
     }, build.owner());
+    lyrics.followPlayer(*media);
     media->m_makeMediaKeys = [&services] { return services.mediaKeySource(); };
     SystemBannersFeature &banners = build.feature<SystemBannersFeature>();
     connect(media, &MediaFeature::nowPlayingStarted, &banners, &SystemBannersFeature::showNowPlayingBanner);

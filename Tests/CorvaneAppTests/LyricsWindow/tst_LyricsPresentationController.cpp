@@ -18,6 +18,7 @@
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtQuick/QQuickItem>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMenu>
@@ -376,6 +377,18 @@ void tst_LyricsPresentationController::theCardReadsAndWritesTheModel()
     QQuickItem *current = nullptr;
     QTRY_VERIFY((current = named(content, u"slot1"_s)) && named(current, u"line"_s));
     QCOMPARE(named(current, u"line"_s)->property("line").value<LyricLine>().text, u"second line"_s);
+
+    // The card shows the playing track's player, and a double click on a line seeks it.
+    const QList<QQuickItem *> children = content->childItems();
+    const auto view = std::find_if(children.begin(), children.end(), [](const QQuickItem *item) {
+        return item->metaObject()->indexOfSignal("seekRequested(double)") >= 0;
+    });
+    QVERIFY(view != children.end());
+    QCOMPARE((*view)->property("nowPlaying").value<QObject *>(), lyrics.model.media());
+    QSignalSpy seeks(lyrics.model.lyrics(), &LyricsFeature::seekRequested);
+    QVERIFY(QMetaObject::invokeMethod(*view, "seekRequested", Q_ARG(double, 12.5)));
+    QCOMPARE(seeks.size(), 1);
+    QCOMPARE(seeks.at(0).at(0).toDouble(), 12.5);
 
     // The card's own controls reach the model, which stores them.
     auto *lock = content->findChild<QQuickItem *>(u"lockButton"_s);

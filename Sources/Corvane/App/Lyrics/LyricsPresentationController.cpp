@@ -1,5 +1,4 @@
 #include "CorvaneFeatures/Lyrics/LyricsFeature.h"
-#include "CorvaneFeatures/Media/MediaFeature.h"
 #include "CorvaneModels/Settings/SettingKeys.h"
 #include "LyricsPresentationController.h"
 
@@ -11,6 +10,7 @@
 #include "CorvaneFeatures/Onboarding/OnboardingFeature.h"
 #include "CorvaneFeatures/FeatureRegistry.h"
 #include "CorvaneModels/Markets/LyricsTimeline.h"
+#include "CorvaneModels/Media/MediaSnapshot.h"
 #include "CorvaneModels/Modules/ModuleID.h"
 #include "CorvanePanelUI/Lyrics/FloatingLyricsPanel.h"
 #include "CorvanePanelUI/Windows/PanelWindowSystem.h"
@@ -63,9 +63,9 @@ LyricsPresentationController::LyricsPresentationController(AbstractAppModel &mod
     connect(m_panel.get(), &FloatingLyricsPanel::frameSettled, this, &LyricsPresentationController::storeFrame);
 
     // Every setting the window or the tray item shows, and the track and its lines.
-    connect(m_model.media()->state(), &MediaState::mediaChanged, this, &LyricsPresentationController::refreshPresentation);
-    connect(m_model.moduleCatalogue(), &ModuleCatalogueFeature::visibleModulesChanged, this, &LyricsPresentationController::refreshPresentation);
     LyricsFeature *lyrics = m_model.lyrics();
+    connect(lyrics, &LyricsFeature::playerChanged, this, &LyricsPresentationController::refreshPresentation);
+    connect(m_model.moduleCatalogue(), &ModuleCatalogueFeature::visibleModulesChanged, this, &LyricsPresentationController::refreshPresentation);
     using Notify = void (LyricsState::*)();
     const std::initializer_list<Notify> watched{
         &LyricsState::lyricsChanged, &LyricsState::lyricsUnreachableChanged, &LyricsState::lyricsOffsetChanged,
@@ -144,10 +144,10 @@ void LyricsPresentationController::ensureView()
     }
     QQmlEngine &engine = *m_engine;
     QQmlComponent component(&engine);
-    component.setData("import Corvane.PanelUI\nFloatingLyricsView {}", QUrl());
-    QObject *created = component.createWithInitialProperties(
-        {{u"lyrics"_s, QVariant::fromValue(m_model.lyrics())},
-         {u"nowPlaying"_s, QVariant::fromValue(m_model.media())}}, engine.rootContext());
+    // The window shows the track of the player the lines are timed against.
+    component.setData("import Corvane.PanelUI\nFloatingLyricsView { nowPlaying: lyrics.nowPlaying }", QUrl());
+    QObject *created = component.createWithInitialProperties({{u"lyrics"_s, QVariant::fromValue(m_model.lyrics())}},
+                                                             engine.rootContext());
     auto *view = qobject_cast<QQuickItem *>(created);
     if (!view) {
         qWarning().noquote() << "The floating lyrics view could not be made:" << component.errorString();
@@ -206,7 +206,7 @@ void LyricsPresentationController::storeFrame()
 
 LyricsPresentationInputs LyricsPresentationController::currentInputs() const
 {
-    const MediaSnapshot media = m_model.media()->state()->media();
+    const MediaSnapshot media = m_model.lyrics()->playingTrack();
     const LyricsState &lyrics = *m_model.lyrics()->state();
     const QList<LyricLine> &lines = lyrics.lyrics();
     LyricsPresentationInputs inputs{
@@ -305,7 +305,7 @@ void LyricsPresentationController::updatePolling(const LyricsPresentationInputs 
     }
     const std::optional<double> nextLine = linesMove
         ? LyricsTimeline::secondsUntilNextLine(lyrics.lyrics(),
-                                               m_model.media()->currentPosition(m_model.now()) + lyrics.lyricsOffset())
+                                               m_model.lyrics()->currentPosition(m_model.now()) + lyrics.lyricsOffset())
         : std::nullopt;
     if (!nextLine) {
         m_poll.stop();
@@ -354,7 +354,7 @@ void LyricsPresentationController::openLyricsSettings()
 
 void LyricsPresentationController::seekTo(double seconds)
 {
-    m_model.media()->send({PlayerCommand::Seek{seconds}});
+    m_model.lyrics()->seekTo(seconds);
 }
 
 void LyricsPresentationController::quit()
