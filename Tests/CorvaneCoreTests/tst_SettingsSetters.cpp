@@ -42,11 +42,6 @@ QList<qsizetype> expectedNotices(const QString &effect, qsizetype calls)
 
 } // namespace
 
-} // namespace SettingsSettersTest
-
-Q_DECLARE_METATYPE(SettingsSettersTest::SetterCall)
-
-namespace SettingsSettersTest {
 
 /// Every settings setter limits, stores under its key in its form and tells the panels the
 /// way its row says; an equal second call stores nothing unless the row writes always.
