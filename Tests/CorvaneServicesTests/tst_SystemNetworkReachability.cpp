@@ -1,5 +1,7 @@
 #include "CorvaneServices/Networking/SystemNetworkReachability.h"
 
+#include "CorvanePlatform/Concurrency/FirstFrameGate.h"
+
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
@@ -39,6 +41,23 @@ private slots:
             QCOMPARE(reachability.state(), NetworkReachability::State::unknown);
         else
             QCOMPARE(reachability.state(), SystemNetworkReachability::stateOf(information->reachability()));
+    }
+
+    // Given a gate, fetches wait and nothing is asked until it opens; then the answer is the backend's.
+    void asksOnceTheGateOpens()
+    {
+        FirstFrameGate gate;
+        const SystemNetworkReachability reachability(gate);
+        QSignalSpy changes(&reachability, &NetworkReachability::stateChanged);
+        QCOMPARE(reachability.state(), NetworkReachability::State::pending);
+        QVERIFY(reachability.holdsFetches());
+        gate.open();
+        const QNetworkInformation *information = QNetworkInformation::instance();
+        const auto answer = information && information->supports(QNetworkInformation::Feature::Reachability)
+            ? SystemNetworkReachability::stateOf(information->reachability())
+            : NetworkReachability::State::unknown;
+        QCOMPARE(reachability.state(), answer);
+        QCOMPARE(changes.size(), 1);
     }
 };
 

@@ -24,17 +24,17 @@ CORVANE_LOGGING_CATEGORY(lcLaunch, "App")
 namespace {
 
 // Before the model and the engine: the renderer must be chosen before any window is made.
-std::unique_ptr<AbstractAppModel> chooseRendererThenModel()
+std::unique_ptr<AbstractAppModel> chooseRendererThenModel(FirstFrameGate &firstFrame)
 {
     RendererChoice::apply();
-    return AbstractAppModel::create(std::make_unique<PlatformAppModelFactory>());
+    return AbstractAppModel::create(std::make_unique<PlatformAppModelFactory>(firstFrame));
 }
 
 } // namespace
 
 CorvaneApp::CorvaneApp(SingleInstance &instance, QObject *parent)
     : QObject(parent)
-    , m_model(chooseRendererThenModel())
+    , m_model(chooseRendererThenModel(m_firstFrame))
     , m_shell(*m_model)
     , m_panels(*m_model, m_shell, m_engine)
     , m_menus(m_shell, m_shell)
@@ -67,7 +67,10 @@ void CorvaneApp::launch(const QList<QUrl> &links, const QByteArray &startupId)
 
     if (!links.isEmpty())
         m_delegate.openUrls(links, startupId);
-    // What nobody sees at once waits for the notch's first frame.
+    // What nobody sees at once waits for the notch's first frame; the keyring and the network
+    // first, before the Dashboard is made.
+    connect(&m_deferredDashboard, &DeferredDashboardWindow::firstFrameShown, this, [this] { m_firstFrame.open(); },
+            Qt::SingleShotConnection);
     connect(&m_deferredDashboard, &DeferredDashboardWindow::releasedNow, this, &CorvaneApp::finishLaunchAfterFirstFrame,
             Qt::SingleShotConnection);
     m_deferredDashboard.releaseAfterFirstFrame(shownPanelWindows());

@@ -9,6 +9,8 @@
 #include "ShellMenuModel.h"
 #include "ShellTray.h"
 
+#include "CorvanePlatform/Concurrency/FirstFrameGate.h"
+
 #include <QtQml/QQmlEngine>
 
 #include <memory>
@@ -43,6 +45,8 @@ private:
     /// The windows of the first notch panel that are shown.
     [[nodiscard]] QList<QQuickWindow *> shownPanelWindows() const;
 
+    /// Opened once the notch is on screen; the keyring and the network wait for it.
+    FirstFrameGate m_firstFrame;
     /// The application's one model, made on the desktop's services; it outlives every window.
     std::unique_ptr<AbstractAppModel> m_model;
     AppModelShell m_shell;

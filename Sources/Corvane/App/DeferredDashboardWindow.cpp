@@ -59,6 +59,7 @@ void DeferredDashboardWindow::release()
     m_released = true;
     m_longestWait.stop();
     StatePropertyWatch::drop(m_frames);
+    emit firstFrameShown();
     if (m_createAsked)
         m_window.create();
     if (m_frontAsked)

@@ -35,6 +35,8 @@ public:
     [[nodiscard]] bool released() const { return m_released; }
 
 signals:
+    /// The notch has drawn its first frame (or the wait ended), before the Dashboard is made.
+    void firstFrameShown();
     /// The notch has drawn its first frame (or the wait ended) and what was asked is done:
     /// the moment for other work that must not hold the first frame back.
     void releasedNow();

@@ -89,7 +89,7 @@ double ModuleLoop::stepDue(qsizetype step)
     LoopStepRuns &runs = m_runs[size_t(step)];
     const std::chrono::nanoseconds clockNow = m_clock.now();
     const LoopDue due = declared.due(runs.sinceLastRun(clockNow));
-    // Offline, nothing is fetched until the network returns.
+    // Offline, or before the system's first answer, nothing is fetched until the network returns.
     if (declared.fetches && m_network.offline && m_network.offline()) {
         if (due.fresh)
             runs.settled();

@@ -35,8 +35,9 @@ public:
 
     /// What the loop knows of the network.
     struct Network {
-        /// Whether the system knows the machine is offline: the steps that fetch then wait for
-        /// the network, and networkReturned() wakes them. None: never known.
+        /// Whether fetching waits (the system knows the machine is offline, or has yet to
+        /// answer): the steps that fetch then wait for the network, and networkReturned() wakes
+        /// them. None: they never wait.
         std::function<bool()> offline;
         /// A number from -1 to 1 drawn for each pass, spreading the retries of its feeds. None:
         /// no spread.

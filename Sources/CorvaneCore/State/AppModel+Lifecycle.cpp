@@ -44,7 +44,7 @@ void AppModel::startLoops()
     m_systemLoop = std::make_unique<SystemLoop>(m_steps->systemLoop(), current, m_clock, traceTo);
     m_reachability = m_factory->networkReachability();
     m_moduleLoop = std::make_unique<ModuleLoop>(*m_steps, current, m_clock, traceTo, ModuleLoop::Network{
-        .offline = [this] { return m_reachability->isOffline(); },
+        .offline = [this] { return m_reachability->holdsFetches(); },
         .jitter = [this] { return m_factory->retryJitter(); },
     });
     m_storeLoop = std::make_unique<StoreLoop>(*m_steps, [this] { return m_refresh->refreshVisibleStoreOps(); }, m_clock,
@@ -70,7 +70,7 @@ void AppModel::startLoops()
     connect(&feed, &SystemEventService::systemDidWake, this, rescheduleModules);
     // Feeds that failed offline are fetched when the network returns, not on a timer.
     connect(m_reachability.get(), &NetworkReachability::stateChanged, this, [this, modules] {
-        if (m_reachability->isOffline())
+        if (m_reachability->holdsFetches())
             modules->reschedule();
         else
             modules->networkReturned();

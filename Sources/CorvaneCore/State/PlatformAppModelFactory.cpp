@@ -5,6 +5,7 @@
 
 #include <QtCore/QRandomGenerator>
 
+#include "CorvanePlatform/Concurrency/FirstFrameGate.h"
 #include "CorvanePlatform/Concurrency/SleepClock.h"
 #include "CorvanePlatform/Settings/SettingsStore.h"
 #include "CorvaneServices/Business/BusinessEndpoints.h"
@@ -80,9 +81,32 @@
 #include "CorvaneServices/Wallpaper/LockWallpaperService.h"
 #include "CorvaneServices/Wallpaper/MenuBarWallpaperService.h"
 
+namespace {
+
+std::unique_ptr<FirstFrameGate> openGate()
+{
+    auto gate = std::make_unique<FirstFrameGate>();
+    gate->open();
+    return gate;
+}
+
+} // namespace
+
 PlatformAppModelFactory::PlatformAppModelFactory()
-    : m_defaults(std::make_unique<SettingsStore>(SettingsStore::defaultFilePath()))
-    , m_secretBackend(std::make_unique<KeychainSecretBackend>())
+    : PlatformAppModelFactory(nullptr)
+{
+}
+
+PlatformAppModelFactory::PlatformAppModelFactory(FirstFrameGate &firstFrame)
+    : PlatformAppModelFactory(&firstFrame)
+{
+}
+
+PlatformAppModelFactory::PlatformAppModelFactory(FirstFrameGate *firstFrame)
+    : m_ownFirstFrame(firstFrame ? nullptr : openGate())
+    , m_firstFrame(firstFrame ? *firstFrame : *m_ownFirstFrame)
+    , m_defaults(std::make_unique<SettingsStore>(SettingsStore::defaultFilePath()))
+    , m_secretBackend(std::make_unique<KeychainSecretBackend>(m_firstFrame))
     , m_secretCache(std::make_unique<SecretCache>())
     , m_frontmostAppTracker(std::make_unique<X11FrontmostAppTracker>())
 {
@@ -133,7 +157,7 @@ std::unique_ptr<SystemSampler> PlatformAppModelFactory::makeSystemSampler()
 
 std::unique_ptr<NetworkReachability> PlatformAppModelFactory::makeNetworkReachability()
 {
-    return std::make_unique<SystemNetworkReachability>();
+    return std::make_unique<SystemNetworkReachability>(m_firstFrame);
 }
 
 double PlatformAppModelFactory::retryJitter()
@@ -232,7 +256,8 @@ std::unique_ptr<KnockDetectionService> PlatformAppModelFactory::makeKnockDetecti
 std::unique_ptr<SystemEventService> PlatformAppModelFactory::makeSystemEventService()
 {
     SystemEventSources sources =
-        SystemEventSources::platform(QDBusConnection::systemBus(), QDBusConnection::sessionBus(), pulseSinks());
+        SystemEventSources::platform(QDBusConnection::systemBus(), QDBusConnection::sessionBus(), pulseSinks(),
+                                     m_firstFrame);
     // Changed calendar files and addresses make dated content stale, like a new day does.
     if (auto *clock = qobject_cast<ClockChangeSource *>(sources.calendar.get()); clock && m_calendarStore)
         clock->followCalendarStore(m_calendarStore.get());

@@ -5,6 +5,7 @@
 #include <memory>
 
 class DesktopWallpaper;
+class FirstFrameGate;
 class FrontmostAppTracker;
 class IcsCalendarStore;
 class PositionProvider;
@@ -20,7 +21,11 @@ class SecretCache;
 class PlatformAppModelFactory final : public AppModelFactory
 {
 public:
+    /// Nothing waits for a first frame: the keyring and the network are asked at once.
     PlatformAppModelFactory();
+    /// The keyring's first call and the network's first question wait for `firstFrame`, which
+    /// the application opens once the notch is on screen.
+    explicit PlatformAppModelFactory(FirstFrameGate &firstFrame);
     ~PlatformAppModelFactory() override;
 
     [[nodiscard]] SettingsStore &defaults() override;
@@ -79,11 +84,16 @@ protected:
     std::unique_ptr<AudioSpectrumService> makeAudioSpectrumService() override;
 
 private:
+    /// `firstFrame`, or a gate of its own, open from the start, when there is none.
+    explicit PlatformAppModelFactory(FirstFrameGate *firstFrame);
+
     /// The one connection to the sound server and the one client of its outputs, made on
     /// first use and shared by every audio adapter.
     [[nodiscard]] std::shared_ptr<PulseConnection> pulseConnection();
     [[nodiscard]] std::shared_ptr<PulseSinkClient> pulseSinks();
 
+    std::unique_ptr<FirstFrameGate> m_ownFirstFrame;
+    FirstFrameGate &m_firstFrame;
     // Destroyed after the model's services (the model owns the factory and drops it last).
     std::unique_ptr<SettingsStore> m_defaults;
     std::unique_ptr<SecretBackend> m_secretBackend;

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
-import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
 
 // The shoulder view's drawing, bottom to top: the black flare, the coloured dash with its
@@ -88,10 +87,14 @@ Item {
             anchors.fill: parent
             active: drawing.effects && drawing.shadowColor.a > 0
             opacity: drawing.shadowColor.a
-            sourceComponent: FastBlur {
-                source: glowSource
-                radius: drawing.shadowRadius
-                transparentBorder: true
+            // The blur comes from its own file, made from it by URL (its type is not named here),
+            // so the effects' module loads only where it is drawn, not before the first frame of
+            // a window drawn in software.
+            sourceComponent: Loader {
+                Component.onCompleted: setSource("NotchShoulderBlur.qml", {
+                    source: glowSource,
+                    radius: Qt.binding(() => drawing.shadowRadius)
+                })
             }
         }
 

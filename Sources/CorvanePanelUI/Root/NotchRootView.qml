@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Shapes
-import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
 import Corvane.PanelUI
 import Corvane.Features
@@ -115,7 +114,22 @@ NotchRootItem {
             // Clipped to the rounded outline where the scene graph draws effects; the software
             // renderer keeps the rectangle.
             layer.enabled: GraphicsInfo.api !== GraphicsInfo.Software && GraphicsInfo.api !== GraphicsInfo.Unknown
-            layer.effect: OpacityMask { maskSource: chassisMask }
+            // The mask comes from its own file, made from it by URL, so the effects' module loads
+            // only where the layer is drawn, not before the first frame of a window drawn in
+            // software. The layer hands its texture to `source`.
+            layer.effect: Item {
+                id: clipEffect
+
+                property Item source
+
+                Loader {
+                    anchors.fill: parent
+                    Component.onCompleted: setSource("ChassisClipEffect.qml", {
+                        source: Qt.binding(() => clipEffect.source),
+                        maskSource: chassisMask
+                    })
+                }
+            }
 
             Item {
                 id: contentStack

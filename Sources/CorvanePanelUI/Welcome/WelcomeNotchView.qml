@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Corvane.SharedUI
 import Corvane.PanelUI
 
@@ -43,7 +42,22 @@ Item {
         implicitHeight: holder.childrenRect.height
         opacity: eased
         layer.enabled: eased < 0.999 && GraphicsInfo.api !== GraphicsInfo.Software
-        layer.effect: FastBlur { radius: 6 * (1 - beat.eased) }
+        // The blur comes from its own file, made from it by URL, so the effects' module loads only
+        // where the layer is drawn, not before the first frame of a window drawn in software.
+        // The layer hands its texture to `source`.
+        layer.effect: Item {
+            id: blurEffect
+
+            property Item source
+
+            Loader {
+                anchors.fill: parent
+                Component.onCompleted: setSource("WelcomeBeatBlur.qml", {
+                    source: Qt.binding(() => blurEffect.source),
+                    radius: Qt.binding(() => 6 * (1 - beat.eased))
+                })
+            }
+        }
 
         Behavior on progress {
             enabled: !view.still

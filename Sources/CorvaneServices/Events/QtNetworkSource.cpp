@@ -1,5 +1,7 @@
 #include "QtNetworkSource.h"
 
+#include "CorvanePlatform/Concurrency/FirstFrameGate.h"
+
 #include <QtCore/QMetaObject>
 #include <QtNetwork/QNetworkInformation>
 
@@ -14,7 +16,21 @@ void report(NetworkSource *source, QNetworkInformation::Reachability reachabilit
 
 } // namespace
 
+QtNetworkSource::QtNetworkSource(FirstFrameGate &firstFrame, QObject *parent)
+    : NetworkSource(parent)
+    , m_firstFrame(&firstFrame)
+{
+}
+
 void QtNetworkSource::start()
+{
+    if (m_firstFrame)
+        m_firstFrame->whenOpen(this, [this] { follow(); });
+    else
+        follow();
+}
+
+void QtNetworkSource::follow()
 {
     if (!QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return;

@@ -10,7 +10,7 @@
 #include "UPowerPowerSource.h"
 
 SystemEventSources SystemEventSources::platform(const QDBusConnection &systemBus, const QDBusConnection &sessionBus,
-                                                std::shared_ptr<PulseSinkClient> sinks)
+                                                std::shared_ptr<PulseSinkClient> sinks, FirstFrameGate &firstFrame)
 {
     SystemEventSources sources;
     sources.bluetooth = std::make_unique<BluezConnectionSource>(systemBus);
@@ -20,7 +20,7 @@ SystemEventSources SystemEventSources::platform(const QDBusConnection &systemBus
     sources.screens = std::make_unique<QtScreenSource>();
     sources.session = std::make_unique<LogindSessionSource>(systemBus, sessionBus);
     sources.calendar = std::make_unique<ClockChangeSource>(systemBus);
-    sources.network = std::make_unique<QtNetworkSource>();
+    sources.network = std::make_unique<QtNetworkSource>(firstFrame);
     sources.backlight = std::make_unique<LinuxBacklightSource>(systemBus);
     return sources;
 }

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+class FirstFrameGate;
 class PulseSinkClient;
 
 /// The platform sources the system-events feed watches. A missing source silences its events
@@ -31,8 +32,9 @@ struct SystemEventSources {
 
     /// The desktop's own services: `systemBus` for BlueZ, UPower, logind and timedated,
     /// `sessionBus` for the screen saver, `sinks` (the application's one sound-server client)
-    /// for the default output.
+    /// for the default output; the network's state is followed once `firstFrame` opens.
     [[nodiscard]] static SystemEventSources platform(const QDBusConnection &systemBus,
                                                      const QDBusConnection &sessionBus,
-                                                     std::shared_ptr<PulseSinkClient> sinks);
+                                                     std::shared_ptr<PulseSinkClient> sinks,
+                                                     FirstFrameGate &firstFrame);
 };

@@ -14,13 +14,15 @@ public:
         unknown, ///< no backend tells it: failed feeds back off on a timer
         offline, ///< no route beyond this machine: failed feeds wait for the network
         online,  ///< the system sees the internet (a service may still be down)
+        pending, ///< the system is still to be asked (after the notch's first frame): fetches wait for its answer
     };
     Q_ENUM(State)
 
     using QObject::QObject;
 
     [[nodiscard]] State state() const { return m_state; }
-    [[nodiscard]] bool isOffline() const { return m_state == State::offline; }
+    /// Whether fetching waits: the machine is offline, or the system's answer is still to come.
+    [[nodiscard]] bool holdsFetches() const { return m_state == State::offline || m_state == State::pending; }
 
 signals:
     void stateChanged(NetworkReachability::State state);

@@ -1,5 +1,6 @@
 #include "SystemNetworkReachability.h"
 
+#include "CorvanePlatform/Concurrency/FirstFrameGate.h"
 #include "CorvanePlatform/Logging/Logging.h"
 
 #include <QtCore/QStringList>
@@ -11,6 +12,18 @@ using namespace Qt::StringLiterals;
 SystemNetworkReachability::SystemNetworkReachability(QObject *parent)
     : NetworkReachability(parent)
 {
+    follow();
+}
+
+SystemNetworkReachability::SystemNetworkReachability(FirstFrameGate &firstFrame, QObject *parent)
+    : NetworkReachability(parent)
+{
+    setState(State::pending);
+    firstFrame.whenOpen(this, [this] { follow(); });
+}
+
+void SystemNetworkReachability::follow()
+{
     QNetworkInformation *information = QNetworkInformation::instance();
     for (const QString &backend : {u"networkmanager"_s, u"glib"_s}) {
         if (information)
@@ -21,6 +34,7 @@ SystemNetworkReachability::SystemNetworkReachability(QObject *parent)
     if (!information
         || !information->supports(QNetworkInformation::Feature::Reachability)) {
         qCInfo(lcReachability) << "no network information backend: failed feeds back off on a timer";
+        setState(State::unknown);
         return;
     }
     setState(stateOf(information->reachability()));

@@ -2,6 +2,8 @@
 
 #include "SecretText.h"
 
+#include "CorvanePlatform/Concurrency/FirstFrameGate.h"
+
 #include <QCoro/QCoroDBusPendingCall>
 #include <QCoro/QCoroSignal>
 #include <QtDBus/QDBusConnection>
@@ -86,10 +88,23 @@ QCoro::Task<std::optional<bool>> stillStored(const SecretItem &item)
 } // namespace
 
 KeychainSecretBackend::KeychainSecretBackend() = default;
+
+KeychainSecretBackend::KeychainSecretBackend(FirstFrameGate &firstFrame)
+    : m_firstFrame(&firstFrame)
+{
+}
+
 KeychainSecretBackend::~KeychainSecretBackend() = default;
+
+QCoro::Task<void> KeychainSecretBackend::afterFirstFrame() const
+{
+    if (m_firstFrame)
+        co_await m_firstFrame->opened();
+}
 
 QCoro::Task<SecretLookup> KeychainSecretBackend::read(SecretItem item)
 {
+    co_await afterFirstFrame();
     const auto job = makeJob<QKeychain::ReadPasswordJob>(item);
     const SecretStatus status = statusOf(co_await run(job.get()));
     if (status != SecretStatus::success)
@@ -101,6 +116,7 @@ QCoro::Task<SecretStatus> KeychainSecretBackend::write(SecretItem item, QByteArr
 {
     if (!SecretText::isStorableText(data))
         co_return SecretStatus::failed;
+    co_await afterFirstFrame();
     const auto job = makeJob<QKeychain::WritePasswordJob>(item);
     job->setTextData(QString::fromUtf8(data));
     co_return statusOf(co_await run(job.get()));
@@ -108,6 +124,7 @@ QCoro::Task<SecretStatus> KeychainSecretBackend::write(SecretItem item, QByteArr
 
 QCoro::Task<SecretStatus> KeychainSecretBackend::remove(SecretItem item)
 {
+    co_await afterFirstFrame();
     const auto job = makeJob<QKeychain::DeletePasswordJob>(item);
     const SecretStatus deleted = statusOf(co_await run(job.get()));
     if (deleted != SecretStatus::success && deleted != SecretStatus::notFound)

@@ -1,0 +1,8 @@
+import QtQuick
+import Qt5Compat.GraphicalEffects
+
+// The shoulder dash's glow where the scene graph draws effects. In a file of its own, loaded
+// only where it is drawn, so a window drawn in software never loads the effects.
+FastBlur {
+    transparentBorder: true
+}
