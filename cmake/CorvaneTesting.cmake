@@ -382,7 +382,7 @@ endfunction()
 # tests include; only the model's program links MODEL_LIBS, so a view's test links its views and
 # features, not the whole model. Tests listed under DBUS run inside a private
 # session bus. PCH_HEADERS join the folder's precompiled header (headers of LIBS only). Like the
-# libraries, the tests are compiled a dozen at a time in combined units, so a folder's tests keep
+# libraries, the tests are compiled two dozen at a time in combined units, so a folder's tests keep
 # their file-local helpers' names apart.
 function(corvane_add_tests)
     cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;MODEL_LIBS;DBUS;PCH_HEADERS" ${ARGN})
