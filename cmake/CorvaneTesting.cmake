@@ -378,7 +378,8 @@ endfunction()
 # <Folder>.tst_X that runs its class alone, in its own process. The classes are compiled into a
 # few programs: <Folder>-Model for the tests that build the central model, <Folder> for the
 # others that use no service area, and <Folder>-<Area> for those whose first included service
-# header is in <Area>. Each program links LIBS and the Corvane libraries and service areas its
+# header is in <Area>; a folder whose LIBS hold the whole application (CorvaneAppShell,
+# CorvaneCore) makes one program, <Folder>. Each program links LIBS and the Corvane libraries and service areas its
 # tests include; only the model's program links MODEL_LIBS, so a view's test links its views and
 # features, not the whole model. Tests listed under DBUS run inside a private
 # session bus. PCH_HEADERS join the folder's precompiled header (headers of LIBS only). Like the
@@ -405,6 +406,15 @@ function(corvane_add_tests)
         corvane_test_folder_pch(${folder_pch} "" "")
     endif()
 
+    # A folder whose libraries hold the whole application gains nothing from a program per area
+    # or for the model: each would link all of it again. Its tests make one program.
+    set(whole_application FALSE)
+    foreach(library IN ITEMS CorvaneAppShell CorvaneCore)
+        if(library IN_LIST ARG_LIBS)
+            set(whole_application TRUE)
+        endif()
+    endforeach()
+
     set(programs "")
     foreach(source IN LISTS test_sources)
         get_filename_component(name "${source}" NAME_WE)
@@ -414,8 +424,12 @@ function(corvane_add_tests)
             _corvane_uses_model(model "" "${source}")
         endif()
         if(model)
-            set(program "${folder}-Model")
             list(APPEND libraries ${ARG_MODEL_LIBS})
+        endif()
+        if(whole_application)
+            set(program "${folder}")
+        elseif(model)
+            set(program "${folder}-Model")
         elseif(area)
             set(program "${folder}-${area}")
         else()
