@@ -334,6 +334,32 @@ function(_corvane_scale_timeouts)
     endforeach()
 endfunction()
 
+# _corvane_reached_libraries(<out-var> <library>...): the Corvane libraries these link, directly
+# or through others, themselves included (aliases resolved).
+function(_corvane_reached_libraries out)
+    set(pending ${ARGN})
+    set(reached "")
+    while(pending)
+        list(POP_FRONT pending library)
+        if(NOT library MATCHES "^Corvane" OR NOT TARGET ${library})
+            continue()
+        endif()
+        get_target_property(aliased ${library} ALIASED_TARGET)
+        if(aliased)
+            set(library ${aliased})
+        endif()
+        if(library IN_LIST reached)
+            continue()
+        endif()
+        list(APPEND reached ${library})
+        get_target_property(linked ${library} INTERFACE_LINK_LIBRARIES)
+        if(linked)
+            list(APPEND pending ${linked})
+        endif()
+    endwhile()
+    set(${out} "${reached}" PARENT_SCOPE)
+endfunction()
+
 # _corvane_test_includes(<source> <libraries-var> <area-var>)
 # The Corvane libraries a test includes ("CorvaneModels/…", "CorvaneServices/Desktop/…"), through
 # the test folder's own headers too: a service area's library where there is one, else the
@@ -378,8 +404,9 @@ endfunction()
 # <Folder>.tst_X that runs its class alone, in its own process. The classes are compiled into a
 # few programs: <Folder>-Model for the tests that build the central model, <Folder> for the
 # others that use no service area, and <Folder>-<Area> for those whose first included service
-# header is in <Area>; a folder whose LIBS hold the whole application (CorvaneAppShell,
-# CorvaneCore) makes one program, <Folder>. Each program links LIBS and the Corvane libraries and service areas its
+# header is in <Area>. Where LIBS hold every service already (CorvaneFeatures and what links it),
+# the others make one program, <Folder>; where they hold the whole model (CorvaneCore), all the
+# folder's tests do. Each program links LIBS and the Corvane libraries and service areas its
 # tests include; only the model's program links MODEL_LIBS, so a view's test links its views and
 # features, not the whole model. Tests listed under DBUS run inside a private
 # session bus. PCH_HEADERS join the folder's precompiled header (headers of LIBS only). Like the
@@ -406,14 +433,18 @@ function(corvane_add_tests)
         corvane_test_folder_pch(${folder_pch} "" "")
     endif()
 
-    # A folder whose libraries hold the whole application gains nothing from a program per area
-    # or for the model: each would link all of it again. Its tests make one program.
+    # Programs split by service area link less only where the folder's libraries do not hold
+    # every service already (the features do): there each area's program would link all of them
+    # again. A folder whose libraries hold the whole model makes one program.
+    _corvane_reached_libraries(reached ${ARG_LIBS})
     set(whole_application FALSE)
-    foreach(library IN ITEMS CorvaneAppShell CorvaneCore)
-        if(library IN_LIST ARG_LIBS)
-            set(whole_application TRUE)
-        endif()
-    endforeach()
+    set(every_service FALSE)
+    if(CorvaneCore IN_LIST reached)
+        set(whole_application TRUE)
+    endif()
+    if(CorvaneServices IN_LIST reached)
+        set(every_service TRUE)
+    endif()
 
     set(programs "")
     foreach(source IN LISTS test_sources)
@@ -430,7 +461,7 @@ function(corvane_add_tests)
             set(program "${folder}")
         elseif(model)
             set(program "${folder}-Model")
-        elseif(area)
+        elseif(area AND NOT every_service)
             set(program "${folder}-${area}")
         else()
             set(program "${folder}")
