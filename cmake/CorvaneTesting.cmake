@@ -334,6 +334,32 @@ function(_corvane_scale_timeouts)
     endforeach()
 endfunction()
 
+# _corvane_reached_libraries(<out-var> <library>...): the Corvane libraries these link, directly
+# or through others, themselves included (aliases resolved).
+function(_corvane_reached_libraries out)
+    set(pending ${ARGN})
+    set(reached "")
+    while(pending)
+        list(POP_FRONT pending library)
+        if(NOT library MATCHES "^Corvane" OR NOT TARGET ${library})
+            continue()
+        endif()
+        get_target_property(aliased ${library} ALIASED_TARGET)
+        if(aliased)
+            set(library ${aliased})
+        endif()
+        if(library IN_LIST reached)
+            continue()
+        endif()
+        list(APPEND reached ${library})
+        get_target_property(linked ${library} INTERFACE_LINK_LIBRARIES)
+        if(linked)
+            list(APPEND pending ${linked})
+        endif()
+    endwhile()
+    set(${out} "${reached}" PARENT_SCOPE)
+endfunction()
+
 # _corvane_test_includes(<source> <libraries-var> <area-var>)
 # The Corvane libraries a test includes ("CorvaneModels/…", "CorvaneServices/Desktop/…"), through
 # the test folder's own headers too: a service area's library where there is one, else the
@@ -378,11 +404,13 @@ endfunction()
 # <Folder>.tst_X that runs its class alone, in its own process. The classes are compiled into a
 # few programs: <Folder>-Model for the tests that build the central model, <Folder> for the
 # others that use no service area, and <Folder>-<Area> for those whose first included service
-# header is in <Area>. Each program links LIBS and the Corvane libraries and service areas its
+# header is in <Area>. Where LIBS hold every service already (CorvaneFeatures and what links it),
+# the others make one program, <Folder>; where they hold the whole model (CorvaneCore), all the
+# folder's tests do. Each program links LIBS and the Corvane libraries and service areas its
 # tests include; only the model's program links MODEL_LIBS, so a view's test links its views and
 # features, not the whole model. Tests listed under DBUS run inside a private
 # session bus. PCH_HEADERS join the folder's precompiled header (headers of LIBS only). Like the
-# libraries, the tests are compiled a dozen at a time in combined units, so a folder's tests keep
+# libraries, the tests are compiled two dozen at a time in combined units, so a folder's tests keep
 # their file-local helpers' names apart.
 function(corvane_add_tests)
     cmake_parse_arguments(ARG "" "TIMEOUT" "LIBS;MODEL_LIBS;DBUS;PCH_HEADERS" ${ARGN})
@@ -405,6 +433,19 @@ function(corvane_add_tests)
         corvane_test_folder_pch(${folder_pch} "" "")
     endif()
 
+    # Programs split by service area link less only where the folder's libraries do not hold
+    # every service already (the features do): there each area's program would link all of them
+    # again. A folder whose libraries hold the whole model makes one program.
+    _corvane_reached_libraries(reached ${ARG_LIBS})
+    set(whole_application FALSE)
+    set(every_service FALSE)
+    if(CorvaneCore IN_LIST reached)
+        set(whole_application TRUE)
+    endif()
+    if(CorvaneServices IN_LIST reached)
+        set(every_service TRUE)
+    endif()
+
     set(programs "")
     foreach(source IN LISTS test_sources)
         get_filename_component(name "${source}" NAME_WE)
@@ -414,9 +455,13 @@ function(corvane_add_tests)
             _corvane_uses_model(model "" "${source}")
         endif()
         if(model)
-            set(program "${folder}-Model")
             list(APPEND libraries ${ARG_MODEL_LIBS})
-        elseif(area)
+        endif()
+        if(whole_application)
+            set(program "${folder}")
+        elseif(model)
+            set(program "${folder}-Model")
+        elseif(area AND NOT every_service)
             set(program "${folder}-${area}")
         else()
             set(program "${folder}")

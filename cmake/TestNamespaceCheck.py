@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Fails when a test file declares something at file scope outside its own namespace.
 
-The tests are compiled a dozen files to a unit, and which files share a unit shifts whenever a
+The tests are compiled two dozen files to a unit, and which files share a unit shifts whenever a
 file is added: a helper at file scope (an anonymous namespace included) then meets another
 file's helper of the same name and breaks a build that has nothing to do with it. So every
 tst_X.cpp keeps its code in `namespace XTest`. Outside it stand only what must be there: using-
@@ -220,7 +220,7 @@ def main(folders):
         print(report)
     if reports:
         print(f"{len(reports)} declarations outside their file's namespace: test files are compiled "
-              "a dozen to a unit, so keep each file's code in namespace <Name>Test (tst_<Name>.cpp).")
+              "two dozen to a unit, so keep each file's code in namespace <Name>Test (tst_<Name>.cpp).")
         return 1
     print(f"{len(files)} test files keep their code in their own namespace")
     return 0

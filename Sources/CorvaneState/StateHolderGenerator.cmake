@@ -347,6 +347,9 @@ string(APPEND source
     "${assign_source}"
     "${qml_functions}")
 string(REGEX REPLACE "\n\n$" "\n" source "${source}")
+# The holder's meta-object is compiled here, beside the holder, rather than in the target's one
+# moc unit that would otherwise parse every holder's header again.
+string(APPEND source "\n#include \"moc_${CLASS_NAME}.cpp\"\n")
 
 file(MAKE_DIRECTORY "${OUTPUT_DIR}")
 state_write_if_changed("${OUTPUT_DIR}/${CLASS_NAME}.h" "${header}")

@@ -2,6 +2,7 @@
 
 #include "CorvaneFeatures/Kit/FeatureList.h"
 #include "CorvaneFeatures/Kit/FeatureSet.h"
+#include "CorvanePlatform/Concurrency/OneShotEvent.h"
 
 #include <QtCore/QSet>
 #include <QtTest/QTest>
