@@ -279,7 +279,7 @@ int main(int argc, char *argv[])
     settle();
 
     out << "Module loop, " << every.size() << " modules on, " << passes << " passes of "
-        << ModuleLoop::period << " s of the *model's clock\n";
+        << ModuleLoop::period << " s of the model's clock\n";
     out << "first pass (start-up): requests " << requestText(requests) << "; stale "
         << (staleValues(*model, factory.now()).join(u", "_s)) << "\n";
     requests.clear();

@@ -69,7 +69,7 @@ private Q_SLOTS:
         QCOMPARE(childText(view, "marketName"), u"MSFT"_s);
         QCOMPARE(childText(view, "marketPrice"), u"$415.50"_s);
         QCOMPARE(childText(view, "marketPillText"), u"+0.7%"_s);
-        // Its appearance asked the *model for MSFT's history, which now reaches the sparkline.
+        // Its appearance asked the model for MSFT's history, which now reaches the sparkline.
         QTRY_COMPARE(recorder->asked, QStringList{u"MSFT"_s});
         QTRY_COMPARE(model->markets()->state()->stockHistorySymbol(), std::optional<QString>(u"MSFT"_s));
         auto *sparkline = view->findChild<QObject *>(u"marketSparkline"_s);

@@ -89,7 +89,7 @@ private Q_SLOTS:
         model->quran()->state()->setQuranAyahNumber(5);
         QCOMPARE(childText(view, "quranTitle"), u"Ya-Sin"_s);
         QVERIFY(childText(view, "quranAyahLine").startsWith(u"Ayah 5"_s));
-        // The open chip opens the reader through the *model.
+        // The open chip opens the reader through the model.
         const bool expanded = model->quran()->state()->quranExpanded();
         auto *open = view->findChild<QObject *>(u"quranOpen"_s);
         QVERIFY(open);

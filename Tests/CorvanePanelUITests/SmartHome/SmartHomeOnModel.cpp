@@ -73,7 +73,7 @@ private slots:
         QTRY_COMPARE(smartHomeText(band, u"tileName"_s), u"Desk lamp"_s);
         QCOMPARE(smartHomeText(band, u"tileStatus"_s), u"On"_s);
 
-        // The power button's press reaches the *model, which shows the lamp off at once.
+        // The power button's press reaches the model, which shows the lamp off at once.
         QQuickItem *tile = smartHomeItem(band, u"tile_lamp"_s);
         QVERIFY(tile);
         QVERIFY(QMetaObject::invokeMethod(tile, "powerPressed"));

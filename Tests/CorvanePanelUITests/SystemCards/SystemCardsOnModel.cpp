@@ -68,7 +68,7 @@ private Q_SLOTS:
         model->keepAwake()->state()->setKeepAwakeUntil(QDateTime::currentDateTimeUtc().addSecs(5400));
         QCOMPARE(childText(card, u"keepAwakeState"_s), u"ON"_s);
         QVERIFY(childText(card, u"keepAwakeStatus"_s).startsWith(u"1:"_s));
-        // The stop chip reaches the *model.
+        // The stop chip reaches the model.
         auto *stop = card->findChild<QQuickItem *>(u"keepAwakeStop"_s);
         QVERIFY(stop);
         QVERIFY(QMetaObject::invokeMethod(stop, "clicked"));
