@@ -399,6 +399,60 @@ function(_corvane_test_includes source libraries_var area_var)
     set(${area_var} "${first_area}" PARENT_SCOPE)
 endfunction()
 
+# corvane_test_group(): the calling folder and the folders below it put their tests into the
+# group's few programs, named after the calling folder (<Group>, <Group>-Model, <Group>-Quick,
+# <Group>-QuickModel), rather than a few programs per folder. Each view folder's programs link
+# the whole feature library, so a change in one feature relinked all of them; now it relinks four.
+# A folder with test data of its own (data/) keeps its own Qt Test programs, as the data folder
+# is compiled into them. Each test is still its own ctest entry in its own folder.
+function(corvane_test_group)
+    get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+    set(CORVANE_TEST_GROUP "${folder}" PARENT_SCOPE)
+    set(CORVANE_TEST_GROUP_BINARY_DIR "${CMAKE_CURRENT_BINARY_DIR}" PARENT_SCOPE)
+endfunction()
+
+# _corvane_test_program_base(<out-var> <folder>): the name the calling folder's programs start with:
+# its test group's, or its own.
+function(_corvane_test_program_base out folder)
+    if(CORVANE_TEST_GROUP AND NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/data")
+        set(${out} "${CORVANE_TEST_GROUP}" PARENT_SCOPE)
+    else()
+        set(${out} "${folder}" PARENT_SCOPE)
+    endif()
+endfunction()
+
+# _corvane_place_test_program(<program>): a group's program is put in the group's folder, whichever
+# of its folders made it.
+function(_corvane_place_test_program program)
+    if(CORVANE_TEST_GROUP AND program MATCHES "^${CORVANE_TEST_GROUP}(-|$)")
+        set_target_properties(${program} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${CORVANE_TEST_GROUP_BINARY_DIR}")
+    endif()
+endfunction()
+
+# _corvane_add_test_program(<program> <folder-pch> <libraries> <source>...): a program of registered
+# Qt Test classes, run one class at a time by the shared main().
+function(_corvane_add_test_program program folder_pch libraries)
+    add_executable(${program} ${ARGN})
+    _corvane_place_test_program(${program})
+    target_link_libraries(${program} PRIVATE ${libraries} corvane_test_common corvane_test_main)
+    target_compile_definitions(${program} PRIVATE
+        CORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
+    if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+        target_compile_options(${program} PRIVATE
+            -include "${CORVANE_TEST_REGISTRATION_HEADER}" -include "${CORVANE_TEST_WAITS_HEADER}")
+    else()
+        set(pch_target ${folder_pch})
+        if(NOT pch_target)
+            _corvane_test_pch_for(pch_target FALSE "" ${ARGN})
+        endif()
+        target_precompile_headers(${program} REUSE_FROM ${pch_target})
+    endif()
+    # The tests include their own moc output, which leaves the program's moc unit nearly
+    # empty: loading the large precompiled header for it would cost more than compiling it.
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${program}_autogen/mocs_compilation.cpp"
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # corvane_add_tests([LIBS ...] [MODEL_LIBS ...] [DBUS tst_A tst_B ...] [TIMEOUT seconds] [PCH_HEADERS ...])
 # Registers one Qt Test per tst_*.cpp in the calling folder, each its own ctest entry named
 # <Folder>.tst_X that runs its class alone, in its own process. The classes are compiled into a
@@ -408,7 +462,8 @@ endfunction()
 # the others make one program, <Folder>; where they hold the whole model (CorvaneCore), all the
 # folder's tests do. Each program links LIBS and the Corvane libraries and service areas its
 # tests include; only the model's program links MODEL_LIBS, so a view's test links its views and
-# features, not the whole model. Tests listed under DBUS run inside a private
+# features, not the whole model. In a test group (corvane_test_group) the programs are the group's,
+# shared with the other folders of the group. Tests listed under DBUS run inside a private
 # session bus. PCH_HEADERS join the folder's precompiled header (headers of LIBS only). Like the
 # libraries, the tests are compiled two dozen at a time in combined units, so a folder's tests keep
 # their file-local helpers' names apart.
@@ -446,6 +501,7 @@ function(corvane_add_tests)
         set(every_service TRUE)
     endif()
 
+    _corvane_test_program_base(base "${folder}")
     set(programs "")
     foreach(source IN LISTS test_sources)
         get_filename_component(name "${source}" NAME_WE)
@@ -457,15 +513,22 @@ function(corvane_add_tests)
         if(model)
             list(APPEND libraries ${ARG_MODEL_LIBS})
         endif()
-        if(whole_application)
-            set(program "${folder}")
-        elseif(model)
-            set(program "${folder}-Model")
+        if(whole_application AND base STREQUAL folder)
+            set(program "${base}")
+        elseif(model OR whole_application)
+            set(program "${base}-Model")
         elseif(area AND NOT every_service)
-            set(program "${folder}-${area}")
+            set(program "${base}-${area}")
         else()
-            set(program "${folder}")
+            set(program "${base}")
         endif()
+        # A program's tests are run by their file names, and each includes its "<name>.moc".
+        get_property(taken GLOBAL PROPERTY CORVANE_TESTS_OF_${program})
+        if(name IN_LIST taken)
+            message(FATAL_ERROR "${source}: another folder of ${program} has a ${name}.cpp; "
+                                "a test group's files need names of their own")
+        endif()
+        set_property(GLOBAL APPEND PROPERTY CORVANE_TESTS_OF_${program} ${name})
         list(APPEND programs ${program})
         list(APPEND ${program}_sources "${source}")
         list(APPEND ${program}_libraries ${libraries})
@@ -479,27 +542,19 @@ function(corvane_add_tests)
     endforeach()
 
     foreach(program IN LISTS programs)
-        add_executable(${program} ${${program}_sources})
         list(REMOVE_DUPLICATES ${program}_libraries)
-        target_link_libraries(${program} PRIVATE
-            ${ARG_LIBS} ${${program}_libraries} corvane_test_common corvane_test_main)
-        target_compile_definitions(${program} PRIVATE
-            CORVANE_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
-        if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
-            target_compile_options(${program} PRIVATE
-                -include "${CORVANE_TEST_REGISTRATION_HEADER}" -include "${CORVANE_TEST_WAITS_HEADER}")
-        else()
-            set(pch_target ${folder_pch})
-            if(NOT pch_target)
-                _corvane_test_pch_for(pch_target FALSE "" ${${program}_sources})
+        if(TARGET ${program})
+            # Another folder of the group made it.
+            if(folder_pch)
+                message(FATAL_ERROR "${folder}: a folder with a precompiled header of its own cannot "
+                                    "join the test group's program ${program}")
             endif()
-            target_precompile_headers(${program} REUSE_FROM ${pch_target})
+            target_sources(${program} PRIVATE ${${program}_sources})
+            target_link_libraries(${program} PRIVATE ${ARG_LIBS} ${${program}_libraries})
+        else()
+            _corvane_add_test_program(${program} "${folder_pch}" "${ARG_LIBS};${${program}_libraries}"
+                ${${program}_sources})
         endif()
-        # The tests include their own moc output, which leaves the program's moc unit nearly
-        # empty: loading the large precompiled header for it would cost more than compiling it.
-        set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${program}_autogen/mocs_compilation.cpp"
-            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
-
         foreach(name IN LISTS ${program}_tests)
             if(name IN_LIST ARG_DBUS)
                 add_test(NAME "${folder}.${name}"
@@ -515,23 +570,87 @@ function(corvane_add_tests)
     endforeach()
 endfunction()
 
-# corvane_add_qml_tests(NAME name [IMPORT_PATHS ...] [LIBS ...])
-# Runs every tst_*.qml in the calling folder with Qt Quick Test, rendered offscreen.
-# Qt Quick Test's waitForRendering waits for the window's next frame, and a window with nothing
-# left to draw makes none: the wait then runs out its five seconds. The tests ask the window for
-# a frame first (`item.Window.window.update()`), so the wait ends on the frame drawn next.
-function(corvane_add_qml_tests)
-    cmake_parse_arguments(ARG "" "NAME" "IMPORT_PATHS;LIBS" ${ARGN})
-    _corvane_scale_timeouts_at_end()
-    set(target "${ARG_NAME}")
+# _corvane_add_quick_test_program(<program> <libraries>): a program of the shared Quick Test main.
+function(_corvane_add_quick_test_program program libraries)
     if(NOT TARGET corvane_quick_test_main)
-        add_library(corvane_quick_test_main STATIC "${CMAKE_SOURCE_DIR}/cmake/QuickTestMain.cpp")
+        add_library(corvane_quick_test_main STATIC "${CMAKE_SOURCE_DIR}/cmake/QuickTestMain/QuickTestMain.cpp"
+            "${CMAKE_SOURCE_DIR}/cmake/QuickTestMain/QuickTestRegistration.h")
+        target_include_directories(corvane_quick_test_main PUBLIC "${CMAKE_SOURCE_DIR}/cmake/QuickTestMain")
         target_link_libraries(corvane_quick_test_main PUBLIC Qt6::QuickTest PRIVATE corvane_warnings)
         set_target_properties(corvane_quick_test_main PROPERTIES AUTOMOC OFF)
         corvane_use_test_pch(corvane_quick_test_main)
     endif()
-    add_executable(${target} "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
-    target_link_libraries(${target} PRIVATE ${ARG_LIBS} corvane_test_common corvane_quick_test_main)
+    add_executable(${program} "${CMAKE_SOURCE_DIR}/cmake/empty.cpp")
+    _corvane_place_test_program(${program})
+    target_link_libraries(${program} PRIVATE ${libraries} corvane_test_common corvane_quick_test_main)
+endfunction()
+
+# corvane_quick_test_program(<out-var> <libraries>): the calling folder's test group's Quick Test
+# program for these libraries, made on first use: <Group>-QuickModel where they hold the whole
+# model, else <Group>-Quick. The libraries join what it links.
+function(corvane_quick_test_program out libraries)
+    _corvane_reached_libraries(reached ${libraries})
+    set(program "${CORVANE_TEST_GROUP}-Quick")
+    if(CorvaneCore IN_LIST reached)
+        set(program "${CORVANE_TEST_GROUP}-QuickModel")
+    endif()
+    if(TARGET ${program})
+        target_link_libraries(${program} PRIVATE ${libraries})
+    else()
+        _corvane_add_quick_test_program(${program} "${libraries}")
+        corvane_use_test_pch(${program})
+        # The setups' sources come from many folders, whose file-local names may meet in one unit.
+        set_target_properties(${program} PROPERTIES UNITY_BUILD OFF)
+    endif()
+    set(${out} "${program}" PARENT_SCOPE)
+endfunction()
+
+# corvane_quick_test_setup(<command-var> <setup.cpp> [<source>...] LIBS <library>... [INCLUDES <folder>...])
+# A Quick Test setup (a source whose QUICK_TEST_MAIN_WITH_SETUP(<name>, <class>) follows
+# QuickTestRegistration.h) in the calling folder's test group's Quick Test program, linking LIBS;
+# <command-var> is set to what runs it, for add_test: `COMMAND ${<command-var>} -input <file>`.
+function(corvane_quick_test_setup command_var setup_source)
+    cmake_parse_arguments(ARG "" "" "LIBS;INCLUDES" ${ARGN})
+    _corvane_scale_timeouts_at_end()
+    if(NOT CORVANE_TEST_GROUP)
+        message(FATAL_ERROR "corvane_quick_test_setup: ${CMAKE_CURRENT_SOURCE_DIR} is in no test group")
+    endif()
+    get_filename_component(setup_source "${setup_source}" ABSOLUTE)
+    file(STRINGS "${setup_source}" declaration REGEX "^QUICK_TEST_MAIN_WITH_SETUP\\(")
+    if(NOT declaration MATCHES "^QUICK_TEST_MAIN_WITH_SETUP\\(([A-Za-z0-9_]+),")
+        message(FATAL_ERROR "${setup_source}: no QUICK_TEST_MAIN_WITH_SETUP(<name>, <class>) line")
+    endif()
+    set(setup "${CMAKE_MATCH_1}")
+    corvane_quick_test_program(program "${ARG_LIBS}")
+    set(sources "${setup_source}" ${ARG_UNPARSED_ARGUMENTS})
+    list(TRANSFORM sources PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/" REGEX "^[^/$]")
+    target_sources(${program} PRIVATE ${sources})
+    if(ARG_INCLUDES)
+        target_include_directories(${program} PRIVATE ${ARG_INCLUDES})
+    endif()
+    set(${command_var} ${program} ${setup} PARENT_SCOPE)
+endfunction()
+
+# corvane_add_qml_tests(NAME name [IMPORT_PATHS ...] [LIBS ...] [PROGRAM_VAR <var>])
+# Runs every tst_*.qml in the calling folder with Qt Quick Test, rendered offscreen, as the ctest
+# entry <Folder>.<name>: in a test group by the group's Quick Test program, else by a program of
+# its own; PROGRAM_VAR names a variable set to that program, for more runs of it.
+# Qt Quick Test's waitForRendering waits for the window's next frame, and a window with nothing
+# left to draw makes none: the wait then runs out its five seconds. The tests ask the window for
+# a frame first (`item.Window.window.update()`), so the wait ends on the frame drawn next.
+function(corvane_add_qml_tests)
+    cmake_parse_arguments(ARG "" "NAME;PROGRAM_VAR" "IMPORT_PATHS;LIBS" ${ARGN})
+    _corvane_scale_timeouts_at_end()
+    set(target "${ARG_NAME}")
+    if(CORVANE_TEST_GROUP)
+        corvane_quick_test_program(program "${ARG_LIBS}")
+    else()
+        set(program "${target}")
+        _corvane_add_quick_test_program(${program} "${ARG_LIBS}")
+    endif()
+    if(ARG_PROGRAM_VAR)
+        set(${ARG_PROGRAM_VAR} "${program}" PARENT_SCOPE)
+    endif()
     # Qt Quick Test also runs the files of every folder below the one it is given: a folder
     # with one file of its own is given that file, so the folders below are not run twice.
     file(GLOB own_files "${CMAKE_CURRENT_SOURCE_DIR}/tst_*.qml")
@@ -545,7 +664,7 @@ function(corvane_add_qml_tests)
         list(APPEND args -import "${path}")
     endforeach()
     get_filename_component(folder "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
-    add_test(NAME "${folder}.${target}" COMMAND ${target} ${args})
+    add_test(NAME "${folder}.${target}" COMMAND ${program} ${args})
     # A folder's files take two or three seconds each: with that cost ctest starts the large
     # runs first where it has no timings yet, rather than last among the short tests.
     set(file_count 1)

@@ -85,7 +85,10 @@ EOF
 
 folders=$(grep -rl --include=CMakeLists.txt 'corvane_add_tests(' Tests | xargs -n1 dirname | sort)
 for folder in $folders; do
-    for name in "${names[@]}"; do
+    for base in "${names[@]}"; do
+        # Named after the folder too: the folders of a test group share programs, whose files'
+        # names must differ.
+        name="$base$(basename "$folder")"
         file="$folder/$name.cpp"
         if [ -e "$file" ]; then
             echo "check-added-files: $file already exists" >&2
@@ -103,8 +106,8 @@ start=$SECONDS
 cmake --build "$build_dir" --parallel "$jobs"
 echo "check-added-files: the tree took the new files in $((SECONDS - start)) s"
 pattern=$(IFS='|'; echo "${names[*]}")
-(cd "$build_dir" && ctest --output-on-failure --parallel "$jobs" -R "\\.($pattern)\$" --no-tests=error) | tail -3
-ran=$(cd "$build_dir" && ctest -N -R "\\.($pattern)\$" | grep -c 'Test *#' || true)
+(cd "$build_dir" && ctest --output-on-failure --parallel "$jobs" -R "\\.($pattern)[A-Za-z0-9]*\$" --no-tests=error) | tail -3
+ran=$(cd "$build_dir" && ctest -N -R "\\.($pattern)[A-Za-z0-9]*\$" | grep -c 'Test *#' || true)
 if [ "$ran" -ne $((count * ${#names[@]})) ]; then
     echo "check-added-files: $ran added tests registered, $((count * ${#names[@]})) expected" >&2
     exit 1

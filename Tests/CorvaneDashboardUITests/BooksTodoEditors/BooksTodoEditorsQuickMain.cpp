@@ -7,7 +7,7 @@
 #include <QtCore/QLocale>
 #include <QtQml/QQmlEngine>
 #include <QtQml/qqml.h>
-#include <QtQuickTest/quicktest.h>
+#include "QuickTestRegistration.h"
 
 /// Fills a state's lists for the Quick Tests from arrays of plain objects: the shelf, the
 /// lists and tasks as the personal cards' tests make them, and search hits.

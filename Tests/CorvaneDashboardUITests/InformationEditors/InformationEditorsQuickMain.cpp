@@ -13,7 +13,7 @@
 #include <QtCore/QUrl>
 #include <QtQml/QQmlEngine>
 #include <QtQml/qqml.h>
-#include <QtQuickTest/quicktest.h>
+#include "QuickTestRegistration.h"
 
 /// Values of the model's types as the feature states hold them, made for the test's rows.
 class InformationEditorFixtures : public QObject

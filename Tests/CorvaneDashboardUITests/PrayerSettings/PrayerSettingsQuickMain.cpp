@@ -11,7 +11,7 @@
 #include <QtCore/QUrl>
 #include <QtQml/QQmlEngine>
 #include <QtQml/qqml.h>
-#include <QtQuickTest/quicktest.h>
+#include "QuickTestRegistration.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #include <QtCore/QStringList>
 #include <QtQml/QQmlEngine>
 #include <QtQml/qqml.h>
-#include <QtQuickTest/quicktest.h>
+#include "QuickTestRegistration.h"
 
 /// Values of the model's types as the sections' states hold them, made for the test.
 class ShortcutsFixtures : public QObject

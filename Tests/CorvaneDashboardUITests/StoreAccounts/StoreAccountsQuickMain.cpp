@@ -20,7 +20,7 @@
 #include <utility>
 #include <QtQml/QQmlEngine>
 #include <QtQml/qqml.h>
-#include <QtQuickTest/quicktest.h>
+#include "QuickTestRegistration.h"
 
 /// Fills a stores state's lists for the Quick Tests from arrays of plain objects, and tells the
 /// file types of the open panels shown.

@@ -8,7 +8,7 @@
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
 #include <QtQml/qqml.h>
-#include <QtQuickTest/quicktest.h>
+#include "QuickTestRegistration.h"
 
 /// Values of the model's types as the feature states hold them, made for the tests' rows.
 class StudioFixtures : public QObject

@@ -5,7 +5,7 @@
 #include <QtCore/QLocale>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
-#include <QtQuickTest/quicktest.h>
+#include "QuickTestRegistration.h"
 
 class DeliveryViewsQuickSetup : public QObject
 {

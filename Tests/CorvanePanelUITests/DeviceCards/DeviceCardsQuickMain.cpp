@@ -9,7 +9,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
-#include <QtQuickTest/quicktest.h>
+#include "QuickTestRegistration.h"
 
 #include <memory>
 

@@ -4,7 +4,7 @@
 
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
-#include <QtQuickTest/quicktest.h>
+#include "QuickTestRegistration.h"
 
 class M3UQuickSetup : public QObject
 {

@@ -5,7 +5,7 @@
 
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
-#include <QtQuickTest/quicktest.h>
+#include "QuickTestRegistration.h"
 
 class MarketCardsQuickSetup : public QObject
 {

@@ -6,7 +6,7 @@
 #include <QtGui/QPainter>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
-#include <QtQuickTest/quicktest.h>
+#include "QuickTestRegistration.h"
 
 class PDFQuickEditFixtures : public QObject
 {

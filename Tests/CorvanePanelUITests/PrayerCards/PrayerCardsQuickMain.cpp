@@ -8,7 +8,7 @@
 #include <QtCore/QLocale>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
-#include <QtQuickTest/quicktest.h>
+#include "QuickTestRegistration.h"
 
 class PrayerCardsQuickSetup : public QObject
 {

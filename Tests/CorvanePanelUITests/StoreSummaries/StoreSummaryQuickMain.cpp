@@ -6,7 +6,7 @@
 #include <QtCore/QLocale>
 #include <QtQml/QQmlContext>
 #include <QtQml/QQmlEngine>
-#include <QtQuickTest/quicktest.h>
+#include "QuickTestRegistration.h"
 
 class StoreSummaryQuickSetup : public QObject
 {

@@ -28,6 +28,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace DeliveryViewsOnModelTest {
+
 using DeckCellOnModel::childText;
 
 namespace {
@@ -264,6 +267,9 @@ struct ActivityOnModel {
     }
 };
 
+// moc reads raw strings as plain ones: the braces in these replies would close the namespace
+// for it, and it would then place the test class outside it.
+#ifndef Q_MOC_RUN
 QByteArray gitHubSearchReply(const QByteArray &title)
 {
     return R"({"total_count":1,"incomplete_results":false,"items":[{"id":5,"number":12,"title":")" + title
@@ -276,6 +282,7 @@ const QByteArray jiraSearchReply = R"({"isLast":true,"issues":[{"id":"10","key":
                                    R"("priority":{"name":"High"},"duedate":"2026-12-01","labels":["urgent"]}}]})";
 
 const QByteArray twoProjects = R"([{"id":7,"name_with_namespace":"team / app"},{"id":3,"name_with_namespace":"team / <b>api</b>"}])";
+#endif
 
 } // namespace
 
@@ -712,5 +719,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DeliveryViewsOnModel)
-#include "DeliveryViewsOnModel.moc"
+} // namespace DeliveryViewsOnModelTest
+
+QTEST_MAIN(DeliveryViewsOnModelTest::tst_DeliveryViewsOnModel)
+#include "tst_DeliveryViewsOnModel.moc"

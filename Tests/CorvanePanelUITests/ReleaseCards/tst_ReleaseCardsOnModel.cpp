@@ -14,6 +14,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace ReleaseCardsOnModelTest {
+
 using DeckCellOnModel::childText;
 
 namespace {
@@ -126,5 +129,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ReleaseCardsOnModel)
-#include "ReleaseCardsOnModel.moc"
+} // namespace ReleaseCardsOnModelTest
+
+QTEST_MAIN(ReleaseCardsOnModelTest::tst_ReleaseCardsOnModel)
+#include "tst_ReleaseCardsOnModel.moc"

@@ -25,6 +25,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace ToolBandsOnModelTest {
+
 using DeckCellOnModel::childText;
 using DeckCellOnModel::makeBandRow;
 
@@ -193,5 +196,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_ToolBandsOnModel)
-#include "ToolBandsOnModel.moc"
+} // namespace ToolBandsOnModelTest
+
+QTEST_MAIN(ToolBandsOnModelTest::tst_ToolBandsOnModel)
+#include "tst_ToolBandsOnModel.moc"

@@ -20,6 +20,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace AIBalanceOnModelTest {
+
 using DeckCellOnModel::childText;
 
 namespace {
@@ -100,5 +103,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AIBalanceOnModel)
-#include "AIBalanceOnModel.moc"
+} // namespace AIBalanceOnModelTest
+
+QTEST_MAIN(AIBalanceOnModelTest::tst_AIBalanceOnModel)
+#include "tst_AIBalanceOnModel.moc"

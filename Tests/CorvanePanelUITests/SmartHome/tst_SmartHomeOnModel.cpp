@@ -20,6 +20,8 @@
 
 using namespace Qt::StringLiterals;
 
+namespace SmartHomeOnModelTest {
+
 namespace {
 
 /// The item named `name` below `root` in the item tree, where repeated views place their items.
@@ -85,5 +87,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SmartHomeOnModel)
-#include "SmartHomeOnModel.moc"
+} // namespace SmartHomeOnModelTest
+
+QTEST_MAIN(SmartHomeOnModelTest::tst_SmartHomeOnModel)
+#include "tst_SmartHomeOnModel.moc"

@@ -16,6 +16,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace StoreSummaryOnModelTest {
+
 using DeckCellOnModel::childText;
 
 class tst_StoreSummaryOnModel : public QObject
@@ -71,5 +74,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StoreSummaryOnModel)
-#include "StoreSummaryOnModel.moc"
+} // namespace StoreSummaryOnModelTest
+
+QTEST_MAIN(StoreSummaryOnModelTest::tst_StoreSummaryOnModel)
+#include "tst_StoreSummaryOnModel.moc"

@@ -21,6 +21,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace MarketCardsOnModelTest {
+
 using DeckCellOnModel::childText;
 using DeckCellOnModel::makeCell;
 
@@ -99,5 +102,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_MarketCardsOnModel)
-#include "MarketCardsOnModel.moc"
+} // namespace MarketCardsOnModelTest
+
+QTEST_MAIN(MarketCardsOnModelTest::tst_MarketCardsOnModel)
+#include "tst_MarketCardsOnModel.moc"

@@ -28,6 +28,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace DeviceCardsOnModelTest {
+
 using DeckCellOnModel::childText;
 using DeckCellOnModel::makeCell;
 
@@ -272,5 +275,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_DeviceCardsOnModel)
-#include "DeviceCardsOnModel.moc"
+} // namespace DeviceCardsOnModelTest
+
+QTEST_MAIN(DeviceCardsOnModelTest::tst_DeviceCardsOnModel)
+#include "tst_DeviceCardsOnModel.moc"

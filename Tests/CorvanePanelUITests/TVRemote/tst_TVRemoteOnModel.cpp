@@ -19,6 +19,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace TVRemoteOnModelTest {
+
 using DeckCellOnModel::childText;
 
 class tst_TVRemoteOnModel : public QObject
@@ -57,5 +60,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TVRemoteOnModel)
-#include "TVRemoteOnModel.moc"
+} // namespace TVRemoteOnModelTest
+
+QTEST_MAIN(TVRemoteOnModelTest::tst_TVRemoteOnModel)
+#include "tst_TVRemoteOnModel.moc"

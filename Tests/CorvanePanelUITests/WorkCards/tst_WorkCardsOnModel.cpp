@@ -25,6 +25,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace WorkCardsOnModelTest {
+
 using DeckCellOnModel::childText;
 
 namespace {
@@ -209,5 +212,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_WorkCardsOnModel)
-#include "WorkCardsOnModel.moc"
+} // namespace WorkCardsOnModelTest
+
+QTEST_MAIN(WorkCardsOnModelTest::tst_WorkCardsOnModel)
+#include "tst_WorkCardsOnModel.moc"

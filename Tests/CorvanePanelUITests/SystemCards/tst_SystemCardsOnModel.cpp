@@ -20,6 +20,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace SystemCardsOnModelTest {
+
 using DeckCellOnModel::childText;
 using DeckCellOnModel::makeCell;
 
@@ -119,5 +122,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_SystemCardsOnModel)
-#include "SystemCardsOnModel.moc"
+} // namespace SystemCardsOnModelTest
+
+QTEST_MAIN(SystemCardsOnModelTest::tst_SystemCardsOnModel)
+#include "tst_SystemCardsOnModel.moc"

@@ -22,6 +22,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace BusinessOnModelTest {
+
 using DeckCellOnModel::childText;
 
 namespace {
@@ -160,5 +163,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_BusinessOnModel)
-#include "BusinessOnModel.moc"
+} // namespace BusinessOnModelTest
+
+QTEST_MAIN(BusinessOnModelTest::tst_BusinessOnModel)
+#include "tst_BusinessOnModel.moc"

@@ -19,6 +19,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace PrayerCardsOnModelTest {
+
 using DeckCellOnModel::childText;
 using DeckCellOnModel::makeCell;
 
@@ -98,5 +101,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_PrayerCardsOnModel)
-#include "PrayerCardsOnModel.moc"
+} // namespace PrayerCardsOnModelTest
+
+QTEST_MAIN(PrayerCardsOnModelTest::tst_PrayerCardsOnModel)
+#include "tst_PrayerCardsOnModel.moc"

@@ -29,6 +29,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace EverydayCardsOnModelTest {
+
 using DeckCellOnModel::childText;
 
 namespace {
@@ -244,5 +247,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_EverydayCardsOnModel)
-#include "EverydayCardsOnModel.moc"
+} // namespace EverydayCardsOnModelTest
+
+QTEST_MAIN(EverydayCardsOnModelTest::tst_EverydayCardsOnModel)
+#include "tst_EverydayCardsOnModel.moc"

@@ -18,6 +18,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace TodoCardOnModelTest {
+
 using DeckCellOnModel::visualChild;
 
 namespace {
@@ -193,5 +196,7 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(tst_TodoCardOnModel)
-#include "TodoCardOnModel.moc"
+} // namespace TodoCardOnModelTest
+
+QTEST_MAIN(TodoCardOnModelTest::tst_TodoCardOnModel)
+#include "tst_TodoCardOnModel.moc"

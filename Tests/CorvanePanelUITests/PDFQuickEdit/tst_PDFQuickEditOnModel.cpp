@@ -4,7 +4,7 @@
 // canvas follows the current page.
 #include "CorvaneFeatures/PDFQuickEdit/PDFQuickEditFeature.h"
 #include "FakeAppModelFactory.h"
-#include "PDFFixtures.h"
+#include "../../CorvaneFeaturesTests/PDFQuickEditFeature/PDFFixtures.h"
 
 #include "CorvaneCore/State/AbstractAppModel.h"
 #include "CorvanePanelUI/Bands/PDFQuickEdit/PDFMarkupLogic.h"
@@ -22,6 +22,9 @@
 #include <memory>
 
 using namespace Qt::StringLiterals;
+
+namespace PDFQuickEditOnModelTest {
+
 using DeckCellOnModel::childText;
 
 namespace {
@@ -185,5 +188,7 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PDFQuickEditOnModel)
-#include "PDFQuickEditOnModel.moc"
+} // namespace PDFQuickEditOnModelTest
+
+QTEST_MAIN(PDFQuickEditOnModelTest::tst_PDFQuickEditOnModel)
+#include "tst_PDFQuickEditOnModel.moc"
