@@ -1,5 +1,7 @@
 #include "CorvaneServices/Networking/NetShared.h"
 
+#include "CorvaneServices/Networking/NameLookups.h"
+
 #include "LoopbackHttpServer.h"
 #include "TestCertificateAuthority.h"
 
@@ -11,6 +13,7 @@
 #include <QtCore/QThread>
 #include <QtNetwork/QNetworkAccessManager>
 #include <QtNetwork/QNetworkReply>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 
 using namespace std::chrono_literals;
@@ -159,6 +162,35 @@ private slots:
         QVERIFY(!response.errorText.isEmpty());
         QVERIFY(response.body.isEmpty());
         QVERIFY(!NetShared::ok(response));
+    }
+
+    // Whether the request's host name resolved, for the reachability: a server that answered or
+    // closed the connection had a name that resolved; a name nobody knows did not.
+    void reportsWhetherTheHostNameResolved_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<bool>("resolved");
+        QTest::addRow("an answer") << u"/answer"_qs << QUrl() << true;
+        QTest::addRow("closed without an answer") << u"/failing"_qs << QUrl() << true;
+        QTest::addRow("a name that does not exist") << QString() << QUrl(u"http://corvane-test.invalid/"_qs) << false;
+    }
+
+    void reportsWhetherTheHostNameResolved()
+    {
+        QFETCH(QString, path);
+        QFETCH(QUrl, url);
+        QFETCH(bool, resolved);
+        m_server.route("GET", u"/answer"_qs, LoopbackResponse{.body = "x"});
+        m_server.route("GET", u"/failing"_qs, LoopbackResponse{.behaviour = LoopbackResponse::Behaviour::Close});
+        if (url.isEmpty())
+            url = m_server.url(path);
+        QSignalSpy lookups(&NameLookups::instance(), &NameLookups::lookedUp);
+
+        QCoro::waitFor(NetShared::send(QNetworkRequest(url)));
+        QCOMPARE(lookups.size(), 1);
+        QCOMPARE(lookups.at(0).at(0).toString(), url.host());
+        QCOMPARE(lookups.at(0).at(1).toBool(), resolved);
     }
 
     void cancellingStopsTheRequest()

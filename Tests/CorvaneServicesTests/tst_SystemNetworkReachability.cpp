@@ -1,5 +1,7 @@
 #include "CorvaneServices/Networking/SystemNetworkReachability.h"
 
+#include "CorvaneServices/Networking/NameLookups.h"
+
 #include "CorvanePlatform/Concurrency/FirstFrameGate.h"
 
 #include <QtTest/QSignalSpy>
@@ -58,6 +60,24 @@ private slots:
             : NetworkReachability::State::unknown;
         QCOMPARE(reachability.state(), answer);
         QCOMPARE(changes.size(), 1);
+    }
+
+    // The shared session's lookups reach it: where the backend sees the internet, two hosts
+    // whose names do not resolve hold the fetches until a name resolves; elsewhere they change
+    // nothing.
+    void followsTheSessionsNameLookups()
+    {
+        SystemNetworkReachability reachability;
+        const NetworkReachability::State system = reachability.state();
+        NameLookups::instance().report(u"a.invalid"_qs, false);
+        NameLookups::instance().report(u"b.invalid"_qs, false);
+        if (system != NetworkReachability::State::online) {
+            QCOMPARE(reachability.state(), system);
+            return;
+        }
+        QCOMPARE(reachability.state(), NetworkReachability::State::offline);
+        NameLookups::instance().report(u"127.0.0.1"_qs, true);
+        QCOMPARE(reachability.state(), NetworkReachability::State::online);
     }
 };
 

@@ -1,5 +1,7 @@
 #include "NetShared.h"
 
+#include "NameLookups.h"
+
 #include "CorvanePlatform/Logging/Logging.h"
 
 #include <QtCore/QPointer>
@@ -199,6 +201,30 @@ void deleteMainSession()
     delete threadSession.data();
 }
 
+/// Tells NameLookups whether the request's host name resolved: it did where a server answered
+/// or refused, it did not where the lookup failed; a time-out or a cancelled request says
+/// neither.
+void reportLookup(const QNetworkReply &reply, const NetResponse &response)
+{
+    const QString host = reply.request().url().host();
+    if (host.isEmpty())
+        return;
+    switch (reply.error()) {
+    case QNetworkReply::HostNotFoundError:
+        NameLookups::instance().report(host, false);
+        return;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::SslHandshakeFailedError:
+        NameLookups::instance().report(host, true);
+        return;
+    default:
+        if (response.isHttp)
+            NameLookups::instance().report(host, true);
+        return;
+    }
+}
+
 } // namespace
 
 QNetworkAccessManager &session()
@@ -261,6 +287,7 @@ QCoro::Task<NetResponse> send(QNetworkRequest request, QByteArray verb, QByteArr
     response.statusCode = status.toInt();
     response.headers = reply->rawHeaderPairs();
 
+    reportLookup(*reply.get(), response);
     response.error = watch.stopReason();
     if (response.error == NetResponse::Error::none && !watch.cutShort()) {
         switch (reply->error()) {

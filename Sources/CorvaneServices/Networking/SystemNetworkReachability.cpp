@@ -1,5 +1,7 @@
 #include "SystemNetworkReachability.h"
 
+#include "NameLookups.h"
+
 #include "CorvanePlatform/Concurrency/FirstFrameGate.h"
 #include "CorvanePlatform/Logging/Logging.h"
 
@@ -40,6 +42,7 @@ void SystemNetworkReachability::follow()
     setState(stateOf(information->reachability()));
     connect(information, &QNetworkInformation::reachabilityChanged, this,
             [this](QNetworkInformation::Reachability reachability) { setState(stateOf(reachability)); });
+    connect(&NameLookups::instance(), &NameLookups::lookedUp, this, &NetworkReachability::noteNameLookup);
 }
 
 NetworkReachability::State SystemNetworkReachability::stateOf(QNetworkInformation::Reachability reachability)
