@@ -544,8 +544,9 @@ function(corvane_add_tests)
     foreach(program IN LISTS programs)
         list(REMOVE_DUPLICATES ${program}_libraries)
         if(TARGET ${program})
-            # Another folder of the group made it.
-            if(folder_pch)
+            # Another folder of the group made it, and its precompiled header serves all of
+            # them (under GCC the folder's own would differ from it only by its data folder).
+            if(ARG_PCH_HEADERS)
                 message(FATAL_ERROR "${folder}: a folder with a precompiled header of its own cannot "
                                     "join the test group's program ${program}")
             endif()
