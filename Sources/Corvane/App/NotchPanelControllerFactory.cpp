@@ -6,8 +6,24 @@
 #include "CorvaneServices/Desktop/PowerProfileMonitor.h"
 #include "CorvanePanelUI/Controller/NotchPanelController.h"
 
+namespace {
+
+// In the order a panel makes them: its glow, its shoulders, then its root view.
+std::vector<std::unique_ptr<QQmlComponent>> preloadFirstViews(QQmlEngine &engine)
+{
+    std::vector<std::unique_ptr<QQmlComponent>> components;
+    for (const char *file : {"Decorations/NotchGlowDrawing.qml", "Decorations/NotchShoulderDrawing.qml",
+                             "Root/NotchRootView.qml"})
+        components.push_back(std::make_unique<QQmlComponent>(
+            &engine, QUrl(QLatin1StringView("qrc:/qt-project.org/imports/Corvane/PanelUI/") + QLatin1StringView(file)),
+            QQmlComponent::Asynchronous));
+    return components;
+}
+
+} // namespace
+
 NotchPanelControllerFactory::NotchPanelControllerFactory(AbstractAppModel &model, ShellAgent &agent, QQmlEngine &engine)
-    : m_model(model), m_engine(engine), m_panelModel(model, agent)
+    : m_model(model), m_engine(engine), m_preloaded(preloadFirstViews(engine)), m_panelModel(model, agent)
 {
 }
 

@@ -5,6 +5,10 @@
 
 #include "CorvanePanelUI/Screens/QtPanelScreenSource.h"
 
+#include <QtQml/QQmlComponent>
+
+#include <vector>
+
 class AbstractAppModel;
 class QQmlEngine;
 class ShellAgent;
@@ -21,6 +25,10 @@ public:
 private:
     AbstractAppModel &m_model;
     QQmlEngine &m_engine;
+    /// The files of the panel's first views, read by the engine's loader thread from the
+    /// factory's making on, while the rest of the application is made; the panels made from
+    /// them later find their types ready instead of waiting for that thread.
+    std::vector<std::unique_ptr<QQmlComponent>> m_preloaded;
     AppModelPanelModel m_panelModel;
     QtPanelScreenSource m_screens;
 };
