@@ -6,11 +6,9 @@
 #include "CorvaneServices/Desktop/PowerProfileMonitor.h"
 #include "CorvanePanelUI/Controller/NotchPanelController.h"
 
-namespace {
-
-// In the order a panel makes them: its glow, its shoulders, then its root view.
-std::vector<std::unique_ptr<QQmlComponent>> preloadFirstViews(QQmlEngine &engine)
+std::vector<std::unique_ptr<QQmlComponent>> NotchPanelControllerFactory::askForFirstViews(QQmlEngine &engine)
 {
+    // In the order a panel makes them: its glow, its shoulders, then its root view.
     std::vector<std::unique_ptr<QQmlComponent>> components;
     for (const char *file : {"Decorations/NotchGlowDrawing.qml", "Decorations/NotchShoulderDrawing.qml",
                              "Root/NotchRootView.qml"})
@@ -20,10 +18,8 @@ std::vector<std::unique_ptr<QQmlComponent>> preloadFirstViews(QQmlEngine &engine
     return components;
 }
 
-} // namespace
-
 NotchPanelControllerFactory::NotchPanelControllerFactory(AbstractAppModel &model, ShellAgent &agent, QQmlEngine &engine)
-    : m_model(model), m_engine(engine), m_preloaded(preloadFirstViews(engine)), m_panelModel(model, agent)
+    : m_model(model), m_engine(engine), m_panelModel(model, agent)
 {
 }
 

@@ -22,13 +22,14 @@ public:
 
     [[nodiscard]] std::unique_ptr<PanelController> create(std::optional<int> forcedScreenIndex) override;
 
+    /// The files of a panel's first views, asked of `engine` asynchronously: its loader thread
+    /// reads them (their modules' types, their compiled code) while the caller goes on, and the
+    /// panels made later find them ready instead of waiting for that thread. Kept until then.
+    [[nodiscard]] static std::vector<std::unique_ptr<QQmlComponent>> askForFirstViews(QQmlEngine &engine);
+
 private:
     AbstractAppModel &m_model;
     QQmlEngine &m_engine;
-    /// The files of the panel's first views, read by the engine's loader thread from the
-    /// factory's making on, while the rest of the application is made; the panels made from
-    /// them later find their types ready instead of waiting for that thread.
-    std::vector<std::unique_ptr<QQmlComponent>> m_preloaded;
     AppModelPanelModel m_panelModel;
     QtPanelScreenSource m_screens;
 };
