@@ -1,7 +1,6 @@
 #include "CorvaneApp.h"
 
 #include "FileDialogPanel.h"
-#include "RendererChoice.h"
 #include "SingleInstance.h"
 
 #include "CorvaneCore/State/AbstractAppModel.h"
@@ -21,21 +20,10 @@ using namespace Qt::StringLiterals;
 
 CORVANE_LOGGING_CATEGORY(lcLaunch, "App")
 
-namespace {
-
-// Before the model and the engine: the renderer must be chosen before any window is made.
-std::unique_ptr<AbstractAppModel> chooseRendererThenModel(FirstFrameGate &firstFrame)
-{
-    RendererChoice::apply();
-    return AbstractAppModel::create(std::make_unique<PlatformAppModelFactory>(firstFrame));
-}
-
-} // namespace
-
 CorvaneApp::CorvaneApp(SingleInstance &instance, QObject *parent)
     : QObject(parent)
-    , m_model(chooseRendererThenModel(m_firstFrame))
-    , m_shell(*m_model)
+    , m_firstViews(NotchPanelControllerFactory::askForFirstViews(m_engine))
+    , m_shell(*(m_model = AbstractAppModel::create(std::make_unique<PlatformAppModelFactory>(m_firstFrame))))
     , m_panels(*m_model, m_shell, m_engine)
     , m_menus(m_shell, m_shell)
     , m_dashboard(m_engine, m_menus, m_model->defaults(), m_model.get())
@@ -64,6 +52,7 @@ void CorvaneApp::launch(const QList<QUrl> &links, const QByteArray &startupId)
 {
     m_session->start();
     m_delegate.applicationDidFinishLaunching();
+    m_firstViews.clear();
 
     if (!links.isEmpty())
         m_delegate.openUrls(links, startupId);

@@ -14,6 +14,7 @@
 #include <QtQml/QQmlEngine>
 
 #include <memory>
+#include <vector>
 
 class AbstractAppModel;
 class QQuickWindow;
@@ -47,10 +48,15 @@ private:
 
     /// Opened once the notch is on screen; the keyring and the network wait for it.
     FirstFrameGate m_firstFrame;
-    /// The application's one model, made on the desktop's services; it outlives every window.
+    /// The application's one model, made on the desktop's services right after the engine (as
+    /// the shell is made); it outlives every window and the engine.
     std::unique_ptr<AbstractAppModel> m_model;
-    AppModelShell m_shell;
+    /// Made first (the renderer is chosen before the application is made), so that its loader
+    /// thread reads the panel's first views while the model is made.
     QQmlEngine m_engine;
+    /// Those views, asked for as the engine is made; let go once the first panels are made.
+    std::vector<std::unique_ptr<QQmlComponent>> m_firstViews;
+    AppModelShell m_shell;
     NotchPanelControllerFactory m_panels;
     QtScreenList m_screens;
     ShellMenuModel m_menus;

@@ -5,6 +5,10 @@
 
 #include "CorvanePanelUI/Screens/QtPanelScreenSource.h"
 
+#include <QtQml/QQmlComponent>
+
+#include <vector>
+
 class AbstractAppModel;
 class QQmlEngine;
 class ShellAgent;
@@ -17,6 +21,11 @@ public:
     NotchPanelControllerFactory(AbstractAppModel &model, ShellAgent &agent, QQmlEngine &engine);
 
     [[nodiscard]] std::unique_ptr<PanelController> create(std::optional<int> forcedScreenIndex) override;
+
+    /// The files of a panel's first views, asked of `engine` asynchronously: its loader thread
+    /// reads them (their modules' types, their compiled code) while the caller goes on, and the
+    /// panels made later find them ready instead of waiting for that thread. Kept until then.
+    [[nodiscard]] static std::vector<std::unique_ptr<QQmlComponent>> askForFirstViews(QQmlEngine &engine);
 
 private:
     AbstractAppModel &m_model;

@@ -3,6 +3,7 @@
 #include "CorvaneApp.h"
 #include "DesktopEntry.h"
 #include "ForwardedLaunch.h"
+#include "RendererChoice.h"
 #include "SingleInstance.h"
 
 #include <QtCore/QSocketNotifier>
@@ -88,6 +89,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "corvane: could not write the desktop entry for corvane: links: %s\n",
                      qPrintable(entryError));
 
+    // Before any window is made.
+    RendererChoice::apply();
     CorvaneApp app(instance);
     quitOnSignals(app);
     app.launch(links, startupId);

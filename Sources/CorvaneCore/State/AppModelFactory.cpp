@@ -117,6 +117,11 @@ bool AppModelFactory::launchProgram(const QString &program, const QStringList &a
     return QProcess::startDetached(program, arguments);
 }
 
+void AppModelFactory::afterFirstFrame(QObject *, std::function<void()> action)
+{
+    action();
+}
+
 std::unique_ptr<MediaKeySource> AppModelFactory::makeMediaKeySource()
 {
     return std::make_unique<MediaKeySource>();

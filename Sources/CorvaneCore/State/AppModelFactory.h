@@ -51,6 +51,7 @@ class MediaService;
 class MenuBarWallpaperService;
 class LockWallpaperService;
 class PrayerService;
+class QObject;
 class QuickToggleService;
 class AudioOutputService;
 class QuranOfflineStore;
@@ -233,6 +234,9 @@ public:
     /// Starts `program` with `arguments` (never through a shell), detached; false when it
     /// could not be started.
     virtual bool launchProgram(const QString &program, const QStringList &arguments);
+    /// Runs `action` once the notch has drawn its first frame (by default at once); nothing
+    /// when `context` is gone by then.
+    virtual void afterFirstFrame(QObject *context, std::function<void()> action);
 
 protected:
     AppModelFactory();

@@ -239,6 +239,11 @@ bool ModelServices::launchProgram(const QString &program, const QStringList &arg
     return m_factory.launchProgram(program, arguments);
 }
 
+void ModelServices::afterFirstFrame(QObject *context, std::function<void()> action)
+{
+    m_factory.afterFirstFrame(context, std::move(action));
+}
+
 QCoro::Task<M3ULoader::Result> ModelServices::loadPlaylist(QString source)
 {
     return m_factory.loadPlaylist(std::move(source));

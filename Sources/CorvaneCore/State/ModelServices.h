@@ -81,6 +81,7 @@ public:
     std::unique_ptr<StreamPlayer> streamPlayer(const char *name) override;
 
     bool launchProgram(const QString &program, const QStringList &arguments) override;
+    void afterFirstFrame(QObject *context, std::function<void()> action) override;
     QCoro::Task<M3ULoader::Result> loadPlaylist(QString source) override;
     void useCalendarSources(const QList<QUrl> &sources) override;
     BusinessEndpoints businessEndpoints() override;

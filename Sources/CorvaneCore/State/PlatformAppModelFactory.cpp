@@ -414,3 +414,8 @@ QVariant PlatformAppModelFactory::feedbackEndpoint()
 {
     return DeploymentSettings::value(QStringLiteral("FeedbackEndpoint"));
 }
+
+void PlatformAppModelFactory::afterFirstFrame(QObject *context, std::function<void()> action)
+{
+    m_firstFrame.whenOpen(context, std::move(action));
+}

@@ -80,6 +80,7 @@ protected:
     std::unique_ptr<AudioOutputService> makeAudioOutputService() override;
     std::unique_ptr<ReadinessProvider> makeReadinessProvider() override;
     [[nodiscard]] QVariant feedbackEndpoint() override;
+    void afterFirstFrame(QObject *context, std::function<void()> action) override;
     std::unique_ptr<AIUsageService> makeAIUsageService() override;
     std::unique_ptr<AudioSpectrumService> makeAudioSpectrumService() override;
 

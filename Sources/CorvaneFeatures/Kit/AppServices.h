@@ -50,6 +50,7 @@ class MediaService;
 class MenuBarWallpaperService;
 class NDT7Service;
 class PrayerService;
+class QObject;
 class QuickToggleService;
 class QuranOfflineStore;
 class QuranService;
@@ -141,6 +142,9 @@ public:
     /// Starts `program` with `arguments` (never through a shell), detached; false when it could
     /// not be started.
     virtual bool launchProgram(const QString &program, const QStringList &arguments) = 0;
+    /// Runs `action` once the notch has drawn its first frame, for work nothing on it needs;
+    /// nothing when `context` is gone by then.
+    virtual void afterFirstFrame(QObject *context, std::function<void()> action) = 0;
     /// The channels of the playlist at `source` (a web address or a file), or why none.
     [[nodiscard]] virtual QCoro::Task<M3ULoader::Result> loadPlaylist(QString source) = 0;
     /// Hands the calendars to read to the calendar service, once the settings name them.

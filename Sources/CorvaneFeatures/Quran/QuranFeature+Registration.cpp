@@ -16,6 +16,9 @@ QuranFeature *QuranFeature::make(FeatureBuild<QuranFeature> &build)
         .offline = [&services]() -> QuranOfflineStore & { return services.quranOfflineStore(); },
         .makePlayer = [&services] { return services.streamPlayer("quranAudioPlayer"); },
     }, build.owner());
+    quran->m_afterFirstFrame = [&services, quran](std::function<void()> action) {
+        services.afterFirstFrame(quran, std::move(action));
+    };
     // The open reader sizes the panel.
     connect(quran, &QuranFeature::quranExpandedWritten, quran, [quran] { quran->m_context.requests.relayout(); });
     PanelPresentationFeature &panel = build.feature<PanelPresentationFeature>();
@@ -26,5 +29,10 @@ QuranFeature *QuranFeature::make(FeatureBuild<QuranFeature> &build)
 void QuranFeature::start()
 {
     m_context.traceOperation("registerQuranFont"_L1);
-    QuranFont::registerFont();
+    // A typeface added to the process makes every text laid out so far be laid out again, so
+    // it comes after the notch's first frame; whoever needs it earlier registers it on asking.
+    if (m_afterFirstFrame)
+        m_afterFirstFrame([] { QuranFont::registerFont(); });
+    else
+        QuranFont::registerFont();
 }

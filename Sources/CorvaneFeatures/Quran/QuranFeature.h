@@ -154,6 +154,8 @@ private:
 
     FeatureContext m_context;
     QuranServices m_services;
+    /// Runs its action once the notch has drawn its first frame; at once when empty.
+    std::function<void(std::function<void()>)> m_afterFirstFrame;
     QuranState *m_state;
     bool m_surahsLoading = false;                 ///< a surah-list load is running
     std::optional<qint64> m_quranPageSurah;            ///< the surah whose Mushaf page quranPage holds

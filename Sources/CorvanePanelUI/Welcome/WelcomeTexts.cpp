@@ -4,7 +4,6 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QRegularExpression>
-#include <QtGui/QFontDatabase>
 
 QString WelcomeTexts::greeting(bool prayerShown, int hour)
 {
@@ -54,10 +53,9 @@ QString WelcomeTexts::salutation()
 
 QString WelcomeTexts::salutationFamily()
 {
-    // Asked once: the application registers the typeface at start-up, before any panel view.
-    static const QString family = QFontDatabase::hasFamily(QuranFont::family.toString())
-                                      ? QuranFont::family.toString()
-                                      : QString();
+    // Asked once, as the greeting is first made; it may come before the application's own
+    // registration after the first frame, so it registers the typeface itself.
+    static const QString family = QuranFont::isAvailable() ? QuranFont::family.toString() : QString();
     return family;
 }
 

@@ -17,6 +17,7 @@ void registerFont()
 
 bool isAvailable()
 {
+    loader().registerFont();
     return loader().isAvailable();
 }
 

@@ -12,10 +12,11 @@ namespace QuranFont {
 inline constexpr QStringView family = u"Amiri Quran";
 inline constexpr QStringView resourcePath = u":/corvane/Quran/AmiriQuran.ttf";
 
-/// Makes the typeface usable by this process only; run once at start-up, before any view.
+/// Makes the typeface usable by this process only; once, however often it is called. The
+/// application calls it after the notch's first frame, from the GUI thread.
 void registerFont();
-/// Whether the typeface is usable: decided on first use and never asked again, so a first
-/// use before registerFont() stays false.
+/// Whether the typeface is usable: registers it first when that has not happened yet, then
+/// decides once and never asks again. From the GUI thread.
 [[nodiscard]] bool isAvailable();
 /// `text` with the marks swapped that the typeface draws differently (sukun drawn as the
 /// small dotless khah head, the small rounded zero as sukun); only for drawing, never stored.

@@ -11,9 +11,11 @@ QuranFontLoader::QuranFontLoader(QString fontPath, QString family)
 
 void QuranFontLoader::registerFont() const
 {
-    if (!QFile::exists(m_fontPath))
-        return;
-    QFontDatabase::addApplicationFont(m_fontPath);
+    // Once: each addition lays every text out again, and a second copy adds nothing.
+    std::call_once(m_registered, [this] {
+        if (QFile::exists(m_fontPath))
+            QFontDatabase::addApplicationFont(m_fontPath);
+    });
 }
 
 bool QuranFontLoader::isAvailable() const

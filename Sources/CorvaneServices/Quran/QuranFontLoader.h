@@ -14,8 +14,8 @@ public:
     QuranFontLoader(const QuranFontLoader &) = delete;
     QuranFontLoader &operator=(const QuranFontLoader &) = delete;
 
-    /// Adds the font file to this process's fonts; quietly nothing when the file is missing or
-    /// unreadable. Repeating it is harmless.
+    /// Adds the font file to this process's fonts, on the first call only; quietly nothing when
+    /// the file is missing or unreadable.
     void registerFont() const;
     /// Whether the font system knows the family: asked on the first call only, from any thread,
     /// and kept for this loader's life, even when registration comes later.
@@ -26,6 +26,7 @@ public:
 private:
     QString m_fontPath;
     QString m_family;
+    mutable std::once_flag m_registered;
     mutable std::once_flag m_probed;
     mutable bool m_available = false;
 };
