@@ -223,7 +223,7 @@ void tst_CorvaneAgentDriver::keysGoNowhereWithoutTheFocus()
     QTRY_VERIFY(thief.hasTakenFocus());
 
     // Tries until one is refused: on a loaded machine the thief may lose many moments in a row.
-    constexpr int tries = 40;
+    constexpr int tries = 200;
     int refused = 0;
     for (int attempt = 0; attempt < tries && refused == 0; ++attempt) {
         const CuaMCPClient::Result result = call(tool, withTarget(arguments));
